@@ -1,0 +1,200 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace gb {
+
+// A statement refused by the database. Thrown by every operation that the program's
+// database layer lets fail upwards; never crosses a Qt frame (see the guard in gui/app).
+class DBFehler : public std::runtime_error
+{
+public:
+    DBFehler(int code, const QString &message);
+    int code() const { return m_code; }
+    QString message() const { return m_message; }
+
+private:
+    int m_code;
+    QString m_message;
+};
+
+// The error raised when no database is open.
+class KeineDatenbank : public DBFehler
+{
+public:
+    KeineDatenbank();
+};
+
+// Database kinds as the connection file and the settings store them.
+namespace DBTyp {
+constexpr int SQLite = 3;
+constexpr int Retired = 4;
+constexpr int PostgreSQL = 5;
+} // namespace DBTyp
+
+// Error code meaning "the database is locked" (SQLite's SQLITE_BUSY, which the rest of the
+// program tests for on both kinds).
+constexpr int DBFehlerGesperrt = 5;
+
+class Datenbank;
+
+// A forward-only result of a select, positioned on its first row. Columns are found by
+// name without regard to case; where two columns share a name the first one wins, so a
+// select must list the column it wants read first.
+class RowSet
+{
+public:
+    RowSet() = default;
+    RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList params);
+    RowSet(RowSet &&) = default;
+    RowSet &operator=(RowSet &&) = default;
+
+    bool AfterLastRow() const { return !m_onRow; }
+    void MoveNext();
+    // Number of rows of the whole result, independent of the current position.
+    int RowCount();
+    int ColumnCount() const;
+    QString ColumnName(int index) const;
+    int ColumnIndex(const QString &name) const; // -1 when absent
+
+    QVariant Value(const QString &name) const;
+    QVariant Value(int index) const;
+    QString Text(const QString &name) const;
+    qint64 Integer(const QString &name) const;
+    double Double(const QString &name) const;
+    bool Boolean(const QString &name) const;
+    QDateTime Date(const QString &name) const;
+    QByteArray Blob(const QString &name) const;
+    bool IsNull(const QString &name) const;
+    void Close();
+
+private:
+    int requireColumn(const QString &name) const;
+
+    QSqlQuery m_query;
+    Datenbank *m_db = nullptr;
+    QString m_sql;
+    QVariantList m_params;
+    bool m_onRow = false;
+    int m_rowCount = -1;
+    mutable QHash<QString, int> m_columns; // lower-case name -> first index
+};
+
+// A row to insert: column names with their values, in order.
+using DatabaseRow = QVector<std::pair<QString, QVariant>>;
+
+// One open connection, SQLite file or PostgreSQL server database.
+//
+// Transactions nest: only the outermost Begin starts one and only the outermost Commit
+// ends it; a Rollback at any depth undoes the whole transaction. Use Transaktion (below)
+// so that an early return or an exception rolls back.
+class Datenbank
+{
+public:
+    ~Datenbank();
+    Datenbank(const Datenbank &) = delete;
+    Datenbank &operator=(const Datenbank &) = delete;
+
+    // Opens (creating when create is set) a local SQLite file. Throws DBFehler.
+    static std::shared_ptr<Datenbank> OeffneSQLite(const QString &path, bool create);
+    // Connects to a PostgreSQL database. Throws DBFehler; the message never holds the password.
+    static std::shared_ptr<Datenbank> OeffnePostgreSQL(const QString &name, const QString &host,
+                                                       int port, const QString &user,
+                                                       const QString &password);
+
+    int Typ() const { return m_typ; }
+    bool IstPostgreSQL() const { return m_typ == DBTyp::PostgreSQL; }
+    QString Pfad() const { return m_path; }           // SQLite file path, empty on a server
+    QString DatenbankName() const { return m_name; }  // server database name
+    QSqlDatabase &Qt() { return m_db; }
+
+    // Runs a select with bound parameters ("?" placeholders on both kinds). Throws DBFehler.
+    RowSet SQLSelect(const QString &sql, const QVariantList &params = {});
+    // Runs a statement without result. Throws DBFehler.
+    void SQLExecute(const QString &sql, const QVariantList &params = {});
+    // Runs a statement and reports failure in the error state instead of throwing.
+    bool TryExecute(const QString &sql, const QVariantList &params = {});
+    // Inserts one row into a table; the table and column names must come from the program.
+    void InsertRecord(const QString &table, const DatabaseRow &row);
+    // The value of the first column of the first row, or an invalid QVariant.
+    QVariant SelectWert(const QString &sql, const QVariantList &params = {});
+
+    // Error state of the last statement.
+    bool Error() const { return m_errorCode != 0 || !m_errorMessage.isEmpty(); }
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorMessage() const { return m_errorMessage; }
+    void ClearError();
+
+    // Nesting transaction bracket. Begin/Commit return false when the database refused.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    int TransaktionsTiefe() const { return m_depth; }
+
+    // Runs fn inside a savepoint when a transaction is open (so that on PostgreSQL a
+    // tolerated failure does not abort the whole transaction). Returns false when fn's
+    // statement failed; the failure is then undone and the transaction goes on.
+    bool Tolerant(const std::function<void()> &fn);
+
+    // Names of the tables, lower case.
+    QStringList Tabellen();
+    // Columns of a table: name and the driver's type name.
+    QVector<std::pair<QString, QString>> Spalten(const QString &table);
+
+    void Close();
+    bool IsOpen() const { return m_db.isOpen(); }
+
+private:
+    Datenbank() = default;
+    void setError(const QSqlError &e);
+    [[noreturn]] void raise();
+    QSqlQuery prepare(const QString &sql, const QVariantList &params);
+
+    QSqlDatabase m_db;
+    QString m_connection;
+    QString m_path;
+    QString m_name;
+    int m_typ = DBTyp::SQLite;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+    int m_savepoint = 0;
+};
+
+using DatenbankPtr = std::shared_ptr<Datenbank>;
+
+// Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is
+// left any other way.
+class Transaktion
+{
+public:
+    explicit Transaktion(Datenbank &db);
+    ~Transaktion();
+    Transaktion(const Transaktion &) = delete;
+    Transaktion &operator=(const Transaktion &) = delete;
+    // Returns false when the commit failed; the transaction is then rolled back.
+    bool Commit();
+
+private:
+    Datenbank &m_db;
+    bool m_done = false;
+};
+
+// Formats a date the way the database stores it: "yyyy-MM-dd HH:mm:ss".
+QString DatumText(const QDateTime &d);
+// Reads a stored date text (or date value) back; an empty or unreadable value gives an
+// invalid QDateTime.
+QDateTime DatumAusWert(const QVariant &v);
+
+} // namespace gb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Calls that must go up to the windows layer (message boxes, questions, file dialogs, quitting,
+// progress). gui/app installs the real ones at start-up; tests install scripted ones.
+namespace Hooks {
+
+// A message box with an OK button.
+using MessageFn = std::function<void(const QString &text)>;
+// A question with up to three buttons; returns the index of the pressed button
+// (0 = action, 1 = cancel, 2 = third button).
+using QuestionFn = std::function<int(const QString &text, const QString &explanation,
+                                     const QStringList &buttons)>;
+// A file dialog; returns the chosen path or an empty text when cancelled.
+using FileDialogFn = std::function<QString(const QString &title, const QString &folder,
+                                           const QString &suggestedName, const QString &filter)>;
+using QuitFn = std::function<void()>;
+
+void SetMessage(MessageFn fn);
+void SetQuestion(QuestionFn fn);
+void SetOpenFile(FileDialogFn fn);
+void SetSaveFile(FileDialogFn fn);
+void SetQuit(QuitFn fn);
+
+void Message(const QString &text);
+int Question(const QString &text, const QString &explanation, const QStringList &buttons);
+QString OpenFile(const QString &title, const QString &folder, const QString &filter);
+QString SaveFile(const QString &title, const QString &folder, const QString &suggestedName,
+                 const QString &filter);
+// Requests the application's quit. Before the event loop runs the request is remembered,
+// so that the start-up sequence can return instead.
+void RequestQuit();
+bool QuitRequested();
+void ResetQuitRequest();
+
+} // namespace Hooks

@@ -1,0 +1,133 @@
+#include "support/TestUmgebung.h"
+
+#include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Debug.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace gb;
+
+class DatenbankTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        TestUmgebung::Zuruecksetzen();
+        fresh = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam());
+        fresh->db->SQLExecute(QStringLiteral("CREATE TABLE t (ID VARCHAR(20), Wert TEXT)"));
+    }
+    int count()
+    {
+        return fresh->db->SelectWert(QStringLiteral("SELECT COUNT(*) FROM t")).toInt();
+    }
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
+};
+
+TEST_P(DatenbankTest, BoundValuesNeverChangeTheStatement)
+{
+    const QString evil = QStringLiteral("x'); DROP TABLE t; --");
+    fresh->db->InsertRecord(QStringLiteral("t"), {{QStringLiteral("ID"), QStringLiteral("1")},
+                                                  {QStringLiteral("Wert"), evil}});
+    RowSet rs = fresh->db->SQLSelect(QStringLiteral("SELECT ID, Wert FROM t WHERE Wert = ?"),
+                                     {evil});
+    ASSERT_FALSE(rs.AfterLastRow());
+    EXPECT_EQ(rs.Text(QStringLiteral("wert")), evil); // names match without regard to case
+    EXPECT_EQ(rs.RowCount(), 1);
+}
+
+TEST_P(DatenbankTest, RefusedSelectRaisesInsteadOfEmptyResult)
+{
+    EXPECT_THROW(fresh->db->SQLSelect(QStringLiteral("SELECT nix FROM keine_tabelle")), DBFehler);
+    EXPECT_TRUE(fresh->db->Error());
+}
+
+TEST_P(DatenbankTest, NestedBracketsCommitOnlyAtTheOutermost)
+{
+    Datenbank &db = *fresh->db;
+    ASSERT_TRUE(db.Begin());
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    ASSERT_TRUE(db.Begin());
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+    ASSERT_TRUE(db.Commit());
+    // The inner commit must not have ended the transaction: a second connection sees nothing.
+    auto other = fresh->ZweiteVerbindung();
+    EXPECT_EQ(other->SelectWert(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+    other->Close();
+    ASSERT_TRUE(db.Commit());
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_P(DatenbankTest, ScopeGuardRollsBackOnException)
+{
+    try {
+        Transaktion tx(*fresh->db);
+        fresh->db->SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+        fresh->db->SQLExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)"));
+        tx.Commit();
+    } catch (const DBFehler &) {
+    }
+    EXPECT_EQ(fresh->db->TransaktionsTiefe(), 0);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(DatenbankTest, InnerRollbackMakesOuterCommitFail)
+{
+    Datenbank &db = *fresh->db;
+    db.Begin();
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    {
+        Transaktion inner(db);
+        db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+    } // left without commit
+    EXPECT_FALSE(db.Commit());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(DatenbankTest, TolerantFailureKeepsTheTransactionUsable)
+{
+    Datenbank &db = *fresh->db;
+    Transaktion tx(db);
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    EXPECT_FALSE(db.Tolerant([&] { db.SQLExecute(QStringLiteral("ALTER TABLE nix ADD x INT")); }));
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+    ASSERT_TRUE(tx.Commit());
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_P(DatenbankTest, GlobalBracketLogsRefusalsAndReportsFailedCommit)
+{
+    QTemporaryDir dir;
+    Debug::SetzeAusgabe(true, dir.filePath(QStringLiteral("log.txt")));
+    fresh->AlsGlobale();
+    EXPECT_FALSE(DBInterface::DBTransactionCommit()); // nothing open
+    QFile log(dir.filePath(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Commit ohne aktive Transaktion"));
+    Debug::SetzeAusgabe(false, QString());
+}
+
+INSTANTIATE_BOTH_KINDS(DatenbankTest);
+
+TEST(DatenbankOhneVerbindung, OperationsRaiseNilObjectError)
+{
+    TestUmgebung::Zuruecksetzen();
+    EXPECT_THROW(GlobaleDaten::DB(), KeineDatenbank);
+    DBInterface::DBTransactionBegin(); // logs only
+    EXPECT_TRUE(DBInterface::DBTransactionCommit()); // nothing open, nothing to report
+}
+
+TEST(DatenbankOhneVerbindung, NotADatabaseFileIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kaputt.rsd"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_THROW(Datenbank::OeffneSQLite(path, false), DBFehler);
+    EXPECT_THROW(Datenbank::OeffneSQLite(dir.filePath(QStringLiteral("fehlt.rsd")), false),
+                 DBFehler);
+}

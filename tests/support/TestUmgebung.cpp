@@ -1,0 +1,172 @@
+#include "support/TestUmgebung.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Schluesselbund.h"
+#include "framework/Uhr.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QUuid>
+
+namespace TestUmgebung {
+
+namespace {
+Protokoll protokoll;
+QQueue<int> frageAntworten;
+QQueue<QString> dateiAntworten;
+
+QString nextFile(const QString &title)
+{
+    protokoll.dateiDialoge << title;
+    return dateiAntworten.isEmpty() ? QString() : dateiAntworten.dequeue();
+}
+} // namespace
+
+void Installiere()
+{
+    Schluesselbund::Setze(Schluesselbund::ImSpeicher());
+    Hooks::SetMessage([](const QString &text) { protokoll.meldungen << text; });
+    Hooks::SetQuestion([](const QString &text, const QString &, const QStringList &) {
+        protokoll.fragen << text;
+        return frageAntworten.isEmpty() ? 1 : frageAntworten.dequeue();
+    });
+    Hooks::SetOpenFile([](const QString &title, const QString &, const QString &,
+                          const QString &) { return nextFile(title); });
+    Hooks::SetSaveFile([](const QString &title, const QString &, const QString &,
+                          const QString &) { return nextFile(title); });
+    Hooks::SetQuit([] { ++protokoll.quitAnfragen; });
+}
+
+Protokoll &Gesehen()
+{
+    return protokoll;
+}
+
+void AntworteFrage(int button)
+{
+    frageAntworten.enqueue(button);
+}
+
+void AntworteDatei(const QString &path)
+{
+    dateiAntworten.enqueue(path);
+}
+
+void Zuruecksetzen()
+{
+    protokoll = Protokoll();
+    frageAntworten.clear();
+    dateiAntworten.clear();
+    Hooks::ResetQuitRequest();
+    Debug::SetzeAusgabe(false, QString());
+    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::DatenbankTyp = 0;
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::DatenbankName.clear();
+    GlobaleDaten::DatenbankHost.clear();
+    GlobaleDaten::DatenbankPort = 0;
+    GlobaleDaten::DatenbankUserName.clear();
+    GlobaleDaten::DatenbankPassword.clear();
+    GlobaleDaten::ForceQuit = false;
+    GlobaleDaten::LeerePuffer();
+    Schluesselbund::Setze(Schluesselbund::ImSpeicher());
+}
+
+FesteUhr::FesteUhr(const QDateTime &when)
+{
+    Uhr::Fixiere(when);
+}
+
+FesteUhr::~FesteUhr()
+{
+    Uhr::Fixiere(QDateTime());
+}
+
+QString PgHost()
+{
+    return qEnvironmentVariable("GB_TEST_PGHOST");
+}
+
+int PgPort()
+{
+    return qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432;
+}
+
+QString PgUser()
+{
+    const QString u = qEnvironmentVariable("GB_TEST_PGUSER");
+    return u.isEmpty() ? QStringLiteral("postgres") : u;
+}
+
+bool HatPostgreSQL()
+{
+    return !PgHost().isEmpty();
+}
+
+namespace {
+gb::DatenbankPtr adminConnection()
+{
+    return gb::Datenbank::OeffnePostgreSQL(QStringLiteral("postgres"), PgHost(), PgPort(),
+                                            PgUser(), QString());
+}
+} // namespace
+
+FrischeDatenbank::FrischeDatenbank(int t)
+    : typ(t)
+{
+    if (typ == gb::DBTyp::PostgreSQL) {
+        name = QStringLiteral("gbtest_")
+               + QUuid::createUuid().toString(QUuid::Id128).left(16).toLower();
+        auto admin = adminConnection();
+        admin->SQLExecute(QStringLiteral("CREATE DATABASE ") + name);
+        admin->Close();
+        db = gb::Datenbank::OeffnePostgreSQL(name, PgHost(), PgPort(), PgUser(), QString());
+    } else {
+        m_dir = std::make_unique<QTemporaryDir>();
+        pfad = m_dir->filePath(QStringLiteral("Trains.rsd"));
+        db = gb::Datenbank::OeffneSQLite(pfad, true);
+    }
+}
+
+FrischeDatenbank::~FrischeDatenbank()
+{
+    if (GlobaleDaten::Datenbank == db)
+        GlobaleDaten::Datenbank.reset();
+    if (db)
+        db->Close();
+    db.reset();
+    if (typ == gb::DBTyp::PostgreSQL) {
+        try {
+            auto admin = adminConnection();
+            admin->SQLExecute(QStringLiteral("DROP DATABASE IF EXISTS ") + name
+                              + QStringLiteral(" WITH (FORCE)"));
+        } catch (const gb::DBFehler &) {
+        }
+    }
+}
+
+gb::DatenbankPtr FrischeDatenbank::ZweiteVerbindung() const
+{
+    if (typ == gb::DBTyp::PostgreSQL)
+        return gb::Datenbank::OeffnePostgreSQL(name, PgHost(), PgPort(), PgUser(), QString());
+    return gb::Datenbank::OeffneSQLite(pfad, false);
+}
+
+void FrischeDatenbank::AlsGlobale()
+{
+    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::DatenbankTyp = typ;
+    GlobaleDaten::DatenbankPfad = pfad;
+    GlobaleDaten::DatenbankName = name;
+    GlobaleDaten::LeerePuffer();
+}
+
+std::string KindName(const ::testing::TestParamInfo<int> &info)
+{
+    return info.param == gb::DBTyp::PostgreSQL ? "PostgreSQL" : "SQLite";
+}
+
+} // namespace TestUmgebung

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QDateTime>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Shared fixtures for the tests: scripted answers for the dialog hooks, a fixed clock, fresh
+// databases of either kind and a private preference folder.
+namespace TestUmgebung {
+
+// Installs the scripted hooks and an in-memory credential store. Called once by main().
+void Installiere();
+
+// What the program showed and asked since the last Zuruecksetzen().
+struct Protokoll
+{
+    QStringList meldungen;   // message boxes
+    QStringList fragen;      // questions
+    QStringList dateiDialoge; // file dialog titles
+    int quitAnfragen = 0;
+};
+Protokoll &Gesehen();
+
+// Queued answers; an empty queue answers "cancel" / no file.
+void AntworteFrage(int button);
+void AntworteDatei(const QString &path);
+// Clears the record, the answer queues, the quit request, the debug log and the global state.
+void Zuruecksetzen();
+
+// Fixes the clock for the lifetime of the object.
+class FesteUhr
+{
+public:
+    explicit FesteUhr(const QDateTime &when);
+    ~FesteUhr();
+};
+
+// Whether a PostgreSQL server for tests is configured (scripts/test starts one).
+bool HatPostgreSQL();
+
+// A fresh, empty database of the given kind (3 SQLite, 5 PostgreSQL) in a temporary place,
+// removed again when the object dies.
+class FrischeDatenbank
+{
+public:
+    explicit FrischeDatenbank(int typ);
+    ~FrischeDatenbank();
+    gb::DatenbankPtr db;
+    int typ;
+    QString pfad;     // SQLite file
+    QString name;     // PostgreSQL database
+    // A second, independent connection to the same database.
+    gb::DatenbankPtr ZweiteVerbindung() const;
+    // Makes this the program's open database (GlobaleDaten).
+    void AlsGlobale();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QString PgHost();
+int PgPort();
+QString PgUser();
+
+// Parameterised tests over both database kinds: INSTANTIATE_BOTH_KINDS(MyTest).
+std::string KindName(const ::testing::TestParamInfo<int> &info);
+
+} // namespace TestUmgebung
+
+#define INSTANTIATE_BOTH_KINDS(Suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(Kinds, Suite, ::testing::Values(3, 5), TestUmgebung::KindName)
+
+// Skips a parameterised test on PostgreSQL when no server is configured.
+#define SKIP_WITHOUT_SERVER(typ)                                                               \
+    do {                                                                                       \
+        if ((typ) == 5 && !TestUmgebung::HatPostgreSQL())                                      \
+            GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";                \
+    } while (0)
