@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Record identifiers, the program's dates and the money factor.
+namespace Hilfsroutinen {
+
+// Issues the next record identifier. On a server database the counter is reloaded and saved
+// around every new ID, under a lock and in a way that never commits the caller's transaction,
+// so that two clients never get the same ID.
+QString GetUniqueID();
+// Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
+void LadeUniqueID(bool alleTabellen);
+void SpeichereUniqueID();
+// Raises the counter to the table's largest ID; the table must be one of the program's own.
+void GetMaxID(const QString &tabelle, double &zaehler);
+
+QDateTime GetDatumHeute();
+QDateTime GetDatumUngueltig();
+// True for a date that counts as given (its year is 1716 or later).
+bool IstDatum(const QDateTime &d);
+qint64 Faktorisieren(qint64 n);
+qint64 GetTargetOS();
+
+} // namespace Hilfsroutinen
