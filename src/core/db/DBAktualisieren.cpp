@@ -212,6 +212,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             }
         }
         if (schritteNoetig) {
+            Hilfsroutinen::ErzeugeIDSequenz(db);
             SetDBSchema(&db);
             SetDBVersion(&db, ProgVersion());
             if (Beendet())

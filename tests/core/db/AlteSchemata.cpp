@@ -238,6 +238,7 @@ void SetzeSchema(gb::Datenbank &db, const QString &wert)
 
 void Baue(gb::Datenbank &db, int schema)
 {
+    gb::Transaktion tx(db);
     const bool pg = db.IstPostgreSQL();
     const bool alt = schema <= 18;
     for (const Tab &t : tabellen(schema)) {
@@ -264,10 +265,12 @@ void Baue(gb::Datenbank &db, int schema)
         }
     }
     SetzeSchema(db, QString::number(schema));
+    tx.Commit();
 }
 
 void Fuelle(gb::Datenbank &db, int schema)
 {
+    gb::Transaktion tx(db);
     const bool pg = db.IstPostgreSQL();
     const QString bild = pict(schema, QStringLiteral("BildPICT"), QStringLiteral("BildPNG"));
     const auto p = [&](int n) {
@@ -347,6 +350,7 @@ void Fuelle(gb::Datenbank &db, int schema)
     ins("Modelle", m1);
     ins("Modelle", m2);
     ins("Modelle", {{s("ID"), s("100003")}});
+    tx.Commit();
 }
 
 QByteArray Bild(gb::Datenbank &db, const QString &tabelle, const QString &spalte,

@@ -254,6 +254,7 @@ TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
     for (const char *wert : {"22", "23"}) {
         SCOPED_TRACE(wert);
         TestUmgebung::FrischeDatenbank f(typ());
+        f.AlsGlobale();
         AlteSchemata::Baue(*f.db, 21);
         AlteSchemata::SetzeSchema(*f.db, q(wert));
         const QStringList vorher = Abbild(*f.db);
