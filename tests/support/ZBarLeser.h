@@ -11,7 +11,7 @@ namespace ZBarLeser {
 struct Auftrag
 {
     QImage bild;
-    // true: the symbol's bytes as stored; false: the text as zbar converts it to UTF-8.
+    // true: the symbol's bytes as stored; false: the text as zbar turns it into UTF-8.
     bool binaer = false;
 };
 

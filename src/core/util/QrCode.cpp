@@ -83,8 +83,8 @@ void finderPenaltyAddHistory(int length, History &history, int size)
 {
     if (history[0] == 0)
         length += size; // the light area outside the symbol
-    std::copy_backward(history.begin(), history.end() - 1, history.end());
-    history[0] = length;
+    // Spelt out: a loop here becomes a call to memmove for 24 bytes, once per run.
+    history = {length, history[0], history[1], history[2], history[3], history[4], history[5]};
 }
 
 int finderPenaltyCountPatterns(const History &h)
@@ -106,27 +106,49 @@ int finderPenaltyTerminateAndCount(bool dark, int length, History &history, int 
     return finderPenaltyCountPatterns(history);
 }
 
-bool maskCondition(int mask, int x, int y)
+// One row of a data mask pattern of ISO/IEC 18004: 1 where the module at (x, y) is inverted.
+void maskRow(int mask, int y, int n, uint8_t *out)
 {
+    auto fill = [&](auto condition) {
+        for (int x = 0; x < n; ++x)
+            out[x] = uint8_t(condition(x));
+    };
     switch (mask) {
     case 0:
-        return (x + y) % 2 == 0;
+        return fill([y](int x) { return (x + y) % 2 == 0; });
     case 1:
-        return y % 2 == 0;
+        return fill([y](int) { return y % 2 == 0; });
     case 2:
-        return x % 3 == 0;
+        return fill([](int x) { return x % 3 == 0; });
     case 3:
-        return (x + y) % 3 == 0;
+        return fill([y](int x) { return (x + y) % 3 == 0; });
     case 4:
-        return (x / 3 + y / 2) % 2 == 0;
+        return fill([y](int x) { return (x / 3 + y / 2) % 2 == 0; });
     case 5:
-        return x * y % 2 + x * y % 3 == 0;
+        return fill([y](int x) { return x * y % 2 + x * y % 3 == 0; });
     case 6:
-        return (x * y % 2 + x * y % 3) % 2 == 0;
+        return fill([y](int x) { return (x * y % 2 + x * y % 3) % 2 == 0; });
     default:
-        return ((x + y) % 2 + x * y % 3) % 2 == 0;
+        return fill([y](int x) { return ((x + y) % 2 + x * y % 3) % 2 == 0; });
     }
 }
+
+// Powers of 2 and their logarithms in GF(256) with the polynomial 0x11D.
+struct Galois
+{
+    std::array<uint8_t, 512> exp {};
+    std::array<uint8_t, 256> log {};
+    constexpr Galois()
+    {
+        int v = 1;
+        for (int i = 0; i < 255; ++i) {
+            exp[std::size_t(i)] = exp[std::size_t(i + 255)] = uint8_t(v);
+            log[std::size_t(v)] = uint8_t(i);
+            v = (v << 1) ^ ((v >> 7) * 0x11D);
+        }
+    }
+};
+constexpr Galois galois;
 
 } // namespace
 
@@ -390,12 +412,9 @@ bool QrCode::encodeSegments(ECC level, int forcedMask)
 
 uint8_t QrCode::reedSolomonMultiply(uint8_t a, uint8_t b)
 {
-    int z = 0;
-    for (int i = 7; i >= 0; --i) {
-        z = (z << 1) ^ ((z >> 7) * 0x11D);
-        z ^= ((b >> i) & 1) * a;
-    }
-    return uint8_t(z);
+    if (a == 0 || b == 0)
+        return 0;
+    return galois.exp[std::size_t(galois.log[a]) + galois.log[b]];
 }
 
 std::vector<uint8_t> QrCode::reedSolomonComputeDivisor(int degree)
@@ -666,48 +685,69 @@ void QrCode::drawCodewords(const std::vector<uint8_t> &codewords)
 
 void QrCode::applyMask(int mask)
 {
-    for (int y = 0; y < m_size; ++y) {
-        for (int x = 0; x < m_size; ++x) {
-            if (!m_isFunction[std::size_t(y) * m_size + x] && maskCondition(mask, x, y))
-                modul(x, y) ^= 1;
-        }
+    // The condition is worked out for a whole row first, so that the inner loops do not branch.
+    const int n = m_size;
+    std::vector<uint8_t> condition(std::size_t(n), 0);
+    for (int y = 0; y < n; ++y) {
+        maskRow(mask, y, n, condition.data());
+        uint8_t *row = &m_modules[std::size_t(y) * n];
+        const uint8_t *function = &m_isFunction[std::size_t(y) * n];
+        for (int x = 0; x < n; ++x)
+            row[x] ^= condition[std::size_t(x)] & uint8_t(function[x] ^ 1);
     }
 }
+
+namespace {
+
+// Run and finder-like penalties of one row or column, its modules side by side.
+int linePenalty(const uint8_t *line, int size)
+{
+    int result = 0;
+    bool runDark = false;
+    int runLength = 0;
+    History history {};
+    for (int i = 0; i < size; ++i) {
+        const bool dark = line[i] != 0;
+        if (dark == runDark) {
+            ++runLength;
+            if (runLength == 5)
+                result += 3;
+            else if (runLength > 5)
+                ++result;
+        } else {
+            finderPenaltyAddHistory(runLength, history, size);
+            if (!runDark)
+                result += finderPenaltyCountPatterns(history) * 40;
+            runDark = dark;
+            runLength = 1;
+        }
+    }
+    return result + finderPenaltyTerminateAndCount(runDark, runLength, history, size) * 40;
+}
+
+} // namespace
 
 int QrCode::getPenaltyScore() const
 {
     int result = 0;
-    // Rows first (transpose = false), then columns.
-    for (bool transpose : {false, true}) {
-        for (int a = 0; a < m_size; ++a) {
-            bool runDark = false;
-            int runLength = 0;
-            History history {};
-            for (int b = 0; b < m_size; ++b) {
-                const bool dark = transpose ? modul(a, b) : modul(b, a);
-                if (dark == runDark) {
-                    ++runLength;
-                    if (runLength == 5)
-                        result += 3;
-                    else if (runLength > 5)
-                        ++result;
-                } else {
-                    finderPenaltyAddHistory(runLength, history, m_size);
-                    if (!runDark)
-                        result += finderPenaltyCountPatterns(history) * 40;
-                    runDark = dark;
-                    runLength = 1;
-                }
-            }
-            result += finderPenaltyTerminateAndCount(runDark, runLength, history, m_size) * 40;
-        }
+    const std::size_t n = std::size_t(m_size);
+    // Columns are scanned in a transposed copy, so that both passes read memory in order.
+    std::vector<uint8_t> columns(n * n);
+    for (std::size_t y = 0; y < n; ++y) {
+        for (std::size_t x = 0; x < n; ++x)
+            columns[x * n + y] = m_modules[y * n + x];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        result += linePenalty(&m_modules[i * n], m_size);
+        result += linePenalty(&columns[i * n], m_size);
     }
 
-    for (int y = 0; y + 1 < m_size; ++y) {
-        for (int x = 0; x + 1 < m_size; ++x) {
-            const bool c = modul(x, y);
-            if (c == modul(x + 1, y) && c == modul(x, y + 1) && c == modul(x + 1, y + 1))
-                result += 3;
+    for (std::size_t y = 0; y + 1 < n; ++y) {
+        const uint8_t *row = &m_modules[y * n];
+        const uint8_t *next = row + n;
+        for (std::size_t x = 0; x + 1 < n; ++x) {
+            const uint8_t c = row[x];
+            result += 3 * int((c == row[x + 1]) & (c == next[x]) & (c == next[x + 1]));
         }
     }
 

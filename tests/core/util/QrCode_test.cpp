@@ -720,7 +720,7 @@ TEST_F(QrCodeZBar, EveryVersionModeAndLevelReadsBack)
             ASSERT_EQ(qr.errorCorrectionLevel(), level) << v << " " << int(modes[m]);
             symbols.push_back({v, modes[m], level, text});
             // Byte texts are compared as the bytes stored, since zbar guesses their charset.
-            jobs.append({qr.toImage(3, 4), modes[m] == Mode::byte});
+            jobs.append({qr.toImage(2, 4), modes[m] == Mode::byte});
         }
     }
     const QList<ZBarLeser::Ergebnis> read = ZBarLeser::Lese(jobs);
@@ -735,6 +735,24 @@ TEST_F(QrCodeZBar, EveryVersionModeAndLevelReadsBack)
         EXPECT_EQ(decoded, s.text) << "version " << s.version << " mode " << int(s.mode)
                                    << " level " << levelName(s.level);
     }
+}
+
+TEST_F(QrCodeZBar, ReaderKeepsThePicturesOfOneRunApart)
+{
+    QImage blank(100, 100, QImage::Format_Grayscale8);
+    blank.fill(255);
+    const QList<ZBarLeser::Auftrag> jobs = {{encode(QStringLiteral("ERSTE"), ECC::M).toImage(4, 4)},
+                                            {blank},
+                                            {encode(QStringLiteral("4711"), ECC::M).toImage(4, 4)},
+                                            {blank, true}};
+    const QList<ZBarLeser::Ergebnis> read = ZBarLeser::Lese(jobs);
+    ASSERT_EQ(read.size(), 4);
+    EXPECT_TRUE(read[0].gelesen);
+    EXPECT_EQ(read[0].daten, "ERSTE");
+    EXPECT_FALSE(read[1].gelesen);
+    EXPECT_TRUE(read[2].gelesen);
+    EXPECT_EQ(read[2].daten, "4711");
+    EXPECT_FALSE(read[3].gelesen);
 }
 
 TEST_F(QrCodeZBar, EveryMaskReadsBack)
