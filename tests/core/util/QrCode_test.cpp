@@ -789,6 +789,9 @@ TEST_F(QrCodeZBar, PicturesOfEncodeTextReadBack)
         {euro, false, euro.toUtf8()},
         {euro, true, euro.toUtf8()},
         {kanjiText(40), false, kanjiText(40).toUtf8()},
+        // Beyond the 16-bit plane: four UTF-8 bytes for one character.
+        {QString::fromUtf8("gleisbuch://\xF0\x9F\x9A\x82 BR 01"), false,
+         QByteArray("gleisbuch://\xF0\x9F\x9A\x82 BR 01")},
     };
     QList<ZBarLeser::Auftrag> jobs;
     for (const Fall &f : faelle) {
