@@ -176,10 +176,14 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
     gb::Transaktion tx(*db);
     if (!DBSchema::Erstelle(db, typ)) {
         // Roll back rather than leave a half-made database that looks complete.
-        Hooks::Message(ResAnlegeFehler());
+        if (!Hooks::QuitRequested())
+            Hooks::Message(ResAnlegeFehler());
         return false;
     }
     VorgabeInit(db);
+    // A locked database has made the program quit: nothing more is to be written.
+    if (Hooks::QuitRequested())
+        return false;
     // Only the creation statements decide the outcome; a refused schema row is logged.
     if (!db->Tolerant([&] { DBAktualisieren::SetDBSchema(db); }))
         Debug::DBErrorDebug(db);

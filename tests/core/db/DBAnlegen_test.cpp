@@ -5,6 +5,7 @@
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
+#include "framework/Programm.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,4 +202,17 @@ TEST_F(DBAnlegenDatei, SaveDialogChoosesTheFileThatBecomesTheOpenDatabase)
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, DBTyp::PostgreSQL); // the caller's to set
     EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::Datenbank.get()), 22);
     GlobaleDaten::Datenbank.reset();
+}
+
+TEST_F(DBAnlegenDatei, LockedDatabaseQuitsWithoutWritingAnything)
+{
+    TestUmgebung::FrischeDatenbank neu(DBTyp::SQLite);
+    auto andere = neu.ZweiteVerbindung();
+    andere->SQLExecute("BEGIN IMMEDIATE"); // another instance is writing
+    EXPECT_FALSE(DBAnlegen::DBAnlegen(neu.db.get(), DBTyp::SQLite));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(Debug::ResDBLocked())});
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+    andere->SQLExecute("ROLLBACK");
+    EXPECT_TRUE(DBSchema::VorhandeneTabellen(neu.db.get()).isEmpty());
 }
