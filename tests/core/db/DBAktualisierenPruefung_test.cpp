@@ -259,6 +259,36 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
     }
 }
 
+// An upgrade that fails leaves the file as it was, beside the copy made before it began.
+TEST_F(Versionspruefung, FailedUpgradeKeepsTheFileAndItsCopy)
+{
+    const struct
+    {
+        const char *name;
+        int schema;
+        const char *stoerung;
+    } faelle[] = {
+        {"step 17 raises", 17, "CREATE TABLE ModelleTemp (ID VarChar)"},
+        {"step 18 fails", 18, "INSERT INTO Dokumente (ID, Art) VALUES ('500001', 4)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        for (const QString &n : dateien(dir.path()))
+            QFile::remove(dir.filePath(n));
+        baue(f.schema);
+        oeffne()->SQLExecute(QString::fromLatin1(f.stoerung));
+        const QByteArray vorher = lies(datei);
+
+        EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ResFehlerUpdateDB()});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+        EXPECT_EQ(lies(datei), vorher);
+        EXPECT_EQ(lies(dir.filePath(QStringLiteral("Trains-2405171430.rsd"))), vorher);
+    }
+}
+
 TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
 {
     baue(21);
