@@ -36,4 +36,14 @@ void LeerePuffer()
     VorgabePuffer.clear();
 }
 
+QString LeerEintrag()
+{
+    return QStringLiteral("_Leer_");
+}
+
+QString KeinEintrag()
+{
+    return QStringLiteral("_Kein_Eintrag_");
+}
+
 } // namespace GlobaleDaten

@@ -39,4 +39,9 @@ gb::Datenbank &DB();
 // Clears both lookup caches (after every switch of database).
 void LeerePuffer();
 
+// The settings table's stored form of an empty value, and the settings cache's mark for a key
+// without a row. Both are data, the same in every language.
+QString LeerEintrag();
+QString KeinEintrag();
+
 } // namespace GlobaleDaten

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+
+namespace gb {
+class Datenbank;
+}
 
 // The settings store: rows (Feld, Nummer, Wert) of the table Voreinstellung in the open
 // database, with a cache in front that also remembers keys without a row.
@@ -15,9 +20,13 @@ public:
     // start-up path); without, the store works on whatever database is open.
     explicit Voreinstellungen(bool oeffnen = true);
 
+    // True and the value when the setting has a row (a stored empty value gives the empty
+    // text); false when it has none, when no database is open and the key is not cached, or
+    // when duplicate rows were found (they are deleted). A refused select throws gb::DBFehler.
     bool LadeFeld(const QString &feld, qint64 nummer, QString &wert);
     bool LadeFeld(const QString &feld, QString &wert);
     // Returns false when the database refused the write; the cache then keeps the old value.
+    // Inside a caller's transaction the write joins it and is undone with it.
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert);
     bool SpeichereFeld(const QString &feld, const QString &wert);
     void ResetPuffer();
@@ -29,7 +38,7 @@ public:
     void ResetOffen(const QString &key);
     bool IstOffen(const QString &key);
 
-    // The connection file and opening the database at start-up.
+    // The connection file and opening the database at start-up (VoreinstellungenDB.cpp).
     void OeffnePrefDatei();
     void OeffneDB();
     void Speichern();
@@ -37,6 +46,11 @@ public:
 private:
     bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
     void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
+    void PufferAbgleichen();
 
     QHash<QString, QString> VorEinPuffer;
+    // Keys written inside a caller's transaction: they bypass the cache until the store sees
+    // no transaction open, since the caller may still roll the write back.
+    QSet<QString> m_offeneSchluessel;
+    gb::Datenbank *m_offeneDB = nullptr;
 };
