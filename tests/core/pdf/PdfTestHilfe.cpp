@@ -76,6 +76,24 @@ QString Info(const QString &pfad)
         .ausgabe;
 }
 
+QMap<QString, QString> InfoWerte(const QString &pfad, int seiten)
+{
+    QStringList argumente{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (seiten > 0)
+        argumente << QStringLiteral("-f") << QStringLiteral("1") << QStringLiteral("-l")
+                  << QString::number(seiten);
+    argumente << pfad;
+    QMap<QString, QString> werte;
+    const QStringList zeilen = Lauf(QStringLiteral("pdfinfo"), argumente)
+                                   .ausgabe.split(QLatin1Char('\n'));
+    for (const QString &zeile : zeilen) {
+        const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+        if (doppelpunkt > 0)
+            werte.insert(zeile.left(doppelpunkt), zeile.mid(doppelpunkt + 1).trimmed());
+    }
+    return werte;
+}
+
 QString Fonts(const QString &pfad)
 {
     return Lauf(QStringLiteral("pdffonts"), {pfad}).ausgabe;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,9 @@ Ergebnis Lauf(const QString &programm, const QStringList &argumente);
 ::testing::AssertionResult QpdfOk(const QString &pfad);
 QString Text(const QString &pfad);   // pdftotext, UTF-8, layout kept
 QString Info(const QString &pfad);   // pdfinfo, UTF-8
+// pdfinfo's fields by name ("Pages", "Title", "Page    2 size", ...), values trimmed; with
+// pages given it lists the page sizes up to that page.
+QMap<QString, QString> InfoWerte(const QString &pfad, int seiten = 0);
 QString Fonts(const QString &pfad);  // pdffonts
 QString Images(const QString &pfad); // pdfimages -list
 
