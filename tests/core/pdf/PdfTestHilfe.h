@@ -11,6 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QByteArray &b, std::ostream *os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // Each PDF test gets a temporary folder, a clean message record and a file opener that only
 // records what would have been opened.
 class PdfTest : public ::testing::Test
