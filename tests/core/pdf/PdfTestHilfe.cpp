@@ -3,6 +3,7 @@
 #include "support/TestUmgebung.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -104,6 +105,29 @@ QString Images(const QString &pfad)
     return Lauf(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad}).ausgabe;
 }
 
+QList<QStringList> ImageZeilen(const QString &pfad)
+{
+    QList<QStringList> zeilen;
+    const QStringList ausgabe = Images(pfad).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < ausgabe.size(); ++i) { // after the heading and its rule
+        const QStringList spalten = ausgabe[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (spalten.size() > 10)
+            zeilen << spalten;
+    }
+    return zeilen;
+}
+
+QStringList ExtrahiereBilder(const QString &pfad, const QString &ordner)
+{
+    QDir().mkpath(ordner);
+    Lauf(QStringLiteral("pdfimages"),
+         {QStringLiteral("-png"), QStringLiteral("-j"), pfad, ordner + QStringLiteral("/img")});
+    QStringList dateien;
+    for (const QString &name : QDir(ordner).entryList(QDir::Files, QDir::Name))
+        dateien << ordner + QLatin1Char('/') + name;
+    return dateien;
+}
+
 } // namespace PdfPeers
 
 namespace PdfFixtur {
@@ -158,6 +182,41 @@ QByteArray JpegMitVorschau(const QByteArray &jpeg, const QByteArray &vorschau)
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char(laenge >> 8)).append(char(laenge & 0xFF)).append(app1);
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray JpegVierKomponenten(const QByteArray &grau)
+{
+    QByteArray vorSof, sof, nachSof, sosKopf, daten;
+    qsizetype pos = 2;
+    while (pos + 4 <= grau.size()) {
+        const uchar marker = uchar(grau[pos + 1]);
+        const int laenge = (uchar(grau[pos + 2]) << 8) | uchar(grau[pos + 3]);
+        const QByteArray segment = grau.mid(pos, 2 + laenge);
+        pos += 2 + laenge;
+        if (marker == 0xC0) {
+            sof = segment;
+        } else if (marker == 0xDA) {
+            sosKopf = segment;
+            daten = grau.mid(pos, grau.lastIndexOf("\xFF\xD9") - pos);
+            break;
+        } else if (sof.isEmpty()) {
+            vorSof += segment;
+        } else {
+            nachSof += segment;
+        }
+    }
+    EXPECT_EQ(sof.size(), 13) << "expected a one-component baseline JPEG";
+    EXPECT_EQ(sosKopf.size(), 10);
+    QByteArray neuerSof = sof.left(2) + QByteArray("\x00\x14", 2) + sof.mid(4, 5) + char(4);
+    for (char id = 1; id <= 4; ++id)
+        neuerSof += id + sof.mid(11, 2);
+    QByteArray jpeg = QByteArray("\xFF\xD8", 2) + vorSof + neuerSof + nachSof;
+    for (char id = 1; id <= 4; ++id) {
+        QByteArray sos = sosKopf;
+        sos[5] = id;
+        jpeg += sos + daten;
+    }
+    return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
 namespace {

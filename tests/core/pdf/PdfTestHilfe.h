@@ -61,6 +61,12 @@ QString Info(const QString &pfad);   // pdfinfo, UTF-8
 QMap<QString, QString> InfoWerte(const QString &pfad, int seiten = 0);
 QString Fonts(const QString &pfad);  // pdffonts
 QString Images(const QString &pfad); // pdfimages -list
+// The rows of pdfimages -list, each split into its columns (page num type width height color
+// comp bpc enc interp object ID ...).
+QList<QStringList> ImageZeilen(const QString &pfad);
+// Extracts the images (JPEG as they are stored, others as PNG) into the folder; returns the
+// files in order.
+QStringList ExtrahiereBilder(const QString &pfad, const QString &ordner);
 
 } // namespace PdfPeers
 
@@ -74,6 +80,10 @@ bool Schreibe(const QString &pfad, const QByteArray &daten);
 
 // A JPEG with an APP1 segment holding another whole JPEG, as cameras store a thumbnail.
 QByteArray JpegMitVorschau(const QByteArray &jpeg, const QByteArray &vorschau);
+
+// A four-component (CMYK) JPEG made from a grey one from Qt: the grey scan serves, unchanged,
+// as one non-interleaved scan per component.
+QByteArray JpegVierKomponenten(const QByteArray &grauJpeg);
 
 // PNG chunks: read and rebuilt with correct CRCs.
 struct Chunk
