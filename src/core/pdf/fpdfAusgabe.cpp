@@ -293,6 +293,12 @@ void fpdf::enddoc()
 {
     // Page content only ever goes to the pages; the file starts with its header.
     buffer.clear();
+    // Image data can make up most of the file: room for it up front spares copying a large
+    // buffer over and over as it grows.
+    qsizetype schaetzung = 4096 + 512 * (Page + Fonts.size() + Images.size());
+    for (qsizetype b = 0; b < Images.size(); ++b)
+        schaetzung += Images.at(b).data.size() + Images.at(b).pal.size();
+    buffer.reserve(schaetzung);
     putheader();
     putpages();
     putresources();

@@ -31,6 +31,14 @@ TEST(PdfZlib, CompressedDataInflatesToTheOriginal)
                              uLong(gepackt.size())),
                   Z_OK);
         EXPECT_EQ(entpackt.left(qsizetype(laenge)), daten);
+
+        // Byte for byte what zlib's one-shot compress makes.
+        QByteArray einmal(qsizetype(compressBound(uLong(daten.size()))), Qt::Uninitialized);
+        uLongf einmalLaenge = uLongf(einmal.size());
+        ASSERT_EQ(compress(reinterpret_cast<Bytef *>(einmal.data()), &einmalLaenge,
+                           reinterpret_cast<const Bytef *>(daten.constData()), uLong(daten.size())),
+                  Z_OK);
+        EXPECT_EQ(gepackt, einmal.left(qsizetype(einmalLaenge)));
     }
     // Random data comes out a little larger than it went in.
     EXPECT_GT(zlib::zlibCompress(zufall).size(), zufall.size());
