@@ -50,8 +50,8 @@ const QStringList &Fotos()
             for (int y = 0; y < bild.height(); ++y) {
                 auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
                 for (int x = 0; x < bild.width(); ++x)
-                    zeile[x] = qRgb((x + v * 40) % 256, (y * 3 + x / 7) % 256,
-                                    ((x ^ y) + v * 60) % 256);
+                    zeile[x]
+                        = qRgb((x + v * 40) % 256, (y * 3 + x / 7) % 256, ((x ^ y) + v * 60) % 256);
             }
             QByteArray jpeg;
             QBuffer puffer(&jpeg);

@@ -24,7 +24,7 @@ struct Packer
         if (bereit)
             deflateEnd(&strom);
     }
-    z_stream strom{};
+    z_stream strom {};
     bool bereit = false;
 };
 

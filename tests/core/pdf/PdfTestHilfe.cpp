@@ -59,8 +59,9 @@ Ergebnis Lauf(const QString &programm, const QStringList &argumente)
     const Ergebnis e = Lauf(QStringLiteral("qpdf"), {QStringLiteral("--check"), pfad});
     if (e.exitCode == 0 && e.ausgabe.contains(QLatin1String("No syntax or stream encoding errors")))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "qpdf --check " << pfad.toStdString() << " exit "
-                                         << e.exitCode << ":\n" << e.ausgabe.toStdString();
+    return ::testing::AssertionFailure()
+        << "qpdf --check " << pfad.toStdString() << " exit " << e.exitCode << ":\n"
+        << e.ausgabe.toStdString();
 }
 
 QString Text(const QString &pfad)
@@ -79,14 +80,14 @@ QString Info(const QString &pfad)
 
 QMap<QString, QString> InfoWerte(const QString &pfad, int seiten)
 {
-    QStringList argumente{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    QStringList argumente {QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (seiten > 0)
         argumente << QStringLiteral("-f") << QStringLiteral("1") << QStringLiteral("-l")
                   << QString::number(seiten);
     argumente << pfad;
     QMap<QString, QString> werte;
-    const QStringList zeilen = Lauf(QStringLiteral("pdfinfo"), argumente)
-                                   .ausgabe.split(QLatin1Char('\n'));
+    const QStringList zeilen
+        = Lauf(QStringLiteral("pdfinfo"), argumente).ausgabe.split(QLatin1Char('\n'));
     for (const QString &zeile : zeilen) {
         const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
         if (doppelpunkt > 0)
@@ -138,8 +139,8 @@ QImage Bild(int breite, int hoehe, QImage::Format format)
     for (int y = 0; y < hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x)
-            zeile[x] = qRgb(x * 255 / qMax(1, breite - 1), y * 255 / qMax(1, hoehe - 1),
-                            (x * y) % 256);
+            zeile[x]
+                = qRgb(x * 255 / qMax(1, breite - 1), y * 255 / qMax(1, hoehe - 1), (x * y) % 256);
     }
     QPainter maler(&bild);
     maler.setPen(QPen(Qt::black, 3));
@@ -250,8 +251,9 @@ QByteArray PngAus(const QList<Chunk> &chunks)
         Haenge32(png, quint32(c.daten.size()));
         const QByteArray typUndDaten = c.typ + c.daten;
         png.append(typUndDaten);
-        Haenge32(png, quint32(crc32(0, reinterpret_cast<const Bytef *>(typUndDaten.constData()),
-                                    uInt(typUndDaten.size()))));
+        Haenge32(png,
+                 quint32(crc32(0, reinterpret_cast<const Bytef *>(typUndDaten.constData()),
+                               uInt(typUndDaten.size()))));
     }
     return png;
 }

@@ -54,12 +54,12 @@ Ergebnis Lauf(const QString &programm, const QStringList &argumente);
 
 // qpdf --check: exit code 0 and no warnings.
 ::testing::AssertionResult QpdfOk(const QString &pfad);
-QString Text(const QString &pfad);   // pdftotext, UTF-8, layout kept
-QString Info(const QString &pfad);   // pdfinfo, UTF-8
+QString Text(const QString &pfad); // pdftotext, UTF-8, layout kept
+QString Info(const QString &pfad); // pdfinfo, UTF-8
 // pdfinfo's fields by name ("Pages", "Title", "Page    2 size", ...), values trimmed; with
 // pages given it lists the page sizes up to that page.
 QMap<QString, QString> InfoWerte(const QString &pfad, int seiten = 0);
-QString Fonts(const QString &pfad);  // pdffonts
+QString Fonts(const QString &pfad); // pdffonts
 QString Images(const QString &pfad); // pdfimages -list
 // The rows of pdfimages -list, each split into its columns (page num type width height color
 // comp bpc enc interp object ID ...).

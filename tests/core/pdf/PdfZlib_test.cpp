@@ -6,8 +6,8 @@
 
 TEST(PdfZlib, CapacityForSomeLengths)
 {
-    const std::pair<qsizetype, qsizetype> faelle[] = {{0, 12},     {4, 16},     {499, 511},
-                                                      {500, 513},  {1000, 1014}, {4096, 4116}};
+    const std::pair<qsizetype, qsizetype> faelle[]
+        = {{0, 12}, {4, 16}, {499, 511}, {500, 513}, {1000, 1014}, {4096, 4116}};
     for (const auto &[laenge, kapazitaet] : faelle)
         EXPECT_EQ(zlib::zlibCapacity(laenge), kapazitaet) << laenge;
 }

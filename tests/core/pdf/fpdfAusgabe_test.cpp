@@ -51,8 +51,7 @@ TEST_F(AusgabeTest, OnePageWithoutFontsHasSixObjects)
     EXPECT_TRUE(datei.startsWith("%PDF-1.3\n3 0 obj\n"));
     EXPECT_EQ(pdf.offsets[3], 9);
     EXPECT_EQ(pdf.n, 6);
-    EXPECT_EQ(Trailer(datei),
-              QByteArray("trailer\n<<\n/Size 7\n/Root 6 0 R\n/Info 5 0 R\n>>\n"));
+    EXPECT_EQ(Trailer(datei), QByteArray("trailer\n<<\n/Size 7\n/Root 6 0 R\n/Info 5 0 R\n>>\n"));
     const QList<QByteArray> xref = datei.mid(datei.indexOf("\nxref\n") + 1).split('\n');
     EXPECT_EQ(xref[1], QByteArray("0 7"));
     EXPECT_EQ(xref[2], QByteArray("0000000000 65535 f "));
@@ -171,11 +170,11 @@ TEST_F(AusgabeTest, InformationDictionaryShowsTheTextsAsGiven)
     rezo leer(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
     const QByteArray ohne = Fertig(leer);
     const qsizetype info = ohne.indexOf("/Producer");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                                       "^/Producer \\(REZO v8\\.03\\.11\\)\n/CreationDate "
-                                       "\\(D:\\d{14}\\)\n>>\n"))
-                    .match(QString::fromLatin1(ohne.mid(info)))
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^/Producer \\(REZO v8\\.03\\.11\\)\n/CreationDate "
+                                          "\\(D:\\d{14}\\)\n>>\n"))
+            .match(QString::fromLatin1(ohne.mid(info)))
+            .hasMatch())
         << ohne.mid(info, 80).toStdString();
 
     rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
@@ -206,10 +205,8 @@ TEST_F(AusgabeTest, CatalogueFollowsZoomAndLayout)
         const char *zoom, *layout, *zoomZeile, *layoutZeile;
     } faelle[] = {
         {"fullpage", "single", "/OpenAction [3 0 R /Fit]\n", "/PageLayout /SinglePage\n"},
-        {"fullwidth", "continuous", "/OpenAction [3 0 R /FitH null]\n",
-         "/PageLayout /OneColumn\n"},
-        {"real", "two", "/OpenAction [3 0 R /XYZ null null 1]\n",
-         "/PageLayout /TwoColumnLeft\n"},
+        {"fullwidth", "continuous", "/OpenAction [3 0 R /FitH null]\n", "/PageLayout /OneColumn\n"},
+        {"real", "two", "/OpenAction [3 0 R /XYZ null null 1]\n", "/PageLayout /TwoColumnLeft\n"},
         {"default", "default", nullptr, nullptr},
     };
     for (const auto &f : faelle) {
@@ -267,7 +264,8 @@ TEST_F(AusgabeTest, EmptyNameWritesDocPdf)
     EXPECT_TRUE(pdf.Output(QString(), QStringLiteral("S")));
     QDir::setCurrent(vorher);
     EXPECT_TRUE(PdfPeers::QpdfOk(Pfad(QStringLiteral("doc.pdf"))));
-    EXPECT_EQ(geoeffnet, QStringList({QFileInfo(Pfad(QStringLiteral("doc.pdf"))).absoluteFilePath()}));
+    EXPECT_EQ(geoeffnet,
+              QStringList({QFileInfo(Pfad(QStringLiteral("doc.pdf"))).absoluteFilePath()}));
 }
 
 TEST_F(AusgabeTest, UnwritableFileIsReportedAndNothingOpened)
@@ -286,11 +284,13 @@ TEST_F(AusgabeTest, UnwritableFileIsReportedAndNothingOpened)
     ASSERT_TRUE(PdfFixtur::Schreibe(alt, QByteArrayLiteral("old content")));
     QFile::setPermissions(Pfad(QString()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool geschrieben = pdf.Output(alt, QStringLiteral("F"));
-    QFile::setPermissions(Pfad(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner);
+    QFile::setPermissions(Pfad(QString()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile f(alt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    if (!geschrieben) { // root may write anyway
+    if (geschrieben) { // root may write anyway
+        EXPECT_TRUE(PdfPeers::QpdfOk(alt));
+    } else {
         EXPECT_EQ(f.readAll(), QByteArray("old content"));
     }
 }
@@ -330,7 +330,8 @@ TEST_F(AusgabeTest, PageStreamsAreCompressedWhenZlibWorks)
         for (int seite = 0; seite < 3; ++seite) {
             pdf.AddPage();
             for (int zeile = 0; zeile < 40; ++zeile)
-                pdf.Text(30, 40 + zeile * 18, QStringLiteral("Line %1 of page %2").arg(zeile).arg(seite));
+                pdf.Text(30, 40 + zeile * 18,
+                         QStringLiteral("Line %1 of page %2").arg(zeile).arg(seite));
         }
         const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("z.pdf"));
         EXPECT_EQ(Vorkommen(pdf.buffer, "/Filter /FlateDecode "), komprimiert ? 3 : 0);

@@ -26,8 +26,9 @@ QImage Palette(int farben, int transparent = -1)
     QImage bild(64, 48, QImage::Format_Indexed8);
     bild.setColorCount(farben);
     for (int i = 0; i < farben; ++i)
-        bild.setColor(i, i == transparent ? qRgba(0, 0, 0, 0)
-                                          : qRgb(i * 255 / farben, 255 - i * 255 / farben, 100));
+        bild.setColor(i,
+                      i == transparent ? qRgba(0, 0, 0, 0)
+                                       : qRgb(i * 255 / farben, 255 - i * 255 / farben, 100));
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x)
             bild.setPixel(x, y, uint((x / 4 + y / 4) % farben));
@@ -224,10 +225,10 @@ TEST_F(BilderTest, CameraJpegWithThumbnailGivesTheMainPicture)
     const QString pfad = SchreibeGeprueft(*pdf, QStringLiteral("kamera.pdf"));
     const QList<QStringList> zeilen = PdfPeers::ImageZeilen(pfad);
     ASSERT_EQ(zeilen.size(), 1);
-    EXPECT_EQ(zeilen[0].mid(2, 7), QStringList({QStringLiteral("image"), QStringLiteral("640"),
-                                                QStringLiteral("480"), QStringLiteral("rgb"),
-                                                QStringLiteral("3"), QStringLiteral("8"),
-                                                QStringLiteral("jpeg")}));
+    EXPECT_EQ(zeilen[0].mid(2, 7),
+              QStringList({QStringLiteral("image"), QStringLiteral("640"), QStringLiteral("480"),
+                           QStringLiteral("rgb"), QStringLiteral("3"), QStringLiteral("8"),
+                           QStringLiteral("jpeg")}));
 }
 
 TEST_F(BilderTest, DamagedJpegIsRefusedClearly)
@@ -262,8 +263,9 @@ TEST_F(BilderTest, DamagedJpegIsRefusedClearly)
             << f.name;
     }
     pdf->Image(Pfad(QStringLiteral("gibtsnicht.jpg")), 0, 0);
-    EXPECT_EQ(Meldungen().last(), QStringLiteral("Missing or incorrect image file: ")
-                                      + Pfad(QStringLiteral("gibtsnicht.jpg")));
+    EXPECT_EQ(Meldungen().last(),
+              QStringLiteral("Missing or incorrect image file: ")
+                  + Pfad(QStringLiteral("gibtsnicht.jpg")));
     EXPECT_EQ(pdf->Images.size(), 0);
     EXPECT_FALSE(pdf->pages[1].contains(" Do Q"));
     SchreibeGeprueft(*pdf, QStringLiteral("ohneBilder.pdf"));
@@ -302,11 +304,12 @@ TEST_F(BilderTest, PngRecordsCarryTheirDecodeParameters)
         EXPECT_EQ(bild->cs, QLatin1String(f.cs)) << f.name;
         EXPECT_EQ(bild->bpc, tiefe);
         EXPECT_EQ(bild->f, QStringLiteral("FlateDecode"));
-        EXPECT_EQ(bild->parms, QStringLiteral("/DecodeParms <</Predictor 15 /Colors %1 "
-                                              "/BitsPerComponent %2 /Columns %3>>")
-                                   .arg(bild->cs == QLatin1String("DeviceRGB") ? 3 : 1)
-                                   .arg(tiefe)
-                                   .arg(f.bild.width()));
+        EXPECT_EQ(bild->parms,
+                  QStringLiteral("/DecodeParms <</Predictor 15 /Colors %1 "
+                                 "/BitsPerComponent %2 /Columns %3>>")
+                      .arg(bild->cs == QLatin1String("DeviceRGB") ? 3 : 1)
+                      .arg(tiefe)
+                      .arg(f.bild.width()));
         EXPECT_EQ(bild->pal.size(), f.paletteBytes) << f.name;
         EXPECT_TRUE(bild->trns.isEmpty());
     }
@@ -341,9 +344,13 @@ TEST_F(BilderTest, PngTransparencyBecomesAColourKeyMask)
         const char *maske;
     } faelle[] = {
         {"grey", MitChunk(grau, {"tRNS", QByteArray("\x00\x80", 2)}), {128}, "/Mask [128 128]"},
-        {"rgb", MitChunk(rgb, {"tRNS", QByteArray("\x00\xFF\x00\x00\x00\x00", 6)}), {255, 0, 0},
+        {"rgb",
+         MitChunk(rgb, {"tRNS", QByteArray("\x00\xFF\x00\x00\x00\x00", 6)}),
+         {255, 0, 0},
          "/Mask [255 255 0 0 0 0]"},
-        {"palette", MitChunk(palette, {"tRNS", QByteArray("\xFF\xFF\x00\xFF", 4)}), {2},
+        {"palette",
+         MitChunk(palette, {"tRNS", QByteArray("\xFF\xFF\x00\xFF", 4)}),
+         {2},
          "/Mask [2 2]"},
         {"palette opaque", MitChunk(palette, {"tRNS", QByteArray("\xFF\x80", 2)}), {}, nullptr},
         {"grey too short", MitChunk(grau, {"tRNS", QByteArray("\x00", 1)}), {}, nullptr},
@@ -386,9 +393,9 @@ TEST_F(BilderTest, PngImageDataIsJoinedAndEndsAtIend)
             neu << c;
     }
     const qsizetype drittel = idat.size() / 3;
-    neu << Chunk{"IDAT", idat.left(drittel)} << Chunk{"tEXt", "Comment\0between"}
-        << Chunk{"IDAT", idat.mid(drittel, drittel)} << Chunk{"IDAT", idat.mid(2 * drittel)}
-        << Chunk{"IEND", {}} << Chunk{"IDAT", "after the end"};
+    neu << Chunk {"IDAT", idat.left(drittel)} << Chunk {"tEXt", "Comment\0between"}
+        << Chunk {"IDAT", idat.mid(drittel, drittel)} << Chunk {"IDAT", idat.mid(2 * drittel)}
+        << Chunk {"IEND", {}} << Chunk {"IDAT", "after the end"};
     const QString datei = Pfad(QStringLiteral("geteilt.png"));
     ASSERT_TRUE(PdfFixtur::Schreibe(datei, PdfFixtur::PngAus(neu)));
 

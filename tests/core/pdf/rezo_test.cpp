@@ -12,7 +12,7 @@ TEST_F(RezoTest, PageSizeInWholeUnits)
         const char *orientation, *format;
         qint64 breite, hoehe;
     } faelle[] = {
-        {"P", "a4", 595, 841}, {"L", "a4", 841, 595}, {"P", "letter", 612, 792},
+        {"P", "a4", 595, 841},  {"L", "a4", 841, 595},     {"P", "letter", 612, 792},
         {"P", "a3", 841, 1190}, {"L", "legal", 1008, 612},
     };
     for (const auto &f : faelle) {
