@@ -37,6 +37,16 @@ QString PdfTest::SchreibeGeprueft(fpdf &pdf, const QString &name)
     return pfad;
 }
 
+QByteArray PdfTest::FertigGeprueft(fpdf &pdf)
+{
+    EXPECT_TRUE(pdf.Output(QStringLiteral("unbenutzt"), QStringLiteral("S")));
+    static int nummer = 0;
+    const QString pfad = Pfad(QStringLiteral("speicher%1.pdf").arg(++nummer));
+    EXPECT_TRUE(PdfFixtur::Schreibe(pfad, pdf.buffer));
+    EXPECT_TRUE(PdfPeers::QpdfOk(pfad));
+    return pdf.buffer;
+}
+
 namespace PdfPeers {
 
 Ergebnis Lauf(const QString &programm, const QStringList &argumente)

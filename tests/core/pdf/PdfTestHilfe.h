@@ -36,6 +36,8 @@ protected:
 
     // Writes the document to a file and checks it with qpdf; returns the path.
     QString SchreibeGeprueft(fpdf &pdf, const QString &name);
+    // Finishes the document in memory (destination "S"), checks it with qpdf and returns it.
+    QByteArray FertigGeprueft(fpdf &pdf);
 
     QStringList geoeffnet;
 

@@ -10,12 +10,6 @@ using AusgabeTest = PdfTest;
 
 namespace {
 
-QByteArray Fertig(fpdf &pdf)
-{
-    EXPECT_TRUE(pdf.Output(QStringLiteral("egal"), QStringLiteral("S")));
-    return pdf.buffer;
-}
-
 // The cross-reference table must point at every object's first byte, and startxref at "xref".
 void PruefeQuerverweise(const QByteArray &datei)
 {
@@ -47,7 +41,7 @@ TEST_F(AusgabeTest, OnePageWithoutFontsHasSixObjects)
 {
     rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
     pdf.AddPage();
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.startsWith("%PDF-1.3\n3 0 obj\n"));
     EXPECT_EQ(pdf.offsets[3], 9);
     EXPECT_EQ(pdf.n, 6);
@@ -68,7 +62,7 @@ TEST_F(AusgabeTest, FontsAndImagesTakeTheObjectsAfterThePages)
     pdf.AddPage();
     pdf.SetFont(QStringLiteral("Arial"), QString(), 10);
     pdf.Text(10, 20, QStringLiteral("x"));
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.contains("5 0 obj\n<</Type /Font\n/BaseFont /Helvetica\n/Subtype /Type1\n"
                                "/Encoding /WinAnsiEncoding\n>>\nendobj\n"));
     EXPECT_TRUE(datei.contains("/Font <<\n/F1 5 0 R\n>>"));
@@ -89,7 +83,7 @@ TEST_F(AusgabeTest, OffsetsStayRightWithTextBeyondAscii)
             pdf.AddPage();
             pdf.Text(30, 60, QStringLiteral("Grüße aus Köln, Preis 12 € – “Zitat” 𝄞 ✓"));
         }
-        const QByteArray datei = Fertig(pdf);
+        const QByteArray datei = FertigGeprueft(pdf);
         PruefeQuerverweise(datei);
         const QString pfad = Pfad(QStringLiteral("text%1.pdf").arg(int(kodierung)));
         ASSERT_TRUE(pdf.Output(pfad, QStringLiteral("F")));
@@ -150,7 +144,7 @@ TEST_F(AusgabeTest, LinksBecomeAnnotationsOfTheirPage)
     EXPECT_EQ(pdf.links.value(ziel)->y, 120);
     pdf.AddPage();
 
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_EQ(datei.count("/Annots ["), 1);
     const qsizetype seite2 = datei.indexOf("5 0 obj\n");
     const qsizetype annots = datei.indexOf("/Annots [");
@@ -168,7 +162,7 @@ TEST_F(AusgabeTest, LinksBecomeAnnotationsOfTheirPage)
 TEST_F(AusgabeTest, InformationDictionaryShowsTheTextsAsGiven)
 {
     rezo leer(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
-    const QByteArray ohne = Fertig(leer);
+    const QByteArray ohne = FertigGeprueft(leer);
     const qsizetype info = ohne.indexOf("/Producer");
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^/Producer \\(REZO v8\\.03\\.11\\)\n/CreationDate "
@@ -184,7 +178,7 @@ TEST_F(AusgabeTest, InformationDictionaryShowsTheTextsAsGiven)
     pdf.SetAuthor(QStringLiteral("Jürgen Groß"));
     pdf.SetKeywords(QStringLiteral("Dampflok, Baureihe 01 — „Pacific“"));
     pdf.SetCreator(QStringLiteral("Gleisbuch"));
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.contains("/Title (Abstract \\(1\\) \\\\ plain)\n"));
     EXPECT_TRUE(datei.contains("/Author <FEFF004A00FC007200670065006E002000470072006F00DF>\n"));
     const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("info.pdf"));
@@ -212,7 +206,7 @@ TEST_F(AusgabeTest, CatalogueFollowsZoomAndLayout)
     for (const auto &f : faelle) {
         rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
         pdf.SetDisplayMode(QLatin1String(f.zoom), QLatin1String(f.layout));
-        const QByteArray datei = Fertig(pdf);
+        const QByteArray datei = FertigGeprueft(pdf);
         if (f.zoomZeile)
             EXPECT_TRUE(datei.contains(f.zoomZeile)) << f.zoom;
         else
