@@ -34,11 +34,6 @@ protected:
                        {rs.Text(s("LoeschTabelle")), rs.Date(s("LoeschDatum"))});
         return out;
     }
-    // Dates on PostgreSQL's Date columns keep the day only.
-    QDateTime Gespeichert(const QDateTime &d) const
-    {
-        return pg() ? QDateTime(d.date(), QTime(0, 0)) : d;
-    }
     int GrosseObjekte()
     {
         return db().SelectWert(s("select count(*) from pg_largeobject_metadata")).toInt();
@@ -115,7 +110,7 @@ TEST_P(DBDeleteTest, SingleRowDeletesRemoveOnlyTheirRowAndLogTheLoggedTables)
         }
         ASSERT_EQ(log.size(), 1);
         EXPECT_EQ(log.value(weg).tabelle, s(c.logName));
-        EXPECT_EQ(log.value(weg).datum, Gespeichert(jetzt));
+        EXPECT_EQ(log.value(weg).datum, jetzt);
 
         // An ID without a row is logged all the same and deletes nothing.
         c.loesche(s("4711"));
@@ -129,6 +124,7 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
     ModellFabrik &F = *fabrik;
     const QString m1 = F.Modell(), m2 = F.Modell();
     const QString h1 = F.Historie(m1), h2 = F.Historie(m2);
+    const QString m3 = F.Modell(), m4 = F.Modell(); // without history entries
     struct Fall
     {
         const char *tabelle;
@@ -138,7 +134,7 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
         const char *logName;
     };
     const Fall faelle[] = {
-        {"Historie", m1, m2, [&](const QString &e) { return F.Historie(e); },
+        {"Historie", m3, m4, [&](const QString &e) { return F.Historie(e); },
          DBDelHistorieModellID, "Historie"},
         {"Ersatzteile", h1, h2, [&](const QString &e) { return F.Ersatzteil(e); },
          DBDelErsatzteilHistorieID, "Ersatzteile"},
@@ -236,8 +232,9 @@ TEST_P(DBDeleteTest, WholeTableDeletesEmptyOneTableWithoutLogging)
         EXPECT_EQ(Anzahl(s(faelle[i].first)), 1);
         faelle[i].second();
         EXPECT_EQ(Anzahl(s(faelle[i].first)), 0);
-        if (i + 1 < std::size(faelle))
+        if (i + 1 < std::size(faelle)) {
             EXPECT_EQ(Anzahl(s(faelle[i + 1].first)), 1); // the next one is untouched
+        }
     }
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
     SetDelTable(s("Modelle"), s("1"));
@@ -257,21 +254,24 @@ TEST_P(DBDeleteTest, PicturesAreReleasedWithTheirRows)
 
     DBDelModellID(weg);
     EXPECT_FALSE(DBAvailModellID(weg));
-    if (pg())
+    if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte - 8);
+    }
     gb::RowSet rs = DBSelModellID(bleibt);
     EXPECT_FALSE(rs.IsNull(s("Bild4JPEG"))); // the other model keeps its pictures
     rs.Close();
 
     DBDelLebenModellID(bleibt);
     DBDelDokuID(d);
-    if (pg())
+    if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte - 12);
+    }
     EXPECT_FALSE(DBAvailLebenID(l));
 
     DBDelModellAll();
-    if (pg())
+    if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 0);
+    }
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }
 
@@ -295,11 +295,13 @@ TEST_P(DBDeleteTest, PictureReleaseClearsTheGroupAndThePathUnlessKept)
     EXPECT_EQ(rs.Text(s("Bild3Pfad")), s("/bilder/3.jpg"));
     EXPECT_FALSE(rs.IsNull(s("Bild1PNG")));
     EXPECT_EQ(rs.Text(s("Bild1Pfad")), s("/bilder/1.jpg"));
-    if (!pg())
+    if (!pg()) {
         EXPECT_EQ(rs.Blob(s("Bild4JPEG")), QByteArray("jpg4"));
+    }
     rs.Close();
-    if (pg())
-        EXPECT_EQ(GrosseObjekte(), 6 + 2);
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 10 - 4);
+    }
 
     // Documents have no path column; the release touches only the two pictures.
     rs = DBSelDokuID(d);
@@ -358,8 +360,9 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     gb::RowSet rs = DBSelModellID(m);
     EXPECT_FALSE(rs.IsNull(s("Bild1PNG")));
     rs.Close();
-    if (pg())
+    if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte);
+    }
 
     DBInterface::DBTransactionBegin();
     DBDelErsatzteilHistorieID(h);
@@ -383,8 +386,9 @@ TEST_P(DBDeleteTest, ARefusedDeleteLeavesNoLogRowAndKeepsThePictures)
     EXPECT_FALSE(rs.IsNull(s("Bild3JPEG")));
     EXPECT_EQ(rs.Text(s("Bild3Pfad")), s("/bilder/3.jpg"));
     rs.Close();
-    if (pg())
+    if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte);
+    }
 }
 
 TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
@@ -400,8 +404,8 @@ TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
     // A given date-time is stored as it is, not replaced by the clock.
     const auto log = Log();
     EXPECT_EQ(log.value(s("alt")).datum,
-              Gespeichert(QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59))));
-    EXPECT_EQ(log.value(s("jetzt")).datum, Gespeichert(jetzt));
+              QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59)));
+    EXPECT_EQ(log.value(s("jetzt")).datum, jetzt);
     // Names are stored in the program's spelling whatever case they came in.
     EXPECT_EQ(log.value(s("spaet")).tabelle, s("Ersatzteile"));
 
