@@ -18,7 +18,8 @@ QString s(const char *t)
 
 ModellFabrik::ModellFabrik(gb::Datenbank &db)
     : m_db(db)
-{}
+{
+}
 
 QString ModellFabrik::NeueID()
 {

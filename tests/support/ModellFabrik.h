@@ -49,8 +49,7 @@ public:
     gb::Datenbank &db() { return m_db; }
 
 private:
-    QString einfuegen(const QString &tabelle, gb::DatabaseRow zeile,
-                      const gb::DatabaseRow &felder);
+    QString einfuegen(const QString &tabelle, gb::DatabaseRow zeile, const gb::DatabaseRow &felder);
 
     gb::Datenbank &m_db;
 };

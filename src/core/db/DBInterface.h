@@ -194,8 +194,7 @@ gb::RowSet DBSelModelleKatVerteilung();
 // Every non-empty argument adds one condition; all empty returns every model.
 gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
                                        const QString &artikelNummer, const QString &betriebsNr,
-                                       const QString &serienNummer,
-                                       const QString &sammlungsNummer);
+                                       const QString &serienNummer, const QString &sammlungsNummer);
 // One summary row per kind, maker and item number of spare part whose history entry and
 // model exist; an empty argument filters nothing.
 gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
@@ -205,10 +204,9 @@ gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
 // The spare parts behind one summary row. An empty kind, maker or item number selects the
 // parts where that column is NULL or empty. Hersteller and ID read the model's columns.
 gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &hersteller,
-                                          const QString &artikelNummer,
-                                          const QString &kategorie1, const QString &kategorie2,
-                                          const QString &kategorie3, const QString &kategorie4,
-                                          const QString &kategorie5);
+                                          const QString &artikelNummer, const QString &kategorie1,
+                                          const QString &kategorie2, const QString &kategorie3,
+                                          const QString &kategorie4, const QString &kategorie5);
 gb::RowSet DBSelModelleFunktionen();
 
 // ---------------------------------------------------------------------------------------------

@@ -12,10 +12,14 @@ namespace {
 gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f)
 {
     const std::pair<const char *, const PopupWahl *> popups[] = {
-        {"Epoche", &f.epoche},          {"Haendler", &f.haendler},
-        {"Hersteller", &f.hersteller},  {"Kategorie1", &f.kategorie[0]},
-        {"Kategorie2", &f.kategorie[1]}, {"Kategorie3", &f.kategorie[2]},
-        {"Kategorie4", &f.kategorie[3]}, {"Kategorie5", &f.kategorie[4]},
+        {"Epoche", &f.epoche},
+        {"Haendler", &f.haendler},
+        {"Hersteller", &f.hersteller},
+        {"Kategorie1", &f.kategorie[0]},
+        {"Kategorie2", &f.kategorie[1]},
+        {"Kategorie3", &f.kategorie[2]},
+        {"Kategorie4", &f.kategorie[3]},
+        {"Kategorie5", &f.kategorie[4]},
         {"Ort", &f.ort},
     };
     QString sql = QStringLiteral("select %1 from Modelle").arg(QLatin1String(spalten));
@@ -45,8 +49,8 @@ void optional(QStringList &bedingungen, QVariantList &params, const char *spalte
 // model is gone drop out.
 const QString &ersatzteilJoin()
 {
-    static const QString j = QStringLiteral(
-        "Ersatzteile.HistorieID = Historie.ID and Historie.ModellID = Modelle.ID");
+    static const QString j
+        = QStringLiteral("Ersatzteile.HistorieID = Historie.ID and Historie.ModellID = Modelle.ID");
     return j;
 }
 
@@ -54,9 +58,9 @@ const QString &ersatzteilJoin()
 void kategorieFilter(QStringList &bedingungen, QVariantList &params,
                      const std::array<QString, 5> &kategorien)
 {
-    static const char *const spalten[] = {"Modelle.Kategorie1", "Modelle.Kategorie2",
-                                          "Modelle.Kategorie3", "Modelle.Kategorie4",
-                                          "Modelle.Kategorie5"};
+    static const char *const spalten[]
+        = {"Modelle.Kategorie1", "Modelle.Kategorie2", "Modelle.Kategorie3", "Modelle.Kategorie4",
+           "Modelle.Kategorie5"};
     for (int i = 0; i < 5; ++i)
         optional(bedingungen, params, spalten[i], kategorien[i]);
 }
@@ -108,8 +112,7 @@ gb::RowSet DBSelModelleKatVerteilung()
 
 gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
                                        const QString &artikelNummer, const QString &betriebsNr,
-                                       const QString &serienNummer,
-                                       const QString &sammlungsNummer)
+                                       const QString &serienNummer, const QString &sammlungsNummer)
 {
     QStringList bedingungen;
     QVariantList params;
@@ -154,10 +157,9 @@ gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
 }
 
 gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &hersteller,
-                                          const QString &artikelNummer,
-                                          const QString &kategorie1, const QString &kategorie2,
-                                          const QString &kategorie3, const QString &kategorie4,
-                                          const QString &kategorie5)
+                                          const QString &artikelNummer, const QString &kategorie1,
+                                          const QString &kategorie2, const QString &kategorie3,
+                                          const QString &kategorie4, const QString &kategorie5)
 {
     QStringList bedingungen;
     QVariantList params;

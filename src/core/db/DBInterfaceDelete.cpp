@@ -16,9 +16,8 @@ using Intern::Text;
 
 QString ResUnbekannteTabelle()
 {
-    return QCoreApplication::translate("DBInterface",
-                                       "The deletion log knows no table named \"^1\".",
-                                       "ResUnbekannteTabelle");
+    return QCoreApplication::translate(
+        "DBInterface", "The deletion log knows no table named \"^1\".", "ResUnbekannteTabelle");
 }
 
 namespace {
@@ -31,7 +30,8 @@ public:
     Klammer()
         : m_db(GlobaleDaten::DB())
         , m_tx(m_db)
-    {}
+    {
+    }
     void Fertig()
     {
         const bool aussen = m_db.TransaktionsTiefe() == 1;
@@ -101,9 +101,9 @@ void SetDelTable(const QString &tabelle, const QString &geloeschteID)
 
 void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDateTime &datum)
 {
-    static const QStringList namen = {QStringLiteral("Modelle"),    QStringLiteral("Historie"),
-                                      QStringLiteral("Ersatzteile"), QStringLiteral("Lebenslauf"),
-                                      QStringLiteral("Kategorien"),  QStringLiteral("Vorgabewerte")};
+    static const QStringList namen = {
+        QStringLiteral("Modelle"),    QStringLiteral("Historie"),   QStringLiteral("Ersatzteile"),
+        QStringLiteral("Lebenslauf"), QStringLiteral("Kategorien"), QStringLiteral("Vorgabewerte")};
     gb::Datenbank &db = GlobaleDaten::DB();
     QString name;
     for (const QString &n : namen) {

@@ -223,8 +223,8 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
         b.Bis("VerkaufsDatum", f.verkaufsDatumBis);
         b.Gleich("Epoche", f.epoche);
     }
-    static const char *const kategorien[] = {"Kategorie1", "Kategorie2", "Kategorie3",
-                                             "Kategorie4", "Kategorie5"};
+    static const char *const kategorien[]
+        = {"Kategorie1", "Kategorie2", "Kategorie3", "Kategorie4", "Kategorie5"};
     for (int i = 0; i < 5; ++i)
         b.Gleich(kategorien[i], f.kategorie[i]);
 

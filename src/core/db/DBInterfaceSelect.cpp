@@ -40,19 +40,32 @@ const QStringList &ModellVorgabeSpalten()
     // Every model column that stores a preset ID: a preset still named in any of them is in
     // use and must not be deleted.
     static const QStringList spalten = {
-        QStringLiteral("Hersteller"),          QStringLiteral("Haendler"),
-        QStringLiteral("Epoche"),              QStringLiteral("Gesellschaft"),
-        QStringLiteral("Achsfolge"),           QStringLiteral("Lieferant"),
-        QStringLiteral("Bewertung"),           QStringLiteral("Ort"),
-        QStringLiteral("BeleuchtArt"),         QStringLiteral("DigitalSchnittstelle"),
-        QStringLiteral("KupplungsArt"),        QStringLiteral("MotorTyp"),
-        QStringLiteral("Pantograph"),          QStringLiteral("Anschluss"),
-        QStringLiteral("Protokoll"),           QStringLiteral("Gleissystem"),
-        QStringLiteral("Stromsystem"),         QStringLiteral("LadeGut"),
-        QStringLiteral("Decoder"),             QStringLiteral("GeschwindigkeitArt1"),
-        QStringLiteral("GeschwindigkeitArt2"), QStringLiteral("GeschwindigkeitArt3"),
-        QStringLiteral("Lackierung"),          QStringLiteral("Massstab"),
-        QStringLiteral("Mindestradius"),       QStringLiteral("Tender"),
+        QStringLiteral("Hersteller"),
+        QStringLiteral("Haendler"),
+        QStringLiteral("Epoche"),
+        QStringLiteral("Gesellschaft"),
+        QStringLiteral("Achsfolge"),
+        QStringLiteral("Lieferant"),
+        QStringLiteral("Bewertung"),
+        QStringLiteral("Ort"),
+        QStringLiteral("BeleuchtArt"),
+        QStringLiteral("DigitalSchnittstelle"),
+        QStringLiteral("KupplungsArt"),
+        QStringLiteral("MotorTyp"),
+        QStringLiteral("Pantograph"),
+        QStringLiteral("Anschluss"),
+        QStringLiteral("Protokoll"),
+        QStringLiteral("Gleissystem"),
+        QStringLiteral("Stromsystem"),
+        QStringLiteral("LadeGut"),
+        QStringLiteral("Decoder"),
+        QStringLiteral("GeschwindigkeitArt1"),
+        QStringLiteral("GeschwindigkeitArt2"),
+        QStringLiteral("GeschwindigkeitArt3"),
+        QStringLiteral("Lackierung"),
+        QStringLiteral("Massstab"),
+        QStringLiteral("Mindestradius"),
+        QStringLiteral("Tender"),
     };
     return spalten;
 }
@@ -66,9 +79,9 @@ gb::RowSet DBSelModellID(const QString &id)
 
 gb::RowSet DBSelModellKategorie(const QString &nummer)
 {
-    static const QStringList spalten = {
-        QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"), QStringLiteral("Kategorie3"),
-        QStringLiteral("Kategorie4"), QStringLiteral("Kategorie5")};
+    static const QStringList spalten
+        = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"), QStringLiteral("Kategorie3"),
+           QStringLiteral("Kategorie4"), QStringLiteral("Kategorie5")};
     return inSpalten("Modelle", spalten, nummer);
 }
 
@@ -129,7 +142,8 @@ gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID)
 
 gb::RowSet DBSelErsatzteile()
 {
-    return Select(QStringLiteral("select * from Ersatzteile order by Art, Hersteller, ArtikelNummer"));
+    return Select(
+        QStringLiteral("select * from Ersatzteile order by Art, Hersteller, ArtikelNummer"));
 }
 
 gb::RowSet DBSelErsatzteileOrderAHAAPT()
@@ -250,9 +264,10 @@ gb::RowSet DBSelKategorienMotherNummer(const QString &motherNummer)
 
 gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer)
 {
-    return Select(QStringLiteral(
-                      "select * from Kategorien where Ebene = ? and MotherNummer = ? order by Wert"),
-                  {ebene, Text(motherNummer)});
+    return Select(
+        QStringLiteral(
+            "select * from Kategorien where Ebene = ? and MotherNummer = ? order by Wert"),
+        {ebene, Text(motherNummer)});
 }
 
 gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene)

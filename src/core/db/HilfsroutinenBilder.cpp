@@ -44,15 +44,14 @@ struct Zeile
 {
     QString id;
     QVector<qint64> objekte; // large objects to unlink (PostgreSQL)
-    bool zuLeeren = false;   // a column of the groups holds something
+    bool zuLeeren = false; // a column of the groups holds something
 };
 
 } // namespace
 
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe,
-                  bool pfadBehalten)
+void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten)
 {
-    BildLoeschen(rs, tabelle, QStringList{gruppe}, pfadBehalten);
+    BildLoeschen(rs, tabelle, QStringList {gruppe}, pfadBehalten);
 }
 
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
@@ -68,8 +67,9 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
                 gefunden = x;
         }
         if (gefunden.isEmpty())
-            throw gb::DBFehler(-1, resKeineBildgruppe().replace(QStringLiteral("^1"),
-                                                                tabelle + QLatin1Char('.') + g));
+            throw gb::DBFehler(
+                -1,
+                resKeineBildgruppe().replace(QStringLiteral("^1"), tabelle + QLatin1Char('.') + g));
         spalten << gefunden;
     }
     if (!t || spalten.isEmpty())
@@ -114,9 +114,9 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     for (const Zeile &z : zeilen) {
         // An object already gone is skipped instead of failing the whole transaction.
         for (qint64 oid : z.objekte)
-            db.SQLSelect(QStringLiteral(
-                             "SELECT lo_unlink(oid) FROM pg_largeobject_metadata WHERE oid = ?"),
-                         {oid});
+            db.SQLSelect(
+                QStringLiteral("SELECT lo_unlink(oid) FROM pg_largeobject_metadata WHERE oid = ?"),
+                {oid});
         if (!z.zuLeeren)
             continue;
         QVariantList params;

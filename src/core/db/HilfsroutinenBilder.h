@@ -18,8 +18,7 @@ namespace Hilfsroutinen {
 // Runs inside the caller's transaction bracket when one is open, else in one of its own, so a
 // failure never leaves a column naming a large object that is gone. Throws gb::DBFehler, also
 // for a table or group outside the list above.
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe,
-                  bool pfadBehalten);
+void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten);
 // The same for several groups of one table in one pass.
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
                   bool pfadBehalten);

@@ -14,7 +14,8 @@ QString s(const char *t)
 } // namespace
 
 class DBAvailTest : public DBInterfaceTest
-{};
+{
+};
 
 TEST_P(DBAvailTest, EveryTestAnswersTrueForAMatchAndFalseOtherwise)
 {
@@ -65,8 +66,8 @@ TEST_P(DBAvailTest, EveryTestAnswersTrueForAMatchAndFalseOtherwise)
          [](const QString &mother) { return DBAvailKategorienEbeneMother(2, mother); }, s("7"),
          s("7.1")},
         {"DBAvailVorgabewerteWertArt",
-         [](const QString &w) { return DBAvailVorgabewerteWertArt(w, s("Lackierung")); },
-         s("Rot"), s("Blau")},
+         [](const QString &w) { return DBAvailVorgabewerteWertArt(w, s("Lackierung")); }, s("Rot"),
+         s("Blau")},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);

@@ -99,10 +99,10 @@ TEST_P(DBDeleteTest, SingleRowDeletesRemoveOnlyTheirRowAndLogTheLoggedTables)
         const int vorher = Anzahl(s(c.tabelle));
         c.loesche(weg);
         EXPECT_EQ(Anzahl(s(c.tabelle)), vorher - 1);
-        EXPECT_EQ(db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)),
-                                  {bleibt})
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)), {bleibt})
+                .toInt(),
+            1);
         const auto log = Log();
         if (!c.logName) {
             EXPECT_TRUE(log.isEmpty());
@@ -134,12 +134,12 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
         const char *logName;
     };
     const Fall faelle[] = {
-        {"Historie", m3, m4, [&](const QString &e) { return F.Historie(e); },
-         DBDelHistorieModellID, "Historie"},
+        {"Historie", m3, m4, [&](const QString &e) { return F.Historie(e); }, DBDelHistorieModellID,
+         "Historie"},
         {"Ersatzteile", h1, h2, [&](const QString &e) { return F.Ersatzteil(e); },
          DBDelErsatzteilHistorieID, "Ersatzteile"},
-        {"Lebenslauf", m1, m2, [&](const QString &e) { return F.Leben(e); },
-         DBDelLebenModellID, "Lebenslauf"},
+        {"Lebenslauf", m1, m2, [&](const QString &e) { return F.Leben(e); }, DBDelLebenModellID,
+         "Lebenslauf"},
         {"Kategorien", s("N1"), s("N2"),
          [&](const QString &e) { return F.Kategorie(1, s("Top"), e, s("K")); },
          DBDelKategorienNummer, "Kategorien"},
@@ -147,8 +147,8 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
          nullptr},
         {"Funktionen", m1, m2, [&](const QString &e) { return F.Funktion(e); },
          DBDelFunktionenModellID, nullptr},
-        {"Zugbildung", m1, m2, [&](const QString &e) { return F.Zug(e); },
-         DBDelZugbildungModellID, nullptr},
+        {"Zugbildung", m1, m2, [&](const QString &e) { return F.Zug(e); }, DBDelZugbildungModellID,
+         nullptr},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.tabelle);
@@ -157,10 +157,10 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
         const QString a = c.neu(c.eltern), b = c.neu(c.eltern), fremd = c.neu(c.andere);
         c.loesche(c.eltern);
         EXPECT_EQ(Anzahl(s(c.tabelle)), vorher + 1);
-        EXPECT_EQ(db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)),
-                                  {fremd})
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)), {fremd})
+                .toInt(),
+            1);
         const auto log = Log();
         if (!c.logName) {
             EXPECT_TRUE(log.isEmpty());
@@ -202,8 +202,8 @@ TEST_P(DBDeleteTest, DeletingAModelLeavesItsSubRecords)
     F.Zug(m);
     DBDelModellID(m);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
-    for (const char *t : {"Historie", "ErsatzTeile", "Lebenslauf", "Dokumente", "Funktionen",
-                          "Zugbildung"})
+    for (const char *t :
+         {"Historie", "ErsatzTeile", "Lebenslauf", "Dokumente", "Funktionen", "Zugbildung"})
         EXPECT_EQ(Anzahl(s(t)), 1) << t;
 }
 
@@ -221,11 +221,16 @@ TEST_P(DBDeleteTest, WholeTableDeletesEmptyOneTableWithoutLogging)
     F.Vorgabe(s("Ort"), s("Vitrine"));
     F.ListenSpalte(1, s("Hersteller"), 1);
     const std::pair<const char *, std::function<void()>> faelle[] = {
-        {"Zugbildung", DBDelZugbildungAll},     {"Funktionen", DBDelFunktionenAll},
-        {"Dokumente", DBDelDokuAll},            {"Lebenslauf", DBDelLebenAll},
-        {"ErsatzTeile", DBDelErsatzteileAll},   {"Historie", DBDelHistorieAll},
-        {"Modelle", DBDelModellAll},            {"Kategorien", DBDelKategorienAll},
-        {"Vorgabewerte", DBDelVorgabewerteAll}, {"ListenAusgabe", DBDelListenAusgabe},
+        {"Zugbildung", DBDelZugbildungAll},
+        {"Funktionen", DBDelFunktionenAll},
+        {"Dokumente", DBDelDokuAll},
+        {"Lebenslauf", DBDelLebenAll},
+        {"ErsatzTeile", DBDelErsatzteileAll},
+        {"Historie", DBDelHistorieAll},
+        {"Modelle", DBDelModellAll},
+        {"Kategorien", DBDelKategorienAll},
+        {"Vorgabewerte", DBDelVorgabewerteAll},
+        {"ListenAusgabe", DBDelListenAusgabe},
     };
     for (size_t i = 0; i < std::size(faelle); ++i) {
         SCOPED_TRACE(faelle[i].first);
@@ -313,9 +318,9 @@ TEST_P(DBDeleteTest, PictureReleaseClearsTheGroupAndThePathUnlessKept)
     rs = DBSelModellID(m);
     EXPECT_THROW(Hilfsroutinen::BildLoeschen(rs, s("Historie"), s("Bild"), false), gb::DBFehler);
     EXPECT_THROW(Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild5"), false), gb::DBFehler);
-    EXPECT_THROW(Hilfsroutinen::BildLoeschen(rs, s("Modelle; drop table Modelle"), s("Bild1"),
-                                             false),
-                 gb::DBFehler);
+    EXPECT_THROW(
+        Hilfsroutinen::BildLoeschen(rs, s("Modelle; drop table Modelle"), s("Bild1"), false),
+        gb::DBFehler);
 }
 
 TEST_P(DBDeleteTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
@@ -403,17 +408,15 @@ TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
     }
     // A given date-time is stored as it is, not replaced by the clock.
     const auto log = Log();
-    EXPECT_EQ(log.value(s("alt")).datum,
-              QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59)));
+    EXPECT_EQ(log.value(s("alt")).datum, QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59)));
     EXPECT_EQ(log.value(s("jetzt")).datum, jetzt);
     // Names are stored in the program's spelling whatever case they came in.
     EXPECT_EQ(log.value(s("spaet")).tabelle, s("Ersatzteile"));
 
-    EXPECT_EQ(Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 15), QTime(14, 30))),
-                    s("LoeschID")),
-              MengeAus({s("frueh"), s("spaet"), s("jetzt"), s("neu")}));
-    EXPECT_EQ(Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 16), QTime(0, 0))),
-                    s("LoeschID")),
+    EXPECT_EQ(
+        Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 15), QTime(14, 30))), s("LoeschID")),
+        MengeAus({s("frueh"), s("spaet"), s("jetzt"), s("neu")}));
+    EXPECT_EQ(Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 16), QTime(0, 0))), s("LoeschID")),
               MengeAus({s("neu")}));
 
     EXPECT_THROW(SetDelTable(s("Funktionen"), s("x")), gb::DBFehler);
@@ -424,11 +427,12 @@ TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
 TEST_P(DBDeleteTest, TheWholeLogComesInTextOrderOfItsIDs)
 {
     for (const char *id : {"9", "100", "10"})
-        db().InsertRecord(s("Geloescht"), {{s("ID"), s(id)},
-                                           {s("LoeschDatum"), ModellFabrik::Datum(2024, 1, 1)},
-                                           {s("LoeschID"), s(id)},
-                                           {s("LoeschTabelle"), s("Modelle")}});
-    EXPECT_EQ(Spalte(DBSelGeloescht()), (QStringList{s("10"), s("100"), s("9")}));
+        db().InsertRecord(s("Geloescht"),
+                          {{s("ID"), s(id)},
+                           {s("LoeschDatum"), ModellFabrik::Datum(2024, 1, 1)},
+                           {s("LoeschID"), s(id)},
+                           {s("LoeschTabelle"), s("Modelle")}});
+    EXPECT_EQ(Spalte(DBSelGeloescht()), (QStringList {s("10"), s("100"), s("9")}));
 }
 
 INSTANTIATE_BOTH_KINDS(DBDeleteTest);

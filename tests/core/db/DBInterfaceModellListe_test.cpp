@@ -17,10 +17,10 @@ PopupWahl wahl(const QString &tag, int index = 1)
     return {index, tag};
 }
 
-const QStringList festeSpalten = {
-    s("Baureihe"),   s("Bewertung"),  s("Epoche"),     s("Gesellschaft"), s("Haendler"),
-    s("Hersteller"), s("Kategorie1"), s("Kategorie2"), s("Kategorie3"),   s("Kategorie4"),
-    s("Kategorie5"), s("Ort")};
+const QStringList festeSpalten
+    = {s("Baureihe"),   s("Bewertung"),  s("Epoche"),     s("Gesellschaft"),
+       s("Haendler"),   s("Hersteller"), s("Kategorie1"), s("Kategorie2"),
+       s("Kategorie3"), s("Kategorie4"), s("Kategorie5"), s("Ort")};
 
 QStringList spaltenNamen(const gb::RowSet &rs)
 {
@@ -49,17 +49,13 @@ protected:
         ModellFabrik &F = *fabrik;
         hA = F.Vorgabe(s("Haendler"), s("Laden"));
         hB = F.Vorgabe(s("Haendler"), s("Börse"));
-        for (const char *art : {"Gesellschaft", "Protokoll", "Massstab", "Ort", "Gleissystem",
-                                "Bewertung", "Epoche"})
+        for (const char *art :
+             {"Gesellschaft", "Protokoll", "Massstab", "Ort", "Gleissystem", "Bewertung", "Epoche"})
             vorgabe[s(art)] = F.Vorgabe(s(art), s("nur a"));
-        gb::DatabaseRow a = {{s("ArtikelNummer"), s("a")},
-                             {s("Baureihe"), s("BR 01")},
-                             {s("Haendler"), hA},
-                             {s("ErstProduktJahr"), 1990},
-                             {s("LetztProduktJahr"), 2000},
-                             {s("KaufDatum"), F.Datum(2020, 5, 1)},
-                             {s("Kategorie1"), s("1")},
-                             {s("Kategorie2"), s("1.1")}};
+        gb::DatabaseRow a = {{s("ArtikelNummer"), s("a")},  {s("Baureihe"), s("BR 01")},
+                             {s("Haendler"), hA},           {s("ErstProduktJahr"), 1990},
+                             {s("LetztProduktJahr"), 2000}, {s("KaufDatum"), F.Datum(2020, 5, 1)},
+                             {s("Kategorie1"), s("1")},     {s("Kategorie2"), s("1.1")}};
         for (auto it = vorgabe.cbegin(); it != vorgabe.cend(); ++it)
             a.append({it.key(), it.value()});
         F.Modell(a);
@@ -130,17 +126,35 @@ TEST_P(DBModellListeTest, FiltersSelectTheMatchingModels)
              f.haendler = wahl(hB); // counts always
          },
          MengeAus({s("b")})},
-        {"first year", [&](ModellListenFilter &f) { erw(f); f.erstProduktJahr = s(" 1990 "); },
+        {"first year",
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.erstProduktJahr = s(" 1990 ");
+         },
          MengeAus({s("a")})},
-        {"last year", [&](ModellListenFilter &f) { erw(f); f.letztProduktJahr = s("2000"); },
+        {"last year",
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.letztProduktJahr = s("2000");
+         },
          MengeAus({s("a")})},
         {"year that is no number",
-         [&](ModellListenFilter &f) { erw(f); f.erstProduktJahr = s("neunzehn"); }, alle},
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.erstProduktJahr = s("neunzehn");
+         },
+         alle},
         {"purchase from",
-         [&](ModellListenFilter &f) { erw(f); f.kaufDatumVon = QDate(2020, 5, 1); },
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.kaufDatumVon = QDate(2020, 5, 1);
+         },
          MengeAus({s("a"), s("b"), s("c")})},
         {"purchase to: its own last minute, not the day after",
-         [&](ModellListenFilter &f) { erw(f); f.kaufDatumBis = QDate(2020, 5, 31); },
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.kaufDatumBis = QDate(2020, 5, 31);
+         },
          MengeAus({s("a"), s("b"), s("e")})},
         {"purchase range",
          [&](ModellListenFilter &f) {
@@ -149,9 +163,17 @@ TEST_P(DBModellListeTest, FiltersSelectTheMatchingModels)
              f.kaufDatumBis = QDate(2020, 5, 31);
          },
          MengeAus({s("a"), s("b")})},
-        {"sale from", [&](ModellListenFilter &f) { erw(f); f.verkaufsDatumVon = QDate(2021, 1, 11); },
+        {"sale from",
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.verkaufsDatumVon = QDate(2021, 1, 11);
+         },
          MengeAus({s("c")})},
-        {"sale to", [&](ModellListenFilter &f) { erw(f); f.verkaufsDatumBis = QDate(2021, 1, 10); },
+        {"sale to",
+         [&](ModellListenFilter &f) {
+             erw(f);
+             f.verkaufsDatumBis = QDate(2021, 1, 10);
+         },
          MengeAus({s("b")})},
         {"purchase and sale ranges",
          [&](ModellListenFilter &f) {
@@ -162,8 +184,7 @@ TEST_P(DBModellListeTest, FiltersSelectTheMatchingModels)
              f.verkaufsDatumBis = QDate(2021, 1, 10);
          },
          MengeAus({s("b")})},
-        {"level 2 without level 1",
-         [](ModellListenFilter &f) { f.kategorie[1] = wahl(s("1.1")); },
+        {"level 2 without level 1", [](ModellListenFilter &f) { f.kategorie[1] = wahl(s("1.1")); },
          MengeAus({s("a"), s("d")})},
         {"levels 1 and 2",
          [](ModellListenFilter &f) {
@@ -210,8 +231,8 @@ TEST_P(DBModellListeTest, DateRangesAddTwoConditionsEachJoinedByAnd)
     QVariantList params;
     const QString sql = ModellListenSQL(f, params);
     EXPECT_EQ(params,
-              (QVariantList{s("2020-05-01"), s("1715-01-02"), s("2020-06-01"), s("2021-01-01"),
-                            s("1715-01-02"), s("2021-01-11")}));
+              (QVariantList {s("2020-05-01"), s("1715-01-02"), s("2020-06-01"), s("2021-01-01"),
+                             s("1715-01-02"), s("2021-01-11")}));
     EXPECT_EQ(sql.count(s(" and ")), 5);
     EXPECT_FALSE(sql.contains(s("2020"))); // values are bound, never in the text
 }
@@ -237,7 +258,7 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
         ModellListenFilter f;
         f.titelNamen = c.titel;
         EXPECT_EQ(spaltenNamen(DBSelModelle(f)),
-                  klein(festeSpalten + c.zusaetzlich + QStringList{s("ID")}));
+                  klein(festeSpalten + c.zusaetzlich + QStringList {s("ID")}));
     }
 
     // Every known heading names columns of the table, on both kinds.
@@ -251,7 +272,7 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
             EXPECT_GE(rs.ColumnIndex(spalte), 0) << spalte.toStdString();
     }
     EXPECT_EQ(rs.RowCount(), 5);
-    EXPECT_EQ(ModellListenSpalten(s("erstes produktionsjahr")), QStringList{s("ErstProduktJahr")});
+    EXPECT_EQ(ModellListenSpalten(s("erstes produktionsjahr")), QStringList {s("ErstProduktJahr")});
     EXPECT_TRUE(ModellListenSpalten(s("Notiz")).isEmpty());
 }
 

@@ -51,22 +51,17 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
 
     const QString m1 = F.Modell(), m2 = F.Modell();
     // Inserted so that the order by ID and the other orders differ.
-    const QString h1 = F.Historie(m1, {{s("Datum"), F.Datum(2021, 5, 1)},
-                                       {s("Aktion"), pAktion},
-                                       {s("Titel"), s("B")}});
-    const QString h2 = F.Historie(m1, {{s("Datum"), F.Datum(2020, 1, 1)},
-                                       {s("Aktion"), pAktion},
-                                       {s("Titel"), s("A")}});
+    const QString h1 = F.Historie(
+        m1, {{s("Datum"), F.Datum(2021, 5, 1)}, {s("Aktion"), pAktion}, {s("Titel"), s("B")}});
+    const QString h2 = F.Historie(
+        m1, {{s("Datum"), F.Datum(2020, 1, 1)}, {s("Aktion"), pAktion}, {s("Titel"), s("A")}});
     const QString h3 = F.Historie(m2, {{s("Aktion"), s("")}, {s("Titel"), s("C")}});
-    const QString e1 = F.Ersatzteil(h1, {{s("Art"), pTeil},
-                                         {s("Hersteller"), pHer},
-                                         {s("ArtikelNummer"), s("200")}});
-    const QString e2 = F.Ersatzteil(h1, {{s("Art"), pTeil},
-                                         {s("Hersteller"), pHer},
-                                         {s("ArtikelNummer"), s("100")}});
-    const QString e3 = F.Ersatzteil(h3, {{s("Art"), pTeil2},
-                                         {s("Hersteller"), pHer},
-                                         {s("ArtikelNummer"), s("100")}});
+    const QString e1 = F.Ersatzteil(
+        h1, {{s("Art"), pTeil}, {s("Hersteller"), pHer}, {s("ArtikelNummer"), s("200")}});
+    const QString e2 = F.Ersatzteil(
+        h1, {{s("Art"), pTeil}, {s("Hersteller"), pHer}, {s("ArtikelNummer"), s("100")}});
+    const QString e3 = F.Ersatzteil(
+        h3, {{s("Art"), pTeil2}, {s("Hersteller"), pHer}, {s("ArtikelNummer"), s("100")}});
     const QString l1 = F.Leben(m1, {{s("VonDatum"), F.Datum(2010, 1, 1)}});
     const QString l2 = F.Leben(m1, {{s("VonDatum"), F.Datum(2005, 1, 1)}});
     const QString l3 = F.Leben(m2);
@@ -90,71 +85,102 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
         {"DBSelModellID", [&] { return DBSelModellID(m2); }, {m2}, true},
         {"DBSelHistorieID", [&] { return DBSelHistorieID(h2); }, {h2}, true},
         {"DBSelHistorieModellID", [&] { return DBSelHistorieModellID(m1); }, {h1, h2}, true},
-        {"DBSelHistorieModellIDDatum", [&] { return DBSelHistorieModellIDDatum(m1); },
-         {h2, h1}, true},
+        {"DBSelHistorieModellIDDatum",
+         [&] { return DBSelHistorieModellIDDatum(m1); },
+         {h2, h1},
+         true},
         {"DBSelHistorieVorgabe", [&] { return DBSelHistorieVorgabe(pAktion); }, {h1, h2}, false},
         {"DBSelHistorie", [&] { return DBSelHistorie(); }, {h1, h2, h3}, false},
         {"DBSelHistorieOrderATT", [&] { return DBSelHistorieOrderATT(); }, {h3, h2, h1}, true},
         {"DBSelErsatzteileID", [&] { return DBSelErsatzteileID(e2); }, {e2}, true},
-        {"DBSelErsatzteileHistorieID", [&] { return DBSelErsatzteileHistorieID(h1); },
-         {e1, e2}, true},
-        {"DBSelErsatzteileVorgabe (kind)", [&] { return DBSelErsatzteileVorgabe(pTeil2); },
-         {e3}, false},
-        {"DBSelErsatzteileVorgabe (maker)", [&] { return DBSelErsatzteileVorgabe(pHer); },
-         {e1, e2, e3}, false},
+        {"DBSelErsatzteileHistorieID",
+         [&] { return DBSelErsatzteileHistorieID(h1); },
+         {e1, e2},
+         true},
+        {"DBSelErsatzteileVorgabe (kind)",
+         [&] { return DBSelErsatzteileVorgabe(pTeil2); },
+         {e3},
+         false},
+        {"DBSelErsatzteileVorgabe (maker)",
+         [&] { return DBSelErsatzteileVorgabe(pHer); },
+         {e1, e2, e3},
+         false},
         {"DBSelErsatzteile", [&] { return DBSelErsatzteile(); }, {e2, e1, e3}, true},
-        {"DBSelErsatzteileOrderAHAAPT", [&] { return DBSelErsatzteileOrderAHAAPT(); },
-         {e2, e1, e3}, true},
+        {"DBSelErsatzteileOrderAHAAPT",
+         [&] { return DBSelErsatzteileOrderAHAAPT(); },
+         {e2, e1, e3},
+         true},
         {"DBSelLebenID", [&] { return DBSelLebenID(l3); }, {l3}, true},
         {"DBSelLebenModellID", [&] { return DBSelLebenModellID(m1); }, {l1, l2}, true},
-        {"DBSelLebenModellIDVonBis", [&] { return DBSelLebenModellIDVonBis(m1); }, {l2, l1},
-         true},
+        {"DBSelLebenModellIDVonBis", [&] { return DBSelLebenModellIDVonBis(m1); }, {l2, l1}, true},
         {"DBSelLeben", [&] { return DBSelLeben(); }, {l1, l2, l3}, false},
         {"DBSelDokuID", [&] { return DBSelDokuID(d2); }, {d2}, true},
         {"DBSelDokuModellID", [&] { return DBSelDokuModellID(m1); }, {d1, d2}, true},
         {"DBSelDoku", [&] { return DBSelDoku(); }, {d1, d2, d3}, false},
         {"DBSelFunktionenID", [&] { return DBSelFunktionenID(f3); }, {f3}, true},
-        {"DBSelFunktionenModellID", [&] { return DBSelFunktionenModellID(m1); }, {f1, f2},
-         true},
+        {"DBSelFunktionenModellID", [&] { return DBSelFunktionenModellID(m1); }, {f1, f2}, true},
         {"DBSelFunktionenModellIDFunktion",
-         [&] { return DBSelFunktionenModellIDFunktion(m1); }, {f2, f1}, true},
-        {"DBSelFunktionenVorgabe", [&] { return DBSelFunktionenVorgabe(pFktA); }, {f2, f3},
-         false},
+         [&] { return DBSelFunktionenModellIDFunktion(m1); },
+         {f2, f1},
+         true},
+        {"DBSelFunktionenVorgabe", [&] { return DBSelFunktionenVorgabe(pFktA); }, {f2, f3}, false},
         {"DBSelFunktionen", [&] { return DBSelFunktionen(); }, {f1, f2, f3}, false},
         {"DBSelZugbildungID", [&] { return DBSelZugbildungID(z3); }, {z3}, true},
-        {"DBSelZugbildungModellID", [&] { return DBSelZugbildungModellID(m1); }, {z1, z3},
-         true},
+        {"DBSelZugbildungModellID", [&] { return DBSelZugbildungModellID(m1); }, {z1, z3}, true},
         {"DBSelZugbildungZugID", [&] { return DBSelZugbildungZugID(pZug); }, {z1, z2}, true},
         {"DBSelZugbildungVorgabe", [&] { return DBSelZugbildungVorgabe(pZug2); }, {z3}, false},
         {"DBSelKategorienID", [&] { return DBSelKategorienID(k4); }, {k4}, true},
-        {"DBSelKategorienNummer", [&] { return DBSelKategorienNummer(s("2")); }, {k2, k5},
-         true},
-        {"DBSelKategorienMotherNummer", [&] { return DBSelKategorienMotherNummer(s("1")); },
-         {k3, k4}, false},
+        {"DBSelKategorienNummer", [&] { return DBSelKategorienNummer(s("2")); }, {k2, k5}, true},
+        {"DBSelKategorienMotherNummer",
+         [&] { return DBSelKategorienMotherNummer(s("1")); },
+         {k3, k4},
+         false},
         {"DBSelKategorienEbeneMother (Top)",
-         [&] { return DBSelKategorienEbeneMother(1, s("Top")); }, {k2, k5, k1}, true},
+         [&] { return DBSelKategorienEbeneMother(1, s("Top")); },
+         {k2, k5, k1},
+         true},
         {"DBSelKategorienEbeneMother (level 2)",
-         [&] { return DBSelKategorienEbeneMother(2, s("1")); }, {k4, k3}, true},
+         [&] { return DBSelKategorienEbeneMother(2, s("1")); },
+         {k4, k3},
+         true},
         {"DBSelKategorienEbeneMother (no children)",
-         [&] { return DBSelKategorienEbeneMother(3, s("1.1")); }, {}, true},
-        {"DBSelKategorienWertEbene", [&] { return DBSelKategorienWertEbene(s("Dampf"), 2); },
-         {k4}, true},
+         [&] { return DBSelKategorienEbeneMother(3, s("1.1")); },
+         {},
+         true},
+        {"DBSelKategorienWertEbene",
+         [&] { return DBSelKategorienWertEbene(s("Dampf"), 2); },
+         {k4},
+         true},
         {"DBSelKategorienWertEbene (other level)",
-         [&] { return DBSelKategorienWertEbene(s("Dampf"), 1); }, {}, true},
+         [&] { return DBSelKategorienWertEbene(s("Dampf"), 1); },
+         {},
+         true},
         {"DBSelKategorienWertMother",
-         [&] { return DBSelKategorienWertMother(s("Elektro"), s("1")); }, {k3}, true},
+         [&] { return DBSelKategorienWertMother(s("Elektro"), s("1")); },
+         {k3},
+         true},
         {"DBSelKategorien", [&] { return DBSelKategorien(); }, {k1, k2, k3, k4, k5}, false},
         {"DBSelVorgabewerteID", [&] { return DBSelVorgabewerteID(pZug); }, {pZug}, true},
-        {"DBSelVorgabewerteArt", [&] { return DBSelVorgabewerteArt(s("Funktion")); },
-         {pFktB, pFktA}, true},
+        {"DBSelVorgabewerteArt",
+         [&] { return DBSelVorgabewerteArt(s("Funktion")); },
+         {pFktB, pFktA},
+         true},
         {"DBSelVorgabewerteWertArt",
-         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Ersatzteil")); }, {pTeil}, true},
+         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Ersatzteil")); },
+         {pTeil},
+         true},
         {"DBSelVorgabewerteWertArt (other kind)",
-         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Aktion")); }, {}, true},
-        {"DBSelVorgabewerte", [&] { return DBSelVorgabewerte(); },
-         {pTeil2, pFktB, pFktA, pTeil, pHer, pAktion, pZug, pZug2}, true},
+         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Aktion")); },
+         {},
+         true},
+        {"DBSelVorgabewerte",
+         [&] { return DBSelVorgabewerte(); },
+         {pTeil2, pFktB, pFktA, pTeil, pHer, pAktion, pZug, pZug2},
+         true},
         {"DBSelListenAusgabe", [&] { return DBSelListenAusgabe(); }, {la2, la1, la3}, true},
-        {"DBSelListenAusgabeBereich", [&] { return DBSelListenAusgabeBereich(1); }, {la1, la3},
+        {"DBSelListenAusgabeBereich",
+         [&] { return DBSelListenAusgabeBereich(1); },
+         {la1, la3},
          true},
         {"DBSelModellID (no such ID)", [&] { return DBSelModellID(s("4711")); }, {}, true},
     });
@@ -168,25 +194,24 @@ TEST_P(DBSelectTest, UsageSelectsFindAModelThroughEveryPresetColumn)
         SCOPED_TRACE(spalte.toStdString());
         const QString p = F.Vorgabe(spalte, s("Wert"));
         const QString m = F.Modell({{spalte, p}});
-        EXPECT_EQ(Spalte(DBSelModellVorgabe(p)), QStringList{m});
+        EXPECT_EQ(Spalte(DBSelModellVorgabe(p)), QStringList {m});
         EXPECT_TRUE(DBAvailModellVorgabe(p));
     }
     // The columns that the old usage test left out keep a preset in use as well.
     for (const char *spalte : {"Massstab", "Lackierung", "Decoder", "Tender", "Mindestradius",
-                               "GeschwindigkeitArt1", "GeschwindigkeitArt2",
-                               "GeschwindigkeitArt3"})
+                               "GeschwindigkeitArt1", "GeschwindigkeitArt2", "GeschwindigkeitArt3"})
         EXPECT_TRUE(ModellVorgabeSpalten().contains(s(spalte), Qt::CaseInsensitive)) << spalte;
     EXPECT_EQ(ModellVorgabeSpalten().size(), 26);
 
     const QString beide = F.Vorgabe(s("Hersteller"), s("Beides"));
     const QString m = F.Modell({{s("Hersteller"), beide}, {s("Haendler"), beide}});
-    EXPECT_EQ(Spalte(DBSelModellVorgabe(beide)), QStringList{m}); // one row, not two
+    EXPECT_EQ(Spalte(DBSelModellVorgabe(beide)), QStringList {m}); // one row, not two
 
     for (int ebene = 1; ebene <= 5; ++ebene) {
         SCOPED_TRACE(ebene);
         const QString nummer = s("N%1").arg(ebene);
         const QString mk = F.Modell({{s("Kategorie%1").arg(ebene), nummer}});
-        EXPECT_EQ(Spalte(DBSelModellKategorie(nummer)), QStringList{mk});
+        EXPECT_EQ(Spalte(DBSelModellKategorie(nummer)), QStringList {mk});
     }
     EXPECT_TRUE(Spalte(DBSelModellKategorie(s("N9"))).isEmpty());
 }
@@ -197,7 +222,7 @@ TEST_P(DBSelectTest, TextKeysAreBoundNeverSpliced)
     const QString text = s("O'Brien \"Spur 0\"; drop table Vorgabewerte; --");
     const QString p = F.Vorgabe(s("Hersteller"), text);
     F.Vorgabe(s("Hersteller"), s("harmlos"));
-    EXPECT_EQ(Spalte(DBSelVorgabewerteWertArt(text, s("Hersteller"))), QStringList{p});
+    EXPECT_EQ(Spalte(DBSelVorgabewerteWertArt(text, s("Hersteller"))), QStringList {p});
     EXPECT_TRUE(DBAvailVorgabewerteWertArt(text, s("Hersteller")));
     EXPECT_FALSE(DBAvailVorgabewerteWertArt(s("x' or '1'='1"), s("Hersteller")));
     EXPECT_EQ(Anzahl(s("Vorgabewerte")), 2);
@@ -209,8 +234,8 @@ TEST_P(DBSelectTest, EmptyTextKeyMatchesEmptyTextButNotNull)
     const QString m = F.Modell();
     const QString leer = F.Historie(m, {{s("Aktion"), s("")}});
     F.Historie(m, {{s("Aktion"), QVariant(QMetaType(QMetaType::QString))}}); // NULL
-    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(s(""))), QStringList{leer});
-    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(QString())), QStringList{leer});
+    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(s(""))), QStringList {leer});
+    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(QString())), QStringList {leer});
 }
 
 TEST_P(DBSelectTest, ARefusedSelectRaisesTheDatabaseError)
@@ -231,7 +256,7 @@ TEST_P(DBSelectTest, TheDistributionResultCanReturnToItsFirstRow)
         QStringList k;
         for (; !rs.AfterLastRow(); rs.MoveNext())
             k << rs.Text(s("Kategorie1"));
-        EXPECT_EQ(k, (QStringList{s("1"), s("2")}));
+        EXPECT_EQ(k, (QStringList {s("1"), s("2")}));
         rs.MoveFirst();
     }
 }
@@ -244,8 +269,8 @@ TEST(DBInterfaceOhneDatenbank, EveryOperationRaisesTheNilObjectError)
     const std::function<void()> aufrufe[] = {
         [] { DBSelModellID(s("1")); },
         [] { DBSelModelle(); },
-        [] { DBSelModelle(ModellListenFilter{}); },
-        [] { DBSelModelleAusgaben(DiagrammFilter{}); },
+        [] { DBSelModelle(ModellListenFilter {}); },
+        [] { DBSelModelleAusgaben(DiagrammFilter {}); },
         [] { DBCountErsatzteile({}, {}, {}, {}, {}, {}, {}); },
         [] { DBAvailModellID(s("1")); },
         [] { DBDelModellID(s("1")); },
