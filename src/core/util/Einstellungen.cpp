@@ -62,7 +62,7 @@ qint64 DatumFormat()
     if (Lade(QStringLiteral("DatumFormat"), 1, wert))
         return Ganzzahl(wert);
     const bool deutsch = QCoreApplication::translate("GlobaleDaten", "English", "Variante")
-                         == QLatin1String("Deutsch");
+        == QLatin1String("Deutsch");
     const QString standard = deutsch ? QStringLiteral("0") : QStringLiteral("2");
     if (GlobaleDaten::VorEin)
         GlobaleDaten::VorEin->SpeichereFeld(QStringLiteral("DatumFormat"), 1, standard);
@@ -94,7 +94,7 @@ QString KategorienName(qint64 n)
     if (Lade(QStringLiteral("KategorienName"), n, wert))
         return wert;
     return QCoreApplication::translate("Voreinstellungen", "Categorie ", "ResKategorie")
-           + QString::number(n);
+        + QString::number(n);
 }
 
 } // namespace Einstellungen

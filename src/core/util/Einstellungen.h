@@ -7,7 +7,7 @@
 // object exists yet or the setting has no row.
 namespace Einstellungen {
 
-QString WaehrungTrenn();     // decimal separator of amounts, default ","
+QString WaehrungTrenn(); // decimal separator of amounts, default ","
 QString WaehrungTausender(); // thousands separator of amounts, default "'"
 qint64 WaehrungNachstellen(); // decimal places of amounts, default 2
 // The date format number 0 to 3; the first read stores the language variant's default.

@@ -4,9 +4,9 @@
 #include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FormelParser {

@@ -16,4 +16,9 @@ QString Schreibe(const QTextDocument &dokument);
 // text is no RTF or nests too deeply; the document is then left empty.
 bool Lese(const QString &rtf, QTextDocument &dokument, QString *fehler = nullptr);
 
+// The generator group that our writer puts into the header. Its escapes mean code points, so
+// the clean-up for older notes (StringUtils::KorrLinuxToRTF) leaves such RTF alone.
+QString Kennung();
+bool VonUns(const QString &rtf);
+
 } // namespace Rtf

@@ -2,7 +2,6 @@
 
 #include "core/util/MacRoman.h"
 
-#include <algorithm>
 #include <QColor>
 #include <QHash>
 #include <QTextBlockFormat>
@@ -10,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace Rtf {
@@ -66,7 +66,7 @@ constexpr char16_t kCp1252[32] = {
 bool IstBuchstabe(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 bool IstZiffer(QChar c)
@@ -92,7 +92,8 @@ public:
         : q(rtf)
         , dok(d)
         , cursor(&d)
-    {}
+    {
+    }
 
     bool Los(QString *fehler)
     {
@@ -117,7 +118,7 @@ public:
             } else if (c == QLatin1Char('}')) {
                 ++pos;
                 GruppeEnde();
-                if (stapel.empty())
+                if (stapel.size() <= 1)
                     break; // the end of the document; what follows is not part of it
                 z = stapel.back();
                 stapel.pop_back();
@@ -194,16 +195,17 @@ private:
         if (f.schrift >= 0) {
             const auto it = schriften.constFind(f.schrift);
             if (it != schriften.constEnd() && !it.value().isEmpty())
-                cf.setFontFamilies(QStringList{it.value()});
+                cf.setFontFamilies(QStringList {it.value()});
         }
         if (f.groesse > 0)
             cf.setFontPointSize(f.groesse / 2.0);
-        if (f.vordergrund > 0 && size_t(f.vordergrund) <= farben.size()
-            && farben[f.vordergrund - 1].isValid())
-            cf.setForeground(farben[f.vordergrund - 1]);
-        if (f.hintergrund > 0 && size_t(f.hintergrund) <= farben.size()
-            && farben[f.hintergrund - 1].isValid())
-            cf.setBackground(farben[f.hintergrund - 1]);
+        // Entry 0 of the colour table is the automatic colour.
+        if (f.vordergrund > 0 && size_t(f.vordergrund) < farben.size()
+            && farben[f.vordergrund].isValid())
+            cf.setForeground(farben[f.vordergrund]);
+        if (f.hintergrund > 0 && size_t(f.hintergrund) < farben.size()
+            && farben[f.hintergrund].isValid())
+            cf.setBackground(farben[f.hintergrund]);
         if (f.hochTief == 1)
             cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (f.hochTief == 2)
@@ -397,18 +399,41 @@ private:
 
         // Destinations whose content is not text of the note.
         static const QStringList ueberspringen = {
-            QStringLiteral("stylesheet"), QStringLiteral("info"),       QStringLiteral("pict"),
-            QStringLiteral("object"),     QStringLiteral("header"),     QStringLiteral("headerl"),
-            QStringLiteral("headerr"),    QStringLiteral("headerf"),    QStringLiteral("footer"),
-            QStringLiteral("footerl"),    QStringLiteral("footerr"),    QStringLiteral("footerf"),
-            QStringLiteral("footnote"),   QStringLiteral("annotation"), QStringLiteral("fldinst"),
-            QStringLiteral("xe"),         QStringLiteral("tc"),         QStringLiteral("txe"),
-            QStringLiteral("rxe"),        QStringLiteral("bkmkstart"),  QStringLiteral("bkmkend"),
-            QStringLiteral("listtable"),  QStringLiteral("listoverridetable"),
-            QStringLiteral("revtbl"),     QStringLiteral("rsidtbl"),    QStringLiteral("generator"),
-            QStringLiteral("filetbl"),    QStringLiteral("themedata"),  QStringLiteral("nonshppict"),
-            QStringLiteral("shp"),        QStringLiteral("datastore"),  QStringLiteral("latentstyles"),
-            QStringLiteral("colorschememapping"), QStringLiteral("pntext"), QStringLiteral("pntxta"),
+            QStringLiteral("stylesheet"),
+            QStringLiteral("info"),
+            QStringLiteral("pict"),
+            QStringLiteral("object"),
+            QStringLiteral("header"),
+            QStringLiteral("headerl"),
+            QStringLiteral("headerr"),
+            QStringLiteral("headerf"),
+            QStringLiteral("footer"),
+            QStringLiteral("footerl"),
+            QStringLiteral("footerr"),
+            QStringLiteral("footerf"),
+            QStringLiteral("footnote"),
+            QStringLiteral("annotation"),
+            QStringLiteral("fldinst"),
+            QStringLiteral("xe"),
+            QStringLiteral("tc"),
+            QStringLiteral("txe"),
+            QStringLiteral("rxe"),
+            QStringLiteral("bkmkstart"),
+            QStringLiteral("bkmkend"),
+            QStringLiteral("listtable"),
+            QStringLiteral("listoverridetable"),
+            QStringLiteral("revtbl"),
+            QStringLiteral("rsidtbl"),
+            QStringLiteral("generator"),
+            QStringLiteral("filetbl"),
+            QStringLiteral("themedata"),
+            QStringLiteral("nonshppict"),
+            QStringLiteral("shp"),
+            QStringLiteral("datastore"),
+            QStringLiteral("latentstyles"),
+            QStringLiteral("colorschememapping"),
+            QStringLiteral("pntext"),
+            QStringLiteral("pntxta"),
             QStringLiteral("pntxtb"),
         };
         if (n == QLatin1String("fonttbl")) {

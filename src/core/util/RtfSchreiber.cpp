@@ -63,12 +63,14 @@ class Schreiber
 public:
     explicit Schreiber(const QTextDocument &d)
         : dok(d)
-    {}
+    {
+    }
 
     QString Los()
     {
         Sammle();
         QString kopf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1");
+        kopf += Rtf::Kennung();
         if (!schriften.isEmpty()) {
             kopf += QLatin1String("{\\fonttbl");
             for (int i = 0; i < schriften.size(); ++i) {
@@ -130,13 +132,14 @@ private:
             const char *wort;
             int property;
         } raender[] = {
-            {"\\li", QTextFormat::BlockLeftMargin},  {"\\ri", QTextFormat::BlockRightMargin},
-            {"\\fi", QTextFormat::TextIndent},       {"\\sb", QTextFormat::BlockTopMargin},
+            {"\\li", QTextFormat::BlockLeftMargin},   {"\\ri", QTextFormat::BlockRightMargin},
+            {"\\fi", QTextFormat::TextIndent},        {"\\sb", QTextFormat::BlockTopMargin},
             {"\\sa", QTextFormat::BlockBottomMargin},
         };
         for (const auto &r : raender) {
             if (f.hasProperty(r.property))
-                rumpf += QLatin1String(r.wort) + QString::number(Twips(f.doubleProperty(r.property)));
+                rumpf
+                    += QLatin1String(r.wort) + QString::number(Twips(f.doubleProperty(r.property)));
         }
         rumpf += QLatin1Char(' ');
     }
@@ -199,6 +202,17 @@ private:
 };
 
 } // namespace
+
+QString Kennung()
+{
+    return QStringLiteral("{\\*\\generator Gleisbuch;}");
+}
+
+bool VonUns(const QString &rtf)
+{
+    // The header comes first; a note's text cannot produce the group there.
+    return QStringView(rtf).left(200).contains(Kennung());
+}
 
 QString Schreibe(const QTextDocument &dokument)
 {

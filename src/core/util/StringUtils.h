@@ -25,9 +25,9 @@ double Val(const QString &text);
 // The currency settings that amount texts follow.
 struct Waehrung
 {
-    QString trenn = QStringLiteral(",");     // decimal separator
+    QString trenn = QStringLiteral(","); // decimal separator
     QString tausender = QStringLiteral("'"); // thousands separator, empty: no grouping
-    qint64 stellen = 2;                      // decimal places, 0 to 2
+    qint64 stellen = 2; // decimal places, 0 to 2
 };
 Waehrung AktuelleWaehrung();
 

@@ -12,8 +12,8 @@ namespace {
 
 QString MindestensVier(qint64 zahl)
 {
-    const QString ziffern = QString::number(zahl < 0 ? -static_cast<quint64>(zahl)
-                                                     : static_cast<quint64>(zahl));
+    const QString ziffern
+        = QString::number(zahl < 0 ? -static_cast<quint64>(zahl) : static_cast<quint64>(zahl));
     const QString gefuellt = ziffern.rightJustified(4, QLatin1Char('0'));
     return zahl < 0 ? QLatin1Char('-') + gefuellt : gefuellt;
 }

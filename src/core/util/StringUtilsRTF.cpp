@@ -5,9 +5,9 @@
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
-#include <algorithm>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace StringUtils {
@@ -17,7 +17,7 @@ namespace {
 bool IstBuchstabe(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 bool IstZiffer(QChar c)
@@ -80,9 +80,12 @@ Steuerwort LiesSteuerwort(const QString &s, qsizetype i)
 // (never "\u2550" as "\u255" followed by "0"), an escaped backslash stays text, binary data is
 // passed over, and the fall-back characters that the writer put after an escape (as many as
 // its "\ucN" says) go with the escape. Without "\ucN" no fall-back is assumed, as in the notes
-// that older versions stored.
+// that older versions stored. RTF of our own writer needs none of this: there "\u131" is U+0083,
+// not the double dagger of the old table, so it is passed on unchanged.
 QString KorrLinuxToRTF(const QString &rtf)
 {
+    if (Rtf::VonUns(rtf))
+        return rtf;
     QString ziel;
     ziel.reserve(rtf.size());
     std::vector<int> ucStapel;
@@ -186,8 +189,8 @@ void SetzeStyledText(const gb::RowSet *rs, const QString &plainSpalte, const QSt
         QString fehler;
         if (Rtf::Lese(KorrLinuxToRTF(rtf), dokument, &fehler))
             return;
-        Debug::SchreibeDebug(QStringLiteral("Styled text unreadable (%1), plain text shown")
-                                 .arg(fehler));
+        Debug::SchreibeDebug(
+            QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
     }
     dokument.setPlainText(rs->Text(plainSpalte));
 }

@@ -3,9 +3,9 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/Einstellungen.h"
 
-#include <algorithm>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -130,7 +130,7 @@ double Val(const QString &text)
         if (!gross)
             return 0.0;
         return text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
-                                                  : std::numeric_limits<double>::infinity();
+                                                 : std::numeric_limits<double>::infinity();
     }
     if (r.ec != std::errc())
         return 0.0;
@@ -305,8 +305,7 @@ QString SetzeTausenderZeichen(const QString &text, bool gruppieren, const QStrin
         ergebnis += trenner;
         ergebnis += text.mid(i, 3);
     }
-    if (ergebnis.startsWith(QLatin1Char('-'))
-        && QStringView(ergebnis).mid(1).startsWith(trenner))
+    if (ergebnis.startsWith(QLatin1Char('-')) && QStringView(ergebnis).mid(1).startsWith(trenner))
         ergebnis.remove(1, trenner.size());
     return ergebnis;
 }

@@ -1,3 +1,4 @@
+#include "QtDruck.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -212,10 +213,12 @@ TEST(Text2Date, EmptyAndRefusedTextsGiveTheInvalidDate)
 
 TEST(DatumTrennKorrekt, RewritesAcceptedEntriesOnly)
 {
-    EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("2/1/23")), QStringLiteral("02/01/2023"));
+    EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("2/1/23")),
+              QStringLiteral("02/01/2023"));
     EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("02012023")),
               QStringLiteral("02/01/2023"));
-    EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("2/30/2023")), QStringLiteral("2/30/2023"));
+    EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("2/30/2023")),
+              QStringLiteral("2/30/2023"));
     EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("2/1/100")), QString());
     EXPECT_EQ(StringUtils::DatumTrennKorrekt(QString()), QString());
 }
@@ -293,10 +296,10 @@ TEST(DateSeconds, SteppingByDaysIsRightAcrossDaylightSavingChanges)
         qint64 tage;
         const char *nach;
     } faelle[] = {
-        {"10/27/2024", 1, "10/28/2024"},  {"10/28/2024", -1, "10/27/2024"},
-        {"10/26/2024", 1, "10/27/2024"},  {"03/31/2024", 1, "04/01/2024"},
-        {"04/01/2024", -1, "03/31/2024"}, {"03/30/2024", 1, "03/31/2024"},
-        {"12/31/2023", 1, "01/01/2024"},  {"03/01/2024", -1, "02/29/2024"},
+        {"10/27/2024", 1, "10/28/2024"},   {"10/28/2024", -1, "10/27/2024"},
+        {"10/26/2024", 1, "10/27/2024"},   {"03/31/2024", 1, "04/01/2024"},
+        {"04/01/2024", -1, "03/31/2024"},  {"03/30/2024", 1, "03/31/2024"},
+        {"12/31/2023", 1, "01/01/2024"},   {"03/01/2024", -1, "02/29/2024"},
         {"03/01/2024", 365, "03/01/2025"}, {"12/31/9999", 1, "12/31/9999"},
         {"not a date", 1, "not a date"},
     };
@@ -314,8 +317,10 @@ TEST(DateSeconds, MidnightInADaylightSavingGapStillGivesThatDay)
     ASSERT_TRUE(ZeitUtils::ParseDatum(QStringLiteral("04.11.2018"), 0, kHeute, d));
     EXPECT_EQ(d.date(), QDate(2018, 11, 4));
     EXPECT_EQ(StringUtils::Date2Text(d, 0), QStringLiteral("04.11.2018"));
-    EXPECT_EQ(ZeitUtils::DatumPlusTage(QStringLiteral("11/03/2018"), 1), QStringLiteral("11/04/2018"));
-    EXPECT_EQ(ZeitUtils::DatumPlusTage(QStringLiteral("11/04/2018"), 1), QStringLiteral("11/05/2018"));
+    EXPECT_EQ(ZeitUtils::DatumPlusTage(QStringLiteral("11/03/2018"), 1),
+              QStringLiteral("11/04/2018"));
+    EXPECT_EQ(ZeitUtils::DatumPlusTage(QStringLiteral("11/04/2018"), 1),
+              QStringLiteral("11/05/2018"));
     EXPECT_EQ(ZeitUtils::Seconds2Date(ZeitUtils::Date2Seconds(QStringLiteral("11/04/2018"))),
               QStringLiteral("11/04/2018"));
 }

@@ -1,3 +1,4 @@
+#include "QtDruck.h"
 #include "core/util/FormelParser.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,34 @@ TEST(FormelParser, EvaluatesAmountFormulas)
         const char *formel;
         const char *ergebnis;
     } faelle[] = {
-        {"1,5+2", "3,50"},  {"1.5+2", "3,50"},   {"10/3", "3,33"},   {"2+3*4", "14,00"},
-        {"(2+3)*4", "20,00"}, {"8-2-1", "5,00"}, {"8/2/2", "2,00"},  {"2(3+4)", "14,00"},
-        {"(2)3", "6,00"},   {"-5", "-5,00"},     {"5+", "5,00"},     {"*5", "0,00"},
-        {"2*-3", "-3,00"},  {"2--3", "-1,00"},   {"2+-3", "-1,00"},  {"(-5)", "-5,00"},
-        {"2 + 3", "5,00"},  {"abc", "0,00"},     {"(1+2)*(3)", "9,00"}, {"(1+2)(3+4)", "21,00"},
-        {"20/3", "6,67"},   {"-20/3", "-6,67"},  {"0,005*1", "0,01"}, {"12€+1", "13,00"},
-        {"1.", "1,00"},     {".5+.5", "1,00"},   {"0", "0,00"},      {"()", "0,00"},
+        {"1,5+2", "3,50"},
+        {"1.5+2", "3,50"},
+        {"10/3", "3,33"},
+        {"2+3*4", "14,00"},
+        {"(2+3)*4", "20,00"},
+        {"8-2-1", "5,00"},
+        {"8/2/2", "2,00"},
+        {"2(3+4)", "14,00"},
+        {"(2)3", "6,00"},
+        {"-5", "-5,00"},
+        {"5+", "5,00"},
+        {"*5", "0,00"},
+        {"2*-3", "-3,00"},
+        {"2--3", "-1,00"},
+        {"2+-3", "-1,00"},
+        {"(-5)", "-5,00"},
+        {"2 + 3", "5,00"},
+        {"abc", "0,00"},
+        {"(1+2)*(3)", "9,00"},
+        {"(1+2)(3+4)", "21,00"},
+        {"20/3", "6,67"},
+        {"-20/3", "-6,67"},
+        {"0,005*1", "0,01"},
+        {"12€+1", "13,00"},
+        {"1.", "1,00"},
+        {".5+.5", "1,00"},
+        {"0", "0,00"},
+        {"()", "0,00"},
         {"1000000*1000000", "1000000000000,00"},
     };
     for (const Fall &f : faelle) {
@@ -94,7 +116,8 @@ TEST(FormelParser, EmptyTextAndTheErrorTextLeaveTheErrorArgumentAlone)
     EXPECT_EQ(FormelParser::ParseFormelDouble(QString(), fehler), QString());
     EXPECT_EQ(fehler, QStringLiteral("untouched"));
     // A successful evaluation clears the argument.
-    EXPECT_EQ(FormelParser::ParseFormelBetrag(QStringLiteral("1+1"), fehler), QStringLiteral("2,00"));
+    EXPECT_EQ(FormelParser::ParseFormelBetrag(QStringLiteral("1+1"), fehler),
+              QStringLiteral("2,00"));
     EXPECT_EQ(fehler, QString());
 }
 
@@ -125,13 +148,13 @@ TEST(FormelParser, TokensInOrderOfPositionWithImpliedOnesInserted)
     FormelParser::FehlerText.clear();
     FormelParser::Analysiere(QStringLiteral("2 (3 + 4.5) - x"));
     EXPECT_EQ(FormelParser::Sequence,
-              (QStringList{"2", "*", "(", "3", "+", "4.5", ")", "-", "0"}));
+              (QStringList {"2", "*", "(", "3", "+", "4.5", ")", "-", "0"}));
     EXPECT_TRUE(FormelParser::FehlerText.isEmpty());
 
     FormelParser::Sequence.clear();
     FormelParser::SequencePosition.clear();
     FormelParser::Analysiere(QStringLiteral("nothing"));
-    EXPECT_EQ(FormelParser::Sequence, QStringList{"0"});
+    EXPECT_EQ(FormelParser::Sequence, QStringList {"0"});
 
     EXPECT_EQ(FormelParser::GetLink(0), QStringLiteral("4"));
     EXPECT_EQ(FormelParser::GetLink(4), QStringLiteral("/"));
@@ -154,8 +177,8 @@ TEST(FormelParser, LongAndDeepFormulasEndInAnErrorNotAStackOverflow)
     EXPECT_EQ(e.text, QString());
     EXPECT_EQ(e.fehler, FormelParser::ResFormelZuLang());
 
-    const QString tief = QString(50000, QLatin1Char('(')) + QStringLiteral("1")
-                         + QString(50000, QLatin1Char(')'));
+    const QString tief
+        = QString(50000, QLatin1Char('(')) + QStringLiteral("1") + QString(50000, QLatin1Char(')'));
     e = Zahl(tief);
     EXPECT_EQ(e.text, QString());
     EXPECT_EQ(e.fehler, FormelParser::ResFormelZuLang());

@@ -1,3 +1,4 @@
+#include "QtDruck.h"
 #include "core/util/StringUtils.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 Waehrung Standard()
 {
-    return Waehrung{QStringLiteral(","), QStringLiteral("'"), 2};
+    return Waehrung {QStringLiteral(","), QStringLiteral("'"), 2};
 }
 
 Waehrung MitStellen(qint64 stellen)
@@ -59,8 +60,10 @@ TEST(Betrag2Text, FollowsTheDecimalPlaces)
     EXPECT_EQ(StringUtils::Betrag2Text(1234, false, true, MitStellen(0)), QStringLiteral("1'234"));
     EXPECT_EQ(StringUtils::Betrag2Text(0, false, true, MitStellen(0)), QString());
     // Places outside 0 to 2 can only come from a table changed by hand; they count as 2 and 0.
-    EXPECT_EQ(StringUtils::Betrag2Text(12345, false, false, MitStellen(7)), QStringLiteral("123,45"));
-    EXPECT_EQ(StringUtils::Betrag2Text(12345, false, false, MitStellen(-3)), QStringLiteral("12345"));
+    EXPECT_EQ(StringUtils::Betrag2Text(12345, false, false, MitStellen(7)),
+              QStringLiteral("123,45"));
+    EXPECT_EQ(StringUtils::Betrag2Text(12345, false, false, MitStellen(-3)),
+              QStringLiteral("12345"));
 }
 
 TEST(Betrag2Text, UsesTheDefaultsWithoutPreferences)
@@ -82,10 +85,12 @@ TEST(SetzeTausenderZeichen, GroupsFromTheRight)
               QStringLiteral("1234567"));
     EXPECT_EQ(StringUtils::SetzeTausenderZeichen(QStringLiteral("1234567"), true, QString()),
               QStringLiteral("1234567"));
-    EXPECT_EQ(StringUtils::SetzeTausenderZeichen(QStringLiteral("-1234"), true, QStringLiteral(".")),
-              QStringLiteral("-1.234"));
-    EXPECT_EQ(StringUtils::SetzeTausenderZeichen(QStringLiteral("1234"), true, QStringLiteral("..")),
-              QStringLiteral("1..234"));
+    EXPECT_EQ(
+        StringUtils::SetzeTausenderZeichen(QStringLiteral("-1234"), true, QStringLiteral(".")),
+        QStringLiteral("-1.234"));
+    EXPECT_EQ(
+        StringUtils::SetzeTausenderZeichen(QStringLiteral("1234"), true, QStringLiteral("..")),
+        QStringLiteral("1..234"));
 }
 
 TEST(Text2Betrag, ReadsAmountTexts)
@@ -95,10 +100,20 @@ TEST(Text2Betrag, ReadsAmountTexts)
         const char *text;
         qint64 erwartet;
     } faelle[] = {
-        {"1'234,56", 123456}, {"12,5", 1250},        {"-12,5", -1250}, {"-0,5", -50},
-        {",5", 50},           {"12", 1200},          {"12.5", 1250},   {"", 0},
-        {"-", 0},             {"12'345'678,90", 1234567890},           {"1-2,5", 150},
-        {"abc", 0},           {"0,05", 5},           {"-0,05", -5},
+        {"1'234,56", 123456},
+        {"12,5", 1250},
+        {"-12,5", -1250},
+        {"-0,5", -50},
+        {",5", 50},
+        {"12", 1200},
+        {"12.5", 1250},
+        {"", 0},
+        {"-", 0},
+        {"12'345'678,90", 1234567890},
+        {"1-2,5", 150},
+        {"abc", 0},
+        {"0,05", 5},
+        {"-0,05", -5},
         // A fraction longer than the places is added unscaled; the check refuses it first.
         {"12,345", 1545},
     };
@@ -111,7 +126,7 @@ TEST(Text2Betrag, ReadsAmountTexts)
 
 TEST(Text2Betrag, ThousandsSeparatorDotIsDeletedNotReadAsDecimalMark)
 {
-    const Waehrung w{QStringLiteral(","), QStringLiteral("."), 2};
+    const Waehrung w {QStringLiteral(","), QStringLiteral("."), 2};
     EXPECT_EQ(StringUtils::Text2Betrag(QStringLiteral("1.234,56"), w), 123456);
     EXPECT_EQ(StringUtils::Text2Betrag(QStringLiteral("12.5"), w), 12500);
 }
@@ -126,9 +141,9 @@ TEST(Text2Betrag, OutOfRangeIsReportedAndSaturatedNeverUndefined)
               std::numeric_limits<qint64>::min());
     EXPECT_TRUE(ok);
 
-    const char *zuGross[] = {"92233720368547758,08", "-92233720368547758,09",
-                             "99999999999999999999", "-99999999999999999999999999,99",
-                             "1,99999999999999999999999"};
+    const char *zuGross[]
+        = {"92233720368547758,08", "-92233720368547758,09", "99999999999999999999",
+           "-99999999999999999999999999,99", "1,99999999999999999999999"};
     for (const char *t : zuGross) {
         ok = true;
         const qint64 wert = StringUtils::Text2Betrag(QString::fromLatin1(t), Standard(), &ok);
@@ -153,13 +168,13 @@ TEST(IstBetrag, ChecksAgainstTheSettings)
         bool null;
         bool erwartet;
     } faelle[] = {
-        {"12,345", false, false, false}, {"12,", false, false, true},
-        {"1-2,5", false, false, true},   {"-", false, false, true},
-        {"", false, false, true},        {"", true, false, false},
-        {"0,00", false, true, false},    {"0,01", false, true, true},
+        {"12,345", false, false, false},  {"12,", false, false, true},
+        {"1-2,5", false, false, true},    {"-", false, false, true},
+        {"", false, false, true},         {"", true, false, false},
+        {"0,00", false, true, false},     {"0,01", false, true, true},
         {"1'234,56", false, false, true}, {"12.5", false, false, true},
-        {"12a", false, false, false},    {"1 234", false, false, false},
-        {"12,5,5", false, false, false}, {"-0,5", false, true, true},
+        {"12a", false, false, false},     {"1 234", false, false, false},
+        {"12,5,5", false, false, false},  {"-0,5", false, true, true},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(StringUtils::IstBetrag(QString::fromUtf8(f.text), f.leer, f.null, Standard()),
@@ -171,12 +186,23 @@ TEST(IstBetrag, ChecksAgainstTheSettings)
 
 TEST(AmountTexts, RoundTripForEveryPlaceSetting)
 {
-    const qint64 werte[] = {0, 1, -1, 9, 10, -10, 99, 100, -101, 123456789, -987654321012,
-                            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+    const qint64 werte[] = {0,
+                            1,
+                            -1,
+                            9,
+                            10,
+                            -10,
+                            99,
+                            100,
+                            -101,
+                            123456789,
+                            -987654321012,
+                            std::numeric_limits<qint64>::max(),
+                            std::numeric_limits<qint64>::min()};
     for (qint64 stellen = 0; stellen <= 2; ++stellen) {
         for (const bool gruppe : {false, true}) {
             for (const QString &tausender : {QStringLiteral("'"), QStringLiteral("."), QString()}) {
-                Waehrung w{QStringLiteral(","), tausender, stellen};
+                Waehrung w {QStringLiteral(","), tausender, stellen};
                 for (qint64 v : werte) {
                     const QString text = StringUtils::Betrag2Text(v, true, gruppe, w);
                     bool ok = false;
@@ -216,10 +242,9 @@ TEST(NumberReading, TakesTheNumberAtTheStart)
         const char *text;
         double erwartet;
     } faelle[] = {
-        {"1.5", 1.5},  {"-2.25x", -2.25}, {"12abc", 12}, {"abc", 0},   {"", 0},
-        {"-", 0},      {".5", 0.5},       {"-.5", -0.5}, {"5.", 5},    {".", 0},
-        {"1.2.3", 1.2}, {" 5", 0},        {"+5", 0},     {"1,5", 1},   {"007", 7},
-        {"1e5", 1},
+        {"1.5", 1.5}, {"-2.25x", -2.25}, {"12abc", 12}, {"abc", 0}, {"", 0},        {"-", 0},
+        {".5", 0.5},  {"-.5", -0.5},     {"5.", 5},     {".", 0},   {"1.2.3", 1.2}, {" 5", 0},
+        {"+5", 0},    {"1,5", 1},        {"007", 7},    {"1e5", 1},
     };
     for (const Fall &f : faelle)
         EXPECT_DOUBLE_EQ(StringUtils::Val(QString::fromLatin1(f.text)), f.erwartet) << f.text;
@@ -248,11 +273,13 @@ TEST(Double2Text, AtMostFiveDecimalsWithoutTrailingZeros)
     EXPECT_EQ(StringUtils::Double2Text(0, false, p), QString());
     EXPECT_EQ(StringUtils::Double2Text(0, true, p), QStringLiteral("0"));
     EXPECT_EQ(StringUtils::Double2Text(1.234567, false, p), QStringLiteral("1.23457"));
-    EXPECT_EQ(StringUtils::Double2Text(1.234567, false, QLatin1Char(',')), QStringLiteral("1,23457"));
+    EXPECT_EQ(StringUtils::Double2Text(1.234567, false, QLatin1Char(',')),
+              QStringLiteral("1,23457"));
     EXPECT_EQ(StringUtils::Double2Text(-2.5, false, p), QStringLiteral("-2.5"));
     EXPECT_EQ(StringUtils::Double2Text(-0.000001, true, p), QStringLiteral("0"));
     EXPECT_EQ(StringUtils::Double2Text(1e20, false, p), QStringLiteral("100000000000000000000"));
-    EXPECT_EQ(StringUtils::Double2Text(std::numeric_limits<double>::infinity(), true, p), QString());
+    EXPECT_EQ(StringUtils::Double2Text(std::numeric_limits<double>::infinity(), true, p),
+              QString());
     EXPECT_EQ(StringUtils::Double2Text(std::numeric_limits<double>::quiet_NaN(), true, p),
               QString());
     // With the default settings the amounts' decimal separator "," is used.
