@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace gb {
+class Datenbank;
+}
+
 // Record identifiers, the program's dates and the money factor.
 namespace Hilfsroutinen {
 
@@ -13,6 +17,9 @@ QString GetUniqueID();
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();
+// Creates the server's shared ID mark (a sequence; nothing on SQLite). Part of every new or
+// upgraded server database, so that clients never have to create it inside a transaction.
+void ErzeugeIDSequenz(gb::Datenbank &db);
 // Raises the counter to the table's largest ID; the table must be one of the program's own.
 void GetMaxID(const QString &tabelle, double &zaehler);
 
