@@ -310,7 +310,10 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
     if (!m_db.isOpen())
         throw KeineDatenbank();
     QSqlQuery q(m_db);
-    q.setForwardOnly(true);
+    // A forward-only result on PostgreSQL arrives row by row, and the driver drops its rest
+    // as soon as another statement runs on the connection (a lookup while walking the rows).
+    // There the whole result is taken at once; SQLite has no such limit.
+    q.setForwardOnly(m_typ != DBTyp::PostgreSQL);
     if (!q.prepare(sql)) {
         setError(q.lastError());
         raise();

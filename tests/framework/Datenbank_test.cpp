@@ -144,6 +144,26 @@ TEST_P(DatenbankTest, RowSetReturnsToItsFirstRowWithTheSameValues)
     EXPECT_TRUE(rs.AfterLastRow());
 }
 
+// Another statement on the same connection while a row set is being walked (a lookup per
+// row) leaves the row set whole.
+TEST_P(DatenbankTest, RowSetKeepsItsRowsWhileOtherStatementsRun)
+{
+    for (const char *id : {"1", "2", "3", "4"})
+        fresh->db->InsertRecord(QStringLiteral("t"),
+                                {{QStringLiteral("ID"), QString::fromLatin1(id)}});
+    QStringList ids;
+    RowSet rs = fresh->db->SQLSelect(QStringLiteral("SELECT ID FROM t ORDER BY ID"));
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        ids << rs.Text(QStringLiteral("ID"));
+        EXPECT_EQ(fresh->db->SelectWert(QStringLiteral("SELECT count(*) FROM t")).toInt(), 4);
+        RowSet innen = fresh->db->SQLSelect(QStringLiteral("SELECT ID FROM t WHERE ID = ?"),
+                                            {ids.last()});
+        EXPECT_FALSE(innen.AfterLastRow());
+    }
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                QStringLiteral("4")}));
+}
+
 INSTANTIATE_BOTH_KINDS(DatenbankTest);
 
 TEST(DatenbankOhneVerbindung, OperationsRaiseNilObjectError)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/mainlist/ModellListeFilter.h"
+#include "core/mainlist/ModellListeSpalten.h"
+#include "core/mainlist/ModellListeTabelle.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The main list of the models, built without a widget: the main-list query with the panel's
+// filter, the train and free-text filters in memory, one formatted text per shown column, the
+// record ID in the cell past them, sort values, at most 100 pictures, the row stop and the
+// count label. The main window binds the result to its list box in one reset.
+namespace ModellListe {
+
+// With a picture column shown, a build holds at most this many rows.
+constexpr int MaxBildZeilen = 500;
+// At most this many pictures are placed per build; further picture cells show "...".
+constexpr int MaxBilder = 100;
+
+// Builds the list of the models that pass the filter, sorted by column sortSpalte (-1: the
+// order of the query). Writes the trace lines "Modelle" and "Modelle Ende". A database error
+// is thrown as gb::DBFehler; the caller keeps its previous list then.
+Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
+                      bool aufsteigend);
+
+// How the list is drawn, from the settings.
+Darstellung LeseDarstellung();
+
+// The count label below the list.
+struct Anzeige
+{
+    QString text;
+    QColor farbe;
+};
+Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter);
+
+// Texts of the main window
+QString ResEintrag();
+QString ResEintraege();
+QString ResKeinModellWarnung();
+QString ResNurXModelleWarnung();
+QString ResNichtAlleModelleWarnung();
+
+} // namespace ModellListe
