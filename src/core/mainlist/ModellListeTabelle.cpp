@@ -1,5 +1,7 @@
 #include "core/mainlist/ModellListeTabelle.h"
 
+#include "core/prefs/GlobaleDaten.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -157,7 +159,10 @@ void Tabelle::sortiereNachWert(int k, bool aufsteigend)
 
 void Tabelle::sortiereNachText(int s, bool aufsteigend)
 {
-    QCollator c;
+    // The language of the program, not the system's: a system set to "C" would compare bare
+    // code units, with umlauts after "z" and "BR 100" before "BR 20".
+    QCollator c(GlobaleDaten::Variante() == QLatin1String("Deutsch") ? QLocale(QLocale::German)
+                                                                      : QLocale(QLocale::English));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     c.setNumericMode(true);
     const std::size_t zeilen = m_ordnung.size();

@@ -1,0 +1,271 @@
+#include "ModellListeTestBasis.h"
+
+#include "framework/Debug.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ModellListe;
+
+namespace {
+
+QStringList sortiert(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+using ModellListeBauTest = ModellListeTest;
+
+// The panel's values reach the query: the series by containment, popups by their row tags,
+// dates in the user's format, the extended panel only while it is shown.
+TEST_P(ModellListeBauTest, TheQueryTakesThePanelsFilter)
+{
+    const QString laden = F().Vorgabe(s("Haendler"), s("Laden"));
+    const QString drei = F().Vorgabe(s("Gesellschaft"), s("DB"));
+    const QString a = F().Modell({{s("Baureihe"), s("BR 01")},
+                                  {s("Haendler"), laden},
+                                  {s("Gesellschaft"), drei},
+                                  {s("KaufDatum"), F().Datum(2020, 5, 1, 12, 0)},
+                                  {s("ErstProduktJahr"), 1990},
+                                  {s("Kategorie1"), s("1")}});
+    const QString b = F().Modell({{s("Baureihe"), s("BR 03")},
+                                  {s("KaufDatum"), F().Datum(2021, 5, 1)},
+                                  {s("ErstProduktJahr"), 1980}});
+    const QString c = F().Modell({{s("Baureihe"), s("E 10")}, {s("Kategorie1"), s("1")}});
+    const QStringList titel = liste("Baureihe;Händler");
+
+    struct Fall
+    {
+        const char *name;
+        std::function<void(FilterWerte &)> setzen;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"nothing", [](FilterWerte &) {}, {a, b, c}},
+        {"series", [](FilterWerte &f) { f.baureihe = s("BR 0"); }, {a, b}},
+        {"dealer", [&](FilterWerte &f) { f.haendler = wahl(laden); }, {a}},
+        {"dealer's empty entry", [&](FilterWerte &f) { f.haendler = wahl(QString(), 0); }, {a, b, c}},
+        {"category", [](FilterWerte &f) { f.kategorie[0] = wahl(s("1")); }, {a, c}},
+        {"company", [&](FilterWerte &f) { f.gesellschaft = wahl(drei); }, {a}},
+        {"company, panel hidden",
+         [&](FilterWerte &f) {
+             f.gesellschaft = wahl(drei);
+             f.erweitert = false;
+         },
+         {a, b, c}},
+        {"purchase from", [](FilterWerte &f) { f.kaufDatumVon = s("01.01.2021"); }, {b}},
+        {"purchase to", [](FilterWerte &f) { f.kaufDatumBis = s("01.05.2020"); }, {a}},
+        {"first year", [](FilterWerte &f) { f.erstProduktJahr = s("1985"); }, {a}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        FilterWerte w;
+        f.setzen(w);
+        EXPECT_EQ(sortiert(ids(bau(titel, w))), sortiert(f.erwartet));
+    }
+}
+
+// Values no field can hold leave their condition out; the list still builds.
+TEST_P(ModellListeBauTest, ImpossibleFilterValuesStillBuildAList)
+{
+    const QString a = F().Modell({{s("Baureihe"), s("BR 01")},
+                                  {s("KaufDatum"), F().Datum(2020, 5, 1)}});
+    const QString b = F().Modell({{s("Baureihe"), s("BR 03")}});
+    const QStringList titel = liste("Baureihe;Kaufdatum");
+    struct Fall
+    {
+        const char *name;
+        std::function<void(FilterWerte &)> setzen;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"no date", [](FilterWerte &f) { f.kaufDatumVon = s("31.02.2020"); }, {a, b}},
+        {"garbage dates",
+         [](FilterWerte &f) {
+             f.kaufDatumBis = s("gestern");
+             f.verkaufsDatumVon = s("99.99.9999");
+         },
+         {a, b}},
+        {"years out of range",
+         [](FilterWerte &f) {
+             f.erstProduktJahr = s("99999999999999999999999");
+             f.letztProduktJahr = s("19a0");
+         },
+         {a, b}},
+        {"from after to",
+         [](FilterWerte &f) {
+             f.kaufDatumVon = s("01.06.2020");
+             f.kaufDatumBis = s("01.01.2020");
+         },
+         {}},
+        {"a preset that is gone", [](FilterWerte &f) { f.hersteller = wahl(s("weg"), 7); }, {}},
+        {"a train that is gone", [](FilterWerte &f) { f.zug = wahl(s("weg"), 3); }, {}},
+        {"no filter mode", [](FilterWerte &f) {
+             f.filter = s("BR");
+             f.filterArt = -1;
+         }, {}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        FilterWerte w;
+        f.setzen(w);
+        const Tabelle t = bau(titel, w, 1, true);
+        EXPECT_EQ(sortiert(ids(t)), sortiert(f.erwartet));
+        EXPECT_EQ(t.SpaltenAnzahl(), 2);
+    }
+}
+
+// Memberships are read once for the chosen train; the train counts like the other controls
+// of the extended panel only while the panel is shown.
+TEST_P(ModellListeBauTest, TrainFilterListsTheTrainsMembers)
+{
+    const QString rheingold = F().Vorgabe(s("Zugbildung"), s("Rheingold"));
+    const QString andere = F().Vorgabe(s("Zugbildung"), s("Andere"));
+    const QString a = F().Modell({{s("Baureihe"), s("BR 18")}});
+    const QString b = F().Modell({{s("Baureihe"), s("Wagen")}});
+    const QString c = F().Modell({{s("Baureihe"), s("BR 01")}});
+    F().Zug(a, {{s("Zug"), rheingold}});
+    F().Zug(b, {{s("Zug"), rheingold}});
+    F().Zug(b, {{s("Zug"), andere}});
+    F().Zug(c, {{s("Zug"), andere}});
+
+    FilterWerte w;
+    w.zug = wahl(rheingold);
+    EXPECT_EQ(sortiert(ids(bau({s("Baureihe")}, w))), sortiert({a, b}));
+    w.filter = s("BR");
+    EXPECT_EQ(ids(bau({s("Baureihe")}, w)), QStringList{a});
+    w.filter.clear();
+    w.zug = wahl(QString(), 0);
+    EXPECT_EQ(ids(bau({s("Baureihe")}, w)).size(), 3);
+    w.zug = wahl(rheingold);
+    w.erweitert = false;
+    EXPECT_EQ(ids(bau({s("Baureihe")}, w)).size(), 3);
+}
+
+TEST_P(ModellListeBauTest, CountLabel)
+{
+    const QString laden = F().Vorgabe(s("Haendler"), s("Laden"));
+    F().Modell({{s("Baureihe"), s("BR 01")}});
+    const QStringList titel = {s("Baureihe")};
+
+    Anzeige a = AnzahlAusgabe(bau(titel), {});
+    EXPECT_EQ(a.text, s("1  Record"));
+    EXPECT_EQ(a.farbe, GlobaleDaten::Schwarz);
+
+    struct Fall
+    {
+        const char *name;
+        std::function<void(FilterWerte &)> setzen;
+        bool warnung;
+    };
+    const Fall leer[] = {
+        {"dealer", [&](FilterWerte &f) { f.haendler = wahl(laden); }, true},
+        {"series", [](FilterWerte &f) { f.baureihe = s("V 200"); }, true},
+        {"category 5", [](FilterWerte &f) { f.kategorie[4] = wahl(s("x")); }, true},
+        {"epoch", [](FilterWerte &f) { f.epoche = wahl(s("x")); }, true},
+        {"scale only", [](FilterWerte &f) { f.massstab = wahl(s("x")); }, false},
+        {"free text only", [](FilterWerte &f) { f.filter = s("nirgends"); }, false},
+        {"years only", [](FilterWerte &f) { f.erstProduktJahr = s("3000"); }, false},
+    };
+    for (const Fall &f : leer) {
+        SCOPED_TRACE(f.name);
+        FilterWerte w;
+        f.setzen(w);
+        const Tabelle t = bau(titel, w);
+        ASSERT_EQ(t.ZeilenAnzahl(), 0);
+        a = AnzahlAusgabe(t, w);
+        EXPECT_EQ(a.text, f.warnung ? s("No train corresponds to your selection") : QString());
+        EXPECT_EQ(a.farbe, f.warnung ? GlobaleDaten::Rot : GlobaleDaten::Schwarz);
+    }
+
+    {
+        gb::Transaktion tx(db());
+        for (int i = 1; i < 1234; ++i)
+            F().Modell({{s("Baureihe"), s("BR %1").arg(i)}});
+        ASSERT_TRUE(tx.Commit());
+    }
+    a = AnzahlAusgabe(bau(titel), {});
+    EXPECT_EQ(a.text, s("1234 Records"));
+    EXPECT_EQ(a.farbe, GlobaleDaten::Schwarz);
+}
+
+// While a picture column is shown a build stops at 500 rows; the count of the query is that
+// before the train and free-text filters.
+TEST_P(ModellListeBauTest, RowStopWhileAPictureColumnIsShown)
+{
+    {
+        gb::Transaktion tx(db());
+        for (int i = 0; i < 650; ++i)
+            F().Modell({{s("Baureihe"), i < 600 ? s("BR %1").arg(i) : s("E %1").arg(i)}});
+        ASSERT_TRUE(tx.Commit());
+    }
+    FilterWerte w;
+    w.filter = s("BR");
+
+    Tabelle t = bau(liste("Baureihe;Bild 1"), w, 0, true);
+    EXPECT_EQ(t.ZeilenAnzahl(), 500);
+    EXPECT_TRUE(t.ZeilenStopp());
+    EXPECT_EQ(t.AbfrageAnzahl(), 650);
+    EXPECT_EQ(t.SortSpalte(), 0);
+    Anzeige a = AnzahlAusgabe(t, w);
+    EXPECT_EQ(a.farbe, GlobaleDaten::Rot);
+    EXPECT_EQ(a.text, pg() ? s("Not all trains are shown") : s("Only 500 of 650 modells are shown"));
+
+    t = bau(liste("Baureihe"), w);
+    EXPECT_EQ(t.ZeilenAnzahl(), 600);
+    EXPECT_FALSE(t.ZeilenStopp());
+    EXPECT_EQ(AnzahlAusgabe(t, w).text, s("600 Records"));
+
+    db().SQLExecute(s("delete from Modelle where Baureihe like ?"), {s("BR 5__")});
+    t = bau(liste("Baureihe;Bild 1"), w);
+    EXPECT_EQ(t.ZeilenAnzahl(), 500);
+    EXPECT_FALSE(t.ZeilenStopp());
+    EXPECT_EQ(AnzahlAusgabe(t, w).text, s("500 Records"));
+}
+
+TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)
+{
+    const QString weg = F().Vorgabe(s("Epoche"), s("III"));
+    const QString id = F().Modell({{s("Baureihe"), s("BR 50")},
+                                   {s("Epoche"), weg},
+                                   {s("Kategorie3"), s("gibt es nicht")},
+                                   {s("KaufPreis"), 4200}});
+    db().SQLExecute(s("delete from Vorgabewerte"));
+    const Tabelle t = bau(liste("Notiz;Epoche;Kategorie 3;Baureihe;Kaufpreis;Unbekannt"));
+    ASSERT_EQ(t.ZeilenAnzahl(), 1);
+    EXPECT_EQ(t.ID(0), id);
+    EXPECT_EQ(t.Text(0, 0).toString(), QString());
+    EXPECT_EQ(t.Text(0, 1).toString(), QString());
+    EXPECT_EQ(t.Text(0, 2).toString(), QString());
+    EXPECT_EQ(t.Text(0, 3).toString(), s("BR 50"));
+    EXPECT_EQ(t.Text(0, 4).toString(), s("42,00"));
+    EXPECT_EQ(t.Text(0, 5).toString(), QString());
+    EXPECT_EQ(t.FeldVon(5), nullptr);
+}
+
+TEST_P(ModellListeBauTest, TraceLinesAndDisplaySettings)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(s("log.txt"));
+    Debug::SetzeAusgabe(true, log);
+    vor->SetSchriftArtBildschirm(s("DejaVu Sans"));
+    vor->SetSchriftGroesseBildschirm(13);
+    vor->SetListHintergrund(false);
+    F().Modell();
+    const Tabelle t = bau({s("Baureihe")});
+    Debug::SetzeAusgabe(false, QString());
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(f.readAll());
+    const qsizetype anfang = inhalt.indexOf(s(" - Modelle\n"));
+    EXPECT_GE(anfang, 0);
+    EXPECT_GT(inhalt.indexOf(s(" - Modelle Ende")), anfang);
+    EXPECT_EQ(t.Stil().schriftArt, s("DejaVu Sans"));
+    EXPECT_EQ(t.Stil().schriftGroesse, 13);
+    EXPECT_FALSE(t.Stil().hintergrund);
+}
+
+INSTANTIATE_BOTH_KINDS(ModellListeBauTest);
