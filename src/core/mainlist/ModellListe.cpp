@@ -87,74 +87,27 @@ QDate alsTag(const QVariant &v)
 
 // ---- Cells ------------------------------------------------------------------------------------
 
-// The formats of the settings, read once per build.
-struct Formate
+// The sort value and stored value of a value column.
+qint64 wertVon(Art art, const QVariant &v)
 {
-    StringUtils::Waehrung waehrung;
-    QChar komma;
-    qint64 datumFormat = 0;
-};
-
-Formate leseFormate()
-{
-    Formate f;
-    f.waehrung = StringUtils::AktuelleWaehrung();
-    f.komma = f.waehrung.trenn == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
-    f.datumFormat = Einstellungen::DatumFormat();
-    return f;
-}
-
-// Writes the text of one cell and, for a column that sorts by value, its sort value.
-void formatiere(const Feld &feld, const QVariant &v, const Formate &fm, QString &text,
-                qint64 &wert)
-{
-    switch (feld.art) {
-    case Art::Text:
-        text = alsText(v);
-        break;
-    case Art::Vorgabe:
-        text = Hilfsroutinen::ID2Vorgabe(alsText(v));
-        break;
-    case Art::Kategorie:
-        text = Hilfsroutinen::Nummer2Kategorie(alsText(v));
-        break;
+    switch (art) {
     case Art::Betrag:
-        wert = alsGanzzahl(v);
-        text = StringUtils::Betrag2Text(wert, false, true, fm.waehrung);
-        break;
     case Art::Ganzzahl:
-        wert = alsGanzzahl(v);
-        text = StringUtils::Integer2Text(wert, false);
-        break;
     case Art::Anzahl:
-        wert = alsGanzzahl(v);
-        text = StringUtils::Integer2Text(wert, true);
-        break;
-    case Art::Mass: {
-        const double d = v.toDouble();
-        wert = DoubleSchluessel(d);
-        text = StringUtils::Double2Text(d, false, fm.komma);
-        break;
-    }
+        return alsGanzzahl(v);
+    case Art::Mass:
+        return DoubleSchluessel(v.toDouble());
     case Art::Jahr: {
         const qint64 j = alsGanzzahl(v);
-        text = StringUtils::Jahr2Text(j);
-        wert = text.isEmpty() ? KeinWert : j;
-        break;
+        return j == 10000 ? KeinWert : j;
     }
     case Art::Datum: {
+        // Dates before 1716, the invalid date 1715-01-01 among them, are no date.
         const QDate tag = alsTag(v);
-        text = tag.isValid()
-                   ? StringUtils::Date2Text(QDateTime(tag, QTime(0, 0), Qt::UTC), fm.datumFormat)
-                   : QString();
-        wert = text.isEmpty() ? KeinWert : tag.toJulianDay();
-        break;
+        return tag.isValid() && tag.year() >= 1716 ? tag.toJulianDay() : KeinWert;
     }
-    case Art::Flagge:
-        text = alsFlagge(v) ? QStringLiteral("X") : QString();
-        break;
-    case Art::Bild:
-        break;
+    default:
+        return KeinWert;
     }
 }
 
@@ -162,9 +115,39 @@ void formatiere(const Feld &feld, const QVariant &v, const Formate &fm, QString 
 struct Leser
 {
     const Feld *feld = nullptr; // nullptr: a key the list does not know
-    int index = -1;             // the result column, -1 when the result lacks it
-    int wert = -1;              // index among the row's sort values
+    Ablage ablage = Ablage::Keine;
+    int platz = -1;
+    int index = -1; // the result column, -1 when the result lacks it
     bool durchsucht = false;
+};
+
+// Preset IDs and category numbers to the table's numbers of their texts, for one build: each
+// ID is looked up (through the program's caches) once.
+class Nachschlagen
+{
+public:
+    explicit Nachschlagen(Tabelle &t)
+        : m_t(t)
+    {
+    }
+    quint32 vorgabe(const QString &id) { return nummer(m_vorgaben, id, false); }
+    quint32 kategorie(const QString &nr) { return nummer(m_kategorien, nr, true); }
+
+private:
+    quint32 nummer(QHash<QString, quint32> &h, const QString &schluessel, bool kategorie)
+    {
+        const auto it = h.constFind(schluessel);
+        if (it != h.constEnd())
+            return it.value();
+        const quint32 n = m_t.Intern(kategorie ? Hilfsroutinen::Nummer2Kategorie(schluessel)
+                                               : Hilfsroutinen::ID2Vorgabe(schluessel));
+        h.insert(schluessel, n);
+        return n;
+    }
+
+    Tabelle &m_t;
+    QHash<QString, quint32> m_vorgaben;
+    QHash<QString, quint32> m_kategorien;
 };
 
 // The models of the chosen train, read once for the whole build.
@@ -205,7 +188,6 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
         return t;
     }
 
-    const Formate fm = leseFormate();
     // Like its neighbours on the extended panel, the train counts only while the panel is shown.
     const bool nachZug = filter.erweitert && filter.zug.gesetzt();
     const QSet<QString> imZug = nachZug ? zugModelle(filter.zug.tag) : QSet<QString>();
@@ -218,6 +200,8 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     for (int s = 0; s < n; ++s) {
         Leser &l = leser[std::size_t(s)];
         l.feld = t.FeldVon(s);
+        l.ablage = t.AblageVon(s);
+        l.platz = t.Platz(s);
         if (!l.feld)
             continue;
         if (l.feld->art == Art::Bild) {
@@ -227,15 +211,23 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
         l.index = rs.ColumnIndex(QString::fromLatin1(l.feld->spalte));
         l.durchsucht = WirdDurchsucht(l.feld->art);
     }
-    for (int s = 0, k = 0; s < n; ++s) {
-        if (leser[std::size_t(s)].feld && SortiertNachWert(leser[std::size_t(s)].feld->art))
-            leser[std::size_t(s)].wert = k++;
-    }
     const int idSpalte = rs.ColumnIndex(QStringLiteral("ID"));
+    const int idPlatz = t.Platz(n);
+    const quint32 kreuz = t.Intern(QStringLiteral("X"));
+    const quint32 punkte = t.Intern(QStringLiteral("..."));
+    Nachschlagen nachschlagen(t);
 
-    std::vector<QString> texte(static_cast<std::size_t>(n + 1));
-    std::vector<qint64> werte(std::size_t(t.WertSpalten()), 0);
-    std::vector<QStringView> suche;
+    std::vector<QString> texte(static_cast<std::size_t>(t.TextPlaetze()));
+    std::vector<quint32> intern(static_cast<std::size_t>(t.InternPlaetze()), 0);
+    std::vector<qint64> werte(static_cast<std::size_t>(t.WertPlaetze()), KeinWert);
+    std::vector<int> durchsucht; // the searched columns
+    for (int s = 0; s < n; ++s) {
+        if (leser[std::size_t(s)].durchsucht)
+            durchsucht.push_back(s);
+    }
+    std::vector<QString> gefaltet(durchsucht.size());
+    std::vector<bool> bereit(durchsucht.size());
+    std::vector<QString> internGefaltet;
     std::vector<std::pair<int, QImage>> bilder;
     int bilderAnzahl = 0;
 
@@ -244,23 +236,58 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
         if (nachZug && !imZug.contains(id))
             continue;
 
-        suche.clear();
         for (int s = 0; s < n; ++s) {
             const Leser &l = leser[std::size_t(s)];
-            QString &text = texte[std::size_t(s)];
-            text.clear();
             if (!l.feld || l.feld->art == Art::Bild)
                 continue;
-            qint64 wert = KeinWert;
-            formatiere(*l.feld, l.index >= 0 ? rs.Value(l.index) : QVariant(), fm, text, wert);
-            if (l.wert >= 0)
-                werte[std::size_t(l.wert)] = wert;
-            if (l.durchsucht && !text.isEmpty())
-                suche.push_back(text);
+            const QVariant v = l.index >= 0 ? rs.Value(l.index) : QVariant();
+            switch (l.feld->art) {
+            case Art::Text:
+                texte[std::size_t(l.platz)] = alsText(v);
+                break;
+            case Art::Vorgabe:
+                intern[std::size_t(l.platz)] = nachschlagen.vorgabe(alsText(v));
+                break;
+            case Art::Kategorie:
+                intern[std::size_t(l.platz)] = nachschlagen.kategorie(alsText(v));
+                break;
+            case Art::Flagge:
+                intern[std::size_t(l.platz)] = alsFlagge(v) ? kreuz : 0;
+                break;
+            default:
+                werte[std::size_t(l.platz)] = wertVon(l.feld->art, v);
+                break;
+            }
         }
-        texte[std::size_t(n)] = id;
-        if (!freiText.IsAusgeben(suche))
-            continue;
+        texte[std::size_t(idPlatz)] = id;
+
+        // The free text is sought in the cells as they are shown, each written out and
+        // case-folded only when the search gets to it.
+        if (!freiText.Leer()) {
+            std::fill(bereit.begin(), bereit.end(), false);
+            const auto text = [&](int i) -> const QString & {
+                QString &g = gefaltet[std::size_t(i)];
+                if (bereit[std::size_t(i)])
+                    return g;
+                bereit[std::size_t(i)] = true;
+                const Leser &l = leser[std::size_t(durchsucht[std::size_t(i)])];
+                if (l.ablage == Ablage::Text) {
+                    g = texte[std::size_t(l.platz)].toCaseFolded();
+                } else if (l.ablage == Ablage::Intern) {
+                    const quint32 nr = intern[std::size_t(l.platz)];
+                    while (internGefaltet.size() <= nr)
+                        internGefaltet.push_back(
+                            t.InternText(quint32(internGefaltet.size())).toCaseFolded());
+                    g = internGefaltet[nr];
+                } else {
+                    g = WertText(l.feld->art, werte[std::size_t(l.platz)], t.Format())
+                            .toCaseFolded();
+                }
+                return g;
+            };
+            if (!freiText.IsAusgeben(int(durchsucht.size()), text))
+                continue;
+        }
 
         if (!bildSpalten.empty() && t.ZeilenAnzahl() >= MaxBildZeilen) {
             t.SetzeZeilenStopp(rs.RowCount());
@@ -270,21 +297,22 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
         // Pictures only for rows that are shown, left to right, until the limit.
         bilder.clear();
         for (int s : bildSpalten) {
-            const int nummer = BildNummer(*leser[std::size_t(s)].feld);
-            if (!Hilfsroutinen::IsPictureAvailable(rs, nummer))
+            const Leser &l = leser[std::size_t(s)];
+            intern[std::size_t(l.platz)] = 0;
+            if (!Hilfsroutinen::IsPictureAvailable(rs, BildNummer(*l.feld)))
                 continue;
             if (bilderAnzahl >= MaxBilder) {
-                texte[std::size_t(s)] = QStringLiteral("...");
+                intern[std::size_t(l.platz)] = punkte;
                 continue;
             }
-            QImage bild = Hilfsroutinen::BildLaden(rs, QString::fromLatin1(leser[std::size_t(s)].feld->spalte), false);
+            QImage bild = Hilfsroutinen::BildLaden(rs, QString::fromLatin1(l.feld->spalte), false);
             if (bild.isNull())
                 continue;
             bilder.emplace_back(s, std::move(bild));
             ++bilderAnzahl;
         }
 
-        t.FuegeZeileAn(texte, werte);
+        t.FuegeZeileAn(texte, intern, werte);
         for (auto &[s, bild] : bilder)
             t.SetzeBild(s, bild);
     }

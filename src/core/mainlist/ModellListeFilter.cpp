@@ -3,7 +3,6 @@
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
-#include <vector>
 
 namespace ModellListe {
 
@@ -234,49 +233,21 @@ QStringList FilterBegriffe(const QString &text)
 
 FreiText::FreiText(const QString &text, int art)
     : m_text(text)
+    , m_ganz(text.toCaseFolded())
     , m_art(art)
 {
-    if (art == 0 || art == 1)
-        m_begriffe = FilterBegriffe(text);
-}
-
-bool FreiText::IsAusgeben(std::span<const QStringView> texte) const
-{
-    if (m_text.isEmpty())
-        return true;
-    switch (m_art) {
-    case 0:
-        for (const QString &b : m_begriffe) {
-            if (IsAusgebenTeil(texte, b))
-                return true;
-        }
-        return false;
-    case 1:
-        for (const QString &b : m_begriffe) {
-            if (!IsAusgebenTeil(texte, b))
-                return false;
-        }
-        return true;
-    case 2:
-        return IsAusgebenTeil(texte, m_text);
-    default:
-        return false;
+    if (art == 0 || art == 1) {
+        for (const QString &b : FilterBegriffe(text))
+            m_begriffe << b.toCaseFolded();
     }
 }
 
 bool FreiText::IsAusgeben(const QStringList &texte) const
 {
-    std::vector<QStringView> sichten(texte.cbegin(), texte.cend());
-    return IsAusgeben(sichten);
-}
-
-bool FreiText::IsAusgebenTeil(std::span<const QStringView> texte, const QString &begriff) const
-{
-    for (QStringView t : texte) {
-        if (!t.isEmpty() && t.contains(begriff, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    QStringList gefaltet;
+    for (const QString &t : texte)
+        gefaltet << t.toCaseFolded();
+    return IsAusgeben(int(gefaltet.size()), [&](int i) -> const QString & { return gefaltet.at(i); });
 }
 
 } // namespace ModellListe

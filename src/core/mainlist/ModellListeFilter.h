@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -160,17 +161,42 @@ public:
     FreiText(const QString &text, int art);
     // True when nothing is to be filtered (an empty text), whatever the mode.
     bool Leer() const { return m_text.isEmpty(); }
-    // Whether a row passes, given the texts its searched columns show. A term matches when it
-    // occurs in one of them, letter case ignored; an empty text matches nothing.
-    bool IsAusgeben(std::span<const QStringView> texte) const;
+
+    // Whether a row passes. text(i) gives the text that searched column i (0 to anzahl - 1)
+    // shows, case-folded (QString::toCaseFolded); it is asked for only as far as the answer
+    // needs, column by column, and may be asked again for another term. A term matches when
+    // it occurs in one of the texts, letter case ignored; an empty text matches nothing.
+    template<typename Text>
+    bool IsAusgeben(int anzahl, Text &&text) const
+    {
+        const auto teil = [&](const QString &begriff) {
+            for (int i = 0; i < anzahl; ++i) {
+                if (text(i).contains(begriff))
+                    return true;
+            }
+            return false;
+        };
+        if (m_text.isEmpty())
+            return true;
+        switch (m_art) {
+        case 0:
+            return std::any_of(m_begriffe.cbegin(), m_begriffe.cend(), teil);
+        case 1:
+            return std::all_of(m_begriffe.cbegin(), m_begriffe.cend(), teil);
+        case 2:
+            return teil(m_ganz);
+        default:
+            return false;
+        }
+    }
+    // The same for texts at hand, as they are shown.
     bool IsAusgeben(const QStringList &texte) const;
 
 private:
-    bool IsAusgebenTeil(std::span<const QStringView> texte, const QString &begriff) const;
-
     QString m_text;
+    QString m_ganz; // the whole text, case-folded
     int m_art;
-    QStringList m_begriffe;
+    QStringList m_begriffe; // the terms of "Or" and "And", case-folded
 };
 
 } // namespace ModellListe

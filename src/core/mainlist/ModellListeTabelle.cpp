@@ -1,6 +1,7 @@
 #include "core/mainlist/ModellListeTabelle.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/util/Einstellungen.h"
 
 #include <QCollator>
 
@@ -10,6 +11,16 @@
 #include <numeric>
 
 namespace ModellListe {
+
+Formate LeseFormate()
+{
+    Formate f;
+    f.waehrung = StringUtils::AktuelleWaehrung();
+    // Measures take the amounts' decimal separator when it is "," or ".".
+    f.komma = f.waehrung.trenn == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+    f.datumFormat = Einstellungen::DatumFormat();
+    return f;
+}
 
 qint64 DoubleSchluessel(double d)
 {
@@ -22,43 +33,133 @@ qint64 DoubleSchluessel(double d)
     return bits < 0 ? bits ^ std::numeric_limits<qint64>::max() : bits;
 }
 
-Tabelle::Tabelle(const QStringList &titelNamen)
+double SchluesselDouble(qint64 schluessel)
+{
+    if (schluessel == KeinWert)
+        return std::nan("");
+    return std::bit_cast<double>(schluessel < 0 ? schluessel ^ std::numeric_limits<qint64>::max()
+                                                : schluessel);
+}
+
+QString WertText(Art art, qint64 wert, const Formate &f)
+{
+    switch (art) {
+    case Art::Betrag:
+        return StringUtils::Betrag2Text(wert, false, true, f.waehrung);
+    case Art::Ganzzahl:
+        return StringUtils::Integer2Text(wert, false);
+    case Art::Anzahl:
+        return StringUtils::Integer2Text(wert, true);
+    case Art::Mass:
+        return StringUtils::Double2Text(SchluesselDouble(wert), false, f.komma);
+    case Art::Jahr:
+        return wert == KeinWert ? QString() : StringUtils::Jahr2Text(wert);
+    case Art::Datum:
+        if (wert == KeinWert)
+            return QString();
+        // Only the day is shown; UTC spares the time-zone rules.
+        return StringUtils::Date2Text(QDateTime(QDate::fromJulianDay(wert), QTime(0, 0), Qt::UTC),
+                                      f.datumFormat);
+    default:
+        return QString();
+    }
+}
+
+Ablage AblageVon(const Feld *feld)
+{
+    if (!feld)
+        return Ablage::Keine;
+    switch (feld->art) {
+    case Art::Text:
+        return Ablage::Text;
+    case Art::Vorgabe:
+    case Art::Kategorie:
+    case Art::Flagge:
+    case Art::Bild:
+        return Ablage::Intern;
+    default:
+        return Ablage::Wert;
+    }
+}
+
+Tabelle::Tabelle(const QStringList &titelNamen, const Formate &formate)
     : m_titel(titelNamen)
     , m_n(int(titelNamen.size()))
+    , m_formate(formate)
 {
-    m_felder.reserve(std::size_t(m_n));
-    m_wertIndex.reserve(std::size_t(m_n));
+    m_spalten.reserve(std::size_t(m_n + 1));
     for (const QString &t : titelNamen) {
-        const Feld *f = FeldZu(t);
-        m_felder.push_back(f);
-        m_wertIndex.push_back(f && SortiertNachWert(f->art) ? m_k++ : -1);
+        Spalte sp;
+        sp.feld = FeldZu(t);
+        sp.ablage = ModellListe::AblageVon(sp.feld);
+        switch (sp.ablage) {
+        case Ablage::Text:
+            sp.platz = m_nText++;
+            break;
+        case Ablage::Intern:
+            sp.platz = m_nIntern++;
+            break;
+        case Ablage::Wert:
+            sp.platz = m_nWert++;
+            break;
+        case Ablage::Keine:
+            break;
+        }
+        m_spalten.push_back(sp);
     }
+    m_spalten.push_back({nullptr, Ablage::Text, m_nText++}); // the record ID
+    m_internTexte << QString();
+    m_internNummer.insert(QString(), 0);
 }
 
 const Feld *Tabelle::FeldVon(int s) const
 {
     if (s < 0 || s >= m_n)
         return nullptr;
-    return m_felder[std::size_t(s)];
+    return m_spalten[std::size_t(s)].feld;
 }
 
-QStringView Tabelle::zelle(int g, int s) const
+QStringView Tabelle::text(int g, int platz) const
 {
-    const std::size_t i = std::size_t(g) * std::size_t(m_n + 1) + std::size_t(s);
-    const quint32 anfang = i == 0 ? 0 : m_ende[i - 1];
-    return QStringView(m_texte).mid(anfang, m_ende[i] - anfang);
+    const Block &b = m_bloecke[std::size_t(g / BlockZeilen)];
+    const std::size_t i = std::size_t(g % BlockZeilen) * std::size_t(m_nText) + std::size_t(platz);
+    const quint32 anfang = i == 0 ? 0 : b.ende[i - 1];
+    return QStringView(b.texte).mid(anfang, b.ende[i] - anfang);
 }
 
-QStringView Tabelle::Text(int r, int s) const
+quint32 Tabelle::intern(int g, int platz) const
+{
+    const Block &b = m_bloecke[std::size_t(g / BlockZeilen)];
+    return b.intern[std::size_t(g % BlockZeilen) * std::size_t(m_nIntern) + std::size_t(platz)];
+}
+
+qint64 Tabelle::wert(int g, int platz) const
+{
+    const Block &b = m_bloecke[std::size_t(g / BlockZeilen)];
+    return b.werte[std::size_t(g % BlockZeilen) * std::size_t(m_nWert) + std::size_t(platz)];
+}
+
+QString Tabelle::zelle(int g, int s) const
+{
+    const Spalte &sp = m_spalten[std::size_t(s)];
+    switch (sp.ablage) {
+    case Ablage::Text:
+        return text(g, sp.platz).toString();
+    case Ablage::Intern:
+        return m_internTexte.at(intern(g, sp.platz));
+    case Ablage::Wert:
+        return WertText(sp.feld->art, wert(g, sp.platz), m_formate);
+    case Ablage::Keine:
+        break;
+    }
+    return QString();
+}
+
+QString Tabelle::Text(int r, int s) const
 {
     if (r < 0 || r >= ZeilenAnzahl() || s < 0 || s > m_n)
-        return {};
+        return QString();
     return zelle(gespeichert(r), s);
-}
-
-QString Tabelle::ID(int r) const
-{
-    return Text(r, m_n).toString();
 }
 
 Ausrichtung Tabelle::AusrichtungVon(int r, int s) const
@@ -79,16 +180,60 @@ QImage Tabelle::Bild(int r, int s) const
     return m_bilder.value(quint64(gespeichert(r)) * quint64(m_n + 1) + quint64(s));
 }
 
-void Tabelle::FuegeZeileAn(std::span<const QString> texte, std::span<const qint64> werte)
+quint32 Tabelle::Intern(const QString &text)
 {
-    Q_ASSERT(texte.size() == std::size_t(m_n + 1));
-    Q_ASSERT(werte.size() == std::size_t(m_k));
-    for (const QString &t : texte) {
-        m_texte += t;
-        m_ende.push_back(quint32(m_texte.size()));
+    const auto it = m_internNummer.constFind(text);
+    if (it != m_internNummer.constEnd())
+        return it.value();
+    const quint32 nummer = quint32(m_internTexte.size());
+    m_internTexte << text;
+    m_internNummer.insert(text, nummer);
+    return nummer;
+}
+
+Tabelle::Block &Tabelle::neueZeile()
+{
+    if (m_ordnung.size() % BlockZeilen == 0) {
+        // The texts of the full block tell how much the next one will take.
+        const qsizetype schaetzung = m_bloecke.empty() ? 0 : m_bloecke.back().texte.size();
+        Block &b = m_bloecke.emplace_back();
+        b.texte.reserve(schaetzung + schaetzung / 8);
+        b.ende.reserve(std::size_t(BlockZeilen) * std::size_t(m_nText));
+        b.intern.reserve(std::size_t(BlockZeilen) * std::size_t(m_nIntern));
+        b.werte.reserve(std::size_t(BlockZeilen) * std::size_t(m_nWert));
     }
-    m_werte.insert(m_werte.end(), werte.begin(), werte.end());
     m_ordnung.push_back(int(m_ordnung.size()));
+    return m_bloecke.back();
+}
+
+void Tabelle::FuegeZeileAn(std::span<const QString> texte, std::span<const quint32> intern,
+                           std::span<const qint64> werte)
+{
+    Q_ASSERT(texte.size() == std::size_t(m_nText));
+    Q_ASSERT(intern.size() == std::size_t(m_nIntern));
+    Q_ASSERT(werte.size() == std::size_t(m_nWert));
+    Block &b = neueZeile();
+    for (const QString &t : texte) {
+        b.texte.append(t);
+        b.ende.push_back(quint32(b.texte.size()));
+    }
+    b.intern.insert(b.intern.end(), intern.begin(), intern.end());
+    b.werte.insert(b.werte.end(), werte.begin(), werte.end());
+}
+
+void Tabelle::FuegeZeileAn(std::span<const QString> zellen, std::span<const qint64> werte)
+{
+    Q_ASSERT(zellen.size() == std::size_t(m_n + 1));
+    std::vector<QString> texte(static_cast<std::size_t>(m_nText));
+    std::vector<quint32> intern(static_cast<std::size_t>(m_nIntern));
+    for (int s = 0; s <= m_n; ++s) {
+        const Spalte &sp = m_spalten[std::size_t(s)];
+        if (sp.ablage == Ablage::Text)
+            texte[std::size_t(sp.platz)] = zellen[std::size_t(s)];
+        else if (sp.ablage == Ablage::Intern)
+            intern[std::size_t(sp.platz)] = Intern(zellen[std::size_t(s)]);
+    }
+    FuegeZeileAn(texte, intern, werte);
 }
 
 void Tabelle::SetzeBild(int s, const QImage &bild)
@@ -107,17 +252,28 @@ void Tabelle::SetzeZeilenStopp(qint64 abfrageAnzahl)
 
 void Tabelle::Fertig()
 {
-    m_texte.squeeze();
-    m_ende.shrink_to_fit();
-    m_werte.shrink_to_fit();
+    if (!m_bloecke.empty()) {
+        Block &b = m_bloecke.back();
+        b.texte.squeeze();
+        b.ende.shrink_to_fit();
+        b.intern.shrink_to_fit();
+        b.werte.shrink_to_fit();
+    }
     m_ordnung.shrink_to_fit();
+    m_internNummer = {};
 }
 
 qsizetype Tabelle::Speicherbedarf() const
 {
-    qsizetype n = m_texte.capacity() * qsizetype(sizeof(QChar));
-    n += qsizetype(m_ende.capacity() * sizeof(quint32));
-    n += qsizetype(m_werte.capacity() * sizeof(qint64));
+    qsizetype n = qsizetype(m_bloecke.capacity() * sizeof(Block));
+    for (const Block &b : m_bloecke) {
+        n += b.texte.capacity() * qsizetype(sizeof(QChar));
+        n += qsizetype(b.ende.capacity() * sizeof(quint32));
+        n += qsizetype(b.intern.capacity() * sizeof(quint32));
+        n += qsizetype(b.werte.capacity() * sizeof(qint64));
+    }
+    for (const QString &t : m_internTexte)
+        n += qsizetype(sizeof(QString)) + t.capacity() * qsizetype(sizeof(QChar));
     n += qsizetype(m_ordnung.capacity() * sizeof(int));
     for (const QImage &b : m_bilder)
         n += b.sizeInBytes();
@@ -133,44 +289,99 @@ void Tabelle::Sortiere(int s, bool aufsteigend)
         return;
     }
     m_sortSpalte = s;
-    if (m_wertIndex[std::size_t(s)] >= 0)
-        sortiereNachWert(m_wertIndex[std::size_t(s)], aufsteigend);
-    else
+    const Spalte &sp = m_spalten[std::size_t(s)];
+    switch (sp.ablage) {
+    case Ablage::Wert:
+        sortiereNachWert(sp.platz, aufsteigend);
+        break;
+    case Ablage::Intern:
+        sortiereNachIntern(sp.platz, aufsteigend);
+        break;
+    case Ablage::Text:
         sortiereNachText(s, aufsteigend);
+        break;
+    case Ablage::Keine:
+        std::iota(m_ordnung.begin(), m_ordnung.end(), 0);
+        break;
+    }
 }
 
+namespace {
+
 // One key per row, then a stable sort of (key, row) pairs: a strict weak order whatever the
-// values, and equal keys stay in the order of the query.
-void Tabelle::sortiereNachWert(int k, bool aufsteigend)
+// values, and equal keys stay in the order of the query in both directions.
+template<typename Schluessel>
+void sortierePaare(std::vector<std::pair<Schluessel, int>> &paare, bool aufsteigend,
+                   std::vector<int> &ordnung)
 {
-    const std::size_t zeilen = m_ordnung.size();
-    std::vector<std::pair<qint64, int>> paare(zeilen);
-    for (std::size_t g = 0; g < zeilen; ++g)
-        paare[g] = {m_werte[g * std::size_t(m_k) + std::size_t(k)], int(g)};
     if (aufsteigend)
         std::stable_sort(paare.begin(), paare.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
     else
         std::stable_sort(paare.begin(), paare.end(),
                          [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < zeilen; ++i)
-        m_ordnung[i] = paare[i].second;
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        ordnung[i] = paare[i].second;
 }
 
-void Tabelle::sortiereNachText(int s, bool aufsteigend)
+// The language of the program, not the system's: a system set to "C" would compare bare code
+// units, with umlauts after "z" and "BR 100" before "BR 20".
+QCollator sortierung()
 {
-    // The language of the program, not the system's: a system set to "C" would compare bare
-    // code units, with umlauts after "z" and "BR 100" before "BR 20".
     QCollator c(GlobaleDaten::Variante() == QLatin1String("Deutsch") ? QLocale(QLocale::German)
                                                                       : QLocale(QLocale::English));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     c.setNumericMode(true);
-    const std::size_t zeilen = m_ordnung.size();
+    return c;
+}
+
+} // namespace
+
+void Tabelle::sortiereNachWert(int platz, bool aufsteigend)
+{
+    std::vector<std::pair<qint64, int>> paare(m_ordnung.size());
+    for (std::size_t g = 0; g < paare.size(); ++g)
+        paare[g] = {wert(int(g), platz), int(g)};
+    sortierePaare(paare, aufsteigend, m_ordnung);
+}
+
+// Few distinct texts: each is ranked once, the rows sort by the rank of their text.
+void Tabelle::sortiereNachIntern(int platz, bool aufsteigend)
+{
+    const QCollator c = sortierung();
+    std::vector<int> texte(std::size_t(m_internTexte.size()));
+    std::iota(texte.begin(), texte.end(), 0);
     std::vector<QCollatorSortKey> schluessel;
-    schluessel.reserve(zeilen);
-    for (std::size_t g = 0; g < zeilen; ++g)
-        schluessel.push_back(c.sortKey(zelle(int(g), s).toString()));
-    std::vector<int> reihe(zeilen);
+    schluessel.reserve(texte.size());
+    for (const QString &t : m_internTexte)
+        schluessel.push_back(c.sortKey(t));
+    std::stable_sort(texte.begin(), texte.end(), [&](int a, int b) {
+        return schluessel[std::size_t(a)].compare(schluessel[std::size_t(b)]) < 0;
+    });
+    // Texts that collate equal share a rank, so that their rows keep the query order.
+    std::vector<int> rang(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool gleich = i > 0
+                            && schluessel[std::size_t(texte[i - 1])].compare(
+                                   schluessel[std::size_t(texte[i])])
+                                   == 0;
+        rang[std::size_t(texte[i])] = gleich ? rang[std::size_t(texte[i - 1])] : int(i);
+    }
+    std::vector<std::pair<int, int>> paare(m_ordnung.size());
+    for (std::size_t g = 0; g < paare.size(); ++g)
+        paare[g] = {rang[intern(int(g), platz)], int(g)};
+    sortierePaare(paare, aufsteigend, m_ordnung);
+}
+
+void Tabelle::sortiereNachText(int s, bool aufsteigend)
+{
+    const QCollator c = sortierung();
+    const int platz = m_spalten[std::size_t(s)].platz;
+    std::vector<QCollatorSortKey> schluessel;
+    schluessel.reserve(m_ordnung.size());
+    for (std::size_t g = 0; g < m_ordnung.size(); ++g)
+        schluessel.push_back(c.sortKey(text(int(g), platz).toString()));
+    std::vector<int> reihe(m_ordnung.size());
     std::iota(reihe.begin(), reihe.end(), 0);
     if (aufsteigend)
         std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {

@@ -90,7 +90,7 @@ TEST(ModellListeEreignisse, KeysJumpOrAreHeldWhileAnEditorIsOpen)
     // The jump follows the shown order.
     t.Sortiere(0, true);
     EXPECT_EQ(ListSprung(t, QLatin1Char('A')), 0);
-    EXPECT_EQ(t.Text(0, 0).toString(), s("apfel"));
+    EXPECT_EQ(t.Text(0, 0), s("apfel"));
     EXPECT_EQ(ListSprung(Tabelle(), QLatin1Char('a')), -1);
 }
 

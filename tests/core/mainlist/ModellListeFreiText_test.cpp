@@ -88,28 +88,28 @@ TEST_P(ModellListeFreiTextDB, SearchesTheShownColumnsAsTheyAreShown)
 
     struct Fall
     {
-        const char *text;
+        QString text;
         int art;
         QStringList gefunden;
     };
     const Fall faelle[] = {
-        {"märklin", 0, {a}},        // a preset by its text
-        {maerklin.toUtf8().constData(), 0, {}}, // not by its ID
-        {"dampf", 0, {a}},          // a category by its text, under the user's level name
-        {"1'234", 0, {a}},          // an amount as shown
-        {"34,5", 0, {a}},
-        {"1234", 0, {}},
-        {"0", 0, {a, b}},           // "BR 01", "17.05.2020"; a price of 0 shows empty
-        {"X", 2, {}},               // yes/no columns are not searched
-        {"versteckten", 0, {}},     // a column that is not shown
-        {"17.05.2020", 2, {b}},     // a date as shown
-        {"br e", 0, {a, b}},
-        {"br e", 1, {}},
+        {s("märklin"), 0, {a}},     // a preset by its text
+        {maerklin, 0, {}},          // not by its ID
+        {s("dampf"), 0, {a}},          // a category by its text, under the user's level name
+        {s("1'234"), 0, {a}},          // an amount as shown
+        {s("34,5"), 0, {a}},
+        {s("1234"), 0, {}},
+        {s("0"), 0, {a, b}},           // "BR 01", "17.05.2020"; a price of 0 shows empty
+        {s("X"), 2, {}},               // yes/no columns are not searched
+        {s("versteckten"), 0, {}},     // a column that is not shown
+        {s("17.05.2020"), 2, {b}},     // a date as shown
+        {s("br e"), 0, {a, b}},
+        {s("br e"), 1, {}},
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.text);
+        SCOPED_TRACE(f.text.toStdString());
         FilterWerte w;
-        w.filter = s(f.text);
+        w.filter = f.text;
         w.filterArt = f.art;
         QStringList gefunden = ids(bau(titel, w));
         gefunden.sort();

@@ -72,7 +72,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < t.ZeilenAnzahl(); ++r)
-            out << t.Text(r, s).toString();
+            out << t.Text(r, s);
         return out;
     }
     static QStringList ids(const ModellListe::Tabelle &t)

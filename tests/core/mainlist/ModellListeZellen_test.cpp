@@ -112,12 +112,12 @@ TEST_P(ModellListeZellenTest, EveryKindOfColumnShowsItsValue)
     ASSERT_EQ(t.SpaltenAnzahl(), int(std::size(faelle)));
     for (int i = 0; i < t.SpaltenAnzahl(); ++i) {
         SCOPED_TRACE(faelle[i].titel);
-        EXPECT_EQ(t.Text(0, i).toString(), s(faelle[i].text));
+        EXPECT_EQ(t.Text(0, i), s(faelle[i].text));
         EXPECT_EQ(t.AusrichtungVon(0, i), faelle[i].ausrichtung);
         EXPECT_TRUE(t.Bild(0, i).isNull());
     }
     EXPECT_FALSE(t.ID(0).isEmpty());
-    EXPECT_EQ(t.Text(0, t.SpaltenAnzahl()).toString(), t.ID(0));
+    EXPECT_EQ(t.Text(0, t.SpaltenAnzahl()), t.ID(0));
 }
 
 TEST_P(ModellListeZellenTest, CellsFollowTheCurrencyAndDateSettings)
@@ -150,9 +150,9 @@ TEST_P(ModellListeZellenTest, CellsFollowTheCurrencyAndDateSettings)
         vor->SetDatumFormat(f.datumFormat);
         const Tabelle t = bau(titel);
         ASSERT_EQ(t.ZeilenAnzahl(), 1);
-        EXPECT_EQ(t.Text(0, 0).toString(), s(f.preis));
-        EXPECT_EQ(t.Text(0, 1).toString(), s(f.datum));
-        EXPECT_EQ(t.Text(0, 2).toString(), s(f.laenge));
+        EXPECT_EQ(t.Text(0, 0), s(f.preis));
+        EXPECT_EQ(t.Text(0, 1), s(f.datum));
+        EXPECT_EQ(t.Text(0, 2), s(f.laenge));
     }
 }
 
@@ -207,7 +207,7 @@ TEST_P(ModellListeBilderTest, AtMostOneHundredPicturesPerBuildLeftToRightRowByRo
                     EXPECT_TRUE(t.Text(r, sp).isEmpty());
                 } else {
                     EXPECT_TRUE(t.Bild(r, sp).isNull());
-                    EXPECT_EQ(t.Text(r, sp).toString(), s("..."));
+                    EXPECT_EQ(t.Text(r, sp), s("..."));
                 }
             }
         }
@@ -244,7 +244,7 @@ TEST_P(ModellListeBilderTest, MissingAndUnreadablePicturesLeaveTheCellEmpty)
     EXPECT_TRUE(t.Text(zeile(t, ohnePfad), 0).isEmpty());
     EXPECT_TRUE(t.Bild(zeile(t, beschaedigt), 0).isNull());
     EXPECT_TRUE(t.Text(zeile(t, beschaedigt), 0).isEmpty());
-    EXPECT_EQ(t.Text(zeile(t, beschaedigt), 1).toString(), s("kaputt"));
+    EXPECT_EQ(t.Text(zeile(t, beschaedigt), 1), s("kaputt"));
     EXPECT_FALSE(t.Bild(zeile(t, gut), 0).isNull());
     const int bilder = t.Bild(zeile(t, abgeschnitten), 0).isNull() ? 1 : 2;
     EXPECT_EQ(t.BilderAnzahl(), bilder);
@@ -264,7 +264,7 @@ TEST_P(ModellListeBilderTest, PastTheLimitEveryGroupWithAPathShowsDots)
     const Tabelle t = bau({s("Bild 1")});
     EXPECT_EQ(t.BilderAnzahl(), 100);
     EXPECT_TRUE(t.Text(zeile(t, ohnePfad), 0).isEmpty());
-    EXPECT_EQ(t.Text(zeile(t, unlesbar), 0).toString(), s("..."));
+    EXPECT_EQ(t.Text(zeile(t, unlesbar), 0), s("..."));
 }
 
 INSTANTIATE_BOTH_KINDS(ModellListeZellenTest);

@@ -237,12 +237,12 @@ TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)
     const Tabelle t = bau(liste("Notiz;Epoche;Kategorie 3;Baureihe;Kaufpreis;Unbekannt"));
     ASSERT_EQ(t.ZeilenAnzahl(), 1);
     EXPECT_EQ(t.ID(0), id);
-    EXPECT_EQ(t.Text(0, 0).toString(), QString());
-    EXPECT_EQ(t.Text(0, 1).toString(), QString());
-    EXPECT_EQ(t.Text(0, 2).toString(), QString());
-    EXPECT_EQ(t.Text(0, 3).toString(), s("BR 50"));
-    EXPECT_EQ(t.Text(0, 4).toString(), s("42,00"));
-    EXPECT_EQ(t.Text(0, 5).toString(), QString());
+    EXPECT_EQ(t.Text(0, 0), QString());
+    EXPECT_EQ(t.Text(0, 1), QString());
+    EXPECT_EQ(t.Text(0, 2), QString());
+    EXPECT_EQ(t.Text(0, 3), s("BR 50"));
+    EXPECT_EQ(t.Text(0, 4), s("42,00"));
+    EXPECT_EQ(t.Text(0, 5), QString());
     EXPECT_EQ(t.FeldVon(5), nullptr);
 }
 
