@@ -329,9 +329,9 @@ Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
         if (GlobaleDaten::DatenbankTyp == gb::DBTyp::SQLite)
-            a.text = StringUtils::ErsetzeText(ResNurXModelleWarnung(),
-                                              QString::number(MaxBildZeilen),
-                                              QString::number(tabelle.AbfrageAnzahl()));
+            a.text
+                = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
+                                           QString::number(tabelle.AbfrageAnzahl()));
         else
             a.text = ResNichtAlleModelleWarnung();
         return a;

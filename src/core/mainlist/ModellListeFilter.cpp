@@ -3,7 +3,6 @@
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
-
 namespace ModellListe {
 
 namespace {
@@ -115,8 +114,8 @@ Schalter FilterStand::DimAktualisiere(const FilterWerte &aktuell) const
                     kaufDatumBisOK,    verkaufsDatumVonOK, verkaufsDatumBisOK};
     }
     const bool brauchbar = !aktuell.erweitert
-                           || (erstProduktJahrOK && letztProduktJahrOK && kaufDatumVonOK
-                               && kaufDatumBisOK && verkaufsDatumVonOK && verkaufsDatumBisOK);
+        || (erstProduktJahrOK && letztProduktJahrOK && kaufDatumVonOK && kaufDatumBisOK
+            && verkaufsDatumVonOK && verkaufsDatumBisOK);
     s.aktualisieren = brauchbar && geaendert;
     s.liste = brauchbar && !geaendert;
     s.hinweis = brauchbar && geaendert;
@@ -187,13 +186,13 @@ void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab)
         }
         KategorieEbene &e = ebenen[n - 1];
         const int vorher = e.index;
-        e.eintraege = {KategorieEintrag{}};
+        e.eintraege = {KategorieEintrag {}};
         // No category has the empty text as mother: spare the query.
         if (!mutter.isEmpty()) {
             gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(n, mutter);
             for (; !rs.AfterLastRow(); rs.MoveNext())
-                e.eintraege.append({rs.Text(QStringLiteral("Wert")),
-                                    rs.Text(QStringLiteral("Nummer"))});
+                e.eintraege.append(
+                    {rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});
         }
         e.index = vorher >= 0 && vorher < e.eintraege.size() ? vorher : 0;
     }
@@ -201,8 +200,8 @@ void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab)
 
 // ---- Panel layout -----------------------------------------------------------------------------
 
-PanelLage SetzeEinAusGeblendet(bool erweitert, int positionEin, int positionAus,
-                               int filterTextTop, int kategorieTop, int einfuegenTop)
+PanelLage SetzeEinAusGeblendet(bool erweitert, int positionEin, int positionAus, int filterTextTop,
+                               int kategorieTop, int einfuegenTop)
 {
     PanelLage l;
     const int t = erweitert ? positionEin : positionAus;
@@ -247,7 +246,8 @@ bool FreiText::IsAusgeben(const QStringList &texte) const
     QStringList gefaltet;
     for (const QString &t : texte)
         gefaltet << t.toCaseFolded();
-    return IsAusgeben(int(gefaltet.size()), [&](int i) -> const QString & { return gefaltet.at(i); });
+    return IsAusgeben(int(gefaltet.size()),
+                      [&](int i) -> const QString & { return gefaltet.at(i); });
 }
 
 } // namespace ModellListe

@@ -24,7 +24,7 @@ struct FilterWerte
     DBInterface::PopupWahl haendler;
     DBInterface::PopupWahl hersteller;
     std::array<DBInterface::PopupWahl, 5> kategorie; // levels 1 to 5
-    QString filter;    // the free text
+    QString filter; // the free text
     int filterArt = 0; // 0 "Or", 1 "And", 2 "Word group"
 
     // The extended panel; its controls count only while it is shown.
@@ -61,12 +61,12 @@ bool FilterGesetzt(const FilterWerte &f);
 struct Schalter
 {
     bool aktualisieren = false; // the Update button is enabled
-    bool liste = false;         // the list is enabled
-    bool hinweis = false;       // "Please update" lies over the list
+    bool liste = false; // the list is enabled
+    bool hinweis = false; // "Please update" lies over the list
     // Only while the extended panel is shown: the marks of the six range fields, in the order
     // first year, last year, purchase from, to, sale from, to (true: normal, false: red).
     bool markieren = false;
-    std::array<bool, 6> marken{};
+    std::array<bool, 6> marken {};
 };
 
 // The memory of the last build's filter and the validity of the six range fields.
@@ -111,7 +111,7 @@ bool PositivZahlTesten(const QString &text, bool vorgabe);
 
 struct KategorieEintrag
 {
-    QString wert;   // the shown text
+    QString wert; // the shown text
     QString nummer; // the row tag; empty for the empty entry
 };
 
@@ -134,10 +134,10 @@ void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab);
 
 struct PanelLage
 {
-    QString knopfText;     // the caption of the button that shows and hides the panel
-    int kategorieTop = 0;  // the category label and the five category popups
+    QString knopfText; // the caption of the button that shows and hides the panel
+    int kategorieTop = 0; // the category label and the five category popups
     int filterTextTop = 0; // the label of the free-text field and the mode popup
-    int filterTop = 0;     // the free-text field and the panel button
+    int filterTop = 0; // the free-text field and the panel button
     int listeTop = 0;
     int listeHoehe = 0;
     int hinweisTop = 0;
@@ -145,8 +145,8 @@ struct PanelLage
 };
 // positionEin/positionAus: the category row's top with the panel shown and hidden;
 // filterTextTop, kategorieTop, einfuegenTop: the current tops before anything moves.
-PanelLage SetzeEinAusGeblendet(bool erweitert, int positionEin, int positionAus,
-                               int filterTextTop, int kategorieTop, int einfuegenTop);
+PanelLage SetzeEinAusGeblendet(bool erweitert, int positionEin, int positionAus, int filterTextTop,
+                               int kategorieTop, int einfuegenTop);
 
 // ---- Free-text filter -------------------------------------------------------------------------
 
@@ -166,8 +166,7 @@ public:
     // shows, case-folded (QString::toCaseFolded); it is asked for only as far as the answer
     // needs, column by column, and may be asked again for another term. A term matches when
     // it occurs in one of the texts, letter case ignored; an empty text matches nothing.
-    template<typename Text>
-    bool IsAusgeben(int anzahl, Text &&text) const
+    template<typename Text> bool IsAusgeben(int anzahl, Text &&text) const
     {
         const auto teil = [&](const QString &begriff) {
             for (int i = 0; i < anzahl; ++i) {

@@ -18,24 +18,24 @@ namespace ModellListe {
 
 // How a column turns its model field into the cell.
 enum class Art : quint8 {
-    Text,      // the stored text
-    Vorgabe,   // a preset ID, shown as the preset's text
+    Text, // the stored text
+    Vorgabe, // a preset ID, shown as the preset's text
     Kategorie, // a category number, shown as the category's text
-    Betrag,    // minor currency units, grouped, 0 empty
-    Ganzzahl,  // whole number, 0 empty
-    Anzahl,    // the quantity: digits, 0 shown
-    Mass,      // a measured value, at most five decimals, 0 empty
-    Jahr,      // four digits, 10000 (no year) empty
-    Datum,     // in the date format of the settings; no date or before 1716 empty
-    Flagge,    // "X" when set
-    Bild,      // the picture of a group, at most 100 per build
+    Betrag, // minor currency units, grouped, 0 empty
+    Ganzzahl, // whole number, 0 empty
+    Anzahl, // the quantity: digits, 0 shown
+    Mass, // a measured value, at most five decimals, 0 empty
+    Jahr, // four digits, 10000 (no year) empty
+    Datum, // in the date format of the settings; no date or before 1716 empty
+    Flagge, // "X" when set
+    Bild, // the picture of a group, at most 100 per build
 };
 
 enum class Ausrichtung : quint8 { Standard, Zentriert, Rechts };
 
 struct Feld
 {
-    const char *titel;  // the column key, UTF-8
+    const char *titel; // the column key, UTF-8
     const char *spalte; // the result column; for a picture the group ("Bild1")
     Art art;
 };

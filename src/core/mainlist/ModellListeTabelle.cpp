@@ -329,7 +329,7 @@ void sortierePaare(std::vector<std::pair<Schluessel, int>> &paare, bool aufsteig
 QCollator sortierung()
 {
     QCollator c(GlobaleDaten::Variante() == QLatin1String("Deutsch") ? QLocale(QLocale::German)
-                                                                      : QLocale(QLocale::English));
+                                                                     : QLocale(QLocale::English));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     c.setNumericMode(true);
     return c;
@@ -362,9 +362,8 @@ void Tabelle::sortiereNachIntern(int platz, bool aufsteigend)
     std::vector<int> rang(texte.size());
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const bool gleich = i > 0
-                            && schluessel[std::size_t(texte[i - 1])].compare(
-                                   schluessel[std::size_t(texte[i])])
-                                   == 0;
+            && schluessel[std::size_t(texte[i - 1])].compare(schluessel[std::size_t(texte[i])])
+                == 0;
         rang[std::size_t(texte[i])] = gleich ? rang[std::size_t(texte[i - 1])] : int(i);
     }
     std::vector<std::pair<int, int>> paare(m_ordnung.size());

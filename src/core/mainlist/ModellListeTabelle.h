@@ -26,11 +26,11 @@ namespace ModellListe {
 // How the list is drawn, read from the settings once per build.
 struct Darstellung
 {
-    QString schriftArt;     // the screen list font
+    QString schriftArt; // the screen list font
     qint64 schriftGroesse = 0;
     bool hintergrund = false; // even rows get the list colour
-    QColor farbe;             // the list colour (light)
-    QColor farbeDunkel;       // the list colour in dark mode
+    QColor farbe; // the list colour (light)
+    QColor farbeDunkel; // the list colour in dark mode
 };
 
 // The number and date formats of the settings, read once per build.
@@ -52,10 +52,10 @@ QString WertText(Art art, qint64 wert, const Formate &formate);
 
 // Where a column keeps its cells.
 enum class Ablage : quint8 {
-    Keine,  // a key the list does not know: always empty
-    Text,   // in the character store
+    Keine, // a key the list does not know: always empty
+    Text, // in the character store
     Intern, // a number into the list of distinct texts
-    Wert,   // a value, written out on demand
+    Wert, // a value, written out on demand
 };
 Ablage AblageVon(const Feld *feld);
 
@@ -136,10 +136,10 @@ private:
     // a list of 100,000 rows grows without copying its texts again and again.
     struct Block
     {
-        QString texte;               // the row's texts, row after row
-        std::vector<quint32> ende;   // m_nText end offsets per row
+        QString texte; // the row's texts, row after row
+        std::vector<quint32> ende; // m_nText end offsets per row
         std::vector<quint32> intern; // m_nIntern per row
-        std::vector<qint64> werte;   // m_nWert per row
+        std::vector<qint64> werte; // m_nWert per row
     };
     static constexpr int BlockZeilen = 1024;
 
@@ -164,7 +164,7 @@ private:
     QStringList m_internTexte;
     QHash<QString, quint32> m_internNummer; // only while filling
     std::vector<Block> m_bloecke;
-    std::vector<int> m_ordnung;      // shown position -> stored row
+    std::vector<int> m_ordnung; // shown position -> stored row
     QHash<quint64, QImage> m_bilder; // stored row * (n + 1) + column -> picture
 
     int m_sortSpalte = -1;

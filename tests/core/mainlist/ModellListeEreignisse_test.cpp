@@ -30,15 +30,16 @@ TEST(ModellListeEreignisse, PictureFillsTheCellInItsOwnProportions)
     {
         QSize bild, zelle, gezeichnet;
     };
-    const Fall faelle[] = {
-        {{200, 100}, {50, 20}, {40, 20}},
-        {{20, 10}, {50, 20}, {40, 20}}, // smaller pictures are scaled up
-        {{100, 20}, {50, 20}, {50, 10}},
-        {{50, 20}, {50, 20}, {50, 20}},
-        {{0, 20}, {50, 20}, {}},
-        {{20, 20}, {0, 20}, {}},
-        {{3, 1000}, {50, 20}, {0, 20}}, // cut toward zero
-    };
+    const Fall faelle[]
+        = {
+            {{200, 100}, {50, 20}, {40, 20}},
+            {{20, 10}, {50, 20}, {40, 20}}, // smaller pictures are scaled up
+            {{100, 20}, {50, 20}, {50, 10}},
+            {{50, 20}, {50, 20}, {50, 20}},
+            {{0, 20}, {50, 20}, {}},
+            {{20, 20}, {0, 20}, {}},
+            {{3, 1000}, {50, 20}, {0, 20}}, // cut toward zero
+        };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(testing::Message() << f.bild.width() << "x" << f.bild.height());
         EXPECT_EQ(BildZeichenGroesse(f.bild, f.zelle), f.gezeichnet);
@@ -74,8 +75,8 @@ TEST(ModellListeEreignisse, KeysJumpOrAreHeldWhileAnEditorIsOpen)
         {Qt::Key_Z, "z", true, true, 0},
         {Qt::Key_Adiaeresis, "ä", true, true, 3},
         {Qt::Key_Q, "q", true, false, -1},
-        {Qt::Key_Up, "", true, false, -1},   // the list moves the selection
-        {Qt::Key_Up, "", false, true, -1},   // held while an editor is open
+        {Qt::Key_Up, "", true, false, -1}, // the list moves the selection
+        {Qt::Key_Up, "", false, true, -1}, // held while an editor is open
         {Qt::Key_Down, "", false, true, -1},
         {Qt::Key_Right, "", false, true, -1},
         {Qt::Key_Left, "", false, false, -1},

@@ -173,7 +173,7 @@ TEST_P(ModellListeFilterStandTest, InvalidFieldsCountOnlyWhileThePanelIsShown)
     Schalter sch = stand.DimAktualisiere(f);
     EXPECT_EQ(zustand(sch), Zustand::Ungueltig);
     EXPECT_TRUE(sch.markieren);
-    EXPECT_EQ(sch.marken, (std::array<bool, 6>{true, true, true, false, true, true}));
+    EXPECT_EQ(sch.marken, (std::array<bool, 6> {true, true, true, false, true, true}));
 
     f.erweitert = false;
     sch = stand.DimAktualisiere(f);
@@ -231,7 +231,7 @@ TEST_P(KategorienKaskadeTest, LevelsListTheChildrenOfTheChoiceAbove)
     EXPECT_EQ(ebenen[0].index, 0);
     EXPECT_TRUE(ebenen[0].aktiv());
     for (int n = 2; n <= 5; ++n) {
-        EXPECT_EQ(texte(n), QStringList{QString()});
+        EXPECT_EQ(texte(n), QStringList {QString()});
         EXPECT_FALSE(ebenen[n - 1].aktiv());
         EXPECT_EQ(ebenen[n - 1].index, 0);
     }
@@ -265,7 +265,7 @@ TEST_P(KategorienKaskadeTest, RebuiltLevelsKeepTheirRowPosition)
     ErstelleKategorienListe(ebenen, 2);
     EXPECT_EQ(texte(2), liste(";b1"));
     EXPECT_EQ(ebenen[1].index, 0);
-    EXPECT_EQ(texte(3), QStringList{QString()});
+    EXPECT_EQ(texte(3), QStringList {QString()});
     EXPECT_FALSE(ebenen[2].aktiv());
 
     ebenen[0].index = 3; // Gamma: no children
@@ -274,7 +274,7 @@ TEST_P(KategorienKaskadeTest, RebuiltLevelsKeepTheirRowPosition)
 
     ebenen[0].index = -1; // nothing chosen at level 1
     ErstelleKategorienListe(ebenen, 2);
-    EXPECT_EQ(texte(2), QStringList{QString()});
+    EXPECT_EQ(texte(2), QStringList {QString()});
     ErstelleKategorienListe(ebenen, 6); // beyond level 5: nothing
     EXPECT_EQ(texte(1), liste(";Alpha;Beta;Gamma"));
 }
@@ -300,8 +300,8 @@ TEST(ModellListePanel, LayoutWithThePanelShownAndHidden)
         // The tops before the shift: as the form has them, or as the other state left them.
         for (int kategorie : {170, 50}) {
             SCOPED_TRACE(std::to_string(f.einfuegen) + " " + std::to_string(kategorie));
-            const PanelLage l
-                = SetzeEinAusGeblendet(f.erweitert, 170, 50, kategorie + 30, kategorie, f.einfuegen);
+            const PanelLage l = SetzeEinAusGeblendet(f.erweitert, 170, 50, kategorie + 30,
+                                                     kategorie, f.einfuegen);
             EXPECT_EQ(l.knopfText, f.lage.knopfText);
             EXPECT_EQ(l.kategorieTop, f.lage.kategorieTop);
             EXPECT_EQ(l.filterTextTop, f.lage.filterTextTop);

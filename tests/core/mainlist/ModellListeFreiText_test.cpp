@@ -7,7 +7,7 @@ TEST(ModellListeFreiText, TermsAreCutAtBlanksAndTrimmed)
     EXPECT_EQ(FilterBegriffe(s("  a   b ")), liste("a;b"));
     EXPECT_EQ(FilterBegriffe(s("br 01")), liste("br;01"));
     EXPECT_EQ(FilterBegriffe(s("a\t b")), liste("a;b"));
-    EXPECT_EQ(FilterBegriffe(s("1'234,5;x")), QStringList{s("1'234,5;x")});
+    EXPECT_EQ(FilterBegriffe(s("1'234,5;x")), QStringList {s("1'234,5;x")});
     EXPECT_TRUE(FilterBegriffe(s("   ")).isEmpty());
     EXPECT_TRUE(FilterBegriffe(QString()).isEmpty());
 }
@@ -61,9 +61,9 @@ TEST(ModellListeFreiText, ModesCombineTheTerms)
 TEST(ModellListeFreiText, EmptyTextsMatchNoTerm)
 {
     const FreiText blank(s(" "), 2);
-    EXPECT_FALSE(blank.IsAusgeben(QStringList{QString(), QString()}));
+    EXPECT_FALSE(blank.IsAusgeben(QStringList {QString(), QString()}));
     const FreiText wort(s("a"), 1);
-    EXPECT_FALSE(wort.IsAusgeben(QStringList{QString()}));
+    EXPECT_FALSE(wort.IsAusgeben(QStringList {QString()}));
 }
 
 // The filter searches the shown columns in their shown form.
@@ -93,18 +93,16 @@ TEST_P(ModellListeFreiTextDB, SearchesTheShownColumnsAsTheyAreShown)
         QStringList gefunden;
     };
     const Fall faelle[] = {
-        {s("märklin"), 0, {a}},     // a preset by its text
-        {maerklin, 0, {}},          // not by its ID
-        {s("dampf"), 0, {a}},          // a category by its text, under the user's level name
-        {s("1'234"), 0, {a}},          // an amount as shown
-        {s("34,5"), 0, {a}},
-        {s("1234"), 0, {}},
-        {s("0"), 0, {a, b}},           // "BR 01", "17.05.2020"; a price of 0 shows empty
-        {s("X"), 2, {}},               // yes/no columns are not searched
-        {s("versteckten"), 0, {}},     // a column that is not shown
-        {s("17.05.2020"), 2, {b}},     // a date as shown
-        {s("br e"), 0, {a, b}},
-        {s("br e"), 1, {}},
+        {s("märklin"), 0, {a}}, // a preset by its text
+        {maerklin, 0, {}}, // not by its ID
+        {s("dampf"), 0, {a}}, // a category by its text, under the user's level name
+        {s("1'234"), 0, {a}}, // an amount as shown
+        {s("34,5"), 0, {a}},       {s("1234"), 0, {}},
+        {s("0"), 0, {a, b}}, // "BR 01", "17.05.2020"; a price of 0 shows empty
+        {s("X"), 2, {}}, // yes/no columns are not searched
+        {s("versteckten"), 0, {}}, // a column that is not shown
+        {s("17.05.2020"), 2, {b}}, // a date as shown
+        {s("br e"), 0, {a, b}},    {s("br e"), 1, {}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text.toStdString());

@@ -33,8 +33,18 @@ std::vector<int> reihenfolge(const Tabelle &t)
 
 TEST(ModellListeSortierung, DoubleKeysKeepTheOrderOfTheValues)
 {
-    const double werte[] = {-std::numeric_limits<double>::infinity(), -1e300, -2.5, -1e-300, 0.0,
-                            1e-300, 0.1, 16.2, 16.5, 16.9, 17.5, 1e300,
+    const double werte[] = {-std::numeric_limits<double>::infinity(),
+                            -1e300,
+                            -2.5,
+                            -1e-300,
+                            0.0,
+                            1e-300,
+                            0.1,
+                            16.2,
+                            16.5,
+                            16.9,
+                            17.5,
+                            1e300,
                             std::numeric_limits<double>::infinity()};
     for (std::size_t i = 1; i < std::size(werte); ++i)
         EXPECT_LT(DoubleSchluessel(werte[i - 1]), DoubleSchluessel(werte[i])) << werte[i];
@@ -48,14 +58,14 @@ TEST(ModellListeSortierung, MeasuresSortByTheirValueNotTheirWholePart)
 {
     Tabelle t = laengen({17.5, 16.2, 16.9, 16.5, 100, 20, 0});
     t.Sortiere(0, true);
-    EXPECT_EQ(reihenfolge(t), (std::vector<int>{6, 1, 3, 2, 0, 5, 4}));
+    EXPECT_EQ(reihenfolge(t), (std::vector<int> {6, 1, 3, 2, 0, 5, 4}));
     t.Sortiere(0, false);
-    EXPECT_EQ(reihenfolge(t), (std::vector<int>{4, 5, 0, 2, 3, 1, 6}));
+    EXPECT_EQ(reihenfolge(t), (std::vector<int> {4, 5, 0, 2, 3, 1, 6}));
     t.Sortiere(-1, true);
-    EXPECT_EQ(reihenfolge(t), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(reihenfolge(t), (std::vector<int> {0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(t.SortSpalte(), -1);
     t.Sortiere(7, true); // no such column: the order of the query
-    EXPECT_EQ(reihenfolge(t), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(reihenfolge(t), (std::vector<int> {0, 1, 2, 3, 4, 5, 6}));
 }
 
 // Many equal values in a large list, in both directions: ordered by value, and rows of equal
@@ -152,10 +162,10 @@ TEST_P(ModellListeSortierungDB, IdsFollowTheShownOrderAcrossResorts)
     const QString b = F().Modell({{s("Baureihe"), s("A")}, {s("Anzahl"), 20}});
     const QString c = F().Modell({{s("Baureihe"), s("C")}, {s("Anzahl"), 100}});
     Tabelle t = bau(liste("Baureihe;Anzahl"), {}, 0, true);
-    EXPECT_EQ(ids(t), (QStringList{b, a, c}));
+    EXPECT_EQ(ids(t), (QStringList {b, a, c}));
     EXPECT_EQ(t.SortSpalte(), 0);
     t.Sortiere(1, false);
-    EXPECT_EQ(ids(t), (QStringList{c, b, a}));
+    EXPECT_EQ(ids(t), (QStringList {c, b, a}));
     EXPECT_EQ(spalte(t, 1), liste("100;20;3"));
     EXPECT_EQ(t.ZeilenAnzahl(), 3);
     EXPECT_FALSE(t.Aufsteigend());

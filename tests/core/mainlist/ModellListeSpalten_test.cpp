@@ -20,10 +20,10 @@ TEST(ModellListeFelder, KindsAndKeysAsTheListKnowsThem)
     }
     EXPECT_EQ(Felder().size(), 80u);
     EXPECT_EQ(schluessel.size(), 80);
-    const std::map<Art, int> erwartet = {{Art::Text, 15},    {Art::Vorgabe, 23}, {Art::Kategorie, 5},
-                                         {Art::Betrag, 4},   {Art::Ganzzahl, 3}, {Art::Anzahl, 1},
-                                         {Art::Mass, 9},     {Art::Jahr, 5},     {Art::Datum, 6},
-                                         {Art::Flagge, 5},   {Art::Bild, 4}};
+    const std::map<Art, int> erwartet
+        = {{Art::Text, 15},    {Art::Vorgabe, 23}, {Art::Kategorie, 5}, {Art::Betrag, 4},
+           {Art::Ganzzahl, 3}, {Art::Anzahl, 1},   {Art::Mass, 9},      {Art::Jahr, 5},
+           {Art::Datum, 6},    {Art::Flagge, 5},   {Art::Bild, 4}};
     EXPECT_EQ(jeArt, erwartet);
 
     int durchsucht = 0;
@@ -123,15 +123,16 @@ protected:
     void spalteAn(int nummer, const char *deutsch, const char *englisch, bool modellListe,
                   bool inModellListe, int bereich = 1)
     {
-        db().InsertRecord(s("ListenAusgabe"), {{s("ID"), ModellFabrik::NeueID()},
-                                               {s("Nummer"), nummer},
-                                               {s("FeldDeutsch"), s(deutsch)},
-                                               {s("FeldEnglisch"), s(englisch)},
-                                               {s("Bereich"), bereich},
-                                               {s("InModellListe"), inModellListe},
-                                               {s("ModellListe"), modellListe},
-                                               {s("Steckbrief"), true},
-                                               {s("ExportHTML"), true}});
+        db().InsertRecord(s("ListenAusgabe"),
+                          {{s("ID"), ModellFabrik::NeueID()},
+                           {s("Nummer"), nummer},
+                           {s("FeldDeutsch"), s(deutsch)},
+                           {s("FeldEnglisch"), s(englisch)},
+                           {s("Bereich"), bereich},
+                           {s("InModellListe"), inModellListe},
+                           {s("ModellListe"), modellListe},
+                           {s("Steckbrief"), true},
+                           {s("ExportHTML"), true}});
     }
 };
 
@@ -156,8 +157,8 @@ TEST_P(ModellTitelTest, OnlyFieldsSwitchedOnAndAllowedBecomeColumnsInTheirOrder)
 {
     spalteAn(3, "Länge", "Length", true, true);
     spalteAn(1, "Baureihe", "Class", true, true);
-    spalteAn(2, "Hersteller", "Maker", true, false);  // not allowed
-    spalteAn(4, "Kaufpreis", "Price", false, true);   // not switched on
+    spalteAn(2, "Hersteller", "Maker", true, false); // not allowed
+    spalteAn(4, "Kaufpreis", "Price", false, true); // not switched on
     spalteAn(5, "Anzahl", "Number", true, true);
     spalteAn(6, "Aktion (Historie)", "Action", true, true, 2); // another area
 

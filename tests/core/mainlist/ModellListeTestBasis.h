@@ -75,10 +75,7 @@ protected:
             out << t.Text(r, s);
         return out;
     }
-    static QStringList ids(const ModellListe::Tabelle &t)
-    {
-        return spalte(t, t.SpaltenAnzahl());
-    }
+    static QStringList ids(const ModellListe::Tabelle &t) { return spalte(t, t.SpaltenAnzahl()); }
     // The shown row of a model; -1 when it is not listed.
     static int zeile(const ModellListe::Tabelle &t, const QString &id)
     {

@@ -122,9 +122,8 @@ TEST_P(ModellListeZellenTest, EveryKindOfColumnShowsItsValue)
 
 TEST_P(ModellListeZellenTest, CellsFollowTheCurrencyAndDateSettings)
 {
-    F().Modell({{s("KaufPreis"), 1234567},
-                {s("KaufDatum"), F().Datum(1956, 3, 1)},
-                {s("Laenge"), 16.25}});
+    F().Modell(
+        {{s("KaufPreis"), 1234567}, {s("KaufDatum"), F().Datum(1956, 3, 1)}, {s("Laenge"), 16.25}});
     const QStringList titel = liste("Kaufpreis;Kaufdatum;Länge");
     struct Fall
     {
@@ -230,12 +229,11 @@ TEST_P(ModellListeBilderTest, MissingAndUnreadablePicturesLeaveTheCellEmpty)
 {
     const QString ohnePfad = F().Modell({{s("Bild1PNG"), F().Bild(png(10, 10))}});
     const QByteArray kaputt = png(30, 30).left(60); // a PNG cut short
-    const QString beschaedigt
-        = F().Modell({{s("Bild1PNG"), F().Bild(QByteArray("kein Bild"))},
-                      {s("Bild1Pfad"), s("/gibt/es/nicht.png")},
-                      {s("Baureihe"), s("kaputt")}});
-    const QString abgeschnitten = F().Modell({{s("Bild1PNG"), F().Bild(kaputt)},
-                                              {s("Bild1Pfad"), s("/gibt/es/nicht.png")}});
+    const QString beschaedigt = F().Modell({{s("Bild1PNG"), F().Bild(QByteArray("kein Bild"))},
+                                            {s("Bild1Pfad"), s("/gibt/es/nicht.png")},
+                                            {s("Baureihe"), s("kaputt")}});
+    const QString abgeschnitten = F().Modell(
+        {{s("Bild1PNG"), F().Bild(kaputt)}, {s("Bild1Pfad"), s("/gibt/es/nicht.png")}});
     const QString gut = mitBildern(1);
 
     const Tabelle t = bau(liste("Bild 1;Baureihe"));
@@ -259,8 +257,8 @@ TEST_P(ModellListeBilderTest, PastTheLimitEveryGroupWithAPathShowsDots)
         ASSERT_TRUE(tx.Commit());
     }
     const QString ohnePfad = F().Modell({{s("Bild1PNG"), F().Bild(png(10, 10))}});
-    const QString unlesbar = F().Modell({{s("Bild1PNG"), F().Bild(QByteArray("x"))},
-                                         {s("Bild1Pfad"), s("/gibt/es/nicht.png")}});
+    const QString unlesbar = F().Modell(
+        {{s("Bild1PNG"), F().Bild(QByteArray("x"))}, {s("Bild1Pfad"), s("/gibt/es/nicht.png")}});
     const Tabelle t = bau({s("Bild 1")});
     EXPECT_EQ(t.BilderAnzahl(), 100);
     EXPECT_TRUE(t.Text(zeile(t, ohnePfad), 0).isEmpty());

@@ -47,7 +47,9 @@ TEST_P(ModellListeBauTest, TheQueryTakesThePanelsFilter)
         {"nothing", [](FilterWerte &) {}, {a, b, c}},
         {"series", [](FilterWerte &f) { f.baureihe = s("BR 0"); }, {a, b}},
         {"dealer", [&](FilterWerte &f) { f.haendler = wahl(laden); }, {a}},
-        {"dealer's empty entry", [&](FilterWerte &f) { f.haendler = wahl(QString(), 0); }, {a, b, c}},
+        {"dealer's empty entry",
+         [&](FilterWerte &f) { f.haendler = wahl(QString(), 0); },
+         {a, b, c}},
         {"category", [](FilterWerte &f) { f.kategorie[0] = wahl(s("1")); }, {a, c}},
         {"company", [&](FilterWerte &f) { f.gesellschaft = wahl(drei); }, {a}},
         {"company, panel hidden",
@@ -71,8 +73,8 @@ TEST_P(ModellListeBauTest, TheQueryTakesThePanelsFilter)
 // Values no field can hold leave their condition out; the list still builds.
 TEST_P(ModellListeBauTest, ImpossibleFilterValuesStillBuildAList)
 {
-    const QString a = F().Modell({{s("Baureihe"), s("BR 01")},
-                                  {s("KaufDatum"), F().Datum(2020, 5, 1)}});
+    const QString a
+        = F().Modell({{s("Baureihe"), s("BR 01")}, {s("KaufDatum"), F().Datum(2020, 5, 1)}});
     const QString b = F().Modell({{s("Baureihe"), s("BR 03")}});
     const QStringList titel = liste("Baureihe;Kaufdatum");
     struct Fall
@@ -103,10 +105,12 @@ TEST_P(ModellListeBauTest, ImpossibleFilterValuesStillBuildAList)
          {}},
         {"a preset that is gone", [](FilterWerte &f) { f.hersteller = wahl(s("weg"), 7); }, {}},
         {"a train that is gone", [](FilterWerte &f) { f.zug = wahl(s("weg"), 3); }, {}},
-        {"no filter mode", [](FilterWerte &f) {
+        {"no filter mode",
+         [](FilterWerte &f) {
              f.filter = s("BR");
              f.filterArt = -1;
-         }, {}},
+         },
+         {}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -136,7 +140,7 @@ TEST_P(ModellListeBauTest, TrainFilterListsTheTrainsMembers)
     w.zug = wahl(rheingold);
     EXPECT_EQ(sortiert(ids(bau({s("Baureihe")}, w))), sortiert({a, b}));
     w.filter = s("BR");
-    EXPECT_EQ(ids(bau({s("Baureihe")}, w)), QStringList{a});
+    EXPECT_EQ(ids(bau({s("Baureihe")}, w)), QStringList {a});
     w.filter.clear();
     w.zug = wahl(QString(), 0);
     EXPECT_EQ(ids(bau({s("Baureihe")}, w)).size(), 3);
@@ -212,7 +216,8 @@ TEST_P(ModellListeBauTest, RowStopWhileAPictureColumnIsShown)
     EXPECT_EQ(t.SortSpalte(), 0);
     Anzeige a = AnzahlAusgabe(t, w);
     EXPECT_EQ(a.farbe, GlobaleDaten::Rot);
-    EXPECT_EQ(a.text, pg() ? s("Not all trains are shown") : s("Only 500 of 650 modells are shown"));
+    EXPECT_EQ(a.text,
+              pg() ? s("Not all trains are shown") : s("Only 500 of 650 modells are shown"));
 
     t = bau(liste("Baureihe"), w);
     EXPECT_EQ(t.ZeilenAnzahl(), 600);
