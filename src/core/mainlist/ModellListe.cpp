@@ -4,7 +4,6 @@
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 

@@ -12,6 +12,12 @@
 // filter, the train and free-text filters in memory, one formatted text per shown column, the
 // record ID in the cell past them, sort values, at most 100 pictures, the row stop and the
 // count label. The main window binds the result to its list box in one reset.
+//
+// The window's part, in order: at opening and on every global refresh the columns
+// (ErstelleModellTitel, SetzeKategorienTitel); at opening FilterStand::SetzeLetztWerte and
+// AlleTesten; for every build FilterStand::SetzeLetztWerte, DimAktualisiere, ErstelleListe
+// with the saved sort column, AnzahlAusgabe. GetID(row) is Tabelle::ID(row), GetListAnzahl()
+// Tabelle::ZeilenAnzahl().
 namespace ModellListe {
 
 // With a picture column shown, a build holds at most this many rows.

@@ -173,6 +173,15 @@ TEST_P(ModellListeBauTest, CountLabel)
         {"scale only", [](FilterWerte &f) { f.massstab = wahl(s("x")); }, false},
         {"free text only", [](FilterWerte &f) { f.filter = s("nirgends"); }, false},
         {"years only", [](FilterWerte &f) { f.erstProduktJahr = s("3000"); }, false},
+        // A control of the hidden panel did not count in the build, nor does it here.
+        {"company with the panel hidden",
+         [](FilterWerte &f) {
+             f.gesellschaft = wahl(s("x"));
+             f.zug = wahl(s("y"));
+             f.erweitert = false;
+             f.filter = s("nirgends");
+         },
+         false},
     };
     for (const Fall &f : leer) {
         SCOPED_TRACE(f.name);
@@ -249,6 +258,30 @@ TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)
     EXPECT_EQ(t.Text(0, 4), s("42,00"));
     EXPECT_EQ(t.Text(0, 5), QString());
     EXPECT_EQ(t.FeldVon(5), nullptr);
+}
+
+// A file changed by other means may hold text where a number or a date belongs (SQLite keeps
+// what it is given): such cells show nothing, and the rest of the row stands.
+TEST_P(ModellListeBauTest, ValuesOfTheWrongKindShowNothing)
+{
+    if (pg())
+        GTEST_SKIP() << "PostgreSQL refuses such values";
+    const QString id = F().Modell({{s("Baureihe"), s("BR 50")}});
+    db().SQLExecute(s("update Modelle set Laenge = 'lang', KaufDatum = 'gestern', "
+                      "Verkaufsdatum = '2020-13-45 00:00:00', Baujahr = 'alt', KaufPreis = "
+                      "'teuer', Gesupert = 'vielleicht' where ID = ?"),
+                    {id});
+    const QStringList titel
+        = liste("Länge;Kaufdatum;Verkaufsdatum;Baujahr;Kaufpreis;Gesupert;Baureihe");
+    for (int sp = 0; sp < titel.size(); ++sp) {
+        const Tabelle t = bau(titel, {}, sp, true);
+        ASSERT_EQ(t.ZeilenAnzahl(), 1);
+        EXPECT_EQ(spalte(t, sp).first(),
+                  sp == 3       ? s("0000")
+                      : sp == 6 ? s("BR 50")
+                                : QString())
+            << titel.at(sp).toStdString();
+    }
 }
 
 TEST_P(ModellListeBauTest, TraceLinesAndDisplaySettings)
