@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <cmath>
 #include <vector>
 
 namespace ModellListe {
@@ -18,14 +19,23 @@ namespace {
 
 // ---- Reading a result column by its index, as gb::RowSet reads it by name ---------------------
 
+// A double cut toward zero; one beyond the 64-bit range (a value written by other means)
+// reads as 0 rather than as whatever the conversion makes of it.
+qint64 ganz(double d)
+{
+    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+        return 0;
+    return static_cast<qint64>(d);
+}
+
 QString alsText(const QVariant &v)
 {
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
+        if (std::isfinite(d) && std::fabs(d) < 9.2e18 && d == static_cast<double>(ganz(d)))
+            return QString::number(ganz(d));
     }
     return v.toString();
 }
@@ -38,10 +48,10 @@ qint64 alsGanzzahl(const QVariant &v)
         const qint64 n = t.toLongLong(&ok);
         if (ok)
             return n;
-        return static_cast<qint64>(t.toDouble());
+        return ganz(t.toDouble());
     }
     if (v.typeId() == QMetaType::Double)
-        return static_cast<qint64>(v.toDouble());
+        return ganz(v.toDouble());
     return v.toLongLong();
 }
 

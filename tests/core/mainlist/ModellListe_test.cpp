@@ -269,7 +269,7 @@ TEST_P(ModellListeBauTest, ValuesOfTheWrongKindShowNothing)
     const QString id = F().Modell({{s("Baureihe"), s("BR 50")}});
     db().SQLExecute(s("update Modelle set Laenge = 'lang', KaufDatum = 'gestern', "
                       "Verkaufsdatum = '2020-13-45 00:00:00', Baujahr = 'alt', KaufPreis = "
-                      "'teuer', Gesupert = 'vielleicht' where ID = ?"),
+                      "1e300, Gesupert = 'vielleicht' where ID = ?"),
                     {id});
     const QStringList titel
         = liste("Länge;Kaufdatum;Verkaufsdatum;Baujahr;Kaufpreis;Gesupert;Baureihe");
