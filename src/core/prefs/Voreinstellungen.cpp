@@ -223,31 +223,20 @@ void Voreinstellungen::PufferAbgleichen()
     m_offeneDB = nullptr;
 }
 
-double Voreinstellungen::GetLastUniqueID()
+QString Voreinstellungen::LadeText(const QString &feld, const QString &vorgabe)
 {
     QString wert;
-    if (!LadeFeld(QStringLiteral("LastUniqueID"), wert))
-        return 0;
-    return Reell(wert, 0);
+    return LadeFeld(feld, wert) ? wert : vorgabe;
 }
 
-void Voreinstellungen::SetLastUniqueID(double wert)
-{
-    SpeichereFeld(QStringLiteral("LastUniqueID"), ReellText(wert));
-}
-
-void Voreinstellungen::SetOffen(const QString &key)
-{
-    SpeichereFeld(QStringLiteral("Offen") + key, Flag(true));
-}
-
-void Voreinstellungen::ResetOffen(const QString &key)
-{
-    SpeichereFeld(QStringLiteral("Offen") + key, Flag(false));
-}
-
-bool Voreinstellungen::IstOffen(const QString &key)
+qint64 Voreinstellungen::LadeGanzzahl(const QString &feld, qint64 vorgabe)
 {
     QString wert;
-    return LadeFeld(QStringLiteral("Offen") + key, wert) && IstEins(wert);
+    return LadeFeld(feld, wert) ? Ganzzahl(wert, vorgabe) : vorgabe;
+}
+
+bool Voreinstellungen::LadeFlag(const QString &feld, bool vorgabe)
+{
+    QString wert;
+    return LadeFeld(feld, wert) ? FlagWert(wert, vorgabe) : vorgabe;
 }

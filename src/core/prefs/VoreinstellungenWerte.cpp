@@ -46,9 +46,13 @@ QString Flag(bool wert)
     return wert ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-bool IstEins(const QString &text)
+bool FlagWert(const QString &text, bool vorgabe)
 {
-    return text == QLatin1String("1");
+    if (text == QLatin1String("1"))
+        return true;
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return false;
+    return vorgabe;
 }
 
 QString GanzzahlText(qint64 wert)

@@ -16,7 +16,8 @@ qint64 Ganzzahl(const QString &text, qint64 vorgabe);
 double Reell(const QString &text, double vorgabe);
 
 QString Flag(bool wert);
-bool IstEins(const QString &text);
+// "1" true, "0" and the empty value false, any other text the default.
+bool FlagWert(const QString &text, bool vorgabe);
 QString GanzzahlText(qint64 wert);
 // A real number as a whole number without decimals or separators (rounded).
 QString ReellText(double wert);

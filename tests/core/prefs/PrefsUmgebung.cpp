@@ -50,6 +50,13 @@ void PrefsTest::direktAendern(const QString &feld, qint64 nummer, const QString 
         {wert, feld, nummer});
 }
 
+void PrefsTest::tabelleOhneSchluessel()
+{
+    db().SQLExecute(QStringLiteral("DROP TABLE Voreinstellung"));
+    db().SQLExecute(
+        QStringLiteral("CREATE TABLE Voreinstellung (Feld TEXT, Nummer INTEGER, Wert TEXT)"));
+}
+
 void PrefsTest::verweigereWert()
 {
     if (db().IstPostgreSQL()) {

@@ -23,6 +23,9 @@ protected:
     void direktAendern(const QString &feld, qint64 nummer, const QString &wert);
     // From now on the table refuses to store the value "verweigert".
     void verweigereWert();
+    // Replaces the table by one without its key, as a database changed by other means may
+    // have it, so that a key can hold several rows.
+    void tabelleOhneSchluessel();
 
     std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
     std::unique_ptr<Voreinstellungen> vor;

@@ -66,6 +66,7 @@ TEST_P(VoreinstellungenStore, MissingRowIsCachedUntilWrittenOrReset)
 
 TEST_P(VoreinstellungenStore, DuplicateRowsAreDroppedAndNothingIsCached)
 {
+    tabelleOhneSchluessel();
     direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("a"));
     direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("b"));
     direkt(QStringLiteral("Doppelt"), 2, QStringLiteral("andere Nummer"));
@@ -89,6 +90,7 @@ TEST_P(VoreinstellungenStore, WriteLeavesExactlyOneRow)
     EXPECT_EQ(zeilen(QStringLiteral("Einmal")), QStringList {QStringLiteral("2")});
 
     // Duplicates left by other means are merged by the next write.
+    tabelleOhneSchluessel();
     direkt(QStringLiteral("Zweimal"), 1, QStringLiteral("a"));
     direkt(QStringLiteral("Zweimal"), 1, QStringLiteral("b"));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Zweimal"), QStringLiteral("c")));
