@@ -27,127 +27,127 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>DBAnlegen</name>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="202"/>
+        <location filename="../src/core/db/DBAnlegen.cpp" line="216"/>
         <source>Imposible to create database</source>
         <comment>ResAnlegeFehler</comment>
         <translation>Die Datenbank konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="208"/>
+        <location filename="../src/core/db/DBAnlegen.cpp" line="222"/>
         <source>You selected no valid database</source>
         <comment>ResNoDB</comment>
         <translation>Sie haben keine gültige Datenbank ausgewählt</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="213"/>
+        <location filename="../src/core/db/DBAnlegen.cpp" line="227"/>
         <source>The chosen file is the database in use and cannot be replaced by a new one.<byte value="xd"/><byte value="xd"/>Please choose another name for the new database.</source>
         <comment>ResOffeneDB</comment>
         <translation>Die gewählte Datei ist die geöffnete Datenbank und kann nicht durch eine neue ersetzt werden.<byte value="xd"/><byte value="xd"/>Bitte wählen Sie einen anderen Namen für die neue Datenbank.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="208"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="212"/>
         <source>Maintenance;Repair;Retrofit</source>
         <comment>VorgabeAktion</comment>
         <translation>Wartung;Reparatur;Umbau</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="212"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="216"/>
         <source>2 Lights;3 Lights</source>
         <comment>VorgabeBeleuchtArt</comment>
         <translation>2 Lichter;3 Lichter</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="216"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="220"/>
         <source>1 very well;2 well;3 satisfying;4 sufficent;5 imperfect</source>
         <comment>VorgabeBewertung</comment>
         <translation>1 sehr gut;2 gut;3 befriedigend;4 ausreichend;5 mangelhaft</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="221"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="225"/>
         <source>DSS</source>
         <comment>VorgabeDigitalSchnittstelle</comment>
         <translation>DSS</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="225"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="229"/>
         <source>Wheels;Motor;Lamp</source>
         <comment>VorgabeErsatzteil</comment>
         <translation>Räder;Motor;Lampe</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="229"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="233"/>
         <source>Slow gear;Fast gear;Freight transport;Passenger transport</source>
         <comment>VorgabeGeschwindigkeit</comment>
         <translation>Langsamgang;Schnellgang;Güterverkehr;Personenverkehr</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="235"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="239"/>
         <source>2 Leiter;3 Leiter</source>
         <comment>VorgabeGleissystem</comment>
         <translation>2 Leiter;3 Leiter</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="239"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="243"/>
         <source>Red;Blue;White;Black</source>
         <comment>VorgabeLackierung</comment>
         <translation>Rot;Blau;Weiß;Schwarz</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="243"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="247"/>
         <source>3-pole;5-pole;5-pole slope grooved;Can motor;Sinus</source>
         <comment>VorgabeMotorTyp</comment>
         <translation>3-polig;5-polig;5-polig schräg genutet;Rundmotor;Sinus</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="248"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="252"/>
         <source>Exhibition;Suitcase;Showcase;Lent</source>
         <comment>VorgabeOrt</comment>
         <translation>Ausstellung;Koffer;Vitrine;Verliehen</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="253"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="257"/>
         <source>SBS 54;Single arm;Diamond;Lyra</source>
         <comment>VorgabePantograph</comment>
         <translation>SBS 54;Einholm;Schere;Lyra</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="258"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="262"/>
         <source>Wanted;Ownership;Sold;Scrapped</source>
         <comment>KategorieEbene1</comment>
         <translation>Gesucht;Besitz;Verkauft;Verschrottet</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="263"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="267"/>
         <source>Car;Locomotive;Railcar;Wagon;Set</source>
         <comment>KategorieEbene3</comment>
         <translation>Auto;Lokomotive;Triebwagen;Wagen;Set</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="268"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="272"/>
         <source>Electric;Diesel;Steam</source>
         <comment>KategorieEbene4</comment>
         <translation>Elektro;Diesel;Dampf</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="272"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="276"/>
         <source>Passenger;Goods</source>
         <comment>KategorieEbene5</comment>
         <translation>Personenverkehr;Güterverkehr</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="276"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="280"/>
         <source>Wagon</source>
         <comment>ResWaggon</comment>
         <translation>Wagen</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="280"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="284"/>
         <source>Car</source>
         <comment>ResAuto</comment>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="284"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="288"/>
         <source>Railcar</source>
         <comment>ResTriebwagen</comment>
         <translation>Triebwagen</translation>
