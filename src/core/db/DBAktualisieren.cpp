@@ -65,11 +65,6 @@ void FuellFehler(const gb::DBFehler &e)
     Hooks::Message(ResFehlerUpdateDB());
 }
 
-void Struktur(gb::Datenbank &db, const QString &sql)
-{
-    db.SQLExecute(sql);
-}
-
 void MerkeReorganisation()
 {
     reorganisationAusstehend = true;
@@ -114,9 +109,9 @@ qint64 gespeichertesSchema(gb::Datenbank &db)
 QString sicherungsPfad(const QFileInfo &fi)
 {
     const QString suffix = fi.suffix().isEmpty() ? QStringLiteral("rsd") : fi.suffix();
-    const QString basis = fi.absoluteDir().filePath(
-        fi.completeBaseName() + QLatin1Char('-')
-        + Uhr::Jetzt().toString(QStringLiteral("yyMMddHHmm")));
+    const QString basis
+        = fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('-')
+                                    + Uhr::Jetzt().toString(QStringLiteral("yyMMddHHmm")));
     QString pfad = basis + QLatin1Char('.') + suffix;
     for (int n = 2; QFileInfo::exists(pfad); ++n)
         pfad = basis + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + suffix;
@@ -152,8 +147,8 @@ bool sichereDatei(gb::Datenbank &db)
 
 QString ProgVersion()
 {
-    QString v = QString::number(GB_VERSION_MAJOR) + QLatin1Char('.')
-                + QString::number(GB_VERSION_MINOR);
+    QString v
+        = QString::number(GB_VERSION_MAJOR) + QLatin1Char('.') + QString::number(GB_VERSION_MINOR);
     if (GB_VERSION_PATCH > 0)
         v += QLatin1Char('.') + QString::number(GB_VERSION_PATCH);
     return v;
@@ -173,15 +168,8 @@ bool AktualisiereDB(const QString &datei)
         Debug::SchreibeDebug(e.message());
         return false;
     }
-    bool ok = false;
-    try {
-        ok = AktualisiereDB(db.get(), gb::DBTyp::SQLite);
-    } catch (const gb::DBFehler &) {
-        db->Close();
-        throw;
-    }
-    db->Close();
-    return ok;
+    // The private connection closes with its last owner, also when an error goes on.
+    return AktualisiereDB(db.get(), gb::DBTyp::SQLite);
 }
 
 bool AktualisiereDB(gb::Datenbank *dbp, int typ)
@@ -212,6 +200,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             }
         }
         if (schritteNoetig) {
+            Hilfsroutinen::ErzeugeIDSequenz(db);
             SetDBSchema(&db);
             SetDBVersion(&db, ProgVersion());
             if (Beendet())
@@ -225,7 +214,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             NimmReorganisation();
             if (!Beendet())
                 ErzwungenesEnde(db.ErrorCode() == gb::DBFehlerGesperrt ? ResSchreibGesperrt()
-                                                                      : ResFehlerUpdateDB());
+                                                                       : ResFehlerUpdateDB());
             return false;
         }
     }
@@ -303,7 +292,8 @@ class BildKopie
 public:
     explicit BildKopie(gb::Datenbank &db)
         : m_db(db)
-    {}
+    {
+    }
 
     QVariant Wert(const QVariant &alt, const QString &spalte)
     {
@@ -330,8 +320,8 @@ public:
         const QByteArray neu = umkodiert(bytes, format);
         if (neu == bytes)
             return alt;
-        const QVariant neuOid = m_db.SelectWert(
-            QStringLiteral("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {neu});
+        const QVariant neuOid
+            = m_db.SelectWert(QStringLiteral("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {neu});
         m_ersetzt.insert(oid);
         return neuOid;
     }

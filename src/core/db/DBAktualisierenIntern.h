@@ -23,9 +23,6 @@ void StrukturFehler(const gb::DBFehler &e);
 // A fill operation failed: logs and shows the update error; the upgrade goes on.
 void FuellFehler(const gb::DBFehler &e);
 
-// Executes a structure statement of a step; a refusal raises gb::DBFehler.
-void Struktur(gb::Datenbank &db, const QString &sql);
-
 // Step 17 asks for a reorganisation, which compacts the database and so cannot run inside
 // the upgrade's transaction: the driver runs it after its commit.
 void MerkeReorganisation();

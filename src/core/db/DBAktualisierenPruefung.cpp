@@ -16,8 +16,8 @@ using namespace Intern;
 
 namespace {
 
-constexpr int SQLiteGesperrt = 6;   // SQLITE_LOCKED
-constexpr int SQLiteNurLesen = 8;   // SQLITE_READONLY
+constexpr int SQLiteGesperrt = 6; // SQLITE_LOCKED
+constexpr int SQLiteNurLesen = 8; // SQLITE_READONLY
 
 bool istSperre(int code)
 {
@@ -71,17 +71,6 @@ bool unbeschaedigt(gb::Datenbank &db)
     return ok;
 }
 
-// Closes the check's own connection on every way out.
-struct Schliesser
-{
-    gb::DatenbankPtr db;
-    ~Schliesser()
-    {
-        if (db)
-            db->Close();
-    }
-};
-
 } // namespace
 
 bool IstSchreibgeschuetzt(const QString &datei)
@@ -98,9 +87,10 @@ bool IstBackupName(const QString &dateiName, const QDate &geaendert)
     if (strich < 0 || !geaendert.isValid())
         return false;
     const QString teil = dateiName.mid(strich + 1, 6);
-    const QString datum = QStringLiteral("%1").arg(geaendert.year(), 4, 10, QLatin1Char('0')).right(2)
-                          + QStringLiteral("%1").arg(geaendert.month(), 2, 10, QLatin1Char('0'))
-                          + QStringLiteral("%1").arg(geaendert.day(), 2, 10, QLatin1Char('0'));
+    const QString datum
+        = QStringLiteral("%1").arg(geaendert.year(), 4, 10, QLatin1Char('0')).right(2)
+        + QStringLiteral("%1").arg(geaendert.month(), 2, 10, QLatin1Char('0'))
+        + QStringLiteral("%1").arg(geaendert.day(), 2, 10, QLatin1Char('0'));
     return teil == datum;
 }
 
@@ -140,10 +130,11 @@ bool Versionspruefung(const QString &datei)
         return false;
     }
 
-    // Opening reads the file, which also lets SQLite roll back a journal left by a crash.
-    Schliesser s;
+    // Opening reads the file, which also lets SQLite roll back a journal left by a crash. The
+    // check's own connection closes with its last owner on every way out.
+    gb::DatenbankPtr verbindung;
     try {
-        s.db = gb::Datenbank::OeffneSQLite(datei, false);
+        verbindung = gb::Datenbank::OeffneSQLite(datei, false);
     } catch (const gb::DBFehler &e) {
         if (istSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
@@ -152,7 +143,7 @@ bool Versionspruefung(const QString &datei)
         }
         return false;
     }
-    gb::Datenbank &db = *s.db;
+    gb::Datenbank &db = *verbindung;
 
     qint64 schema = 0;
     try {

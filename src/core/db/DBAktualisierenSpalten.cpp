@@ -30,7 +30,7 @@ bool struktur(gb::Datenbank &db, const QStringList &anweisungen)
 {
     try {
         for (const QString &sql : anweisungen) {
-            Struktur(db, sql);
+            db.SQLExecute(sql);
             if (Beendet())
                 return false;
         }
@@ -41,12 +41,9 @@ bool struktur(gb::Datenbank &db, const QStringList &anweisungen)
     return true;
 }
 
-// The fills give the new columns their values only where a row has none, so a column that was
-// there already keeps what it holds.
-//
-// A fill runs inside a savepoint: when one of its items fails, the items already done are
-// undone with it and the upgrade goes on with the next step.
-void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
+// Runs the work inside a savepoint; when it fails, what it did is undone and its error handed
+// back, and the upgrade's transaction goes on.
+std::optional<gb::DBFehler> versuche(gb::Datenbank &db, const std::function<void()> &arbeit)
 {
     std::optional<gb::DBFehler> fehler;
     db.Tolerant([&] {
@@ -57,7 +54,15 @@ void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
             throw;
         }
     });
-    if (fehler)
+    return fehler;
+}
+
+// A fill that fails is undone as a whole and shown; the upgrade goes on with the next step.
+// The fills give the new columns their values only where a row has none, so a column that was
+// there already keeps what it holds.
+void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
+{
+    if (const auto fehler = versuche(db, arbeit))
         FuellFehler(*fehler);
 }
 
@@ -65,9 +70,10 @@ void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
 
 bool AktualisiereDB19(gb::Datenbank *db, int)
 {
-    return struktur(Offen(db), {QStringLiteral("Alter table Modelle add column LadeGut VarChar"),
-                                QStringLiteral("Alter table Modelle add column Aufschrift VarChar"),
-                                QStringLiteral("Alter table Modelle add column Sondermodell Boolean")});
+    return struktur(Offen(db),
+                    {QStringLiteral("Alter table Modelle add column LadeGut VarChar"),
+                     QStringLiteral("Alter table Modelle add column Aufschrift VarChar"),
+                     QStringLiteral("Alter table Modelle add column Sondermodell Boolean")});
 }
 
 void InitialisiereDB19(gb::Datenbank *dbp, int)
@@ -77,23 +83,28 @@ void InitialisiereDB19(gb::Datenbank *dbp, int)
         db.SQLExecute(QStringLiteral("Update Ersatzteile Set Anzahl = 0 where Anzahl IS NULL"));
         db.SQLExecute(
             QStringLiteral("Update Ersatzteile Set Hersteller = '' where Hersteller IS NULL"));
-        db.SQLExecute(
-            QStringLiteral("Update Ersatzteile Set ArtikelNummer = '' where ArtikelNummer IS NULL"));
+        db.SQLExecute(QStringLiteral(
+            "Update Ersatzteile Set ArtikelNummer = '' where ArtikelNummer IS NULL"));
         db.SQLExecute(QStringLiteral("Update Modelle Set LadeGut = '' where LadeGut IS NULL"));
-        db.SQLExecute(QStringLiteral("Update Modelle Set Aufschrift = '' where Aufschrift IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set Aufschrift = '' where Aufschrift IS NULL"));
         // Bound, so that each kind gets its own form of false; a failure here is tolerated.
         db.Tolerant([&] {
-            db.SQLExecute(QStringLiteral("Update Modelle Set Sondermodell = ? where Sondermodell IS NULL"), {false});
+            db.SQLExecute(
+                QStringLiteral("Update Modelle Set Sondermodell = ? where Sondermodell IS NULL"),
+                {false});
         });
-        DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Ladegut"), DBAnlegen::VorgabeLadegut());
+        DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Ladegut"),
+                                        DBAnlegen::VorgabeLadegut());
         Hilfsroutinen::TesteListenAusgbe(&db);
     });
 }
 
 bool AktualisiereDB20(gb::Datenbank *db, int)
 {
-    return struktur(Offen(db), {QStringLiteral("Alter table Modelle add column Massstab Varchar"),
-                                QStringLiteral("Alter table Modelle add column Mindestradius Varchar")});
+    return struktur(Offen(db),
+                    {QStringLiteral("Alter table Modelle add column Massstab Varchar"),
+                     QStringLiteral("Alter table Modelle add column Mindestradius Varchar")});
 }
 
 void InitialisiereDB20(gb::Datenbank *dbp, int)
@@ -101,7 +112,8 @@ void InitialisiereDB20(gb::Datenbank *dbp, int)
     gb::Datenbank &db = Offen(dbp);
     fuelle(db, [&] {
         db.SQLExecute(QStringLiteral("Update Modelle Set Massstab = '' where Massstab IS NULL"));
-        db.SQLExecute(QStringLiteral("Update Modelle Set Mindestradius = '' where Mindestradius IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set Mindestradius = '' where Mindestradius IS NULL"));
         DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Massstab"),
                                         DBAnlegen::VorgabeMassstab());
         DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Mindestradius"),
@@ -118,17 +130,10 @@ bool AktualisiereDB21(gb::Datenbank *dbp, int typ)
         {QStringLiteral("SammlungsNummer"), QStringLiteral("Varchar")},
     };
     for (const auto &[spalte, art] : neu) {
-        const QString sql = DBAnlegen::SetDBTyp(typ, QStringLiteral("Alter table Modelle add column ")
-                                                         + spalte + QLatin1Char(' ') + art);
-        std::optional<gb::DBFehler> fehler;
-        db.Tolerant([&] {
-            try {
-                db.SQLExecute(sql);
-            } catch (const gb::DBFehler &e) {
-                fehler = e;
-                throw;
-            }
-        });
+        const QString sql = DBAnlegen::SetDBTyp(typ,
+                                                QStringLiteral("Alter table Modelle add column ")
+                                                    + spalte + QLatin1Char(' ') + art);
+        const auto fehler = versuche(db, [&] { db.SQLExecute(sql); });
         if (!fehler)
             continue;
         // A column that is there already counts as added; any other failure ends the upgrade.
@@ -151,8 +156,10 @@ void InitialisiereDB21(gb::Datenbank *dbp, int)
 {
     gb::Datenbank &db = Offen(dbp);
     fuelle(db, [&] {
-        db.SQLExecute(QStringLiteral("Update Modelle Set ModellGewicht = 0 where ModellGewicht IS NULL"));
-        db.SQLExecute(QStringLiteral("Update Modelle Set SammlungsNummer = '' where SammlungsNummer IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set ModellGewicht = 0 where ModellGewicht IS NULL"));
+        db.SQLExecute(QStringLiteral(
+            "Update Modelle Set SammlungsNummer = '' where SammlungsNummer IS NULL"));
         Hilfsroutinen::TesteListenAusgbe(&db);
     });
 }

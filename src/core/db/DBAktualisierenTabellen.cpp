@@ -90,30 +90,32 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
     }
     for (const QString &a : alteSpalten) {
         if (!enthaelt(quellen, a))
-            throw gb::DBFehler(-1, QStringLiteral("%1: Spalte %2 hätte keinen Platz").arg(t.name, a));
+            throw gb::DBFehler(-1,
+                               QStringLiteral("%1: Spalte %2 hätte keinen Platz").arg(t.name, a));
     }
 
     if (!voreinstellung)
         DropPostgreSQLPrimary(&db, typ, t.name);
     else if (postgres)
-        Struktur(db, QStringLiteral("ALTER TABLE Voreinstellung DROP CONSTRAINT Voreinstellung_pKey"));
-    Struktur(db, QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" RENAME TO ") + alt);
+        db.SQLExecute(
+            QStringLiteral("ALTER TABLE Voreinstellung DROP CONSTRAINT Voreinstellung_pKey"));
+    db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" RENAME TO ") + alt);
     for (const DBSchema::Index &i : indexe)
-        Struktur(db, QStringLiteral("Drop Index if exists ") + i.name);
-    Struktur(db, DBSchema::CreateTable(t, typ, ohne));
+        db.SQLExecute(QStringLiteral("Drop Index if exists ") + i.name);
+    db.SQLExecute(DBSchema::CreateTable(t, typ, ohne));
     if (!voreinstellung)
         AddPostgreSQLPrimary(&db, typ, t.name);
     else if (postgres)
-        Struktur(db, DBSchema::PrimaryKey(t, typ));
+        db.SQLExecute(DBSchema::PrimaryKey(t, typ));
     for (const DBSchema::Index &i : indexe)
-        Struktur(db, DBSchema::CreateIndex(t, i, typ));
-    Struktur(db, QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (")
-                     + ziele.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
-                     + quellen.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + alt);
+        db.SQLExecute(DBSchema::CreateIndex(t, i, typ));
+    db.SQLExecute(QStringLiteral("INSERT INTO ") + t.name + QStringLiteral(" (")
+                  + ziele.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                  + quellen.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + alt);
     // The old table goes only when every row arrived.
     if (zeilen(db, t.name) != zeilen(db, alt))
         throw gb::DBFehler(-1, QStringLiteral("%1: nicht alle Zeilen kopiert").arg(t.name));
-    Struktur(db, QStringLiteral("DROP TABLE ") + alt);
+    db.SQLExecute(QStringLiteral("DROP TABLE ") + alt);
 }
 
 } // namespace
@@ -137,8 +139,9 @@ void AddPostgreSQLPrimary(gb::Datenbank *dbp, int typ, const QString &tabelle)
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
     if (typ != gb::DBTyp::PostgreSQL)
         return;
-    Offen(dbp).SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ")
-                          + t.name + QStringLiteral("_pKey PRIMARY KEY(id)"));
+    Offen(dbp).SQLExecute(QStringLiteral("ALTER TABLE ") + t.name
+                          + QStringLiteral(" ADD CONSTRAINT ") + t.name
+                          + QStringLiteral("_pKey PRIMARY KEY(id)"));
 }
 
 bool AktualisiereDB18(gb::Datenbank *dbp, int typ)
@@ -157,6 +160,6 @@ bool AktualisiereDB18(gb::Datenbank *dbp, int typ)
     return true;
 }
 
-void InitialisiereDB18(gb::Datenbank *, int) {}
+void InitialisiereDB18(gb::Datenbank *, int) { }
 
 } // namespace DBAktualisieren

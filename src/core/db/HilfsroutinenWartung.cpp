@@ -10,17 +10,18 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 namespace Hilfsroutinen {
 
 namespace {
 
 const QStringList reindexTabellen = {
-    QStringLiteral("Dokumente"),     QStringLiteral("ErsatzTeile"),
-    QStringLiteral("Funktionen"),    QStringLiteral("Historie"),
-    QStringLiteral("Kategorien"),    QStringLiteral("Lebenslauf"),
-    QStringLiteral("ListenAusgabe"), QStringLiteral("Modelle"),
-    QStringLiteral("Vorgabewerte"),  QStringLiteral("Voreinstellung"),
-    QStringLiteral("Zugbildung"),
+    QStringLiteral("Dokumente"),      QStringLiteral("ErsatzTeile"), QStringLiteral("Funktionen"),
+    QStringLiteral("Historie"),       QStringLiteral("Kategorien"),  QStringLiteral("Lebenslauf"),
+    QStringLiteral("ListenAusgabe"),  QStringLiteral("Modelle"),     QStringLiteral("Vorgabewerte"),
+    QStringLiteral("Voreinstellung"), QStringLiteral("Zugbildung"),
 };
 
 gb::Datenbank &offen(gb::Datenbank *db)
@@ -28,6 +29,30 @@ gb::Datenbank &offen(gb::Datenbank *db)
     if (!db || !db->IsOpen())
         throw gb::KeineDatenbank();
     return *db;
+}
+
+// All of the work or none: a transaction of its own, or inside a caller's transaction a
+// savepoint, so that a failure here does not doom the caller's other work. Raises on failure.
+void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
+{
+    if (db.TransaktionsTiefe() == 0) {
+        gb::Transaktion tx(db);
+        arbeit();
+        if (!tx.Commit())
+            throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        return;
+    }
+    std::optional<gb::DBFehler> fehler;
+    db.Tolerant([&] {
+        try {
+            arbeit();
+        } catch (const gb::DBFehler &e) {
+            fehler = e;
+            throw;
+        }
+    });
+    if (fehler)
+        throw *fehler;
 }
 
 } // namespace
@@ -62,8 +87,9 @@ void ReIndex(gb::Datenbank *dbp, const QString &tabelle)
     }
     if (name.isEmpty())
         throw gb::DBFehler(-1, QStringLiteral("REINDEX: unbekannte Tabelle %1").arg(tabelle));
-    db.SQLExecute((db.IstPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX "))
-                  + name);
+    db.SQLExecute(
+        (db.IstPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX "))
+        + name);
     Debug::DBErrorDebug(&db);
 }
 
@@ -103,11 +129,10 @@ void TesteListenAusgbe(gb::Datenbank *dbp)
         if (FeldVorhanden(&db, eintrag.mid(2)))
             continue;
         // Emptied and seeded together, so that a failed seed leaves the old rows.
-        gb::Transaktion tx(db);
-        db.SQLExecute(QStringLiteral("Delete From ListenAusgabe"));
-        DBAnlegen::ListenInit(&db);
-        if (!tx.Commit())
-            throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        imGanzen(db, [&] {
+            db.SQLExecute(QStringLiteral("Delete From ListenAusgabe"));
+            DBAnlegen::ListenInit(&db);
+        });
         return;
     }
 }

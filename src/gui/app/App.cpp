@@ -10,6 +10,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "gui/app/DatenbankMenue.h"
 #include "gui/app/HauptMenue.h"
 #include "gui/app/Menue.h"
 #include "gui/app/Schutz.h"
@@ -86,10 +87,23 @@ bool ordnerNutzbar(const QString &pfad)
 
 } // namespace
 
-app *App()
+namespace App {
+
+app *Instanz()
 {
     return instanz;
 }
+
+int Starte(int argc, char **argv)
+{
+    QApplication qapp(argc, argv);
+    installiereDialoge();
+    InstalliereDatenbankOberflaeche();
+    app anwendung;
+    return anwendung.Ausfuehren();
+}
+
+} // namespace App
 
 // ---- Early start-up -------------------------------------------------------------------------
 
@@ -111,14 +125,10 @@ app::app(const Startoptionen &optionen)
     instanz = this;
     HauptMenue::Instanz();
     HauptMenue::SetzeDispatch([](MenuItem *item) {
-        if (app *a = App())
+        if (app *a = App::Instanz())
             a->MenueGewaehlt(item);
     });
     HauptMenue::SetzeVorAnzeige([] { Menue::Aktualisiere(); });
-    Schutz::SetzeUnbehandelt([](const QString &meldung) {
-        if (app *a = App())
-            a->Event_UnhandledException(meldung);
-    });
     Hooks::SetQuit([this] { QuitAnfrage(); });
     ApplicationAddMenuHandlers();
 
@@ -130,22 +140,15 @@ app::app(const Startoptionen &optionen)
 app::~app()
 {
     qApp->removeEventFilter(this);
-    Modelle::Freigeben();
+    if (Modelle *m = Modelle::Offen())
+        delete m;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HauptMenue::SetzeDispatch(nullptr);
     HauptMenue::SetzeVorAnzeige(nullptr);
     HauptMenue::Freigeben();
-    Schutz::SetzeUnbehandelt(nullptr);
     Hooks::SetQuit(nullptr);
     if (instanz == this)
         instanz = nullptr;
-}
-
-int app::Starte(int argc, char **argv)
-{
-    QApplication qapp(argc, argv);
-    installiereDialoge();
-    app anwendung;
-    return anwendung.Ausfuehren();
 }
 
 int app::Ausfuehren()
@@ -220,7 +223,7 @@ void app::Initialise()
     if (beendet())
         return;
     SchliesseSplash(GlobaleDaten::VorEin->GetLinuxDistribution() != 5);
-    Modelle::Instanz()->show();
+    Fenster::Modelle();
     if (beendet())
         return;
     Menue::SetzeFetchMenu();

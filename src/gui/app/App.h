@@ -30,8 +30,6 @@ public:
     explicit app(const Startoptionen &optionen = {});
     ~app() override;
 
-    // The process entry: makes the QApplication and the real dialog hooks, then runs.
-    static int Starte(int argc, char **argv);
     // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
     // exit code, also when start-up ended with a quit before the event loop ran.
     int Ausfuehren();
@@ -41,6 +39,9 @@ public:
     void Event_Open();
     void Event_EnableMenuItems();
     bool Event_UnhandledException(const QString &meldung);
+    // The unhandled-exception path itself, also taken when no application object runs: the
+    // ID counter stored, the database closed and dropped, the message shown, the quit asked.
+    static void Unbehandelt(const QString &meldung);
     bool Event_CancelClose();
 
     // ---- Start-up and shutdown -------------------------------------------------------------
@@ -128,5 +129,12 @@ private:
     bool m_inExec = false;
 };
 
+namespace App {
+
+// The process entry: makes the QApplication and the real dialog hooks, then runs.
+int Starte(int argc, char **argv);
+
 // The application object of the running program; nullptr outside a run.
-app *App();
+app *Instanz();
+
+} // namespace App

@@ -104,9 +104,9 @@ void app::FensterSchliessen()
     Voreinstellungen *vorEin = GlobaleDaten::VorEin;
     if (!vorEin)
         return;
-    if (vorEin->IstOffen(QStringLiteral("Modelle")) && Modelle::Existiert()) {
+    if (vorEin->IstOffen(QStringLiteral("Modelle")) && Modelle::Offen()) {
         GlobaleDaten::AutoBeenden = false;
-        Modelle::Instanz()->close();
+        Modelle::Offen()->close();
         GlobaleDaten::AutoBeenden = true;
     }
     // Sub-record editors before the model editor, editors before charts and overviews.
@@ -127,6 +127,12 @@ void app::FensterSchliessen()
 
 bool app::Event_UnhandledException(const QString &meldung)
 {
+    Unbehandelt(meldung);
+    return false;
+}
+
+void app::Unbehandelt(const QString &meldung)
+{
     // Each step on its own: a failing one must not keep the user from the report.
     if (const auto fehler = versuche([] { Hilfsroutinen::SpeichereUniqueID(); }))
         Debug::SchreibeDebug(*fehler);
@@ -134,7 +140,6 @@ bool app::Event_UnhandledException(const QString &meldung)
         versuche([] { schliesseDatenbank(); });
     Hooks::Message(UnhandledMeldung(meldung));
     Hooks::RequestQuit();
-    return false;
 }
 
 QString app::UnhandledMeldung(const QString &meldung)

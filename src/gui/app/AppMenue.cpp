@@ -9,6 +9,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
+#include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
 #include "gui/app/HauptMenue.h"
 #include "gui/app/Menue.h"
@@ -235,26 +236,22 @@ bool app::WebFetchKonfig_Action()
 
 bool app::LokalNeu_Action()
 {
-    Spaeter::NichtVerfuegbar();
-    return false;
+    return App::LokalNeu_Action();
 }
 
 bool app::LokalOeffnen_Action()
 {
-    Spaeter::NichtVerfuegbar();
-    return false;
+    return App::LokalOeffnen_Action();
 }
 
 bool app::PostgreSQLNeu_Action()
 {
-    Spaeter::NichtVerfuegbar();
-    return false;
+    return App::PostgreSQLNeu_Action();
 }
 
 bool app::PostgreSQLOeffnen_Action()
 {
-    Spaeter::NichtVerfuegbar();
-    return false;
+    return App::PostgreSQLOeffnen_Action();
 }
 
 bool app::ExportierenDB_Action()

@@ -132,6 +132,7 @@ public:
 private:
     void binde(MenuItem *item, QMenu *m)
     {
+        m->setObjectName(item->Name());
         spiegele(item, m);
         connect(item->Action(), &QAction::changed, m, [item, m] { spiegele(item, m); });
         connect(item, &MenuItem::ItemsGeaendert, m, [this, item, m] { fuelle(item, m); });

@@ -69,7 +69,7 @@ void Aktualisiere()
     if (!HauptMenue::Existiert())
         return;
     Schutz::Ausfuehren([] {
-        if (app *a = App())
+        if (app *a = App::Instanz())
             a->Event_EnableMenuItems();
         else if (GlobaleDaten::VorEin)
             AdjustMenu();

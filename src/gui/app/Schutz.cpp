@@ -2,19 +2,13 @@
 
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "framework/Programm.h"
+#include "gui/app/App.h"
 
 namespace Schutz {
 
 namespace {
-UnbehandeltFn handler;
 bool imHandler = false;
 } // namespace
-
-void SetzeUnbehandelt(UnbehandeltFn fn)
-{
-    handler = std::move(fn);
-}
 
 void Unbehandelt(const QString &meldung)
 {
@@ -23,18 +17,20 @@ void Unbehandelt(const QString &meldung)
         return;
     }
     imHandler = true;
-    try {
-        if (handler) {
-            handler(meldung);
-        } else {
-            Hooks::Message(Programm::Name() + QLatin1Char('\n') + meldung);
-            Hooks::RequestQuit();
-        }
-    } catch (...) {
-        // The report itself failed: quitting is all that is left.
-        Hooks::RequestQuit();
-    }
+    if (app *a = App::Instanz())
+        a->Event_UnhandledException(meldung);
+    else
+        app::Unbehandelt(meldung);
     imHandler = false;
 }
 
 } // namespace Schutz
+
+namespace App {
+
+void Geschuetzt(const std::function<void()> &body)
+{
+    Schutz::Ausfuehren(body);
+}
+
+} // namespace App

@@ -9,14 +9,10 @@
 #include <utility>
 
 // The one guard every entry point of ours runs its body through (menu dispatch, slots, event
-// overrides): no exception may cross a Qt frame. An exception that reaches it takes the
-// unhandled-exception path of the application object.
+// overrides, buttons): no exception may cross a Qt frame. An exception that reaches it takes
+// the unhandled-exception path: the ID counter is stored, the database closed, the error
+// shown, and the program quits the orderly way.
 namespace Schutz {
-
-using UnbehandeltFn = std::function<void(const QString &meldung)>;
-// The application object installs its handler; without one the message is shown and the
-// program quits.
-void SetzeUnbehandelt(UnbehandeltFn fn);
 
 // Takes the unhandled-exception path for a message (empty when the exception had none).
 // After a quit request the rest of the handler that asked to quit is abandoned: what it raises
@@ -48,3 +44,10 @@ template<class R, class F> R Ergebnis(R ersatz, F &&fn)
 }
 
 } // namespace Schutz
+
+namespace App {
+
+// The guard for a body passed as a function (the database commands' form).
+void Geschuetzt(const std::function<void()> &body);
+
+} // namespace App

@@ -14,7 +14,7 @@ struct Tab
 {
     QString name;
     QStringList spalten; // "Name Type"
-    QStringList indexe;  // "Name (a, b)"
+    QStringList indexe; // "Name (a, b)"
 };
 
 QStringList liste(const char *text)
@@ -48,11 +48,12 @@ QStringList modelleSpalten(int schema)
         "BildPfadShell VarChar");
     for (int n = 1; n <= 4; ++n) {
         const QString b = QStringLiteral("Bild%1").arg(n);
-        s << b + pict(schema, QStringLiteral("Pict"), QStringLiteral("PNG")) + QStringLiteral(" Blob")
+        s << b + pict(schema, QStringLiteral("Pict"), QStringLiteral("PNG"))
+                + QStringLiteral(" Blob")
           << b + QStringLiteral("JPEG Blob") << b + QStringLiteral("Pfad VarChar")
           << b
-                 + (n == 1 && schema == 17 ? QStringLiteral("Eingearbeitet Boolean")
-                                           : QStringLiteral("Eingearbeitet Date"))
+                + (n == 1 && schema == 17 ? QStringLiteral("Eingearbeitet Boolean")
+                                          : QStringLiteral("Eingearbeitet Date"))
           << b + QStringLiteral("Geaendert Date");
     }
     s << liste(
@@ -84,8 +85,8 @@ QVector<Tab> tabellen(int schema)
     const QString bild = pict(schema, QStringLiteral("BildPICT"), QStringLiteral("BildPNG"));
     QVector<Tab> t;
     t.append({QStringLiteral("Dokumente"),
-              QStringList{QStringLiteral("ID VarChar"), QStringLiteral("Art Integer"),
-                          bild + QStringLiteral(" Blob"), QStringLiteral("BildJPEG Blob")}
+              QStringList {QStringLiteral("ID VarChar"), QStringLiteral("Art Integer"),
+                           bild + QStringLiteral(" Blob"), QStringLiteral("BildJPEG Blob")}
                   + liste("ModellID VarChar, Titel VarChar, URL VarChar, DateiPfadAbs VarChar, "
                           "DateiPfadShell VarChar, Textfeld VarChar, TextStyled VarChar"),
               semi("DokumenteID (ID); DokumenteMD (ModellID, ID); DokumenteM (ModellID)")});
@@ -97,7 +98,7 @@ QVector<Tab> tabellen(int schema)
                     "Preis Integer, Textfeld VarChar, TextStyled VarChar"),
               semi("ErsatzTeileID (ID); ErsatzTeileHD (HistorieID, ID); ErsatzTeileA (Art); "
                    "ErsatzTeileAHAAPT (Art, Hersteller, Artikelnummer, Anzahl, Preis, Textfeld); "
-                    "ErsatzTeileE (Eingearbeitet); ErsatzTeileG (Geaendert)")});
+                   "ErsatzTeileE (Eingearbeitet); ErsatzTeileG (Geaendert)")});
     t.append({QStringLiteral("Funktionen"),
               liste("ID VarChar, Eingearbeitet Date, Geaendert Date, ModellID VarChar, "
                     "Funktion VarChar, Nummer VarChar, Wert VarChar, Textfeld VarChar, "
@@ -111,24 +112,24 @@ QVector<Tab> tabellen(int schema)
                     "Eingearbeitet Date, Geaendert Date, Titel VarChar, Textfeld VarChar, "
                     "TextStyled VarChar"),
               semi("HistorieID (ID); HistorieMD (ModellID, ID); HistorieA (Aktion); "
-                    "HistorieE (Eingearbeitet); HistorieG (Geaendert)")});
+                   "HistorieE (Eingearbeitet); HistorieG (Geaendert)")});
     t.append({QStringLiteral("Kategorien"),
               liste("ID VarChar, Ebene SmallInt, Eingearbeitet Date, Geaendert Date, "
                     "MotherNummer VarChar, Nummer VarChar, Wert VarChar"),
               semi("KategorienID (ID); KategorienEM (Ebene, MotherNummer); "
-                    "KategorienEW (Ebene, Wert); KategorienND (Nummer, ID); "
-                    "KategorienM (MotherNummer); KategorienMW (MotherNummer, Wert); "
-                    "KategorienE (Eingearbeitet); KategorienG (Geaendert)")});
+                   "KategorienEW (Ebene, Wert); KategorienND (Nummer, ID); "
+                   "KategorienM (MotherNummer); KategorienMW (MotherNummer, Wert); "
+                   "KategorienE (Eingearbeitet); KategorienG (Geaendert)")});
     t.append({QStringLiteral("Lebenslauf"),
-              QStringList{QStringLiteral("ID VarChar"), QStringLiteral("ModellID VarChar"),
-                          bild + QStringLiteral(" Blob")}
+              QStringList {QStringLiteral("ID VarChar"), QStringLiteral("ModellID VarChar"),
+                           bild + QStringLiteral(" Blob")}
                   + liste("BildJPEG Blob, BildPfad VarChar, BildEingearbeitet Date, "
                           "BildGeaendert Date, BisDatum Date, Dienststelle VarChar, "
                           "Eingearbeitet Date, Einsatz VarChar, Geaendert Date, "
                           "Lackierung VarChar, Textfeld VarChar, TextStyled VarChar, "
                           "Umbauten VarChar, VonDatum Date"),
               semi("LebenID (ID); LebenMD (ModellID, ID); LebenB (BisDatum); LebenV (VonDatum); "
-                    "LebenslaufE (Eingearbeitet); LebenslaufG (Geaendert)")});
+                   "LebenslaufE (Eingearbeitet); LebenslaufG (Geaendert)")});
     t.append({QStringLiteral("ListenAusgabe"),
               liste("ID VarChar, Nummer Integer, FeldDeutsch VarChar, FeldEnglisch VarChar, "
                     "Bereich Integer, InModellListe Boolean, ModellListe Boolean, "
@@ -136,10 +137,10 @@ QVector<Tab> tabellen(int schema)
               semi("ListenID (ID); ListenN (Nummer); ListenBN (Bereich, Nummer)")});
     t.append({QStringLiteral("Modelle"), modelleSpalten(schema),
               semi("ModelleID (ID); "
-                    "ModelleKKKKK (Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5); "
-                    "ModelleHHEGABO (Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, "
-                    "Bewertung, Ort); ModelleBHA (Baureihe, Hersteller, ArtikelNummer); "
-                    "ModelleS (SerienNummer); ModelleG (Geaendert); ModelleE (Eingearbeitet)")});
+                   "ModelleKKKKK (Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5); "
+                   "ModelleHHEGABO (Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, "
+                   "Bewertung, Ort); ModelleBHA (Baureihe, Hersteller, ArtikelNummer); "
+                   "ModelleS (SerienNummer); ModelleG (Geaendert); ModelleE (Eingearbeitet)")});
     t.append({QStringLiteral("Voreinstellung"), liste("Feld VarChar, Nummer Integer, Wert VarChar"),
               semi("VoreinstellungFN (Feld, Nummer)")});
     t.append({QStringLiteral("Vorgabewerte"),
@@ -149,12 +150,12 @@ QVector<Tab> tabellen(int schema)
                     "ZusatzTelefon VarChar, ZusatzMobil VarChar, ZusatzFax VarChar, "
                     "ZusatzMail VarChar, ZusatzWeb VarChar, ZusatzNotiz VarChar"),
               semi("VorgabewerteID (ID); VorgabewerteAW (Art, Wert); "
-                    "VorgabewerteE (Eingearbeitet); EVorgabewerteG (Geaendert)")});
+                   "VorgabewerteE (Eingearbeitet); EVorgabewerteG (Geaendert)")});
     t.append({QStringLiteral("Zugbildung"),
               liste("ID VarChar, ModellID VarChar, Titel VarChar, Zug VarChar, WagenNr VarChar, "
                     "Textfeld VarChar, TextStyled VarChar"),
               semi("ZugbildungID (ID); ZugbildungMD (ModellID, ID); "
-                    "ZugbildungMT (ModellID, Titel); ZugbildungZ (Zug)")});
+                   "ZugbildungMT (ModellID, Titel); ZugbildungZ (Zug)")});
     return t;
 }
 
@@ -238,6 +239,7 @@ void SetzeSchema(gb::Datenbank &db, const QString &wert)
 
 void Baue(gb::Datenbank &db, int schema)
 {
+    gb::Transaktion tx(db);
     const bool pg = db.IstPostgreSQL();
     const bool alt = schema <= 18;
     for (const Tab &t : tabellen(schema)) {
@@ -245,17 +247,17 @@ void Baue(gb::Datenbank &db, int schema)
         if (pg)
             std::transform(spalten.begin(), spalten.end(), spalten.begin(), pgTyp);
         const QString schluessel = t.name == QLatin1String("Voreinstellung")
-                                       ? QStringLiteral("Feld, Nummer")
-                                       : QStringLiteral("ID");
+            ? QStringLiteral("Feld, Nummer")
+            : QStringLiteral("ID");
         QString sql = QStringLiteral("Create Table ") + t.name + QStringLiteral(" (")
-                      + spalten.join(QStringLiteral(", "));
+            + spalten.join(QStringLiteral(", "));
         if (!pg && !alt)
             sql += QStringLiteral(", PRIMARY KEY (") + schluessel + QLatin1Char(')');
         db.SQLExecute(sql + QLatin1Char(')'));
         if (pg && (!alt || t.name != QLatin1String("Dokumente")))
-            db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ")
-                          + t.name + QStringLiteral("_pKey PRIMARY KEY(") + schluessel
-                          + QLatin1Char(')'));
+            db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name
+                          + QStringLiteral(" ADD CONSTRAINT ") + t.name
+                          + QStringLiteral("_pKey PRIMARY KEY(") + schluessel + QLatin1Char(')'));
         for (const QString &i : t.indexe) {
             const QString name = i.section(QLatin1Char(' '), 0, 0);
             const QString spaltenListe = i.mid(name.size()).trimmed();
@@ -264,15 +266,17 @@ void Baue(gb::Datenbank &db, int schema)
         }
     }
     SetzeSchema(db, QString::number(schema));
+    tx.Commit();
 }
 
 void Fuelle(gb::Datenbank &db, int schema)
 {
+    gb::Transaktion tx(db);
     const bool pg = db.IstPostgreSQL();
     const QString bild = pict(schema, QStringLiteral("BildPICT"), QStringLiteral("BildPNG"));
     const auto p = [&](int n) {
         return QStringLiteral("Bild%1").arg(n)
-               + pict(schema, QStringLiteral("Pict"), QStringLiteral("PNG"));
+            + pict(schema, QStringLiteral("Pict"), QStringLiteral("PNG"));
     };
     const QString tag = QStringLiteral("2021-03-04 00:00:00");
     auto ins = [&](const char *tabelle, const gb::DatabaseRow &zeile) {
@@ -281,56 +285,101 @@ void Fuelle(gb::Datenbank &db, int schema)
     using S = QString;
     const auto s = [](const char *t) { return QString::fromUtf8(t); };
 
-    ins("Dokumente", {{s("ID"), s("500001")}, {s("Art"), 3}, {bild, bildWert(db, Png(4))},
-                      {s("BildJPEG"), bildWert(db, Jpeg(4))}, {s("ModellID"), s("100001")},
-                      {s("Titel"), s("Foto")}});
-    ins("Dokumente", {{s("ID"), s("500002")}, {s("Art"), 1}, {s("ModellID"), s("100001")},
-                      {s("URL"), s("https://example.org/?a=1&b='x'")}});
-    ins("Eingearbeitet", {{s("ID"), s("600001")}, {s("Datei"), s("import.xml")}, {s("Datum"), tag}});
-    ins("ErsatzTeile", {{s("ID"), s("700001")}, {s("Eingearbeitet"), tag}, {s("HistorieID"), s("800001")},
-                        {s("Anzahl"), 2}, {s("Art"), s("900002")}, {s("ArtikelNummer"), s("E 12")},
-                        {s("Hersteller"), s("900001")}, {s("Preis"), 1999}, {s("Textfeld"), s("Räder")}});
+    ins("Dokumente",
+        {{s("ID"), s("500001")},
+         {s("Art"), 3},
+         {bild, bildWert(db, Png(4))},
+         {s("BildJPEG"), bildWert(db, Jpeg(4))},
+         {s("ModellID"), s("100001")},
+         {s("Titel"), s("Foto")}});
+    ins("Dokumente",
+        {{s("ID"), s("500002")},
+         {s("Art"), 1},
+         {s("ModellID"), s("100001")},
+         {s("URL"), s("https://example.org/?a=1&b='x'")}});
+    ins("Eingearbeitet",
+        {{s("ID"), s("600001")}, {s("Datei"), s("import.xml")}, {s("Datum"), tag}});
+    ins("ErsatzTeile",
+        {{s("ID"), s("700001")},
+         {s("Eingearbeitet"), tag},
+         {s("HistorieID"), s("800001")},
+         {s("Anzahl"), 2},
+         {s("Art"), s("900002")},
+         {s("ArtikelNummer"), s("E 12")},
+         {s("Hersteller"), s("900001")},
+         {s("Preis"), 1999},
+         {s("Textfeld"), s("Räder")}});
     ins("ErsatzTeile", {{s("ID"), s("700002")}, {s("HistorieID"), s("800001")}, {s("Preis"), 5}});
-    ins("Funktionen", {{s("ID"), s("710001")}, {s("ModellID"), s("100001")}, {s("Funktion"), s("F0")},
-                       {s("Nummer"), s("0")}, {s("Wert"), s("Licht")}});
-    ins("Geloescht", {{s("ID"), s("720001")}, {s("LoeschDatum"), tag}, {s("LoeschID"), s("100009")},
-                      {s("LoeschTabelle"), s("Modelle")}});
-    ins("Historie", {{s("ID"), s("800001")}, {s("ModellID"), s("100001")}, {s("Aktion"), s("900003")},
-                     {s("Datum"), tag}, {s("Titel"), s("Reparatur")}});
-    ins("Kategorien", {{s("ID"), s("810001")}, {s("Ebene"), 1}, {s("MotherNummer"), s("Top")},
-                       {s("Nummer"), s("10001")}, {s("Wert"), s("Vorhanden")}});
-    ins("Kategorien", {{s("ID"), s("810002")}, {s("Ebene"), 2}, {s("MotherNummer"), s("10001")},
-                       {s("Nummer"), s("20001")}, {s("Wert"), s("H0")}});
-    ins("Lebenslauf", {{s("ID"), s("820001")}, {s("ModellID"), s("100001")},
-                       {bild, bildWert(db, Png(5))}, {s("BildJPEG"), bildWert(db, Jpeg(5))},
-                       {s("VonDatum"), tag}, {s("Dienststelle"), s("Bw Hof")}});
-    ins("ListenAusgabe", {{s("ID"), s("830001")}, {s("Nummer"), 1}, {s("FeldDeutsch"), s("Kategorie 1")},
-                          {s("FeldEnglisch"), s("Category 1")}, {s("Bereich"), 1},
-                          {s("InModellListe"), true}, {s("ModellListe"), true},
-                          {s("Steckbrief"), false}, {s("ExportHTML"), false}});
+    ins("Funktionen",
+        {{s("ID"), s("710001")},
+         {s("ModellID"), s("100001")},
+         {s("Funktion"), s("F0")},
+         {s("Nummer"), s("0")},
+         {s("Wert"), s("Licht")}});
+    ins("Geloescht",
+        {{s("ID"), s("720001")},
+         {s("LoeschDatum"), tag},
+         {s("LoeschID"), s("100009")},
+         {s("LoeschTabelle"), s("Modelle")}});
+    ins("Historie",
+        {{s("ID"), s("800001")},
+         {s("ModellID"), s("100001")},
+         {s("Aktion"), s("900003")},
+         {s("Datum"), tag},
+         {s("Titel"), s("Reparatur")}});
+    ins("Kategorien",
+        {{s("ID"), s("810001")},
+         {s("Ebene"), 1},
+         {s("MotherNummer"), s("Top")},
+         {s("Nummer"), s("10001")},
+         {s("Wert"), s("Vorhanden")}});
+    ins("Kategorien",
+        {{s("ID"), s("810002")},
+         {s("Ebene"), 2},
+         {s("MotherNummer"), s("10001")},
+         {s("Nummer"), s("20001")},
+         {s("Wert"), s("H0")}});
+    ins("Lebenslauf",
+        {{s("ID"), s("820001")},
+         {s("ModellID"), s("100001")},
+         {bild, bildWert(db, Png(5))},
+         {s("BildJPEG"), bildWert(db, Jpeg(5))},
+         {s("VonDatum"), tag},
+         {s("Dienststelle"), s("Bw Hof")}});
+    ins("ListenAusgabe",
+        {{s("ID"), s("830001")},
+         {s("Nummer"), 1},
+         {s("FeldDeutsch"), s("Kategorie 1")},
+         {s("FeldEnglisch"), s("Category 1")},
+         {s("Bereich"), 1},
+         {s("InModellListe"), true},
+         {s("ModellListe"), true},
+         {s("Steckbrief"), false},
+         {s("ExportHTML"), false}});
     ins("Voreinstellung", {{s("Feld"), s("Version")}, {s("Nummer"), 1}, {s("Wert"), s("7.2")}});
     ins("Voreinstellung", {{s("Feld"), s("Waehrung")}, {s("Nummer"), 1}, {s("Wert"), s("EUR")}});
-    ins("Vorgabewerte", {{s("ID"), s("900001")}, {s("Art"), s("Hersteller")}, {s("Wert"), s("Märklin")},
-                         {s("ZusatzOrt"), s("Göppingen")}});
-    ins("Vorgabewerte", {{s("ID"), s("900002")}, {s("Art"), s("Ersatzteil")}, {s("Wert"), s("Rad")}});
-    ins("Zugbildung", {{s("ID"), s("840001")}, {s("ModellID"), s("100001")}, {s("Titel"), s("Rheingold")},
-                       {s("WagenNr"), s("3")}});
+    ins("Vorgabewerte",
+        {{s("ID"), s("900001")},
+         {s("Art"), s("Hersteller")},
+         {s("Wert"), s("Märklin")},
+         {s("ZusatzOrt"), s("Göppingen")}});
+    ins("Vorgabewerte",
+        {{s("ID"), s("900002")}, {s("Art"), s("Ersatzteil")}, {s("Wert"), s("Rad")}});
+    ins("Zugbildung",
+        {{s("ID"), s("840001")},
+         {s("ModellID"), s("100001")},
+         {s("Titel"), s("Rheingold")},
+         {s("WagenNr"), s("3")}});
 
-    gb::DatabaseRow m1 = {{s("ID"), s("100001")},
-                          {s("Baureihe"), s("BR 01")},
-                          {s("Hersteller"), s("900001")},
-                          {s("Anzug"), 1.25},
-                          {s("Gewicht"), 108.5},
-                          {s("KaufPreis"), 12345},
-                          {s("Gesupert"), true},
-                          {s("KaufDatum"), tag},
-                          {s("Kategorie1"), s("10001")},
-                          {s("Textfeld"), s("Text mit ä und 'Hochkomma'")},
-                          {p(1), bildWert(db, Png(1))},
-                          {s("Bild1JPEG"), bildWert(db, Jpeg(1))},
-                          {p(2), bildWert(db, Jpeg(2))},
-                          {s("Bild2JPEG"), bildWert(db, Png(2))},
-                          {p(3), bildWert(db, KeinBild())}};
+    gb::DatabaseRow m1
+        = {{s("ID"), s("100001")},          {s("Baureihe"), s("BR 01")},
+           {s("Hersteller"), s("900001")},  {s("Anzug"), 1.25},
+           {s("Gewicht"), 108.5},           {s("KaufPreis"), 12345},
+           {s("Gesupert"), true},           {s("KaufDatum"), tag},
+           {s("Kategorie1"), s("10001")},   {s("Textfeld"), s("Text mit ä und 'Hochkomma'")},
+           {p(1), bildWert(db, Png(1))},    {s("Bild1JPEG"), bildWert(db, Jpeg(1))},
+           {p(2), bildWert(db, Jpeg(2))},   {s("Bild2JPEG"), bildWert(db, Png(2))},
+           {p(3), bildWert(db, KeinBild())}};
     gb::DatabaseRow m2 = {{s("ID"), s("100002")}, {s("Baureihe"), s("V 200")}, {s("Anzahl"), 1}};
     if (schema == 17) {
         // The boolean column of that schema held the date as text on SQLite.
@@ -347,10 +396,10 @@ void Fuelle(gb::Datenbank &db, int schema)
     ins("Modelle", m1);
     ins("Modelle", m2);
     ins("Modelle", {{s("ID"), s("100003")}});
+    tx.Commit();
 }
 
-QByteArray Bild(gb::Datenbank &db, const QString &tabelle, const QString &spalte,
-                const QString &id)
+QByteArray Bild(gb::Datenbank &db, const QString &tabelle, const QString &spalte, const QString &id)
 {
     const QVariant v = db.SelectWert(QStringLiteral("SELECT ") + spalte + QStringLiteral(" FROM ")
                                          + tabelle + QStringLiteral(" WHERE ID = ?"),
@@ -384,12 +433,12 @@ QStringList Spalten(gb::Datenbank &db, const QString &tabelle)
 QStringList Indexe(gb::Datenbank &db, const QString &tabelle)
 {
     gb::RowSet rs = db.IstPostgreSQL()
-                        ? db.SQLSelect(QStringLiteral("SELECT indexname FROM pg_indexes WHERE "
-                                                      "schemaname = 'public' AND tablename = ?"),
-                                       {tabelle.toLower()})
-                        : db.SQLSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
-                                                      "'index' AND tbl_name = ? COLLATE NOCASE"),
-                                       {tabelle});
+        ? db.SQLSelect(QStringLiteral("SELECT indexname FROM pg_indexes WHERE "
+                                      "schemaname = 'public' AND tablename = ?"),
+                       {tabelle.toLower()})
+        : db.SQLSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                      "'index' AND tbl_name = ? COLLATE NOCASE"),
+                       {tabelle});
     QStringList out;
     for (; !rs.AfterLastRow(); rs.MoveNext())
         out << rs.Value(0).toString().toLower();
@@ -404,7 +453,7 @@ bool HatSchluessel(gb::Datenbank &db, const QString &tabelle)
                                             "to_regclass(?) AND contype = 'p'"),
                              {tabelle.toLower()})
                    .toInt()
-               == 1;
+            == 1;
     gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT pk FROM pragma_table_info(?)"), {tabelle});
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         if (rs.Value(0).toInt() > 0)

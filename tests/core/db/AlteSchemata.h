@@ -36,7 +36,7 @@ QByteArray Format(const QByteArray &bild); // "png", "jpeg" or empty
 QStringList Abbild(gb::Datenbank &db);
 
 QStringList Spalten(gb::Datenbank &db, const QString &tabelle); // names, lower case, in order
-QStringList Indexe(gb::Datenbank &db, const QString &tabelle);  // names, lower case, sorted
+QStringList Indexe(gb::Datenbank &db, const QString &tabelle); // names, lower case, sorted
 bool HatSchluessel(gb::Datenbank &db, const QString &tabelle);
 qint64 Anzahl(gb::Datenbank &db, const QString &tabelle);
 QString Wert(gb::Datenbank &db, const QString &sql, const QVariantList &params = {});

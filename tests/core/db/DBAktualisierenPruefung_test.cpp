@@ -58,8 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         TestUmgebung::Zuruecksetzen();
     }
 
@@ -78,7 +78,7 @@ protected:
     }
     DatenbankPtr oeffne() { return Datenbank::OeffneSQLite(datei, false); }
 
-    TestUmgebung::FesteUhr uhr{QDateTime(QDate(2024, 5, 17), QTime(14, 30, 5))};
+    TestUmgebung::FesteUhr uhr {QDateTime(QDate(2024, 5, 17), QTime(14, 30, 5))};
     QTemporaryDir dir;
     QString datei;
 };
@@ -94,11 +94,11 @@ TEST_F(Versionspruefung, BackupNameRule)
     } faelle[] = {
         {"Trains-2401151230.rsd", tag, true},
         {"Trains-2401151230.rsd", tag.addDays(1), false},
-        {"Trains.rsd", tag, false},                      // no "-"
-        {"Meine-Bahn-2401151230.rsd", tag, false},       // only the first "-" counts
-        {"Trains-2401.rsd", tag, false},                 // fewer than six characters
+        {"Trains.rsd", tag, false}, // no "-"
+        {"Meine-Bahn-2401151230.rsd", tag, false}, // only the first "-" counts
+        {"Trains-2401.rsd", tag, false}, // fewer than six characters
         {"Trains-240115.rsd", tag, true},
-        {"T-0501011200.rsd", QDate(1905, 1, 1), true},   // two digits of a four-digit year
+        {"T-0501011200.rsd", QDate(1905, 1, 1), true}, // two digits of a four-digit year
         {"Trains-2401151230.rsd", QDate(), false},
     };
     for (const auto &f : faelle)
@@ -112,11 +112,12 @@ TEST_F(Versionspruefung, NewerSchemaIsRefused)
     EXPECT_FALSE(TesteNeuer(23));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{Programm::MitName(ResFehlerNeuer())});
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Programm::MitName(ResFehlerNeuer())});
 }
 
 class VersionspruefungSchema : public Versionspruefung, public ::testing::WithParamInterface<int>
-{};
+{
+};
 
 TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
 {
@@ -131,22 +132,25 @@ TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
 
     auto db = oeffne();
     EXPECT_EQ(GetDBSchema(db.get()), 22);
-    EXPECT_EQ(AlteSchemata::Wert(*db, QStringLiteral("SELECT COUNT(*) FROM Voreinstellung "
-                                                     "WHERE Feld = 'Version'")),
+    EXPECT_EQ(AlteSchemata::Wert(*db,
+                                 QStringLiteral("SELECT COUNT(*) FROM Voreinstellung "
+                                                "WHERE Feld = 'Version'")),
               QStringLiteral("1"));
-    EXPECT_EQ(AlteSchemata::Wert(*db, QStringLiteral("SELECT Wert FROM Voreinstellung "
-                                                     "WHERE Feld = 'Version'")),
+    EXPECT_EQ(AlteSchemata::Wert(*db,
+                                 QStringLiteral("SELECT Wert FROM Voreinstellung "
+                                                "WHERE Feld = 'Version'")),
               ProgVersion());
     db->Close();
 
     // An upgrade copies the file aside first; a current file is only stamped.
     const QString sicherung = dir.filePath(QStringLiteral("Trains-2405171430.rsd"));
     if (schema < 22) {
-        EXPECT_EQ(dateien(dir.path()),
-                  (QStringList{QStringLiteral("Trains-2405171430.rsd"), QStringLiteral("Trains.rsd")}));
+        EXPECT_EQ(
+            dateien(dir.path()),
+            (QStringList {QStringLiteral("Trains-2405171430.rsd"), QStringLiteral("Trains.rsd")}));
         EXPECT_EQ(lies(sicherung), vorher);
     } else {
-        EXPECT_EQ(dateien(dir.path()), QStringList{QStringLiteral("Trains.rsd")});
+        EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
     }
 }
 
@@ -156,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Schemata, VersionspruefungSchema, ::testing::Range(17, 
 TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
 {
     const auto keineDB = [this] {
-        return Programm::MitName(ResKeineDatenbank().replace(QStringLiteral("^1"),
-                                                             QDir::toNativeSeparators(datei)));
+        return Programm::MitName(
+            ResKeineDatenbank().replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei)));
     };
     const struct Fall
     {
@@ -166,14 +170,32 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
         std::function<QString()> meldung;
         bool erzwungen;
     } faelle[] = {
-        {"newer schema", [&] { baue(21); auto db = oeffne(); AlteSchemata::SetzeSchema(*db, "23"); },
+        {"newer schema",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, "23");
+         },
          [] { return Programm::MitName(ResFehlerNeuer()); }, true},
-        {"schema 16", [&] { baue(21); auto db = oeffne(); AlteSchemata::SetzeSchema(*db, "16"); },
+        {"schema 16",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, "16");
+         },
          [] { return Programm::MitName(ResKeinUpdate()); }, true},
-        {"no schema row", [&] { baue(21); auto db = oeffne(); AlteSchemata::SetzeSchema(*db, QString()); },
+        {"no schema row",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, QString());
+         },
          [] { return Programm::MitName(ResKeinUpdate()); }, true},
         {"write protected",
-         [&] { baue(19); QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
+         [&] {
+             baue(19);
+             QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         },
          [] { return Programm::MitName(ResSchreibGeschuetzt()); }, true},
         {"folder write protected",
          [&] {
@@ -216,8 +238,8 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         TestUmgebung::Zuruecksetzen();
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const QString &n : dateien(dir.path()))
             QFile::remove(dir.filePath(n));
         datei = dir.filePath(QStringLiteral("Trains.rsd"));
@@ -228,12 +250,42 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
 
         EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
 
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{f.meldung()});
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {f.meldung()});
         EXPECT_EQ(GlobaleDaten::ForceQuit, f.erzwungen);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, f.erzwungen ? 1 : 0);
         EXPECT_EQ(lies(datei), vorher);
         EXPECT_EQ(dateien(dir.path()), vorherDateien);
         EXPECT_EQ(QFileInfo(datei).lastModified(), vorherGeaendert);
+    }
+}
+
+// An upgrade that fails leaves the file as it was, beside the copy made before it began.
+TEST_F(Versionspruefung, FailedUpgradeKeepsTheFileAndItsCopy)
+{
+    const struct
+    {
+        const char *name;
+        int schema;
+        const char *stoerung;
+    } faelle[] = {
+        {"step 17 raises", 17, "CREATE TABLE ModelleTemp (ID VarChar)"},
+        {"step 18 fails", 18, "INSERT INTO Dokumente (ID, Art) VALUES ('500001', 4)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        for (const QString &n : dateien(dir.path()))
+            QFile::remove(dir.filePath(n));
+        baue(f.schema);
+        oeffne()->SQLExecute(QString::fromLatin1(f.stoerung));
+        const QByteArray vorher = lies(datei);
+
+        EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ResFehlerUpdateDB()});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+        EXPECT_EQ(lies(datei), vorher);
+        EXPECT_EQ(lies(dir.filePath(QStringLiteral("Trains-2405171430.rsd"))), vorher);
     }
 }
 
@@ -246,17 +298,18 @@ TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
 
     EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList{Programm::MitName(ResSchreibGesperrt())});
+              QStringList {Programm::MitName(ResSchreibGesperrt())});
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
 
     // The other program's work is not disturbed, and the file was not upgraded.
     ASSERT_TRUE(andere->Commit());
-    EXPECT_EQ(AlteSchemata::Wert(*andere, QStringLiteral("SELECT Baureihe FROM Modelle "
-                                                         "WHERE ID = '100002'")),
+    EXPECT_EQ(AlteSchemata::Wert(*andere,
+                                 QStringLiteral("SELECT Baureihe FROM Modelle "
+                                                "WHERE ID = '100002'")),
               QStringLiteral("E 94"));
     EXPECT_EQ(GetDBSchema(andere.get()), 21);
-    EXPECT_EQ(dateien(dir.path()), QStringList{QStringLiteral("Trains.rsd")});
+    EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
 }
 
 TEST_F(Versionspruefung, NothingRunsOnceAQuitIsUnderWay)
@@ -312,7 +365,7 @@ TEST_P(VersionspruefungVerbindung, RefusesOnlyANewerSchema)
         EXPECT_EQ(GlobaleDaten::ForceQuit, !f.besteht);
         EXPECT_EQ(AlteSchemata::Abbild(db), vorher);
     }
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{Programm::MitName(ResFehlerNeuer())});
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Programm::MitName(ResFehlerNeuer())});
 }
 
 INSTANTIATE_BOTH_KINDS(VersionspruefungVerbindung);

@@ -32,8 +32,9 @@ QString q(const char *s)
 
 QString modell(Datenbank &db, const char *spalte, const char *id)
 {
-    return Wert(db, QStringLiteral("SELECT ") + q(spalte) + QStringLiteral(" FROM Modelle WHERE ID = ?"),
-                {q(id)});
+    return Wert(
+        db, QStringLiteral("SELECT ") + q(spalte) + QStringLiteral(" FROM Modelle WHERE ID = ?"),
+        {q(id)});
 }
 
 qint64 vorgaben(Datenbank &db, const char *art)
@@ -83,10 +84,11 @@ qint64 verwaisteBilder(Datenbank &db)
                 bezuege << QStringLiteral("SELECT CAST(%1 AS bigint) FROM %2").arg(s.name, t.name);
         }
     }
-    return db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM pg_largeobject_metadata WHERE "
-                                        "oid::bigint NOT IN (SELECT * FROM (")
-                         + bezuege.join(QStringLiteral(" UNION ALL "))
-                         + QStringLiteral(") b WHERE b IS NOT NULL)"))
+    return db
+        .SelectWert(QStringLiteral("SELECT COUNT(*) FROM pg_largeobject_metadata WHERE "
+                                   "oid::bigint NOT IN (SELECT * FROM (")
+                    + bezuege.join(QStringLiteral(" UNION ALL "))
+                    + QStringLiteral(") b WHERE b IS NOT NULL)"))
         .toLongLong();
 }
 
@@ -119,7 +121,8 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(GetDBSchema(&db()), 22);
-    EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Version'")), ProgVersion());
+    EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Version'")),
+              ProgVersion());
 
     TestUmgebung::FrischeDatenbank neu(typ());
     ASSERT_TRUE(DBAnlegen::DBAnlegen(neu.db.get(), typ()));
@@ -136,8 +139,8 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
     }
     // The columns added by steps 19 to 21 stand at the end of Modelle.
     EXPECT_EQ(AlteSchemata::Spalten(db(), q("Modelle")).mid(99),
-              (QStringList{q("ladegut"), q("aufschrift"), q("sondermodell"), q("massstab"),
-                           q("mindestradius"), q("modellgewicht"), q("sammlungsnummer")}));
+              (QStringList {q("ladegut"), q("aufschrift"), q("sondermodell"), q("massstab"),
+                            q("mindestradius"), q("modellgewicht"), q("sammlungsnummer")}));
 }
 
 TEST_P(Aktualisierung, KeepsEveryRowAndFillsTheNewColumns)
@@ -219,7 +222,7 @@ TEST_P(Aktualisierung, CarriesThePictures)
 std::string aktualisierungName(const ::testing::TestParamInfo<std::tuple<int, int>> &info)
 {
     return (std::get<0>(info.param) == DBTyp::PostgreSQL ? "PostgreSQL" : "SQLite")
-           + std::to_string(std::get<1>(info.param));
+        + std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemata, Aktualisierung,
@@ -254,6 +257,7 @@ TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
     for (const char *wert : {"22", "23"}) {
         SCOPED_TRACE(wert);
         TestUmgebung::FrischeDatenbank f(typ());
+        f.AlsGlobale();
         AlteSchemata::Baue(*f.db, 21);
         AlteSchemata::SetzeSchema(*f.db, q(wert));
         const QStringList vorher = Abbild(*f.db);
@@ -266,14 +270,15 @@ TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
 TEST_P(Treiber, TooOldSchemaIsRefusedAndNothingChanges)
 {
     baue(21);
-    for (const char *wert : std::initializer_list<const char *>{"16", "abc", nullptr}) {
+    for (const char *wert : std::initializer_list<const char *> {"16", "abc", nullptr}) {
         SCOPED_TRACE(wert ? wert : "no row");
         TestUmgebung::Zuruecksetzen();
         fresh->AlsGlobale();
         AlteSchemata::SetzeSchema(db(), wert ? q(wert) : QString());
         const QStringList vorher = Abbild(db());
         EXPECT_FALSE(AktualisiereDB(&db(), typ()));
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{Programm::MitName(ResKeinUpdate())});
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {Programm::MitName(ResKeinUpdate())});
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
         EXPECT_EQ(Abbild(db()), vorher);
@@ -336,7 +341,7 @@ TEST_P(Treiber, AFailedStepLeavesTheDatabaseAsItWas)
         const QStringList vorher = Abbild(*alt.db);
 
         EXPECT_FALSE(AktualisiereDB(alt.db.get(), typ()));
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{ResFehlerUpdateDB()});
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ResFehlerUpdateDB()});
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
         EXPECT_EQ(alt.db->TransaktionsTiefe(), 0);
@@ -370,8 +375,7 @@ TEST_P(Treiber, AFailedFillIsUndoneAndTheUpgradeGoesOn)
     }
     ASSERT_TRUE(AktualisiereDB(&db(), typ()));
     // Each of the fills of steps 19, 20 and 21 updates Modelle.
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList(3, ResFehlerUpdateDB()));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList(3, ResFehlerUpdateDB()));
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(GetDBSchema(&db()), 22);
     EXPECT_TRUE(AlteSchemata::Spalten(db(), q("Modelle")).contains(q("sammlungsnummer")));
@@ -383,7 +387,8 @@ TEST_P(Treiber, AFailedFillIsUndoneAndTheUpgradeGoesOn)
 TEST_P(Treiber, Step21TakesAColumnThatIsThereAlready)
 {
     baue(21);
-    db().SQLExecute(DBAnlegen::SetDBTyp(typ(), q("ALTER TABLE Modelle ADD COLUMN ModellGewicht Double")));
+    db().SQLExecute(
+        DBAnlegen::SetDBTyp(typ(), q("ALTER TABLE Modelle ADD COLUMN ModellGewicht Double")));
     db().SQLExecute(q("UPDATE Modelle SET ModellGewicht = 0.35 WHERE ID = '100001'"));
     ASSERT_TRUE(AktualisiereDB(&db(), typ()));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
@@ -444,7 +449,7 @@ TEST_P(Treiber, AFailedCommitKeepsTheDatabase)
     }
     const QStringList vorher = Abbild(db());
     EXPECT_FALSE(AktualisiereDB(&db(), typ()));
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{meldung});
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     if (leser)
@@ -472,7 +477,7 @@ protected:
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    TestUmgebung::FesteUhr uhr{QDateTime(QDate(2024, 12, 1), QTime(9, 5))};
+    TestUmgebung::FesteUhr uhr {QDateTime(QDate(2024, 12, 1), QTime(9, 5))};
     QTemporaryDir dir;
     QString datei;
 };
@@ -500,7 +505,9 @@ TEST_F(Sicherung, NoCopyNoUpgrade)
 {
     const QByteArray original = lies(datei);
     // Let the copy fail part way: the file size limit applies to root as well.
-    struct rlimit alt{};
+    struct rlimit alt
+    {
+    };
     getrlimit(RLIMIT_FSIZE, &alt);
     struct rlimit klein = alt;
     klein.rlim_cur = 4096;
@@ -513,8 +520,8 @@ TEST_F(Sicherung, NoCopyNoUpgrade)
     EXPECT_FALSE(ok);
     const QString ziel = dir.filePath(q("Meine Bahn-2412010905.rsd"));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList{Programm::MitName(ResSicherungFehler().replace(q("^1"), ziel))});
+              QStringList {Programm::MitName(ResSicherungFehler().replace(q("^1"), ziel))});
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(lies(datei), original);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{q("Meine Bahn.rsd")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {q("Meine Bahn.rsd")});
 }

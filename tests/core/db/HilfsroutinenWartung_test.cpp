@@ -36,7 +36,8 @@ void schreibe(const QString &pfad, const QByteArray &inhalt)
 
 QString werte(Datenbank &db)
 {
-    return AlteSchemata::Wert(db, q("SELECT group_concat(v, ',') FROM (SELECT v FROM t ORDER BY id)"));
+    return AlteSchemata::Wert(db,
+                              q("SELECT group_concat(v, ',') FROM (SELECT v FROM t ORDER BY id)"));
 }
 
 } // namespace
@@ -70,7 +71,8 @@ TEST_P(Wartung, ListColumnsAreReseededOnlyWhenATitleIsMissing)
 {
     const QStringList neu = listen();
     ASSERT_EQ(neu.size(), 107);
-    db().SQLExecute(q("UPDATE ListenAusgabe SET ModellListe = ? WHERE FeldDeutsch = 'Notiz'"), {true});
+    db().SQLExecute(q("UPDATE ListenAusgabe SET ModellListe = ? WHERE FeldDeutsch = 'Notiz'"),
+                    {true});
     const QStringList gewaehlt = listen();
 
     Hilfsroutinen::TesteListenAusgbe(&db());
@@ -143,7 +145,8 @@ TEST_F(WartungDatei, IntegrityCheckReportsEachProblem)
         db->SQLExecute(q("INSERT INTO t VALUES (1, 10), (2, 20), (3, 30)"));
         // Describe the index by another column than it holds: each row is then missing in it.
         db->SQLExecute(q("PRAGMA writable_schema = ON"));
-        db->SQLExecute(q("UPDATE sqlite_master SET sql = 'CREATE INDEX i ON t (b)' WHERE name = 'i'"));
+        db->SQLExecute(
+            q("UPDATE sqlite_master SET sql = 'CREATE INDEX i ON t (b)' WHERE name = 'i'"));
     }
     auto db = Datenbank::OeffneSQLite(datei, false);
     Hilfsroutinen::DBIntegrity(db.get());
@@ -171,7 +174,8 @@ protected:
         db->SQLExecute(q("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
         ASSERT_TRUE(db->Begin());
         for (int i = 0; i < 2000; ++i)
-            db->SQLExecute(q("INSERT INTO t (v) VALUES (?)"), {QString(200, QLatin1Char('a' + i % 26))});
+            db->SQLExecute(q("INSERT INTO t (v) VALUES (?)"),
+                           {QString(200, QLatin1Char('a' + i % 26))});
         ASSERT_TRUE(db->Commit());
         original = werte(*db);
 
