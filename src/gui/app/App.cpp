@@ -110,8 +110,11 @@ int Starte(int argc, char **argv)
 app::app(const Startoptionen &optionen)
     : m_optionen(optionen)
 {
+    // Everything beside the program (resources, user guide) follows a folder given here.
     if (m_optionen.programmOrdner.isEmpty())
         m_optionen.programmOrdner = Programm::Ordner();
+    else
+        Programm::SetzeOrdner(m_optionen.programmOrdner);
     if (m_optionen.homeOrdner.isEmpty())
         m_optionen.homeOrdner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
@@ -128,7 +131,6 @@ app::app(const Startoptionen &optionen)
         if (app *a = App::Instanz())
             a->MenueGewaehlt(item);
     });
-    HauptMenue::SetzeVorAnzeige([] { Menue::Aktualisiere(); });
     Hooks::SetQuit([this] { QuitAnfrage(); });
     ApplicationAddMenuHandlers();
 
@@ -144,7 +146,6 @@ app::~app()
         delete m;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HauptMenue::SetzeDispatch(nullptr);
-    HauptMenue::SetzeVorAnzeige(nullptr);
     HauptMenue::Freigeben();
     Hooks::SetQuit(nullptr);
     if (instanz == this)
@@ -156,6 +157,7 @@ int app::Ausfuehren()
     // Closing the last window does not end the run by itself: the main window asks for the
     // quit, and a database switch closes every window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
+    Hooks::ResetQuitRequest();
     Schutz::Ausfuehren([this] { Event_Open(); });
     // A quit asked for during start-up ends the run here: the event loop would not see it.
     if (!Hooks::QuitRequested()) {

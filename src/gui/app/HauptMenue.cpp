@@ -136,7 +136,7 @@ private:
         spiegele(item, m);
         connect(item->Action(), &QAction::changed, m, [item, m] { spiegele(item, m); });
         connect(item, &MenuItem::ItemsGeaendert, m, [this, item, m] { fuelle(item, m); });
-        connect(m, &QMenu::aboutToShow, m, [] { HauptMenue::VorAnzeige(); });
+        connect(m, &QMenu::aboutToShow, m, [] { Menue::Aktualisiere(); });
         fuelle(item, m);
     }
 
@@ -166,7 +166,6 @@ private:
 
 HauptMenue *instanz = nullptr;
 HauptMenue::DispatchFn dispatchFn;
-HauptMenue::VorAnzeigeFn vorAnzeigeFn;
 
 } // namespace
 
@@ -232,17 +231,6 @@ void HauptMenue::Dispatch(MenuItem *item)
 {
     if (dispatchFn)
         dispatchFn(item);
-}
-
-void HauptMenue::SetzeVorAnzeige(VorAnzeigeFn fn)
-{
-    vorAnzeigeFn = std::move(fn);
-}
-
-void HauptMenue::VorAnzeige()
-{
-    if (vorAnzeigeFn)
-        vorAnzeigeFn();
 }
 
 MenuItem *HauptMenue::Neu(const QStringList &pfad, const QString &name, const QString &text,

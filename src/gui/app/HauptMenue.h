@@ -108,10 +108,6 @@ public:
     using DispatchFn = std::function<void(MenuItem *item)>;
     static void SetzeDispatch(DispatchFn fn);
     static void Dispatch(MenuItem *item);
-    // Runs before any of the bar's menus opens (the menu-enabling pass).
-    using VorAnzeigeFn = std::function<void()>;
-    static void SetzeVorAnzeige(VorAnzeigeFn fn);
-    static void VorAnzeige();
 
 private:
     HauptMenue();
