@@ -28,8 +28,7 @@
 namespace {
 
 // Acts on the first visible window of type T once a modal run has shown it.
-template<typename T>
-void SobaldOffen(std::function<void(T &)> tun)
+template<typename T> void SobaldOffen(std::function<void(T &)> tun)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
@@ -140,8 +139,8 @@ TEST_F(DatenbankMenueTest, UnhandledDatabaseErrorEndsTheProgramInOrder)
 {
     App::Geschuetzt([] { throw gb::DBFehler(7, QStringLiteral("disk I/O error")); });
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
-        QStringLiteral("disk I/O error")));
+    EXPECT_TRUE(
+        TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("disk I/O error")));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_FALSE(vorher->db->IsOpen());
