@@ -92,6 +92,11 @@ void Voreinstellungen::OeffnePrefDatei()
         // A password in the file goes to the credential store, and the file is written again
         // at once without it.
         GlobaleDaten::DatenbankPassword = g.felder.password;
+        // Stored here as well: a file that cannot be written again keeps the password only
+        // until the store has it.
+        if (!Schluesselbund::Aktuell().Schreibe(schluessel(), g.felder.password))
+            Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
+                                 + schluessel());
         Speichern();
         return;
     }

@@ -137,6 +137,20 @@ TEST_F(Verbindungsfelder, PasswordInTheFileMovesToTheStore)
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
 }
 
+TEST_F(Verbindungsfelder, PasswordInAWriteProtectedFileStillReachesTheStore)
+{
+    u.SchreibeDatei(datei(5, QString(), QStringLiteral("db"), QStringLiteral("h"), 5432,
+                          QStringLiteral("u"), QStringLiteral("pw-ro")));
+    QFile::setPermissions(u.PrefDatei(), QFileDevice::ReadOwner);
+    Voreinstellungen v(false);
+    v.OeffnePrefDatei();
+    QFile::setPermissions(u.PrefDatei(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(GlobaleDaten::DatenbankPassword, QStringLiteral("pw-ro"));
+    EXPECT_EQ(
+        gespeichertesPasswort(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u")),
+        QStringLiteral("pw-ro"));
+}
+
 TEST_F(Verbindungsfelder, PasswordOfEachConnectionFromTheStore)
 {
     GlobaleDaten::DatenbankTyp = 5;
