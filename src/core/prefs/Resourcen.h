@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/prefs/ResourcenSpalten.h"
+
 #include <QString>
 
 // The texts shared between windows and routines, in the language of the user interface.
 // Names ending in DP are field labels with their colon; names ending in Liste or liste hold
-// titles separated by tabs; Hlp names a tooltip.
+// titles separated by tabs; Hlp names a tooltip. The list-column titles are in ResourcenSpalten.h.
 namespace Resourcen {
 
 // Commands and captions

@@ -1,9 +1,16 @@
 #include "PrefsUmgebung.h"
 
+#include "core/db/DBSchema.h"
+
 void LegeVoreinstellungAn(gb::Datenbank &db)
 {
-    db.SQLExecute(
-        QStringLiteral("CREATE TABLE Voreinstellung (Feld TEXT, Nummer INTEGER, Wert TEXT)"));
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(QStringLiteral("Voreinstellung"));
+    db.SQLExecute(DBSchema::CreateTable(t, db.Typ()));
+    const QString key = DBSchema::PrimaryKey(t, db.Typ());
+    if (!key.isEmpty())
+        db.SQLExecute(key);
+    for (const DBSchema::Index &i : t.indexe)
+        db.SQLExecute(DBSchema::CreateIndex(t, i, db.Typ()));
 }
 
 void PrefsTest::SetUp()

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QString>
+
+// Creating a new database: the tables, keys and indexes, the seed rows (preset lists, the
+// category tree, the list columns) and the schema row.
+namespace DBAnlegen {
+
+// --- Creation -------------------------------------------------------------------------------
+
+// Asks for a new database file (save dialog), creates and fills it and makes it the open
+// database (GlobaleDaten::Datenbank, its path in GlobaleDaten::DatenbankPfad). False when the
+// user cancelled or any step failed; the previous database then stays open. The kind of the
+// open database is the caller's to set.
+bool DBAnlegen(int typ);
+
+// Creates a new SQLite file at pfad (an existing file there is replaced) and fills it; on
+// success its native path goes to GlobaleDaten::DatenbankPfad. Refuses the file of the open
+// database.
+bool DBAnlegen(const QString &pfad, int typ);
+
+// Fills an open, empty database in one transaction: tables, keys, indexes, seed rows and the
+// schema row; then writes the connection file when the settings store exists. A database that
+// already holds any of the program's tables is refused before anything is written. On a
+// refusal or a failed creation statement the message ResAnlegeFehler is shown, nothing stays
+// written and the result is false. Failures of single seed rows are logged and tolerated.
+bool DBAnlegen(gb::Datenbank *db, int typ);
+
+// --- Statement forms of the two database kinds ----------------------------------------------
+
+// For kind 5 maps the declared column types to PostgreSQL's (Int64 -> decimal, Double ->
+// double precision, Blob -> OID, Date -> timestamp); other kinds get the statement unchanged.
+QString SetDBTyp(int typ, const QString &sql);
+// ", PRIMARY KEY (<spalten>)" for every kind but 5, which adds its key afterwards.
+QString AddSQLitePrimary(int typ, const QString &spalten);
+// Kind 5: adds the key constraint <tabelle>_pKey on id. Examines the error state only while
+// fehler is false and then sets fehler to the outcome. Other kinds: nothing. The table must be
+// one of the program's (raises gb::DBFehler otherwise).
+void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bool &fehler);
+
+// --- Seeding --------------------------------------------------------------------------------
+
+// Seeds the preset lists, the category tree and the list columns into db.
+void VorgabeInit(gb::Datenbank *db);
+// One preset row of kind art per ";"-separated entry of liste (an empty text writes none).
+void SchreibeVorgabewerte(gb::Datenbank *db, const QString &art, const QString &liste);
+// The seed category tree: status, gauge, kind, traction, service.
+void KategorienInit(gb::Datenbank *db);
+void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QString &mother,
+                           int ebene, const QString &wert);
+// Adds one seed row; a row the database refuses is logged and left out, the rest go on.
+void FuegeSeedZeileEin(gb::Datenbank *db, const QString &tabelle, const gb::DatabaseRow &zeile);
+// One row of ListenAusgabe per entry of Resourcen::ResSpaltenDeutsch. Deletes nothing first.
+void ListenInit(gb::Datenbank *db);
+
+// --- Texts ----------------------------------------------------------------------------------
+
+QString ResAnlegeFehler();
+QString ResNoDB(const QString &kommentar = QString());
+// Shown when the file of the open database is chosen as the place of a new one.
+QString ResOffeneDB();
+
+QString VorgabeAktion();
+QString VorgabeBeleuchtArt();
+QString VorgabeBewertung();
+QString VorgabeDigitalSchnittstelle();
+QString VorgabeErsatzteil();
+QString VorgabeGeschwindigkeit();
+QString VorgabeGleissystem();
+QString VorgabeLackierung();
+QString VorgabeMotorTyp();
+QString VorgabeOrt();
+QString VorgabePantograph();
+QString KategorieEbene1();
+QString KategorieEbene3();
+QString KategorieEbene4();
+QString KategorieEbene5();
+QString ResWaggon();
+QString ResAuto();
+QString ResTriebwagen();
+
+// The fixed seed lists, the same in every language (also written by the upgrade steps).
+QString VorgabeLadegut();
+QString VorgabeMassstab();
+QString VorgabeMindestradius();
+
+} // namespace DBAnlegen

@@ -1,0 +1,304 @@
+// Seeding a new database: the preset lists and the category tree.
+
+#include "core/db/DBAnlegen.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace DBAnlegen {
+
+namespace {
+
+gb::Datenbank &offen(gb::Datenbank *db)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    return *db;
+}
+
+// A list text split at ";"; entries stay as they are, empty ones included. An empty text is
+// no list at all.
+QStringList eintraege(const QString &liste)
+{
+    if (liste.isEmpty())
+        return {};
+    return liste.split(QLatin1Char(';'));
+}
+
+QString fest(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void FuegeSeedZeileEin(gb::Datenbank *db, const QString &tabelle, const gb::DatabaseRow &zeile)
+{
+    gb::Datenbank &d = offen(db);
+    // After a lock the program is quitting; the remaining rows are not worth the wait.
+    if (Hooks::QuitRequested())
+        return;
+    // On PostgreSQL the savepoint keeps a refused row from aborting the whole transaction.
+    if (!d.Tolerant([&] { d.InsertRecord(tabelle, zeile); }))
+        Debug::DBErrorDebug(&d);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void VorgabeInit(gb::Datenbank *db)
+{
+    offen(db);
+    Debug::SchreibeDebug(QStringLiteral("Schreibe DBAnlegen"));
+    // In the order of their keys; the localised lists are looked up now, in the user's language.
+    const std::array<std::pair<const char *, QString (*)()>, 28> arten {{
+        {"Achsfolge",
+         [] {
+             return fest("1A;1A1;2A;1B;2B;2B;2B2;C;1C;2C;1C1;2C1;1C2;2C2;D;1D;1D1;1D2;2D;2D1;"
+                         "2D2;E;E1;1E;2E;1E1;1E,2;2E1;2F1;CC;(1C)C;(1C)1;(1C)C2;(2C)C2;(2C)C3;"
+                         "DD;(1D)D1;(1D)D2;(2D)D2;(1E)E1");
+         }},
+        {"Aktion", VorgabeAktion},
+        {"Anschluss",
+         [] {
+             return fest("NEM 651;NEM 652;NEM 660 / MTC / 21MTC;NEM 658 - PluX8;NEM 658 - PluX12;"
+                         "NEM 658 - PluX16;NEM 658 - PluX22;NEM 662 - NEXT18");
+         }},
+        {"BeleuchtArt", VorgabeBeleuchtArt},
+        {"Bewertung", VorgabeBewertung},
+        {"Decoder",
+         [] {
+             return fest("Arnold;Brawa;Dietz;Digitrax;ESU;Fleischmann;Kuehn;Lenz;LGB;Massoth;"
+                         "Roco;Trix;Uhlenbrock;Viessmann;Zimo");
+         }},
+        {"DigitalSchnittstelle", VorgabeDigitalSchnittstelle},
+        {"Epoche", [] { return fest("I;II;III;IV;V"); }},
+        {"Ersatzteil", VorgabeErsatzteil},
+        {"Funktion", [] { return fest("Smoke generator;Head light"); }},
+        {"Geschwindigkeit", VorgabeGeschwindigkeit},
+        {"Gesellschaft",
+         [] {
+             return fest("DB (Deutsche Bundesbahn);DBP (Deutsche Bundespost);DR (Deutsche "
+                         "Reichsbahn);DRG (Deutsche Reichsbahngesellschaft);SBB (Schweizer "
+                         "Bundesbahnen)");
+         }},
+        {"Gleissystem", VorgabeGleissystem},
+        {"Haendler",
+         [] {
+             return fest("Conrad;eBay;SMDV;Modellbahn-Fachhandel;Lokshop;Spielwarenhandel;"
+                         "Modellbahnbörse;Flohmarkt;Wert");
+         }},
+        {"Hersteller",
+         [] {
+             return fest("Arnold;Bachmann;Bauer;Brawa;Conrad;Dingler;Electrotren;Fleischmann;"
+                         "Gützold;Hobbytrain;Ibertren;Kato;Lemke;LGB;Lima;Mehano;Märklin;Piko;"
+                         "Rietze;Roco;Sachsenmodelle;Tillig;Trix;Weinert");
+         }},
+        {"KupplungsArt", [] { return fest("NEM-Slot;Telex;Simplex;Digital"); }},
+        {"Lackierung", VorgabeLackierung},
+        {"Ladegut", VorgabeLadegut},
+        {"Lieferant",
+         [] { return fest("ABB;ADtranz;Henschel;Klöckner-Humboldt-Deutz;Krupp;MTU;Siemens"); }},
+        {"Massstab", VorgabeMassstab},
+        {"Mindestradius", VorgabeMindestradius},
+        {"MotorTyp", VorgabeMotorTyp},
+        {"Ort", VorgabeOrt},
+        {"Pantograph", VorgabePantograph},
+        {"Protokoll", [] { return fest("mfx;mfx+;dcc14;dcc27;dcc28;dcc128"); }},
+        {"Stromsystem",
+         [] { return fest("16 2/3 Hz (15 kV);16 2/3 Hz (3 kV);16 2/3 Hz (25 kV)"); }},
+        {"Tender", [] { return fest("3T 20;2´3T 38;2´2´T 34"); }},
+        {"Zugbildung", [] { return fest("Rheingold;Orientexpress;TEE"); }},
+    }};
+    for (const auto &[art, liste] : arten)
+        SchreibeVorgabewerte(db, QString::fromLatin1(art), liste());
+    KategorienInit(db);
+    ListenInit(db);
+}
+
+void SchreibeVorgabewerte(gb::Datenbank *db, const QString &art, const QString &liste)
+{
+    offen(db);
+    const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    for (const QString &wert : eintraege(liste)) {
+        FuegeSeedZeileEin(
+            db, QStringLiteral("Vorgabewerte"),
+            {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID()},
+             {QStringLiteral("Art"), art},
+             {QStringLiteral("Eingearbeitet"), ungueltig},
+             {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
+             {QStringLiteral("Wert"), wert}});
+    }
+}
+
+void KategorienInit(gb::Datenbank *db)
+{
+    offen(db);
+    const std::array<QStringList, 5> ebenen {
+        eintraege(KategorieEbene1()), eintraege(fest("G;0;I;H0;H0e;TT;N;Z")),
+        eintraege(KategorieEbene3()), eintraege(KategorieEbene4()), eintraege(KategorieEbene5())};
+    // A number is one block per level: the entry's position, or zeros where the level is not
+    // reached. With lists of up to nine entries a block is one digit; longer lists widen every
+    // block of their level, so that two categories never share a number.
+    std::array<int, 5> breite {};
+    for (int i = 0; i < 5; ++i)
+        breite[i] = int(QString::number(std::max<qsizetype>(ebenen[i].size(), 1)).size());
+    const auto nummer = [&](std::array<int, 5> pos) {
+        QString n;
+        for (int i = 0; i < 5; ++i)
+            n += QString::number(pos[i]).rightJustified(breite[i], QLatin1Char('0'));
+        return n;
+    };
+    const QString waggon = ResWaggon();
+    const QString autoWort = ResAuto();
+    const QString triebwagen = ResTriebwagen();
+    const QString top = QStringLiteral("Top");
+
+    for (int p1 = 1; p1 <= ebenen[0].size(); ++p1) {
+        const QString n1 = nummer({p1, 0, 0, 0, 0});
+        SchreibeKategorieWert(db, n1, top, 1, ebenen[0][p1 - 1]);
+        for (int p2 = 1; p2 <= ebenen[1].size(); ++p2) {
+            const QString n2 = nummer({p1, p2, 0, 0, 0});
+            SchreibeKategorieWert(db, n2, n1, 2, ebenen[1][p2 - 1]);
+            for (int p3 = 1; p3 <= ebenen[2].size(); ++p3) {
+                const QString art = ebenen[2][p3 - 1];
+                const QString n3 = nummer({p1, p2, p3, 0, 0});
+                SchreibeKategorieWert(db, n3, n2, 3, art);
+                if (art == waggon || art == autoWort) {
+                    // Cars and wagons have no traction: the services hang directly below.
+                    for (int p5 = 1; p5 <= ebenen[4].size(); ++p5)
+                        SchreibeKategorieWert(db, nummer({p1, p2, p3, 0, p5}), n3, 4,
+                                              ebenen[4][p5 - 1]);
+                    continue;
+                }
+                for (int p4 = 1; p4 <= ebenen[3].size(); ++p4) {
+                    const QString n4 = nummer({p1, p2, p3, p4, 0});
+                    SchreibeKategorieWert(db, n4, n3, 4, ebenen[3][p4 - 1]);
+                    if (art == triebwagen)
+                        continue;
+                    for (int p5 = 1; p5 <= ebenen[4].size(); ++p5)
+                        SchreibeKategorieWert(db, nummer({p1, p2, p3, p4, p5}), n4, 5,
+                                              ebenen[4][p5 - 1]);
+                }
+            }
+        }
+    }
+}
+
+void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QString &mother,
+                           int ebene, const QString &wert)
+{
+    FuegeSeedZeileEin(
+        db, QStringLiteral("Kategorien"),
+        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID()},
+         {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
+         {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
+         {QStringLiteral("Nummer"), nummer},
+         {QStringLiteral("MotherNummer"), mother},
+         {QStringLiteral("Ebene"), ebene},
+         {QStringLiteral("Wert"), wert}});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString VorgabeAktion()
+{
+    return QCoreApplication::translate("DBAnlegen", "Maintenance;Repair;Retrofit", "VorgabeAktion");
+}
+QString VorgabeBeleuchtArt()
+{
+    return QCoreApplication::translate("DBAnlegen", "2 Lights;3 Lights", "VorgabeBeleuchtArt");
+}
+QString VorgabeBewertung()
+{
+    return QCoreApplication::translate(
+        "DBAnlegen", "1 very well;2 well;3 satisfying;4 sufficent;5 imperfect", "VorgabeBewertung");
+}
+QString VorgabeDigitalSchnittstelle()
+{
+    return QCoreApplication::translate("DBAnlegen", "DSS", "VorgabeDigitalSchnittstelle");
+}
+QString VorgabeErsatzteil()
+{
+    return QCoreApplication::translate("DBAnlegen", "Wheels;Motor;Lamp", "VorgabeErsatzteil");
+}
+QString VorgabeGeschwindigkeit()
+{
+    return QCoreApplication::translate("DBAnlegen",
+                                       "Slow gear;Fast gear;Freight transport;Passenger transport",
+                                       "VorgabeGeschwindigkeit");
+}
+QString VorgabeGleissystem()
+{
+    return QCoreApplication::translate("DBAnlegen", "2 Leiter;3 Leiter", "VorgabeGleissystem");
+}
+QString VorgabeLackierung()
+{
+    return QCoreApplication::translate("DBAnlegen", "Red;Blue;White;Black", "VorgabeLackierung");
+}
+QString VorgabeMotorTyp()
+{
+    return QCoreApplication::translate(
+        "DBAnlegen", "3-pole;5-pole;5-pole slope grooved;Can motor;Sinus", "VorgabeMotorTyp");
+}
+QString VorgabeOrt()
+{
+    return QCoreApplication::translate("DBAnlegen", "Exhibition;Suitcase;Showcase;Lent",
+                                       "VorgabeOrt");
+}
+QString VorgabePantograph()
+{
+    return QCoreApplication::translate("DBAnlegen", "SBS 54;Single arm;Diamond;Lyra",
+                                       "VorgabePantograph");
+}
+QString KategorieEbene1()
+{
+    return QCoreApplication::translate("DBAnlegen", "Wanted;Ownership;Sold;Scrapped",
+                                       "KategorieEbene1");
+}
+QString KategorieEbene3()
+{
+    return QCoreApplication::translate("DBAnlegen", "Car;Locomotive;Railcar;Wagon;Set",
+                                       "KategorieEbene3");
+}
+QString KategorieEbene4()
+{
+    return QCoreApplication::translate("DBAnlegen", "Electric;Diesel;Steam", "KategorieEbene4");
+}
+QString KategorieEbene5()
+{
+    return QCoreApplication::translate("DBAnlegen", "Passenger;Goods", "KategorieEbene5");
+}
+QString ResWaggon()
+{
+    return QCoreApplication::translate("DBAnlegen", "Wagon", "ResWaggon");
+}
+QString ResAuto()
+{
+    return QCoreApplication::translate("DBAnlegen", "Car", "ResAuto");
+}
+QString ResTriebwagen()
+{
+    return QCoreApplication::translate("DBAnlegen", "Railcar", "ResTriebwagen");
+}
+
+QString VorgabeLadegut()
+{
+    return fest("Kohle;Bretter;Paletten;Schotter;Autos");
+}
+QString VorgabeMassstab()
+{
+    return fest("1:220;1:160;1:120;1:80;1:45;1:32;1:28;1:22,5");
+}
+QString VorgabeMindestradius()
+{
+    return fest("R1;R2;R3;R4;R5");
+}
+
+} // namespace DBAnlegen

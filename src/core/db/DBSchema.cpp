@@ -1,0 +1,440 @@
+#include "core/db/DBSchema.h"
+
+#include "core/db/DBAnlegen.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+namespace DBSchema {
+
+namespace {
+
+const QString V = QStringLiteral("VarChar");
+const QString I = QStringLiteral("Integer");
+const QString S = QStringLiteral("SmallInt");
+const QString D = QStringLiteral("Double");
+const QString T = QStringLiteral("Date");
+const QString B = QStringLiteral("Boolean");
+const QString L = QStringLiteral("Blob");
+
+QVector<Spalte> spalten(std::initializer_list<std::pair<const char *, QString>> list)
+{
+    QVector<Spalte> out;
+    out.reserve(int(list.size()));
+    for (const auto &[name, typ] : list)
+        out.append({QString::fromLatin1(name), typ});
+    return out;
+}
+
+Index idx(const char *name, const char *cols, const char *colsPg = nullptr)
+{
+    const auto split = [](const char *s) {
+        QStringList l = QString::fromLatin1(s).split(QLatin1Char(','));
+        for (QString &c : l)
+            c = c.trimmed();
+        return l;
+    };
+    return {QString::fromLatin1(name), split(cols), colsPg ? split(colsPg) : QStringList()};
+}
+
+QVector<Tabelle> baueTabellen()
+{
+    const QString id = QStringLiteral("ID");
+    QVector<Tabelle> t;
+
+    t.append({QStringLiteral("Dokumente"),
+              spalten({{"ID", V},
+                       {"Art", I},
+                       {"BildPNG", L},
+                       {"BildJPEG", L},
+                       {"ModellID", V},
+                       {"Titel", V},
+                       {"URL", V},
+                       {"DateiPfadAbs", V},
+                       {"DateiPfadShell", V},
+                       {"Textfeld", V},
+                       {"TextStyled", V}}),
+              id,
+              {idx("DokumenteID", "ID"), idx("DokumenteMD", "ModellID, ID"),
+               idx("DokumenteM", "ModellID")}});
+
+    t.append({QStringLiteral("Eingearbeitet"),
+              spalten({{"ID", V}, {"Datei", V}, {"Datum", T}}),
+              id,
+              {idx("EingearbeitetID", "ID"), idx("EingearbeitetDi", "Datei"),
+               idx("EingearbeitetDm", "Datum")}});
+
+    // The free text of a spare part may be longer than a PostgreSQL index entry may be, so
+    // there the index stops before it; it still serves the order of the pick list.
+    t.append({QStringLiteral("ErsatzTeile"),
+              spalten({{"ID", V},
+                       {"Eingearbeitet", T},
+                       {"Geaendert", T},
+                       {"HistorieID", V},
+                       {"Anzahl", I},
+                       {"Art", V},
+                       {"ArtikelNummer", V},
+                       {"Hersteller", V},
+                       {"Preis", I},
+                       {"Textfeld", V},
+                       {"TextStyled", V}}),
+              id,
+              {idx("ErsatzTeileID", "ID"), idx("ErsatzTeileHD", "HistorieID, ID"),
+               idx("ErsatzTeileA", "Art"),
+               idx("ErsatzTeileAHAAPT", "Art, Hersteller, Artikelnummer, Anzahl, Preis, Textfeld",
+                   "Art, Hersteller, Artikelnummer, Anzahl, Preis"),
+               idx("ErsatzTeileE", "Eingearbeitet"), idx("ErsatzTeileG", "Geaendert")}});
+
+    t.append({QStringLiteral("Funktionen"),
+              spalten({{"ID", V},
+                       {"Eingearbeitet", T},
+                       {"Geaendert", T},
+                       {"ModellID", V},
+                       {"Funktion", V},
+                       {"Nummer", V},
+                       {"Wert", V},
+                       {"Textfeld", V},
+                       {"TextStyled", V}}),
+              id,
+              {idx("FunktionenID", "ID"), idx("FunktionenMD", "ModellID, ID")}});
+
+    t.append({QStringLiteral("Geloescht"),
+              spalten({{"ID", V}, {"LoeschDatum", T}, {"LoeschID", V}, {"LoeschTabelle", V}}),
+              id,
+              {idx("GeloeschtID", "ID"), idx("GeloeschtD", "LoeschDatum")}});
+
+    t.append(
+        {QStringLiteral("Historie"),
+         spalten({{"ID", V},
+                  {"ModellID", V},
+                  {"Aktion", V},
+                  {"Datum", T},
+                  {"Eingearbeitet", T},
+                  {"Geaendert", T},
+                  {"Titel", V},
+                  {"Textfeld", V},
+                  {"TextStyled", V}}),
+         id,
+         {idx("HistorieID", "ID"), idx("HistorieMD", "ModellID, ID"), idx("HistorieA", "Aktion"),
+          idx("EHistorieE", "Eingearbeitet"), idx("HistorieG", "Geaendert")}});
+
+    t.append({QStringLiteral("Kategorien"),
+              spalten({{"ID", V},
+                       {"Ebene", S},
+                       {"Eingearbeitet", T},
+                       {"Geaendert", T},
+                       {"MotherNummer", V},
+                       {"Nummer", V},
+                       {"Wert", V}}),
+              id,
+              {idx("KategorienID", "ID"), idx("KategorienEM", "Ebene, MotherNummer"),
+               idx("KategorienEW", "Ebene, Wert"), idx("KategorienND", "Nummer, ID"),
+               idx("KategorienM", "MotherNummer"), idx("KategorienMW", "MotherNummer, Wert"),
+               idx("KategorienE", "Eingearbeitet"), idx("KategorienG", "Geaendert")}});
+
+    t.append({QStringLiteral("Lebenslauf"),
+              spalten({{"ID", V},
+                       {"ModellID", V},
+                       {"BildPNG", L},
+                       {"BildJPEG", L},
+                       {"BildPfad", V},
+                       {"BildEingearbeitet", T},
+                       {"BildGeaendert", T},
+                       {"BisDatum", T},
+                       {"Dienststelle", V},
+                       {"Eingearbeitet", T},
+                       {"Einsatz", V},
+                       {"Geaendert", T},
+                       {"Lackierung", V},
+                       {"Textfeld", V},
+                       {"TextStyled", V},
+                       {"Umbauten", V},
+                       {"VonDatum", T}}),
+              id,
+              {idx("LebenID", "ID"), idx("LebenMD", "ModellID, ID"), idx("LebenB", "BisDatum"),
+               idx("LebenV", "VonDatum"), idx("LebenslaufE", "Eingearbeitet"),
+               idx("LebenslaufG", "Geaendert")}});
+
+    t.append(
+        {QStringLiteral("ListenAusgabe"),
+         spalten({{"ID", V},
+                  {"Nummer", I},
+                  {"FeldDeutsch", V},
+                  {"FeldEnglisch", V},
+                  {"Bereich", I},
+                  {"InModellListe", B},
+                  {"ModellListe", B},
+                  {"Steckbrief", B},
+                  {"ExportHTML", B}}),
+         id,
+         {idx("ListenID", "ID"), idx("ListenN", "Nummer"), idx("ListenBN", "Bereich, Nummer")}});
+
+    t.append(
+        {QStringLiteral("Modelle"),
+         spalten({{"ID", V},
+                  {"Abnahme", T},
+                  {"Achsfolge", V},
+                  {"AktuellerWert", I},
+                  {"AngAchsen", I},
+                  {"Anschluss", V},
+                  {"Antrieb", V},
+                  {"Anzahl", I},
+                  {"Anzug", D},
+                  {"ArtikelNummer", V},
+                  {"Aufschrift", V},
+                  {"Ausmusterung", T},
+                  {"Baujahr", I},
+                  {"Baureihe", V},
+                  {"BeleuchtArt", V},
+                  {"BetriebsNr", V},
+                  {"Bewertung", V},
+                  {"BildPfadAbsolut", V},
+                  {"Bauart", V},
+                  {"BildPfadShell", V},
+                  {"Bild1PNG", L},
+                  {"Bild1JPEG", L},
+                  {"Bild1Pfad", V},
+                  {"Bild1Eingearbeitet", T},
+                  {"Bild1Geaendert", T},
+                  {"Bild2PNG", L},
+                  {"Bild2JPEG", L},
+                  {"Bild2Pfad", V},
+                  {"Bild2Eingearbeitet", T},
+                  {"Bild2Geaendert", T},
+                  {"Bild3PNG", L},
+                  {"Bild3JPEG", L},
+                  {"Bild3Pfad", V},
+                  {"Bild3Eingearbeitet", T},
+                  {"Bild3Geaendert", T},
+                  {"Bild4PNG", L},
+                  {"Bild4JPEG", L},
+                  {"Bild4Pfad", V},
+                  {"Bild4Eingearbeitet", T},
+                  {"Bild4Geaendert", T},
+                  {"Decoder", V},
+                  {"DigitalAdresse", V},
+                  {"DigitalSchnittstelle", V},
+                  {"Eingearbeitet", T},
+                  {"Epoche", V},
+                  {"ErstBaujahr", I},
+                  {"ErstProduktJahr", I},
+                  {"Gattung", V},
+                  {"Geaendert", T},
+                  {"Geschwindigkeit1", D},
+                  {"Geschwindigkeit2", D},
+                  {"Geschwindigkeit3", D},
+                  {"Gesellschaft", V},
+                  {"GeschwindigkeitArt1", V},
+                  {"GeschwindigkeitArt2", V},
+                  {"GeschwindigkeitArt3", V},
+                  {"Gesupert", B},
+                  {"Getriebe", V},
+                  {"Gewicht", D},
+                  {"Gleissystem", V},
+                  {"Haendler", V},
+                  {"Haftreifen", I},
+                  {"Hersteller", V},
+                  {"Kategorie1", V},
+                  {"Kategorie2", V},
+                  {"Kategorie3", V},
+                  {"Kategorie4", V},
+                  {"Kategorie5", V},
+                  {"KaufDatum", T},
+                  {"KatalogPreis", I},
+                  {"KaufPreis", I},
+                  {"KupplungsArt", V},
+                  {"Lackierung", V},
+                  {"LadeGut", V},
+                  {"Laenge", D},
+                  {"LetztBaujahr", I},
+                  {"LetztProduktJahr", I},
+                  {"Lieferant", V},
+                  {"LieferNr", V},
+                  {"Leistung", D},
+                  {"LueP", D},
+                  {"Massstab", V},
+                  {"Mindestradius", V},
+                  {"Motor", V},
+                  {"ModellGewicht", D},
+                  {"MotorTyp", V},
+                  {"NotizPlain", V},
+                  {"NotizStyled", V},
+                  {"OriginalVerpackung", B},
+                  {"OrgText", V},
+                  {"Ort", V},
+                  {"Pantograph", V},
+                  {"Protokoll", V},
+                  {"Rauchgenerator", B},
+                  {"SammlungsNummer", V},
+                  {"Schwungmasse", I},
+                  {"SerienNummer", V},
+                  {"Sondermodell", B},
+                  {"Sound", B},
+                  {"Stromsystem", V},
+                  {"Tender", V},
+                  {"Textfeld", V},
+                  {"VerkaufsDatum", T},
+                  {"VerkaufsPreis", I},
+                  {"Verschrottung", T},
+                  {"ZStellung", T}}),
+         id,
+         {idx("ModelleID", "ID"),
+          idx("ModelleKKKKK", "Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5"),
+          idx("ModelleHHEGABO",
+              "Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, Bewertung, Ort"),
+          idx("ModelleBHA", "Baureihe, Hersteller, ArtikelNummer"), idx("ModelleS", "SerienNummer"),
+          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet")}});
+
+    t.append({QStringLiteral("Voreinstellung"),
+              spalten({{"Feld", V}, {"Nummer", I}, {"Wert", V}}),
+              QStringLiteral("Feld, Nummer"),
+              {idx("VoreinstellungFN", "Feld, Nummer")}});
+
+    t.append({QStringLiteral("Vorgabewerte"),
+              spalten({{"ID", V},
+                       {"Art", V},
+                       {"Eingearbeitet", T},
+                       {"Geaendert", T},
+                       {"Wert", V},
+                       {"ZusatzName", V},
+                       {"ZusatzZusatz", V},
+                       {"ZusatzStrasse", V},
+                       {"ZusatzPLZ", V},
+                       {"ZusatzOrt", V},
+                       {"ZusatzLand", V},
+                       {"ZusatzTelefon", V},
+                       {"ZusatzMobil", V},
+                       {"ZusatzFax", V},
+                       {"ZusatzMail", V},
+                       {"ZusatzWeb", V},
+                       {"ZusatzNotiz", V}}),
+              id,
+              {idx("VorgabewerteID", "ID"), idx("VorgabewerteAW", "Art, Wert"),
+               idx("VorgabewerteE", "Eingearbeitet"), idx("EVorgabewerteG", "Geaendert")}});
+
+    t.append({QStringLiteral("Zugbildung"),
+              spalten({{"ID", V},
+                       {"ModellID", V},
+                       {"Titel", V},
+                       {"Zug", V},
+                       {"WagenNr", V},
+                       {"Textfeld", V},
+                       {"TextStyled", V}}),
+              id,
+              {idx("ZugbildungID", "ID"), idx("ZugbildungMD", "ModellID, ID"),
+               idx("ZugbildungMT", "ModellID, Titel"), idx("ZugbildungZ", "Zug")}});
+    return t;
+}
+
+} // namespace
+
+QStringList Tabelle::SpaltenNamen() const
+{
+    QStringList out;
+    out.reserve(spalten.size());
+    for (const Spalte &s : spalten)
+        out << s.name;
+    return out;
+}
+
+const Spalte *Tabelle::FindeSpalte(const QString &spalte) const
+{
+    for (const Spalte &s : spalten) {
+        if (s.name.compare(spalte, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+const QVector<Tabelle> &Tabellen()
+{
+    static const QVector<Tabelle> tabellen = baueTabellen();
+    return tabellen;
+}
+
+const Tabelle *FindeTabelle(const QString &name)
+{
+    for (const Tabelle &t : Tabellen()) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+const Tabelle &Tabelle_(const QString &name)
+{
+    const Tabelle *t = FindeTabelle(name);
+    if (!t)
+        throw gb::DBFehler(-1, QStringLiteral("Unknown table: %1").arg(name));
+    return *t;
+}
+
+QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
+{
+    QStringList defs;
+    for (const Spalte &s : t.spalten) {
+        if (!ohne.contains(s.name, Qt::CaseInsensitive))
+            defs << s.name + QLatin1Char(' ') + s.typ;
+    }
+    const QString sql = QStringLiteral("Create Table ") + t.name + QStringLiteral(" (")
+        + defs.join(QStringLiteral(", ")) + DBAnlegen::AddSQLitePrimary(typ, t.schluessel)
+        + QLatin1Char(')');
+    return DBAnlegen::SetDBTyp(typ, sql);
+}
+
+QString CreateIndex(const Tabelle &t, const Index &i, int typ)
+{
+    const QStringList &cols = (typ == gb::DBTyp::PostgreSQL && !i.spaltenPostgreSQL.isEmpty())
+        ? i.spaltenPostgreSQL
+        : i.spalten;
+    return QStringLiteral("Create Index ") + i.name + QStringLiteral(" on ") + t.name
+        + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QString PrimaryKey(const Tabelle &t, int typ)
+{
+    if (typ != gb::DBTyp::PostgreSQL)
+        return QString();
+    const QString key = t.schluessel == QLatin1String("ID") ? QStringLiteral("id") : t.schluessel;
+    return QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ") + t.name
+        + QStringLiteral("_pKey PRIMARY KEY(") + key + QLatin1Char(')');
+}
+
+QStringList ErstellungsAnweisungen(int typ)
+{
+    QStringList out;
+    for (const Tabelle &t : Tabellen()) {
+        out << CreateTable(t, typ);
+        if (typ == gb::DBTyp::PostgreSQL)
+            out << PrimaryKey(t, typ);
+        for (const Index &i : t.indexe)
+            out << CreateIndex(t, i, typ);
+    }
+    return out;
+}
+
+bool Erstelle(gb::Datenbank *db, int typ)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    for (const QString &sql : ErstellungsAnweisungen(typ)) {
+        db->TryExecute(sql);
+        if (Debug::DBErrorDebug(db))
+            return false;
+    }
+    return true;
+}
+
+QStringList VorhandeneTabellen(gb::Datenbank *db)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    const QStringList vorhanden = db->Tabellen();
+    QStringList out;
+    for (const Tabelle &t : Tabellen()) {
+        if (vorhanden.contains(t.name.toLower()))
+            out << t.name;
+    }
+    return out;
+}
+
+} // namespace DBSchema

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace gb {
+class Datenbank;
+}
+
+// The 13 tables every database holds, local file and server alike, with their columns, keys
+// and indexes, and the statements that create them. The creation of a new database and the
+// upgrade steps build their statements from this one description.
+namespace DBSchema {
+
+struct Spalte
+{
+    QString name;
+    QString typ; // as declared: VarChar, Integer, SmallInt, Double, Date, Boolean, Blob
+};
+
+struct Index
+{
+    QString name;
+    QStringList spalten;
+    // Columns on PostgreSQL where they differ (a B-tree entry there has a size limit, so a
+    // column of free text cannot be part of it); empty means the same as spalten.
+    QStringList spaltenPostgreSQL;
+};
+
+struct Tabelle
+{
+    QString name;
+    QVector<Spalte> spalten;
+    QString schluessel; // "ID", or "Feld, Nummer" for Voreinstellung
+    QVector<Index> indexe;
+
+    QStringList SpaltenNamen() const;
+    const Spalte *FindeSpalte(const QString &spalte) const; // ignores case
+};
+
+// The tables in the order in which a new database creates them.
+const QVector<Tabelle> &Tabellen();
+// The table of that name (ignoring case), or nullptr when it is none of the program's tables.
+const Tabelle *FindeTabelle(const QString &name);
+// Like FindeTabelle, but a name that is not one of the program's tables raises gb::DBFehler.
+const Tabelle &Tabelle_(const QString &name);
+
+// "Create Table ..." for the kind (5 PostgreSQL, anything else SQLite), passed through the
+// type mapping; the key clause is inside on SQLite and a statement of its own on PostgreSQL.
+// Columns named in ohne are left out (older layouts that the upgrade builds first).
+QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne = {});
+// "Create Index ..." for the kind.
+QString CreateIndex(const Tabelle &t, const Index &i, int typ);
+// The ALTER TABLE that adds the key on PostgreSQL; empty for every other kind.
+QString PrimaryKey(const Tabelle &t, int typ);
+
+// The whole creation sequence: per table its create, its key (PostgreSQL) and its indexes.
+// 67 statements for a local file, 80 for a server database.
+QStringList ErstellungsAnweisungen(int typ);
+
+// Runs the creation sequence on db without a transaction of its own. Stops at the first
+// statement the database refuses (logged through Debug::DBErrorDebug) and returns false;
+// the caller's transaction is then to be rolled back.
+bool Erstelle(gb::Datenbank *db, int typ);
+
+// Which of the 13 tables db already holds (names as in Tabellen()).
+QStringList VorhandeneTabellen(gb::Datenbank *db);
+
+} // namespace DBSchema

@@ -1,0 +1,103 @@
+#include "core/db/DBSchemaNummer.h"
+
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace DBAktualisieren {
+
+namespace {
+
+const QString feldSchema = QStringLiteral("Schema");
+const QString feldVersion = QStringLiteral("Version");
+
+gb::Datenbank &offen(gb::Datenbank *db)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    return *db;
+}
+
+// Delete and add, so that exactly one row of the key remains whatever was there before.
+void ersetzeZeile(gb::Datenbank &db, const QString &feld, const QString &wert)
+{
+    db.SQLExecute(QStringLiteral("Delete from Voreinstellung where Feld = ? and Nummer = ?"),
+                  {feld, 1});
+    Debug::DBErrorDebug(&db);
+    db.InsertRecord(QStringLiteral("Voreinstellung"),
+                    {{QStringLiteral("Feld"), feld},
+                     {QStringLiteral("Nummer"), 1},
+                     {QStringLiteral("Wert"), wert}});
+    Debug::DBErrorDebug(&db);
+}
+
+} // namespace
+
+qint64 FuehrendeZahl(const QString &text)
+{
+    static const QRegularExpression zahl(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double d = std::trunc(m.captured(1).toDouble());
+    if (!std::isfinite(d))
+        return 0;
+    if (d >= static_cast<double>(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    if (d <= static_cast<double>(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+
+qint64 GetDBSchema(gb::Datenbank *db)
+{
+    gb::RowSet rs = offen(db).SQLSelect(
+        QStringLiteral("select Wert from Voreinstellung where Feld = ? and Nummer = ?"),
+        {feldSchema, 1});
+    if (rs.AfterLastRow())
+        return SchemaUnbekannt;
+    const QString wert = rs.Text(QStringLiteral("Wert"));
+    rs.MoveNext();
+    const bool einzige = rs.AfterLastRow();
+    rs.Close();
+    return einzige ? FuehrendeZahl(wert) : SchemaUnbekannt;
+}
+
+void SetDBSchema(gb::Datenbank *db)
+{
+    ersetzeZeile(offen(db), feldSchema, QString::number(AktuellesSchema));
+}
+
+void SetDBVersion(gb::Datenbank *db, const QString &version)
+{
+    ersetzeZeile(offen(db), feldVersion, version);
+}
+
+QString ResKeinUpdate(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBAktualisieren",
+        "Die Version der Datenbank wird nicht mehr direkt unterstützt.\n\nUm diese "
+        "Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Version 8 von ^P "
+        "von unserer Homepage laden. Bitte entpacken und starten sie diese einmal. Nach dem "
+        "Beenden können Sie die diese Version wieder starten. Die letzten Updates werden danach "
+        "wieder automatisch durchgeführt.",
+        "ResKeinUpdate");
+}
+
+QString ResFehlerUpdateDB(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBAktualisieren",
+        "Error while updating the database file\n\nAn error occurred while updating the "
+        "database file. Please contact the Gleisbuch team to correct the problem.",
+        "ResFehlerUpdateDB");
+}
+
+} // namespace DBAktualisieren

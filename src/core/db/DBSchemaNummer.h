@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace gb {
+class Datenbank;
+}
+
+// The schema number and program version stamped into every database (settings rows
+// "Schema"/1 and "Version"/1), and the messages of the upgrade.
+namespace DBAktualisieren {
+
+// The schema this program writes.
+constexpr qint64 AktuellesSchema = 22;
+// What GetDBSchema reports when the schema row cannot be read as exactly one row.
+constexpr qint64 SchemaUnbekannt = 2;
+
+// The stored schema number: the leading number of the row's text, truncated; 0 for a text
+// that does not begin with a number. A refused select raises gb::DBFehler.
+qint64 GetDBSchema(gb::Datenbank *db);
+// Replaces the schema row by one holding 22. Opens no transaction of its own.
+void SetDBSchema(gb::Datenbank *db);
+// Replaces the version row by one holding version. Opens no transaction of its own.
+void SetDBVersion(gb::Datenbank *db, const QString &version);
+
+// The leading decimal number of a text, truncated toward zero (0 when there is none).
+qint64 FuehrendeZahl(const QString &text);
+
+QString ResKeinUpdate(const QString &kommentar = QString());
+QString ResFehlerUpdateDB(const QString &kommentar = QString());
+
+} // namespace DBAktualisieren
