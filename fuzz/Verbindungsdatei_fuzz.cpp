@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Verbindungsdatei::Gelesen h = Verbindungsdatei::Lese(neu);
     const Verbindungsdatei::Felder &a = g.felder;
     const Verbindungsdatei::Felder &b = h.felder;
-    if (h.stand != Verbindungsdatei::Lesestand::Vollstaendig || a.pfad != b.pfad
-        || a.name != b.name || a.host != b.host || a.user != b.user || a.typ != b.typ
-        || a.port != b.port || !b.password.isEmpty())
+    if (h.stand != Verbindungsdatei::Lesestand::Vollstaendig || a.pfad != b.pfad || a.name != b.name
+        || a.host != b.host || a.user != b.user || a.typ != b.typ || a.port != b.port
+        || !b.password.isEmpty())
         abort();
     return 0;
 }

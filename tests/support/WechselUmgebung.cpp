@@ -132,8 +132,7 @@ std::unique_ptr<TestUmgebung::FrischeDatenbank> ProgrammDatenbank(int typ)
 
 DBWechsel::ServerDaten TestServer(const QString &name, const QString &password)
 {
-    return {name, TestUmgebung::PgHost(), TestUmgebung::PgPort(), TestUmgebung::PgUser(),
-            password};
+    return {name, TestUmgebung::PgHost(), TestUmgebung::PgPort(), TestUmgebung::PgUser(), password};
 }
 
 int FreierPort()

@@ -28,9 +28,9 @@ public:
         int waehleDB = 0;
         int kopiereLokal = 0;
         int kopiereServer = 0;
-        int typBeiKopie = -1;                   // the kind the copy window saw
+        int typBeiKopie = -1; // the kind the copy window saw
         gb::Datenbank *dbBeiAktualisiere = nullptr; // the open database when the list was rebuilt
-        DBWechsel::ServerDaten loginVorschlag;  // what the last login started with
+        DBWechsel::ServerDaten loginVorschlag; // what the last login started with
     };
     Aufrufe aufrufe;
 

@@ -231,7 +231,7 @@ bool oeffneServer(const Zustand &vorher)
     bool ok = false;
     try {
         ok = DBAktualisieren::Versionspruefung(neu.get())
-             && DBAktualisieren::AktualisiereDB(neu.get(), gb::DBTyp::PostgreSQL);
+            && DBAktualisieren::AktualisiereDB(neu.get(), gb::DBTyp::PostgreSQL);
     } catch (const gb::DBFehler &e) {
         if (!Beendet())
             meldeFehler(e);
@@ -423,9 +423,9 @@ QString ResNoDBWaehleDB(const QString &)
 
 QString ResWechselFehler(const QString &)
 {
-    return QCoreApplication::translate(
-        "DBWechsel", "The database cannot be used.\r\rThe database reported:\r^1",
-        "ResWechselFehler");
+    return QCoreApplication::translate("DBWechsel",
+                                       "The database cannot be used.\r\rThe database reported:\r^1",
+                                       "ResWechselFehler");
 }
 
 } // namespace DBWechsel

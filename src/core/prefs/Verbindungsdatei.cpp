@@ -19,7 +19,8 @@ class Leser
 public:
     explicit Leser(const QByteArray &daten)
         : m_daten(daten)
-    {}
+    {
+    }
 
     bool Zahl(int &wert)
     {
@@ -138,11 +139,11 @@ bool Schreibe(const Felder &felder, QByteArray &daten, QString *zuLang)
     return true;
 }
 
-QString SchluesselbundName(const QString &host, int port, const QString &name,
-                           const QString &user)
+QString SchluesselbundName(const QString &host, int port, const QString &name, const QString &user)
 {
     // Each part encoded, so that no two connections can share a name.
-    const auto teil = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
+    const auto teil
+        = [](const QString &s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
     return QStringLiteral("postgresql://%1@%2:%3/%4")
         .arg(teil(user), teil(host), QString::number(port), teil(name));
 }

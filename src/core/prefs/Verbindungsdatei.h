@@ -26,7 +26,7 @@ struct Felder
 // How far reading got.
 enum class Lesestand {
     Vollstaendig, // all seven fields
-    Abgebrochen,  // the file ends inside a field, or a field is not what it should be
+    Abgebrochen, // the file ends inside a field, or a field is not what it should be
 };
 
 struct Gelesen
@@ -48,8 +48,7 @@ Gelesen Lese(const QByteArray &daten);
 bool Schreibe(const Felder &felder, QByteArray &daten, QString *zuLang = nullptr);
 
 // The credential store's name for the password of one server connection.
-QString SchluesselbundName(const QString &host, int port, const QString &name,
-                           const QString &user);
+QString SchluesselbundName(const QString &host, int port, const QString &name, const QString &user);
 
 // Writes the file at pfad through QSaveFile. Does nothing and gives false when the file is
 // write-protected, or, when it does not exist yet, its folder cannot be written (a missing

@@ -25,16 +25,15 @@ constexpr qint64 MaxLesen = 4096;
 
 QString schluessel()
 {
-    return Verbindungsdatei::SchluesselbundName(GlobaleDaten::DatenbankHost,
-                                                GlobaleDaten::DatenbankPort,
-                                                GlobaleDaten::DatenbankName,
-                                                GlobaleDaten::DatenbankUserName);
+    return Verbindungsdatei::SchluesselbundName(
+        GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort, GlobaleDaten::DatenbankName,
+        GlobaleDaten::DatenbankUserName);
 }
 
 bool beschreibtServer()
 {
     return !GlobaleDaten::DatenbankHost.isEmpty() || !GlobaleDaten::DatenbankName.isEmpty()
-           || !GlobaleDaten::DatenbankUserName.isEmpty();
+        || !GlobaleDaten::DatenbankUserName.isEmpty();
 }
 
 void leereFelder()
@@ -85,14 +84,19 @@ void Voreinstellungen::OeffnePrefDatei()
                                             "gelesen: %2")
                                  .arg(g.anzahl)
                                  .arg(pfad));
-        Hooks::Message(StringUtils::ErsetzeText(ResPrefDateiDefekt(),
-                                                QDir::toNativeSeparators(pfad)));
+        Hooks::Message(
+            StringUtils::ErsetzeText(ResPrefDateiDefekt(), QDir::toNativeSeparators(pfad)));
     }
 
     if (!g.felder.password.isEmpty()) {
         // A password in the file goes to the credential store, and the file is written again
         // at once without it.
         GlobaleDaten::DatenbankPassword = g.felder.password;
+        // Stored here as well: a file that cannot be written again keeps the password only
+        // until the store has it.
+        if (!Schluesselbund::Aktuell().Schreibe(schluessel(), g.felder.password))
+            Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
+                                 + schluessel());
         Speichern();
         return;
     }
@@ -155,8 +159,8 @@ void Voreinstellungen::OeffneDBLokal()
             } catch (const gb::DBFehler &e) {
                 Debug::SchreibeDebug(e.message());
                 if (!DBWechsel::Beendet())
-                    Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(),
-                                                            e.message()));
+                    Hooks::Message(
+                        StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
             }
             // A refused file ends the start-up here.
             if (DBWechsel::Beendet())
@@ -165,8 +169,8 @@ void Voreinstellungen::OeffneDBLokal()
                 try {
                     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
                     GlobaleDaten::Datenbank = db;
-                    GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(
-                        QFileInfo(pfad).absoluteFilePath());
+                    GlobaleDaten::DatenbankPfad
+                        = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
                     Speichern();
                     return;
                 } catch (const gb::DBFehler &e) {
@@ -197,12 +201,11 @@ void Voreinstellungen::OeffneDBPostgres()
     bool ok = false;
     try {
         ok = DBAktualisieren::Versionspruefung(db.get())
-             && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
+            && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
         if (!DBWechsel::Beendet())
-            Hooks::Message(
-                StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+            Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
     }
     if (DBWechsel::Beendet() || ok)
         return;

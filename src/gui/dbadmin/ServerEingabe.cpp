@@ -36,7 +36,8 @@ ServerEingabe::ServerEingabe(QWidget *parent)
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setGeometry(160, 183, 80, 20);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, [this] { App::Geschuetzt([this] { OK_Action(); }); });
+    connect(m_ok, &QPushButton::clicked, this,
+            [this] { App::Geschuetzt([this] { OK_Action(); }); });
     connect(m_abbrechen, &QPushButton::clicked, this,
             [this] { App::Geschuetzt([this] { Abbrechen_Action(); }); });
     setTabOrder(m_name, m_host);

@@ -44,8 +44,8 @@ protected:
             DBWechsel::InVerbindungsfelder(TestServer(vorher->name, QStringLiteral("alt-pw")));
         } else {
             GlobaleDaten::DatenbankPfad = vorher->pfad;
-            DBWechsel::InVerbindungsfelder({QStringLiteral("frueher"), QString(), 5432,
-                                            QStringLiteral("x"), QString()});
+            DBWechsel::InVerbindungsfelder(
+                {QStringLiteral("frueher"), QString(), 5432, QStringLiteral("x"), QString()});
         }
         u.MitVoreinstellungen();
         fuellePuffer();
@@ -69,14 +69,14 @@ protected:
     {
         QString wert;
         return GlobaleDaten::KategorienPuffer.isEmpty() && GlobaleDaten::VorgabePuffer.isEmpty()
-               && !u.vor->LadeFeld(QStringLiteral("NurImAlten"), wert);
+            && !u.vor->LadeFeld(QStringLiteral("NurImAlten"), wert);
     }
 
     bool puffernVoll()
     {
         QString wert;
         return !GlobaleDaten::KategorienPuffer.isEmpty() && !GlobaleDaten::VorgabePuffer.isEmpty()
-               && u.vor->LadeFeld(QStringLiteral("NurImAlten"), wert) && wert == "alt";
+            && u.vor->LadeFeld(QStringLiteral("NurImAlten"), wert) && wert == "alt";
     }
 
     // The previous database is still the open one and the fields describe it.
@@ -292,8 +292,8 @@ TEST_P(DBWechselTest, PostgreSQLNeuLoginCancelled)
 TEST_P(DBWechselTest, PostgreSQLNeuUnreachableKeepsThePreviousDatabase)
 {
     const QString geheim = QStringLiteral("Neu-Geheim-314");
-    const DBWechsel::ServerDaten eingabe{QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
-                                         FreierPort(), QStringLiteral("anna"), geheim};
+    const DBWechsel::ServerDaten eingabe {QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
+                                          FreierPort(), QStringLiteral("anna"), geheim};
     u.logins.enqueue(eingabe);
     DBWechsel::PostgreSQLNeu();
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -370,16 +370,16 @@ TEST_P(DBWechselTest, PostgreSQLOeffnenRefusedLoginKeepsThePreviousDatabase)
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured";
     const QString geheim = QStringLiteral("Falsch-Pw-1618");
-    const DBWechsel::ServerDaten eingabe{QStringLiteral("postgres"), TestUmgebung::PgHost(),
-                                         TestUmgebung::PgPort(),
-                                         QStringLiteral("gb_kein_nutzer"), geheim};
+    const DBWechsel::ServerDaten eingabe {QStringLiteral("postgres"), TestUmgebung::PgHost(),
+                                          TestUmgebung::PgPort(), QStringLiteral("gb_kein_nutzer"),
+                                          geheim};
     u.logins.enqueue(eingabe);
     DBWechsel::PostgreSQLOeffnen();
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     const QString m = TestUmgebung::Gesehen().meldungen.first();
     EXPECT_EQ(m, DBWechsel::FehlerDBServer(eingabe));
-    for (const QString &teil : {eingabe.name, eingabe.host, QString::number(eingabe.port),
-                                eingabe.user})
+    for (const QString &teil :
+         {eingabe.name, eingabe.host, QString::number(eingabe.port), eingabe.user})
         EXPECT_TRUE(m.contains(teil)) << teil.toStdString();
     erwarteVorherige();
     EXPECT_TRUE(puffernVoll());
@@ -432,9 +432,8 @@ TEST_P(DBWechselTest, PostgreSQLOeffnenNewerSchemaIsAForcedQuit)
 TEST(ServerLogin, PortTextGivesItsLeadingNumber)
 {
     const std::pair<const char *, int> faelle[] = {
-        {"5432", 5432}, {"5432.9", 5432}, {"-5", -5},        {"abc", 0},
-        {"", 0},        {"5432abc", 5432}, {" 5432", 0},      {"+80", 80},
-        {"-0.7", 0},    {"99999999999", 2147483647},
+        {"5432", 5432},    {"5432.9", 5432}, {"-5", -5},  {"abc", 0},  {"", 0},
+        {"5432abc", 5432}, {" 5432", 0},     {"+80", 80}, {"-0.7", 0}, {"99999999999", 2147483647},
     };
     for (const auto &[text, port] : faelle)
         EXPECT_EQ(DBWechsel::PortAusText(QString::fromLatin1(text)), port) << text;
@@ -443,8 +442,8 @@ TEST(ServerLogin, PortTextGivesItsLeadingNumber)
 TEST(ServerLogin, OkStoresTheFieldsAsTyped)
 {
     TestUmgebung::Zuruecksetzen();
-    DBWechsel::UebernehmeLogin(QStringLiteral(" db "), QStringLiteral("h"),
-                               QStringLiteral("5433"), QStringLiteral("u"), QStringLiteral("p"));
+    DBWechsel::UebernehmeLogin(QStringLiteral(" db "), QStringLiteral("h"), QStringLiteral("5433"),
+                               QStringLiteral("u"), QStringLiteral("p"));
     EXPECT_EQ(GlobaleDaten::DatenbankName, QStringLiteral(" db "));
     EXPECT_EQ(GlobaleDaten::DatenbankHost, QStringLiteral("h"));
     EXPECT_EQ(GlobaleDaten::DatenbankPort, 5433);

@@ -34,8 +34,8 @@ QByteArray text(const QByteArray &utf8)
 QByteArray floatBytes(float f)
 {
     const quint32 bits = std::bit_cast<quint32>(f);
-    return bytes({int(bits >> 24) & 0xff, int(bits >> 16) & 0xff, int(bits >> 8) & 0xff,
-                  int(bits) & 0xff});
+    return bytes(
+        {int(bits >> 24) & 0xff, int(bits >> 16) & 0xff, int(bits >> 8) & 0xff, int(bits) & 0xff});
 }
 
 QByteArray schreibe(const Felder &f)
@@ -60,10 +60,9 @@ TEST(Verbindungsdatei, LayoutByteForByte)
     f.password = QStringLiteral("never-written");
 
     const QByteArray erwartet = bytes({0x40, 0xa0, 0x00, 0x00}) // 5.0f big-endian
-                                + text("/home/anna/Z\xc3\xbcge.rsd") + text("trains")
-                                + text("db.local")
-                                + bytes({0x45, 0xa9, 0xc0, 0x00}) // 5432.0f
-                                + text("anna") + bytes({0x00});
+        + text("/home/anna/Z\xc3\xbcge.rsd") + text("trains") + text("db.local")
+        + bytes({0x45, 0xa9, 0xc0, 0x00}) // 5432.0f
+        + text("anna") + bytes({0x00});
     EXPECT_EQ(schreibe(f), erwartet);
 }
 
@@ -132,8 +131,8 @@ TEST(Verbindungsdatei, TextOver255BytesIsRefusedNotCut)
 
 TEST(Verbindungsdatei, FloatsAreTruncatedTowardZero)
 {
-    const QByteArray b = floatBytes(4.9f) + text("") + text("") + text("")
-                         + floatBytes(-5432.7f) + text("") + text("");
+    const QByteArray b = floatBytes(4.9f) + text("") + text("") + text("") + floatBytes(-5432.7f)
+        + text("") + text("");
     const auto g = Verbindungsdatei::Lese(b);
     EXPECT_EQ(g.stand, Lesestand::Vollstaendig);
     EXPECT_EQ(g.felder.typ, 4);
@@ -143,7 +142,7 @@ TEST(Verbindungsdatei, FloatsAreTruncatedTowardZero)
 TEST(Verbindungsdatei, PasswordFieldOfAnOlderFileIsRead)
 {
     const QByteArray b = floatBytes(5) + text("") + text("db") + text("host") + floatBytes(5432)
-                         + text("user") + text("s3cret");
+        + text("user") + text("s3cret");
     const auto g = Verbindungsdatei::Lese(b);
     EXPECT_EQ(g.stand, Lesestand::Vollstaendig);
     EXPECT_EQ(g.felder.password, QStringLiteral("s3cret"));
@@ -216,23 +215,27 @@ TEST(Verbindungsdatei, GarbageStopsAtTheFirstBadField)
 TEST(Verbindungsdatei, CredentialNamesDifferPerConnection)
 {
     using Verbindungsdatei::SchluesselbundName;
-    const QString a = SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"),
-                                         QStringLiteral("u"));
-    EXPECT_EQ(a, SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"),
-                                    QStringLiteral("u")));
-    EXPECT_NE(a, SchluesselbundName(QStringLiteral("h"), 5433, QStringLiteral("db"),
-                                    QStringLiteral("u")));
-    EXPECT_NE(a, SchluesselbundName(QStringLiteral("h2"), 5432, QStringLiteral("db"),
-                                    QStringLiteral("u")));
-    EXPECT_NE(a, SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db2"),
-                                    QStringLiteral("u")));
-    EXPECT_NE(a, SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"),
-                                    QStringLiteral("u2")));
+    const QString a
+        = SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u"));
+    EXPECT_EQ(
+        a,
+        SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u")));
+    EXPECT_NE(
+        a,
+        SchluesselbundName(QStringLiteral("h"), 5433, QStringLiteral("db"), QStringLiteral("u")));
+    EXPECT_NE(
+        a,
+        SchluesselbundName(QStringLiteral("h2"), 5432, QStringLiteral("db"), QStringLiteral("u")));
+    EXPECT_NE(
+        a,
+        SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db2"), QStringLiteral("u")));
+    EXPECT_NE(
+        a,
+        SchluesselbundName(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u2")));
     // Separators inside the values cannot make two connections meet.
-    EXPECT_NE(SchluesselbundName(QStringLiteral("b"), 1, QStringLiteral("c"),
-                                 QStringLiteral("a@")),
-              SchluesselbundName(QStringLiteral("@b"), 1, QStringLiteral("c"),
-                                 QStringLiteral("a")));
+    EXPECT_NE(
+        SchluesselbundName(QStringLiteral("b"), 1, QStringLiteral("c"), QStringLiteral("a@")),
+        SchluesselbundName(QStringLiteral("@b"), 1, QStringLiteral("c"), QStringLiteral("a")));
 }
 
 TEST(Verbindungsdatei, WriteThroughSaveFileAndProtection)
@@ -260,6 +263,6 @@ TEST(Verbindungsdatei, WriteThroughSaveFileAndProtection)
     QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(Verbindungsdatei::SchreibeDatei(ordner + QStringLiteral("/Gleisbuch.ini"), "x"));
     EXPECT_FALSE(QFileInfo::exists(ordner + QStringLiteral("/Gleisbuch.ini")));
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
+    QFile::setPermissions(ordner,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -21,7 +21,7 @@ namespace {
 QByteArray datei(int typ, const QString &pfad, const QString &name = {}, const QString &host = {},
                  int port = 0, const QString &user = {}, const QString &password = {})
 {
-    Felder f{typ, pfad, name, host, port, user, {}};
+    Felder f {typ, pfad, name, host, port, user, {}};
     QByteArray b;
     EXPECT_TRUE(Verbindungsdatei::Schreibe(f, b));
     if (!password.isEmpty()) {
@@ -124,9 +124,9 @@ TEST_F(Verbindungsfelder, PasswordInTheFileMovesToTheStore)
     Voreinstellungen v(false);
     v.OeffnePrefDatei();
     EXPECT_EQ(GlobaleDaten::DatenbankPassword, geheim);
-    EXPECT_EQ(gespeichertesPasswort(QStringLiteral("h"), 5432, QStringLiteral("db"),
-                                    QStringLiteral("u")),
-              geheim);
+    EXPECT_EQ(
+        gespeichertesPasswort(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u")),
+        geheim);
     EXPECT_FALSE(u.DateiInhalt().contains(geheim.toUtf8()));
     EXPECT_EQ(u.DateiInhalt().back(), '\0');
 
@@ -135,6 +135,20 @@ TEST_F(Verbindungsfelder, PasswordInTheFileMovesToTheStore)
     v.OeffnePrefDatei();
     EXPECT_EQ(GlobaleDaten::DatenbankPassword, geheim);
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
+}
+
+TEST_F(Verbindungsfelder, PasswordInAWriteProtectedFileStillReachesTheStore)
+{
+    u.SchreibeDatei(datei(5, QString(), QStringLiteral("db"), QStringLiteral("h"), 5432,
+                          QStringLiteral("u"), QStringLiteral("pw-ro")));
+    QFile::setPermissions(u.PrefDatei(), QFileDevice::ReadOwner);
+    Voreinstellungen v(false);
+    v.OeffnePrefDatei();
+    QFile::setPermissions(u.PrefDatei(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(GlobaleDaten::DatenbankPassword, QStringLiteral("pw-ro"));
+    EXPECT_EQ(
+        gespeichertesPasswort(QStringLiteral("h"), 5432, QStringLiteral("db"), QStringLiteral("u")),
+        QStringLiteral("pw-ro"));
 }
 
 TEST_F(Verbindungsfelder, PasswordOfEachConnectionFromTheStore)
@@ -168,8 +182,8 @@ TEST_F(Verbindungsfelder, WriteProtectedFolderOrFileChangesNothing)
     QFile::setPermissions(u.PrefOrdner(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     v.Speichern();
     EXPECT_FALSE(QFileInfo::exists(u.PrefDatei()));
-    QFile::setPermissions(u.PrefOrdner(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
+    QFile::setPermissions(u.PrefOrdner(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     v.Speichern();
     const QByteArray vorher = u.DateiInhalt();
@@ -359,9 +373,10 @@ TEST_F(StartOeffnen, UnreachableServerKindsShowTheMessageThenChooser)
         Voreinstellungen v;
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
         const QString m = TestUmgebung::Gesehen().meldungen.first();
-        EXPECT_EQ(m, DBWechsel::FehlerDBServer({QStringLiteral("sammlung"),
-                                                QStringLiteral("127.0.0.1"), port,
-                                                QStringLiteral("anna"), QString()}));
+        EXPECT_EQ(
+            m,
+            DBWechsel::FehlerDBServer({QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
+                                       port, QStringLiteral("anna"), QString()}));
         EXPECT_TRUE(m.contains(QString::number(port)));
         EXPECT_EQ(u.aufrufe.waehleDB, 1);
         EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
@@ -379,8 +394,8 @@ TEST_F(StartOeffnen, ServerRefusingTheLoginNeverShowsThePassword)
                           TestUmgebung::PgPort(), QStringLiteral("gb_kein_nutzer"), geheim));
     Voreinstellungen v;
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
-        QStringLiteral("gb_kein_nutzer")));
+    EXPECT_TRUE(
+        TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("gb_kein_nutzer")));
     EXPECT_EQ(u.aufrufe.waehleDB, 1);
     EXPECT_TRUE(u.Log().contains("gb_kein_nutzer")); // the server's reason is logged
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
@@ -391,9 +406,9 @@ TEST_F(StartOeffnen, ServerDatabaseIsCheckedAndOpenedWithoutRewrite)
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured";
     auto db = ProgrammDatenbank(5);
-    const QByteArray inhalt = datei(5, QStringLiteral("/old/local.rsd"), db->name,
-                                    TestUmgebung::PgHost(), TestUmgebung::PgPort(),
-                                    TestUmgebung::PgUser());
+    const QByteArray inhalt
+        = datei(5, QStringLiteral("/old/local.rsd"), db->name, TestUmgebung::PgHost(),
+                TestUmgebung::PgPort(), TestUmgebung::PgUser());
     u.SchreibeDatei(inhalt);
     Voreinstellungen v;
     ASSERT_TRUE(GlobaleDaten::Datenbank);
@@ -427,9 +442,9 @@ TEST_F(StartOeffnen, NewerServerSchemaIsAForcedQuit)
 TEST_F(StartOeffnen, ChooserStaysOpenAfterAFailureAndClosesOnCreation)
 {
     const QString neu = QDir(u.PrefOrdner()).filePath(QStringLiteral("Neu.rsd"));
-    u.logins.enqueue(DBWechsel::ServerDaten{QStringLiteral("n"), QStringLiteral("127.0.0.1"),
-                                            FreierPort(), QStringLiteral("u"),
-                                            QStringLiteral("pw")});
+    u.logins.enqueue(DBWechsel::ServerDaten {QStringLiteral("n"), QStringLiteral("127.0.0.1"),
+                                             FreierPort(), QStringLiteral("u"),
+                                             QStringLiteral("pw")});
     u.waehleSchritte.enqueue([] { return DBWechsel::WaehleNeu(true); });
     u.waehleSchritte.enqueue([] {
         // The entered server values are offered again; the fields describe no server.

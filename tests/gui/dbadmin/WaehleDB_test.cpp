@@ -97,9 +97,9 @@ TEST_F(WaehleDBTest, UnreachableServerKeepsTheChooserOpen)
     WaehleDB d;
     d.show();
     d.Typ()->setCurrentIndex(1);
-    const DBWechsel::ServerDaten eingabe{QStringLiteral("n"), QStringLiteral("127.0.0.1"),
-                                         FreierPort(), QStringLiteral("u"),
-                                         QStringLiteral("Chooser-Pw-5")};
+    const DBWechsel::ServerDaten eingabe {QStringLiteral("n"), QStringLiteral("127.0.0.1"),
+                                          FreierPort(), QStringLiteral("u"),
+                                          QStringLiteral("Chooser-Pw-5")};
     u.logins.enqueue(eingabe);
     u.logins.enqueue(eingabe);
     QTest::mouseClick(d.Neu(), Qt::LeftButton);

@@ -85,8 +85,9 @@ TEST_F(ModelleFenster, FileMenuHoldsTheDatabaseSubmenu)
         for (QAction *a : menu->actions())
             texte << a->objectName() + QLatin1Char('=') + a->text();
     }
-    EXPECT_EQ(texte, QStringList({QStringLiteral("LokalNeu=New..."),
-                                  QStringLiteral("LokalOeffnen=Open..."),
-                                  QStringLiteral("PostgreSQLNeu=New..."),
-                                  QStringLiteral("PostgreSQLOeffnen=Open...")}));
+    EXPECT_EQ(
+        texte,
+        QStringList({QStringLiteral("LokalNeu=New..."), QStringLiteral("LokalOeffnen=Open..."),
+                     QStringLiteral("PostgreSQLNeu=New..."),
+                     QStringLiteral("PostgreSQLOeffnen=Open...")}));
 }
