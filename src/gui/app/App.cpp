@@ -123,7 +123,9 @@ app::app(const Startoptionen &optionen)
     // The version data.
     QCoreApplication::setApplicationName(Programm::Name());
     QCoreApplication::setApplicationVersion(StringUtils::GetProgVersion());
+    qApp->setProperty("Build", GB_VERSION_BUILD);
     QGuiApplication::setApplicationDisplayName(Programm::Name());
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
 
     instanz = this;
     HauptMenue::Instanz();

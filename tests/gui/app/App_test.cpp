@@ -169,6 +169,14 @@ protected:
                 Hooks::RequestQuit();
         });
         start.start(0);
+        // A run that never asks to quit fails instead of hanging.
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the run did not end";
+            Hooks::RequestQuit();
+        });
+        notbremse.start(30'000);
         return anwendung.Ausfuehren();
     }
 
@@ -242,6 +250,14 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         ASSERT_EQ(fenster->Count(), 1);
         EXPECT_EQ(fenster->Item(0)->Text(), haupt->windowTitle());
         EXPECT_EQ(fenster->Item(0)->Shortcut(), QStringLiteral("Ctrl+0"));
+
+        // A change of focus brings the menus up to date.
+        HauptMenueItems::AblageReorg()->SetEnabled(false);
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([] { return HauptMenueItems::AblageReorg()->Enabled(); }));
+        anderes.close();
 
         waehle("AblageBeenden");
         EXPECT_FALSE(GlobaleDaten::FensterStatusSpeichern);
@@ -350,6 +366,28 @@ TEST_F(StartTest, ForcedQuitInTheSemaphoreTestReturnsFromTheStartWithoutOpeningA
     EXPECT_EQ(lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))), verbindung);
 }
 
+TEST_F(StartTest, RetiredServerKindIsRefusedWithItsMessage)
+{
+    Verbindungsdatei::Felder f;
+    f.typ = 4;
+    f.name = QStringLiteral("sammlung");
+    f.host = QStringLiteral("cubesql.example");
+    QByteArray daten;
+    ASSERT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+    QDir().mkpath(home);
+    ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
+        QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
+    // The user quits in the chooser that follows.
+    const int rc = Lauf();
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Voreinstellungen::ResKeinCubeSQL()});
+    EXPECT_EQ(u.aufrufe.waehleDB, 1);
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(Modelle::Offen(), nullptr);
+}
+
 TEST_F(StartTest, SecondCopyOnALockedDatabaseIsToldAndChangesNothing)
 {
     MitDatenbank(home);
@@ -442,7 +480,10 @@ TEST_F(StartTest, GeometryOfTheMainWindowComesBackInTheNextRun)
     Lauf([&](app &) {
         Modelle::Offen()->move(60, 70);
         Modelle::Offen()->resize(900, 650);
-        waehle("AblageBeenden");
+        // Quit by its shortcut: the shared action answers in the window that has the focus.
+        Modelle::Offen()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Modelle::Offen()));
+        QTest::keyClick(Modelle::Offen(), Qt::Key_Q, Qt::ControlModifier);
     });
     QRect wieder;
     Lauf([&](app &) {
@@ -648,4 +689,31 @@ TEST(Seiteneinrichtung, TextCarriesPaperOrientationAndMargins)
     for (const char *text :
          {"", "Seite1;abc", "Seite1;0;1;1;7;0;0;0;0", "Seite1;9999;1;1;0;0;0;0;0"})
         EXPECT_FALSE(Seiteneinrichtung::Lese(QLatin1String(text), unberuehrt)) << text;
+}
+
+TEST(Berichtsfenster, FlaggedOpenIsOnlyBroughtForwardOtherwiseShownAndFilled)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(3);
+    db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    QWidget fenster;
+    int gefuellt = 0;
+    const auto fuelle = [&] { ++gefuellt; };
+
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(gefuellt, 1);
+
+    // Its Open event registers it; from then on the command only brings it forward.
+    GlobaleDaten::VorEin->SetOffen(QStringLiteral("AusgabenGraph"));
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_EQ(gefuellt, 1);
+
+    fenster.close();
+    GlobaleDaten::VorEin->ResetOffen(QStringLiteral("AusgabenGraph"));
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(gefuellt, 2);
 }
