@@ -5,8 +5,8 @@
 TEST(Befehl, OutputErrorsAndExitCodeAreReadAfterTheEnd)
 {
     const Befehl::Ergebnis e = Befehl::Ausfuehren(
-        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo aus; echo fehl >&2; exit 3")},
-        10000);
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("echo aus; echo fehl >&2; exit 3")}, 10000);
     EXPECT_TRUE(e.gestartet);
     EXPECT_FALSE(e.zeitUeberschritten);
     EXPECT_EQ(e.exitCode, 3);
@@ -18,8 +18,8 @@ TEST(Befehl, OutputErrorsAndExitCodeAreReadAfterTheEnd)
 TEST(Befehl, ArgumentsAreNeverReadByAShell)
 {
     const QString arg = QStringLiteral("$(echo gefaehrlich); `id` ; 'x' \"y\" *");
-    const Befehl::Ergebnis e = Befehl::Ausfuehren(QStringLiteral("printf"),
-                                                  {QStringLiteral("%s"), arg}, 10000);
+    const Befehl::Ergebnis e
+        = Befehl::Ausfuehren(QStringLiteral("printf"), {QStringLiteral("%s"), arg}, 10000);
     EXPECT_TRUE(e.ok());
     EXPECT_EQ(QString::fromUtf8(e.ausgabe), arg);
 }

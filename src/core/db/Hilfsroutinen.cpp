@@ -81,12 +81,11 @@ double raiseServerMark(gb::Datenbank &db, double zaehler)
 QString naechsteNummer(const QString &spalte)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    const QString sql
-        = db.IstPostgreSQL()
-              ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
-                               "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
-                               "FROM Modelle")
-              : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
+    const QString sql = db.IstPostgreSQL()
+        ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
+                         "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
+                         "FROM Modelle")
+        : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
     gb::RowSet rs = db.SQLSelect(sql.arg(spalte));
     const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
     rs.Close();

@@ -48,8 +48,8 @@ TEST(BildReduktionMass, AMaximumCountsAboveTen)
         bool gueltig;
     };
     const Fall faelle[] = {
-        {"1024", 1024, true}, {"11", 11, true},  {"10", 10, false}, {"", 0, false},
-        {"abc", 0, false},    {"12px", 12, true}, {"0", 0, false},  {"99999", 99999, true},
+        {"1024", 1024, true}, {"11", 11, true},   {"10", 10, false}, {"", 0, false},
+        {"abc", 0, false},    {"12px", 12, true}, {"0", 0, false},   {"99999", 99999, true},
     };
     for (const Fall &f : faelle) {
         EXPECT_EQ(BildReduktion::FeldWert(s(f.text)), f.wert) << f.text;
@@ -92,7 +92,8 @@ TEST_P(BildReduktionTest, LargePicturesOfTheTickedListsAreScaledAndStoredAgain)
     const QString m = fabrik->Modell();
     Speichere(s("Modelle"), m, s("Bild1"), Verlauf(400, 300));
     Speichere(s("Modelle"), m, s("Bild2"), Verlauf(80, 60)); // fits
-    const QString nurJpeg = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(500, 500), "JPEG"))}});
+    const QString nurJpeg
+        = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(500, 500), "JPEG"))}});
     const QByteArray kaputt = Kodiert(Verlauf(300, 300), "PNG").left(200);
     const QString unlesbar = fabrik->Modell({{s("Bild3PNG"), fabrik->Bild(kaputt)}});
     const QString leben = fabrik->Leben(m);
@@ -170,8 +171,9 @@ TEST_P(BildReduktionTest, ListsThatAreNotTickedStayAsTheyAre)
     // Nothing ticked: the window comes and goes and the database is still reorganised.
     fortschritt.schritte().clear();
     BildReduktion::Reduzieren(BildReduktion::Auswahl());
-    EXPECT_EQ(fortschritt.schritte(), QStringList({s("Zeige"), s("Schliesse"), s("Zeige"),
-                                                   s("Start Reorganize /0"), s("Schliesse")}));
+    EXPECT_EQ(fortschritt.schritte(),
+              QStringList({s("Zeige"), s("Schliesse"), s("Zeige"), s("Start Reorganize /0"),
+                           s("Schliesse")}));
 }
 
 TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)

@@ -80,7 +80,7 @@ inline QByteArray RiesenPNG(quint32 breite, quint32 hoehe)
     ihdr[8] = 8; // bit depth
     ihdr[9] = 6; // RGBA
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr)
-           + chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
+        + chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
 }
 
 // A JPEG whose frame header announces 60000 × 60000 pixels.
@@ -114,8 +114,9 @@ protected:
         if (v.isNull() || v.toLongLong() <= 0)
             return QByteArray();
         return db()
-            .SelectWert(BildTest::s("SELECT lo_get(oid) FROM pg_largeobject_metadata WHERE oid = ?"),
-                        {v.toLongLong()})
+            .SelectWert(
+                BildTest::s("SELECT lo_get(oid) FROM pg_largeobject_metadata WHERE oid = ?"),
+                {v.toLongLong()})
             .toByteArray();
     }
     qint64 Objekt(const QString &tabelle, const QString &id, const QString &spalte)

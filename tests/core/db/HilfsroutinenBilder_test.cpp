@@ -163,17 +163,15 @@ TEST_P(BildSpeicherTest, NamesOutsideTheFixedListAreRefusedBeforeAnyWrite)
         bool gruppeFalsch; // else only the origin columns are wrong for the table
     };
     const Fall faelle[] = {
-        {"Historie", "Bild", "", true},
-        {"Modelle; DROP TABLE Modelle", "Bild1", "", true},
-        {"Modelle", "Bild5", "", true},
-        {"Modelle", "Bild1PNG = NULL, Bild2", "", true},
-        {"Modelle", "Bild1", "/shell", false},   // Modelle has no document paths
-        {"Dokumente", "Bild", "", false},        // Dokumente has no picture path and dates
+        {"Historie", "Bild", "", true},        {"Modelle; DROP TABLE Modelle", "Bild1", "", true},
+        {"Modelle", "Bild5", "", true},        {"Modelle", "Bild1PNG = NULL, Bild2", "", true},
+        {"Modelle", "Bild1", "/shell", false}, // Modelle has no document paths
+        {"Dokumente", "Bild", "", false}, // Dokumente has no picture path and dates
     };
     for (const Fall &f : faelle) {
         gb::RowSet rs = QString::fromUtf8(f.tabelle).startsWith(s("Dokumente"))
-                            ? DBInterface::DBSelDokuID(d)
-                            : Modell(m);
+            ? DBInterface::DBSelDokuID(d)
+            : Modell(m);
         EXPECT_THROW(Hilfsroutinen::BildSpeichern(rs, s(f.tabelle), s(f.gruppe), bild, s("/p"),
                                                   s(f.shell), heute, heute),
                      gb::DBFehler)
@@ -204,8 +202,9 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
     // Another connection sees none of it while the caller's transaction runs.
     {
         auto zweite = frisch->ZweiteVerbindung();
-        EXPECT_EQ(zweite->SelectWert(s("SELECT Bild1Pfad FROM Modelle WHERE ID = ?"), {m}).toString(),
-                  s("/eins.png"));
+        EXPECT_EQ(
+            zweite->SelectWert(s("SELECT Bild1Pfad FROM Modelle WHERE ID = ?"), {m}).toString(),
+            s("/eins.png"));
         EXPECT_TRUE(
             zweite->SelectWert(s("SELECT Bild2PNG FROM Modelle WHERE ID = ?"), {m}).isNull());
         zweite->Close();
@@ -269,8 +268,9 @@ TEST_P(BildSpeicherTest, LoadingFallsBackOnTheOtherEncodingAndOnTheFile)
         const auto wert = [&](const QVariant &v) {
             return v.isNull() ? QVariant() : fabrik->Bild(v.toByteArray());
         };
-        const QString m = fabrik->Modell(
-            {{s("Bild1PNG"), wert(f.png)}, {s("Bild1JPEG"), wert(f.jpeg)}, {s("Bild1Pfad"), datei}});
+        const QString m = fabrik->Modell({{s("Bild1PNG"), wert(f.png)},
+                                          {s("Bild1JPEG"), wert(f.jpeg)},
+                                          {s("Bild1Pfad"), datei}});
         const QImage bild = Lade(m, s("Bild1"));
         EXPECT_EQ(bild.size(), pg() ? f.server : f.sqlite) << f.name;
         if (!pg() && f.sqlite == QSize(44, 11)) {

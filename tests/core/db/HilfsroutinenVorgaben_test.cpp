@@ -35,8 +35,8 @@ TEST_P(VorgabenTest, LookupsReadOnceAndThenAnswerFromTheirCache)
     const Fall faelle[] = {
         {"preset", Hilfsroutinen::ID2Vorgabe, GlobaleDaten::VorgabePuffer, "Vorgabewerte", "ID",
          [&](const QString &wert) { return F.Vorgabe(s("Hersteller"), wert); }},
-        {"category", Hilfsroutinen::Nummer2Kategorie, GlobaleDaten::KategorienPuffer,
-         "Kategorien", "Nummer",
+        {"category", Hilfsroutinen::Nummer2Kategorie, GlobaleDaten::KategorienPuffer, "Kategorien",
+         "Nummer",
          [&](const QString &wert) {
              const QString n = QString::number(++nummer);
              F.Kategorie(2, s("100"), n, wert);
@@ -56,9 +56,8 @@ TEST_P(VorgabenTest, LookupsReadOnceAndThenAnswerFromTheirCache)
         EXPECT_TRUE(f.cache.contains(s("999999")));
 
         // Once cached, a changed row is not read again.
-        db().SQLExecute(s("UPDATE %1 SET Wert = 'neu' WHERE %2 = ?")
-                            .arg(s(f.tabelle), s(f.schluessel)),
-                        {key});
+        db().SQLExecute(
+            s("UPDATE %1 SET Wert = 'neu' WHERE %2 = ?").arg(s(f.tabelle), s(f.schluessel)), {key});
         EXPECT_EQ(f.lookup(key), text);
 
         // Without the table, cached keys still answer; a new key fails and leaves the cache.
@@ -175,8 +174,8 @@ TEST(ListenTitel, FieldsCountFromOneBetweenTabs)
         qint64 n;
         const char *titel;
     };
-    const Fall faelle[] = {{1, "Hersteller"}, {2, "Artikel-Nr."}, {3, "Baureihe"},
-                           {4, ""},           {0, ""},            {-1, ""}};
+    const Fall faelle[]
+        = {{1, "Hersteller"}, {2, "Artikel-Nr."}, {3, "Baureihe"}, {4, ""}, {0, ""}, {-1, ""}};
     for (const Fall &f : faelle)
         EXPECT_EQ(Hilfsroutinen::GetListenTitel(zeile, f.n), s(f.titel)) << f.n;
     EXPECT_EQ(Hilfsroutinen::GetListenTitel(s("allein"), 1), s("allein"));

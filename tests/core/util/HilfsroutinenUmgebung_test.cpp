@@ -60,8 +60,7 @@ TEST(LinuxDistribution, TheDescriptionIsTakenOutOfTheAnswer)
         {127, "", ""},
     };
     for (const Fall &f : faelle)
-        EXPECT_EQ(Hilfsroutinen::LinuxDistributionAusAusgabe(f.exitCode, f.ausgabe),
-                  s(f.erwartet))
+        EXPECT_EQ(Hilfsroutinen::LinuxDistributionAusAusgabe(f.exitCode, f.ausgabe), s(f.erwartet))
             << f.ausgabe;
 }
 

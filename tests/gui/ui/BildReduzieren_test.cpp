@@ -101,8 +101,12 @@ TEST(BildReduzierenForm, FixedDialogWithItsControlsInPlace)
     EXPECT_FALSE(d.Abbrechen()->isDefault());
 
     // Focus order: the three lists, the two maxima, Cancel, OK.
-    const QWidget *kette[] = {d.ListeModelle(), d.ListeLebenslauf(), d.ListeDokumente(),
-                              d.MaxBreite(),    d.MaxHoehe(),        d.Abbrechen(),
+    const QWidget *kette[] = {d.ListeModelle(),
+                              d.ListeLebenslauf(),
+                              d.ListeDokumente(),
+                              d.MaxBreite(),
+                              d.MaxHoehe(),
+                              d.Abbrechen(),
                               d.OK()};
     const auto naechstes = [](const QWidget *w) {
         QWidget *n = w->nextInFocusChain();
@@ -127,8 +131,8 @@ TEST(BildReduzierenForm, OKNeedsBothMaximaAboveTen)
         bool hoeheGueltig;
     };
     const Fall faelle[] = {
-        {"10", "768", false, false, true}, {"11", "768", true, true, true},
-        {"1024", "", false, true, false},  {"abc", "abc", false, false, false},
+        {"10", "768", false, false, true},   {"11", "768", true, true, true},
+        {"1024", "", false, true, false},    {"abc", "abc", false, false, false},
         {"12px", "99999", true, true, true}, {"0", "11", false, false, true},
     };
     for (const Fall &f : faelle) {
@@ -175,9 +179,9 @@ protected:
         fabrik = std::make_unique<ModellFabrik>(*frisch->db);
         modell = fabrik->Modell();
         gb::RowSet rs = DBInterface::DBSelModellID(modell);
-        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), verlauf(300, 200),
-                                                 s("/b.png"), QString(), QDateTime::currentDateTime(),
-                                                 QDateTime::currentDateTime()));
+        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(
+            rs, s("Modelle"), s("Bild1"), verlauf(300, 200), s("/b.png"), QString(),
+            QDateTime::currentDateTime(), QDateTime::currentDateTime()));
     }
     void TearDown() override
     {

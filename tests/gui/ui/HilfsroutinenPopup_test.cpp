@@ -87,8 +87,8 @@ TEST_P(PopupTest, TheChosenEntrysTagFiltersTheRow)
         bool flagNachher;
     };
     const Fall faelle[] = {
-        {true, 2, true, true, true},   {true, 1, true, false, false},
-        {true, 0, false, true, false}, {true, -1, true, true, true},
+        {true, 2, true, true, true},    {true, 1, true, false, false},
+        {true, 0, false, true, false},  {true, -1, true, true, true},
         {false, 1, false, true, false}, {true, 2, false, false, false},
     };
     for (const Fall &f : faelle) {
