@@ -23,8 +23,8 @@ struct Einheit
     const char *text;
     double k;
 };
-constexpr Einheit einheiten[] = {
-    {"pt", 1.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"in", 72.0}};
+constexpr Einheit einheiten[]
+    = {{"pt", 1.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"in", 72.0}};
 
 struct Format
 {
@@ -43,7 +43,8 @@ constexpr Format formate[] = {{"a3", 841.89, 1190.55},
 PdfRahmen::PdfRahmen(int zahl)
     : istZahl(true)
     , zahl(zahl)
-{}
+{
+}
 
 PdfRahmen::PdfRahmen(const QString &text)
     : text(text)
@@ -56,7 +57,8 @@ PdfRahmen::PdfRahmen(const QString &text)
 
 PdfRahmen::PdfRahmen(const char *text)
     : PdfRahmen(QString::fromUtf8(text))
-{}
+{
+}
 
 fpdf::fpdf(const QString &orientation, const QString &unit, const QString &format, double width,
            double height)
@@ -172,10 +174,10 @@ void fpdf::SetAutoPageBreak(bool autoBreak, qint64 margin)
 
 void fpdf::SetDisplayMode(const QString &zoom, const QString &layout)
 {
-    static const QStringList zooms{QStringLiteral("fullpage"), QStringLiteral("fullwidth"),
-                                   QStringLiteral("real"), QStringLiteral("default")};
-    static const QStringList layouts{QStringLiteral("single"), QStringLiteral("continuous"),
-                                     QStringLiteral("two"), QStringLiteral("default")};
+    static const QStringList zooms {QStringLiteral("fullpage"), QStringLiteral("fullwidth"),
+                                    QStringLiteral("real"), QStringLiteral("default")};
+    static const QStringList layouts {QStringLiteral("single"), QStringLiteral("continuous"),
+                                      QStringLiteral("two"), QStringLiteral("default")};
     if (zooms.contains(zoom))
         ZoomMode = zoom;
     else

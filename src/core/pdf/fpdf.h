@@ -15,8 +15,7 @@
 #include <utility>
 
 // Values kept in the order they were added, each under a text key.
-template<typename T>
-class PdfSammlung
+template<typename T> class PdfSammlung
 {
 public:
     bool contains(const QString &key) const { return m_index.contains(key); }
@@ -63,13 +62,13 @@ using PdfBreiten = std::array<int, 256>;
 // A font of the document: one of the standard fonts, numbered in order of first use.
 struct PdfSchrift
 {
-    qint64 i = 0;   // pages name it "/F" + i
-    QString type;   // "core"
-    QString name;   // PostScript name
-    int up = -100;  // underline position, thousandths of the size
-    int ut = 50;    // underline thickness
+    qint64 i = 0; // pages name it "/F" + i
+    QString type; // "core"
+    QString name; // PostScript name
+    int up = -100; // underline position, thousandths of the size
+    int ut = 50; // underline thickness
     std::shared_ptr<const PdfBreiten> cw;
-    qint64 n = 0;   // object number, given when the file is written
+    qint64 n = 0; // object number, given when the file is written
 };
 
 // An image of the document: read from a JPEG or PNG file, or a picture held in memory.
@@ -77,15 +76,15 @@ struct PdfBild
 {
     qint64 w = 0; // pixels
     qint64 h = 0;
-    QString cs;   // DeviceGray, DeviceRGB, DeviceCMYK or Indexed
+    QString cs; // DeviceGray, DeviceRGB, DeviceCMYK or Indexed
     int bpc = 8;
-    QString f;     // decode filter; empty: none
+    QString f; // decode filter; empty: none
     QString parms; // the whole /DecodeParms entry; empty: none
     QByteArray pal;
     QList<int> trns;
     QByteArray data; // exactly as the image object's stream carries it
-    qint64 i = 0;    // pages name it "/I" + i
-    qint64 n = 0;    // object number, given when the file is written
+    qint64 i = 0; // pages name it "/I" + i
+    qint64 n = 0; // object number, given when the file is written
 };
 
 // What a JPEG frame header says.
@@ -168,6 +167,7 @@ public:
     // Serialisation and output
     virtual void out(const QString &line);
     virtual void out(const QByteArray &line); // bytes pass unchanged
+    void out(const char *line) { out(QByteArray(line)); }
     virtual void newobj();
     virtual void putstream(const QByteArray &data);
     virtual QString escape(const QString &text);

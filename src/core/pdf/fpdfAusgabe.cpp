@@ -153,15 +153,15 @@ void fpdf::putpages()
                         continue;
                     const double hoehe = OrientationChanges.contains(ziel->page) ? wPtDef : hPtDef;
                     aktion = "/Dest [" + QByteArray::number(2 * ziel->page + 1) + " 0 R /XYZ 0 "
-                             + Zahl(hoehe - ziel->y * k) + " null]>>";
+                        + Zahl(hoehe - ziel->y * k) + " null]>>";
                 } else {
                     const QUrl url(pl.link, QUrl::TolerantMode);
                     const QByteArray uri = url.isValid() ? url.toEncoded() : Kodiert(pl.link);
                     aktion = "/A <</S /URI /URI (" + EscapeBytes(uri) + ")>>>>";
                 }
-                annots += "<</Type /Annot /Subtype /Link /Rect [" + Zahl(pl.x) + ' '
-                          + Zahl(pl.y) + ' ' + Zahl(pl.x + pl.w) + ' ' + Zahl(pl.y - pl.h)
-                          + "] /Border [0 0 0] " + aktion;
+                annots += "<</Type /Annot /Subtype /Link /Rect [" + Zahl(pl.x) + ' ' + Zahl(pl.y)
+                    + ' ' + Zahl(pl.x + pl.w) + ' ' + Zahl(pl.y - pl.h) + "] /Border [0 0 0] "
+                    + aktion;
             }
             if (!annots.isEmpty())
                 out("/Annots [" + annots + ']');
@@ -259,8 +259,8 @@ void fpdf::putinfo()
         if (!wert->isEmpty())
             out(schluessel + InfoString(*wert));
     }
-    const QString stempel = Hilfsroutinen::GetDatumHeute().toString(
-        QStringLiteral("yyyyMMddHHmmss"));
+    const QString stempel
+        = Hilfsroutinen::GetDatumHeute().toString(QStringLiteral("yyyyMMddHHmmss"));
     out("/CreationDate " + InfoString(QStringLiteral("D:") + stempel));
 }
 
@@ -293,6 +293,12 @@ void fpdf::enddoc()
 {
     // Page content only ever goes to the pages; the file starts with its header.
     buffer.clear();
+    // Image data can make up most of the file: room for it up front spares copying a large
+    // buffer over and over as it grows.
+    qsizetype schaetzung = 4096 + 512 * (Page + Fonts.size() + Images.size());
+    for (qsizetype b = 0; b < Images.size(); ++b)
+        schaetzung += Images.at(b).data.size() + Images.at(b).pal.size();
+    buffer.reserve(schaetzung);
     putheader();
     putpages();
     putresources();
@@ -342,7 +348,7 @@ bool fpdf::Output(const QString &name, const QString &dest)
         if (ziel == QLatin1String("F")) {
             QSaveFile file(datei);
             const bool geschrieben = file.open(QIODevice::WriteOnly)
-                                     && file.write(buffer) == buffer.size() && file.commit();
+                && file.write(buffer) == buffer.size() && file.commit();
             if (!geschrieben) {
                 // An older file of the name would only mislead; nothing is opened.
                 Error(Resourcen::ResSchreibschutztDatei());

@@ -27,8 +27,7 @@ int U8(const QByteArray &d, qsizetype pos)
 
 bool IstFrameKopf(int marker)
 {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-           && marker != 0xCC;
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 } // namespace
@@ -157,9 +156,9 @@ std::optional<PdfBild> fpdf::parseJPG(const QString &file)
     bild.w = g->width;
     bild.h = g->height;
     bild.bpc = g->bits;
-    bild.cs = g->channels == 3   ? QStringLiteral("DeviceRGB")
-              : g->channels == 4 ? QStringLiteral("DeviceCMYK")
-                                 : QStringLiteral("DeviceGray");
+    bild.cs = g->channels == 3 ? QStringLiteral("DeviceRGB")
+        : g->channels == 4     ? QStringLiteral("DeviceCMYK")
+                               : QStringLiteral("DeviceGray");
     bild.f = QStringLiteral("DCTDecode");
     bild.data = daten;
     return bild;
@@ -206,8 +205,7 @@ std::optional<PdfBild> fpdf::parsePNG(const QString &file)
         return fehler(QT_TRANSLATE_NOOP("fpdf", "Unknown filter method: "));
     if (U8(d, 28) != 0)
         return fehler(QT_TRANSLATE_NOOP("fpdf", "Interlacing not supported: "));
-    const bool tiefeGueltig = ct == 2 ? bpc == 8
-                                      : (bpc == 1 || bpc == 2 || bpc == 4 || bpc == 8);
+    const bool tiefeGueltig = ct == 2 ? bpc == 8 : (bpc == 1 || bpc == 2 || bpc == 4 || bpc == 8);
     if (!tiefeGueltig)
         return fehler(QT_TRANSLATE_NOOP("fpdf", "Incorrect PNG file: "));
 
@@ -216,9 +214,9 @@ std::optional<PdfBild> fpdf::parsePNG(const QString &file)
     bild.bpc = bpc;
     bild.f = QStringLiteral("FlateDecode");
     bild.parms = QStringLiteral("/DecodeParms <</Predictor 15 /Colors ")
-                 + (ct == 2 ? QStringLiteral("3") : QStringLiteral("1"))
-                 + QStringLiteral(" /BitsPerComponent ") + QString::number(bpc)
-                 + QStringLiteral(" /Columns ") + QString::number(breite) + QStringLiteral(">>");
+        + (ct == 2 ? QStringLiteral("3") : QStringLiteral("1"))
+        + QStringLiteral(" /BitsPerComponent ") + QString::number(bpc)
+        + QStringLiteral(" /Columns ") + QString::number(breite) + QStringLiteral(">>");
 
     qsizetype pos = 33;
     while (pos < groesse) {

@@ -9,11 +9,11 @@ QString Farbe(fpdf &pdf, int red, int green, int blue, const char *grau, const c
 {
     if ((red == 0 && green == 0 && blue == 0) || green == -1)
         return pdf.fNum(red / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
-               + QLatin1String(grau);
+            + QLatin1String(grau);
     return pdf.fNum(red / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
-           + pdf.fNum(green / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
-           + pdf.fNum(blue / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
-           + QLatin1String(farbig);
+        + pdf.fNum(green / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
+        + pdf.fNum(blue / 255.0, QStringLiteral("0.000")) + QLatin1Char(' ')
+        + QLatin1String(farbig);
 }
 
 } // namespace
@@ -49,8 +49,9 @@ void fpdf::SetLineWidth(double width)
 void fpdf::AddPage(const QString &orientation)
 {
     if (state == 3) {
-        Error(QCoreApplication::translate("fpdf", "The document is finished; no page can be "
-                                                  "added to it."));
+        Error(QCoreApplication::translate("fpdf",
+                                          "The document is finished; no page can be "
+                                          "added to it."));
         return;
     }
     if (state == 0)
@@ -144,9 +145,9 @@ void fpdf::endpage()
     state = 1;
 }
 
-void fpdf::Header() {}
+void fpdf::Header() { }
 
-void fpdf::Footer() {}
+void fpdf::Footer() { }
 
 void fpdf::Close()
 {

@@ -4,8 +4,8 @@ void fpdf::Line(double x1, double y1, double x2, double y2)
 {
     if (!SeiteBereit())
         return;
-    out(Zahl(x1 * k) + ' ' + Zahl((h - y1) * k) + " m " + Zahl(x2 * k) + ' '
-        + Zahl((h - y2) * k) + " l S");
+    out(Zahl(x1 * k) + ' ' + Zahl((h - y1) * k) + " m " + Zahl(x2 * k) + ' ' + Zahl((h - y2) * k)
+        + " l S");
 }
 
 void fpdf::Rect(double xr, double yr, double wr, double hr, const QString &style)
@@ -17,8 +17,8 @@ void fpdf::Rect(double xr, double yr, double wr, double hr, const QString &style
         op = "f";
     else if (style == QLatin1String("FD") || style == QLatin1String("DF"))
         op = "B";
-    out(Zahl(xr * k) + ' ' + Zahl((h - yr) * k) + ' ' + Zahl(wr * k) + ' ' + Zahl(-hr * k)
-        + " re " + op);
+    out(Zahl(xr * k) + ' ' + Zahl((h - yr) * k) + ' ' + Zahl(wr * k) + ' ' + Zahl(-hr * k) + " re "
+        + op);
 }
 
 void fpdf::Text(double xt, double yt, const QString &txt)
@@ -26,7 +26,7 @@ void fpdf::Text(double xt, double yt, const QString &txt)
     if (!SeiteBereit() || !SchriftGewaehlt(txt))
         return;
     QByteArray s = "BT " + Zahl(xt * k) + ' ' + Zahl((h - yt) * k) + " Td " + TextstringBytes(txt)
-                   + " Tj ET";
+        + " Tj ET";
     if (Underline && !txt.isEmpty())
         s += ' ' + dounderline(xt, yt, txt).toLatin1();
     if (ColorFlag)
@@ -162,5 +162,5 @@ void fpdf::Link(double xl, double yl, double wl, double hl, const QString &link)
     if (!SeiteBereit())
         return;
     // Every area of a page is kept; a second link never drops the first.
-    PageLinks[Page].append(PdfLinkBereich{xl * k, hPt - yl * k, wl * k, hl * k, link});
+    PageLinks[Page].append(PdfLinkBereich {xl * k, hPt - yl * k, wl * k, hl * k, link});
 }

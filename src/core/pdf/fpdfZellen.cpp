@@ -63,16 +63,16 @@ void fpdf::Cell(double wc, double hc, const QString &txt, const PdfRahmen &borde
         const QString &b = border.text;
         if (Hat(b, 'L'))
             s += Zahl(x0 * k) + ' ' + Zahl((h - y0) * k) + " m " + Zahl(x0 * k) + ' '
-                 + Zahl((h - (y0 + hc)) * k) + " l S ";
+                + Zahl((h - (y0 + hc)) * k) + " l S ";
         if (Hat(b, 'T'))
             s += Zahl(x0 * k) + ' ' + Zahl((h - y0) * k) + " m " + Zahl((x0 + wc) * k) + ' '
-                 + Zahl((h - y0) * k) + " l S ";
+                + Zahl((h - y0) * k) + " l S ";
         if (Hat(b, 'R'))
-            s += Zahl((x0 + wc) * k) + ' ' + Zahl((h - y0) * k) + " m " + Zahl((x0 + wc) * k)
-                 + ' ' + Zahl((h - (y0 + hc)) * k) + " l S ";
+            s += Zahl((x0 + wc) * k) + ' ' + Zahl((h - y0) * k) + " m " + Zahl((x0 + wc) * k) + ' '
+                + Zahl((h - (y0 + hc)) * k) + " l S ";
         if (Hat(b, 'B'))
-            s += Zahl(x0 * k) + ' ' + Zahl((h - (y0 + hc)) * k) + " m " + Zahl((x0 + wc) * k)
-                 + ' ' + Zahl((h - (y0 + hc)) * k) + " l S ";
+            s += Zahl(x0 * k) + ' ' + Zahl((h - (y0 + hc)) * k) + " m " + Zahl((x0 + wc) * k) + ' '
+                + Zahl((h - (y0 + hc)) * k) + " l S ";
     }
     if (!txt.isEmpty()) {
         const double sw = GetStringWidth(txt);
@@ -87,7 +87,7 @@ void fpdf::Cell(double wc, double hc, const QString &txt, const PdfRahmen &borde
             s += "q " + TextColor.toLatin1() + ' ';
         const double basis = y + 0.5 * hc + 0.3 * FontSize;
         s += "BT " + Zahl((x + dx) * k) + ' ' + Zahl((h - basis) * k) + " Td "
-             + TextstringBytes(txt) + " Tj ET";
+            + TextstringBytes(txt) + " Tj ET";
         if (Underline)
             s += ' ' + dounderline(x + dx, basis, txt).toLatin1();
         if (ColorFlag)

@@ -3,6 +3,7 @@
 #include "support/TestUmgebung.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -36,6 +37,16 @@ QString PdfTest::SchreibeGeprueft(fpdf &pdf, const QString &name)
     return pfad;
 }
 
+QByteArray PdfTest::FertigGeprueft(fpdf &pdf)
+{
+    EXPECT_TRUE(pdf.Output(QStringLiteral("unbenutzt"), QStringLiteral("S")));
+    static int nummer = 0;
+    const QString pfad = Pfad(QStringLiteral("speicher%1.pdf").arg(++nummer));
+    EXPECT_TRUE(PdfFixtur::Schreibe(pfad, pdf.buffer));
+    EXPECT_TRUE(PdfPeers::QpdfOk(pfad));
+    return pdf.buffer;
+}
+
 namespace PdfPeers {
 
 Ergebnis Lauf(const QString &programm, const QStringList &argumente)
@@ -58,8 +69,9 @@ Ergebnis Lauf(const QString &programm, const QStringList &argumente)
     const Ergebnis e = Lauf(QStringLiteral("qpdf"), {QStringLiteral("--check"), pfad});
     if (e.exitCode == 0 && e.ausgabe.contains(QLatin1String("No syntax or stream encoding errors")))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "qpdf --check " << pfad.toStdString() << " exit "
-                                         << e.exitCode << ":\n" << e.ausgabe.toStdString();
+    return ::testing::AssertionFailure()
+        << "qpdf --check " << pfad.toStdString() << " exit " << e.exitCode << ":\n"
+        << e.ausgabe.toStdString();
 }
 
 QString Text(const QString &pfad)
@@ -78,14 +90,14 @@ QString Info(const QString &pfad)
 
 QMap<QString, QString> InfoWerte(const QString &pfad, int seiten)
 {
-    QStringList argumente{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    QStringList argumente {QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (seiten > 0)
         argumente << QStringLiteral("-f") << QStringLiteral("1") << QStringLiteral("-l")
                   << QString::number(seiten);
     argumente << pfad;
     QMap<QString, QString> werte;
-    const QStringList zeilen = Lauf(QStringLiteral("pdfinfo"), argumente)
-                                   .ausgabe.split(QLatin1Char('\n'));
+    const QStringList zeilen
+        = Lauf(QStringLiteral("pdfinfo"), argumente).ausgabe.split(QLatin1Char('\n'));
     for (const QString &zeile : zeilen) {
         const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
         if (doppelpunkt > 0)
@@ -104,6 +116,29 @@ QString Images(const QString &pfad)
     return Lauf(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad}).ausgabe;
 }
 
+QList<QStringList> ImageZeilen(const QString &pfad)
+{
+    QList<QStringList> zeilen;
+    const QStringList ausgabe = Images(pfad).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < ausgabe.size(); ++i) { // after the heading and its rule
+        const QStringList spalten = ausgabe[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (spalten.size() > 10)
+            zeilen << spalten;
+    }
+    return zeilen;
+}
+
+QStringList ExtrahiereBilder(const QString &pfad, const QString &ordner)
+{
+    QDir().mkpath(ordner);
+    Lauf(QStringLiteral("pdfimages"),
+         {QStringLiteral("-png"), QStringLiteral("-j"), pfad, ordner + QStringLiteral("/img")});
+    QStringList dateien;
+    for (const QString &name : QDir(ordner).entryList(QDir::Files, QDir::Name))
+        dateien << ordner + QLatin1Char('/') + name;
+    return dateien;
+}
+
 } // namespace PdfPeers
 
 namespace PdfFixtur {
@@ -114,8 +149,8 @@ QImage Bild(int breite, int hoehe, QImage::Format format)
     for (int y = 0; y < hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x)
-            zeile[x] = qRgb(x * 255 / qMax(1, breite - 1), y * 255 / qMax(1, hoehe - 1),
-                            (x * y) % 256);
+            zeile[x]
+                = qRgb(x * 255 / qMax(1, breite - 1), y * 255 / qMax(1, hoehe - 1), (x * y) % 256);
     }
     QPainter maler(&bild);
     maler.setPen(QPen(Qt::black, 3));
@@ -160,6 +195,41 @@ QByteArray JpegMitVorschau(const QByteArray &jpeg, const QByteArray &vorschau)
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+QByteArray JpegVierKomponenten(const QByteArray &grau)
+{
+    QByteArray vorSof, sof, nachSof, sosKopf, daten;
+    qsizetype pos = 2;
+    while (pos + 4 <= grau.size()) {
+        const uchar marker = uchar(grau[pos + 1]);
+        const int laenge = (uchar(grau[pos + 2]) << 8) | uchar(grau[pos + 3]);
+        const QByteArray segment = grau.mid(pos, 2 + laenge);
+        pos += 2 + laenge;
+        if (marker == 0xC0) {
+            sof = segment;
+        } else if (marker == 0xDA) {
+            sosKopf = segment;
+            daten = grau.mid(pos, grau.lastIndexOf("\xFF\xD9") - pos);
+            break;
+        } else if (sof.isEmpty()) {
+            vorSof += segment;
+        } else {
+            nachSof += segment;
+        }
+    }
+    EXPECT_EQ(sof.size(), 13) << "expected a one-component baseline JPEG";
+    EXPECT_EQ(sosKopf.size(), 10);
+    QByteArray neuerSof = sof.left(2) + QByteArray("\x00\x14", 2) + sof.mid(4, 5) + char(4);
+    for (char id = 1; id <= 4; ++id)
+        neuerSof += id + sof.mid(11, 2);
+    QByteArray jpeg = QByteArray("\xFF\xD8", 2) + vorSof + neuerSof + nachSof;
+    for (char id = 1; id <= 4; ++id) {
+        QByteArray sos = sosKopf;
+        sos[5] = id;
+        jpeg += sos + daten;
+    }
+    return jpeg + QByteArray("\xFF\xD9", 2);
+}
+
 namespace {
 quint32 U32(const QByteArray &d, qsizetype pos)
 {
@@ -191,8 +261,9 @@ QByteArray PngAus(const QList<Chunk> &chunks)
         Haenge32(png, quint32(c.daten.size()));
         const QByteArray typUndDaten = c.typ + c.daten;
         png.append(typUndDaten);
-        Haenge32(png, quint32(crc32(0, reinterpret_cast<const Bytef *>(typUndDaten.constData()),
-                                    uInt(typUndDaten.size()))));
+        Haenge32(png,
+                 quint32(crc32(0, reinterpret_cast<const Bytef *>(typUndDaten.constData()),
+                               uInt(typUndDaten.size()))));
     }
     return png;
 }

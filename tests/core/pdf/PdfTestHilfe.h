@@ -36,6 +36,8 @@ protected:
 
     // Writes the document to a file and checks it with qpdf; returns the path.
     QString SchreibeGeprueft(fpdf &pdf, const QString &name);
+    // Finishes the document in memory (destination "S"), checks it with qpdf and returns it.
+    QByteArray FertigGeprueft(fpdf &pdf);
 
     QStringList geoeffnet;
 
@@ -54,13 +56,19 @@ Ergebnis Lauf(const QString &programm, const QStringList &argumente);
 
 // qpdf --check: exit code 0 and no warnings.
 ::testing::AssertionResult QpdfOk(const QString &pfad);
-QString Text(const QString &pfad);   // pdftotext, UTF-8, layout kept
-QString Info(const QString &pfad);   // pdfinfo, UTF-8
+QString Text(const QString &pfad); // pdftotext, UTF-8, layout kept
+QString Info(const QString &pfad); // pdfinfo, UTF-8
 // pdfinfo's fields by name ("Pages", "Title", "Page    2 size", ...), values trimmed; with
 // pages given it lists the page sizes up to that page.
 QMap<QString, QString> InfoWerte(const QString &pfad, int seiten = 0);
-QString Fonts(const QString &pfad);  // pdffonts
+QString Fonts(const QString &pfad); // pdffonts
 QString Images(const QString &pfad); // pdfimages -list
+// The rows of pdfimages -list, each split into its columns (page num type width height color
+// comp bpc enc interp object ID ...).
+QList<QStringList> ImageZeilen(const QString &pfad);
+// Extracts the images (JPEG as they are stored, others as PNG) into the folder; returns the
+// files in order.
+QStringList ExtrahiereBilder(const QString &pfad, const QString &ordner);
 
 } // namespace PdfPeers
 
@@ -74,6 +82,10 @@ bool Schreibe(const QString &pfad, const QByteArray &daten);
 
 // A JPEG with an APP1 segment holding another whole JPEG, as cameras store a thumbnail.
 QByteArray JpegMitVorschau(const QByteArray &jpeg, const QByteArray &vorschau);
+
+// A four-component (CMYK) JPEG made from a grey one from Qt: the grey scan serves, unchanged,
+// as one non-interleaved scan per component.
+QByteArray JpegVierKomponenten(const QByteArray &grauJpeg);
 
 // PNG chunks: read and rebuilt with correct CRCs.
 struct Chunk

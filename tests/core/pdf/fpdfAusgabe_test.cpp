@@ -10,12 +10,6 @@ using AusgabeTest = PdfTest;
 
 namespace {
 
-QByteArray Fertig(fpdf &pdf)
-{
-    EXPECT_TRUE(pdf.Output(QStringLiteral("egal"), QStringLiteral("S")));
-    return pdf.buffer;
-}
-
 // The cross-reference table must point at every object's first byte, and startxref at "xref".
 void PruefeQuerverweise(const QByteArray &datei)
 {
@@ -47,12 +41,11 @@ TEST_F(AusgabeTest, OnePageWithoutFontsHasSixObjects)
 {
     rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
     pdf.AddPage();
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.startsWith("%PDF-1.3\n3 0 obj\n"));
     EXPECT_EQ(pdf.offsets[3], 9);
     EXPECT_EQ(pdf.n, 6);
-    EXPECT_EQ(Trailer(datei),
-              QByteArray("trailer\n<<\n/Size 7\n/Root 6 0 R\n/Info 5 0 R\n>>\n"));
+    EXPECT_EQ(Trailer(datei), QByteArray("trailer\n<<\n/Size 7\n/Root 6 0 R\n/Info 5 0 R\n>>\n"));
     const QList<QByteArray> xref = datei.mid(datei.indexOf("\nxref\n") + 1).split('\n');
     EXPECT_EQ(xref[1], QByteArray("0 7"));
     EXPECT_EQ(xref[2], QByteArray("0000000000 65535 f "));
@@ -69,7 +62,7 @@ TEST_F(AusgabeTest, FontsAndImagesTakeTheObjectsAfterThePages)
     pdf.AddPage();
     pdf.SetFont(QStringLiteral("Arial"), QString(), 10);
     pdf.Text(10, 20, QStringLiteral("x"));
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.contains("5 0 obj\n<</Type /Font\n/BaseFont /Helvetica\n/Subtype /Type1\n"
                                "/Encoding /WinAnsiEncoding\n>>\nendobj\n"));
     EXPECT_TRUE(datei.contains("/Font <<\n/F1 5 0 R\n>>"));
@@ -90,7 +83,7 @@ TEST_F(AusgabeTest, OffsetsStayRightWithTextBeyondAscii)
             pdf.AddPage();
             pdf.Text(30, 60, QStringLiteral("Grüße aus Köln, Preis 12 € – “Zitat” 𝄞 ✓"));
         }
-        const QByteArray datei = Fertig(pdf);
+        const QByteArray datei = FertigGeprueft(pdf);
         PruefeQuerverweise(datei);
         const QString pfad = Pfad(QStringLiteral("text%1.pdf").arg(int(kodierung)));
         ASSERT_TRUE(pdf.Output(pfad, QStringLiteral("F")));
@@ -151,7 +144,7 @@ TEST_F(AusgabeTest, LinksBecomeAnnotationsOfTheirPage)
     EXPECT_EQ(pdf.links.value(ziel)->y, 120);
     pdf.AddPage();
 
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_EQ(datei.count("/Annots ["), 1);
     const qsizetype seite2 = datei.indexOf("5 0 obj\n");
     const qsizetype annots = datei.indexOf("/Annots [");
@@ -169,13 +162,13 @@ TEST_F(AusgabeTest, LinksBecomeAnnotationsOfTheirPage)
 TEST_F(AusgabeTest, InformationDictionaryShowsTheTextsAsGiven)
 {
     rezo leer(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
-    const QByteArray ohne = Fertig(leer);
+    const QByteArray ohne = FertigGeprueft(leer);
     const qsizetype info = ohne.indexOf("/Producer");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                                       "^/Producer \\(REZO v8\\.03\\.11\\)\n/CreationDate "
-                                       "\\(D:\\d{14}\\)\n>>\n"))
-                    .match(QString::fromLatin1(ohne.mid(info)))
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^/Producer \\(REZO v8\\.03\\.11\\)\n/CreationDate "
+                                          "\\(D:\\d{14}\\)\n>>\n"))
+            .match(QString::fromLatin1(ohne.mid(info)))
+            .hasMatch())
         << ohne.mid(info, 80).toStdString();
 
     rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
@@ -185,7 +178,7 @@ TEST_F(AusgabeTest, InformationDictionaryShowsTheTextsAsGiven)
     pdf.SetAuthor(QStringLiteral("Jürgen Groß"));
     pdf.SetKeywords(QStringLiteral("Dampflok, Baureihe 01 — „Pacific“"));
     pdf.SetCreator(QStringLiteral("Gleisbuch"));
-    const QByteArray datei = Fertig(pdf);
+    const QByteArray datei = FertigGeprueft(pdf);
     EXPECT_TRUE(datei.contains("/Title (Abstract \\(1\\) \\\\ plain)\n"));
     EXPECT_TRUE(datei.contains("/Author <FEFF004A00FC007200670065006E002000470072006F00DF>\n"));
     const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("info.pdf"));
@@ -206,16 +199,14 @@ TEST_F(AusgabeTest, CatalogueFollowsZoomAndLayout)
         const char *zoom, *layout, *zoomZeile, *layoutZeile;
     } faelle[] = {
         {"fullpage", "single", "/OpenAction [3 0 R /Fit]\n", "/PageLayout /SinglePage\n"},
-        {"fullwidth", "continuous", "/OpenAction [3 0 R /FitH null]\n",
-         "/PageLayout /OneColumn\n"},
-        {"real", "two", "/OpenAction [3 0 R /XYZ null null 1]\n",
-         "/PageLayout /TwoColumnLeft\n"},
+        {"fullwidth", "continuous", "/OpenAction [3 0 R /FitH null]\n", "/PageLayout /OneColumn\n"},
+        {"real", "two", "/OpenAction [3 0 R /XYZ null null 1]\n", "/PageLayout /TwoColumnLeft\n"},
         {"default", "default", nullptr, nullptr},
     };
     for (const auto &f : faelle) {
         rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
         pdf.SetDisplayMode(QLatin1String(f.zoom), QLatin1String(f.layout));
-        const QByteArray datei = Fertig(pdf);
+        const QByteArray datei = FertigGeprueft(pdf);
         if (f.zoomZeile)
             EXPECT_TRUE(datei.contains(f.zoomZeile)) << f.zoom;
         else
@@ -267,7 +258,8 @@ TEST_F(AusgabeTest, EmptyNameWritesDocPdf)
     EXPECT_TRUE(pdf.Output(QString(), QStringLiteral("S")));
     QDir::setCurrent(vorher);
     EXPECT_TRUE(PdfPeers::QpdfOk(Pfad(QStringLiteral("doc.pdf"))));
-    EXPECT_EQ(geoeffnet, QStringList({QFileInfo(Pfad(QStringLiteral("doc.pdf"))).absoluteFilePath()}));
+    EXPECT_EQ(geoeffnet,
+              QStringList({QFileInfo(Pfad(QStringLiteral("doc.pdf"))).absoluteFilePath()}));
 }
 
 TEST_F(AusgabeTest, UnwritableFileIsReportedAndNothingOpened)
@@ -286,11 +278,13 @@ TEST_F(AusgabeTest, UnwritableFileIsReportedAndNothingOpened)
     ASSERT_TRUE(PdfFixtur::Schreibe(alt, QByteArrayLiteral("old content")));
     QFile::setPermissions(Pfad(QString()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool geschrieben = pdf.Output(alt, QStringLiteral("F"));
-    QFile::setPermissions(Pfad(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner);
+    QFile::setPermissions(Pfad(QString()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile f(alt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    if (!geschrieben) { // root may write anyway
+    if (geschrieben) { // root may write anyway
+        EXPECT_TRUE(PdfPeers::QpdfOk(alt));
+    } else {
         EXPECT_EQ(f.readAll(), QByteArray("old content"));
     }
 }
@@ -330,7 +324,8 @@ TEST_F(AusgabeTest, PageStreamsAreCompressedWhenZlibWorks)
         for (int seite = 0; seite < 3; ++seite) {
             pdf.AddPage();
             for (int zeile = 0; zeile < 40; ++zeile)
-                pdf.Text(30, 40 + zeile * 18, QStringLiteral("Line %1 of page %2").arg(zeile).arg(seite));
+                pdf.Text(30, 40 + zeile * 18,
+                         QStringLiteral("Line %1 of page %2").arg(zeile).arg(seite));
         }
         const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("z.pdf"));
         EXPECT_EQ(Vorkommen(pdf.buffer, "/Filter /FlateDecode "), komprimiert ? 3 : 0);

@@ -79,9 +79,10 @@ TEST_F(DokumentTest, BadSetUpIsReportedAndConstructionGoesOn)
     rezo a(QStringLiteral("P"), QStringLiteral("furlong"), QStringLiteral("a4"));
     rezo b(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("A7"));
     rezo c(QStringLiteral("Sideways"), QStringLiteral("pt"), QStringLiteral("a4"));
-    EXPECT_EQ(Meldungen(), QStringList({QStringLiteral("Incorrect unit: furlong"),
-                                        QStringLiteral("Unknown page format: A7"),
-                                        QStringLiteral("Incorrect orientation: sideways")}));
+    EXPECT_EQ(Meldungen(),
+              QStringList({QStringLiteral("Incorrect unit: furlong"),
+                           QStringLiteral("Unknown page format: A7"),
+                           QStringLiteral("Incorrect orientation: sideways")}));
     // Each still finishes as a valid document.
     SchreibeGeprueft(a, QStringLiteral("a.pdf"));
     EXPECT_EQ(c.DefOrientation, QStringLiteral("P"));
@@ -119,8 +120,9 @@ TEST_F(DokumentTest, DisplayModeKeepsTheAcceptedHalf)
     pdf.SetDisplayMode(QStringLiteral("real"), QStringLiteral("sideways"));
     EXPECT_EQ(pdf.ZoomMode, QStringLiteral("real"));
     EXPECT_EQ(pdf.LayoutMode, QStringLiteral("two"));
-    EXPECT_EQ(Meldungen(), QStringList({QStringLiteral("Incorrect zoom display mode: zoom"),
-                                        QStringLiteral("Incorrect layout display mode: sideways")}));
+    EXPECT_EQ(Meldungen(),
+              QStringList({QStringLiteral("Incorrect zoom display mode: zoom"),
+                           QStringLiteral("Incorrect layout display mode: sideways")}));
 }
 
 TEST_F(DokumentTest, NumbersUseAPointWhateverTheLocale)
@@ -134,10 +136,16 @@ TEST_F(DokumentTest, NumbersUseAPointWhateverTheLocale)
         const char *muster;
         const char *text;
     } faelle[] = {
-        {5, "0.00", "5.00"},         {-0.5, "0.00", "-0.50"},     {1234.5, "0.00", "1234.50"},
-        {0.25, "0.000", "0.250"},    {128 / 255.0, "0.000", "0.502"}, {0.001, "0.00", "0.00"},
-        {-0.001, "0.00", "0.00"},    {12345678.125, "0.000", "12345678.125"},
-        {std::nan(""), "0.00", "0.00"}, {841.89 - 20, "0.00", "821.89"},
+        {5, "0.00", "5.00"},
+        {-0.5, "0.00", "-0.50"},
+        {1234.5, "0.00", "1234.50"},
+        {0.25, "0.000", "0.250"},
+        {128 / 255.0, "0.000", "0.502"},
+        {0.001, "0.00", "0.00"},
+        {-0.001, "0.00", "0.00"},
+        {12345678.125, "0.000", "12345678.125"},
+        {std::nan(""), "0.00", "0.00"},
+        {841.89 - 20, "0.00", "821.89"},
     };
     for (const auto &f : faelle)
         EXPECT_EQ(pdf.fNum(f.wert, QLatin1String(f.muster)), QLatin1String(f.text)) << f.wert;

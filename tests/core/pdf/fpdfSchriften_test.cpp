@@ -24,20 +24,41 @@ TEST_F(SchriftenTest, WidthTablesHoldTheStandardMetrics)
         const char *family, *style;
         int code, breite;
     } faelle[] = {
-        {"helvetica", "", 32, 278},   {"helvetica", "", 65, 667},  {"helvetica", "", 87, 944},
-        {"helvetica", "", 128, 556},  {"helvetica", "B", 65, 722}, {"times", "", 65, 722},
-        {"times", "", 87, 944},       {"times", "", 109, 778},     {"times", "B", 87, 1000},
-        {"times", "I", 65, 611},      {"times", "BI", 65, 667},    {"symbol", "", 65, 722},
+        {"helvetica", "", 32, 278},
+        {"helvetica", "", 65, 667},
+        {"helvetica", "", 87, 944},
+        {"helvetica", "", 128, 556},
+        {"helvetica", "B", 65, 722},
+        {"times", "", 65, 722},
+        {"times", "", 87, 944},
+        {"times", "", 109, 778},
+        {"times", "B", 87, 1000},
+        {"times", "I", 65, 611},
+        {"times", "BI", 65, 667},
+        {"symbol", "", 65, 722},
         {"zapfdingbats", "", 33, 974},
         // codes without a character
-        {"courier", "", 0, 600},      {"courier", "", 129, 600},   {"helvetica", "", 0, 278},
-        {"helvetica", "", 31, 278},   {"helvetica", "B", 127, 350}, {"helvetica", "", 141, 350},
-        {"helvetica", "", 157, 350},  {"times", "", 5, 250},       {"times", "BI", 143, 350},
-        {"symbol", "", 10, 250},      {"symbol", "", 127, 0},      {"symbol", "", 128, 0},
-        {"zapfdingbats", "", 10, 0},  {"zapfdingbats", "", 127, 0},
+        {"courier", "", 0, 600},
+        {"courier", "", 129, 600},
+        {"helvetica", "", 0, 278},
+        {"helvetica", "", 31, 278},
+        {"helvetica", "B", 127, 350},
+        {"helvetica", "", 141, 350},
+        {"helvetica", "", 157, 350},
+        {"times", "", 5, 250},
+        {"times", "BI", 143, 350},
+        {"symbol", "", 10, 250},
+        {"symbol", "", 127, 0},
+        {"symbol", "", 128, 0},
+        {"zapfdingbats", "", 10, 0},
+        {"zapfdingbats", "", 127, 0},
         // code page 1252 specials
-        {"helvetica", "", 150, 556},  {"helvetica", "", 151, 1000}, {"helvetica", "", 160, 278},
-        {"helvetica", "", 173, 333},  {"times", "", 223, 500},     {"symbol", "", 240, 790},
+        {"helvetica", "", 150, 556},
+        {"helvetica", "", 151, 1000},
+        {"helvetica", "", 160, 278},
+        {"helvetica", "", 173, 333},
+        {"times", "", 223, 500},
+        {"symbol", "", 240, 790},
     };
     for (const auto &f : faelle)
         EXPECT_EQ(Breite(pdf, f.family, f.style, f.code), f.breite)
@@ -160,8 +181,9 @@ TEST_F(SchriftenTest, UndefinedFontIsReportedAndTheOldOneStays)
     pdf.SetFont(QStringLiteral("times"), QString(), 11);
     pdf.SetFont(QStringLiteral("Courier"), QStringLiteral("X"), 10);
     pdf.SetFont(QStringLiteral("Comic Sans"), QString(), 10);
-    EXPECT_EQ(Meldungen(), QStringList({QStringLiteral("Undefined font: courier X"),
-                                        QStringLiteral("Undefined font: comic sans ")}));
+    EXPECT_EQ(Meldungen(),
+              QStringList({QStringLiteral("Undefined font: courier X"),
+                           QStringLiteral("Undefined font: comic sans ")}));
     EXPECT_EQ(pdf.CurrentFont->name, QStringLiteral("Times-Roman"));
     EXPECT_EQ(pdf.FontSizePt, 11);
     EXPECT_EQ(pdf.Fonts.size(), 1);
@@ -194,7 +216,9 @@ TEST_F(SchriftenTest, ReadersSeeEveryStandardFont)
     for (const char *family : familien) {
         for (const char *stil : stile) {
             pdf.SetFont(QLatin1String(family), QLatin1String(stil), 12);
-            pdf.Text(30, y, QStringLiteral("%1 %2 Größe €").arg(QLatin1String(family), QLatin1String(stil)));
+            pdf.Text(
+                30, y,
+                QStringLiteral("%1 %2 Größe €").arg(QLatin1String(family), QLatin1String(stil)));
             y += 20;
         }
     }
@@ -205,17 +229,17 @@ TEST_F(SchriftenTest, ReadersSeeEveryStandardFont)
     const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("fonts.pdf"));
 
     const QString fonts = PdfPeers::Fonts(pfad);
-    for (const char *name : {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique",
-                             "Helvetica", "Helvetica-Bold", "Helvetica-Oblique",
-                             "Helvetica-BoldOblique", "Times-Roman", "Times-Bold", "Times-Italic",
-                             "Times-BoldItalic", "Symbol", "ZapfDingbats"}) {
+    for (const char *name :
+         {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique", "Helvetica",
+          "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique", "Times-Roman",
+          "Times-Bold", "Times-Italic", "Times-BoldItalic", "Symbol", "ZapfDingbats"}) {
         const QRegularExpression zeile(QStringLiteral("^%1 +Type 1 +(\\S+) +no ")
                                            .arg(QRegularExpression::escape(QLatin1String(name))),
                                        QRegularExpression::MultilineOption);
         const auto treffer = zeile.match(fonts);
         ASSERT_TRUE(treffer.hasMatch()) << name << "\n" << fonts.toStdString();
         const bool eingebaut = QLatin1String(name) == QLatin1String("Symbol")
-                               || QLatin1String(name) == QLatin1String("ZapfDingbats");
+            || QLatin1String(name) == QLatin1String("ZapfDingbats");
         // The two symbol fonts keep their own built-in encodings.
         EXPECT_EQ(treffer.captured(1), eingebaut ? QLatin1String(name) : QStringLiteral("WinAnsi"))
             << name;

@@ -124,9 +124,12 @@ TEST_F(SeitenTest, OrientationChangesSwapTheSizeAndAreRecorded)
     const QString pfad = SchreibeGeprueft(pdf, QStringLiteral("quer.pdf"));
     const auto info = PdfPeers::InfoWerte(pfad, 4);
     EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("4"));
-    EXPECT_EQ(info.value(QStringLiteral("Page    1 size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
-    EXPECT_EQ(info.value(QStringLiteral("Page    2 size")), QStringLiteral("841.89 x 595.28 pts (A4)"));
-    EXPECT_EQ(info.value(QStringLiteral("Page    3 size")), QStringLiteral("595.28 x 841.89 pts (A4)"));
+    EXPECT_EQ(info.value(QStringLiteral("Page    1 size")),
+              QStringLiteral("595.28 x 841.89 pts (A4)"));
+    EXPECT_EQ(info.value(QStringLiteral("Page    2 size")),
+              QStringLiteral("841.89 x 595.28 pts (A4)"));
+    EXPECT_EQ(info.value(QStringLiteral("Page    3 size")),
+              QStringLiteral("595.28 x 841.89 pts (A4)"));
 }
 
 TEST_F(SeitenTest, HeaderChangesStayInTheHeader)
@@ -137,8 +140,9 @@ TEST_F(SeitenTest, HeaderChangesStayInTheHeader)
     const QStringList zeilen = Zeilen(pdf.pages[1]);
     // After the header's own lines the page state is set back.
     const QStringList ende = zeilen.mid(zeilen.size() - 4);
-    EXPECT_EQ(ende, QStringList({QStringLiteral("0.57 w"), QStringLiteral("BT /F1 10.00 Tf ET"),
-                                 QStringLiteral("0 G"), QStringLiteral("0 g")}))
+    EXPECT_EQ(ende,
+              QStringList({QStringLiteral("0.57 w"), QStringLiteral("BT /F1 10.00 Tf ET"),
+                           QStringLiteral("0 G"), QStringLiteral("0 g")}))
         << zeilen.join('|').toStdString();
     EXPECT_EQ(pdf.DrawColor, QStringLiteral("0 G"));
     EXPECT_EQ(pdf.FontFamily, QStringLiteral("helvetica"));

@@ -202,8 +202,8 @@ TEST_F(ZeichnenTest, TextWithoutAFontIsRefused)
     const QByteArray vorher = pdf.pages[1];
     pdf.Text(10, 20, QStringLiteral("no font"));
     EXPECT_EQ(pdf.pages[1], vorher);
-    EXPECT_EQ(Meldungen(), QStringList({QStringLiteral(
-                               "No font has been selected for the text: no font")}));
+    EXPECT_EQ(Meldungen(),
+              QStringList({QStringLiteral("No font has been selected for the text: no font")}));
     EXPECT_EQ(pdf.GetStringWidth(QStringLiteral("abc")), 0);
 }
 

@@ -9,8 +9,8 @@ namespace {
 // A4 portrait in points, Helvetica 10, an open page, the position at (30, 40).
 std::unique_ptr<rezo> Seite()
 {
-    auto pdf = std::make_unique<rezo>(QStringLiteral("P"), QStringLiteral("pt"),
-                                      QStringLiteral("a4"));
+    auto pdf
+        = std::make_unique<rezo>(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
     pdf->SetFont(QStringLiteral("helvetica"), QString(), 10);
     pdf->AddPage();
     pdf->SetXY(30, 40);
@@ -56,11 +56,9 @@ TEST_F(ZellenTest, CellsDrawFramesFillsAndText)
         {"filled only",
          [](rezo &p) { p.Cell(100, 14, QStringLiteral("Hi"), 0, 0, QStringLiteral("C"), 1); },
          "30.00 801.89 100.00 -14.00 re f BT 75.28 791.89 Td (Hi) Tj ET\n", 130, 40},
-        {"text frame \"1\"",
-         [](rezo &p) { p.Cell(100, 14, QString(), QStringLiteral("1")); },
+        {"text frame \"1\"", [](rezo &p) { p.Cell(100, 14, QString(), QStringLiteral("1")); },
          "30.00 801.89 100.00 -14.00 re S \n", 130, 40},
-        {"edges L and B",
-         [](rezo &p) { p.Cell(100, 14, QString(), QStringLiteral("LB"), 1); },
+        {"edges L and B", [](rezo &p) { p.Cell(100, 14, QString(), QStringLiteral("LB"), 1); },
          "30.00 801.89 m 30.00 787.89 l S 30.00 787.89 m 130.00 787.89 l S \n", 28.35, 54},
         {"edges in any order", [](rezo &p) { p.Cell(100, 14, QString(), QStringLiteral("RT")); },
          "30.00 801.89 m 130.00 801.89 l S 130.00 801.89 m 130.00 787.89 l S \n", 130, 40},
@@ -178,9 +176,8 @@ TEST_F(ZellenTest, MultiCellBreaksLinesAndWords)
     };
     for (const auto &f : faelle) {
         auto pdf = Seite();
-        const QByteArray neu = Neu(*pdf, [&](rezo &p) {
-            p.MultiCell(f.breite, 10, f.text, 0, QStringLiteral("L"));
-        });
+        const QByteArray neu = Neu(
+            *pdf, [&](rezo &p) { p.MultiCell(f.breite, 10, f.text, 0, QStringLiteral("L")); });
         EXPECT_EQ(TextZeilen(neu), f.zeilen) << f.name << "\n" << neu.toStdString();
     }
     // An empty text still makes one cell of its height.
@@ -258,9 +255,8 @@ TEST_F(ZellenTest, WriteFlowsOnFromTheCurrentPosition)
     EXPECT_DOUBLE_EQ(pdf->y, 40);
 
     auto zeilen = Seite();
-    const QByteArray neu = Neu(*zeilen, [](rezo &p) {
-        p.Write(12, QStringLiteral("first\nsecond\n"));
-    });
+    const QByteArray neu
+        = Neu(*zeilen, [](rezo &p) { p.Write(12, QStringLiteral("first\nsecond\n")); });
     EXPECT_EQ(TextZeilen(neu), QList<QByteArray>({"first", "second"}));
     EXPECT_DOUBLE_EQ(zeilen->x, zeilen->lMargin);
     EXPECT_DOUBLE_EQ(zeilen->y, 64);
