@@ -803,9 +803,15 @@ bool Datenbank::Tolerant(const std::function<void()> &fn)
     }
     const QString name = QStringLiteral("gb_sp%1").arg(++m_savepoint);
     SQLExecute(QStringLiteral("SAVEPOINT ") + name);
+    const int depth = m_depth;
+    const bool rollbackOnly = m_rollbackOnly;
     try {
         fn();
     } catch (const DBFehler &) {
+        // The savepoint undoes whatever fn did, inner brackets included: their failure must
+        // not doom the surrounding transaction.
+        m_depth = depth;
+        m_rollbackOnly = rollbackOnly;
         const int code = m_errorCode;
         const QString msg = m_errorMessage;
         TryExecute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);

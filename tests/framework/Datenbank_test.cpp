@@ -128,6 +128,22 @@ TEST_P(DatenbankTest, RowSetReturnsToItsFirstRowWithTheSameValues)
     EXPECT_TRUE(rs.AfterLastRow());
 }
 
+TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
+{
+    Datenbank &db = *fresh->db;
+    Transaktion tx(db);
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    EXPECT_FALSE(db.Tolerant([&] {
+        Transaktion inner(db);
+        db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+        db.SQLExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)"));
+        inner.Commit();
+    }));
+    EXPECT_EQ(db.TransaktionsTiefe(), 1);
+    ASSERT_TRUE(tx.Commit());
+    EXPECT_EQ(count(), 1);
+}
+
 INSTANTIATE_BOTH_KINDS(DatenbankTest);
 
 TEST(DatenbankOhneVerbindung, OperationsRaiseNilObjectError)

@@ -2,6 +2,7 @@
 
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
@@ -174,12 +175,25 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
     }
 
     gb::Transaktion tx(*db);
-    if (!DBSchema::Erstelle(db, typ)) {
+    bool ok = DBSchema::Erstelle(db, typ);
+    if (ok && typ == gb::DBTyp::PostgreSQL) {
+        // The server's shared ID mark belongs to every server database from its start.
+        try {
+            Hilfsroutinen::ErzeugeIDSequenz(*db);
+        } catch (const gb::DBFehler &) {
+            ok = !Debug::DBErrorDebug(db);
+        }
+    }
+    if (!ok) {
         // Roll back rather than leave a half-made database that looks complete.
-        Hooks::Message(ResAnlegeFehler());
+        if (!Hooks::QuitRequested())
+            Hooks::Message(ResAnlegeFehler());
         return false;
     }
     VorgabeInit(db);
+    // A locked database has made the program quit: nothing more is to be written.
+    if (Hooks::QuitRequested())
+        return false;
     // Only the creation statements decide the outcome; a refused schema row is logged.
     if (!db->Tolerant([&] { DBAktualisieren::SetDBSchema(db); }))
         Debug::DBErrorDebug(db);

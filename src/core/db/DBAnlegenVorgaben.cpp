@@ -5,6 +5,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Hooks.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,9 @@ QString fest(const char *text)
 void FuegeSeedZeileEin(gb::Datenbank *db, const QString &tabelle, const gb::DatabaseRow &zeile)
 {
     gb::Datenbank &d = offen(db);
+    // After a lock the program is quitting; the remaining rows are not worth the wait.
+    if (Hooks::QuitRequested())
+        return;
     // On PostgreSQL the savepoint keeps a refused row from aborting the whole transaction.
     if (!d.Tolerant([&] { d.InsertRecord(tabelle, zeile); }))
         Debug::DBErrorDebug(&d);

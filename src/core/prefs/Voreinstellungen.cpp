@@ -1,18 +1,242 @@
 #include "core/prefs/Voreinstellungen.h"
 
-Voreinstellungen::Voreinstellungen(bool) {}
-bool Voreinstellungen::LadeFeld(const QString &, qint64, QString &) { return false; }
-bool Voreinstellungen::LadeFeld(const QString &f, QString &w) { return LadeFeld(f, 1, w); }
-bool Voreinstellungen::SpeichereFeld(const QString &, qint64, const QString &) { return false; }
-bool Voreinstellungen::SpeichereFeld(const QString &f, const QString &w) { return SpeichereFeld(f, 1, w); }
-void Voreinstellungen::ResetPuffer() {}
-double Voreinstellungen::GetLastUniqueID() { return 0; }
-void Voreinstellungen::SetLastUniqueID(double) {}
-void Voreinstellungen::SetOffen(const QString &) {}
-void Voreinstellungen::ResetOffen(const QString &) {}
-bool Voreinstellungen::IstOffen(const QString &) { return false; }
-void Voreinstellungen::OeffnePrefDatei() {}
-void Voreinstellungen::OeffneDB() {}
-void Voreinstellungen::Speichern() {}
-bool Voreinstellungen::PufferLese(const QString &, qint64, QString &) const { return false; }
-void Voreinstellungen::PufferSchreibe(const QString &, qint64, const QString &) {}
+#include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/VoreinstellungenWerte.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+using namespace VoreinstellungenWerte;
+
+namespace {
+
+const QString tabelle = QStringLiteral("Voreinstellung");
+
+gb::Datenbank *offeneDB()
+{
+    gb::Datenbank *db = GlobaleDaten::Datenbank.get();
+    return db && db->IsOpen() ? db : nullptr;
+}
+
+// Numbers from 0 to 999 are cached (and, harmlessly, negative ones down to -999); the key is
+// the number in three digits followed by the field name, so no two keys can meet.
+bool cachebar(qint64 nummer)
+{
+    return nummer >= -999 && nummer <= 999;
+}
+
+QString schluessel(const QString &feld, qint64 nummer)
+{
+    const QString ziffern = QStringLiteral("%1").arg(qAbs(nummer), 3, 10, QLatin1Char('0'));
+    return (nummer < 0 ? QStringLiteral("-") : QString()) + ziffern + feld;
+}
+
+// Replaces the row of one key. Runs inside the caller's savepoint, so that a refused statement
+// undoes the whole replacement, the delete included.
+void schreibeZeile(gb::Datenbank &db, const QString &feld, qint64 nummer, const QString &wert)
+{
+    const QVariantList key {feld, nummer};
+    if (db.IstPostgreSQL()) {
+        db.SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"),
+                      key);
+    } else {
+        int zeilen = 0;
+        {
+            gb::RowSet rs = db.SQLSelect(
+                QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"),
+                key);
+            for (; !rs.AfterLastRow() && zeilen < 2; rs.MoveNext())
+                ++zeilen;
+            rs.Close();
+        }
+        if (zeilen == 1) {
+            Debug::SchreibeDebug(QStringLiteral("Schreibe SpeichereFeld(") + feld + ')');
+            db.SQLExecute(
+                QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = ? AND Nummer = ?"),
+                {wert, feld, nummer});
+            return;
+        }
+        // Duplicates would make every later read fall back to the default: the write leaves
+        // exactly one row.
+        if (zeilen > 1)
+            db.SQLExecute(
+                QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"), key);
+    }
+    Debug::SchreibeDebug(QStringLiteral("Insert SpeichereFeld(") + feld + ')');
+    db.InsertRecord(tabelle,
+                    {{QStringLiteral("Feld"), feld},
+                     {QStringLiteral("Nummer"), nummer},
+                     {QStringLiteral("Wert"), wert}});
+}
+
+} // namespace
+
+Voreinstellungen::Voreinstellungen(bool oeffnen)
+{
+    if (oeffnen) {
+        OeffnePrefDatei();
+        OeffneDB();
+    }
+}
+
+bool Voreinstellungen::LadeFeld(const QString &feld, qint64 nummer, QString &wert)
+{
+    PufferAbgleichen();
+    const bool offen = m_offeneSchluessel.contains(schluessel(feld, nummer));
+    QString gepuffert;
+    if (!offen && PufferLese(feld, nummer, gepuffert)) {
+        if (gepuffert == GlobaleDaten::KeinEintrag())
+            return false;
+        wert = gepuffert;
+        return true;
+    }
+
+    gb::Datenbank *db = offeneDB();
+    if (!db)
+        return false;
+
+    const QVariantList key {feld, nummer};
+    int zeilen = 0;
+    QString gelesen;
+    {
+        gb::RowSet rs = db->SQLSelect(
+            QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"), key);
+        for (; !rs.AfterLastRow() && zeilen < 2; rs.MoveNext()) {
+            if (zeilen == 0)
+                gelesen = rs.Text(QStringLiteral("Wert"));
+            ++zeilen;
+        }
+        rs.Close();
+    }
+
+    if (zeilen == 0) {
+        if (!offen)
+            PufferSchreibe(feld, nummer, GlobaleDaten::KeinEintrag());
+        return false;
+    }
+    if (zeilen > 1) {
+        // Which of them is meant cannot be told: drop them all, so the default applies until
+        // the setting is written again. Nothing is cached; the next read caches the missing row.
+        db->SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"),
+                       key);
+        return false;
+    }
+    if (gelesen == GlobaleDaten::LeerEintrag())
+        gelesen.clear();
+    if (!offen)
+        PufferSchreibe(feld, nummer, gelesen);
+    wert = gelesen;
+    return true;
+}
+
+bool Voreinstellungen::LadeFeld(const QString &feld, QString &wert)
+{
+    return LadeFeld(feld, 1, wert);
+}
+
+bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert)
+{
+    PufferAbgleichen();
+    gb::Datenbank *db = offeneDB();
+    if (!db) {
+        // Without a database the cache alone holds the value until the program ends.
+        PufferSchreibe(feld, nummer, wert);
+        return true;
+    }
+
+    const QString gespeichert = wert.isEmpty() ? GlobaleDaten::LeerEintrag() : wert;
+    const int tiefeVorher = db->TransaktionsTiefe();
+    bool ok = false;
+    try {
+        DBInterface::DBTransactionBegin(db);
+        if (db->TransaktionsTiefe() != tiefeVorher + 1) {
+            // Without a bracket a PostgreSQL delete could not be undone: write nothing.
+            Debug::DBErrorDebug(db);
+            return false;
+        }
+        ok = db->Tolerant([&] { schreibeZeile(*db, feld, nummer, gespeichert); });
+        if (!ok)
+            Debug::DBErrorDebug(db);
+        const bool abgeschlossen = DBInterface::DBTransactionCommit(db);
+        ok = ok && abgeschlossen;
+    } catch (const gb::DBFehler &) {
+        // The savepoint itself was refused: the bracket cannot be trusted any more.
+        if (db->TransaktionsTiefe() > tiefeVorher)
+            DBInterface::DBTransactionRollback(db);
+        Debug::DBErrorDebug(db);
+        ok = false;
+    }
+    if (!ok)
+        return false;
+
+    if (tiefeVorher > 0 && cachebar(nummer)) {
+        // The caller's transaction may still be rolled back: until it has ended, the key is
+        // read from the table, which on this connection shows the value written so far.
+        const QString k = schluessel(feld, nummer);
+        VorEinPuffer.remove(k);
+        m_offeneSchluessel.insert(k);
+        m_offeneDB = db;
+    } else {
+        PufferSchreibe(feld, nummer, wert);
+    }
+    return true;
+}
+
+bool Voreinstellungen::SpeichereFeld(const QString &feld, const QString &wert)
+{
+    return SpeichereFeld(feld, 1, wert);
+}
+
+void Voreinstellungen::ResetPuffer()
+{
+    VorEinPuffer.clear();
+    m_offeneSchluessel.clear();
+    m_offeneDB = nullptr;
+}
+
+bool Voreinstellungen::PufferLese(const QString &feld, qint64 nummer, QString &wert) const
+{
+    if (!cachebar(nummer))
+        return false;
+    const auto it = VorEinPuffer.constFind(schluessel(feld, nummer));
+    if (it == VorEinPuffer.constEnd())
+        return false;
+    wert = it.value();
+    return true;
+}
+
+void Voreinstellungen::PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert)
+{
+    if (!cachebar(nummer))
+        return;
+    VorEinPuffer.insert(schluessel(feld, nummer), wert);
+}
+
+void Voreinstellungen::PufferAbgleichen()
+{
+    if (m_offeneSchluessel.isEmpty())
+        return;
+    gb::Datenbank *db = offeneDB();
+    if (db == m_offeneDB && db && db->TransaktionsTiefe() > 0)
+        return;
+    m_offeneSchluessel.clear();
+    m_offeneDB = nullptr;
+}
+
+QString Voreinstellungen::LadeText(const QString &feld, const QString &vorgabe)
+{
+    QString wert;
+    return LadeFeld(feld, wert) ? wert : vorgabe;
+}
+
+qint64 Voreinstellungen::LadeGanzzahl(const QString &feld, qint64 vorgabe)
+{
+    QString wert;
+    return LadeFeld(feld, wert) ? Ganzzahl(wert, vorgabe) : vorgabe;
+}
+
+bool Voreinstellungen::LadeFlag(const QString &feld, bool vorgabe)
+{
+    QString wert;
+    return LadeFeld(feld, wert) ? FlagWert(wert, vorgabe) : vorgabe;
+}

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QColor>
+#include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+
+class QScreen;
+
+namespace gb {
+class Datenbank;
+}
 
 // The settings store: rows (Feld, Nummer, Wert) of the table Voreinstellung in the open
 // database, with a cache in front that also remembers keys without a row.
 //
-// The typed getters and setters are grouped by concern in files of their own
-// (VoreinstellungenFenster.cpp, ...); this file holds the primitives they rest on.
+// The typed getters and setters are grouped by concern in files of their own:
+// VoreinstellungenFenster.cpp (window state), VoreinstellungenFormate.cpp (currency, dates,
+// units), VoreinstellungenAusgabe.cpp (lists, printing, data sheet, export, HTML) and
+// VoreinstellungenDienste.cpp (numbering, backup, web fetch, category names, sync). A getter
+// returns its default when the setting has no row and also when its stored text is not of the
+// setting's form; a stored empty value reads as the empty text, 0 or false.
 class Voreinstellungen
 {
 public:
@@ -15,28 +29,229 @@ public:
     // start-up path); without, the store works on whatever database is open.
     explicit Voreinstellungen(bool oeffnen = true);
 
+    // True and the value when the setting has a row (a stored empty value gives the empty
+    // text); false when it has none, when no database is open and the key is not cached, or
+    // when duplicate rows were found (they are deleted). A refused select throws gb::DBFehler.
     bool LadeFeld(const QString &feld, qint64 nummer, QString &wert);
     bool LadeFeld(const QString &feld, QString &wert);
     // Returns false when the database refused the write; the cache then keeps the old value.
+    // Inside a caller's transaction the write joins it and is undone with it.
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert);
     bool SpeichereFeld(const QString &feld, const QString &wert);
     void ResetPuffer();
 
-    double GetLastUniqueID();
-    void SetLastUniqueID(double wert);
+    // The connection file and opening the database at start-up (VoreinstellungenDB.cpp).
+    void OeffnePrefDatei();
+    void OeffneDB();
+    void Speichern();
+
+    // --- Window geometry, open flags and window values -------------------------------------
+
+    // Stored under "Win" + name + the screen-size suffix and under "Win" + name.
+    void SetFensterInfo(const QString &name, qint64 left, qint64 top, qint64 width, qint64 height);
+    // False, with the outputs untouched, when no geometry (or no readable one) is stored.
+    bool GetFensterInfo(const QString &name, qint64 &left, qint64 &top, qint64 &width,
+                        qint64 &height);
+    // "-" width "-" height of the screen's available area; empty without a screen.
+    static QString ScreenSizeSuffix(const QScreen *screen);
 
     void SetOffen(const QString &key);
     void ResetOffen(const QString &key);
     bool IstOffen(const QString &key);
 
-    // The connection file and opening the database at start-up.
-    void OeffnePrefDatei();
-    void OeffneDB();
-    void Speichern();
+    // Window values under "Wert" + name, number n. The windows layer binds them to its
+    // controls: a text field takes the text form (left alone when it returns false), a check
+    // box the flag form, a popup GetFensterWertIndex.
+    void SetFensterWert(const QString &name, qint64 n, const QString &text);
+    void SetFensterWert(const QString &name, qint64 n, const char *text);
+    bool GetFensterWert(const QString &name, qint64 n, QString &text);
+    bool GetFensterWert(const QString &name, qint64 n, const char *) = delete;
+    void SetFensterWert(const QString &name, qint64 n, bool wert);
+    bool GetFensterWert(const QString &name, qint64 n, bool vorgabe);
+    void SetFensterWert(const QString &name, qint64 n, qint64 wert);
+    void SetFensterWert(const QString &name, qint64 n, int wert);
+    qint64 GetFensterWert(const QString &name, qint64 n, qint64 vorgabe);
+    qint64 GetFensterWert(const QString &name, qint64 n, int vorgabe);
+    // A popup's stored index: the default when none is stored or when the stored one is not
+    // an index of the popup's current rows (-1, no selection, is one).
+    qint64 GetFensterWertIndex(const QString &name, qint64 n, qint64 vorgabe, qint64 anzahl);
+    // The widths of a list's columns, first to last, hidden ones included.
+    void SetListenSpalten(const QString &name, qint64 n, const QList<int> &breiten);
+
+    void SetHilfePositionen(qint64 a, qint64 b, qint64 c, qint64 d);
+    void GetHilfePositionen(qint64 &a, qint64 &b, qint64 &c, qint64 &d);
+
+    // --- Currency, date format and units ---------------------------------------------------
+
+    QString GetWaehrungVor();
+    void SetWaehrungVor(const QString &wert);
+    QString GetWaehrungNach();
+    void SetWaehrungNach(const QString &wert);
+    QString GetWaehrungTrenn();
+    void SetWaehrungTrenn(const QString &wert);
+    QString GetWaehrungTausender();
+    void SetWaehrungTausender(const QString &wert);
+    qint64 GetWaehrungNachstellen();
+    QString GetWaehrungNachstellenText();
+    void SetWaehrungNachstellen(const QString &wert);
+    // Writes its default (by the language variant) on the first read in a database.
+    qint64 GetDatumFormat();
+    void SetDatumFormat(qint64 format);
+    QString GetDatumTrenn();
+    QString GetLaengeModellEinheit();
+    void SetLaengeModellEinheit(const QString &wert);
+    QString GetLaengeOriginalEinheit();
+    void SetLaengeOriginalEinheit(const QString &wert);
+    QString GetModellGewichtEinheit();
+    void SetModellGewichtEinheit(const QString &wert);
+    QString GetOriginalGewichtEinheit();
+    void SetOriginalGewichtEinheit(const QString &wert);
+    QString GetLeistungEinheit();
+    void SetLeistungEinheit(const QString &wert);
+    QString GetAnzugEinheit();
+    void SetAnzugEinheit(const QString &wert);
+    QString GetGeschwindigkeitEinheit();
+    void SetGeschwindigkeitEinheit(const QString &wert);
+
+    // --- List display, printing, data sheet, export and HTML -------------------------------
+
+    QString GetSchriftArtBildschirm();
+    void SetSchriftArtBildschirm(const QString &wert);
+    qint64 GetSchriftGroesseBildschirm();
+    void SetSchriftGroesseBildschirm(qint64 wert);
+    QString GetSchriftArtDrucker();
+    void SetSchriftArtDrucker(const QString &wert);
+    qint64 GetSchriftGroesseDrucker();
+    void SetSchriftGroesseDrucker(qint64 wert);
+    bool GetListHintergrund();
+    void SetListHintergrund(bool wert);
+    // The colour of every second list row, one for the light and one for the dark appearance;
+    // without the flag the desktop's current appearance chooses.
+    QColor GetListFarbe();
+    QColor GetListFarbe(bool dunkel);
+    void SetListFarbe(const QColor &farbe);
+    void SetListFarbe(const QColor &farbe, bool dunkel);
+    static bool DunkleDarstellung();
+    // The printer's page set-up; empty while Shift is held down, or when the stored one fails
+    // its length check or was stored on another platform.
+    QString GetPapierformat();
+    QString GetPapierformat(bool umschalt);
+    void SetPapierformat(const QString &format);
+    QString GetDruckerOS();
+    void SetDruckerOS(const QString &wert);
+    QString GetCUPSDrucken();
+    void SetCUPSDrucken(const QString &wert);
+    QString GetCUPSLoeschen();
+    void SetCUPSLoeschen(const QString &wert);
+    bool GetDruckenCUPS();
+    void SetDruckenCUPS(bool wert);
+    bool GetDruckenPDF();
+    void SetDruckenPDF(bool wert);
+
+    bool GetSteckbriefSeite();
+    void SetSteckbriefSeite(bool wert);
+    bool GetSteckbriefTrenn();
+    void SetSteckbriefTrenn(bool wert);
+    bool GetSteckbriefFormatiert();
+    void SetSteckbriefFormatiert(bool wert);
+    qint64 GetSteckbriefTitel();
+    void SetSteckbriefTitel(qint64 wert);
+    qint64 GetSteckbriefBildGroesseVon();
+    void SetSteckbriefBildGroesseVon(qint64 wert);
+    qint64 GetSteckbriefBildGroesseBis();
+    void SetSteckbriefBildGroesseBis(qint64 wert);
+
+    // 0 semicolon, 1 comma, 2 tab, 3 blank.
+    qint64 GetExportTrenn();
+    void SetExportTrenn(qint64 wert);
+    QString GetExportTrennZeichen();
+    bool GetTitelExportieren();
+    void SetTitelExportieren(bool wert);
+    QString GetHTMLUebersicht();
+    void SetHTMLUebersicht(const QString &wert);
+    QString GetHTMLHistorie();
+    void SetHTMLHistorie(const QString &wert);
+    QString GetHTMLErsatz();
+    void SetHTMLErsatz(const QString &wert);
+    QString GetHTMLLeben();
+    void SetHTMLLeben(const QString &wert);
+    QString GetHTMLNotiz();
+    void SetHTMLNotiz(const QString &wert);
+    QString GetHTMLFunktionen();
+    void SetHTMLFunktionen(const QString &wert);
+    QString GetHTMLZugbildung();
+    void SetHTMLZugbildung(const QString &wert);
+    qint64 GetHTMLVorschauHoehe();
+    void SetHTMLVorschauHoehe(qint64 wert);
+
+    static QString ResHTMLUebersicht();
+    static QString ResHTMLHistorie();
+    static QString ResHTMLErsatz();
+    static QString ResHTMLLeben();
+    static QString ResHTMLNotiz();
+    static QString ResHTMLFunktionen();
+    static QString ResHTMLZugbildung();
+
+    // --- Numbering, backup, update, web fetch, category names, sync, distribution ----------
+
+    double GetLastUniqueID();
+    void SetLastUniqueID(double wert);
+    // 0 always, 1 daily, 2 weekly, 3 monthly, 4 never.
+    qint64 GetDatensicherung();
+    void SetDatensicherung(qint64 wert);
+    // Seconds since 1970-01-01 00:00 UTC.
+    double GetLetztDatensicherung();
+    void SetLetztDatensicherung(double wert);
+    QString GetBackupOrdnerPfad();
+    void SetBackupOrdnerPfad(const QString &wert);
+    qint64 GetMaxBackup();
+    void SetMaxBackup(qint64 wert);
+    bool GetAutoSpeichern();
+    void SetAutoSpeichern(bool wert);
+    bool GetAutoUpdate();
+    void SetAutoUpdate(bool wert);
+    bool GetAutoSeriennummer();
+    void SetAutoSeriennummer(bool wert);
+    bool GetAutoSammlungsnummer();
+    void SetAutoSammlungsnummer(bool wert);
+
+    QString GetWebFetchName(qint64 n);
+    void SetWebFetchName(qint64 n, const QString &wert);
+    QString GetWebFetchURL(qint64 n);
+    void SetWebFetchURL(qint64 n, const QString &wert);
+    QString GetKategorienName(qint64 n);
+    // ";" and "," are dropped from the name: the category lists are separated by them.
+    void SetKategorienName(qint64 n, const QString &wert);
+
+    // The invalid date when none is stored or the stored time is not before now.
+    QDateTime GetLetztExportZeit();
+    void SetLetztExportZeit(const QDateTime &wert);
+    bool GetiOSSyncDirekt();
+    void SetiOSSyncDirekt(bool wert);
+    QString GetPort();
+    void SetPort(const QString &wert);
+    // 1 Ubuntu, 2 Mint, 3 Suse, 4 Manjaro, 5 Fedora.
+    qint64 GetLinuxDistribution();
+    void SetLinuxDistribution(qint64 wert);
+    bool GetLinuxDistributionEingestellt();
+
+    static QString ResURL();
+    static QString ResKategorie();
 
 private:
     bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
     void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
+    void PufferAbgleichen();
+    QString ErgaenzeScreenSize();
+    bool IsPapierformatOK(const QString &format);
+
+    QString LadeText(const QString &feld, const QString &vorgabe);
+    qint64 LadeGanzzahl(const QString &feld, qint64 vorgabe);
+    bool LadeFlag(const QString &feld, bool vorgabe);
 
     QHash<QString, QString> VorEinPuffer;
+    // Keys written inside a caller's transaction: they bypass the cache until the store sees
+    // no transaction open, since the caller may still roll the write back.
+    QSet<QString> m_offeneSchluessel;
+    gb::Datenbank *m_offeneDB = nullptr;
 };

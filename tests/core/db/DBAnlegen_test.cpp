@@ -5,9 +5,11 @@
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
+#include "framework/Programm.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace gb;
@@ -60,6 +62,10 @@ TEST_P(DBAnlegenTest, NewDatabaseHoldsTheTablesAndSchemaRowButNoVersionRow)
     EXPECT_EQ(
         db().SelectWert("select count(*) from Voreinstellung where Feld = ?", {"Version"}).toInt(),
         0);
+    if (GetParam() == DBTyp::PostgreSQL) {
+        // The shared record-ID mark of the server's clients.
+        EXPECT_FALSE(db().SelectWert("select to_regclass('gb_unique_id') is null").toBool());
+    }
     // Committed: another connection sees it.
     auto andere = fresh->ZweiteVerbindung();
     EXPECT_EQ(DBAktualisieren::GetDBSchema(andere.get()), 22);
@@ -115,6 +121,29 @@ TEST_P(DBAnlegenTest, ServerPasswordAppearsInNoMessageAndNoLogLine)
     EXPECT_FALSE(lies(log).contains("Geheim-7Qx!"));
     for (const QString &m : TestUmgebung::Gesehen().meldungen)
         EXPECT_FALSE(m.contains("Geheim-7Qx!"));
+}
+
+TEST_P(DBAnlegenTest, SeedRowsOfTheOpenDatabaseTakeItsSharedRecordIDs)
+{
+    // The new-server command makes the new database the open one before filling it.
+    fresh->AlsGlobale();
+    ASSERT_TRUE(DBAnlegen::DBAnlegen(&db(), GetParam()));
+    QSet<QString> ids;
+    qint64 groesste = 0;
+    for (const char *tabelle : {"Vorgabewerte", "Kategorien", "ListenAusgabe"}) {
+        RowSet rs
+            = db().SQLSelect(QStringLiteral("select ID from ") + DBSchema::Tabelle_(tabelle).name);
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            ids.insert(rs.Text("ID"));
+            groesste = std::max(groesste, rs.Integer("ID"));
+        }
+    }
+    EXPECT_EQ(ids.size(), 189 + 996 + 107);
+    EXPECT_EQ(GlobaleDaten::LastUniqueID, groesste);
+    if (GetParam() == DBTyp::PostgreSQL) {
+        // Another client continues above every seeded ID.
+        EXPECT_GE(db().SelectWert("select last_value from gb_unique_id").toLongLong(), groesste);
+    }
 }
 
 INSTANTIATE_BOTH_KINDS(DBAnlegenTest);
@@ -181,7 +210,7 @@ TEST_F(DBAnlegenDatei, SaveDialogChoosesTheFileThatBecomesTheOpenDatabase)
 {
     TestUmgebung::FrischeDatenbank vorher(DBTyp::SQLite);
     vorher.AlsGlobale();
-    GlobaleDaten::DatenbankTyp = DBTyp::PostgreSQL;
+    GlobaleDaten::DatenbankTyp = 2;
     GlobaleDaten::DatenbankPfad = QStringLiteral("/vorher.rsd");
 
     // Cancelled: nothing changes.
@@ -198,7 +227,20 @@ TEST_F(DBAnlegenDatei, SaveDialogChoosesTheFileThatBecomesTheOpenDatabase)
     EXPECT_TRUE(vorher.db->IsOpen()); // released to its owner, not closed here
     EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).absoluteFilePath(),
               QFileInfo(pfad).absoluteFilePath());
-    EXPECT_EQ(GlobaleDaten::DatenbankTyp, DBTyp::PostgreSQL); // the caller's to set
+    EXPECT_EQ(GlobaleDaten::DatenbankTyp, 2); // the caller's to set
     EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::Datenbank.get()), 22);
     GlobaleDaten::Datenbank.reset();
+}
+
+TEST_F(DBAnlegenDatei, LockedDatabaseQuitsWithoutWritingAnything)
+{
+    TestUmgebung::FrischeDatenbank neu(DBTyp::SQLite);
+    auto andere = neu.ZweiteVerbindung();
+    andere->SQLExecute("BEGIN IMMEDIATE"); // another instance is writing
+    EXPECT_FALSE(DBAnlegen::DBAnlegen(neu.db.get(), DBTyp::SQLite));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(Debug::ResDBLocked())});
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+    andere->SQLExecute("ROLLBACK");
+    EXPECT_TRUE(DBSchema::VorhandeneTabellen(neu.db.get()).isEmpty());
 }

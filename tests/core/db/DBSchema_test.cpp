@@ -75,7 +75,7 @@ TEST(DBSchemaBeschreibung, ThirteenTablesWithTheirColumnsAndIndexes)
     }
     EXPECT_EQ(alleIndexe, 54);
 
-    // Modelle: 50 + 7 text ... as typed; spot checks of order and type.
+    // Modelle: spot checks of order and type, and the count of each type.
     const DBSchema::Tabelle *m = DBSchema::FindeTabelle(QStringLiteral("modelle"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->spalten[18].name, QStringLiteral("Bauart"));

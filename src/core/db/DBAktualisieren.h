@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace gb {
+class Datenbank;
+}
+
+// Checking a database's schema before the program uses it, and bringing schemas 17 to 21 up
+// to the current one (22) step by step. The schema row itself lives in DBSchemaNummer.h.
+//
+// Every refusal shows its message, sets GlobaleDaten::ForceQuit and requests the quit; the
+// operation then returns false at once and nothing after the refusal runs, so callers only
+// have to stop when they get false. An upgrade is one transaction: when any step fails, the
+// database stays as it was, and a local file is copied aside before its first change.
+namespace DBAktualisieren {
+
+// --- Version check --------------------------------------------------------------------------
+
+// Checks a local database file: refuses a write-protected or locked file, a file that is not
+// a readable database (message, no forced quit), a newer schema and a backup copy; upgrades
+// schemas 17 to 21 and stamps the file with the schema and the program's version. True when
+// the file may be opened for use.
+bool Versionspruefung(const QString &datei);
+// Checks an open server database: refuses a newer schema. Writes nothing.
+bool Versionspruefung(gb::Datenbank *db);
+
+// False (after the refusal) for a schema above the program's.
+bool TesteNeuer(qint64 schema);
+// False (after the refusal) for a file named like a backup made on the file's own date: the
+// six characters after the first "-" of its name equal its modification date as YYMMDD.
+bool TesteBackup(const QString &datei);
+bool IstBackupName(const QString &dateiName, const QDate &geaendert);
+
+// Whether the file may not be written: no owner write permission (also for root, who could
+// write it anyway), not writable by this process, or its folder cannot take a journal.
+bool IstSchreibgeschuetzt(const QString &datei);
+
+// --- Upgrade driver -------------------------------------------------------------------------
+
+// Opens a private connection on a local file, runs the driver on it and closes it. Does
+// nothing for a write-protected file or one that does not open. False when the upgrade was
+// refused or failed.
+bool AktualisiereDB(const QString &datei);
+// Runs the steps that the stored schema number calls for, in one transaction, then writes
+// schema 22 and the program's version. Refuses schema 16 and lower. A local file is backed up
+// beside itself before the first change. False when the upgrade was refused or failed (the
+// database is then unchanged); a statement error that no step handles is raised after the
+// transaction was rolled back.
+bool AktualisiereDB(gb::Datenbank *db, int typ);
+
+// The version text that the stamp writes: major.minor, and .patch when that is above 0.
+QString ProgVersion();
+
+// Step 17: rebuilds Modelle when Bild1Eingearbeitet still has the boolean type.
+bool AktualisiereDB17(gb::Datenbank *db, int typ);
+void InitialisiereDB17(gb::Datenbank *db, int typ);
+bool IsFalschTyp(gb::Datenbank *db);
+
+// Step 18: rebuilds all 13 tables with their keys, carrying the old picture columns into the
+// PNG columns.
+bool AktualisiereDB18(gb::Datenbank *db, int typ);
+void InitialisiereDB18(gb::Datenbank *db, int typ);
+// PostgreSQL key constraint <tabelle>_pKey; the table must be one of the program's.
+void DropPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle);
+void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle);
+
+// Steps 19 to 21: the seven columns that Modelle gained since, their values and presets.
+bool AktualisiereDB19(gb::Datenbank *db, int typ);
+void InitialisiereDB19(gb::Datenbank *db, int typ);
+bool AktualisiereDB20(gb::Datenbank *db, int typ);
+void InitialisiereDB20(gb::Datenbank *db, int typ);
+bool AktualisiereDB21(gb::Datenbank *db, int typ);
+void InitialisiereDB21(gb::Datenbank *db, int typ);
+
+// --- Texts ----------------------------------------------------------------------------------
+
+QString ResSchreibGeschuetzt(const QString &kommentar = QString());
+QString ResSchreibGesperrt(const QString &kommentar = QString());
+QString ResFehlerNeuer(const QString &kommentar = QString());
+QString ResBackupAusgewaehlt(const QString &kommentar = QString());
+// "^1" the file's path.
+QString ResKeineDatenbank(const QString &kommentar = QString());
+// "^1" the path of the backup copy.
+QString ResSicherungFehler(const QString &kommentar = QString());
+
+} // namespace DBAktualisieren

@@ -1,0 +1,202 @@
+#include "core/db/DBAktualisieren.h"
+
+#include "core/db/DBAktualisierenIntern.h"
+#include "core/db/DBSchemaNummer.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DBAktualisieren {
+
+using namespace Intern;
+
+namespace {
+
+constexpr int SQLiteGesperrt = 6; // SQLITE_LOCKED
+constexpr int SQLiteNurLesen = 8; // SQLITE_READONLY
+
+bool istSperre(int code)
+{
+    return code == gb::DBFehlerGesperrt || code == SQLiteGesperrt;
+}
+
+bool ohneSchreibrecht(const QFileInfo &fi)
+{
+    // Root may write anything, so the permission bits tell what the user meant.
+    return !fi.isWritable() || !(fi.permissions() & QFileDevice::WriteOwner);
+}
+
+void meldeKeineDatenbank(const QString &datei, const QString &grund)
+{
+    Debug::SchreibeDebug(grund);
+    Hooks::Message(Programm::MitName(
+        ResKeineDatenbank().replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei))));
+}
+
+enum class Zugriff { Frei, Gesperrt, NurLesen };
+
+// Whether this connection could write now: another connection holding a write transaction
+// makes an immediate transaction wait and then fail as busy.
+Zugriff schreibZugriff(gb::Datenbank &db)
+{
+    if (db.TryExecute(QStringLiteral("BEGIN IMMEDIATE"))) {
+        db.TryExecute(QStringLiteral("ROLLBACK"));
+        return Zugriff::Frei;
+    }
+    if (istSperre(db.ErrorCode()))
+        return Zugriff::Gesperrt;
+    if (db.ErrorCode() == SQLiteNurLesen)
+        return Zugriff::NurLesen;
+    throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+}
+
+// Reads every page once, so that a truncated or damaged file is found before anything is
+// written to it.
+bool unbeschaedigt(gb::Datenbank &db)
+{
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
+    bool ok = !rs.AfterLastRow();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString zeile = rs.Value(0).toString();
+        if (zeile.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
+            Debug::SchreibeDebug(zeile);
+            ok = false;
+        }
+    }
+    rs.Close();
+    return ok;
+}
+
+} // namespace
+
+bool IstSchreibgeschuetzt(const QString &datei)
+{
+    const QFileInfo fi(datei);
+    // SQLite puts its journal beside the file, so the folder must take new files as well.
+    const QFileInfo ordner(fi.absolutePath());
+    return ohneSchreibrecht(fi) || ohneSchreibrecht(ordner);
+}
+
+bool IstBackupName(const QString &dateiName, const QDate &geaendert)
+{
+    const int strich = dateiName.indexOf(QLatin1Char('-'));
+    if (strich < 0 || !geaendert.isValid())
+        return false;
+    const QString teil = dateiName.mid(strich + 1, 6);
+    const QString datum
+        = QStringLiteral("%1").arg(geaendert.year(), 4, 10, QLatin1Char('0')).right(2)
+        + QStringLiteral("%1").arg(geaendert.month(), 2, 10, QLatin1Char('0'))
+        + QStringLiteral("%1").arg(geaendert.day(), 2, 10, QLatin1Char('0'));
+    return teil == datum;
+}
+
+bool TesteNeuer(qint64 schema)
+{
+    if (schema <= AktuellesSchema)
+        return true;
+    ErzwungenesEnde(ResFehlerNeuer());
+    return false;
+}
+
+bool TesteBackup(const QString &datei)
+{
+    const QFileInfo fi(datei);
+    if (!IstBackupName(fi.fileName(), fi.lastModified().date()))
+        return true;
+    ErzwungenesEnde(ResBackupAusgewaehlt());
+    return false;
+}
+
+bool Versionspruefung(gb::Datenbank *db)
+{
+    if (Beendet())
+        return false;
+    gb::Datenbank &d = Offen(db);
+    if (!d.Tabellen().contains(QStringLiteral("voreinstellung")))
+        return true; // no schema row: the driver refuses it as too old
+    return TesteNeuer(GetDBSchema(&d));
+}
+
+bool Versionspruefung(const QString &datei)
+{
+    if (datei.isEmpty() || Beendet() || !QFileInfo(datei).isFile())
+        return false;
+    if (IstSchreibgeschuetzt(datei)) {
+        ErzwungenesEnde(ResSchreibGeschuetzt());
+        return false;
+    }
+
+    // Opening reads the file, which also lets SQLite roll back a journal left by a crash. The
+    // check's own connection closes with its last owner on every way out.
+    gb::DatenbankPtr verbindung;
+    try {
+        verbindung = gb::Datenbank::OeffneSQLite(datei, false);
+    } catch (const gb::DBFehler &e) {
+        if (istSperre(e.code())) {
+            ErzwungenesEnde(ResSchreibGesperrt());
+        } else {
+            meldeKeineDatenbank(datei, e.message());
+        }
+        return false;
+    }
+    gb::Datenbank &db = *verbindung;
+
+    qint64 schema = 0;
+    try {
+        switch (schreibZugriff(db)) {
+        case Zugriff::Frei:
+            break;
+        case Zugriff::Gesperrt:
+            ErzwungenesEnde(ResSchreibGesperrt());
+            return false;
+        case Zugriff::NurLesen:
+            ErzwungenesEnde(ResSchreibGeschuetzt());
+            return false;
+        }
+        if (!unbeschaedigt(db)) {
+            meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
+            return false;
+        }
+        if (!db.Tabellen().contains(QStringLiteral("voreinstellung"))) {
+            meldeKeineDatenbank(datei, QStringLiteral("Tabelle Voreinstellung fehlt"));
+            return false;
+        }
+        schema = GetDBSchema(&db);
+    } catch (const gb::DBFehler &e) {
+        if (istSperre(e.code()))
+            ErzwungenesEnde(ResSchreibGesperrt());
+        else
+            meldeKeineDatenbank(datei, e.message());
+        return false;
+    }
+
+    // A newer schema and a backup copy are refused before anything is written to the file.
+    if (!TesteNeuer(schema) || !TesteBackup(datei))
+        return false;
+
+    try {
+        if (!AktualisiereDB(&db, gb::DBTyp::SQLite))
+            return false;
+        // The stamp replaces two rows by delete and insert: both or neither.
+        gb::Transaktion tx(db);
+        SetDBVersion(&db, ProgVersion());
+        SetDBSchema(&db);
+        if (!tx.Commit()) {
+            Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
+            Debug::DBErrorDebug(&db);
+        }
+    } catch (const gb::DBFehler &e) {
+        // Rolled back already: the file is as it was.
+        Debug::SchreibeDebug(e.message());
+        if (!Beendet())
+            ErzwungenesEnde(istSperre(e.code()) ? ResSchreibGesperrt() : ResFehlerUpdateDB());
+        return false;
+    }
+    return !Beendet();
+}
+
+} // namespace DBAktualisieren

@@ -1,0 +1,167 @@
+#include "core/db/DBAktualisieren.h"
+
+#include "core/db/DBAktualisierenIntern.h"
+#include "core/db/DBAnlegen.h"
+#include "core/db/HilfsroutinenWartung.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+#include <functional>
+#include <optional>
+
+// Steps 19 to 21: the columns that Modelle gained after the rebuild of step 18.
+namespace DBAktualisieren {
+
+using namespace Intern;
+
+namespace {
+
+bool hatSpalte(gb::Datenbank &db, const QString &tabelle, const QString &spalte)
+{
+    const auto spalten = db.Spalten(tabelle);
+    for (const auto &[name, typ] : spalten) {
+        if (name.compare(spalte, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool struktur(gb::Datenbank &db, const QStringList &anweisungen)
+{
+    try {
+        for (const QString &sql : anweisungen) {
+            db.SQLExecute(sql);
+            if (Beendet())
+                return false;
+        }
+    } catch (const gb::DBFehler &e) {
+        StrukturFehler(e);
+        return false;
+    }
+    return true;
+}
+
+// Runs the work inside a savepoint; when it fails, what it did is undone and its error handed
+// back, and the upgrade's transaction goes on.
+std::optional<gb::DBFehler> versuche(gb::Datenbank &db, const std::function<void()> &arbeit)
+{
+    std::optional<gb::DBFehler> fehler;
+    db.Tolerant([&] {
+        try {
+            arbeit();
+        } catch (const gb::DBFehler &e) {
+            fehler = e;
+            throw;
+        }
+    });
+    return fehler;
+}
+
+// A fill that fails is undone as a whole and shown; the upgrade goes on with the next step.
+// The fills give the new columns their values only where a row has none, so a column that was
+// there already keeps what it holds.
+void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
+{
+    if (const auto fehler = versuche(db, arbeit))
+        FuellFehler(*fehler);
+}
+
+} // namespace
+
+bool AktualisiereDB19(gb::Datenbank *db, int)
+{
+    return struktur(Offen(db),
+                    {QStringLiteral("Alter table Modelle add column LadeGut VarChar"),
+                     QStringLiteral("Alter table Modelle add column Aufschrift VarChar"),
+                     QStringLiteral("Alter table Modelle add column Sondermodell Boolean")});
+}
+
+void InitialisiereDB19(gb::Datenbank *dbp, int)
+{
+    gb::Datenbank &db = Offen(dbp);
+    fuelle(db, [&] {
+        db.SQLExecute(QStringLiteral("Update Ersatzteile Set Anzahl = 0 where Anzahl IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Ersatzteile Set Hersteller = '' where Hersteller IS NULL"));
+        db.SQLExecute(QStringLiteral(
+            "Update Ersatzteile Set ArtikelNummer = '' where ArtikelNummer IS NULL"));
+        db.SQLExecute(QStringLiteral("Update Modelle Set LadeGut = '' where LadeGut IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set Aufschrift = '' where Aufschrift IS NULL"));
+        // Bound, so that each kind gets its own form of false; a failure here is tolerated.
+        db.Tolerant([&] {
+            db.SQLExecute(
+                QStringLiteral("Update Modelle Set Sondermodell = ? where Sondermodell IS NULL"),
+                {false});
+        });
+        DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Ladegut"),
+                                        DBAnlegen::VorgabeLadegut());
+        Hilfsroutinen::TesteListenAusgbe(&db);
+    });
+}
+
+bool AktualisiereDB20(gb::Datenbank *db, int)
+{
+    return struktur(Offen(db),
+                    {QStringLiteral("Alter table Modelle add column Massstab Varchar"),
+                     QStringLiteral("Alter table Modelle add column Mindestradius Varchar")});
+}
+
+void InitialisiereDB20(gb::Datenbank *dbp, int)
+{
+    gb::Datenbank &db = Offen(dbp);
+    fuelle(db, [&] {
+        db.SQLExecute(QStringLiteral("Update Modelle Set Massstab = '' where Massstab IS NULL"));
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set Mindestradius = '' where Mindestradius IS NULL"));
+        DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Massstab"),
+                                        DBAnlegen::VorgabeMassstab());
+        DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Mindestradius"),
+                                        DBAnlegen::VorgabeMindestradius());
+        Hilfsroutinen::TesteListenAusgbe(&db);
+    });
+}
+
+bool AktualisiereDB21(gb::Datenbank *dbp, int typ)
+{
+    gb::Datenbank &db = Offen(dbp);
+    const std::pair<QString, QString> neu[] = {
+        {QStringLiteral("ModellGewicht"), QStringLiteral("Double")},
+        {QStringLiteral("SammlungsNummer"), QStringLiteral("Varchar")},
+    };
+    for (const auto &[spalte, art] : neu) {
+        const QString sql = DBAnlegen::SetDBTyp(typ,
+                                                QStringLiteral("Alter table Modelle add column ")
+                                                    + spalte + QLatin1Char(' ') + art);
+        const auto fehler = versuche(db, [&] { db.SQLExecute(sql); });
+        if (!fehler)
+            continue;
+        // A column that is there already counts as added; any other failure ends the upgrade.
+        bool vorhanden = false;
+        try {
+            vorhanden = hatSpalte(db, QStringLiteral("Modelle"), spalte);
+        } catch (const gb::DBFehler &) {
+        }
+        if (vorhanden) {
+            Debug::SchreibeDebug(fehler->message());
+            continue;
+        }
+        StrukturFehler(*fehler);
+        return false;
+    }
+    return !Beendet();
+}
+
+void InitialisiereDB21(gb::Datenbank *dbp, int)
+{
+    gb::Datenbank &db = Offen(dbp);
+    fuelle(db, [&] {
+        db.SQLExecute(
+            QStringLiteral("Update Modelle Set ModellGewicht = 0 where ModellGewicht IS NULL"));
+        db.SQLExecute(QStringLiteral(
+            "Update Modelle Set SammlungsNummer = '' where SammlungsNummer IS NULL"));
+        Hilfsroutinen::TesteListenAusgbe(&db);
+    });
+}
+
+} // namespace DBAktualisieren

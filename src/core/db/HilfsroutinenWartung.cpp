@@ -1,0 +1,173 @@
+#include "core/db/HilfsroutinenWartung.h"
+
+#include "core/db/DBAnlegen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ResourcenSpalten.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <functional>
+#include <optional>
+
+namespace Hilfsroutinen {
+
+namespace {
+
+const QStringList reindexTabellen = {
+    QStringLiteral("Dokumente"),      QStringLiteral("ErsatzTeile"), QStringLiteral("Funktionen"),
+    QStringLiteral("Historie"),       QStringLiteral("Kategorien"),  QStringLiteral("Lebenslauf"),
+    QStringLiteral("ListenAusgabe"),  QStringLiteral("Modelle"),     QStringLiteral("Vorgabewerte"),
+    QStringLiteral("Voreinstellung"), QStringLiteral("Zugbildung"),
+};
+
+gb::Datenbank &offen(gb::Datenbank *db)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    return *db;
+}
+
+// All of the work or none: a transaction of its own, or inside a caller's transaction a
+// savepoint, so that a failure here does not doom the caller's other work. Raises on failure.
+void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
+{
+    if (db.TransaktionsTiefe() == 0) {
+        gb::Transaktion tx(db);
+        arbeit();
+        if (!tx.Commit())
+            throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        return;
+    }
+    std::optional<gb::DBFehler> fehler;
+    db.Tolerant([&] {
+        try {
+            arbeit();
+        } catch (const gb::DBFehler &e) {
+            fehler = e;
+            throw;
+        }
+    });
+    if (fehler)
+        throw *fehler;
+}
+
+} // namespace
+
+void Reorganisieren(gb::Datenbank *dbp, bool)
+{
+    gb::Datenbank &db = offen(dbp);
+    TesteListenAusgbe(&db);
+    {
+        // The indexes of the database being reorganised, which need not be the program's.
+        gb::Transaktion tx(db);
+        for (const QString &t : reindexTabellen)
+            ReIndex(&db, t);
+        if (!tx.Commit())
+            Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
+    }
+    db.SQLExecute(QStringLiteral("VACUUM"));
+    Debug::DBErrorDebug(&db);
+    GlobaleDaten::KategorienPuffer.clear();
+    GlobaleDaten::VorgabePuffer.clear();
+    DBIntegrity(&db);
+}
+
+void ReIndex(gb::Datenbank *dbp, const QString &tabelle)
+{
+    gb::Datenbank &db = offen(dbp);
+    // The name goes into the statement, so only a name of the fixed list is taken.
+    QString name;
+    for (const QString &t : reindexTabellen) {
+        if (t.compare(tabelle, Qt::CaseInsensitive) == 0)
+            name = t;
+    }
+    if (name.isEmpty())
+        throw gb::DBFehler(-1, QStringLiteral("REINDEX: unbekannte Tabelle %1").arg(tabelle));
+    db.SQLExecute(
+        (db.IstPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX "))
+        + name);
+    Debug::DBErrorDebug(&db);
+}
+
+void DBIntegrity(gb::Datenbank *dbp)
+{
+    gb::Datenbank &db = offen(dbp);
+    if (db.IstPostgreSQL())
+        return;
+    QStringList probleme;
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA integrity_check"));
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString zeile = rs.Value(0).toString();
+        if (zeile.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+            probleme << zeile;
+    }
+    rs.Close();
+    for (const QString &p : std::as_const(probleme)) {
+        Debug::SchreibeDebug(p);
+        Hooks::Message(ResDBIntegraty());
+    }
+}
+
+bool FeldVorhanden(gb::Datenbank *db, const QString &feldDeutsch)
+{
+    gb::RowSet rs = offen(db).SQLSelect(
+        QStringLiteral("SELECT ID FROM ListenAusgabe WHERE FeldDeutsch = ?"), {feldDeutsch});
+    const bool da = !rs.AfterLastRow();
+    rs.Close();
+    return da;
+}
+
+void TesteListenAusgbe(gb::Datenbank *dbp)
+{
+    gb::Datenbank &db = offen(dbp);
+    const QStringList eintraege = Resourcen::ResSpaltenDeutsch().split(QLatin1Char(';'));
+    for (const QString &eintrag : eintraege) {
+        if (FeldVorhanden(&db, eintrag.mid(2)))
+            continue;
+        // Emptied and seeded together, so that a failed seed leaves the old rows.
+        imGanzen(db, [&] {
+            db.SQLExecute(QStringLiteral("Delete From ListenAusgabe"));
+            DBAnlegen::ListenInit(&db);
+        });
+        return;
+    }
+}
+
+void LoescheJournalDatei()
+{
+    const QString pfad = GlobaleDaten::DatenbankPfad;
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()
+        || !QFileInfo::exists(pfad + QStringLiteral("-journal")))
+        return;
+    // The open connection has dealt with it already when it read the file.
+    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+        && GlobaleDaten::Datenbank->Pfad() == pfad)
+        return;
+    try {
+        // Opening reads the schema, and the first read rolls a hot journal back.
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
+}
+
+QString ResReorgFortschritt()
+{
+    return QCoreApplication::translate("Hilfsroutinen", "Reorganize", "ResReorgFortschritt");
+}
+
+QString ResDBIntegraty()
+{
+    return QCoreApplication::translate(
+        "Hilfsroutinen",
+        "While checking the database errors occured.\r\rThis can lead to a lostof al data. "
+        "Please create a new database or restore a backup file.",
+        "ResDBIntegraty");
+}
+
+} // namespace Hilfsroutinen

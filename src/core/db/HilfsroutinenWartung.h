@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace gb {
+class Datenbank;
+}
+
+// Database maintenance: reorganisation, the list-column repair and the journal of a local
+// file left by a crash.
+namespace Hilfsroutinen {
+
+// Repairs the list-column table, rebuilds the indexes (one transaction), compacts the
+// database and, for a local file, checks its integrity (a message per reported problem).
+// Empties the category and preset caches. The progress window is not shown yet (fortschritt
+// is accepted for the callers that will ask for it). A refused statement raises gb::DBFehler.
+void Reorganisieren(gb::Datenbank *db, bool fortschritt);
+// REINDEX of one of the program's tables (any other name raises gb::DBFehler).
+void ReIndex(gb::Datenbank *db, const QString &tabelle);
+// SQLite only: "PRAGMA integrity_check"; shows ResDBIntegraty once per reported problem.
+void DBIntegrity(gb::Datenbank *db);
+
+// When a German title of Resourcen::ResSpaltenDeutsch has no row in ListenAusgabe, empties the
+// table and seeds it again, both in one transaction.
+void TesteListenAusgbe(gb::Datenbank *db);
+bool FeldVorhanden(gb::Datenbank *db, const QString &feldDeutsch);
+
+// Lets SQLite deal with a journal beside the local database file (GlobaleDaten::DatenbankPfad)
+// before the file is opened or copied. The journal is never deleted: it may be the only record
+// of a transaction that a crash interrupted. Opening and reading the database rolls such a
+// journal back; a journal that stays belongs to a transaction still running elsewhere.
+void LoescheJournalDatei();
+
+QString ResReorgFortschritt();
+QString ResDBIntegraty();
+
+} // namespace Hilfsroutinen

@@ -1,0 +1,161 @@
+#include "core/prefs/FileTypes.h"
+
+#include <QList>
+
+#include <deque>
+
+namespace FileTypes {
+
+namespace {
+
+// The objects never move once made: the accessors hand out their addresses.
+std::deque<FileType> typen;
+QList<const FileType *> pAllFileTypes;
+
+const FileType *pPreference = nullptr;
+const FileType *pTextDatei = nullptr;
+const FileType *pBildJpeg = nullptr;
+const FileType *pBildP = nullptr;
+const FileType *pBildMacpict = nullptr;
+const FileType *pBildBmp = nullptr;
+const FileType *pBildGif = nullptr;
+const FileType *pXMLDatei = nullptr;
+const FileType *pDatenbank = nullptr;
+const FileType *pHTMLDatei = nullptr;
+const FileType *pPDFDatei = nullptr;
+const FileType *pBildPng = nullptr;
+const FileType *pUntitled = nullptr;
+
+const FileType *neu(const char *name, const char *extensions, const char *macType,
+                    const char *macCreator, const char *uti = "")
+{
+    FileType t;
+    t.Name = QString::fromUtf8(name);
+    t.Extensions = QString::fromUtf8(extensions);
+    t.MacType = QString::fromUtf8(macType);
+    t.MacCreator = QString::fromUtf8(macCreator);
+    t.UTI = QString::fromUtf8(uti);
+    t.Imported = true;
+    typen.push_back(t);
+    pAllFileTypes.append(&typen.back());
+    return &typen.back();
+}
+
+} // namespace
+
+QStringList FileType::Muster() const
+{
+    QStringList out;
+    for (const QString &ext : Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << QLatin1Char('*') + ext.trimmed();
+    return out;
+}
+
+QString FileType::Filter() const
+{
+    return Name + QStringLiteral(" (") + Muster().join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+void Initialize()
+{
+    if (!typen.empty())
+        return;
+    pPreference = neu("Preference", ".Pref", "Pref", "GLBU");
+    pTextDatei = neu("TextDatei", ".txt", "TEXT", "ttxt");
+    pBildJpeg = neu("Bild (jpeg)", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "????");
+    pBildP = neu("Bild (pict)", ".mac;.pict;.pic;.pct", "PICT", "????");
+    pBildMacpict = neu("Bild (macpict)", ".pict", "PICT", "????");
+    pBildBmp = neu("Bild (bmp)", ".bmp", "BMPf", "????");
+    pBildGif = neu("Bild (gif)", ".gif", "GIFf", "????");
+    pXMLDatei = neu("XML-Datei", ".xml", "TEXT", "????");
+    pDatenbank = neu("Datenbank", ".rsd", "RSdb", "GLBU");
+    pHTMLDatei = neu("HTML-Datei", ".html", "HTML", "????");
+    pPDFDatei = neu("PDF-Datei", ".pdf", "PDF ", "????");
+    pBildPng = neu("Bild (png)", ".png", "PNGf", "ogle", "public.png");
+    pUntitled = neu("Synchronize", ".mml", "MML", "");
+}
+
+const FileType *Preference()
+{
+    return pPreference;
+}
+const FileType *TextDatei()
+{
+    return pTextDatei;
+}
+const FileType *BildJpeg()
+{
+    return pBildJpeg;
+}
+const FileType *BildP()
+{
+    return pBildP;
+}
+const FileType *BildMacpict()
+{
+    return pBildMacpict;
+}
+const FileType *BildBmp()
+{
+    return pBildBmp;
+}
+const FileType *BildGif()
+{
+    return pBildGif;
+}
+const FileType *XMLDatei()
+{
+    return pXMLDatei;
+}
+const FileType *Datenbank()
+{
+    return pDatenbank;
+}
+const FileType *HTMLDatei()
+{
+    return pHTMLDatei;
+}
+const FileType *PDFDatei()
+{
+    return pPDFDatei;
+}
+const FileType *BildPng()
+{
+    return pBildPng;
+}
+const FileType *Untitled()
+{
+    return pUntitled;
+}
+
+QString DialogFilter(const QString &namen)
+{
+    QList<const FileType *> gewaehlt;
+    for (const QString &name : namen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const FileType *t : std::as_const(pAllFileTypes)) {
+            if (t->Name == name.trimmed() && !gewaehlt.contains(t)) {
+                gewaehlt << t;
+                break;
+            }
+        }
+    }
+    QStringList eintraege;
+    if (gewaehlt.size() > 1) {
+        QStringList namenListe;
+        QStringList alle;
+        for (const FileType *t : std::as_const(gewaehlt)) {
+            namenListe << t->Name;
+            for (const QString &m : t->Muster()) {
+                if (!alle.contains(m))
+                    alle << m;
+            }
+        }
+        eintraege << namenListe.join(QStringLiteral(", ")) + QStringLiteral(" (")
+                + alle.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    for (const FileType *t : std::as_const(gewaehlt))
+        eintraege << t->Filter();
+    return eintraege.join(QStringLiteral(";;"));
+}
+
+} // namespace FileTypes

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's file types, by which the open and save dialogs filter. A dialog names the
+// types by their display names, several separated by ";".
+namespace FileTypes {
+
+struct FileType
+{
+    QString Name; // display name, the text dialog filters name the type by
+    QString Extensions; // each with its leading ".", separated by ";"
+    QString MacType;
+    QString MacCreator;
+    QString MIMEType;
+    QString UTI;
+    QString ConformsTo;
+    bool Imported = false;
+
+    // "*.jpg" for ".jpg", one per extension.
+    QStringList Muster() const;
+    // One entry of a file dialog's filter: "Name (*.ext ...)".
+    QString Filter() const;
+};
+
+// Registers the thirteen types; called once in the early start-up. Later calls change nothing.
+void Initialize();
+
+// Each returns its type, or nullptr before Initialize has run.
+const FileType *Preference();
+const FileType *TextDatei();
+const FileType *BildJpeg();
+const FileType *BildP();
+const FileType *BildMacpict();
+const FileType *BildBmp();
+const FileType *BildGif();
+const FileType *XMLDatei();
+const FileType *Datenbank();
+const FileType *HTMLDatei();
+const FileType *PDFDatei();
+const FileType *BildPng();
+const FileType *Untitled();
+
+// The file dialog filter for display names separated by ";": one entry per known type, led by
+// an entry of all of them when there are several. Empty (all files) when no name is known.
+QString DialogFilter(const QString &namen);
+
+} // namespace FileTypes

@@ -1,0 +1,371 @@
+#include "support/TestUmgebung.h"
+
+#include "AlteSchemata.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAnlegen.h"
+#include "core/db/DBSchemaNummer.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace gb;
+using namespace DBAktualisieren;
+
+namespace {
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+void setzeGeaendert(const QString &pfad, const QDateTime &wann)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(wann, QFileDevice::FileModificationTime));
+}
+
+QStringList dateien(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class Versionspruefung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestUmgebung::Zuruecksetzen();
+        ASSERT_TRUE(dir.isValid());
+        datei = dir.filePath(QStringLiteral("Trains.rsd"));
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TestUmgebung::Zuruecksetzen();
+    }
+
+    // A file of the given schema with sample rows; 22 is a newly created database.
+    void baue(int schema, const QString &pfad = QString())
+    {
+        auto db = Datenbank::OeffneSQLite(pfad.isEmpty() ? datei : pfad, true);
+        if (schema == 22) {
+            ASSERT_TRUE(DBAnlegen::DBAnlegen(db.get(), DBTyp::SQLite));
+            SetDBVersion(db.get(), QStringLiteral("7.2"));
+        } else {
+            AlteSchemata::Baue(*db, schema);
+            AlteSchemata::Fuelle(*db, schema);
+        }
+        db->Close();
+    }
+    DatenbankPtr oeffne() { return Datenbank::OeffneSQLite(datei, false); }
+
+    TestUmgebung::FesteUhr uhr {QDateTime(QDate(2024, 5, 17), QTime(14, 30, 5))};
+    QTemporaryDir dir;
+    QString datei;
+};
+
+TEST_F(Versionspruefung, BackupNameRule)
+{
+    const QDate tag(2024, 1, 15);
+    const struct
+    {
+        const char *name;
+        QDate geaendert;
+        bool backup;
+    } faelle[] = {
+        {"Trains-2401151230.rsd", tag, true},
+        {"Trains-2401151230.rsd", tag.addDays(1), false},
+        {"Trains.rsd", tag, false}, // no "-"
+        {"Meine-Bahn-2401151230.rsd", tag, false}, // only the first "-" counts
+        {"Trains-2401.rsd", tag, false}, // fewer than six characters
+        {"Trains-240115.rsd", tag, true},
+        {"T-0501011200.rsd", QDate(1905, 1, 1), true}, // two digits of a four-digit year
+        {"Trains-2401151230.rsd", QDate(), false},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(IstBackupName(QString::fromLatin1(f.name), f.geaendert), f.backup) << f.name;
+}
+
+TEST_F(Versionspruefung, NewerSchemaIsRefused)
+{
+    EXPECT_TRUE(TesteNeuer(22));
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_FALSE(TesteNeuer(23));
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Programm::MitName(ResFehlerNeuer())});
+}
+
+class VersionspruefungSchema : public Versionspruefung, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
+{
+    const int schema = GetParam();
+    baue(schema);
+    const QByteArray vorher = lies(datei);
+
+    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+
+    auto db = oeffne();
+    EXPECT_EQ(GetDBSchema(db.get()), 22);
+    EXPECT_EQ(AlteSchemata::Wert(*db,
+                                 QStringLiteral("SELECT COUNT(*) FROM Voreinstellung "
+                                                "WHERE Feld = 'Version'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(AlteSchemata::Wert(*db,
+                                 QStringLiteral("SELECT Wert FROM Voreinstellung "
+                                                "WHERE Feld = 'Version'")),
+              ProgVersion());
+    db->Close();
+
+    // An upgrade copies the file aside first; a current file is only stamped.
+    const QString sicherung = dir.filePath(QStringLiteral("Trains-2405171430.rsd"));
+    if (schema < 22) {
+        EXPECT_EQ(
+            dateien(dir.path()),
+            (QStringList {QStringLiteral("Trains-2405171430.rsd"), QStringLiteral("Trains.rsd")}));
+        EXPECT_EQ(lies(sicherung), vorher);
+    } else {
+        EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemata, VersionspruefungSchema, ::testing::Range(17, 23));
+
+// Bad files: each gets its message, and neither the file nor its folder changes.
+TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
+{
+    const auto keineDB = [this] {
+        return Programm::MitName(
+            ResKeineDatenbank().replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei)));
+    };
+    const struct Fall
+    {
+        const char *name;
+        std::function<void()> vorbereiten;
+        std::function<QString()> meldung;
+        bool erzwungen;
+    } faelle[] = {
+        {"newer schema",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, "23");
+         },
+         [] { return Programm::MitName(ResFehlerNeuer()); }, true},
+        {"schema 16",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, "16");
+         },
+         [] { return Programm::MitName(ResKeinUpdate()); }, true},
+        {"no schema row",
+         [&] {
+             baue(21);
+             auto db = oeffne();
+             AlteSchemata::SetzeSchema(*db, QString());
+         },
+         [] { return Programm::MitName(ResKeinUpdate()); }, true},
+        {"write protected",
+         [&] {
+             baue(19);
+             QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         },
+         [] { return Programm::MitName(ResSchreibGeschuetzt()); }, true},
+        {"folder write protected",
+         [&] {
+             baue(19);
+             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         },
+         [] { return Programm::MitName(ResSchreibGeschuetzt()); }, true},
+        {"backup copy",
+         [&] {
+             datei = dir.filePath(QStringLiteral("Trains-2405171200.rsd"));
+             baue(19);
+             setzeGeaendert(datei, QDateTime(QDate(2024, 5, 17), QTime(12, 0)));
+         },
+         [] { return Programm::MitName(ResBackupAusgewaehlt()); }, true},
+        {"text file", [&] { schreibe(datei, "Name;Hersteller\nBR 01;Märklin\n"); }, keineDB, false},
+        {"empty file", [&] { schreibe(datei, QByteArray()); }, keineDB, false},
+        {"database of another program",
+         [&] {
+             auto db = Datenbank::OeffneSQLite(datei, true);
+             db->SQLExecute(QStringLiteral("CREATE TABLE Kunden (ID INTEGER, Name TEXT)"));
+         },
+         keineDB, false},
+        {"truncated",
+         [&] {
+             baue(21);
+             const QByteArray b = lies(datei);
+             schreibe(datei, b.left(b.size() / 2));
+         },
+         keineDB, false},
+        {"damaged pages",
+         [&] {
+             baue(21);
+             QByteArray b = lies(datei);
+             for (int i = 4096; i < b.size(); i += 4096)
+                 b.replace(i, 64, QByteArray(64, '\xa5'));
+             schreibe(datei, b);
+         },
+         keineDB, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const QString &n : dateien(dir.path()))
+            QFile::remove(dir.filePath(n));
+        datei = dir.filePath(QStringLiteral("Trains.rsd"));
+        f.vorbereiten();
+        const QByteArray vorher = lies(datei);
+        const QStringList vorherDateien = dateien(dir.path());
+        const QDateTime vorherGeaendert = QFileInfo(datei).lastModified();
+
+        EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {f.meldung()});
+        EXPECT_EQ(GlobaleDaten::ForceQuit, f.erzwungen);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, f.erzwungen ? 1 : 0);
+        EXPECT_EQ(lies(datei), vorher);
+        EXPECT_EQ(dateien(dir.path()), vorherDateien);
+        EXPECT_EQ(QFileInfo(datei).lastModified(), vorherGeaendert);
+    }
+}
+
+// An upgrade that fails leaves the file as it was, beside the copy made before it began.
+TEST_F(Versionspruefung, FailedUpgradeKeepsTheFileAndItsCopy)
+{
+    const struct
+    {
+        const char *name;
+        int schema;
+        const char *stoerung;
+    } faelle[] = {
+        {"step 17 raises", 17, "CREATE TABLE ModelleTemp (ID VarChar)"},
+        {"step 18 fails", 18, "INSERT INTO Dokumente (ID, Art) VALUES ('500001', 4)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        for (const QString &n : dateien(dir.path()))
+            QFile::remove(dir.filePath(n));
+        baue(f.schema);
+        oeffne()->SQLExecute(QString::fromLatin1(f.stoerung));
+        const QByteArray vorher = lies(datei);
+
+        EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ResFehlerUpdateDB()});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+        EXPECT_EQ(lies(datei), vorher);
+        EXPECT_EQ(lies(dir.filePath(QStringLiteral("Trains-2405171430.rsd"))), vorher);
+    }
+}
+
+TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
+{
+    baue(21);
+    auto andere = oeffne();
+    ASSERT_TRUE(andere->Begin());
+    andere->SQLExecute(QStringLiteral("UPDATE Modelle SET Baureihe = 'E 94' WHERE ID = '100002'"));
+
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(ResSchreibGesperrt())});
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+
+    // The other program's work is not disturbed, and the file was not upgraded.
+    ASSERT_TRUE(andere->Commit());
+    EXPECT_EQ(AlteSchemata::Wert(*andere,
+                                 QStringLiteral("SELECT Baureihe FROM Modelle "
+                                                "WHERE ID = '100002'")),
+              QStringLiteral("E 94"));
+    EXPECT_EQ(GetDBSchema(andere.get()), 21);
+    EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
+}
+
+TEST_F(Versionspruefung, NothingRunsOnceAQuitIsUnderWay)
+{
+    baue(19);
+    const QByteArray vorher = lies(datei);
+    GlobaleDaten::ForceQuit = true;
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_FALSE(AktualisiereDB(datei));
+    EXPECT_EQ(lies(datei), vorher);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+}
+
+TEST_F(Versionspruefung, MissingFileIsLeftToTheCaller)
+{
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(dir.filePath(QStringLiteral("fehlt.rsd"))));
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(QString()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_TRUE(dateien(dir.path()).isEmpty());
+}
+
+// The server form only refuses a newer schema and writes nothing.
+class VersionspruefungVerbindung : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        TestUmgebung::Zuruecksetzen();
+        fresh = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam());
+        AlteSchemata::Baue(*fresh->db, 21);
+        AlteSchemata::Fuelle(*fresh->db, 21);
+    }
+    void TearDown() override { TestUmgebung::Zuruecksetzen(); }
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
+};
+
+TEST_P(VersionspruefungVerbindung, RefusesOnlyANewerSchema)
+{
+    Datenbank &db = *fresh->db;
+    const struct
+    {
+        const char *wert;
+        bool besteht;
+    } faelle[] = {{"21", true}, {"22", true}, {nullptr, true}, {"23", false}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.wert ? f.wert : "no row");
+        TestUmgebung::Zuruecksetzen();
+        AlteSchemata::SetzeSchema(db, f.wert ? QString::fromLatin1(f.wert) : QString());
+        const QStringList vorher = AlteSchemata::Abbild(db);
+        EXPECT_EQ(DBAktualisieren::Versionspruefung(&db), f.besteht);
+        EXPECT_EQ(GlobaleDaten::ForceQuit, !f.besteht);
+        EXPECT_EQ(AlteSchemata::Abbild(db), vorher);
+    }
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Programm::MitName(ResFehlerNeuer())});
+}
+
+INSTANTIATE_BOTH_KINDS(VersionspruefungVerbindung);

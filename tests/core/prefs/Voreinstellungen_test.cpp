@@ -1,0 +1,312 @@
+#include "PrefsUmgebung.h"
+
+#include "core/db/DBInterface.h"
+#include "framework/Debug.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using gb::DBFehler;
+
+class VoreinstellungenStore : public PrefsTest
+{
+};
+
+TEST_P(VoreinstellungenStore, ValuesReadBackAsWritten)
+{
+    // Each value survives the table (a fresh cache reads from it) and the cache alike.
+    const QStringList werte {QString(),
+                             QStringLiteral("x"),
+                             QStringLiteral("Größe € ✓"),
+                             QStringLiteral("a'); DROP TABLE Voreinstellung; --"),
+                             QString(5000, QLatin1Char('z')),
+                             QStringLiteral(" blanks ")};
+    for (int i = 0; i < werte.size(); ++i) {
+        const QString feld = QStringLiteral("Feld%1").arg(i);
+        ASSERT_TRUE(vor->SpeichereFeld(feld, werte[i]));
+        for (bool leer : {false, true}) {
+            if (leer)
+                vor->ResetPuffer();
+            QString gelesen = QStringLiteral("unberuehrt");
+            EXPECT_TRUE(vor->LadeFeld(feld, gelesen)) << i;
+            EXPECT_EQ(gelesen, werte[i]) << i << (leer ? " from the table" : " from the cache");
+        }
+    }
+    // The empty value is kept in the table as its marker, never as an empty text.
+    EXPECT_EQ(zeilen(QStringLiteral("Feld0")), QStringList {QStringLiteral("_Leer_")});
+}
+
+TEST_P(VoreinstellungenStore, StoredEmptyMarkerAndNullReadAsEmptyText)
+{
+    direkt(QStringLiteral("Marker"), 1, QStringLiteral("_Leer_"));
+    db().SQLExecute(QStringLiteral("INSERT INTO Voreinstellung (Feld, Nummer) VALUES ('Null', 1)"));
+    for (const QString &feld : {QStringLiteral("Marker"), QStringLiteral("Null")}) {
+        QString gelesen = QStringLiteral("x");
+        EXPECT_TRUE(vor->LadeFeld(feld, gelesen)) << feld.toStdString();
+        EXPECT_EQ(gelesen, QString()) << feld.toStdString();
+    }
+}
+
+TEST_P(VoreinstellungenStore, MissingRowIsCachedUntilWrittenOrReset)
+{
+    QString w;
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Fehlt"), w));
+    // A row added behind the store's back is not seen: the miss is answered from the cache.
+    direkt(QStringLiteral("Fehlt"), 1, QStringLiteral("von aussen"));
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Fehlt"), w));
+    vor->ResetPuffer();
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Fehlt"), w));
+    EXPECT_EQ(w, QStringLiteral("von aussen"));
+
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Neu"), QStringLiteral("jetzt")));
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Neu"), w));
+    EXPECT_EQ(w, QStringLiteral("jetzt"));
+}
+
+TEST_P(VoreinstellungenStore, DuplicateRowsAreDroppedAndNothingIsCached)
+{
+    tabelleOhneSchluessel();
+    direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("a"));
+    direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("b"));
+    direkt(QStringLiteral("Doppelt"), 2, QStringLiteral("andere Nummer"));
+    QString w;
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Doppelt"), w));
+    EXPECT_TRUE(zeilen(QStringLiteral("Doppelt")).isEmpty());
+    EXPECT_EQ(zeilen(QStringLiteral("Doppelt"), 2).size(), 1);
+    // Nothing was cached, so a row written afterwards by other means is found.
+    direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("c"));
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Doppelt"), w));
+    EXPECT_EQ(w, QStringLiteral("c"));
+}
+
+TEST_P(VoreinstellungenStore, WriteLeavesExactlyOneRow)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log.txt"));
+    Debug::SetzeAusgabe(true, log);
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Einmal"), QStringLiteral("1")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Einmal"), QStringLiteral("2")));
+    EXPECT_EQ(zeilen(QStringLiteral("Einmal")), QStringList {QStringLiteral("2")});
+
+    // Duplicates left by other means are merged by the next write.
+    tabelleOhneSchluessel();
+    direkt(QStringLiteral("Zweimal"), 1, QStringLiteral("a"));
+    direkt(QStringLiteral("Zweimal"), 1, QStringLiteral("b"));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Zweimal"), QStringLiteral("c")));
+    EXPECT_EQ(zeilen(QStringLiteral("Zweimal")), QStringList {QStringLiteral("c")});
+    Debug::SetzeAusgabe(false, QString());
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(trace.contains(QStringLiteral("Insert SpeichereFeld(Einmal)")));
+    // SQLite edits the existing row; PostgreSQL deletes it and inserts anew.
+    EXPECT_EQ(trace.contains(QStringLiteral("Schreibe SpeichereFeld(Einmal)")),
+              !db().IstPostgreSQL());
+}
+
+TEST_P(VoreinstellungenStore, NumberIsPartOfTheKeyAndOnlySmallNumbersAreCached)
+{
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("WebFetchName"), 1, QStringLiteral("eins")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("WebFetchName"), 2, QStringLiteral("zwei")));
+    // Field names that begin with digits cannot meet another number's key.
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("1X"), 1, QStringLiteral("a")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("X"), 11, QStringLiteral("b")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("X"), 0, QStringLiteral("null")));
+    QString w;
+    const struct
+    {
+        const char *feld;
+        qint64 nummer;
+        const char *wert;
+    } faelle[] = {{"WebFetchName", 1, "eins"},
+                  {"WebFetchName", 2, "zwei"},
+                  {"1X", 1, "a"},
+                  {"X", 11, "b"},
+                  {"X", 0, "null"}};
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(vor->LadeFeld(QLatin1String(f.feld), f.nummer, w)) << f.feld << f.nummer;
+        EXPECT_EQ(w, QLatin1String(f.wert)) << f.feld << f.nummer;
+    }
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("WebFetchName"), 3, w));
+
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Gross"), 999, QStringLiteral("alt")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Gross"), 1000, QStringLiteral("alt")));
+    direktAendern(QStringLiteral("Gross"), 999, QStringLiteral("neu"));
+    direktAendern(QStringLiteral("Gross"), 1000, QStringLiteral("neu"));
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Gross"), 999, w));
+    EXPECT_EQ(w, QStringLiteral("alt")); // cached
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Gross"), 1000, w));
+    EXPECT_EQ(w, QStringLiteral("neu")); // read from the table every time
+}
+
+TEST_P(VoreinstellungenStore, WithoutDatabaseTheCacheAloneHoldsValues)
+{
+    GlobaleDaten::Datenbank.reset();
+    QString w;
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Ohne"), w));
+    EXPECT_TRUE(vor->SpeichereFeld(QStringLiteral("Ohne"), QStringLiteral("gepuffert")));
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Ohne"), w));
+    EXPECT_EQ(w, QStringLiteral("gepuffert"));
+    vor->ResetPuffer();
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Ohne"), w));
+
+    // A miss without database is not cached: once a database is open, its row is found.
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Spaeter"), w));
+    direkt(QStringLiteral("Spaeter"), 1, QStringLiteral("da"));
+    fresh->AlsGlobale();
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Spaeter"), w));
+    EXPECT_EQ(w, QStringLiteral("da"));
+    EXPECT_TRUE(zeilen(QStringLiteral("Ohne")).isEmpty());
+}
+
+TEST_P(VoreinstellungenStore, AfterADatabaseSwitchTheNewDatabaseAnswers)
+{
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Wo"), QStringLiteral("erste")));
+    TestUmgebung::FrischeDatenbank zweite(GetParam());
+    LegeVoreinstellungAn(*zweite.db);
+    zweite.db->SQLExecute(
+        QStringLiteral("INSERT INTO Voreinstellung (Feld, Nummer, Wert) VALUES ('Wo', 1, ?)"),
+        {QStringLiteral("zweite")});
+    zweite.AlsGlobale();
+    vor->ResetPuffer();
+    QString w;
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Wo"), w));
+    EXPECT_EQ(w, QStringLiteral("zweite"));
+    GlobaleDaten::Datenbank.reset();
+}
+
+TEST_P(VoreinstellungenStore, RefusedSelectReachesTheReaderAndFailsTheWriter)
+{
+    db().SQLExecute(QStringLiteral("DROP TABLE Voreinstellung"));
+    QString w;
+    EXPECT_THROW(vor->LadeFeld(QStringLiteral("A"), w), DBFehler);
+    EXPECT_FALSE(vor->SpeichereFeld(QStringLiteral("A"), QStringLiteral("x")));
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    // The refused value did not reach the cache either.
+    EXPECT_THROW(vor->LadeFeld(QStringLiteral("A"), w), DBFehler);
+}
+
+// A write inside a caller's transaction is part of it: the caller's commit keeps it, the
+// caller's rollback undoes it, and the cache follows the table either way.
+TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
+{
+    for (bool festschreiben : {false, true}) {
+        const QString feld = festschreiben ? QStringLiteral("Commit") : QStringLiteral("Rollback");
+        ASSERT_TRUE(vor->SpeichereFeld(feld, QStringLiteral("alt")));
+        QString w;
+        ASSERT_TRUE(vor->LadeFeld(feld, w));
+
+        DBInterface::DBTransactionBegin();
+        ASSERT_TRUE(vor->SpeichereFeld(feld, QStringLiteral("neu")));
+        EXPECT_EQ(db().TransaktionsTiefe(), 1) << "the write must not end the caller's bracket";
+        ASSERT_TRUE(vor->LadeFeld(feld, w));
+        EXPECT_EQ(w, QStringLiteral("neu"));
+        {
+            auto andere = fresh->ZweiteVerbindung();
+            gb::RowSet rs = andere->SQLSelect(
+                QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"), {feld});
+            ASSERT_FALSE(rs.AfterLastRow()) << "the old row must stay visible to others";
+            EXPECT_EQ(rs.Text(QStringLiteral("Wert")), QStringLiteral("alt"));
+            rs.Close();
+            andere->Close();
+        }
+        if (festschreiben)
+            ASSERT_TRUE(DBInterface::DBTransactionCommit());
+        else
+            DBInterface::DBTransactionRollback();
+
+        const QString erwartet = festschreiben ? QStringLiteral("neu") : QStringLiteral("alt");
+        ASSERT_TRUE(vor->LadeFeld(feld, w));
+        EXPECT_EQ(w, erwartet);
+        EXPECT_EQ(zeilen(feld), QStringList {erwartet});
+    }
+}
+
+TEST_P(VoreinstellungenStore, RollbackOfTheCallerAlsoForgetsNewKeysAndLaterTransactions)
+{
+    DBInterface::DBTransactionBegin();
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Neu"), QStringLiteral("n")));
+    DBInterface::DBTransactionRollback();
+    // The next transaction starts before the store is asked again.
+    DBInterface::DBTransactionBegin();
+    QString w;
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
+    ASSERT_TRUE(DBInterface::DBTransactionCommit());
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
+    EXPECT_TRUE(zeilen(QStringLiteral("Neu")).isEmpty());
+}
+
+TEST_P(VoreinstellungenStore, RefusedWriteKeepsTheOldRowAndTheOldCache)
+{
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("alt")));
+    verweigereWert();
+    Debug::SetzeAusgabe(true, QString());
+    for (const QString &feld : {QStringLiteral("Da"), QStringLiteral("Fehlt")}) {
+        EXPECT_FALSE(vor->SpeichereFeld(feld, QStringLiteral("verweigert")));
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    }
+    Debug::SetzeAusgabe(false, QString());
+    QString w;
+    for (bool leer : {false, true}) {
+        if (leer)
+            vor->ResetPuffer();
+        ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Da"), w));
+        EXPECT_EQ(w, QStringLiteral("alt"));
+        EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Fehlt"), w));
+    }
+    // On PostgreSQL the old row was deleted before the refused insert: it must be back.
+    EXPECT_EQ(zeilen(QStringLiteral("Da")), QStringList {QStringLiteral("alt")});
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+}
+
+TEST_P(VoreinstellungenStore, RefusedWriteLeavesTheCallersTransactionUsable)
+{
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("alt")));
+    verweigereWert();
+    DBInterface::DBTransactionBegin();
+    db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('1')"));
+    EXPECT_FALSE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("verweigert")));
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Auch"), QStringLiteral("ok")));
+    db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('2')"));
+    ASSERT_TRUE(DBInterface::DBTransactionCommit());
+    EXPECT_EQ(db().SelectWert(QStringLiteral("SELECT COUNT(*) FROM Nebenbei")).toInt(), 2);
+    EXPECT_EQ(zeilen(QStringLiteral("Da")), QStringList {QStringLiteral("alt")});
+    EXPECT_EQ(zeilen(QStringLiteral("Auch")), QStringList {QStringLiteral("ok")});
+    QString w;
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Auch"), w));
+    EXPECT_EQ(w, QStringLiteral("ok"));
+}
+
+TEST_P(VoreinstellungenStore, LastUniqueIDKeepsThirteenDigits)
+{
+    EXPECT_EQ(vor->GetLastUniqueID(), 0.0);
+    vor->SetLastUniqueID(1234567890123.0);
+    EXPECT_EQ(zeilen(QStringLiteral("LastUniqueID")),
+              QStringList {QStringLiteral("1234567890123")});
+    vor->ResetPuffer();
+    EXPECT_EQ(vor->GetLastUniqueID(), 1234567890123.0);
+    vor->SetLastUniqueID(41.6);
+    EXPECT_EQ(zeilen(QStringLiteral("LastUniqueID")), QStringList {QStringLiteral("42")});
+}
+
+TEST_P(VoreinstellungenStore, OpenFlagsAreTrueOnlyForOne)
+{
+    EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));
+    vor->SetOffen(QStringLiteral("Modelle"));
+    EXPECT_EQ(zeilen(QStringLiteral("OffenModelle")), QStringList {QStringLiteral("1")});
+    EXPECT_TRUE(vor->IstOffen(QStringLiteral("Modelle")));
+    vor->ResetOffen(QStringLiteral("Modelle"));
+    EXPECT_EQ(zeilen(QStringLiteral("OffenModelle")), QStringList {QStringLiteral("0")});
+    EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));
+    for (const char *wert : {"true", " 1", "2", "_Leer_"}) {
+        direkt(QStringLiteral("OffenX"), 1, QLatin1String(wert));
+        vor->ResetPuffer();
+        EXPECT_FALSE(vor->IstOffen(QStringLiteral("X"))) << wert;
+        db().SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = 'OffenX'"));
+    }
+}
+
+INSTANTIATE_BOTH_KINDS(VoreinstellungenStore);
