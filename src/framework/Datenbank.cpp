@@ -234,6 +234,10 @@ void RowSet::MoveFirst()
     }
     if (m_query.lastQuery().isEmpty())
         return; // closed or never run
+    if (!m_query.isForwardOnly() && m_query.isActive()) {
+        m_onRow = m_query.first(); // a buffered result goes back without asking again
+        return;
+    }
     m_query.finish();
     if (!m_query.exec()) {
         const QSqlError e = m_query.lastError();
