@@ -366,11 +366,11 @@ QString RowSet::Text(const QString &name) const
             if (PQgetisnull(res, zeile, i))
                 return QString();
             switch (PQftype(res, i)) {
-            case 25:   // text
+            case 25: // text
             case 1043: // varchar
-            case 20:   // int8
-            case 21:   // int2
-            case 23:   // int4
+            case 20: // int8
+            case 21: // int2
+            case 23: // int4
             case 1082: // date
             case 1114: // timestamp
                 return QString::fromUtf8(PQgetvalue(res, zeile, i), PQgetlength(res, zeile, i));
