@@ -78,6 +78,18 @@ void RowSet::MoveNext()
         m_onRow = m_query.next();
 }
 
+void RowSet::MoveFirst()
+{
+    if (m_query.lastQuery().isEmpty())
+        return; // closed or never run
+    m_query.finish();
+    if (!m_query.exec()) {
+        const QSqlError e = m_query.lastError();
+        throw DBFehler(nativeCode(e), messageOf(e));
+    }
+    m_onRow = m_query.next();
+}
+
 int RowSet::RowCount()
 {
     if (m_rowCount >= 0)

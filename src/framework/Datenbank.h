@@ -61,6 +61,8 @@ public:
 
     bool AfterLastRow() const { return !m_onRow; }
     void MoveNext();
+    // Back to the first row: the statement runs again with the same values.
+    void MoveFirst();
     // Number of rows of the whole result, independent of the current position.
     int RowCount();
     int ColumnCount() const;
