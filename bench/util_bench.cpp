@@ -96,7 +96,7 @@ void FuelleNotiz(QTextDocument &doc)
     rot.setForeground(QColor(200, 0, 0));
     rot.setFontItalic(true);
     rot.setFontPointSize(13);
-    for (int absatz = 0; absatz < 40; ++absatz) {
+    for (int absatz = 0; absatz < 52; ++absatz) {
         if (absatz > 0)
             c.insertBlock();
         c.insertText(QStringLiteral("Baureihe 01 %1: ").arg(absatz), fett);

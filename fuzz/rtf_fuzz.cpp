@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     FUZZ_PRUEFE(
         Rtf::Lese(StringUtils::KorrLinuxToRTF(StringUtils::KorrLinuxFromRTF(geschrieben)), wieder));
     FUZZ_PRUEFE(wieder.toRawText() == doc.toRawText());
-    FUZZ_PRUEFE(Rtf::Schreibe(wieder) == geschrieben);
+    const QString nochmal = Rtf::Schreibe(wieder);
+    if (nochmal != geschrieben)
+        std::fprintf(stderr, "first:  %s\nsecond: %s\n", qPrintable(geschrieben),
+                     qPrintable(nochmal));
+    FUZZ_PRUEFE(nochmal == geschrieben);
     return 0;
 }

@@ -63,6 +63,17 @@ constexpr char16_t kCp1252[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Control characters have no place in a font name; blanks around it are not part of it.
+QString Schriftname(const QString &roh)
+{
+    QString s;
+    for (const QChar c : roh) {
+        if (c.unicode() >= 0x20)
+            s += c;
+    }
+    return s.trimmed();
+}
+
 bool IstBuchstabe(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -160,7 +171,7 @@ private:
             if (schriftFertig)
                 break;
             if (c == QLatin1Char(';')) {
-                schriften.insert(schriftNummer, schriftName.trimmed());
+                schriften.insert(schriftNummer, Schriftname(schriftName));
                 schriftName.clear();
                 schriftFertig = true;
             } else {
@@ -262,7 +273,7 @@ private:
     void GruppeEnde()
     {
         if (z.ziel == Ziel::Schriften && !schriftFertig && !schriftName.isEmpty()) {
-            schriften.insert(schriftNummer, schriftName.trimmed());
+            schriften.insert(schriftNummer, Schriftname(schriftName));
             schriftName.clear();
             schriftFertig = true;
         }

@@ -5,6 +5,7 @@
 #include "core/util/StringUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ZeitUtils {
 
@@ -45,13 +46,11 @@ QDateTime Mitternacht(const QDate &tag)
     return QDateTime(tag, QTime(0, 0), Qt::UTC).toLocalTime();
 }
 
-bool ParseDatum(const QString &text, QDateTime &datum)
-{
-    return ParseDatum(text, Einstellungen::DatumFormat(), Hilfsroutinen::GetDatumHeute().date(),
-                      datum);
-}
+namespace {
 
-bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTime &datum)
+// Today is read only when the text leaves a part out: asking the clock for the local date is
+// the dearest step of the parse.
+bool Parse(const QString &text, qint64 format, const QDate *heuteGegeben, QDateTime &datum)
 {
     if (text.isEmpty() || format < 0 || format > 3)
         return false;
@@ -68,9 +67,10 @@ bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTim
     if (FalschDatumZeichen(s, trenn))
         return false;
 
-    qint64 tag = heute.day();
-    qint64 monat = heute.month();
-    qint64 jahr = heute.year();
+    constexpr qint64 kFehlt = std::numeric_limits<qint64>::min();
+    qint64 tag = kFehlt;
+    qint64 monat = kFehlt;
+    qint64 jahr = kFehlt;
     switch (format) {
     case 0:
     case 1:
@@ -82,6 +82,15 @@ bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTim
     default:
         ZerlegeDatum(s, trenn, jahr, monat, tag);
         break;
+    }
+    if (tag == kFehlt || monat == kFehlt || jahr == kFehlt) {
+        const QDate heute = heuteGegeben ? *heuteGegeben : Hilfsroutinen::GetDatumHeute().date();
+        if (tag == kFehlt)
+            tag = heute.day();
+        if (monat == kFehlt)
+            monat = heute.month();
+        if (jahr == kFehlt)
+            jahr = heute.year();
     }
     if (jahr >= 0 && jahr <= 50)
         jahr += 2000;
@@ -97,6 +106,18 @@ bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTim
         return false;
     datum = Mitternacht(d);
     return true;
+}
+
+} // namespace
+
+bool ParseDatum(const QString &text, QDateTime &datum)
+{
+    return Parse(text, Einstellungen::DatumFormat(), nullptr, datum);
+}
+
+bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTime &datum)
+{
+    return Parse(text, format, &heute, datum);
 }
 
 void ZerlegeDatum(const QString &text, const QString &trenn, qint64 &erstes, qint64 &zweites,

@@ -1,23 +1,41 @@
 #include "gui/app/App.h"
 
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "gui/app/DatenbankMenue.h"
+#include "gui/app/Schutz.h"
+#include "gui/mainwindow/Modelle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace App {
 
 namespace {
 
+// The program's texts mark line breaks with carriage returns.
+QString zeilen(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'),
+                                                                              QLatin1Char('\n'));
+}
+
 void installHooks()
 {
     Hooks::SetMessage([](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, Programm::Name(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
         box.exec();
     });
     Hooks::SetQuestion(
@@ -47,19 +65,56 @@ void installHooks()
     Hooks::SetQuit([] { QCoreApplication::quit(); });
 }
 
+// The connection file, the ID counter and the database are left as they are after a forced
+// quit and when no database is open.
+void schliesse()
+{
+    if (GlobaleDaten::ForceQuit || !GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen())
+        return;
+    Geschuetzt([] {
+        Hilfsroutinen::SpeichereUniqueID();
+        if (GlobaleDaten::VorEin)
+            GlobaleDaten::VorEin->Speichern();
+        GlobaleDaten::Datenbank->Close();
+    });
+}
+
 } // namespace
 
 int Starte(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Programm::Name());
+    // The main window closes for every switch of database; quitting is asked for explicitly.
+    QApplication::setQuitOnLastWindowClosed(false);
     installHooks();
-    QMainWindow window;
-    window.setWindowTitle(Programm::Name());
-    window.setCentralWidget(new QLabel(QStringLiteral("Gleisbuch")));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    InstalliereDatenbankOberflaeche();
+    FileTypes::Initialize();
+
+    GlobaleDaten::PrefOrdner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(GlobaleDaten::PrefOrdner);
+    GlobaleDaten::DebugAusgeben = true;
+    Debug::SetzeAusgabe(true, QDir(GlobaleDaten::PrefOrdner)
+                                  .filePath(Programm::Name() + QStringLiteral("Log.txt")));
+
+    // Reads the connection file and opens its database, or lets the user choose one.
+    std::unique_ptr<Voreinstellungen> vorEin;
+    Geschuetzt([&] { vorEin = std::make_unique<Voreinstellungen>(); });
+    if (!vorEin || GlobaleDaten::ForceQuit || Hooks::QuitRequested())
+        return 0;
+    GlobaleDaten::VorEin = vorEin.get();
+    Geschuetzt([] {
+        Hilfsroutinen::LadeUniqueID(true);
+        GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
+        Fenster::Modelle();
+    });
+    if (GlobaleDaten::ForceQuit || Hooks::QuitRequested())
+        return 0;
+    GlobaleDaten::AutoBeenden = true;
+    const int rc = app.exec();
+    schliesse();
+    GlobaleDaten::VorEin = nullptr;
+    return rc;
 }
 
 } // namespace App

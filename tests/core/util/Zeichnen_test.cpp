@@ -6,7 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -170,17 +170,20 @@ TEST(PrintString, BoldOnlyForTheCallAndShorteningOnlyWithAWidth)
     EXPECT_GT(ungekuerzt.second, 200);
 }
 
-TEST(PrintString, HighResolutionDevicesMeasureInTheirOwnUnits)
+TEST(PrintString, APrinterPageMeasuresInItsOwnUnits)
 {
     QTemporaryDir dir;
-    QPdfWriter schreiber(dir.filePath(QStringLiteral("seite.pdf")));
-    schreiber.setResolution(1200);
-    QPainter g(&schreiber);
+    const QString datei = dir.filePath(QStringLiteral("seite.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    QPainter g(&drucker);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(10);
     g.setFont(f);
     const double hoch = StringUtils::StringWidth(g, QStringLiteral("Lokomotive"));
     StringUtils::PrintStringCenter(g, nullptr, QStringLiteral("Lokomotive"), 4000, 2000, true);
+    EXPECT_FALSE(g.font().bold());
     g.end();
 
     Bild b;
@@ -188,8 +191,9 @@ TEST(PrintString, HighResolutionDevicesMeasureInTheirOwnUnits)
     klein.setPointSize(10);
     b.maler.setFont(klein);
     const double niedrig = StringUtils::StringWidth(b.maler, QStringLiteral("Lokomotive"));
-    EXPECT_NEAR(hoch / niedrig, 1200.0 / b.bild.logicalDpiX(), 1200.0 / b.bild.logicalDpiX() * 0.1);
-    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("seite.pdf"))).size(), 0);
+    const double verhaeltnis = double(drucker.resolution()) / b.bild.logicalDpiX();
+    EXPECT_NEAR(hoch / niedrig, verhaeltnis, verhaeltnis * 0.1);
+    EXPECT_GT(QFileInfo(datei).size(), 0);
 }
 
 class PdfZiel : public ::testing::Test
