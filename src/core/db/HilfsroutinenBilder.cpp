@@ -245,12 +245,6 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
 
-struct Zeile
-{
-    QString id;
-    bool zuLeeren = false; // a column of the groups holds something (SQLite)
-};
-
 } // namespace
 
 QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
@@ -436,28 +430,11 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     const bool pfad = t.hatPfad && !pfadBehalten;
     const bool pg = db.IstPostgreSQL();
 
-    // Read the whole rest of the row set before writing, so that the updates never run
-    // under an open cursor of the same table.
-    QVector<Zeile> zeilen;
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        Zeile z;
-        z.id = rs.Text(QStringLiteral("ID"));
-        // On PostgreSQL the columns are read again where the objects are dropped: the row set
-        // may be older than a picture stored since.
-        z.zuLeeren = pg;
-        for (const QString &g : spalten) {
-            for (const char *art : {"PNG", "JPEG"}) {
-                const QString spalte = g + QLatin1String(art);
-                if (rs.ColumnIndex(spalte) < 0 || !rs.IsNull(spalte))
-                    z.zuLeeren = true;
-            }
-            if (pfad
-                && (rs.ColumnIndex(g + QStringLiteral("Pfad")) < 0
-                    || !rs.Text(g + QStringLiteral("Pfad")).isEmpty()))
-                z.zuLeeren = true;
-        }
-        zeilen << z;
-    }
+    // Only the IDs are taken from the row set, which may be older than a picture stored since;
+    // all of them first, so that the updates never run under an open cursor of the table.
+    QStringList ids;
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        ids << rs.Text(QStringLiteral("ID"));
 
     QStringList setzen;
     for (const QString &g : spalten) {
@@ -470,17 +447,15 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
 
     gb::Transaktion tx(db);
     const bool aussen = db.TransaktionsTiefe() == 1;
-    for (const Zeile &z : std::as_const(zeilen)) {
-        if (!z.zuLeeren)
-            continue;
+    for (const QString &id : std::as_const(ids)) {
         if (pg)
-            loeseObjekte(db, t, spalten, z.id);
+            loeseObjekte(db, t, spalten, id);
         QVariantList params;
         if (pfad) {
             for (int i = 0; i < spalten.size(); ++i)
                 params << QVariant(QStringLiteral(""));
         }
-        params << z.id;
+        params << id;
         db.SQLExecute(update, params);
     }
     if (!tx.Commit() && aussen)
