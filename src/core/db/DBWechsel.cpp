@@ -176,6 +176,12 @@ bool neuerServer(const Zustand &vorher)
         scheitert(vorher, neu);
         return false;
     }
+    // Other clients must never be handed the IDs the seed rows took from the counter in memory.
+    try {
+        Hilfsroutinen::HebeServerMarke(*neu, GlobaleDaten::LastUniqueID);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
     if (oberflaeche.KopiereDBServer)
         oberflaeche.KopiereDBServer();
     GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;

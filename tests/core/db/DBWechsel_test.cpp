@@ -360,6 +360,19 @@ TEST_P(DBWechselTest, PostgreSQLNeuCreatesAndSwitches)
         gespeichert));
     EXPECT_EQ(gespeichert, geheim);
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
+
+    // The seed rows took their IDs in memory: the shared mark must stand above every one of
+    // them, so that another client never issues them again.
+    gb::Datenbank &db = *GlobaleDaten::Datenbank;
+    const qint64 marke =
+        db.SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong();
+    for (const char *t : {"Vorgabewerte", "Kategorien", "ListenAusgabe"}) {
+        const qint64 hoechste =
+            db.SelectWert(QStringLiteral("SELECT MAX(CAST(ID AS BIGINT)) FROM %1")
+                              .arg(QLatin1String(t)))
+                .toLongLong();
+        EXPECT_GE(marke, hoechste) << t;
+    }
     GlobaleDaten::Datenbank->Close();
 }
 
