@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return App::Starte(argc, argv);
+    return app::Starte(argc, argv);
 }

@@ -1,0 +1,199 @@
+#include "core/util/StringUtils.h"
+
+#include "core/util/Einstellungen.h"
+#include "core/util/MacRoman.h"
+
+#include <QCoreApplication>
+
+namespace StringUtils {
+
+namespace {
+
+void Fuelle(QString &text, const QString &platzhalter, const QString &wert)
+{
+    text.replace(platzhalter, wert, Qt::CaseInsensitive);
+}
+
+QString MitName(QString text)
+{
+    Fuelle(text, QStringLiteral("^P"), GetProgName());
+    return text;
+}
+
+} // namespace
+
+QString ErsetzeText(const QString &text)
+{
+    return MitName(text);
+}
+
+QString ErsetzeText(const QString &text, const QString &w1)
+{
+    QString s = text;
+    Fuelle(s, QStringLiteral("^1"), w1);
+    return MitName(s);
+}
+
+QString ErsetzeText(const QString &text, const QString &w1, const QString &w2)
+{
+    QString s = text;
+    Fuelle(s, QStringLiteral("^1"), w1);
+    Fuelle(s, QStringLiteral("^2"), w2);
+    return MitName(s);
+}
+
+QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, const QString &w3)
+{
+    QString s = text;
+    Fuelle(s, QStringLiteral("^1"), w1);
+    Fuelle(s, QStringLiteral("^2"), w2);
+    Fuelle(s, QStringLiteral("^3"), w3);
+    return MitName(s);
+}
+
+QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, const QString &w3,
+                    const QString &w4, const QString &w5)
+{
+    QString s = TextEncode(text);
+    Fuelle(s, QStringLiteral("^1"), w1);
+    Fuelle(s, QStringLiteral("^2"), w2);
+    Fuelle(s, QStringLiteral("^3"), w3);
+    Fuelle(s, QStringLiteral("^4"), w4);
+    Fuelle(s, QStringLiteral("^5"), w5);
+    return MitName(s);
+}
+
+QString ShellQuote(const QString &wert)
+{
+    QString s = wert;
+    s.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString ErsetzeShellBefehl(const QString &befehl, const QStringList &werte)
+{
+    QString ergebnis;
+    ergebnis.reserve(befehl.size() + 32);
+    const qsizetype n = befehl.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = befehl.at(i);
+        if (c != QLatin1Char('^') || i + 1 >= n) {
+            ergebnis += c;
+            continue;
+        }
+        const QChar z = befehl.at(i + 1);
+        QString wert;
+        bool gefunden = false;
+        if (z == QLatin1Char('P') || z == QLatin1Char('p')) {
+            wert = GetProgName();
+            gefunden = true;
+        } else if (z >= QLatin1Char('1') && z <= QLatin1Char('9')) {
+            const int nummer = z.unicode() - '0';
+            if (nummer <= werte.size()) {
+                wert = werte.at(nummer - 1);
+                gefunden = true;
+            }
+        }
+        if (!gefunden) {
+            ergebnis += c;
+            continue;
+        }
+        // A placeholder that the template already quoted takes our quoting instead.
+        if (!ergebnis.isEmpty() && i + 2 < n
+            && (ergebnis.back() == QLatin1Char('\'') || ergebnis.back() == QLatin1Char('"'))
+            && befehl.at(i + 2) == ergebnis.back()) {
+            ergebnis.chop(1);
+            ++i;
+        }
+        ergebnis += ShellQuote(wert);
+        ++i;
+    }
+    return ergebnis;
+}
+
+QString TextEncode(const QString &text)
+{
+    return MacRoman::ZuText(MacRoman::AusText(text));
+}
+
+qint64 LetztPos(const QString &text, const QString &zeichen, qint64 n)
+{
+    if (n < 1 || zeichen.isEmpty())
+        return 0;
+    qint64 gefunden = 0;
+    const QStringView t(text);
+    for (qsizetype i = t.size() - zeichen.size(); i >= 0; --i) {
+        if (t.mid(i, zeichen.size()).compare(zeichen, Qt::CaseInsensitive) == 0) {
+            if (++gefunden == n)
+                return i + 1;
+        }
+    }
+    return 0;
+}
+
+QString VersionText(qint64 major, qint64 minor, qint64 bug)
+{
+    QString v = QString::number(major) + QLatin1Char('.') + QString::number(minor);
+    if (bug > 0)
+        v += QLatin1Char('.') + QString::number(bug);
+    return v;
+}
+
+QString GetProgVersion()
+{
+    return VersionText(GB_VERSION_MAJOR, GB_VERSION_MINOR, GB_VERSION_PATCH);
+}
+
+QString LongVersion()
+{
+    // __DATE__ is "Mmm dd yyyy", so the text ends with the year of the build.
+    return GetProgVersion() + QStringLiteral(", ") + QString::fromLatin1(__DATE__);
+}
+
+QString GetProgJahr()
+{
+    return LongVersion().right(4);
+}
+
+QString ProgNameDownload()
+{
+    return QCoreApplication::translate("StringUtils", "Gleisbuch", "ProgNameDownload");
+}
+
+QString GetProgName()
+{
+    return ProgNameDownload();
+}
+
+QString GetResourceOrdner()
+{
+    return QStringLiteral("Gleisbuch Resources");
+}
+
+QString EntferneZeichen(const QString &text, const QString &zeichen)
+{
+    if (zeichen.isEmpty())
+        return text;
+    QString s = text;
+    s.remove(zeichen, Qt::CaseSensitive);
+    s.remove(zeichen, Qt::CaseInsensitive);
+    return s;
+}
+
+QString BereinigeDateiname(const QString &name)
+{
+    return name;
+}
+
+QString KategorienNamenErsetzung(const QString &titel)
+{
+    for (int n = 1; n <= 5; ++n) {
+        const QString nummer = QString::number(n);
+        if (titel.compare(QStringLiteral("Kategorie ") + nummer, Qt::CaseInsensitive) == 0
+            || titel.compare(QStringLiteral("Category ") + nummer, Qt::CaseInsensitive) == 0)
+            return Einstellungen::KategorienName(n);
+    }
+    return titel;
+}
+
+} // namespace StringUtils

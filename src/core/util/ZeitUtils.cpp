@@ -1,0 +1,188 @@
+#include "core/util/ZeitUtils.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/util/Einstellungen.h"
+#include "core/util/StringUtils.h"
+
+#include <cmath>
+
+namespace ZeitUtils {
+
+namespace {
+
+// The largest year that a date may have: dates are stored as "yyyy-MM-dd HH:mm:ss", whose
+// year has four digits.
+constexpr qint64 kLetztesJahr = 9999;
+
+// A date part read as a whole number. Anything beyond the range of a date is capped, which
+// keeps it out of range without overflowing.
+qint64 Teil(QStringView feld)
+{
+    constexpr qint64 kDeckel = 1000000000;
+    const bool negativ = feld.startsWith(QLatin1Char('-'));
+    qint64 wert = 0;
+    for (QChar c : feld.mid(negativ ? 1 : 0)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        wert = qMin(wert * 10 + (c.unicode() - '0'), kDeckel);
+    }
+    return negativ ? -wert : wert;
+}
+
+} // namespace
+
+QDateTime Mitternacht(const QDate &tag)
+{
+    QDateTime d(tag, QTime(0, 0));
+    if (d.isValid() && d.date() == tag)
+        return d;
+    // Midnight skipped by a daylight-saving change: take the first hour that exists.
+    for (int h = 1; h < 24; ++h) {
+        d = QDateTime(tag, QTime(h, 0));
+        if (d.isValid() && d.date() == tag)
+            return d;
+    }
+    return QDateTime(tag, QTime(0, 0), Qt::UTC).toLocalTime();
+}
+
+bool ParseDatum(const QString &text, QDateTime &datum)
+{
+    return ParseDatum(text, Einstellungen::DatumFormat(), Hilfsroutinen::GetDatumHeute().date(),
+                      datum);
+}
+
+bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTime &datum)
+{
+    if (text.isEmpty() || format < 0 || format > 3)
+        return false;
+    const QString trenn = Einstellungen::DatumTrennVon(format);
+    QString s = text;
+    if (s.size() == 8 && StringUtils::IstZahl(s)) {
+        const QString j = format == 0 ? QStringLiteral(".") : QStringLiteral("/");
+        if (format == 3)
+            s = s.left(4) + j + s.mid(4, 2) + j + s.mid(6, 2);
+        else
+            s = s.left(2) + j + s.mid(2, 2) + j + s.mid(4, 4);
+    }
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (FalschDatumZeichen(s, trenn))
+        return false;
+
+    qint64 tag = heute.day();
+    qint64 monat = heute.month();
+    qint64 jahr = heute.year();
+    switch (format) {
+    case 0:
+    case 1:
+        ZerlegeDatum(s, trenn, tag, monat, jahr);
+        break;
+    case 2:
+        ZerlegeDatum(s, trenn, monat, tag, jahr);
+        break;
+    default:
+        ZerlegeDatum(s, trenn, jahr, monat, tag);
+        break;
+    }
+    if (jahr >= 0 && jahr <= 50)
+        jahr += 2000;
+    else if (jahr >= 51 && jahr <= 99)
+        jahr += 1900;
+
+    if (monat < 1 || monat > 12 || jahr < 1 || jahr > kLetztesJahr)
+        return false;
+    if (tag < 1 || tag > LetztTagVonMonat(monat, jahr))
+        return false;
+    const QDate d(static_cast<int>(jahr), static_cast<int>(monat), static_cast<int>(tag));
+    if (!d.isValid())
+        return false;
+    datum = Mitternacht(d);
+    return true;
+}
+
+void ZerlegeDatum(const QString &text, const QString &trenn, qint64 &erstes, qint64 &zweites,
+                  qint64 &drittes)
+{
+    qint64 *ziele[3] = {&erstes, &zweites, &drittes};
+    const QStringView t(text);
+    qsizetype start = 0;
+    for (int feld = 0; feld < 3; ++feld) {
+        qsizetype ende = trenn.isEmpty() ? -1 : t.indexOf(trenn, start);
+        if (ende < 0)
+            ende = t.size();
+        const QStringView stueck = t.mid(start, ende - start);
+        if (!stueck.isEmpty())
+            *ziele[feld] = Teil(stueck);
+        if (ende >= t.size())
+            break;
+        start = ende + trenn.size();
+    }
+}
+
+bool FalschDatumZeichen(const QString &text, const QString &trenn)
+{
+    const QStringView t(text);
+    for (qsizetype i = 0; i < t.size();) {
+        if (!trenn.isEmpty() && t.mid(i).startsWith(trenn)) {
+            i += trenn.size();
+            continue;
+        }
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+qint64 LetztTagVonMonat(qint64 monat, qint64 jahr)
+{
+    switch (monat) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return ((jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0) ? 29 : 28;
+    default:
+        return 0;
+    }
+}
+
+double Date2Seconds(const QString &text)
+{
+    QDateTime d;
+    if (!ParseDatum(text, d))
+        return 0;
+    return static_cast<double>(d.toSecsSinceEpoch());
+}
+
+QString Seconds2Date(double sekunden)
+{
+    // Beyond about 300,000 years either way there is no date to show.
+    if (!std::isfinite(sekunden) || std::fabs(sekunden) > 1.0e16)
+        return QString();
+    return StringUtils::Date2Text(
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(sekunden))));
+}
+
+QString DatumPlusTage(const QString &text, qint64 tage)
+{
+    QDateTime d;
+    if (!ParseDatum(text, d))
+        return text;
+    const QDate neu = d.date().addDays(tage);
+    if (!neu.isValid() || neu.year() > kLetztesJahr || neu.year() < 1)
+        return text;
+    return StringUtils::Date2Text(Mitternacht(neu));
+}
+
+} // namespace ZeitUtils

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Reading dates in the configured format, month lengths and date texts as seconds.
+namespace ZeitUtils {
+
+// True when the text is a date, which the date then holds (00:00:00 local time). A refused
+// text leaves the date unchanged.
+bool ParseDatum(const QString &text, QDateTime &datum);
+// The same with the format number and "today" given instead of read.
+bool ParseDatum(const QString &text, qint64 format, const QDate &heute, QDateTime &datum);
+
+void ZerlegeDatum(const QString &text, const QString &trenn, qint64 &erstes, qint64 &zweites,
+                  qint64 &drittes);
+bool FalschDatumZeichen(const QString &text, const QString &trenn);
+qint64 LetztTagVonMonat(qint64 monat, qint64 jahr);
+
+// Seconds since 1970-01-01 00:00:00 UTC of the local midnight of the day, 0 when the text
+// is no date.
+double Date2Seconds(const QString &text);
+QString Seconds2Date(double sekunden);
+
+// The date text moved by whole calendar days, so that a day with a daylight-saving change
+// counts as one day; a text that is no date comes back unchanged.
+QString DatumPlusTage(const QString &text, qint64 tage);
+
+// Local midnight of a day. On a day whose midnight falls into a daylight-saving gap, the
+// first moment of that day.
+QDateTime Mitternacht(const QDate &tag);
+
+} // namespace ZeitUtils

@@ -1,0 +1,205 @@
+#include "QtDruck.h"
+#include "core/util/MacRoman.h"
+#include "core/util/StringUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+TEST(ErsetzeText, FillsPlaceholdersInOrderThenTheProgramName)
+{
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1 of ^2"), QStringLiteral("a")),
+              QStringLiteral("a of ^2"));
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1 of ^2"), QStringLiteral("a"),
+                                       QStringLiteral("b")),
+              QStringLiteral("a of b"));
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1"), QStringLiteral("^P")),
+              QStringLiteral("Gleisbuch"));
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^P and ^p")),
+              QStringLiteral("Gleisbuch and Gleisbuch"));
+    // A value for "^1" holding "^2" receives the second value.
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("[^1]"), QStringLiteral("^2"),
+                                       QStringLiteral("zwei")),
+              QStringLiteral("[zwei]"));
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1^2^3^4"), QStringLiteral("a"),
+                                       QStringLiteral("b"), QStringLiteral("c")),
+              QStringLiteral("abc^4"));
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1^1"), QString()), QString());
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("^1-^2-^3-^4-^5 ^P"), QStringLiteral("1"),
+                                       QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("4"), QStringLiteral("ä€")),
+              QStringLiteral("1-2-3-4-ä€ Gleisbuch"));
+}
+
+TEST(ErsetzeText, FiveValueFormConvertsTheTextToMacRomanFirst)
+{
+    EXPECT_EQ(StringUtils::ErsetzeText(QStringLiteral("Größe ^1 ✓ 😀"), QStringLiteral("✓"),
+                                       QString(), QString(), QString(), QString()),
+              QStringLiteral("Größe ✓ ? ?"));
+}
+
+TEST(ShellCommands, EveryPathIsQuotedAndNeverReadAsShellSyntax)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString boese = dir.path() + QStringLiteral("/a b'$(touch pwned);`x` \"^2\" ^P.pdf");
+    const QString befehl = StringUtils::ErsetzeShellBefehl(QStringLiteral("printf '%s\\n' ^1 ^2"),
+                                                           {boese, QStringLiteral("A4")});
+    QProcess sh;
+    sh.setWorkingDirectory(dir.path());
+    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), befehl});
+    ASSERT_TRUE(sh.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(sh.readAllStandardOutput()), boese + QStringLiteral("\nA4\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+
+    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("lpr -o media=^1 ^2"),
+                                              {QStringLiteral("A4"), QStringLiteral("/tmp/x y")}),
+              QStringLiteral("lpr -o media='A4' '/tmp/x y'"));
+    // Quotes the template already had around a placeholder make way for ours.
+    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("rm \"^1\""), {QStringLiteral("a'b")}),
+              QStringLiteral("rm 'a'\\''b'"));
+    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("rm '^1' ^3"), {QStringLiteral("x")}),
+              QStringLiteral("rm 'x' ^3"));
+    EXPECT_EQ(StringUtils::ShellQuote(QString()), QStringLiteral("''"));
+}
+
+TEST(TextHelpers, LastPositionOfACharacter)
+{
+    const QString s = QStringLiteral("a/b/c");
+    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 1), 4);
+    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 2), 2);
+    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 3), 0);
+    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 0), 0);
+    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("x"), 1), 0);
+    EXPECT_EQ(StringUtils::LetztPos(QStringLiteral("aBcb"), QStringLiteral("b"), 2), 2);
+    EXPECT_EQ(StringUtils::LetztPos(QString(), QStringLiteral("b"), 1), 0);
+}
+
+TEST(TextHelpers, DeletingACharacterIgnoresLetterCase)
+{
+    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("Anna"), QStringLiteral("a")),
+              QStringLiteral("nn"));
+    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("Ärger ä"), QStringLiteral("ä")),
+              QStringLiteral("rger "));
+    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("abc"), QString()),
+              QStringLiteral("abc"));
+}
+
+TEST(TextHelpers, ProgramIdentity)
+{
+    EXPECT_EQ(StringUtils::VersionText(10, 3, 1), QStringLiteral("10.3.1"));
+    EXPECT_EQ(StringUtils::VersionText(10, 3, 0), QStringLiteral("10.3"));
+    EXPECT_EQ(StringUtils::GetProgVersion(),
+              StringUtils::VersionText(GB_VERSION_MAJOR, GB_VERSION_MINOR, GB_VERSION_PATCH));
+    const QString jahr = StringUtils::GetProgJahr();
+    ASSERT_EQ(jahr.size(), 4);
+    EXPECT_GE(jahr.toInt(), 2024);
+    EXPECT_TRUE(StringUtils::LongVersion().endsWith(jahr));
+    EXPECT_EQ(StringUtils::GetProgName(), QStringLiteral("Gleisbuch"));
+    EXPECT_EQ(StringUtils::GetResourceOrdner(), QStringLiteral("Gleisbuch Resources"));
+    EXPECT_EQ(StringUtils::BereinigeDateiname(QStringLiteral("a/b:c")), QStringLiteral("a/b:c"));
+}
+
+TEST(TextHelpers, CategoryTitlesTakeTheLevelNames)
+{
+    // Without preferences the level names are their defaults.
+    EXPECT_EQ(StringUtils::KategorienNamenErsetzung(QStringLiteral("Kategorie 1")),
+              QStringLiteral("Categorie 1"));
+    EXPECT_EQ(StringUtils::KategorienNamenErsetzung(QStringLiteral("CATEGORY 5")),
+              QStringLiteral("Categorie 5"));
+    for (const char *t : {"Kategorie 6", "Kategorie 1 ", "Kategorie", "Category 0", ""})
+        EXPECT_EQ(StringUtils::KategorienNamenErsetzung(QString::fromLatin1(t)),
+                  QString::fromLatin1(t));
+}
+
+TEST(MacRomanTable, EveryByteHasOneCharacterAndBack)
+{
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    const QString text = MacRoman::ZuText(alle);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(MacRoman::AusText(text), alle);
+    EXPECT_EQ(MacRoman::ZuText(QByteArray("\x80\x8a\x9f\xa7\xdb\xd2\xd3\xe0\xf0\xff", 10)),
+              QStringLiteral("Ääüß€“”‡\uF8FFˇ"));
+    EXPECT_EQ(MacRoman::AusText(QStringLiteral("Δ Ω")), QByteArray("\xc6 \xbd"));
+    EXPECT_EQ(MacRoman::AusText(QStringLiteral("a😀b✓")), QByteArray("a?b?"));
+    EXPECT_TRUE(MacRoman::Darstellbar(U'€'));
+    EXPECT_FALSE(MacRoman::Darstellbar(U'✓'));
+    EXPECT_FALSE(MacRoman::Darstellbar(U'😀'));
+    EXPECT_EQ(StringUtils::TextEncode(QStringLiteral("Lok ä € ✓")), QStringLiteral("Lok ä € ?"));
+}
+
+TEST(WebFetch, FillsTemplatesFromTheEditorValues)
+{
+    StringUtils::WebFetchFelder f;
+    f.kategorie[0] = QStringLiteral("Dampflok");
+    f.kategorie[2] = QStringLiteral("Tender");
+    f.gesellschaft = QStringLiteral("DB");
+    f.baureihe = QStringLiteral("BR 01");
+    f.betriebsNr = QStringLiteral("01 118");
+    f.hersteller = QStringLiteral("Märklin & Co");
+    f.epoche = QStringLiteral("III");
+    f.artikelNr = QStringLiteral("39010");
+    f.serienNr = QStringLiteral("S-1");
+    const QStringList namen {QStringLiteral("Art"), QStringLiteral("Maker"),
+                             QStringLiteral("Bauart"), QString(), QStringLiteral("Stufe")};
+
+    struct Fall
+    {
+        const char *vorlage;
+        const char *ergebnis;
+    } faelle[] = {
+        {"https://example.org/x", "https://example.org/x"},
+        {"https://s.example/?q=<Hersteller>+<Item Number>",
+         "https://s.example/?q=Märklin & Co+39010"},
+        {"<artikelnummer>/<ARTIKELNUMMER>", "39010/39010"},
+        {"a<Händler>b<Dealer>c", "abc"},
+        {"<Class>", "BR 01"},
+        {"<Art>-<Bauart>-<>-<Stufe>", "Dampflok-Tender--"},
+        // Level 2 is named like the maker's placeholder and is filled first, from its popup.
+        {"<Maker>", ""},
+        {"<Unbekannt>", "<Unbekannt>"},
+        {"<Railway>/<Gesellschaft>/<Number>/<Epoch>/<Serial Number>", "DB/DB/01 118/III/S-1"},
+    };
+    for (const Fall &fall : faelle) {
+        EXPECT_EQ(StringUtils::WebFetchParameter(QString::fromUtf8(fall.vorlage), f, namen),
+                  QString::fromUtf8(fall.ergebnis))
+            << fall.vorlage;
+    }
+    // A value that holds a later placeholder is filled again by that row.
+    StringUtils::WebFetchFelder g;
+    g.baureihe = QStringLiteral("<Maker>");
+    g.hersteller = QStringLiteral("Roco");
+    EXPECT_EQ(StringUtils::WebFetchParameter(QStringLiteral("<Class>"), g, {}),
+              QStringLiteral("Roco"));
+    // The default level names come from the settings.
+    g.kategorie[1] = QStringLiteral("Elektro");
+    EXPECT_EQ(StringUtils::WebFetchParameter(QStringLiteral("<Categorie 2>"), g),
+              QStringLiteral("Elektro"));
+}
+
+TEST(WebFetch, TitleFromAnAddress)
+{
+    struct Fall
+    {
+        const char *adresse;
+        const char *titel;
+    } faelle[] = {
+        {"http://www.example.org/a/b", "www.example.org"},
+        {"https://www.example.org/a/b", "www.example.org"},
+        {"HTTPS://WWW.Example.org", "WWW.Example.org"},
+        {"www.example.org/x", "www.example.org"},
+        {"http://abc.de", "old"},
+        {"https://a.b/c", "old"},
+        {"longhostname", "longhostname"},
+        {"/abs/path/x", ""},
+        {"", "old"},
+    };
+    for (const Fall &f : faelle) {
+        QString titel = QStringLiteral("old");
+        StringUtils::URL2Titel(QString::fromUtf8(f.adresse), titel);
+        EXPECT_EQ(titel, QString::fromUtf8(f.titel)) << f.adresse;
+    }
+}
