@@ -109,6 +109,25 @@ TEST_P(DatenbankTest, GlobalBracketLogsRefusalsAndReportsFailedCommit)
     Debug::SetzeAusgabe(false, QString());
 }
 
+TEST_P(DatenbankTest, RowSetReturnsToItsFirstRowWithTheSameValues)
+{
+    for (const char *id : {"1", "2", "3"})
+        fresh->db->InsertRecord(QStringLiteral("t"),
+                                {{QStringLiteral("ID"), QString::fromLatin1(id)}});
+    RowSet rs = fresh->db->SQLSelect(QStringLiteral("SELECT ID FROM t WHERE ID > ? ORDER BY ID"),
+                                     {QStringLiteral("1")});
+    for (int runde = 0; runde < 2; ++runde) {
+        QStringList ids;
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            ids << rs.Text(QStringLiteral("ID"));
+        EXPECT_EQ(ids, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+        rs.MoveFirst();
+    }
+    rs.Close();
+    rs.MoveFirst(); // a closed row set stays closed
+    EXPECT_TRUE(rs.AfterLastRow());
+}
+
 TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
 {
     Datenbank &db = *fresh->db;

@@ -1,4 +1,5 @@
 #include "core/db/DBInterface.h"
+#include "core/db/DBInterfaceIntern.h"
 
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
@@ -49,3 +50,20 @@ void DBTransactionRollback(gb::Datenbank *db)
 }
 
 } // namespace DBInterface
+
+namespace DBInterface::Intern {
+
+gb::RowSet Select(const QString &sql, const QVariantList &params)
+{
+    return GlobaleDaten::DB().SQLSelect(sql, params);
+}
+
+void Execute(const QString &sql, const QVariantList &params, bool ohnePruefung)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    db.SQLExecute(sql, params);
+    if (!ohnePruefung)
+        Debug::DBErrorDebug(&db);
+}
+
+} // namespace DBInterface::Intern

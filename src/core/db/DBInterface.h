@@ -2,7 +2,18 @@
 
 #include "framework/Datenbank.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
 // The program's statements on the open database (GlobaleDaten::Datenbank).
+//
+// Every function reads the global connection at the moment of the call; with none open it
+// throws gb::KeineDatenbank before any statement is sent. A refused statement throws
+// gb::DBFehler to the caller. Every value travels as a bound parameter.
 namespace DBInterface {
 
 // Transaction bracket. Brackets nest: only the outermost begins and commits. A refused
@@ -13,5 +24,234 @@ bool DBTransactionCommit();
 bool DBTransactionCommit(gb::Datenbank *db);
 void DBTransactionRollback();
 void DBTransactionRollback(gb::Datenbank *db);
+
+// ---------------------------------------------------------------------------------------------
+// Filter values read from the windows' controls
+
+// A filter popup: its selected index and the row tag of that entry (a preset ID or a category
+// number, as the model column stores it). Entry 0 is the empty entry and -1 no selection;
+// both mean no filter.
+struct PopupWahl
+{
+    int index = -1;
+    QString tag;
+
+    bool gesetzt() const { return index >= 1; }
+};
+
+// The nine filter popups of a chart window.
+struct DiagrammFilter
+{
+    PopupWahl epoche;
+    PopupWahl haendler;
+    PopupWahl hersteller;
+    std::array<PopupWahl, 5> kategorie; // levels 1 to 5
+    PopupWahl ort;
+};
+
+// The filter panel of the main window and the shown list columns.
+struct ModellListenFilter
+{
+    // German titles of the shown columns (FeldDeutsch), in display order.
+    QStringList titelNamen;
+
+    // Text fields hold the field's text as it stands; the query trims it.
+    QString baureihe;
+    PopupWahl haendler;
+    PopupWahl hersteller;
+
+    // The extended filter area; counts only while erweitert is set.
+    PopupWahl gesellschaft;
+    PopupWahl protokoll;
+    PopupWahl massstab;
+    PopupWahl ort;
+    PopupWahl gleisSystem;
+    PopupWahl bewertung;
+    QString erstProduktJahr;
+    QString letztProduktJahr;
+    // The dates read from the date fields in the user's date format; an invalid QDate means
+    // the field is empty or holds no date, and adds no condition.
+    QDate kaufDatumVon;
+    QDate kaufDatumBis;
+    QDate verkaufsDatumVon;
+    QDate verkaufsDatumBis;
+    PopupWahl epoche;
+
+    std::array<PopupWahl, 5> kategorie; // levels 1 to 5, each counts by itself
+    bool erweitert = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Deletes and the deletion log
+//
+// A delete never commits on its own: it joins the caller's bracket, so that the log rows, the
+// released pictures and the delete itself go or stay together. Without a bracket around it, a
+// delete is one transaction of its own.
+
+void DBDelModellID(const QString &id);
+void DBDelHistorieID(const QString &id);
+void DBDelHistorieModellID(const QString &modellID);
+void DBDelErsatzteilID(const QString &id);
+void DBDelErsatzteilHistorieID(const QString &historieID);
+void DBDelLebenID(const QString &id);
+void DBDelLebenModellID(const QString &modellID);
+void DBDelKategorienID(const QString &id);
+void DBDelKategorienNummer(const QString &nummer);
+void DBDelKategorienMotherNummer(const QString &motherNummer);
+void DBDelVorgabewerteID(const QString &id);
+void DBDelDokuID(const QString &id);
+void DBDelDokuModellID(const QString &modellID);
+void DBDelFunktionenID(const QString &id);
+void DBDelFunktionenModellID(const QString &modellID);
+void DBDelZugbildungID(const QString &id);
+void DBDelZugbildungModellID(const QString &modellID);
+
+void DBDelModellAll();
+void DBDelLebenAll();
+void DBDelDokuAll();
+void DBDelHistorieAll();
+void DBDelErsatzteileAll();
+void DBDelFunktionenAll();
+void DBDelZugbildungAll();
+void DBDelKategorienAll();
+void DBDelVorgabewerteAll();
+void DBDelListenAusgabe();
+void DBDelGeloeschtAll();
+
+// Appends a row to the deletion log. The table is one of "Modelle", "Historie",
+// "Ersatzteile", "Lebenslauf", "Kategorien", "Vorgabewerte" (any case; stored in this
+// spelling); any other name is refused with gb::DBFehler.
+void SetDelTable(const QString &tabelle, const QString &geloeschteID);
+void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDateTime &datum);
+// The whole log in text order of its IDs.
+gb::RowSet DBSelGeloescht();
+// The log rows of the calendar day of datum and later (the time of day does not count).
+gb::RowSet DBSelGeloeschtDatum(const QDateTime &datum);
+
+// ---------------------------------------------------------------------------------------------
+// Record selects: every column of one table
+
+gb::RowSet DBSelModellID(const QString &id);
+gb::RowSet DBSelModellKategorie(const QString &nummer);
+// Models holding the preset in any of their preset columns.
+gb::RowSet DBSelModellVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelHistorieID(const QString &id);
+gb::RowSet DBSelHistorieModellID(const QString &modellID);
+gb::RowSet DBSelHistorieModellIDDatum(const QString &modellID);
+gb::RowSet DBSelHistorieVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelHistorie();
+gb::RowSet DBSelHistorieOrderATT();
+gb::RowSet DBSelErsatzteileID(const QString &id);
+gb::RowSet DBSelErsatzteileHistorieID(const QString &historieID);
+gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelErsatzteile();
+gb::RowSet DBSelErsatzteileOrderAHAAPT();
+gb::RowSet DBSelLebenID(const QString &id);
+gb::RowSet DBSelLebenModellID(const QString &modellID);
+gb::RowSet DBSelLebenModellIDVonBis(const QString &modellID);
+// Life-log entries whose livery is the preset.
+gb::RowSet DBSelLebenVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelLeben();
+gb::RowSet DBSelDokuID(const QString &id);
+gb::RowSet DBSelDokuModellID(const QString &modellID);
+gb::RowSet DBSelDoku();
+gb::RowSet DBSelFunktionenID(const QString &id);
+gb::RowSet DBSelFunktionenModellID(const QString &modellID);
+gb::RowSet DBSelFunktionenModellIDFunktion(const QString &modellID);
+gb::RowSet DBSelFunktionenVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelFunktionen();
+gb::RowSet DBSelZugbildungID(const QString &id);
+gb::RowSet DBSelZugbildungModellID(const QString &modellID);
+gb::RowSet DBSelZugbildungZugID(const QString &zugID);
+gb::RowSet DBSelZugbildungVorgabe(const QString &vorgabeID);
+gb::RowSet DBSelKategorienID(const QString &id);
+gb::RowSet DBSelKategorienNummer(const QString &nummer);
+gb::RowSet DBSelKategorienMotherNummer(const QString &motherNummer);
+gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer);
+gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene);
+gb::RowSet DBSelKategorienWertMother(const QString &wert, const QString &motherNummer);
+gb::RowSet DBSelKategorien();
+gb::RowSet DBSelVorgabewerteID(const QString &id);
+gb::RowSet DBSelVorgabewerteArt(const QString &art);
+gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art);
+gb::RowSet DBSelVorgabewerte();
+gb::RowSet DBSelListenAusgabe();
+gb::RowSet DBSelListenAusgabeBereich(qint64 bereich);
+
+// The model columns that hold a preset ID, in the order the usage select tests them.
+const QStringList &ModellVorgabeSpalten();
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation and report queries
+
+gb::RowSet DBSelModelleAusgaben(const DiagrammFilter &f);
+gb::RowSet DBSelModelleEinnahmen(const DiagrammFilter &f);
+gb::RowSet DBSelModelleAktWert(const DiagrammFilter &f);
+gb::RowSet DBSelModelleKatPreis(const DiagrammFilter &f);
+gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f);
+// Walked once per category row: the result can return to its first row (RowSet::MoveFirst).
+gb::RowSet DBSelModelleKatVerteilung();
+// Every non-empty argument adds one condition; all empty returns every model.
+gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
+                                       const QString &artikelNummer, const QString &betriebsNr,
+                                       const QString &serienNummer, const QString &sammlungsNummer);
+// One summary row per kind, maker and item number of spare part whose history entry and
+// model exist; an empty argument filters nothing.
+gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
+                              const QString &kategorie1, const QString &kategorie2,
+                              const QString &kategorie3, const QString &kategorie4,
+                              const QString &kategorie5);
+// The spare parts behind one summary row. An empty kind, maker or item number selects the
+// parts where that column is NULL or empty. Hersteller and ID read the model's columns.
+gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &hersteller,
+                                          const QString &artikelNummer, const QString &kategorie1,
+                                          const QString &kategorie2, const QString &kategorie3,
+                                          const QString &kategorie4, const QString &kategorie5);
+gb::RowSet DBSelModelleFunktionen();
+
+// ---------------------------------------------------------------------------------------------
+// Main model-list query
+
+// Every column of every model.
+gb::RowSet DBSelModelle();
+// The twelve fixed columns, the columns of the shown headings and ID of the models that meet
+// every set filter; no order.
+gb::RowSet DBSelModelle(const ModellListenFilter &f);
+// The statement and parameters DBSelModelle(f) runs (for tests and the benchmark).
+QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params);
+// The German headings the main list knows, in the order they are tried.
+QStringList ModellListenUeberschriften();
+// The result columns of a heading (compared without regard to case), as the list builder reads
+// them; empty for a heading the list does not know.
+QStringList ModellListenSpalten(const QString &titel);
+
+// ---------------------------------------------------------------------------------------------
+// Existence tests: true when at least one row matches
+
+// True when the row set holds a row; a null or empty row set gives false.
+bool DBAvailAbstract(const gb::RowSet *rs);
+bool DBAvailAbstract(const gb::RowSet &rs);
+
+bool DBAvailModellID(const QString &id);
+bool DBAvailModellKategorie(const QString &nummer);
+bool DBAvailModellVorgabe(const QString &vorgabeID);
+bool DBAvailHistorieID(const QString &id);
+bool DBAvailHistorieVorgabe(const QString &vorgabeID);
+bool DBAvailErsatzteileID(const QString &id);
+bool DBAvailErsatzteileHistID(const QString &historieID);
+bool DBAvailErsatzteileVorgabe(const QString &vorgabeID);
+bool DBAvailLebenID(const QString &id);
+bool DBAvailLebenVorgabe(const QString &vorgabeID);
+bool DBAvailFunktionenID(const QString &id);
+bool DBAvailFunktionenVorgabe(const QString &vorgabeID);
+bool DBAvailZugbildungVorgabe(const QString &vorgabeID);
+bool DBAvailKategorienID(const QString &id);
+bool DBAvailKategorieWertEbene(const QString &wert, qint64 ebene);
+bool DBAvailKategorienEbeneMother(qint64 ebene, const QString &motherNummer);
+bool DBAvailVorgabewerteID(const QString &id);
+bool DBAvailVorgabewerteWertArt(const QString &wert, const QString &art);
+
+// Texts
+QString ResUnbekannteTabelle();
 
 } // namespace DBInterface

@@ -1,0 +1,207 @@
+#include "core/db/DBInterface.h"
+#include "core/db/DBInterfaceIntern.h"
+
+namespace DBInterface {
+
+using Intern::Select;
+using Intern::Text;
+
+namespace {
+
+// The chart queries: the fixed select plus one condition per set popup.
+gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f)
+{
+    const std::pair<const char *, const PopupWahl *> popups[] = {
+        {"Epoche", &f.epoche},
+        {"Haendler", &f.haendler},
+        {"Hersteller", &f.hersteller},
+        {"Kategorie1", &f.kategorie[0]},
+        {"Kategorie2", &f.kategorie[1]},
+        {"Kategorie3", &f.kategorie[2]},
+        {"Kategorie4", &f.kategorie[3]},
+        {"Kategorie5", &f.kategorie[4]},
+        {"Ort", &f.ort},
+    };
+    QString sql = QStringLiteral("select %1 from Modelle").arg(QLatin1String(spalten));
+    QStringList bedingungen;
+    QVariantList params;
+    for (const auto &[spalte, popup] : popups) {
+        if (!popup->gesetzt())
+            continue;
+        bedingungen << QLatin1String(spalte) + QStringLiteral(" = ?");
+        params << Text(popup->tag);
+    }
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" Where ") + bedingungen.join(QStringLiteral(" and "));
+    return Select(sql, params);
+}
+
+void optional(QStringList &bedingungen, QVariantList &params, const char *spalte,
+              const QString &wert)
+{
+    if (wert.isEmpty())
+        return;
+    bedingungen << QLatin1String(spalte) + QStringLiteral(" = ?");
+    params << wert;
+}
+
+// A spare part joined with its history entry and that entry's model: parts whose entry or
+// model is gone drop out.
+const QString &ersatzteilJoin()
+{
+    static const QString j
+        = QStringLiteral("Ersatzteile.HistorieID = Historie.ID and Historie.ModellID = Modelle.ID");
+    return j;
+}
+
+// The model's category columns, each only when its number is given.
+void kategorieFilter(QStringList &bedingungen, QVariantList &params,
+                     const std::array<QString, 5> &kategorien)
+{
+    static const char *const spalten[]
+        = {"Modelle.Kategorie1", "Modelle.Kategorie2", "Modelle.Kategorie3", "Modelle.Kategorie4",
+           "Modelle.Kategorie5"};
+    for (int i = 0; i < 5; ++i)
+        optional(bedingungen, params, spalten[i], kategorien[i]);
+}
+
+} // namespace
+
+gb::RowSet DBSelModelleAusgaben(const DiagrammFilter &f)
+{
+    return diagramm("ID, Hersteller, Haendler, Epoche, Kategorie1, Kategorie2, Kategorie3, "
+                    "Kategorie4, Kategorie5, Ort, KaufDatum, Anzahl, KaufPreis",
+                    f);
+}
+
+gb::RowSet DBSelModelleEinnahmen(const DiagrammFilter &f)
+{
+    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+                    "Ort, VerkaufsDatum, Anzahl, VerkaufsPreis",
+                    f);
+}
+
+gb::RowSet DBSelModelleAktWert(const DiagrammFilter &f)
+{
+    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+                    "Ort, KaufDatum, VerkaufsDatum, Anzahl, AktuellerWert",
+                    f);
+}
+
+gb::RowSet DBSelModelleKatPreis(const DiagrammFilter &f)
+{
+    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+                    "Ort, KaufDatum, VerkaufsDatum, Anzahl, KatalogPreis",
+                    f);
+}
+
+gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f)
+{
+    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+                    "Ort, KaufDatum, VerkaufsDatum, Anzahl, KaufPreis",
+                    f);
+}
+
+gb::RowSet DBSelModelleKatVerteilung()
+{
+    return Select(QStringLiteral(
+        "select Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+        "KaufDatum, Anzahl, KatalogPreis, AktuellerWert, KaufPreis, VerkaufsPreis from Modelle "
+        "order by ID"));
+}
+
+gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
+                                       const QString &artikelNummer, const QString &betriebsNr,
+                                       const QString &serienNummer, const QString &sammlungsNummer)
+{
+    QStringList bedingungen;
+    QVariantList params;
+    optional(bedingungen, params, "Baureihe", baureihe);
+    optional(bedingungen, params, "Hersteller", hersteller);
+    optional(bedingungen, params, "ArtikelNummer", artikelNummer);
+    optional(bedingungen, params, "BetriebsNr", betriebsNr);
+    optional(bedingungen, params, "SerienNummer", serienNummer);
+    optional(bedingungen, params, "SammlungsNummer", sammlungsNummer);
+    QString sql = QStringLiteral("select * from Modelle");
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
+    return Select(sql, params);
+}
+
+gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
+                              const QString &kategorie1, const QString &kategorie2,
+                              const QString &kategorie3, const QString &kategorie4,
+                              const QString &kategorie5)
+{
+    QStringList bedingungen;
+    QVariantList params;
+    bedingungen << ersatzteilJoin();
+    optional(bedingungen, params, "Ersatzteile.Art", art);
+    optional(bedingungen, params, "Ersatzteile.Hersteller", hersteller);
+    kategorieFilter(bedingungen, params,
+                    {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5});
+    // Every column outside the grouping is an aggregate, so that PostgreSQL takes the statement
+    // as SQLite does; NULLS FIRST gives both kinds the same order.
+    return Select(
+        QStringLiteral(
+            "select Ersatzteile.Art AS ErsatzArt, Ersatzteile.Hersteller AS ErsatzHersteller, "
+            "Ersatzteile.ArtikelNummer AS ErsatzArtikelnummer, "
+            "MIN(Ersatzteile.Textfeld) AS ErsatzTextfeld, "
+            "SUM(Ersatzteile.Anzahl) AS ErsatzAnzahl, SUM(Ersatzteile.Preis) AS ErsatzPreis "
+            "from Ersatzteile, Historie, Modelle where %1 "
+            "group by Ersatzteile.Art, Ersatzteile.Hersteller, Ersatzteile.ArtikelNummer "
+            "order by Ersatzteile.Art NULLS FIRST, Ersatzteile.Hersteller NULLS FIRST, "
+            "Ersatzteile.ArtikelNummer NULLS FIRST")
+            .arg(bedingungen.join(QStringLiteral(" and "))),
+        params);
+}
+
+gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &hersteller,
+                                          const QString &artikelNummer, const QString &kategorie1,
+                                          const QString &kategorie2, const QString &kategorie3,
+                                          const QString &kategorie4, const QString &kategorie5)
+{
+    QStringList bedingungen;
+    QVariantList params;
+    bedingungen << ersatzteilJoin();
+    const std::pair<const char *, const QString *> gruppe[] = {
+        {"Ersatzteile.Art", &art},
+        {"Ersatzteile.Hersteller", &hersteller},
+        {"Ersatzteile.ArtikelNummer", &artikelNummer},
+    };
+    for (const auto &[spalte, wert] : gruppe) {
+        if (wert->isEmpty()) {
+            bedingungen << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(QLatin1String(spalte));
+        } else {
+            bedingungen << QLatin1String(spalte) + QStringLiteral(" = ?");
+            params << *wert;
+        }
+    }
+    kategorieFilter(bedingungen, params,
+                    {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5});
+    // Modelle.ID and Modelle.Hersteller come before the spare part's and the history entry's
+    // columns of the same names: a row set reads the first of equal names.
+    return Select(
+        QStringLiteral(
+            "select Ersatzteile.Art AS ErsatzArt, Ersatzteile.Hersteller AS ErsatzHersteller, "
+            "Ersatzteile.ArtikelNummer AS ErsatzArtikelnummer, "
+            "Ersatzteile.Anzahl AS ErsatzAnzahl, Ersatzteile.Textfeld AS ErsatzTextfeld, "
+            "Historie.Textfeld AS HistorieTextfeld, Modelle.Textfeld AS ModelleTextfeld, "
+            "Modelle.ID AS ID, Modelle.Hersteller AS Hersteller, "
+            "Ersatzteile.*, Historie.*, Modelle.* "
+            "from Ersatzteile, Historie, Modelle where %1 "
+            "order by Ersatzteile.Art NULLS FIRST, Ersatzteile.Hersteller NULLS FIRST, "
+            "Ersatzteile.ArtikelNummer NULLS FIRST")
+            .arg(bedingungen.join(QStringLiteral(" and "))),
+        params);
+}
+
+gb::RowSet DBSelModelleFunktionen()
+{
+    return Select(QStringLiteral(
+        "select Modelle.ID As ModID, Modelle.Textfeld As ModText, Modelle.ArtikelNummer, "
+        "Modelle.*, Funktionen.* from Modelle, Funktionen "
+        "where Modelle.ID = Funktionen.ModellID Order by Modelle.ID, Funktionen.ID"));
+}
+
+} // namespace DBInterface

@@ -1,0 +1,244 @@
+#include "core/db/DBInterface.h"
+#include "core/db/DBInterfaceIntern.h"
+
+#include "core/db/Hilfsroutinen.h"
+
+namespace DBInterface {
+
+using Intern::Select;
+using Intern::Text;
+
+namespace {
+
+struct Ueberschrift
+{
+    const char *titel; // German heading, compared without regard to case
+    const char *spalten;
+};
+
+// The headings the main list knows, in the order they are tried, with the columns each adds.
+constexpr Ueberschrift ueberschriften[] = {
+    {"Abnahme", "Abnahme"},
+    {"Achsfolge", "Achsfolge"},
+    {"Adresse (Digital)", "DigitalAdresse"},
+    {"Aktueller Wert", "AktuellerWert"},
+    {"Angetriebene Achsen", "AngAchsen"},
+    {"Anschluss", "Anschluss"},
+    {"Antrieb", "Antrieb"},
+    {"Anzahl", "Anzahl"},
+    {"Anzugskraft", "Anzug"},
+    {"Artikelnummer", "ArtikelNummer"},
+    {"Aufschrift", "Aufschrift"},
+    {"Ausmusterung", "Ausmusterung"},
+    {"Bauart", "Bauart"},
+    {"Baujahr", "Baujahr"},
+    {"Baureihe", "Baureihe"},
+    {"Bild 1", "Bild1PNG, Bild1JPEG, Bild1Pfad"},
+    {"Bild 2", "Bild2PNG, Bild2JPEG, Bild2Pfad"},
+    {"Bild 3", "Bild3PNG, Bild3JPEG, Bild3Pfad"},
+    {"Bild 4", "Bild4PNG, Bild4JPEG, Bild4Pfad"},
+    {"Beleuchtung", "BeleuchtArt"},
+    {"Betriebsnummer", "Betriebsnr"},
+    {"Bewertung", "Bewertung"},
+    {"Decoder", "Decoder"},
+    {"Epoche", "Epoche"},
+    {"Erstes Baujahr", "ErstBaujahr"},
+    {"Erstes ProduktionsJahr", "ErstProduktJahr"},
+    {"Gattung", "Gattung"},
+    {"Geschwindigkeit 1", "Geschwindigkeit1"},
+    {"Geschwindigkeit 2", "Geschwindigkeit2"},
+    {"Geschwindigkeit 3", "Geschwindigkeit3"},
+    {"Gesellschaft", "Gesellschaft"},
+    {"Gesupert", "Gesupert"},
+    {"Getriebe", "Getriebe"},
+    {"Gewicht (Modell)", "ModellGewicht"},
+    {"Gewicht (Original)", "Gewicht"},
+    {"Gleissystem", "Gleissystem"},
+    {"Haftreifen", "Haftreifen"},
+    {"Händler", "Haendler"},
+    {"Hersteller", "Hersteller"},
+    {"Katalogpreis", "Katalogpreis"},
+    {"Kategorie 1", "Kategorie1"},
+    {"Kategorie 2", "Kategorie2"},
+    {"Kategorie 3", "Kategorie3"},
+    {"Kategorie 4", "Kategorie4"},
+    {"Kategorie 5", "Kategorie5"},
+    {"Kaufdatum", "KaufDatum"},
+    {"Kaufpreis", "KaufPreis"},
+    {"Kupplung", "KupplungsArt"},
+    {"Lackierung", "Lackierung"},
+    {"Ladegut", "Ladegut"},
+    {"Länge", "Laenge"},
+    {"Leistung", "Leistung"},
+    {"Letztes Baujahr", "LetztBaujahr"},
+    {"Letztes ProduktionsJahr", "LetztProduktJahr"},
+    {"Lieferant", "Lieferant"},
+    {"Lieferantennr.", "LieferNr"},
+    {"LüP", "LueP"},
+    {"Maßstab", "Massstab"},
+    {"Maschine", "Motor"},
+    {"Mindestradius", "Mindestradius"},
+    {"Motor", "MotorTyp"},
+    {"Originalverpackung", "OriginalVerpackung"},
+    {"Ort", "Ort"},
+    {"Pantograph", "Pantograph"},
+    {"Protokoll", "Protokoll"},
+    {"Rauchgenerator", "Rauchgenerator"},
+    {"Schnittstelle", "DigitalSchnittstelle"},
+    {"Schwungmasse", "Schwungmasse"},
+    {"Seriennummer", "SerienNummer"},
+    {"Sammlungsnummer", "SammlungsNummer"},
+    {"Sondermodell", "Sondermodell"},
+    {"Sound", "Sound"},
+    {"Stromsystem", "Stromsystem"},
+    {"Tender", "Tender"},
+    {"Text (Modell)", "Textfeld"},
+    {"Text (Original)", "OrgText"},
+    {"Verkaufsdatum", "VerkaufsDatum"},
+    {"Verkaufspreis", "VerkaufsPreis"},
+    {"Verschrottung", "Verschrottung"},
+    {"Z-Stellung", "ZStellung"},
+};
+
+const char *spaltenZu(const QString &titel)
+{
+    for (const Ueberschrift &u : ueberschriften) {
+        if (titel.compare(QString::fromUtf8(u.titel), Qt::CaseInsensitive) == 0)
+            return u.spalten;
+    }
+    return nullptr;
+}
+
+QString sqlDatum(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A year field's value, or nothing when the trimmed text is no whole number.
+bool jahr(const QString &text, qint64 &wert)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    wert = t.toLongLong(&ok);
+    return ok;
+}
+
+class Bedingungen
+{
+public:
+    void Gleich(const char *spalte, const PopupWahl &p)
+    {
+        if (!p.gesetzt())
+            return;
+        m_teile << QLatin1String(spalte) + QStringLiteral(" = ?");
+        m_params << Text(p.tag);
+    }
+    void Teil(const QString &teil, const QVariantList &werte)
+    {
+        m_teile << teil;
+        m_params << werte;
+    }
+    // A from-date includes its own day: the stored "yyyy-MM-dd HH:mm:ss" of that day sorts
+    // after the bare "yyyy-MM-dd".
+    void Ab(const char *spalte, const QDate &von)
+    {
+        if (von.isValid())
+            Teil(QLatin1String(spalte) + QStringLiteral(" >= ?"), {sqlDatum(von)});
+    }
+    // A to-date keeps out the models without that date (the invalid date 1715-01-01) and
+    // takes every time of its own day, but nothing of the day after.
+    void Bis(const char *spalte, const QDate &bis)
+    {
+        if (!bis.isValid())
+            return;
+        const QDate untere = Hilfsroutinen::GetDatumUngueltig().date().addDays(1);
+        Teil(QStringLiteral("%1 >= ? and %1 < ?").arg(QLatin1String(spalte)),
+             {sqlDatum(untere), sqlDatum(bis.addDays(1))});
+    }
+
+    QStringList m_teile;
+    QVariantList m_params;
+};
+
+} // namespace
+
+QStringList ModellListenUeberschriften()
+{
+    QStringList out;
+    for (const Ueberschrift &u : ueberschriften)
+        out << QString::fromUtf8(u.titel);
+    return out;
+}
+
+QStringList ModellListenSpalten(const QString &titel)
+{
+    const char *spalten = spaltenZu(titel);
+    if (!spalten)
+        return {};
+    return QString::fromLatin1(spalten).split(QStringLiteral(", "));
+}
+
+gb::RowSet DBSelModelle()
+{
+    return Select(QStringLiteral("select * from Modelle"));
+}
+
+QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
+{
+    QString sql = QStringLiteral("select Baureihe,Bewertung,Epoche,Gesellschaft,Haendler,"
+                                 "Hersteller,Kategorie1,Kategorie2,Kategorie3,Kategorie4,"
+                                 "Kategorie5,Ort,");
+    for (const QString &titel : f.titelNamen) {
+        if (const char *spalten = spaltenZu(titel))
+            sql += QLatin1String(spalten) + QLatin1Char(',');
+    }
+    sql += QStringLiteral("ID from Modelle");
+
+    Bedingungen b;
+    const QString baureihe = f.baureihe.trimmed();
+    if (!baureihe.isEmpty())
+        b.Teil(QStringLiteral("Baureihe LIKE ?"), {QLatin1Char('%') + baureihe + QLatin1Char('%')});
+    b.Gleich("Haendler", f.haendler);
+    b.Gleich("Hersteller", f.hersteller);
+    if (f.erweitert) {
+        b.Gleich("Gesellschaft", f.gesellschaft);
+        b.Gleich("Protokoll", f.protokoll);
+        b.Gleich("Massstab", f.massstab);
+        b.Gleich("Ort", f.ort);
+        b.Gleich("Gleissystem", f.gleisSystem);
+        b.Gleich("Bewertung", f.bewertung);
+        // 10000 is the year column of a model without that year.
+        qint64 j = 0;
+        if (jahr(f.erstProduktJahr, j))
+            b.Teil(QStringLiteral("ErstProduktJahr >= ? and ErstProduktJahr < ?"),
+                   {j, qint64(10000)});
+        if (jahr(f.letztProduktJahr, j))
+            b.Teil(QStringLiteral("LetztProduktJahr <= ? and LetztProduktJahr < ?"),
+                   {j, qint64(10000)});
+        b.Ab("KaufDatum", f.kaufDatumVon);
+        b.Bis("KaufDatum", f.kaufDatumBis);
+        b.Ab("VerkaufsDatum", f.verkaufsDatumVon);
+        b.Bis("VerkaufsDatum", f.verkaufsDatumBis);
+        b.Gleich("Epoche", f.epoche);
+    }
+    static const char *const kategorien[]
+        = {"Kategorie1", "Kategorie2", "Kategorie3", "Kategorie4", "Kategorie5"};
+    for (int i = 0; i < 5; ++i)
+        b.Gleich(kategorien[i], f.kategorie[i]);
+
+    if (!b.m_teile.isEmpty())
+        sql += QStringLiteral(" Where ") + b.m_teile.join(QStringLiteral(" and "));
+    params = b.m_params;
+    return sql;
+}
+
+gb::RowSet DBSelModelle(const ModellListenFilter &f)
+{
+    QVariantList params;
+    const QString sql = ModellListenSQL(f, params);
+    return Select(sql, params);
+}
+
+} // namespace DBInterface

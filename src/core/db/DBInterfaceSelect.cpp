@@ -1,0 +1,326 @@
+#include "core/db/DBInterface.h"
+#include "core/db/DBInterfaceIntern.h"
+
+namespace DBInterface {
+
+using Intern::Select;
+using Intern::Text;
+
+namespace {
+
+// "select * from <table> where <column> = ?[ order by <order>]" for one text key.
+gb::RowSet nachSchluessel(const char *tabelle, const char *spalte, const QString &wert,
+                          const char *ordnung = nullptr)
+{
+    QString sql = QStringLiteral("select * from %1 where %2 = ?")
+                      .arg(QLatin1String(tabelle), QLatin1String(spalte));
+    if (ordnung)
+        sql += QStringLiteral(" order by ") + QLatin1String(ordnung);
+    return Select(sql, {Text(wert)});
+}
+
+// The same argument tested against several columns, joined by "or".
+gb::RowSet inSpalten(const char *tabelle, const QStringList &spalten, const QString &wert)
+{
+    QStringList bedingungen;
+    QVariantList params;
+    for (const QString &s : spalten) {
+        bedingungen << s + QStringLiteral(" = ?");
+        params << Text(wert);
+    }
+    return Select(QStringLiteral("select * from %1 where %2")
+                      .arg(QLatin1String(tabelle), bedingungen.join(QStringLiteral(" or "))),
+                  params);
+}
+
+} // namespace
+
+const QStringList &ModellVorgabeSpalten()
+{
+    // Every model column that stores a preset ID: a preset still named in any of them is in
+    // use and must not be deleted.
+    static const QStringList spalten = {
+        QStringLiteral("Hersteller"),
+        QStringLiteral("Haendler"),
+        QStringLiteral("Epoche"),
+        QStringLiteral("Gesellschaft"),
+        QStringLiteral("Achsfolge"),
+        QStringLiteral("Lieferant"),
+        QStringLiteral("Bewertung"),
+        QStringLiteral("Ort"),
+        QStringLiteral("BeleuchtArt"),
+        QStringLiteral("DigitalSchnittstelle"),
+        QStringLiteral("KupplungsArt"),
+        QStringLiteral("MotorTyp"),
+        QStringLiteral("Pantograph"),
+        QStringLiteral("Anschluss"),
+        QStringLiteral("Protokoll"),
+        QStringLiteral("Gleissystem"),
+        QStringLiteral("Stromsystem"),
+        QStringLiteral("LadeGut"),
+        QStringLiteral("Decoder"),
+        QStringLiteral("GeschwindigkeitArt1"),
+        QStringLiteral("GeschwindigkeitArt2"),
+        QStringLiteral("GeschwindigkeitArt3"),
+        QStringLiteral("Lackierung"),
+        QStringLiteral("Massstab"),
+        QStringLiteral("Mindestradius"),
+        QStringLiteral("Tender"),
+    };
+    return spalten;
+}
+
+// Models
+
+gb::RowSet DBSelModellID(const QString &id)
+{
+    return nachSchluessel("Modelle", "ID", id);
+}
+
+gb::RowSet DBSelModellKategorie(const QString &nummer)
+{
+    static const QStringList spalten
+        = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"), QStringLiteral("Kategorie3"),
+           QStringLiteral("Kategorie4"), QStringLiteral("Kategorie5")};
+    return inSpalten("Modelle", spalten, nummer);
+}
+
+gb::RowSet DBSelModellVorgabe(const QString &vorgabeID)
+{
+    return inSpalten("Modelle", ModellVorgabeSpalten(), vorgabeID);
+}
+
+// History entries
+
+gb::RowSet DBSelHistorieID(const QString &id)
+{
+    return nachSchluessel("Historie", "ID", id);
+}
+
+gb::RowSet DBSelHistorieModellID(const QString &modellID)
+{
+    return nachSchluessel("Historie", "ModellID", modellID, "ID");
+}
+
+gb::RowSet DBSelHistorieModellIDDatum(const QString &modellID)
+{
+    return nachSchluessel("Historie", "ModellID", modellID, "Datum");
+}
+
+gb::RowSet DBSelHistorieVorgabe(const QString &vorgabeID)
+{
+    return nachSchluessel("Historie", "Aktion", vorgabeID);
+}
+
+gb::RowSet DBSelHistorie()
+{
+    return Select(QStringLiteral("select * from Historie"));
+}
+
+gb::RowSet DBSelHistorieOrderATT()
+{
+    return Select(QStringLiteral("select * from Historie order by Aktion, Titel, Textfeld"));
+}
+
+// Spare parts
+
+gb::RowSet DBSelErsatzteileID(const QString &id)
+{
+    return nachSchluessel("Ersatzteile", "ID", id, "ID");
+}
+
+gb::RowSet DBSelErsatzteileHistorieID(const QString &historieID)
+{
+    return nachSchluessel("Ersatzteile", "HistorieID", historieID, "ID");
+}
+
+gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID)
+{
+    return inSpalten("Ersatzteile", {QStringLiteral("Art"), QStringLiteral("Hersteller")},
+                     vorgabeID);
+}
+
+gb::RowSet DBSelErsatzteile()
+{
+    return Select(
+        QStringLiteral("select * from Ersatzteile order by Art, Hersteller, ArtikelNummer"));
+}
+
+gb::RowSet DBSelErsatzteileOrderAHAAPT()
+{
+    return Select(QStringLiteral("select * from Ersatzteile order by Art, Hersteller, "
+                                 "Artikelnummer, Anzahl, Preis, Textfeld"));
+}
+
+// Life log
+
+gb::RowSet DBSelLebenID(const QString &id)
+{
+    return nachSchluessel("Lebenslauf", "ID", id);
+}
+
+gb::RowSet DBSelLebenModellID(const QString &modellID)
+{
+    return nachSchluessel("Lebenslauf", "ModellID", modellID, "ID");
+}
+
+gb::RowSet DBSelLebenModellIDVonBis(const QString &modellID)
+{
+    return nachSchluessel("Lebenslauf", "ModellID", modellID, "VonDatum, BisDatum");
+}
+
+gb::RowSet DBSelLebenVorgabe(const QString &vorgabeID)
+{
+    return nachSchluessel("Lebenslauf", "Lackierung", vorgabeID);
+}
+
+gb::RowSet DBSelLeben()
+{
+    return Select(QStringLiteral("select * from Lebenslauf"));
+}
+
+// Documents
+
+gb::RowSet DBSelDokuID(const QString &id)
+{
+    return nachSchluessel("Dokumente", "ID", id);
+}
+
+gb::RowSet DBSelDokuModellID(const QString &modellID)
+{
+    return nachSchluessel("Dokumente", "ModellID", modellID, "ID");
+}
+
+gb::RowSet DBSelDoku()
+{
+    return Select(QStringLiteral("select * from Dokumente"));
+}
+
+// Decoder functions
+
+gb::RowSet DBSelFunktionenID(const QString &id)
+{
+    return nachSchluessel("Funktionen", "ID", id);
+}
+
+gb::RowSet DBSelFunktionenModellID(const QString &modellID)
+{
+    return nachSchluessel("Funktionen", "ModellID", modellID, "ID");
+}
+
+gb::RowSet DBSelFunktionenModellIDFunktion(const QString &modellID)
+{
+    return nachSchluessel("Funktionen", "ModellID", modellID, "Funktion");
+}
+
+gb::RowSet DBSelFunktionenVorgabe(const QString &vorgabeID)
+{
+    return nachSchluessel("Funktionen", "Funktion", vorgabeID);
+}
+
+gb::RowSet DBSelFunktionen()
+{
+    return Select(QStringLiteral("select * from Funktionen"));
+}
+
+// Train memberships
+
+gb::RowSet DBSelZugbildungID(const QString &id)
+{
+    return nachSchluessel("Zugbildung", "ID", id);
+}
+
+gb::RowSet DBSelZugbildungModellID(const QString &modellID)
+{
+    return nachSchluessel("Zugbildung", "ModellID", modellID, "ID");
+}
+
+gb::RowSet DBSelZugbildungZugID(const QString &zugID)
+{
+    return nachSchluessel("Zugbildung", "Zug", zugID, "ID");
+}
+
+gb::RowSet DBSelZugbildungVorgabe(const QString &vorgabeID)
+{
+    return nachSchluessel("Zugbildung", "Zug", vorgabeID);
+}
+
+// Categories
+
+gb::RowSet DBSelKategorienID(const QString &id)
+{
+    return nachSchluessel("Kategorien", "ID", id, "ID");
+}
+
+gb::RowSet DBSelKategorienNummer(const QString &nummer)
+{
+    return nachSchluessel("Kategorien", "Nummer", nummer, "ID");
+}
+
+gb::RowSet DBSelKategorienMotherNummer(const QString &motherNummer)
+{
+    return nachSchluessel("Kategorien", "MotherNummer", motherNummer);
+}
+
+gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer)
+{
+    return Select(
+        QStringLiteral(
+            "select * from Kategorien where Ebene = ? and MotherNummer = ? order by Wert"),
+        {ebene, Text(motherNummer)});
+}
+
+gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene)
+{
+    return Select(QStringLiteral("select * from Kategorien where Ebene = ? and Wert = ?"),
+                  {ebene, Text(wert)});
+}
+
+gb::RowSet DBSelKategorienWertMother(const QString &wert, const QString &motherNummer)
+{
+    return Select(QStringLiteral("select * from Kategorien where MotherNummer = ? and Wert = ?"),
+                  {Text(motherNummer), Text(wert)});
+}
+
+gb::RowSet DBSelKategorien()
+{
+    return Select(QStringLiteral("select * from Kategorien"));
+}
+
+// Preset values
+
+gb::RowSet DBSelVorgabewerteID(const QString &id)
+{
+    return nachSchluessel("Vorgabewerte", "ID", id);
+}
+
+gb::RowSet DBSelVorgabewerteArt(const QString &art)
+{
+    return nachSchluessel("Vorgabewerte", "Art", art, "Wert");
+}
+
+gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art)
+{
+    return Select(QStringLiteral("select * from Vorgabewerte where Art = ? and Wert = ?"),
+                  {Text(art), Text(wert)});
+}
+
+gb::RowSet DBSelVorgabewerte()
+{
+    return Select(QStringLiteral("select * from Vorgabewerte order by Wert"));
+}
+
+// List columns
+
+gb::RowSet DBSelListenAusgabe()
+{
+    return Select(QStringLiteral("select * from ListenAusgabe order by Nummer"));
+}
+
+gb::RowSet DBSelListenAusgabeBereich(qint64 bereich)
+{
+    return Select(QStringLiteral("select * from ListenAusgabe where Bereich = ? order by Nummer"),
+                  {bereich});
+}
+
+} // namespace DBInterface
