@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace Hilfsroutinen {
 
@@ -72,6 +73,39 @@ double raiseServerMark(gb::Datenbank &db, double zaehler)
     if (!ok)
         throw gb::DBFehler(code, message);
     return neu;
+}
+
+// One above the largest leading whole number of a text column of Modelle. SQLite's cast takes
+// the leading number of a text and 0 when there is none; PostgreSQL's would fail on such a
+// text, so there the same number is cut out first. numeric keeps numbers of any length.
+QString naechsteNummer(const QString &spalte)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const QString sql
+        = db.IstPostgreSQL()
+              ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
+                               "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
+                               "FROM Modelle")
+              : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
+    gb::RowSet rs = db.SQLSelect(sql.arg(spalte));
+    const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
+    rs.Close();
+    bool ok = false;
+    const qint64 n = max.isEmpty() ? 0 : max.toLongLong(&ok);
+    if (max.isEmpty() || (ok && n < std::numeric_limits<qint64>::max()))
+        return QString::number(n + 1);
+    if (max.startsWith(QLatin1Char('-')))
+        return QStringLiteral("0"); // below -2^63: nothing a counter starts from
+    // Beyond 64 bits the number is counted as the database holds it, in decimal digits.
+    QString ziffern = max;
+    int i = ziffern.size() - 1;
+    while (i >= 0 && ziffern.at(i) == QLatin1Char('9'))
+        ziffern[i--] = QLatin1Char('0');
+    if (i < 0 || !ziffern.at(i).isDigit())
+        ziffern.insert(i + 1, QLatin1Char('1'));
+    else
+        ziffern[i] = QChar(ziffern.at(i).unicode() + 1);
+    return ziffern;
 }
 
 } // namespace
@@ -169,6 +203,20 @@ qint64 Faktorisieren(qint64 n)
     for (qint64 i = 0; i < n && i < 18; ++i)
         f *= 10;
     return f;
+}
+
+QString GetNaechstSerienNr()
+{
+    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSeriennummer())
+        return QString();
+    return naechsteNummer(QStringLiteral("Seriennummer"));
+}
+
+QString GetNaechstSammlungsNr()
+{
+    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSammlungsnummer())
+        return QString();
+    return naechsteNummer(QStringLiteral("SammlungsNummer"));
 }
 
 qint64 GetTargetOS()

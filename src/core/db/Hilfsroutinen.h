@@ -28,6 +28,12 @@ QDateTime GetDatumUngueltig();
 // True for a date that counts as given (its year is 1716 or later).
 bool IstDatum(const QDateTime &d);
 qint64 Faktorisieren(qint64 n);
+// The next automatic serial and collection number of a new model: one above the largest whole
+// number at the start of the models' Seriennummer / SammlungsNummer (a text without one counts
+// as 0), or the empty text while the setting AutoSeriennummer / AutoSammlungsnummer is off.
+// The same on both kinds of database; a refused read throws gb::DBFehler.
+QString GetNaechstSerienNr();
+QString GetNaechstSammlungsNr();
 qint64 GetTargetOS();
 
 } // namespace Hilfsroutinen

@@ -1,9 +1,18 @@
 #include "core/db/HilfsroutinenBilder.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QVector>
+
+#include <cstring>
 
 namespace Hilfsroutinen {
 
@@ -13,7 +22,7 @@ struct BildTabelle
 {
     const char *tabelle;
     QStringList gruppen;
-    bool hatPfad;
+    bool hatPfad; // the groups have Pfad and date columns (Dokumente has neither)
 };
 
 // The tables that hold pictures; the names go into statements, so nothing else is accepted.
@@ -34,20 +43,378 @@ const BildTabelle *bildTabelle(const QString &tabelle)
     return nullptr;
 }
 
-QString resKeineBildgruppe()
+[[noreturn]] void unbekannt(const QString &was)
 {
-    return QCoreApplication::translate("Hilfsroutinen", "Unknown picture group: ^1",
-                                       "ResKeineBildgruppe");
+    throw gb::DBFehler(-1, StringUtils::ErsetzeText(ResKeineBildgruppe(), was));
 }
 
-struct Zeile
+// The table's canonical spelling and the groups' own, or an error naming what was refused.
+const BildTabelle &pruefe(const QString &tabelle, const QStringList &gruppen, QStringList &namen)
 {
-    QString id;
-    QVector<qint64> objekte; // large objects to unlink (PostgreSQL)
-    bool zuLeeren = false; // a column of the groups holds something
+    const BildTabelle *t = bildTabelle(tabelle);
+    if (!t || gruppen.isEmpty())
+        unbekannt(tabelle);
+    for (const QString &g : gruppen) {
+        QString gefunden;
+        for (const QString &x : t->gruppen) {
+            if (x.compare(g, Qt::CaseInsensitive) == 0)
+                gefunden = x;
+        }
+        if (gefunden.isEmpty())
+            unbekannt(tabelle + QLatin1Char('.') + g);
+        namen << gefunden;
+    }
+    return *t;
+}
+
+bool aufServer()
+{
+    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+           && GlobaleDaten::Datenbank->IstPostgreSQL();
+}
+
+QByteArray kodiere(const QImage &bild, const char *format)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&puffer, format);
+    if (!w.write(bild))
+        return QByteArray();
+    return daten;
+}
+
+// Walks the marker segments of a JPEG stream up to its end marker: false when the data end
+// before it (a truncated file, which the decoder would fill up in grey without complaint).
+bool jpegVollstaendig(const QByteArray &d)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(d.constData());
+    const qsizetype n = d.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    qsizetype i = 2;
+    for (;;) {
+        if (i >= n || p[i] != 0xFF)
+            return false;
+        while (i < n && p[i] == 0xFF)
+            ++i;
+        if (i >= n)
+            return false;
+        const unsigned char m = p[i++];
+        if (m == 0xD9)
+            return true;
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7))
+            continue;
+        if (i + 2 > n)
+            return false;
+        const qsizetype laenge = (qsizetype(p[i]) << 8) | p[i + 1];
+        if (laenge < 2 || i + laenge > n)
+            return false;
+        i += laenge;
+        if (m != 0xDA)
+            continue;
+        // Entropy-coded data: runs to the next marker that is neither a stuffed 0xFF nor a
+        // restart marker.
+        for (;;) {
+            const void *ff = std::memchr(p + i, 0xFF, size_t(n - i));
+            if (!ff)
+                return false;
+            i = static_cast<const unsigned char *>(ff) - p;
+            if (i + 1 >= n)
+                return false;
+            const unsigned char b = p[i + 1];
+            if (b == 0x00 || (b >= 0xD0 && b <= 0xD7)) {
+                i += 2;
+                continue;
+            }
+            if (b == 0xFF) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+    }
+}
+
+// A large object's bytes, or empty when the object is gone or empty. The metadata join turns
+// a missing object into no row instead of an error that would abort the transaction.
+QByteArray lieseObjekt(gb::Datenbank &db, qint64 oid)
+{
+    if (oid <= 0)
+        return QByteArray();
+    gb::RowSet rs = db.SQLSelect(
+        QStringLiteral("SELECT lo_get(m.oid) FROM pg_largeobject_metadata m WHERE m.oid = ?"),
+        {oid});
+    const QByteArray daten = rs.AfterLastRow() ? QByteArray() : rs.Value(0).toByteArray();
+    rs.Close();
+    return daten;
+}
+
+qint64 neuesObjekt(gb::Datenbank &db, const QByteArray &daten)
+{
+    const qint64 oid = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, ?)"), {daten})
+                           .toLongLong();
+    if (oid <= 0)
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    return oid;
+}
+
+// Unlinks the objects the group's columns of the row name now (an object already gone is
+// skipped). One statement, so the old IDs are read where they are dropped.
+void loeseObjekte(gb::Datenbank &db, const BildTabelle &t, const QStringList &gruppen,
+                  const QString &id)
+{
+    QStringList spalten;
+    for (const QString &g : gruppen) {
+        spalten << QStringLiteral("SELECT %1PNG FROM %2 WHERE ID = ?")
+                       .arg(g, QLatin1String(t.tabelle))
+                << QStringLiteral("SELECT %1JPEG FROM %2 WHERE ID = ?")
+                       .arg(g, QLatin1String(t.tabelle));
+    }
+    QVariantList params;
+    for (int i = 0; i < spalten.size(); ++i)
+        params << id;
+    db.SQLSelect(QStringLiteral("SELECT lo_unlink(m.oid) FROM pg_largeobject_metadata m "
+                                "WHERE m.oid IN (%1)")
+                     .arg(spalten.join(QStringLiteral(" UNION "))),
+                 params)
+        .Close();
+}
+
+struct Herkunft
+{
+    QString pfad;
+    QString shellPfad;
+    QDateTime eingearbeitet;
+    QDateTime geaendert;
+    bool nurGeaendert = false; // only the group's changed date
 };
 
+// Writes both encodings of a group of one row and, when given, its origin, in one statement
+// within one transaction.
+void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id,
+                  const QImage &bild, const Herkunft *herkunft)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const bool pg = db.IstPostgreSQL();
+    const QByteArray jpeg = kodiere(bild, "JPEG");
+    const QByteArray png = pg ? jpeg : kodiere(bild, "PNG");
+    if (jpeg.isEmpty() || png.isEmpty())
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, gruppe));
+
+    QStringList setzen {gruppe + QStringLiteral("PNG = ?"), gruppe + QStringLiteral("JPEG = ?")};
+    QVariantList werte;
+    if (herkunft) {
+        if (herkunft->nurGeaendert) {
+            setzen << gruppe + QStringLiteral("Geaendert = ?");
+            werte << gb::DatumText(herkunft->geaendert);
+        } else if (!herkunft->shellPfad.isEmpty()) {
+            setzen << QStringLiteral("DateiPfadAbs = ?") << QStringLiteral("DateiPfadShell = ?");
+            werte << herkunft->pfad << herkunft->shellPfad;
+        } else {
+            setzen << gruppe + QStringLiteral("Pfad = ?") << QStringLiteral("Eingearbeitet = ?")
+                   << QStringLiteral("Geaendert = ?") << gruppe + QStringLiteral("Eingearbeitet = ?")
+                   << gruppe + QStringLiteral("Geaendert = ?");
+            werte << herkunft->pfad << gb::DatumText(herkunft->eingearbeitet)
+                  << gb::DatumText(herkunft->geaendert) << gb::DatumText(herkunft->eingearbeitet)
+                  << gb::DatumText(herkunft->geaendert);
+        }
+    }
+    const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
+                               .arg(QLatin1String(t.tabelle), setzen.join(QStringLiteral(", ")));
+
+    gb::Transaktion tx(db);
+    const bool aussen = db.TransaktionsTiefe() == 1;
+    if (!db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?")
+                           .arg(QLatin1String(t.tabelle)),
+                       {id})
+             .toLongLong())
+        throw gb::DBFehler(-1, QStringLiteral("%1: no row %2").arg(QLatin1String(t.tabelle), id));
+    QVariantList params;
+    if (pg) {
+        // New objects for the new picture: a reused object would keep the tail of a longer
+        // old picture. The old ones go in the same transaction.
+        loeseObjekte(db, t, {gruppe}, id);
+        params << neuesObjekt(db, jpeg) << neuesObjekt(db, jpeg);
+    } else {
+        params << png << jpeg;
+    }
+    params << werte << id;
+    db.SQLExecute(update, params);
+    if (!tx.Commit() && aussen)
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+}
+
 } // namespace
+
+QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
+{
+    BildFehler f = BildFehler::Keiner;
+    QImage bild;
+    if (daten.isEmpty()) {
+        f = BildFehler::KeinBild;
+    } else {
+        QImageReader::setAllocationLimit(BildGrenzeMB);
+        QByteArray kopie = daten;
+        QBuffer puffer(&kopie);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader r(&puffer);
+        r.setDecideFormatFromContent(true);
+        const QByteArray format = r.format();
+        const QSize groesse = r.size();
+        if (format.isEmpty()) {
+            f = BildFehler::KeinBild;
+        } else if (groesse.isValid()
+                   && qint64(groesse.width()) * groesse.height() * 4
+                          > qint64(BildGrenzeMB) * 1024 * 1024) {
+            f = BildFehler::ZuGross;
+        } else if (!r.read(&bild)) {
+            f = bild.isNull() && r.error() == QImageReader::UnsupportedFormatError
+                    ? BildFehler::KeinBild
+                    : BildFehler::Beschaedigt;
+        } else if (format == "jpeg" && !jpegVollstaendig(daten)) {
+            f = BildFehler::Beschaedigt;
+        }
+    }
+    if (fehler)
+        *fehler = f;
+    return bild;
+}
+
+QString BildFehlerText(BildFehler fehler, const QString &name)
+{
+    switch (fehler) {
+    case BildFehler::Keiner:
+        return QString();
+    case BildFehler::KeinBild:
+        return StringUtils::ErsetzeText(ResKeinBild(), name);
+    case BildFehler::Beschaedigt:
+        return StringUtils::ErsetzeText(ResBildBeschaedigt(), name);
+    case BildFehler::ZuGross:
+        return StringUtils::ErsetzeText(ResBildZuGross(), name);
+    }
+    return QString();
+}
+
+QImage GetBildByPfad(const QString &pfad, BildFehler *fehler)
+{
+    if (fehler)
+        *fehler = BildFehler::Keiner;
+    if (pfad.isEmpty())
+        return QImage();
+    const QFileInfo info(pfad);
+    if (!info.isFile())
+        return QImage();
+    QFile datei(info.filePath());
+    if (!datei.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = BildFehler::KeinBild;
+        return QImage();
+    }
+    // A file larger than any picture the program decodes is not read into memory at all.
+    if (datei.size() > qint64(BildGrenzeMB) * 1024 * 1024) {
+        if (fehler)
+            *fehler = BildFehler::ZuGross;
+        return QImage();
+    }
+    BildFehler f = BildFehler::Keiner;
+    QImage bild = BildAusDaten(datei.readAll(), &f);
+    if (fehler)
+        *fehler = f;
+    return f == BildFehler::Keiner ? bild : QImage();
+}
+
+QImage ModernizePicture(const QImage &bild)
+{
+    if (bild.isNull() || bild.hasAlphaChannel())
+        return bild;
+    QImage neu(bild.size(), QImage::Format_ARGB32_Premultiplied);
+    neu.setDotsPerMeterX(bild.dotsPerMeterX());
+    neu.setDotsPerMeterY(bild.dotsPerMeterY());
+    neu.fill(Qt::transparent);
+    QPainter p(&neu);
+    p.drawImage(QPoint(0, 0), bild);
+    p.end();
+    return neu;
+}
+
+bool IsPictureAvailable(const gb::RowSet &rs, qint64 n)
+{
+    if (n < 1 || n > 4)
+        return false;
+    return !rs.Text(QStringLiteral("Bild%1Pfad").arg(n)).isEmpty();
+}
+
+bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
+                   const QImage &bild, const QString &pfad, const QString &shellPfad,
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert)
+{
+    if (bild.isNull())
+        return false;
+    QStringList namen;
+    const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
+    // The origin columns the call would write must be the table's own.
+    if (shellPfad.isEmpty() != t.hatPfad)
+        unbekannt(tabelle + QLatin1Char('.')
+                  + (shellPfad.isEmpty() ? namen.first() + QStringLiteral("Pfad")
+                                         : QStringLiteral("DateiPfadShell")));
+    const Herkunft herkunft {pfad, shellPfad, eingearbeitet, geaendert};
+    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), bild, &herkunft);
+    return true;
+}
+
+bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
+                  const QImage &bild, const QDateTime &geaendert)
+{
+    if (bild.isNull())
+        return false;
+    QStringList namen;
+    const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
+    Herkunft datum;
+    datum.geaendert = geaendert;
+    datum.nurGeaendert = true;
+    schreibeBild(t, namen.first(), id, bild, geaendert.isValid() && t.hatPfad ? &datum : nullptr);
+    return true;
+}
+
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler)
+{
+    QByteArray daten;
+    if (aufServer())
+        daten = lieseObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
+    else
+        daten = rs.Blob(spalte);
+    if (daten.isEmpty()) {
+        if (fehler)
+            *fehler = BildFehler::Keiner;
+        return QImage();
+    }
+    BildFehler f = BildFehler::Keiner;
+    QImage bild = BildAusDaten(daten, &f);
+    if (f != BildFehler::Keiner)
+        Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + spalte + QStringLiteral(" ")
+                             + rs.Text(QStringLiteral("ID")));
+    if (fehler)
+        *fehler = f;
+    return bild;
+}
+
+QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument)
+{
+    if (aufServer()) {
+        QImage bild = LadeBildSpalte(rs, prefix + QStringLiteral("PNG"));
+        if (bild.isNull())
+            bild = LadeBildSpalte(rs, prefix + QStringLiteral("JPEG"));
+        return bild;
+    }
+    QImage bild = ModernizePicture(LadeBildSpalte(rs, prefix + QStringLiteral("PNG")));
+    if (bild.isNull() || bild.depth() == 0)
+        bild = ModernizePicture(LadeBildSpalte(rs, prefix + QStringLiteral("JPEG")));
+    if (bild.isNull())
+        bild = GetBildByPfad(
+            rs.Text(dokument ? QStringLiteral("DateiPfadAbs") : prefix + QStringLiteral("Pfad")));
+    return bild;
+}
 
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten)
 {
@@ -58,48 +425,16 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
                   bool pfadBehalten)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    const BildTabelle *t = bildTabelle(tabelle);
-    QStringList spalten; // canonical group names, checked against the table's own
-    for (const QString &g : gruppen) {
-        QString gefunden;
-        for (const QString &x : t ? t->gruppen : QStringList()) {
-            if (x.compare(g, Qt::CaseInsensitive) == 0)
-                gefunden = x;
-        }
-        if (gefunden.isEmpty())
-            throw gb::DBFehler(
-                -1,
-                resKeineBildgruppe().replace(QStringLiteral("^1"), tabelle + QLatin1Char('.') + g));
-        spalten << gefunden;
-    }
-    if (!t || spalten.isEmpty())
-        throw gb::DBFehler(-1, resKeineBildgruppe().replace(QStringLiteral("^1"), tabelle));
-    const bool pfad = t->hatPfad && !pfadBehalten;
+    QStringList spalten;
+    const BildTabelle &t = pruefe(tabelle, gruppen, spalten);
+    const bool pfad = t.hatPfad && !pfadBehalten;
     const bool pg = db.IstPostgreSQL();
 
-    // Read the whole rest of the row set before writing, so that the updates never run
-    // under an open cursor of the same table.
-    QVector<Zeile> zeilen;
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        Zeile z;
-        z.id = rs.Text(QStringLiteral("ID"));
-        for (const QString &g : spalten) {
-            for (const char *art : {"PNG", "JPEG"}) {
-                const QString spalte = g + QLatin1String(art);
-                if (rs.IsNull(spalte))
-                    continue;
-                z.zuLeeren = true;
-                if (pg) {
-                    const qint64 oid = rs.Integer(spalte);
-                    if (oid > 0)
-                        z.objekte << oid;
-                }
-            }
-            if (pfad && !rs.Text(g + QStringLiteral("Pfad")).isEmpty())
-                z.zuLeeren = true;
-        }
-        zeilen << z;
-    }
+    // Only the IDs are taken from the row set, which may be older than a picture stored since;
+    // all of them first, so that the updates never run under an open cursor of the table.
+    QStringList ids;
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        ids << rs.Text(QStringLiteral("ID"));
 
     QStringList setzen;
     for (const QString &g : spalten) {
@@ -108,28 +443,48 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
             setzen << g + QStringLiteral("Pfad = ?");
     }
     const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
-                               .arg(QLatin1String(t->tabelle), setzen.join(QStringLiteral(", ")));
+                               .arg(QLatin1String(t.tabelle), setzen.join(QStringLiteral(", ")));
 
     gb::Transaktion tx(db);
-    for (const Zeile &z : zeilen) {
-        // An object already gone is skipped instead of failing the whole transaction.
-        for (qint64 oid : z.objekte)
-            db.SQLSelect(
-                QStringLiteral("SELECT lo_unlink(oid) FROM pg_largeobject_metadata WHERE oid = ?"),
-                {oid});
-        if (!z.zuLeeren)
-            continue;
+    const bool aussen = db.TransaktionsTiefe() == 1;
+    for (const QString &id : std::as_const(ids)) {
+        if (pg)
+            loeseObjekte(db, t, spalten, id);
         QVariantList params;
         if (pfad) {
             for (int i = 0; i < spalten.size(); ++i)
                 params << QVariant(QStringLiteral(""));
         }
-        params << z.id;
+        params << id;
         db.SQLExecute(update, params);
     }
-    const bool aussen = db.TransaktionsTiefe() == 1;
     if (!tx.Commit() && aussen)
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+}
+
+QString ResKeineBildgruppe()
+{
+    return QCoreApplication::translate("Hilfsroutinen", "Unknown picture group: ^1",
+                                       "ResKeineBildgruppe");
+}
+
+QString ResKeinBild()
+{
+    return QCoreApplication::translate("Hilfsroutinen",
+                                       "\"^1\" is not a picture that ^P can read.", "ResKeinBild");
+}
+
+QString ResBildBeschaedigt()
+{
+    return QCoreApplication::translate("Hilfsroutinen",
+                                       "The picture \"^1\" is damaged or incomplete.",
+                                       "ResBildBeschaedigt");
+}
+
+QString ResBildZuGross()
+{
+    return QCoreApplication::translate("Hilfsroutinen", "The picture \"^1\" is too large for ^P.",
+                                       "ResBildZuGross");
 }
 
 } // namespace Hilfsroutinen

@@ -2,25 +2,97 @@
 
 #include "framework/Datenbank.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 // Storage of record pictures.
+//
+// A picture group is a column prefix of one of the tables that hold pictures: "Bild1" to
+// "Bild4" of Modelle, "Bild" of Lebenslauf and Dokumente. Its columns are <prefix>PNG,
+// <prefix>JPEG and, outside Dokumente, <prefix>Pfad, <prefix>Eingearbeitet and
+// <prefix>Geaendert. Every picture is stored twice: on SQLite as PNG and as JPEG bytes in the
+// two columns, on PostgreSQL as two large objects that both hold the JPEG encoding, their IDs
+// in the two columns. Stored bytes are decoded by their content.
+//
+// Table and group names are checked against this fixed list before they go into a statement;
+// anything else raises gb::DBFehler before any write. Writes join the caller's transaction
+// when one is open (and never commit it), else they run in one of their own, so that a
+// failure never leaves a column naming a large object that is gone or was never made.
 namespace Hilfsroutinen {
 
-// Releases the stored pictures of a picture group ("Bild1" to "Bild4" of Modelle, "Bild" of
-// Lebenslauf and Dokumente) for every row from the row set's current row to its end. On
-// PostgreSQL the large objects named in <group>PNG and <group>JPEG are unlinked; on both kinds
-// those columns are then set to NULL and, unless pfadBehalten is set, <group>Pfad to the empty
-// text (Dokumente has no path column; its path is never written). The row set must hold the
-// table's ID and the group's columns. Files on disk are not touched.
-//
-// Runs inside the caller's transaction bracket when one is open, else in one of its own, so a
-// failure never leaves a column naming a large object that is gone. Throws gb::DBFehler, also
-// for a table or group outside the list above.
+// How far decoding got.
+enum class BildFehler {
+    Keiner,
+    KeinBild,     // empty, or no picture format that can be read
+    Beschaedigt,  // a damaged or incomplete picture (a truncated file)
+    ZuGross,      // larger than the program decodes (see BildGrenzeMB)
+};
+
+// The most memory one decoded picture may take.
+constexpr int BildGrenzeMB = 256;
+
+// Decodes an encoded picture (PNG, JPEG or any other format the platform reads) by its
+// content, within BildGrenzeMB. A damaged picture of which a part could be decoded comes back
+// with that part and the error Beschaedigt; otherwise an error gives a null picture.
+QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler = nullptr);
+// The message for a failed picture: "^1" takes the file name.
+QString BildFehlerText(BildFehler fehler, const QString &name);
+
+// Opens the picture file at a native path. An empty path, a missing file, a file that is no
+// picture, a damaged or incomplete one and one too large give a null picture; fehler tells
+// which (Keiner for an empty path or a missing file).
+QImage GetBildByPfad(const QString &pfad, BildFehler *fehler = nullptr);
+
+// A picture with an alpha channel: the picture itself when it has one, else a copy of equal
+// size and resolution that has one. A null picture stays null.
+QImage ModernizePicture(const QImage &bild);
+
+// True when the current model row's "Bild" + n + "Pfad" is not empty (n from 1 to 4).
+bool IsPictureAvailable(const gb::RowSet &rs, qint64 n);
+
+// Stores a picture into the group of the row set's current row (identified by its ID) in both
+// encodings, then its origin: with an empty shell path the group's Pfad column, the row's own
+// Eingearbeitet and Geaendert and the group's two dates; with a shell path (documents only)
+// DateiPfadAbs and DateiPfadShell. On PostgreSQL the new picture gets two new large objects
+// and the group's old ones are unlinked, so that nothing of the old picture remains. A null
+// picture changes nothing and gives false. The row set is not refreshed.
+bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
+                   const QImage &bild, const QString &pfad, const QString &shellPfad,
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert);
+// Replaces only the two encodings of a group of the row with that ID; the path and the dates
+// stay, except that a valid geaendert becomes the group's changed date (not in Dokumente,
+// which has none).
+bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
+                  const QImage &bild, const QDateTime &geaendert = QDateTime());
+
+// Loads the picture of a group of the current row: the PNG column, when that gives none the
+// JPEG column. On SQLite the picture comes with an alpha channel, and when neither column
+// gives one the picture file named by DateiPfadAbs (dokument set) or the group's Pfad column
+// is opened. On PostgreSQL a missing or empty large object gives none, without the file.
+QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
+// One stored encoding of the current row (a <prefix>PNG or <prefix>JPEG column) decoded;
+// a null picture when it is empty, gone or does not decode (fehler tells which).
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte,
+                      BildFehler *fehler = nullptr);
+
+// Releases the stored pictures of a picture group for every row from the row set's current
+// row to its end (the row set is left past its last row). On PostgreSQL the large objects the
+// rows name now are unlinked; on both kinds the encodings become NULL and, unless pfadBehalten
+// is set, the group's Pfad column the empty text (Dokumente has no path column; its paths are
+// never written). The dates stay. The row set must hold the table's ID. Files on disk are not
+// touched.
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten);
 // The same for several groups of one table in one pass.
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
                   bool pfadBehalten);
+
+// Texts
+QString ResKeineBildgruppe();
+QString ResKeinBild();
+QString ResBildBeschaedigt();
+QString ResBildZuGross();
 
 } // namespace Hilfsroutinen

@@ -5,6 +5,7 @@
 #include "core/prefs/ResourcenSpalten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 
 #include <QCoreApplication>
@@ -57,9 +58,13 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
 
 } // namespace
 
-void Reorganisieren(gb::Datenbank *dbp, bool)
+void Reorganisieren(gb::Datenbank *dbp, bool fortschritt)
 {
     gb::Datenbank &db = offen(dbp);
+    // Closed again however the work ends, also when a statement is refused.
+    Fortschritt::Sichtbar fenster(fortschritt);
+    if (fortschritt)
+        Fortschritt::Fortschritt().SetzeStart(ResReorgFortschritt(), 0);
     TesteListenAusgbe(&db);
     {
         // The indexes of the database being reorganised, which need not be the program's.
@@ -69,8 +74,13 @@ void Reorganisieren(gb::Datenbank *dbp, bool)
         if (!tx.Commit())
             Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
     }
-    db.SQLExecute(QStringLiteral("VACUUM"));
-    Debug::DBErrorDebug(&db);
+    if (db.TransaktionsTiefe() == 0) {
+        db.SQLExecute(QStringLiteral("VACUUM"));
+        Debug::DBErrorDebug(&db);
+    } else {
+        // Neither kind compacts inside a transaction; the caller's work must not fail for it.
+        Debug::SchreibeDebug(QStringLiteral("VACUUM übersprungen: Transaktion offen"));
+    }
     GlobaleDaten::KategorienPuffer.clear();
     GlobaleDaten::VorgabePuffer.clear();
     DBIntegrity(&db);

@@ -11,9 +11,10 @@ class Datenbank;
 namespace Hilfsroutinen {
 
 // Repairs the list-column table, rebuilds the indexes (one transaction), compacts the
-// database and, for a local file, checks its integrity (a message per reported problem).
-// Empties the category and preset caches. The progress window is not shown yet (fortschritt
-// is accepted for the callers that will ask for it). A refused statement raises gb::DBFehler.
+// database (not while a transaction is open, which neither kind allows) and, for a local file,
+// checks its integrity (a message per reported problem). Empties the category and preset
+// caches. With fortschritt the progress window shows "Reorganize" meanwhile and is closed
+// again also when a refused statement raises gb::DBFehler.
 void Reorganisieren(gb::Datenbank *db, bool fortschritt);
 // REINDEX of one of the program's tables (any other name raises gb::DBFehler).
 void ReIndex(gb::Datenbank *db, const QString &tabelle);

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The settings that the text conversions depend on, read anew at every call through the
-// preferences object (GlobaleDaten::VorEin), with the fixed defaults when no preferences
-// object exists yet or the setting has no row.
+// preferences object (GlobaleDaten::VorEin), with the getters' defaults while there is none.
 namespace Einstellungen {
 
 QString WaehrungTrenn(); // decimal separator of amounts, default ","

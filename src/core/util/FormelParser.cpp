@@ -1,6 +1,7 @@
 #include "core/util/FormelParser.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/Resourcen.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 
@@ -23,11 +24,6 @@ constexpr int kMaxTiefe = 4 * kMaxLaenge;
 int tiefe = 0;
 
 const QChar kFueller(26);
-
-QString ResFehler()
-{
-    return QCoreApplication::translate("Resourcen", "Error", "ResFehler");
-}
 
 // Digits with at most one "."; every prefix of a decimal number passes, so that "1." is still
 // collected on its way to "1.5".
@@ -123,7 +119,7 @@ QString ParseFormelBetrag(const QString &text, QString &fehler)
 {
     if (text.isEmpty())
         return QString();
-    const QString res = ResFehler();
+    const QString res = Resourcen::ResFehler();
     if (text.contains(res, Qt::CaseInsensitive))
         return res;
     if (!Vorbereiten(text)) {

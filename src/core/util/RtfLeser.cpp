@@ -156,9 +156,13 @@ private:
             puffer += c;
             break;
         case Ziel::Schriften:
+            // The name ends at ";"; what follows up to the next entry is not part of it.
+            if (schriftFertig)
+                break;
             if (c == QLatin1Char(';')) {
                 schriften.insert(schriftNummer, schriftName.trimmed());
                 schriftName.clear();
+                schriftFertig = true;
             } else {
                 schriftName += c;
             }
@@ -257,9 +261,10 @@ private:
     // A closing brace ends the font or colour entry that the group held.
     void GruppeEnde()
     {
-        if (z.ziel == Ziel::Schriften && !schriftName.isEmpty()) {
+        if (z.ziel == Ziel::Schriften && !schriftFertig && !schriftName.isEmpty()) {
             schriften.insert(schriftNummer, schriftName.trimmed());
             schriftName.clear();
+            schriftFertig = true;
         }
     }
 
@@ -367,7 +372,7 @@ private:
                 qint64 code = w.zahl;
                 if (code < 0)
                     code += 65536;
-                if (code > 0 && code <= 0xFFFF)
+                if (code >= 0 && code <= 0xFFFF)
                     Zeichen(QChar(char16_t(code)));
             }
             UeberspringeErsatz();
@@ -393,6 +398,7 @@ private:
             if (n == QLatin1String("f")) {
                 schriftNummer = zahl;
                 schriftName.clear();
+                schriftFertig = false;
             }
             return;
         }
@@ -587,6 +593,7 @@ private:
     QHash<int, QString> schriften;
     int schriftNummer = 0;
     QString schriftName;
+    bool schriftFertig = false;
     std::vector<QColor> farben;
     int rot = 0, gruen = 0, blau = 0;
     bool farbeGesetzt = false;

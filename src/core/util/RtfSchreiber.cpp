@@ -25,6 +25,17 @@ QString Familie(const QTextCharFormat &f)
     return familien.isEmpty() ? QString() : familien.first();
 }
 
+// A font table entry ends at ";" and holds no control characters; readers trim it.
+QString Schriftname(const QString &name)
+{
+    QString s;
+    for (const QChar c : name) {
+        if (c != QLatin1Char(';') && c.unicode() >= 0x20)
+            s += c;
+    }
+    return s.trimmed();
+}
+
 void SchreibeText(QString &ziel, QStringView text)
 {
     for (const QChar c : text) {
@@ -75,9 +86,7 @@ public:
             kopf += QLatin1String("{\\fonttbl");
             for (int i = 0; i < schriften.size(); ++i) {
                 kopf += QStringLiteral("{\\f%1\\fnil ").arg(i);
-                QString name = schriften.at(i);
-                name.remove(QLatin1Char(';'));
-                SchreibeText(kopf, name);
+                SchreibeText(kopf, schriften.at(i));
                 kopf += QLatin1String(";}");
             }
             kopf += QLatin1Char('}');
@@ -147,7 +156,7 @@ private:
     void Lauf(const QTextCharFormat &f, QStringView text)
     {
         QString worte;
-        const QString familie = Familie(f);
+        const QString familie = Schriftname(Familie(f));
         if (!familie.isEmpty())
             worte += QStringLiteral("\\f%1").arg(Schrift(familie));
         if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0)

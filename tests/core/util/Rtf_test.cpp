@@ -355,3 +355,35 @@ TEST_F(StyledTextTest, PlainColumnOnlyWhenTheRtfColumnIsEmptyOrUnreadable)
                                  QStringLiteral("NotizStyled"), doc);
     EXPECT_TRUE(doc.isEmpty());
 }
+
+// Inputs the fuzzer found: what the reader accepts, the writer writes back to the same text.
+TEST(Rtf, WhatIsReadIsWrittenBackUnchanged)
+{
+    const char *faelle[] = {
+        "{\\rtf1\\ansi a\\u0?b}",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\tx\\u0?y;}}{\\f0 z}}",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;\x01 junk}{\\f1 \x01\x02;}}{\\f0 a}{\\f1 b}}",
+        "{\\rtf1{\\fonttbl{\\f0 Same;}{\\f1 Same;}}{\\f0 a}{\\f1 b}}",
+    };
+    QStringList eingaenge;
+    for (const char *f : faelle)
+        eingaenge << QString::fromUtf8(f);
+    eingaenge << QStringLiteral("{\\rtf1 raw ") + QChar(0) + QStringLiteral(" nul}");
+    for (const QString &eingang : std::as_const(eingaenge)) {
+        const std::string f = eingang.toStdString();
+        QTextDocument doc;
+        ASSERT_TRUE(Rtf::Lese(eingang, doc)) << f;
+        const QString geschrieben = Rtf::Schreibe(doc);
+        QTextDocument wieder;
+        ASSERT_TRUE(Rtf::Lese(StringUtils::KorrLinuxToRTF(geschrieben), wieder)) << f;
+        EXPECT_EQ(wieder.toRawText(), doc.toRawText()) << f;
+        EXPECT_EQ(Rtf::Schreibe(wieder), geschrieben) << f;
+    }
+    QTextDocument doc;
+    ASSERT_TRUE(Rtf::Lese(QStringLiteral("{\\rtf1 a\\u0 b}"), doc));
+    EXPECT_EQ(doc.toRawText(), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    ASSERT_TRUE(Rtf::Lese(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;junk}}{\\f0 a}}"), doc));
+    QTextCursor c(&doc);
+    c.setPosition(1);
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList {QStringLiteral("Arial")});
+}

@@ -1,0 +1,79 @@
+#include "core/db/HilfsroutinenVorgaben.h"
+
+#include "core/prefs/GlobaleDaten.h"
+
+namespace Hilfsroutinen {
+
+namespace {
+
+QString ersterWert(gb::RowSet rs, const QString &spalte)
+{
+    const QString wert = rs.AfterLastRow() ? QString() : rs.Text(spalte);
+    rs.Close();
+    return wert;
+}
+
+} // namespace
+
+QString ID2Vorgabe(const QString &id)
+{
+    const auto it = GlobaleDaten::VorgabePuffer.constFind(id);
+    if (it != GlobaleDaten::VorgabePuffer.constEnd())
+        return it.value();
+    const QString wert = ersterWert(DBInterface::DBSelVorgabewerteID(id), QStringLiteral("Wert"));
+    GlobaleDaten::VorgabePuffer.insert(id, wert);
+    return wert;
+}
+
+QString Nummer2Kategorie(const QString &nummer)
+{
+    const auto it = GlobaleDaten::KategorienPuffer.constFind(nummer);
+    if (it != GlobaleDaten::KategorienPuffer.constEnd())
+        return it.value();
+    const QString wert
+        = ersterWert(DBInterface::DBSelKategorienNummer(nummer), QStringLiteral("Wert"));
+    GlobaleDaten::KategorienPuffer.insert(nummer, wert);
+    return wert;
+}
+
+QString Vorgabe2ID(const QString &wert, const QString &art)
+{
+    return ersterWert(DBInterface::DBSelVorgabewerteWertArt(wert, art), QStringLiteral("ID"));
+}
+
+bool IsAusgebenPopup(bool &treffer, const gb::RowSet &rs, const QString &spalte,
+                     const DBInterface::PopupWahl &wahl, bool aktiv)
+{
+    if (!aktiv || !wahl.gesetzt())
+        return true;
+    const QString wert = rs.Text(spalte);
+    if (!treffer)
+        return false;
+    treffer = wahl.tag == wert;
+    return treffer;
+}
+
+bool IsAusgebenZugbildung(const gb::RowSet &rs, const DBInterface::PopupWahl &wahl)
+{
+    if (!wahl.gesetzt())
+        return true;
+    gb::RowSet zuege = DBInterface::DBSelZugbildungModellID(rs.Text(QStringLiteral("ID")));
+    for (; !zuege.AfterLastRow(); zuege.MoveNext()) {
+        if (zuege.Text(QStringLiteral("Zug")) == wahl.tag) {
+            zuege.Close();
+            return true;
+        }
+    }
+    zuege.Close();
+    return false;
+}
+
+QString GetListenTitel(const QString &zeile, qint64 n)
+{
+    if (n < 1)
+        return QString();
+    const QStringList felder = zeile.split(QLatin1Char('\t'));
+    return n <= felder.size() ? felder.at(n - 1) : QString();
+}
+
+} // namespace Hilfsroutinen

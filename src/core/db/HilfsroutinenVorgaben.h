@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/db/DBInterface.h"
+
+#include <QString>
+
+// Preset and category references turned into texts and back, with the two lookup caches of
+// GlobaleDaten, and the small tests by which lists decide whether a row passes a filter popup.
+namespace Hilfsroutinen {
+
+// The text of a preset ID (Vorgabewerte.Wert) and of a category number (Kategorien.Wert),
+// through GlobaleDaten::VorgabePuffer and GlobaleDaten::KategorienPuffer: the first lookup of
+// a key reads the database, every later one only the cache. A key without a row, the empty key
+// included, gives (and caches) the empty text. A refused read throws gb::DBFehler and leaves
+// the cache as it was.
+QString ID2Vorgabe(const QString &id);
+QString Nummer2Kategorie(const QString &nummer);
+// The ID of the preset of that kind whose text is exactly the given one; the empty text when
+// there is none. Not cached.
+QString Vorgabe2ID(const QString &wert, const QString &art);
+
+// Whether the current row passes one filter popup of a window. A window calls it for each of
+// its popups with one flag per row: a disabled popup, or one without a chosen entry (index
+// below 1), passes everything and leaves the flag alone; otherwise the flag becomes (and stays,
+// once false) whether the column's text equals the chosen entry's tag.
+bool IsAusgebenPopup(bool &treffer, const gb::RowSet &rs, const QString &spalte,
+                     const DBInterface::PopupWahl &wahl, bool aktiv);
+// Whether the model of the current row (its ID column) belongs to the train chosen in the
+// train-formation popup; true when none is chosen.
+bool IsAusgebenZugbildung(const gb::RowSet &rs, const DBInterface::PopupWahl &wahl);
+
+// Field n, counting from 1, of a line of tab-separated titles; the empty text when the line
+// has no such field.
+QString GetListenTitel(const QString &zeile, qint64 n);
+
+} // namespace Hilfsroutinen

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The progress window of long work, as the lower layers see it. The windows layer installs the
+// real window; until then (and in tests that install nothing) every call does nothing.
+namespace Fortschritt {
+
+class Anzeige
+{
+public:
+    virtual ~Anzeige() = default;
+    virtual void Zeige() {}
+    virtual void Schliesse() {}
+    // Shows the hint, sets the bar's maximum and its value to 0, lets pending events run.
+    virtual void SetzeStart(const QString &hinweis, qint64 maximum)
+    {
+        Q_UNUSED(hinweis)
+        Q_UNUSED(maximum)
+    }
+    // One step further, never beyond the maximum.
+    virtual void Weiter() {}
+    virtual void SetzeAktWert(qint64 wert) { Q_UNUSED(wert) }
+    // Keeps the window alive during a step of unknown length.
+    virtual void Bewege() {}
+};
+
+// The one progress window.
+Anzeige &Fortschritt();
+// Installs the window; nullptr goes back to the silent one.
+void Setze(std::shared_ptr<Anzeige> anzeige);
+
+// Shows the window for the lifetime of the object when sichtbar is set, and closes it again
+// however the scope is left.
+class Sichtbar
+{
+public:
+    explicit Sichtbar(bool sichtbar = true);
+    ~Sichtbar();
+    Sichtbar(const Sichtbar &) = delete;
+    Sichtbar &operator=(const Sichtbar &) = delete;
+
+private:
+    std::shared_ptr<Anzeige> m_anzeige;
+};
+
+} // namespace Fortschritt
