@@ -1,6 +1,6 @@
 #include "gui/ui/Eingabe.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -8,6 +8,18 @@ namespace Eingabe {
 
 namespace {
 bool g_kontext = false;
+int g_piep = 0;
+} // namespace
+
+void Piep()
+{
+    ++g_piep;
+    QApplication::beep();
+}
+
+int PiepZaehler()
+{
+    return g_piep;
 }
 
 QString TastenText(const QKeyEvent *e)

@@ -39,6 +39,10 @@ bool IstZeichen(const QString &taste);
 // Whether the menu-shortcut modifier (Control on Linux) is held down now.
 bool MenueTasteGedrueckt();
 
+// The system beep; tests read how often it sounded.
+void Piep();
+int PiepZaehler();
+
 // The contextual click: true while a mouse-press handler of ours runs for a press of the
 // right button (or Control with the left one, as on the Mac). Handlers ask it through
 // KontextKlick(); the widgets set it around their handlers with KontextKlickScope.

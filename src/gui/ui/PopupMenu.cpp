@@ -112,8 +112,10 @@ QString PopupMenu::Text() const
 
 void PopupMenu::IndexGeaendert()
 {
-    if (!m_still)
-        RufeChange();
+    // Emptying the popup (also through QComboBox::clear) runs no handler.
+    if (count() == 0)
+        return;
+    RufeChange();
 }
 
 void PopupMenu::RufeChange()

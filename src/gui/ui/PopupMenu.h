@@ -53,7 +53,6 @@ public:
 private:
     void IndexGeaendert();
     void RufeChange();
-    bool m_still = false;
 };
 
 // The combo box: a popup menu whose text the user may also type.
