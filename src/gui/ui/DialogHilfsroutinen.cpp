@@ -499,8 +499,7 @@ void BevelDunkel(BevelButton *knopf, bool aktiv)
     }
     const QPixmap bild = BevelHintergrund(s.width(), s.height(), aktiv);
     knopf->setIcon(QIcon(bild));
-    if (!bild.isNull())
-        knopf->setIconSize(s);
+    knopf->setIconSize(s);
 }
 
 } // namespace

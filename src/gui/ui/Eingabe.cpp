@@ -1,6 +1,7 @@
 #include "gui/ui/Eingabe.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -71,8 +72,25 @@ bool IstZeichen(const QString &taste)
     return c.isPrint() || c.isHighSurrogate();
 }
 
+namespace {
+int g_tastenModifier = -1; // -1: no key handler running
+}
+
+TastenScope::TastenScope(const QKeyEvent *e)
+    : m_vorher(g_tastenModifier)
+{
+    g_tastenModifier = e ? int(e->modifiers()) : -1;
+}
+
+TastenScope::~TastenScope()
+{
+    g_tastenModifier = m_vorher;
+}
+
 bool MenueTasteGedrueckt()
 {
+    if (g_tastenModifier >= 0)
+        return Qt::KeyboardModifiers(g_tastenModifier).testFlag(Qt::ControlModifier);
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 

@@ -36,8 +36,21 @@ constexpr int BildRunter = 12;
 // Whether the key text is one printable character (a letter, digit, sign or blank).
 bool IstZeichen(const QString &taste);
 
-// Whether the menu-shortcut modifier (Control on Linux) is held down now.
+// Whether the menu-shortcut modifier (Control on Linux) is held down: while a key handler of
+// ours runs, as the key press had it; otherwise as the keyboard has it now.
 bool MenueTasteGedrueckt();
+// Set by the widgets around their key handlers.
+class TastenScope
+{
+public:
+    explicit TastenScope(const QKeyEvent *e);
+    ~TastenScope();
+    TastenScope(const TastenScope &) = delete;
+    TastenScope &operator=(const TastenScope &) = delete;
+
+private:
+    int m_vorher;
+};
 
 // The system beep; tests read how often it sounded.
 void Piep();

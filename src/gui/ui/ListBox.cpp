@@ -742,6 +742,7 @@ void ListBox::keyboardSearch(const QString &)
 void ListBox::keyPressEvent(QKeyEvent *e)
 {
     const QString taste = Eingabe::TastenText(e);
+    Eingabe::TastenScope tasten(e);
     if (KeyDown && !taste.isEmpty() && Schutz::Ergebnis(false, [&] { return KeyDown(taste); })) {
         e->accept();
         return;

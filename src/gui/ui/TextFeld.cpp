@@ -115,6 +115,7 @@ bool TextFeld::PruefeEingabe(const QString &vorher, QString &nachher, int &curso
 void TextFeld::keyPressEvent(QKeyEvent *e)
 {
     if (KeyDown) {
+        Eingabe::TastenScope tasten(e);
         const QString taste = Eingabe::TastenText(e);
         if (!taste.isEmpty() && Schutz::Ergebnis(false, [&] { return KeyDown(taste); })) {
             e->accept();
@@ -164,6 +165,7 @@ TextArea::TextArea(QWidget *parent)
 void TextArea::keyPressEvent(QKeyEvent *e)
 {
     if (KeyDown) {
+        Eingabe::TastenScope tasten(e);
         const QString taste = Eingabe::TastenText(e);
         if (!taste.isEmpty() && Schutz::Ergebnis(false, [&] { return KeyDown(taste); })) {
             e->accept();
