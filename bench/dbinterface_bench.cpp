@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -34,12 +35,11 @@ QStringList titel()
 // The names the list builder reads per row: the fixed columns, the shown ones and ID.
 QStringList gelesen()
 {
-    QStringList out = {QStringLiteral("Baureihe"),   QStringLiteral("Bewertung"),
-                       QStringLiteral("Epoche"),     QStringLiteral("Gesellschaft"),
-                       QStringLiteral("Haendler"),   QStringLiteral("Hersteller"),
-                       QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
-                       QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
-                       QStringLiteral("Kategorie5"), QStringLiteral("Ort")};
+    QStringList out = {
+        QStringLiteral("Baureihe"),     QStringLiteral("Bewertung"),  QStringLiteral("Epoche"),
+        QStringLiteral("Gesellschaft"), QStringLiteral("Haendler"),   QStringLiteral("Hersteller"),
+        QStringLiteral("Kategorie1"),   QStringLiteral("Kategorie2"), QStringLiteral("Kategorie3"),
+        QStringLiteral("Kategorie4"),   QStringLiteral("Kategorie5"), QStringLiteral("Ort")};
     for (const QString &t : titel())
         out << DBInterface::ModellListenSpalten(t);
     out << QStringLiteral("ID");
@@ -60,10 +60,9 @@ QString pgHost()
 
 gb::DatenbankPtr pgVerbindung(const QString &name)
 {
-    return gb::Datenbank::OeffnePostgreSQL(name, pgHost(),
-                                           qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432,
-                                           qEnvironmentVariable("GB_TEST_PGUSER", "postgres"),
-                                           QString());
+    return gb::Datenbank::OeffnePostgreSQL(
+        name, pgHost(), qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432,
+        qEnvironmentVariable("GB_TEST_PGUSER", "postgres"), QString());
 }
 
 std::map<std::pair<int, int>, Bestand> &alle()
@@ -80,7 +79,7 @@ Bestand &bestand(int typ, int anzahl)
         return b;
     if (typ == gb::DBTyp::PostgreSQL) {
         b.pgName = QStringLiteral("gbbench_")
-                   + QUuid::createUuid().toString(QUuid::Id128).left(12).toLower();
+            + QUuid::createUuid().toString(QUuid::Id128).left(12).toLower();
         pgVerbindung(QStringLiteral("postgres"))
             ->SQLExecute(QStringLiteral("CREATE DATABASE ") + b.pgName);
         b.db = pgVerbindung(b.pgName);
@@ -101,6 +100,20 @@ void alsGlobale(Bestand &b, int typ)
     GlobaleDaten::DatenbankTyp = typ;
 }
 
+// One pass of the list through DBInterface: every row, every column the list reads.
+qint64 listeDBInterface(const DBInterface::ModellListenFilter &f, const QStringList &namen,
+                        int &zeilen)
+{
+    qint64 zeichen = 0;
+    zeilen = 0;
+    for (gb::RowSet rs = DBInterface::DBSelModelle(f); !rs.AfterLastRow(); rs.MoveNext()) {
+        for (const QString &n : namen)
+            zeichen += rs.Text(n).size();
+        ++zeilen;
+    }
+    return zeichen;
+}
+
 void dbInterfaceListe(benchmark::State &state, int typ)
 {
     if (typ == gb::DBTyp::PostgreSQL && pgHost().isEmpty()) {
@@ -115,11 +128,7 @@ void dbInterfaceListe(benchmark::State &state, int typ)
     qint64 zeichen = 0;
     for (auto _ : state) {
         int zeilen = 0;
-        for (gb::RowSet rs = DBInterface::DBSelModelle(f); !rs.AfterLastRow(); rs.MoveNext()) {
-            for (const QString &n : namen)
-                zeichen += rs.Text(n).size();
-            ++zeilen;
-        }
+        zeichen += listeDBInterface(f, namen, zeilen);
         if (zeilen != anzahl)
             state.SkipWithError("wrong row count");
     }
@@ -138,37 +147,85 @@ void BM_ModellListe_DBInterface_PostgreSQL(benchmark::State &state)
     dbInterfaceListe(state, gb::DBTyp::PostgreSQL);
 }
 
-// The same statement, parameters and reads on the bare C API: the floor for the SQLite path.
+// The same statement and reads on the bare C API: the floor for the SQLite path.
+qint64 listeBare(sqlite3 *db, const QByteArray &sql, int &zeilen)
+{
+    qint64 zeichen = 0;
+    zeilen = 0;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+    const int spalten = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0; i < spalten; ++i) {
+            const unsigned char *t = sqlite3_column_text(stmt, i);
+            zeichen += t ? sqlite3_column_bytes(stmt, i) : 0;
+        }
+        ++zeilen;
+    }
+    sqlite3_finalize(stmt);
+    return zeichen;
+}
+
+QByteArray bareSQL()
+{
+    DBInterface::ModellListenFilter f;
+    f.titelNamen = titel();
+    QVariantList params;
+    return DBInterface::ModellListenSQL(f, params).toUtf8();
+}
+
 void BM_ModellListe_BareSQLite(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
     Bestand &b = bestand(gb::DBTyp::SQLite, anzahl);
-    DBInterface::ModellListenFilter f;
-    f.titelNamen = titel();
-    QVariantList params;
-    const QByteArray sql = DBInterface::ModellListenSQL(f, params).toUtf8();
+    const QByteArray sql = bareSQL();
     sqlite3 *db = nullptr;
     sqlite3_open_v2(b.db->Pfad().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     qint64 zeichen = 0;
     for (auto _ : state) {
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
-        const int spalten = sqlite3_column_count(stmt);
         int zeilen = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int i = 0; i < spalten; ++i) {
-                const unsigned char *t = sqlite3_column_text(stmt, i);
-                zeichen += t ? sqlite3_column_bytes(stmt, i) : 0;
-            }
-            ++zeilen;
-        }
-        sqlite3_finalize(stmt);
+        zeichen += listeBare(db, sql, zeilen);
         if (zeilen != anzahl)
             state.SkipWithError("wrong row count");
     }
     sqlite3_close(db);
     benchmark::DoNotOptimize(zeichen);
     state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
+// Both paths in turn within each iteration, so that the load of a shared machine falls on
+// both alike; reports the times of each and their ratio.
+void BM_ModellListe_Verhaeltnis(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    Bestand &b = bestand(gb::DBTyp::SQLite, anzahl);
+    alsGlobale(b, gb::DBTyp::SQLite);
+    const QByteArray sql = bareSQL();
+    DBInterface::ModellListenFilter f;
+    f.titelNamen = titel();
+    const QStringList namen = gelesen();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(b.db->Pfad().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration bare {}, dbi {};
+    qint64 zeichen = 0;
+    for (auto _ : state) {
+        int zeilen = 0;
+        const auto t0 = Uhr::now();
+        zeichen += listeBare(db, sql, zeilen);
+        const auto t1 = Uhr::now();
+        zeichen += listeDBInterface(f, namen, zeilen);
+        const auto t2 = Uhr::now();
+        bare += t1 - t0;
+        dbi += t2 - t1;
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(zeichen);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
+    state.counters["dbinterface_ms"] = std::chrono::duration<double, std::milli>(dbi).count() / n;
+    state.counters["ratio"] = static_cast<double>(dbi.count()) / static_cast<double>(bare.count());
+    GlobaleDaten::Datenbank.reset();
 }
 
 // Models inserted per second inside one transaction, through gb::Datenbank.
@@ -185,7 +242,7 @@ void BM_Seeding(benchmark::State &state)
         Bestand b;
         if (typ == gb::DBTyp::PostgreSQL) {
             b.pgName = QStringLiteral("gbbench_")
-                       + QUuid::createUuid().toString(QUuid::Id128).left(12).toLower();
+                + QUuid::createUuid().toString(QUuid::Id128).left(12).toLower();
             pgVerbindung(QStringLiteral("postgres"))
                 ->SQLExecute(QStringLiteral("CREATE DATABASE ") + b.pgName);
             b.db = pgVerbindung(b.pgName);
@@ -208,6 +265,7 @@ void BM_Seeding(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_ModellListe_Verhaeltnis)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModellListe_BareSQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModellListe_DBInterface_SQLite)
     ->Arg(10000)
@@ -238,29 +296,3 @@ int main(int argc, char **argv)
     }
     return 0;
 }
-
-#include <QSqlQuery>
-#include <QSqlRecord>
-namespace {
-void BM_QtFloor(benchmark::State &state)
-{
-    const int anzahl = static_cast<int>(state.range(0));
-    Bestand &b = bestand(gb::DBTyp::SQLite, anzahl);
-    DBInterface::ModellListenFilter f;
-    f.titelNamen = titel();
-    QVariantList params;
-    const QString sql = DBInterface::ModellListenSQL(f, params);
-    qint64 zeichen = 0;
-    for (auto _ : state) {
-        QSqlQuery q(b.db->Qt());
-        q.setForwardOnly(true);
-        q.exec(sql);
-        const int n = q.record().count();
-        while (q.next())
-            for (int i = 0; i < n; ++i)
-                zeichen += q.value(i).toString().size();
-    }
-    benchmark::DoNotOptimize(zeichen);
-}
-}
-BENCHMARK(BM_QtFloor)->Arg(10000)->Unit(benchmark::kMillisecond);

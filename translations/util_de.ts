@@ -4,58 +4,40 @@
 <context>
     <name>FormelParser</name>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="84"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="80"/>
         <source>No operand</source>
         <comment>ResOperandFehlt</comment>
         <translation>Kein Operand</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="89"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="85"/>
         <source>Division by 0</source>
         <comment>ResDivisionNull</comment>
         <translation>Division durch 0</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="94"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="90"/>
         <source>Closing parenthesis missed</source>
         <comment>ResFehlendeSchliessendeKlammer</comment>
         <translation>Schließende Klammer fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="100"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="96"/>
         <source>Opening parenthesis missed</source>
         <comment>ResFehlendeOeffnendeKlammer</comment>
         <translation>Öffnende Klammer fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="106"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="102"/>
         <source>Formula too long</source>
         <comment>ResFormelZuLang</comment>
         <translation>Formel zu lang</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="111"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="107"/>
         <source>Number too large</source>
         <comment>ResZahlZuGross</comment>
         <translation>Zahl zu groß</translation>
-    </message>
-</context>
-<context>
-    <name>GlobaleDaten</name>
-    <message>
-        <location filename="../src/core/util/Einstellungen.cpp" line="64"/>
-        <source>English</source>
-        <comment>Variante</comment>
-        <translation>Deutsch</translation>
-    </message>
-</context>
-<context>
-    <name>Resourcen</name>
-    <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="29"/>
-        <source>Error</source>
-        <comment>ResFehler</comment>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -65,15 +47,6 @@
         <source>Gleisbuch</source>
         <comment>ProgNameDownload</comment>
         <translation>Gleisbuch</translation>
-    </message>
-</context>
-<context>
-    <name>Voreinstellungen</name>
-    <message>
-        <location filename="../src/core/util/Einstellungen.cpp" line="96"/>
-        <source>Categorie </source>
-        <comment>ResKategorie</comment>
-        <translation>Kategorie </translation>
     </message>
 </context>
 </TS>

@@ -11,11 +11,11 @@ namespace Befehl {
 
 struct Ergebnis
 {
-    bool gestartet = false;      // the program could be started at all
+    bool gestartet = false; // the program could be started at all
     bool zeitUeberschritten = false; // it ran longer than allowed and was killed
-    int exitCode = -1;           // -1 unless it ended normally within the time
-    QByteArray ausgabe;          // standard output
-    QByteArray fehler;           // standard error
+    int exitCode = -1; // -1 unless it ended normally within the time
+    QByteArray ausgabe; // standard output
+    QByteArray fehler; // standard error
 
     bool ok() const { return gestartet && !zeitUeberschritten && exitCode == 0; }
 };

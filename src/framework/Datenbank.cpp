@@ -6,6 +6,13 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
 
 namespace gb {
 
@@ -57,6 +64,90 @@ KeineDatenbank::KeineDatenbank()
 // ---------------------------------------------------------------------------------------------
 // RowSet
 
+namespace detail {
+
+// A statement of the SQLite library, alive until its row set or its connection closes.
+struct SqliteCursor
+{
+    sqlite3_stmt *stmt = nullptr;
+    Datenbank *db = nullptr; // cleared when the connection closes
+    ~SqliteCursor() { Finalize(); }
+    void Finalize()
+    {
+        if (stmt)
+            sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+};
+
+// Callers read the same columns by the same name objects row after row: remember where each
+// name object was found, so that a lookup needs neither a lower-case copy nor a hash.
+struct NamenCache
+{
+    struct Eintrag
+    {
+        QString name; // holds the name's data, so it cannot change under the entry
+        int index = -1;
+    };
+    static constexpr int Bits = 7;
+    std::array<Eintrag, 1 << Bits> eintraege;
+
+    // Name objects lie a few dozen bytes apart: spread their addresses over the slots.
+    static size_t Slot(const QString &name)
+    {
+        const auto p = static_cast<quint64>(reinterpret_cast<quintptr>(name.constData()));
+        return static_cast<size_t>((p * 0x9E3779B97F4A7C15ull) >> (64 - Bits));
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+QString sqliteText(sqlite3_stmt *st, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                             sqlite3_column_bytes(st, i));
+}
+
+// The same values the Qt SQLite driver gives for each storage class.
+QVariant sqliteWert(sqlite3_stmt *st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)),
+                          sqlite3_column_bytes(st, i));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return sqliteText(st, i);
+    }
+}
+
+// Integral doubles read as text without a fraction, as the stores expect.
+QString alsText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == static_cast<double>(static_cast<qint64>(d)))
+            return QString::number(static_cast<qint64>(d));
+    }
+    return v.toString();
+}
+
+} // namespace
+
+RowSet::RowSet() = default;
+RowSet::RowSet(RowSet &&) noexcept = default;
+RowSet &RowSet::operator=(RowSet &&) noexcept = default;
+RowSet::~RowSet() = default;
+
 RowSet::RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList params)
     : m_query(std::move(query))
     , m_db(db)
@@ -64,38 +155,118 @@ RowSet::RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList param
     , m_params(std::move(params))
 {
     m_onRow = m_query.next();
+    pgErgebnis();
     const QSqlRecord rec = m_query.record();
-    for (int i = 0; i < rec.count(); ++i) {
-        const QString key = rec.fieldName(i).toLower();
+    for (int i = 0; i < rec.count(); ++i)
+        m_names << rec.fieldName(i);
+    indexColumns();
+}
+
+RowSet::RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
+               QVariantList params)
+    : m_native(std::move(cursor))
+    , m_db(db)
+    , m_sql(std::move(sql))
+    , m_params(std::move(params))
+{
+    sqlite3_stmt *st = m_native->stmt;
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i)
+        m_names << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+    indexColumns();
+    step();
+}
+
+bool RowSet::AfterLastRow() const
+{
+    // A row set whose connection has closed stands after its last row.
+    return !m_onRow || (m_native && !m_native->stmt);
+}
+
+void RowSet::indexColumns()
+{
+    for (int i = 0; i < m_names.size(); ++i) {
+        const QString key = m_names.at(i).toLower();
         if (!m_columns.contains(key))
             m_columns.insert(key, i);
     }
 }
 
+void RowSet::step()
+{
+    sqlite3_stmt *st = m_native ? m_native->stmt : nullptr;
+    if (!st) {
+        m_onRow = false;
+        return;
+    }
+    const int rc = sqlite3_step(st);
+    m_onRow = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return;
+    // A failing step never passes for the end of the result.
+    sqlite3 *handle = sqlite3_db_handle(st);
+    const int code = sqlite3_errcode(handle) & 0xff;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    m_native->Finalize();
+    if (m_native->db)
+        m_native->db->setError(code, message);
+    throw DBFehler(code, message);
+}
+
 void RowSet::MoveNext()
 {
-    if (m_onRow)
+    if (AfterLastRow())
+        return;
+    if (m_native)
+        step();
+    else
         m_onRow = m_query.next();
 }
 
 void RowSet::MoveFirst()
 {
+    if (m_native) {
+        if (m_native->stmt) {
+            sqlite3_reset(m_native->stmt);
+            step();
+        }
+        return;
+    }
     if (m_query.lastQuery().isEmpty())
         return; // closed or never run
+    if (!m_query.isForwardOnly() && m_query.isActive()) {
+        m_onRow = m_query.first(); // a buffered result goes back without asking again
+        return;
+    }
     m_query.finish();
     if (!m_query.exec()) {
         const QSqlError e = m_query.lastError();
         throw DBFehler(nativeCode(e), messageOf(e));
     }
     m_onRow = m_query.next();
+    pgErgebnis();
+}
+
+void RowSet::pgErgebnis()
+{
+    m_pg = nullptr;
+    if (!m_db || !m_db->IstPostgreSQL() || !m_query.result())
+        return;
+    const QVariant h = m_query.result()->handle();
+    // Qt names the type after the struct behind the typedef.
+    if (h.isValid()
+        && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
+        m_pg = *static_cast<PGresult *const *>(h.constData());
 }
 
 int RowSet::RowCount()
 {
     if (m_rowCount >= 0)
         return m_rowCount;
-    const int size = m_query.size();
-    if (size >= 0) {
+    const int size = m_native ? -1 : m_query.size();
+    if (m_native && !m_native->db) {
+        m_rowCount = 0; // the connection is gone
+    } else if (size >= 0) {
         m_rowCount = size;
     } else if (m_db) {
         // SQLite cannot tell the size of a forward-only result: count it in a second query.
@@ -110,17 +281,37 @@ int RowSet::RowCount()
 
 int RowSet::ColumnCount() const
 {
-    return m_query.record().count();
+    return m_names.size();
 }
 
 QString RowSet::ColumnName(int index) const
 {
-    return m_query.record().fieldName(index);
+    return m_names.value(index);
 }
 
 int RowSet::ColumnIndex(const QString &name) const
 {
-    return m_columns.value(name.toLower(), -1);
+    if (!m_cache)
+        m_cache = std::make_unique<detail::NamenCache>();
+    auto &plaetze = m_cache->eintraege;
+    const size_t start = detail::NamenCache::Slot(name);
+    detail::NamenCache::Eintrag *frei = nullptr;
+    for (size_t k = 0; k < 4; ++k) {
+        detail::NamenCache::Eintrag &e = plaetze[(start + k) % plaetze.size()];
+        if (e.name.isNull()) {
+            frei = &e;
+            break;
+        }
+        if (e.name.size() == name.size()
+            && (e.name.constData() == name.constData() || e.name == name))
+            return e.index;
+    }
+    const int index = m_columns.value(name.toLower(), -1);
+    if (!frei)
+        frei = &plaetze[start]; // a full run: the newest name takes the first slot
+    frei->name = name.isNull() ? QStringLiteral("") : name;
+    frei->index = index;
+    return index;
 }
 
 int RowSet::requireColumn(const QString &name) const
@@ -128,33 +319,67 @@ int RowSet::requireColumn(const QString &name) const
     const int i = ColumnIndex(name);
     if (i < 0)
         throw DBFehler(-1, QStringLiteral("Unknown column: %1").arg(name));
-    if (!m_onRow)
+    if (AfterLastRow())
         throw DBFehler(-1, QStringLiteral("No current row"));
     return i;
 }
 
 QVariant RowSet::Value(const QString &name) const
 {
-    return m_query.value(requireColumn(name));
+    return Value(requireColumn(name));
 }
 
 QVariant RowSet::Value(int index) const
 {
+    if (m_native) {
+        if (AfterLastRow() || index < 0 || index >= m_names.size())
+            return QVariant();
+        return sqliteWert(m_native->stmt, index);
+    }
     return m_query.value(index);
 }
 
 QString RowSet::Text(const QString &name) const
 {
-    const QVariant v = Value(name);
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double) {
-        // Integral doubles read as text without a fraction, as the stores expect.
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
+    const int i = requireColumn(name);
+    if (m_native) {
+        // One look at the column's value instead of a locked library call per property.
+        sqlite3_value *v = sqlite3_column_value(m_native->stmt, i);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                     sqlite3_value_bytes(v));
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_value_int64(v));
+        default:
+            return alsText(sqliteWert(m_native->stmt, i));
+        }
     }
-    return v.toString();
+    if (m_pg) {
+        // The server's own text of a value, without the driver's conversions: dates read as
+        // "yyyy-MM-dd HH:mm:ss" like on SQLite, and no time-zone lookup per value.
+        const auto *res = static_cast<const PGresult *>(m_pg);
+        const int zeile = m_query.at();
+        if (zeile >= 0 && zeile < PQntuples(res)) {
+            if (PQgetisnull(res, zeile, i))
+                return QString();
+            switch (PQftype(res, i)) {
+            case 25: // text
+            case 1043: // varchar
+            case 20: // int8
+            case 21: // int2
+            case 23: // int4
+            case 1082: // date
+            case 1114: // timestamp
+                return QString::fromUtf8(PQgetvalue(res, zeile, i), PQgetlength(res, zeile, i));
+            default:
+                break;
+            }
+        }
+    }
+    return alsText(m_query.value(i));
 }
 
 qint64 RowSet::Integer(const QString &name) const
@@ -199,11 +424,18 @@ QByteArray RowSet::Blob(const QString &name) const
 
 bool RowSet::IsNull(const QString &name) const
 {
-    return Value(name).isNull();
+    const int i = requireColumn(name);
+    if (m_native)
+        return sqlite3_column_type(m_native->stmt, i) == SQLITE_NULL;
+    return m_query.value(i).isNull();
 }
 
 void RowSet::Close()
 {
+    if (m_native)
+        m_native->Finalize();
+    m_native.reset();
+    m_pg = nullptr;
     m_query.finish();
     m_query = QSqlQuery();
     m_onRow = false;
@@ -240,6 +472,10 @@ std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool cre
         throw DBFehler(nativeCode(e), messageOf(e));
     }
     probe.finish();
+    // Selects read through the library's own handle of this connection (see RowSet).
+    const QVariant handle = db->m_db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        db->m_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
     return db;
 }
 
@@ -274,6 +510,15 @@ void Datenbank::Close()
 {
     if (m_connection.isEmpty())
         return;
+    // The library refuses to close a connection with statements still open.
+    for (const auto &weak : m_cursors) {
+        if (const auto cursor = weak.lock()) {
+            cursor->Finalize();
+            cursor->db = nullptr;
+        }
+    }
+    m_cursors.clear();
+    m_sqlite = nullptr;
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -300,6 +545,12 @@ void Datenbank::setError(const QSqlError &e)
     m_errorMessage = messageOf(e);
 }
 
+void Datenbank::setError(int code, const QString &message)
+{
+    m_errorCode = code == 0 ? -1 : code;
+    m_errorMessage = message;
+}
+
 void Datenbank::raise()
 {
     throw DBFehler(m_errorCode, m_errorMessage);
@@ -310,10 +561,9 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
     if (!m_db.isOpen())
         throw KeineDatenbank();
     QSqlQuery q(m_db);
-    // A forward-only result on PostgreSQL arrives row by row, and the driver drops its rest
-    // as soon as another statement runs on the connection (a lookup while walking the rows).
-    // There the whole result is taken at once; SQLite has no such limit.
-    q.setForwardOnly(m_typ != DBTyp::PostgreSQL);
+    // PostgreSQL streams a forward-only result row by row and drops the rest of it as soon as
+    // another statement runs on the connection; a buffered result keeps every row.
+    q.setForwardOnly(!IstPostgreSQL());
     if (!q.prepare(sql)) {
         setError(q.lastError());
         raise();
@@ -325,6 +575,8 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 
 RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 {
+    if (m_sqlite && m_db.isOpen())
+        return nativeSelect(sql, params);
     QSqlQuery q = prepare(sql, params);
     if (!q.exec()) {
         setError(q.lastError());
@@ -332,6 +584,103 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
     }
     ClearError();
     return RowSet(std::move(q), this, sql, params);
+}
+
+namespace {
+
+// Binds a value as the Qt SQLite driver does, so that both paths store and compare alike.
+int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
+{
+    bool null = v.isNull();
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        null = null || v.toString().isNull();
+        break;
+    case QMetaType::QByteArray:
+        null = null || v.toByteArray().isNull();
+        break;
+    case QMetaType::QDateTime:
+        null = null || !v.toDateTime().isValid();
+        break;
+    case QMetaType::QDate:
+        null = null || !v.toDate().isValid();
+        break;
+    default:
+        break;
+    }
+    if (null)
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob64(st, i, b.constData(), static_cast<sqlite3_uint64>(b.size()),
+                                   SQLITE_TRANSIENT);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::QDateTime: {
+        const QByteArray t = v.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+        return sqlite3_bind_text64(st, i, t.constData(), static_cast<sqlite3_uint64>(t.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        return sqlite3_bind_text64(st, i, t.constData(), static_cast<sqlite3_uint64>(t.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+}
+
+} // namespace
+
+RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
+{
+    sqlite3 *handle = static_cast<sqlite3 *>(m_sqlite);
+    auto cursor = std::make_shared<detail::SqliteCursor>();
+    cursor->db = this;
+    const QByteArray text = sql.toUtf8();
+    const auto fehler = [&] {
+        setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+        cursor->Finalize();
+        raise();
+    };
+    if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &cursor->stmt,
+                           nullptr)
+        != SQLITE_OK)
+        fehler();
+    if (!cursor->stmt) { // nothing but blanks or a comment
+        setError(-1, QStringLiteral("No statement to run"));
+        raise();
+    }
+    if (sqlite3_bind_parameter_count(cursor->stmt) != params.size()) {
+        setError(-1, QStringLiteral("Parameter count mismatch"));
+        cursor->Finalize();
+        raise();
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        if (bindeWert(cursor->stmt, i + 1, params.at(i)) != SQLITE_OK)
+            fehler();
+    }
+    if (m_cursors.size() >= 16) {
+        m_cursors.erase(std::remove_if(m_cursors.begin(), m_cursors.end(),
+                                       [](const auto &w) { return w.expired(); }),
+                        m_cursors.end());
+    }
+    m_cursors.push_back(cursor);
+    ClearError();
+    // The first step runs here, so that a refused statement raises now.
+    return RowSet(std::move(cursor), this, sql, params);
 }
 
 void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)

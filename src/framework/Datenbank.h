@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace gb {
 
@@ -48,18 +51,27 @@ constexpr int DBFehlerGesperrt = 5;
 
 class Datenbank;
 
+namespace detail {
+struct SqliteCursor;
+struct NamenCache;
+} // namespace detail
+
 // A forward-only result of a select, positioned on its first row. Columns are found by
 // name without regard to case; where two columns share a name the first one wins, so a
 // select must list the column it wants read first.
+//
+// On SQLite the row set reads the statement's columns straight from the SQLite library, and
+// only the columns asked for: a list of many rows costs little more than the bare query.
 class RowSet
 {
 public:
-    RowSet() = default;
+    RowSet();
     RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList params);
-    RowSet(RowSet &&) = default;
-    RowSet &operator=(RowSet &&) = default;
+    RowSet(RowSet &&) noexcept;
+    RowSet &operator=(RowSet &&) noexcept;
+    ~RowSet();
 
-    bool AfterLastRow() const { return !m_onRow; }
+    bool AfterLastRow() const;
     void MoveNext();
     // Back to the first row: the statement runs again with the same values.
     void MoveFirst();
@@ -81,15 +93,25 @@ public:
     void Close();
 
 private:
+    friend class Datenbank;
+    RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
+           QVariantList params);
+    void indexColumns();
     int requireColumn(const QString &name) const;
+    void step();
+    void pgErgebnis();
 
     QSqlQuery m_query;
+    std::shared_ptr<detail::SqliteCursor> m_native;
+    const void *m_pg = nullptr; // the PostgreSQL library's result behind m_query
     Datenbank *m_db = nullptr;
     QString m_sql;
     QVariantList m_params;
     bool m_onRow = false;
     int m_rowCount = -1;
-    mutable QHash<QString, int> m_columns; // lower-case name -> first index
+    QStringList m_names;
+    QHash<QString, int> m_columns; // lower-case name -> first index
+    mutable std::unique_ptr<detail::NamenCache> m_cache; // where names were found
 };
 
 // A row to insert: column names with their values, in order.
@@ -116,8 +138,8 @@ public:
 
     int Typ() const { return m_typ; }
     bool IstPostgreSQL() const { return m_typ == DBTyp::PostgreSQL; }
-    QString Pfad() const { return m_path; }           // SQLite file path, empty on a server
-    QString DatenbankName() const { return m_name; }  // server database name
+    QString Pfad() const { return m_path; } // SQLite file path, empty on a server
+    QString DatenbankName() const { return m_name; } // server database name
     QSqlDatabase &Qt() { return m_db; }
 
     // Runs a select with bound parameters ("?" placeholders on both kinds). Throws DBFehler.
@@ -157,8 +179,11 @@ public:
     bool IsOpen() const { return m_db.isOpen(); }
 
 private:
+    friend class RowSet;
     Datenbank() = default;
     void setError(const QSqlError &e);
+    void setError(int code, const QString &message);
+    RowSet nativeSelect(const QString &sql, const QVariantList &params);
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
 
@@ -172,6 +197,8 @@ private:
     int m_depth = 0;
     bool m_rollbackOnly = false;
     int m_savepoint = 0;
+    void *m_sqlite = nullptr; // the SQLite library's handle of this connection
+    std::vector<std::weak_ptr<detail::SqliteCursor>> m_cursors; // finalized on Close
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;

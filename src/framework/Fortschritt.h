@@ -12,8 +12,8 @@ class Anzeige
 {
 public:
     virtual ~Anzeige() = default;
-    virtual void Zeige() {}
-    virtual void Schliesse() {}
+    virtual void Zeige() { }
+    virtual void Schliesse() { }
     // Shows the hint, sets the bar's maximum and its value to 0, lets pending events run.
     virtual void SetzeStart(const QString &hinweis, qint64 maximum)
     {
@@ -21,10 +21,10 @@ public:
         Q_UNUSED(maximum)
     }
     // One step further, never beyond the maximum.
-    virtual void Weiter() {}
+    virtual void Weiter() { }
     virtual void SetzeAktWert(qint64 wert) { Q_UNUSED(wert) }
     // Keeps the window alive during a step of unknown length.
-    virtual void Bewege() {}
+    virtual void Bewege() { }
 };
 
 // The one progress window.

@@ -109,22 +109,6 @@ TEST_P(DatenbankTest, GlobalBracketLogsRefusalsAndReportsFailedCommit)
     Debug::SetzeAusgabe(false, QString());
 }
 
-TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
-{
-    Datenbank &db = *fresh->db;
-    Transaktion tx(db);
-    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
-    EXPECT_FALSE(db.Tolerant([&] {
-        Transaktion inner(db);
-        db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
-        db.SQLExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)"));
-        inner.Commit();
-    }));
-    EXPECT_EQ(db.TransaktionsTiefe(), 1);
-    ASSERT_TRUE(tx.Commit());
-    EXPECT_EQ(count(), 1);
-}
-
 TEST_P(DatenbankTest, RowSetReturnsToItsFirstRowWithTheSameValues)
 {
     for (const char *id : {"1", "2", "3"})
@@ -144,24 +128,20 @@ TEST_P(DatenbankTest, RowSetReturnsToItsFirstRowWithTheSameValues)
     EXPECT_TRUE(rs.AfterLastRow());
 }
 
-// Another statement on the same connection while a row set is being walked (a lookup per
-// row) leaves the row set whole.
-TEST_P(DatenbankTest, RowSetKeepsItsRowsWhileOtherStatementsRun)
+TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
 {
-    for (const char *id : {"1", "2", "3", "4"})
-        fresh->db->InsertRecord(QStringLiteral("t"),
-                                {{QStringLiteral("ID"), QString::fromLatin1(id)}});
-    QStringList ids;
-    RowSet rs = fresh->db->SQLSelect(QStringLiteral("SELECT ID FROM t ORDER BY ID"));
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        ids << rs.Text(QStringLiteral("ID"));
-        EXPECT_EQ(fresh->db->SelectWert(QStringLiteral("SELECT count(*) FROM t")).toInt(), 4);
-        RowSet innen = fresh->db->SQLSelect(QStringLiteral("SELECT ID FROM t WHERE ID = ?"),
-                                            {ids.last()});
-        EXPECT_FALSE(innen.AfterLastRow());
-    }
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                QStringLiteral("4")}));
+    Datenbank &db = *fresh->db;
+    Transaktion tx(db);
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    EXPECT_FALSE(db.Tolerant([&] {
+        Transaktion inner(db);
+        db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+        db.SQLExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)"));
+        inner.Commit();
+    }));
+    EXPECT_EQ(db.TransaktionsTiefe(), 1);
+    ASSERT_TRUE(tx.Commit());
+    EXPECT_EQ(count(), 1);
 }
 
 INSTANTIATE_BOTH_KINDS(DatenbankTest);

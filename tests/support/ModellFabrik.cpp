@@ -18,8 +18,7 @@ QString s(const char *t)
 
 ModellFabrik::ModellFabrik(gb::Datenbank &db)
     : m_db(db)
-{
-}
+{}
 
 QString ModellFabrik::NeueID()
 {

@@ -34,12 +34,11 @@ QStringList ids(const QString &sql)
 // One list: the IDs first, then row by row, so that no read of the table is open while its
 // rows are written.
 void reduziereListe(const QString &titel, const QString &idSql,
-                    const std::function<gb::RowSet(const QString &)> &zeile,
-                    const QString &tabelle, const QStringList &gruppen, const Auswahl &a)
+                    const std::function<gb::RowSet(const QString &)> &zeile, const QString &tabelle,
+                    const QStringList &gruppen, const Auswahl &a)
 {
-    Fortschritt::Fortschritt().SetzeStart(ResReduziere() + QLatin1Char(' ') + titel
-                                              + QStringLiteral("..."),
-                                          0);
+    Fortschritt::Fortschritt().SetzeStart(
+        ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     for (const QString &id : ids(idSql)) {
         gb::RowSet rs = zeile(id);
         if (rs.AfterLastRow())

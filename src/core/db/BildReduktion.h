@@ -30,10 +30,10 @@ bool MassGueltig(double wert);
 QSize NeueGroesse(const QSize &alt, double maxBreite, double maxHoehe);
 
 enum class Ergebnis {
-    KeinBild,  // the PNG column holds no picture
-    Passt,     // fits the maximum
+    KeinBild, // the PNG column holds no picture
+    Passt, // fits the maximum
     Reduziert,
-    Unlesbar,  // stored bytes that do not decode, or a damaged picture: left as they are
+    Unlesbar, // stored bytes that do not decode, or a damaged picture: left as they are
 };
 
 // Reduces one picture group of the row set's current row of a picture table. The PNG column

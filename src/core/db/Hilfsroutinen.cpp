@@ -50,43 +50,17 @@ bool istServer()
     return GlobaleDaten::DatenbankTyp > gb::DBTyp::SQLite;
 }
 
-// Raises the server's shared high-water mark to at least the counter plus one and takes the
-// result as the new ID. The mark is a sequence: setting it is not transactional, so clients
-// whose transactions are still open see each other's IDs at once; the advisory lock makes the
-// read and the raise one step. Nothing here commits or aborts the caller's transaction.
-double raiseServerMark(gb::Datenbank &db, double zaehler)
-{
-    // Databases made by this program have the sequence; an older one gets it here.
-    if (db.SelectWert(QStringLiteral("SELECT to_regclass('gb_unique_id') IS NULL")).toBool())
-        ErzeugeIDSequenz(db);
-    db.SQLSelect(QStringLiteral("SELECT pg_advisory_lock(?)"), {IDSperre}).Close();
-    double neu = 0;
-    bool ok = db.Tolerant([&] {
-        neu = db.SelectWert(QStringLiteral("SELECT setval('gb_unique_id', GREATEST((SELECT "
-                                           "last_value FROM gb_unique_id), ?::bigint) + 1)"),
-                            {static_cast<qint64>(zaehler)})
-                  .toDouble();
-    });
-    const int code = db.ErrorCode();
-    const QString message = db.ErrorMessage();
-    db.SQLSelect(QStringLiteral("SELECT pg_advisory_unlock(?)"), {IDSperre}).Close();
-    if (!ok)
-        throw gb::DBFehler(code, message);
-    return neu;
-}
-
 // One above the largest leading whole number of a text column of Modelle. SQLite's cast takes
 // the leading number of a text and 0 when there is none; PostgreSQL's would fail on such a
 // text, so there the same number is cut out first. numeric keeps numbers of any length.
 QString naechsteNummer(const QString &spalte)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    const QString sql
-        = db.IstPostgreSQL()
-              ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
-                               "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
-                               "FROM Modelle")
-              : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
+    const QString sql = db.IstPostgreSQL()
+        ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
+                         "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
+                         "FROM Modelle")
+        : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
     gb::RowSet rs = db.SQLSelect(sql.arg(spalte));
     const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
     rs.Close();
@@ -115,6 +89,27 @@ void ErzeugeIDSequenz(gb::Datenbank &db)
     if (db.IstPostgreSQL())
         db.SQLExecute(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS gb_unique_id MINVALUE 0 "
                                      "MAXVALUE 9223372036854775807 START 0"));
+}
+
+qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
+{
+    // Databases made by this program have the sequence; an older one gets it here.
+    if (db.SelectWert(QStringLiteral("SELECT to_regclass('gb_unique_id') IS NULL")).toBool())
+        ErzeugeIDSequenz(db);
+    db.SQLSelect(QStringLiteral("SELECT pg_advisory_lock(?)"), {IDSperre}).Close();
+    qint64 marke = 0;
+    const bool ok = db.Tolerant([&] {
+        marke = db.SelectWert(QStringLiteral("SELECT setval('gb_unique_id', GREATEST((SELECT "
+                                             "last_value FROM gb_unique_id) + ?, ?::bigint))"),
+                              {neueID ? 1 : 0, mindestens})
+                    .toLongLong();
+    });
+    const int code = db.ErrorCode();
+    const QString message = db.ErrorMessage();
+    db.SQLSelect(QStringLiteral("SELECT pg_advisory_unlock(?)"), {IDSperre}).Close();
+    if (!ok)
+        throw gb::DBFehler(code, message);
+    return marke;
 }
 
 void GetMaxID(const QString &tabelle, double &zaehler)
@@ -166,8 +161,8 @@ QString GetUniqueID()
             LadeUniqueID(false);
             gb::Datenbank &db = GlobaleDaten::DB();
             if (db.IstPostgreSQL()) {
-                GlobaleDaten::LastUniqueID = static_cast<qint64>(
-                    raiseServerMark(db, static_cast<double>(GlobaleDaten::LastUniqueID)));
+                GlobaleDaten::LastUniqueID =
+                    HebeServerMarke(db, GlobaleDaten::LastUniqueID + 1, true);
             } else {
                 ++GlobaleDaten::LastUniqueID;
             }

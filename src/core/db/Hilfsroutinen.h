@@ -20,6 +20,12 @@ void SpeichereUniqueID();
 // Creates the server's shared ID mark (a sequence; nothing on SQLite). Part of every new or
 // upgraded server database, so that clients never have to create it inside a transaction.
 void ErzeugeIDSequenz(gb::Datenbank &db);
+// Raises the server's shared ID mark to at least the given value (with neueID, also one past
+// the mark, which then is a new ID) and returns the mark. The
+// mark is a sequence, so raising it is not transactional: clients whose transactions are still
+// open see each other's IDs at once. An advisory lock makes the read and the raise one step.
+// Nothing here commits or aborts the caller's transaction.
+qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID = false);
 // Raises the counter to the table's largest ID; the table must be one of the program's own.
 void GetMaxID(const QString &tabelle, double &zaehler);
 

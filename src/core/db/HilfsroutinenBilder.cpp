@@ -70,7 +70,7 @@ const BildTabelle &pruefe(const QString &tabelle, const QStringList &gruppen, QS
 bool aufServer()
 {
     return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-           && GlobaleDaten::Datenbank->IstPostgreSQL();
+        && GlobaleDaten::Datenbank->IstPostgreSQL();
 }
 
 QByteArray kodiere(const QImage &bild, const char *format)
@@ -152,8 +152,8 @@ QByteArray lieseObjekt(gb::Datenbank &db, qint64 oid)
 
 qint64 neuesObjekt(gb::Datenbank &db, const QByteArray &daten)
 {
-    const qint64 oid = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, ?)"), {daten})
-                           .toLongLong();
+    const qint64 oid
+        = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, ?)"), {daten}).toLongLong();
     if (oid <= 0)
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
     return oid;
@@ -166,10 +166,10 @@ void loeseObjekte(gb::Datenbank &db, const BildTabelle &t, const QStringList &gr
 {
     QStringList spalten;
     for (const QString &g : gruppen) {
-        spalten << QStringLiteral("SELECT %1PNG FROM %2 WHERE ID = ?")
-                       .arg(g, QLatin1String(t.tabelle))
-                << QStringLiteral("SELECT %1JPEG FROM %2 WHERE ID = ?")
-                       .arg(g, QLatin1String(t.tabelle));
+        spalten
+            << QStringLiteral("SELECT %1PNG FROM %2 WHERE ID = ?").arg(g, QLatin1String(t.tabelle))
+            << QStringLiteral("SELECT %1JPEG FROM %2 WHERE ID = ?")
+                   .arg(g, QLatin1String(t.tabelle));
     }
     QVariantList params;
     for (int i = 0; i < spalten.size(); ++i)
@@ -213,7 +213,8 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
             werte << herkunft->pfad << herkunft->shellPfad;
         } else {
             setzen << gruppe + QStringLiteral("Pfad = ?") << QStringLiteral("Eingearbeitet = ?")
-                   << QStringLiteral("Geaendert = ?") << gruppe + QStringLiteral("Eingearbeitet = ?")
+                   << QStringLiteral("Geaendert = ?")
+                   << gruppe + QStringLiteral("Eingearbeitet = ?")
                    << gruppe + QStringLiteral("Geaendert = ?");
             werte << herkunft->pfad << gb::DatumText(herkunft->eingearbeitet)
                   << gb::DatumText(herkunft->geaendert) << gb::DatumText(herkunft->eingearbeitet)
@@ -225,9 +226,9 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
 
     gb::Transaktion tx(db);
     const bool aussen = db.TransaktionsTiefe() == 1;
-    if (!db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?")
-                           .arg(QLatin1String(t.tabelle)),
-                       {id})
+    if (!db.SelectWert(
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(QLatin1String(t.tabelle)),
+               {id})
              .toLongLong())
         throw gb::DBFehler(-1, QStringLiteral("%1: no row %2").arg(QLatin1String(t.tabelle), id));
     QVariantList params;
@@ -244,12 +245,6 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
     if (!tx.Commit() && aussen)
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
-
-struct Zeile
-{
-    QString id;
-    bool zuLeeren = false; // a column of the groups holds something (SQLite)
-};
 
 } // namespace
 
@@ -272,12 +267,12 @@ QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
             f = BildFehler::KeinBild;
         } else if (groesse.isValid()
                    && qint64(groesse.width()) * groesse.height() * 4
-                          > qint64(BildGrenzeMB) * 1024 * 1024) {
+                       > qint64(BildGrenzeMB) * 1024 * 1024) {
             f = BildFehler::ZuGross;
         } else if (!r.read(&bild)) {
             f = bild.isNull() && r.error() == QImageReader::UnsupportedFormatError
-                    ? BildFehler::KeinBild
-                    : BildFehler::Beschaedigt;
+                ? BildFehler::KeinBild
+                : BildFehler::Beschaedigt;
         } else if (format == "jpeg" && !jpegVollstaendig(daten)) {
             f = BildFehler::Beschaedigt;
         }
@@ -436,28 +431,11 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     const bool pfad = t.hatPfad && !pfadBehalten;
     const bool pg = db.IstPostgreSQL();
 
-    // Read the whole rest of the row set before writing, so that the updates never run
-    // under an open cursor of the same table.
-    QVector<Zeile> zeilen;
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        Zeile z;
-        z.id = rs.Text(QStringLiteral("ID"));
-        // On PostgreSQL the columns are read again where the objects are dropped: the row set
-        // may be older than a picture stored since.
-        z.zuLeeren = pg;
-        for (const QString &g : spalten) {
-            for (const char *art : {"PNG", "JPEG"}) {
-                const QString spalte = g + QLatin1String(art);
-                if (rs.ColumnIndex(spalte) < 0 || !rs.IsNull(spalte))
-                    z.zuLeeren = true;
-            }
-            if (pfad
-                && (rs.ColumnIndex(g + QStringLiteral("Pfad")) < 0
-                    || !rs.Text(g + QStringLiteral("Pfad")).isEmpty()))
-                z.zuLeeren = true;
-        }
-        zeilen << z;
-    }
+    // Only the IDs are taken from the row set, which may be older than a picture stored since;
+    // all of them first, so that the updates never run under an open cursor of the table.
+    QStringList ids;
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        ids << rs.Text(QStringLiteral("ID"));
 
     QStringList setzen;
     for (const QString &g : spalten) {
@@ -470,17 +448,15 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
 
     gb::Transaktion tx(db);
     const bool aussen = db.TransaktionsTiefe() == 1;
-    for (const Zeile &z : std::as_const(zeilen)) {
-        if (!z.zuLeeren)
-            continue;
+    for (const QString &id : std::as_const(ids)) {
         if (pg)
-            loeseObjekte(db, t, spalten, z.id);
+            loeseObjekte(db, t, spalten, id);
         QVariantList params;
         if (pfad) {
             for (int i = 0; i < spalten.size(); ++i)
                 params << QVariant(QStringLiteral(""));
         }
-        params << z.id;
+        params << id;
         db.SQLExecute(update, params);
     }
     if (!tx.Commit() && aussen)
@@ -495,15 +471,14 @@ QString ResKeineBildgruppe()
 
 QString ResKeinBild()
 {
-    return QCoreApplication::translate("Hilfsroutinen",
-                                       "\"^1\" is not a picture that ^P can read.", "ResKeinBild");
+    return QCoreApplication::translate("Hilfsroutinen", "\"^1\" is not a picture that ^P can read.",
+                                       "ResKeinBild");
 }
 
 QString ResBildBeschaedigt()
 {
-    return QCoreApplication::translate("Hilfsroutinen",
-                                       "The picture \"^1\" is damaged or incomplete.",
-                                       "ResBildBeschaedigt");
+    return QCoreApplication::translate(
+        "Hilfsroutinen", "The picture \"^1\" is damaged or incomplete.", "ResBildBeschaedigt");
 }
 
 QString ResBildZuGross()

@@ -26,9 +26,9 @@ namespace Hilfsroutinen {
 // How far decoding got.
 enum class BildFehler {
     Keiner,
-    KeinBild,     // empty, or no picture format that can be read
-    Beschaedigt,  // a damaged or incomplete picture (a truncated file)
-    ZuGross,      // larger than the program decodes (see BildGrenzeMB)
+    KeinBild, // empty, or no picture format that can be read
+    Beschaedigt, // a damaged or incomplete picture (a truncated file)
+    ZuGross, // larger than the program decodes (see BildGrenzeMB)
 };
 
 // The most memory one decoded picture may take.
@@ -75,8 +75,7 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
 // One stored encoding of the current row (a <prefix>PNG or <prefix>JPEG column) decoded;
 // a null picture when it is empty, gone or does not decode (fehler tells which).
-QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte,
-                      BildFehler *fehler = nullptr);
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler = nullptr);
 
 // Releases the stored pictures of a picture group for every row from the row set's current
 // row to its end (the row set is left past its last row). On PostgreSQL the large objects the

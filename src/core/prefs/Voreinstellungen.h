@@ -41,9 +41,21 @@ public:
     void ResetPuffer();
 
     // The connection file and opening the database at start-up (VoreinstellungenDB.cpp).
+    // OeffnePrefDatei reads the file into the connection fields (the password from the
+    // credential store; one found in the file is moved there). OeffneDB opens the database
+    // they name, or has the user choose one; afterwards a database is open or a forced quit is
+    // under way. Speichern writes the fields into the file and the password into the store.
     void OeffnePrefDatei();
     void OeffneDB();
     void Speichern();
+    // The connection file's full path; empty while no preference folder is set.
+    static QString PrefDateiPfad();
+
+    static QString ResKeinCubeSQL(const QString &kommentar = QString());
+    // "^1" the file's path.
+    static QString ResPrefDateiDefekt(const QString &kommentar = QString());
+    // "^1" the value that does not fit.
+    static QString ResPrefDateiZuLang(const QString &kommentar = QString());
 
     // --- Window geometry, open flags and window values -------------------------------------
 
@@ -239,6 +251,12 @@ public:
     static QString ResKategorie();
 
 private:
+    void OeffneDBLokal();
+    void OeffneDBRealServer();
+    void OeffneDBPostgres();
+    // Shows the database chooser; requests the quit when the user chose it there.
+    void WaehleDBSchritt();
+
     bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
     void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
     void PufferAbgleichen();

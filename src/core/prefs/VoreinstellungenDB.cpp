@@ -1,7 +1,253 @@
 #include "core/prefs/Voreinstellungen.h"
 
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBWechsel.h"
+#include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Verbindungsdatei.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Schluesselbund.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 // The connection file and opening the database it names.
 
-void Voreinstellungen::OeffnePrefDatei() { }
-void Voreinstellungen::OeffneDB() { }
-void Voreinstellungen::Speichern() { }
+namespace {
+
+// A valid connection file is at most 1288 bytes; a larger one is read only this far.
+constexpr qint64 MaxLesen = 4096;
+
+QString schluessel()
+{
+    return Verbindungsdatei::SchluesselbundName(
+        GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort, GlobaleDaten::DatenbankName,
+        GlobaleDaten::DatenbankUserName);
+}
+
+bool beschreibtServer()
+{
+    return !GlobaleDaten::DatenbankHost.isEmpty() || !GlobaleDaten::DatenbankName.isEmpty()
+        || !GlobaleDaten::DatenbankUserName.isEmpty();
+}
+
+void leereFelder()
+{
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::DatenbankName.clear();
+    GlobaleDaten::DatenbankHost.clear();
+    GlobaleDaten::DatenbankUserName.clear();
+    GlobaleDaten::DatenbankPassword.clear();
+    GlobaleDaten::DatenbankPort = 0;
+}
+
+} // namespace
+
+QString Voreinstellungen::PrefDateiPfad()
+{
+    if (GlobaleDaten::PrefOrdner.isEmpty())
+        return QString();
+    return QDir(GlobaleDaten::PrefOrdner)
+        .filePath(StringUtils::ErsetzeText(GlobaleDaten::PrefDateiName()));
+}
+
+void Voreinstellungen::OeffnePrefDatei()
+{
+    const QString pfad = PrefDateiPfad();
+    QFile datei(pfad);
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile() || !info.isReadable()
+        || !datei.open(QIODevice::ReadOnly)) {
+        leereFelder();
+        return;
+    }
+    const QByteArray daten = datei.read(MaxLesen);
+    datei.close();
+
+    const Verbindungsdatei::Gelesen g = Verbindungsdatei::Lese(daten);
+    // Fields that were not read whole stay empty; the kind keeps its value.
+    if (g.anzahl >= 1)
+        GlobaleDaten::DatenbankTyp = g.felder.typ;
+    GlobaleDaten::DatenbankPfad = g.felder.pfad;
+    GlobaleDaten::DatenbankName = g.felder.name;
+    GlobaleDaten::DatenbankHost = g.felder.host;
+    GlobaleDaten::DatenbankPort = g.felder.port;
+    GlobaleDaten::DatenbankUserName = g.felder.user;
+    GlobaleDaten::DatenbankPassword.clear();
+    if (g.stand == Verbindungsdatei::Lesestand::Abgebrochen) {
+        Debug::SchreibeDebug(QStringLiteral("Verbindungsdatei unvollständig, %1 von 7 Feldern "
+                                            "gelesen: %2")
+                                 .arg(g.anzahl)
+                                 .arg(pfad));
+        Hooks::Message(
+            StringUtils::ErsetzeText(ResPrefDateiDefekt(), QDir::toNativeSeparators(pfad)));
+    }
+
+    if (!g.felder.password.isEmpty()) {
+        // A password in the file goes to the credential store, and the file is written again
+        // at once without it.
+        GlobaleDaten::DatenbankPassword = g.felder.password;
+        // Stored here as well: a file that cannot be written again keeps the password only
+        // until the store has it.
+        if (!Schluesselbund::Aktuell().Schreibe(schluessel(), g.felder.password))
+            Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
+                                 + schluessel());
+        Speichern();
+        return;
+    }
+    QString passwort;
+    if (beschreibtServer() && Schluesselbund::Aktuell().Lese(schluessel(), passwort))
+        GlobaleDaten::DatenbankPassword = passwort;
+}
+
+void Voreinstellungen::Speichern()
+{
+    const QString pfad = PrefDateiPfad();
+    if (pfad.isEmpty() || !Verbindungsdatei::Beschreibbar(pfad))
+        return;
+
+    Verbindungsdatei::Felder f;
+    f.typ = GlobaleDaten::DatenbankTyp;
+    f.pfad = GlobaleDaten::DatenbankPfad;
+    f.name = GlobaleDaten::DatenbankName;
+    f.host = GlobaleDaten::DatenbankHost;
+    f.port = GlobaleDaten::DatenbankPort;
+    f.user = GlobaleDaten::DatenbankUserName;
+    QByteArray daten;
+    QString zuLang;
+    if (!Verbindungsdatei::Schreibe(f, daten, &zuLang)) {
+        // Cutting the value would make the file name another database: the old file stays.
+        Debug::SchreibeDebug(QStringLiteral("Verbindungsdatei nicht geschrieben, Wert zu lang"));
+        Hooks::Message(StringUtils::ErsetzeText(ResPrefDateiZuLang(), zuLang));
+        return;
+    }
+    if (!Verbindungsdatei::SchreibeDatei(pfad, daten)) {
+        Debug::SchreibeDebug(QStringLiteral("Verbindungsdatei nicht geschrieben: ") + pfad);
+        return;
+    }
+    if (!GlobaleDaten::DatenbankPassword.isEmpty()
+        && !Schluesselbund::Aktuell().Schreibe(schluessel(), GlobaleDaten::DatenbankPassword))
+        Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
+                             + schluessel());
+}
+
+void Voreinstellungen::OeffneDB()
+{
+    const int typ = GlobaleDaten::DatenbankTyp;
+    if (typ <= gb::DBTyp::SQLite)
+        OeffneDBLokal();
+    else if (typ == gb::DBTyp::Retired)
+        OeffneDBRealServer();
+    else
+        OeffneDBPostgres();
+}
+
+void Voreinstellungen::OeffneDBLokal()
+{
+    const QString pfad = GlobaleDaten::DatenbankPfad;
+    if (!pfad.isEmpty()) {
+        Hilfsroutinen::LoescheJournalDatei();
+        if (QFileInfo(pfad).isFile()) {
+            bool geprueft = false;
+            try {
+                geprueft = DBAktualisieren::Versionspruefung(pfad);
+            } catch (const gb::DBFehler &e) {
+                Debug::SchreibeDebug(e.message());
+                if (!DBWechsel::Beendet())
+                    Hooks::Message(
+                        StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+            }
+            // A refused file ends the start-up here.
+            if (DBWechsel::Beendet())
+                return;
+            if (geprueft) {
+                try {
+                    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+                    GlobaleDaten::Datenbank = db;
+                    GlobaleDaten::DatenbankPfad
+                        = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+                    Speichern();
+                    return;
+                } catch (const gb::DBFehler &e) {
+                    Debug::SchreibeDebug(e.message());
+                }
+            }
+        }
+    }
+    GlobaleDaten::Datenbank.reset();
+    WaehleDBSchritt();
+}
+
+void Voreinstellungen::OeffneDBRealServer()
+{
+    Hooks::Message(ResKeinCubeSQL());
+    WaehleDBSchritt();
+}
+
+void Voreinstellungen::OeffneDBPostgres()
+{
+    gb::DatenbankPtr db = DBWechsel::VerbindeServer();
+    if (!db) {
+        WaehleDBSchritt();
+        return;
+    }
+    // The upgrade driver takes up the ID counter from the program's database.
+    GlobaleDaten::Datenbank = db;
+    bool ok = false;
+    try {
+        ok = DBAktualisieren::Versionspruefung(db.get())
+            && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        if (!DBWechsel::Beendet())
+            Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+    }
+    if (DBWechsel::Beendet() || ok)
+        return;
+    // Checked but not usable: the user chooses another.
+    db->Close();
+    GlobaleDaten::Datenbank.reset();
+    WaehleDBSchritt();
+}
+
+void Voreinstellungen::WaehleDBSchritt()
+{
+    const auto &waehle = DBWechsel::AktuelleOberflaeche().WaehleDB;
+    // Without a chooser nobody can pick a database: the program ends.
+    const bool beenden = waehle ? waehle() : (GlobaleDaten::ForceQuit = true);
+    if (beenden && !Hooks::QuitRequested())
+        Hooks::RequestQuit();
+}
+
+QString Voreinstellungen::ResKeinCubeSQL(const QString &)
+{
+    return QCoreApplication::translate(
+        "Voreinstellungen",
+        "Support of CubeSQL server stopped\n\nDue to changes in the libraries, the CubeSQL "
+        "server can no longer be supported. But you can switch to PostgreSQL for free. Details "
+        "can be found in the manual and in our forum.",
+        "ResKeinCubeSQL");
+}
+
+QString Voreinstellungen::ResPrefDateiDefekt(const QString &)
+{
+    return QCoreApplication::translate(
+        "Voreinstellungen",
+        "The connection file is damaged or incomplete:\r\r^1\r\r^P uses what it could read. "
+        "If the database is not found, please choose it again.",
+        "ResPrefDateiDefekt");
+}
+
+QString Voreinstellungen::ResPrefDateiZuLang(const QString &)
+{
+    return QCoreApplication::translate(
+        "Voreinstellungen",
+        "The connection file cannot be written: this entry is longer than 255 bytes:\r\r^1\r\r"
+        "At the next start ^P will not open this database by itself.",
+        "ResPrefDateiZuLang");
+}

@@ -35,8 +35,12 @@ QUrl BrowserAdresse(const QString &text)
     if (t.isEmpty())
         return QUrl();
     const bool mitSchema = t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-                           || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-                           || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+        || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+        || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    // An address of another kind ("file://", "ftp://", ...) is not made into a web address.
+    static const QRegularExpression anderesSchema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (!mitSchema && anderesSchema.match(t).hasMatch())
+        return QUrl();
     const QUrl url(mitSchema ? t : QStringLiteral("http://") + t, QUrl::TolerantMode);
     if (!url.isValid())
         return QUrl();

@@ -1,65 +1,309 @@
 #include "gui/app/App.h"
 
+#include "core/app/DebugLog.h"
+#include "core/app/VerwaltungHooks.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenSystem.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "gui/app/DatenbankMenue.h"
+#include "gui/app/HauptMenue.h"
+#include "gui/app/Menue.h"
+#include "gui/app/Schutz.h"
+#include "gui/mainwindow/Modelle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QFileOpenEvent>
 #include <QMessageBox>
 #include <QPushButton>
-
-namespace App {
+#include <QStandardPaths>
+#include <QWindow>
 
 namespace {
 
-void installHooks()
+app *instanz = nullptr;
+
+// Message boxes show the program's "\r" line breaks as line breaks.
+QString zeilen(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void installiereDialoge()
 {
     Hooks::SetMessage([](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, Programm::Name(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
         box.exec();
     });
     Hooks::SetQuestion(
         [](const QString &text, const QString &explanation, const QStringList &buttons) {
-            QMessageBox box(QMessageBox::Warning, Programm::Name(), text);
-            box.setInformativeText(explanation);
+            QMessageBox box(QMessageBox::Warning, Programm::Name(), zeilen(text));
+            box.setInformativeText(zeilen(explanation));
             QList<QAbstractButton *> made;
             for (int i = 0; i < buttons.size(); ++i) {
-                const auto role = i == 0   ? QMessageBox::AcceptRole
-                                  : i == 1 ? QMessageBox::RejectRole
-                                           : QMessageBox::DestructiveRole;
+                const auto role = i == 0 ? QMessageBox::AcceptRole
+                    : i == 1             ? QMessageBox::RejectRole
+                                         : QMessageBox::DestructiveRole;
                 made << box.addButton(buttons.at(i), role);
             }
             box.exec();
             const int index = made.indexOf(box.clickedButton());
             return index < 0 ? 1 : index;
         });
-    Hooks::SetOpenFile([](const QString &title, const QString &folder, const QString &,
-                          const QString &filter) {
-        return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
-    });
+    Hooks::SetOpenFile(
+        [](const QString &title, const QString &folder, const QString &, const QString &filter) {
+            return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+        });
     Hooks::SetSaveFile([](const QString &title, const QString &folder, const QString &name,
                           const QString &filter) {
         return QFileDialog::getSaveFileName(nullptr, title,
                                             folder.isEmpty() ? name : folder + '/' + name, filter);
     });
-    Hooks::SetQuit([] { QCoreApplication::quit(); });
+}
+
+// Readable by its owner and by this process: a file without its owner-read bit counts as
+// unreadable also for root, who could read it anyway.
+bool dateiLesbar(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() && info.permission(QFileDevice::ReadOwner) && info.isReadable();
+}
+
+bool ordnerNutzbar(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isDir()
+        && info.permission(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        && info.isReadable() && info.isWritable();
 }
 
 } // namespace
 
+namespace App {
+
+app *Instanz()
+{
+    return instanz;
+}
+
 int Starte(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Programm::Name());
-    installHooks();
-    QMainWindow window;
-    window.setWindowTitle(Programm::Name());
-    window.setCentralWidget(new QLabel(QStringLiteral("Gleisbuch")));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    installiereDialoge();
+    InstalliereDatenbankOberflaeche();
+    app anwendung;
+    return anwendung.Ausfuehren();
 }
 
 } // namespace App
+
+// ---- Early start-up -------------------------------------------------------------------------
+
+app::app(const Startoptionen &optionen)
+    : m_optionen(optionen)
+{
+    // Everything beside the program (resources, user guide) follows a folder given here.
+    if (m_optionen.programmOrdner.isEmpty())
+        m_optionen.programmOrdner = Programm::Ordner();
+    else
+        Programm::SetzeOrdner(m_optionen.programmOrdner);
+    if (m_optionen.homeOrdner.isEmpty())
+        m_optionen.homeOrdner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+
+    FileTypes::Initialize();
+
+    // The version data.
+    QCoreApplication::setApplicationName(Programm::Name());
+    QCoreApplication::setApplicationVersion(StringUtils::GetProgVersion());
+    qApp->setProperty("Build", GB_VERSION_BUILD);
+    QGuiApplication::setApplicationDisplayName(Programm::Name());
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
+
+    instanz = this;
+    HauptMenue::Instanz();
+    HauptMenue::SetzeDispatch([](MenuItem *item) {
+        if (app *a = App::Instanz())
+            a->MenueGewaehlt(item);
+    });
+    Hooks::SetQuit([this] { QuitAnfrage(); });
+    ApplicationAddMenuHandlers();
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [] { Menue::AnfrageAktualisieren(); });
+}
+
+app::~app()
+{
+    qApp->removeEventFilter(this);
+    if (Modelle *m = Modelle::Offen())
+        delete m;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HauptMenue::SetzeDispatch(nullptr);
+    HauptMenue::Freigeben();
+    Hooks::SetQuit(nullptr);
+    if (instanz == this)
+        instanz = nullptr;
+}
+
+int app::Ausfuehren()
+{
+    // Closing the last window does not end the run by itself: the main window asks for the
+    // quit, and a database switch closes every window for a moment.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Hooks::ResetQuitRequest();
+    Schutz::Ausfuehren([this] { Event_Open(); });
+    // A quit asked for during start-up ends the run here: the event loop would not see it.
+    if (!Hooks::QuitRequested()) {
+        m_inExec = true;
+        QApplication::exec();
+        m_inExec = false;
+    }
+    Beende();
+    delete GlobaleDaten::VorEin;
+    GlobaleDaten::VorEin = nullptr;
+    return 0;
+}
+
+void app::QuitAnfrage()
+{
+    // The shutdown runs once every handler on the stack has returned (after the event loop),
+    // so that none of them is left working on a database that the shutdown has closed.
+    if (m_inExec)
+        QCoreApplication::exit(0);
+}
+
+void app::Event_Open()
+{
+    Initialise();
+}
+
+// ---- The start-up sequence -------------------------------------------------------------------
+
+void app::Initialise()
+{
+    const auto beendet = [] { return Hooks::QuitRequested(); };
+
+    GetPrefOrdner();
+    if (beendet())
+        return;
+    Debug::ErstelleDebug();
+    ZeigeSplash();
+    VerwaltungHooks::TesteSemaphore();
+    if (beendet())
+        return;
+    GlobaleDaten::ForceQuit = false;
+    Hilfsroutinen::DeleteDownload();
+    Menue::SetMenuOS();
+    GlobaleDaten::LeerePuffer();
+    GlobaleDaten::SchriftArten.clear();
+    GlobaleDaten::DokuAvailable = Hilfsroutinen::GetDokuAvailable();
+    // The twelve named colours are constants of GlobaleDaten, set before the first event.
+
+    auto *vorEin = new Voreinstellungen(true);
+    GlobaleDaten::VorEin = vorEin;
+    if (beendet())
+        return;
+    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()) {
+        // Nothing to work on: opening has already said why.
+        Hooks::RequestQuit();
+        return;
+    }
+    // The distribution chooser comes with the about box; until then no choice is asked for.
+    Hilfsroutinen::LadeUniqueID(true);
+    if (beendet())
+        return;
+    GlobaleDaten::FensterStatusSpeichern = true;
+    GlobaleDaten::AutoBeenden = true;
+    ResetFensterOffen();
+    if (beendet())
+        return;
+    SchliesseSplash(GlobaleDaten::VorEin->GetLinuxDistribution() != 5);
+    Fenster::Modelle();
+    if (beendet())
+        return;
+    Menue::SetzeFetchMenu();
+    StarteUpdatePruefung();
+}
+
+void app::GetPrefOrdner()
+{
+    const QString datei = StringUtils::ErsetzeText(GlobaleDaten::PrefDateiName());
+    if (dateiLesbar(QDir(m_optionen.programmOrdner).filePath(datei))) {
+        GlobaleDaten::PrefOrdner = m_optionen.programmOrdner;
+        GlobaleDaten::DebugAusgeben = false;
+        return;
+    }
+    GlobaleDaten::DebugAusgeben = true;
+    GlobaleDaten::PrefOrdner = m_optionen.homeOrdner;
+    // The per-user folder does not exist before the first run.
+    QDir().mkpath(m_optionen.homeOrdner);
+    if (ordnerNutzbar(m_optionen.homeOrdner))
+        return;
+    Hooks::Message(StringUtils::ErsetzeText(ResFehlerPrefSchreibgeschuetzt()));
+    GlobaleDaten::ForceQuit = true;
+    Hooks::RequestQuit();
+}
+
+void app::ResetFensterOffen()
+{
+    static const char *const keys[]
+        = {"ModelleAendern",    "ModelleEinfuegen",  "HistorieAendern",
+           "HistorieEinfuegen", "ErsatzteilAendern", "ErsatzteilEinfuegen",
+           "FunktionAendern",   "FunktionEinfuegen", "LebenAendern",
+           "LebenEinfuegen",    "ZugAendern",        "ZugEinfuegen",
+           "AusgabenGraph",     "EinnahmenGraph",    "AktWertGraph",
+           "KatPreisGraph",     "KaufPreisGraph",    "Historie",
+           "Ersatzteile",       "Kategorien",        "Zugbildung"};
+    for (const char *key : keys)
+        GlobaleDaten::VorEin->ResetOffen(QLatin1String(key));
+}
+
+void app::StarteUpdatePruefung()
+{
+    // Start-up sends no version request; only the Help menu's check does.
+    GlobaleDaten::UpdateManuell = false;
+}
+
+void app::ZeigeSplash()
+{
+    // The about box shows here as the splash window once it exists.
+}
+
+void app::SchliesseSplash(bool schliessen)
+{
+    Q_UNUSED(schliessen)
+}
+
+void app::Event_EnableMenuItems()
+{
+    if (GlobaleDaten::VorEin)
+        Menue::AdjustMenu();
+}
+
+bool app::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen && objekt == qApp) {
+        const QString datei = static_cast<QFileOpenEvent *>(event)->file();
+        Schutz::Ausfuehren([this, &datei] { Event_OpenDocument(datei); });
+        return true;
+    }
+    return QObject::eventFilter(objekt, event);
+}
+
+QString app::ResFehlerPrefSchreibgeschuetzt()
+{
+    return QCoreApplication::translate(
+        "app",
+        "It is not possible to write the preference file. \r\rPlease check your system. ^P must "
+        "be terminated.",
+        "ResFehlerPrefSchreibgeschuetzt");
+}

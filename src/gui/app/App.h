@@ -1,8 +1,140 @@
 #pragma once
 
-// The application object: start-up, event loop and shutdown.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MenuItem;
+class QWidget;
+
+// The application object: start-up, the application's menu commands, the menu-enabling
+// rules' entry, unhandled exceptions, opened documents and the shutdown. One instance per run
+// of the program; the QApplication it runs on is made by Starte (or by the test program).
+class app : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where start-up looks for the connection file of a portable installation and where the
+    // per-user preference folder lies. Empty fields take the program's folder and
+    // ~/.config/Gleisbuch; tests give folders of their own.
+    struct Startoptionen
+    {
+        QString programmOrdner;
+        QString homeOrdner;
+    };
+
+    explicit app(const Startoptionen &optionen = {});
+    ~app() override;
+
+    // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
+    // exit code, also when start-up ended with a quit before the event loop ran.
+    int Ausfuehren();
+
+    // ---- Events ----------------------------------------------------------------------------
+    void Event_OpenDocument(const QString &datei);
+    void Event_Open();
+    void Event_EnableMenuItems();
+    bool Event_UnhandledException(const QString &meldung);
+    // The unhandled-exception path itself, also taken when no application object runs: the
+    // ID counter stored, the database closed and dropped, the message shown, the quit asked.
+    static void Unbehandelt(const QString &meldung);
+    bool Event_CancelClose();
+
+    // ---- Start-up and shutdown -------------------------------------------------------------
+    void Initialise();
+    void FensterSchliessen();
+    void GetPrefOrdner();
+    void ResetFensterOffen();
+    void StarteUpdatePruefung();
+
+    // ---- Menu commands ---------------------------------------------------------------------
+    // The chosen item: a pass of menu enabling, the front window's handler, then ours.
+    void MenueGewaehlt(MenuItem *item);
+    // Runs the application's handler bound to the item name; false when none is bound.
+    bool Handler(const QString &name);
+    // The item names bound to handlers, in binding order.
+    QStringList GebundeneItems() const { return m_reihenfolge; }
+
+    bool AppleAbout_Action();
+    bool AblagePapierformat_Action();
+    bool AutorWeb_Action();
+    bool ProduktWeb_Action();
+    bool AutorMail_Action();
+    bool AblageDatensicherung_Action();
+    bool HelpMenueDoku_Action();
+    bool AblageBeenden_Action();
+    bool BearbeitenVoreinstellungen_Action();
+    bool BalkenAktuellerWert_Action();
+    bool BalkenAusgaben_Action();
+    bool BalkenEinnahmen_Action();
+    bool BalkenKaufpreis_Action();
+    bool BalkenKatalogpreis_Action();
+    bool AuswertungHistorie_Action();
+    bool AuswertungErsatzteile_Action();
+    bool UpdateTesten_Action();
+    bool AblageReorg_Action();
+    bool AuswertungKategorien_Action();
+    bool LokalNeu_Action();
+    bool LokalOeffnen_Action();
+    bool WebFetchKonfig_Action();
+    bool AutorForum_Action();
+    bool AblageReduzieren_Action();
+    bool AuswertungZugbildung_Action();
+    bool AuswertungTacho_Action();
+    bool PostgreSQLNeu_Action();
+    bool PostgreSQLOeffnen_Action();
+    bool ExportierenDB_Action();
+    bool ImportierenDB_Action();
+    bool SyncExportGeaendert_Action();
+    bool SyncExportKomplett_Action();
+    bool SyncImport_Action();
+    bool HelpMenuDatenschutz_Action();
+
+    // The rule of the report windows: one flagged open is brought to the front; any other is
+    // shown and then filled.
+    static void ZeigeBericht(const QString &key, QWidget *fenster,
+                             const std::function<void()> &aktualisiere);
+
+    // ---- Texts -----------------------------------------------------------------------------
+    static QString ResFehlerPrefSchreibgeschuetzt();
+    static QString ResOpenByEvent();
+    static QString ResUnhandled1();
+    static QString ResUnhandled2();
+    static QString ResUnhandled3();
+    // The message of an unhandled exception.
+    static QString UnhandledMeldung(const QString &meldung);
+    // The maker's forum (a fixed address, not localised).
+    static QString ForumURL();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    using Handlerfn = bool (app::*)();
+    void ApplicationAddMenuHandlers();
+    void Binde(const QString &name, Handlerfn fn);
+    void QuitAnfrage();
+    void Beende();
+    // The about box doubles as the splash window while start-up runs.
+    void ZeigeSplash();
+    void SchliesseSplash(bool schliessen);
+
+    Startoptionen m_optionen;
+    QHash<QString, Handlerfn> m_handler;
+    QStringList m_reihenfolge;
+    bool m_inExec = false;
+};
+
 namespace App {
 
+// The process entry: makes the QApplication and the real dialog hooks, then runs.
 int Starte(int argc, char **argv);
+
+// The application object of the running program; nullptr outside a run.
+app *Instanz();
 
 } // namespace App

@@ -56,8 +56,8 @@ QLineEdit *massFeld(const QString &text, QWidget *eltern, const Platz &platz)
 {
     auto *feld = setze(new QLineEdit(text, eltern), platz);
     // Digits only, at most five; limits what is typed, never what the code sets.
-    feld->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,5}")), feld));
+    feld->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), feld));
     feld->setMaxLength(5);
     return feld;
 }
@@ -88,12 +88,12 @@ BildReduzieren::BildReduzieren(QWidget *parent)
 
     m_maxGroesseBox
         = setze(new QGroupBox(BildReduktion::ResMaxGroesseDP(), this), MaxGroesseBoxPlatz);
-    m_maxBreiteText = setze(new QLabel(BildReduktion::ResMaxBreiteDP(), m_maxGroesseBox),
-                            MaxBreiteTextPlatz);
+    m_maxBreiteText
+        = setze(new QLabel(BildReduktion::ResMaxBreiteDP(), m_maxGroesseBox), MaxBreiteTextPlatz);
     m_maxBreite = massFeld(QStringLiteral("1024"), m_maxGroesseBox, MaxBreitePlatz);
     m_maxBreiteNach = setze(new QLabel(Resourcen::ResPixel(), m_maxGroesseBox), MaxBreiteNachPlatz);
-    m_maxHoeheText = setze(new QLabel(BildReduktion::ResMaxHoeheDP(), m_maxGroesseBox),
-                           MaxHoeheTextPlatz);
+    m_maxHoeheText
+        = setze(new QLabel(BildReduktion::ResMaxHoeheDP(), m_maxGroesseBox), MaxHoeheTextPlatz);
     m_maxHoehe = massFeld(QStringLiteral("768"), m_maxGroesseBox, MaxHoehePlatz);
     m_maxHoeheNach = setze(new QLabel(Resourcen::ResPixel(), m_maxGroesseBox), MaxHoeheNachPlatz);
 

@@ -1,0 +1,437 @@
+#include "core/db/DBWechsel.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAnlegen.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace DBWechsel {
+
+namespace {
+
+Oberflaeche oberflaeche;
+// The values of the last login whose connection failed: the next login offers them again
+// while the connection fields go on describing the database in use.
+std::optional<ServerDaten> letzterVersuch;
+
+// Everything a switch changes, to put back when it fails.
+struct Zustand
+{
+    gb::DatenbankPtr db;
+    int typ = 0;
+    QString pfad;
+    ServerDaten server;
+};
+
+Zustand merke()
+{
+    return {GlobaleDaten::Datenbank, GlobaleDaten::DatenbankTyp, GlobaleDaten::DatenbankPfad,
+            AusVerbindungsfeldern()};
+}
+
+// A failed attempt: the previous database stays the open one and the fields describe it again;
+// what was entered is kept for the next login.
+void scheitert(const Zustand &vorher, const gb::DatenbankPtr &neu)
+{
+    const ServerDaten eingegeben = AusVerbindungsfeldern();
+    if (neu && neu != vorher.db)
+        neu->Close();
+    GlobaleDaten::Datenbank = vorher.db;
+    GlobaleDaten::DatenbankTyp = vorher.typ;
+    GlobaleDaten::DatenbankPfad = vorher.pfad;
+    InVerbindungsfelder(vorher.server);
+    letzterVersuch = eingegeben;
+}
+
+void geglueckt(const Zustand &vorher)
+{
+    letzterVersuch.reset();
+    // The previous connection is closed here, not left to whoever still holds it.
+    if (vorher.db && vorher.db != GlobaleDaten::Datenbank)
+        vorher.db->Close();
+}
+
+void meldeFehler(const gb::DBFehler &e)
+{
+    Debug::SchreibeDebug(e.message());
+    Hooks::Message(StringUtils::ErsetzeText(ResWechselFehler(), e.message()));
+}
+
+void schliesseFenster()
+{
+    if (oberflaeche.FensterSchliessen)
+        oberflaeche.FensterSchliessen();
+}
+
+void aktualisiere()
+{
+    if (!Beendet() && oberflaeche.Aktualisiere)
+        oberflaeche.Aktualisiere();
+}
+
+bool login()
+{
+    return oberflaeche.ServerEingabe && oberflaeche.ServerEingabe();
+}
+
+bool warServer(const Zustand &z)
+{
+    return z.typ == gb::DBTyp::PostgreSQL && !z.server.host.isEmpty() && !z.server.name.isEmpty();
+}
+
+// The settings and lookups of the previous database are dropped, the ID counter is taken up
+// from the new one (its IDs may run ahead of the counter in memory), and the main window is
+// marked open in the new database's settings.
+void nachWechsel()
+{
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->ResetPuffer();
+    GlobaleDaten::LeerePuffer();
+    try {
+        Hilfsroutinen::LadeUniqueID(true);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
+}
+
+void speichereVerbindung()
+{
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->Speichern();
+}
+
+// A new local file in the save dialog, created and opened. On failure the previous database
+// stays open and the path names it again.
+bool neueLokaleDatei(const Zustand &vorher)
+{
+    bool ok = false;
+    try {
+        // The seed rows of the new file take their IDs from the counter in memory, not from
+        // the server database being left (a round trip to it per row).
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        ok = DBAnlegen::DBAnlegen(gb::DBTyp::SQLite);
+    } catch (const gb::DBFehler &e) {
+        meldeFehler(e);
+    }
+    // The copy window still sees the previous kind.
+    GlobaleDaten::DatenbankTyp = vorher.typ;
+    if (Beendet())
+        return false;
+    if (!ok) {
+        GlobaleDaten::Datenbank = vorher.db;
+        GlobaleDaten::DatenbankPfad = vorher.pfad;
+        return false;
+    }
+    if (warServer(vorher) && oberflaeche.KopiereDBLokal)
+        oberflaeche.KopiereDBLokal();
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    geglueckt(vorher);
+    return true;
+}
+
+// A new server database: the login, the connection and the tables. On failure the previous
+// database stays open.
+bool neuerServer(const Zustand &vorher)
+{
+    if (!login())
+        return false;
+    gb::DatenbankPtr neu = VerbindeServer();
+    if (!neu) {
+        scheitert(vorher, neu);
+        return false;
+    }
+    GlobaleDaten::Datenbank = neu;
+    bool ok = false;
+    try {
+        // Nobody else uses the new database yet: its seed rows take their IDs from the counter
+        // in memory instead of a round trip to the server per row.
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        ok = DBAnlegen::DBAnlegen(neu.get(), gb::DBTyp::PostgreSQL);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        Hooks::Message(DBAnlegen::ResAnlegeFehler());
+    }
+    GlobaleDaten::DatenbankTyp = vorher.typ;
+    if (Beendet())
+        return false;
+    if (!ok) {
+        Hooks::Message(FehlerDBServer(AusVerbindungsfeldern()));
+        scheitert(vorher, neu);
+        return false;
+    }
+    // Other clients must never be handed the IDs the seed rows took from the counter in memory.
+    try {
+        Hilfsroutinen::HebeServerMarke(*neu, GlobaleDaten::LastUniqueID);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
+    if (oberflaeche.KopiereDBServer)
+        oberflaeche.KopiereDBServer();
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;
+    geglueckt(vorher);
+    return true;
+}
+
+// Checks and opens a local file. The previous database stays open until the new one is.
+bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehlertext)
+{
+    if (!QFileInfo(pfad).isFile()) {
+        Hooks::Message(fehlertext);
+        return false;
+    }
+    bool geprueft = false;
+    try {
+        geprueft = DBAktualisieren::Versionspruefung(pfad);
+    } catch (const gb::DBFehler &e) {
+        if (!Beendet())
+            meldeFehler(e);
+        return false;
+    }
+    // A refusal has shown its message (and, for most reasons, begun the quit).
+    if (!geprueft || Beendet())
+        return false;
+    gb::DatenbankPtr neu;
+    try {
+        neu = gb::Datenbank::OeffneSQLite(pfad, false);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        Hooks::Message(fehlertext);
+        return false;
+    }
+    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    geglueckt(vorher);
+    return true;
+}
+
+// The login has stored the values: connects, checks and upgrades.
+bool oeffneServer(const Zustand &vorher)
+{
+    gb::DatenbankPtr neu = VerbindeServer();
+    if (!neu) {
+        scheitert(vorher, neu);
+        return false;
+    }
+    // The upgrade driver takes up the ID counter from the program's database: it must be
+    // this one.
+    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;
+    bool ok = false;
+    try {
+        ok = DBAktualisieren::Versionspruefung(neu.get())
+            && DBAktualisieren::AktualisiereDB(neu.get(), gb::DBTyp::PostgreSQL);
+    } catch (const gb::DBFehler &e) {
+        if (!Beendet())
+            meldeFehler(e);
+    }
+    if (Beendet())
+        return false;
+    if (!ok) {
+        scheitert(vorher, neu);
+        return false;
+    }
+    geglueckt(vorher);
+    return true;
+}
+
+QString dateiFilter()
+{
+    FileTypes::Initialize();
+    const FileTypes::FileType *t = FileTypes::Datenbank();
+    return t ? t->Filter() : QString();
+}
+
+} // namespace
+
+void SetzeOberflaeche(Oberflaeche o)
+{
+    oberflaeche = std::move(o);
+}
+
+const Oberflaeche &AktuelleOberflaeche()
+{
+    return oberflaeche;
+}
+
+ServerDaten AusVerbindungsfeldern()
+{
+    return {GlobaleDaten::DatenbankName, GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort,
+            GlobaleDaten::DatenbankUserName, GlobaleDaten::DatenbankPassword};
+}
+
+void InVerbindungsfelder(const ServerDaten &d)
+{
+    GlobaleDaten::DatenbankName = d.name;
+    GlobaleDaten::DatenbankHost = d.host;
+    GlobaleDaten::DatenbankPort = d.port;
+    GlobaleDaten::DatenbankUserName = d.user;
+    GlobaleDaten::DatenbankPassword = d.password;
+}
+
+ServerDaten LoginVorschlag()
+{
+    return letzterVersuch.value_or(AusVerbindungsfeldern());
+}
+
+void VergissLoginVersuch()
+{
+    letzterVersuch.reset();
+}
+
+int PortAusText(const QString &text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double d = std::trunc(m.captured(0).toDouble());
+    if (!std::isfinite(d))
+        return 0;
+    if (d >= 2147483647.0)
+        return 2147483647;
+    if (d <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(d);
+}
+
+void UebernehmeLogin(const QString &name, const QString &host, const QString &port,
+                     const QString &user, const QString &password)
+{
+    InVerbindungsfelder({name, host, PortAusText(port), user, password});
+}
+
+QString FehlerDBServer(const ServerDaten &d)
+{
+    return StringUtils::ErsetzeText(Resourcen::ResFehlerDBServer(), d.name, d.host,
+                                    QString::number(d.port), d.user, QString());
+}
+
+gb::DatenbankPtr VerbindeServer()
+{
+    const ServerDaten d = AusVerbindungsfeldern();
+    try {
+        return gb::Datenbank::OeffnePostgreSQL(d.name, d.host, d.port, d.user, d.password);
+    } catch (const gb::DBFehler &e) {
+        QString grund = e.message();
+        if (!d.password.isEmpty())
+            grund.replace(d.password, QStringLiteral("***"));
+        Debug::SchreibeDebug(QStringLiteral("Keine Verbindung zum Server: ") + grund);
+        Hooks::Message(FehlerDBServer(d));
+        return {};
+    }
+}
+
+bool Beendet()
+{
+    return GlobaleDaten::ForceQuit || Hooks::QuitRequested();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void LokalNeu()
+{
+    schliesseFenster();
+    if (neueLokaleDatei(merke()))
+        nachWechsel();
+    aktualisiere();
+}
+
+void LokalOeffnen()
+{
+    const QString pfad = Hooks::OpenFile(QString(), QString(), dateiFilter());
+    if (pfad.isEmpty())
+        return;
+    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen())
+        return;
+    schliesseFenster();
+    if (oeffneLokal(merke(), pfad, DBAnlegen::ResNoDB()))
+        nachWechsel();
+    aktualisiere();
+}
+
+void PostgreSQLNeu()
+{
+    if (!neuerServer(merke()))
+        return;
+    speichereVerbindung();
+    nachWechsel();
+    aktualisiere();
+}
+
+void PostgreSQLOeffnen()
+{
+    const Zustand vorher = merke();
+    if (!login())
+        return;
+    schliesseFenster();
+    if (oeffneServer(vorher)) {
+        speichereVerbindung();
+        nachWechsel();
+    }
+    aktualisiere();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool WaehleNeu(bool server)
+{
+    const Zustand vorher = merke();
+    const bool ok = server ? neuerServer(vorher) : neueLokaleDatei(vorher);
+    if (ok)
+        GlobaleDaten::LeerePuffer();
+    return ok || Beendet();
+}
+
+bool WaehleOeffnen(bool server)
+{
+    const Zustand vorher = merke();
+    bool ok = false;
+    if (server) {
+        ok = login() && oeffneServer(vorher);
+    } else {
+        const QString pfad = Hooks::OpenFile(QString(), QString(), dateiFilter());
+        ok = !pfad.isEmpty() && oeffneLokal(vorher, pfad, ResNoDBWaehleDB());
+    }
+    if (ok)
+        GlobaleDaten::LeerePuffer();
+    return ok || Beendet();
+}
+
+void WaehleBeenden()
+{
+    GlobaleDaten::ForceQuit = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString ResNoDBWaehleDB(const QString &)
+{
+    return QCoreApplication::translate("WaehleDB", "You selected no valid database.", "ResNoDB");
+}
+
+QString ResWechselFehler(const QString &)
+{
+    return QCoreApplication::translate("DBWechsel",
+                                       "The database cannot be used.\r\rThe database reported:\r^1",
+                                       "ResWechselFehler");
+}
+
+} // namespace DBWechsel

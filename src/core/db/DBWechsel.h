@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QString>
+
+#include <functional>
+
+// Switching the program's database: the four commands of the File menu's "Database" submenu,
+// the actions of the database chooser, connecting to a server database, and the windows that
+// these need from the layer above (installed by gui/app, scripted by tests).
+//
+// Every switch leaves the program consistent: either the new database is open and the kind and
+// the connection fields describe it, or the previous database is still open and the fields
+// describe that one. A forced quit (a refused database) ends the command at once.
+namespace DBWechsel {
+
+// What the windows layer supplies. A missing entry does nothing (and a missing login or
+// chooser answers Cancel or Quit).
+struct Oberflaeche
+{
+    // Closes every window flagged open, the main window included.
+    std::function<void()> FensterSchliessen;
+    // The main window, created and shown when it is not open, rebuilds its list.
+    std::function<void()> Aktualisiere;
+    // The server login, started with LoginVorschlag(); on OK it hands the entered values to
+    // UebernehmeLogin() and returns true.
+    std::function<bool()> ServerEingabe;
+    // The offers to copy the server database into the new local one and a local database into
+    // the new server one.
+    std::function<void()> KopiereDBLokal;
+    std::function<void()> KopiereDBServer;
+    // The database chooser, shown modally; true when the user chose to quit there.
+    std::function<bool()> WaehleDB;
+};
+void SetzeOberflaeche(Oberflaeche oberflaeche);
+const Oberflaeche &AktuelleOberflaeche();
+
+// The five values of a server connection.
+struct ServerDaten
+{
+    QString name;
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+};
+ServerDaten AusVerbindungsfeldern();
+void InVerbindungsfelder(const ServerDaten &d);
+
+// What the login starts with: the values of the last attempt that failed, else the
+// connection fields.
+ServerDaten LoginVorschlag();
+void VergissLoginVersuch();
+// The login's OK: stores the values into the connection fields, the port text read as its
+// leading number truncated toward zero (0 when the text starts with none).
+void UebernehmeLogin(const QString &name, const QString &host, const QString &port,
+                     const QString &user, const QString &password);
+int PortAusText(const QString &text);
+
+// Connects to the server database that the connection fields describe. On failure shows
+// Resourcen::ResFehlerDBServer with name, host, port and user (never the password), logs the
+// server's reason, and gives an empty pointer.
+gb::DatenbankPtr VerbindeServer();
+// The connection-error text filled in.
+QString FehlerDBServer(const ServerDaten &d);
+
+// Whether a quit is under way (forced by a refused database, or requested).
+bool Beendet();
+
+// --- The four menu commands ----------------------------------------------------------------
+
+void LokalNeu();
+void LokalOeffnen();
+void PostgreSQLNeu();
+void PostgreSQLOeffnen();
+
+// --- The database chooser's actions ---------------------------------------------------------
+
+// Each gives true when the chooser is to close: a database is open now, or a quit is under
+// way. server chooses between a local file and a PostgreSQL database.
+bool WaehleNeu(bool server);
+bool WaehleOeffnen(bool server);
+// The chooser's Quit.
+void WaehleBeenden();
+
+// --- Texts ----------------------------------------------------------------------------------
+
+// The chooser's message for a chosen file that cannot be opened (the menu command shows
+// DBAnlegen::ResNoDB).
+QString ResNoDBWaehleDB(const QString &kommentar = QString());
+// Shown when the database refused a statement while it was being set up or checked; "^1" the
+// database's message.
+QString ResWechselFehler(const QString &kommentar = QString());
+
+} // namespace DBWechsel

@@ -1,0 +1,190 @@
+// The end of a run: the shutdown, the forced quit, unhandled exceptions, and documents that
+// the desktop asks the program to open.
+
+#include "gui/app/App.h"
+
+#include "core/app/VerwaltungHooks.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "gui/app/FensterRoutinen.h"
+#include "gui/app/Schutz.h"
+#include "gui/app/Spaeter.h"
+#include "gui/mainwindow/Modelle.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+bool datenbankOffen()
+{
+    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+}
+
+void schliesseDatenbank()
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+}
+
+// Runs fn; the message of an exception it raises, or nothing.
+template<class F> std::optional<QString> versuche(F &&fn)
+{
+    try {
+        fn();
+    } catch (const gb::DBFehler &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void app::Beende()
+{
+    // An exception in the shutdown ends it at that step and is reported; the report asks to
+    // quit again, which, with the database gone, only writes the semaphore back.
+    if (const auto fehler = versuche([this] { Event_CancelClose(); })) {
+        Event_UnhandledException(*fehler);
+        Schutz::Ausfuehren([this] { Event_CancelClose(); });
+    }
+    // The windows still open close now. After a forced quit they only disappear: nothing of
+    // theirs may be written.
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isWindow() && w->isVisible())
+            fenster.append(w);
+    }
+    for (const QPointer<QWidget> &w : fenster) {
+        if (!w)
+            continue;
+        if (GlobaleDaten::ForceQuit)
+            w->hide();
+        else
+            Schutz::Ausfuehren([&w] { w->close(); });
+    }
+}
+
+bool app::Event_CancelClose()
+{
+    if (GlobaleDaten::ForceQuit) {
+        VerwaltungHooks::GibSemaphoreFrei();
+        return false;
+    }
+    if (datenbankOffen())
+        VerwaltungHooks::AutoDatensicherung();
+    GlobaleDaten::AutoBeenden = false;
+    GlobaleDaten::FensterStatusSpeichern = false;
+    if (datenbankOffen()) {
+        FensterSchliessen();
+        Hilfsroutinen::SpeichereUniqueID();
+        if (GlobaleDaten::VorEin)
+            GlobaleDaten::VorEin->Speichern();
+        schliesseDatenbank();
+    }
+    VerwaltungHooks::SchreibeSemaphore();
+    return false;
+}
+
+void app::FensterSchliessen()
+{
+    Voreinstellungen *vorEin = GlobaleDaten::VorEin;
+    if (!vorEin)
+        return;
+    if (vorEin->IstOffen(QStringLiteral("Modelle")) && Modelle::Offen()) {
+        GlobaleDaten::AutoBeenden = false;
+        Modelle::Offen()->close();
+        GlobaleDaten::AutoBeenden = true;
+    }
+    // Sub-record editors before the model editor, editors before charts and overviews.
+    static const char *const keys[]
+        = {"HistorieEinfuegen", "HistorieAendern", "ErsatzteilEinfuegen", "ErsatzteilAendern",
+           "FunktionEinfuegen", "FunktionAendern", "LebenEinfuegen",      "LebenAendern",
+           "ZugEinfuegen",      "ZugAendern",      "ModelleEinfuegen",    "ModelleAendern",
+           "AusgabenGraph",     "EinnahmenGraph",  "AktWertGraph",        "KatPreisGraph",
+           "KaufPreisGraph",    "Historie",        "Ersatzteile",         "Kategorien"};
+    for (const char *key : keys) {
+        const QString k = QLatin1String(key);
+        if (!vorEin->IstOffen(k))
+            continue;
+        for (QWidget *w : FensterRoutinen::Fenster(k))
+            w->close();
+    }
+}
+
+bool app::Event_UnhandledException(const QString &meldung)
+{
+    Unbehandelt(meldung);
+    return false;
+}
+
+void app::Unbehandelt(const QString &meldung)
+{
+    // Each step on its own: a failing one must not keep the user from the report.
+    if (const auto fehler = versuche([] { Hilfsroutinen::SpeichereUniqueID(); }))
+        Debug::SchreibeDebug(*fehler);
+    if (GlobaleDaten::Datenbank)
+        versuche([] { schliesseDatenbank(); });
+    Hooks::Message(UnhandledMeldung(meldung));
+    Hooks::RequestQuit();
+}
+
+QString app::UnhandledMeldung(const QString &meldung)
+{
+    QString text = StringUtils::GetProgName() + ResUnhandled1() + QLatin1Char('\n');
+    text += meldung.isEmpty() ? ResUnhandled2() : QStringLiteral("    ") + meldung;
+    text += QStringLiteral("\n\n") + ResUnhandled3();
+    return text;
+}
+
+void app::Event_OpenDocument(const QString &datei)
+{
+    const QString name = QFileInfo(datei).fileName();
+    if (name.right(4).compare(QLatin1String(".mml"), Qt::CaseInsensitive) == 0
+        && name.size() >= 4) {
+        // The synchronisation import comes with the phone synchronisation.
+        Spaeter::NichtVerfuegbar();
+        return;
+    }
+    Hooks::Message(ResOpenByEvent());
+}
+
+QString app::ResOpenByEvent()
+{
+    return QCoreApplication::translate(
+        "app",
+        "The assignement to the database is defined in the program.\r\rPlease change the "
+        "database in the program.\r\rYou find more informtation in the documentation.",
+        "ResOpenByEvent");
+}
+
+QString app::ResUnhandled1()
+{
+    return QCoreApplication::translate("app", " must be terminated because of the error",
+                                       "ResUnhandled1");
+}
+
+QString app::ResUnhandled2()
+{
+    return QCoreApplication::translate("app", "   unkown error", "ResUnhandled2");
+}
+
+QString app::ResUnhandled3()
+{
+    return QCoreApplication::translate(
+        "app", "\rIf this error occurs more frequently, conatact the author, please.",
+        "ResUnhandled3");
+}

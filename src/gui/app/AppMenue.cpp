@@ -1,0 +1,365 @@
+// The application's menu commands: the binding of item names to handlers, the dispatch and
+// the handlers themselves.
+
+#include "gui/app/App.h"
+
+#include <QApplication>
+
+#include "core/db/HilfsroutinenSystem.h"
+#include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Hooks.h"
+#include "gui/app/DatenbankMenue.h"
+#include "gui/app/Desktop.h"
+#include "gui/app/HauptMenue.h"
+#include "gui/app/Menue.h"
+#include "gui/app/MenueFenster.h"
+#include "gui/app/Schutz.h"
+#include "gui/app/Seiteneinrichtung.h"
+#include "gui/app/Spaeter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QUrl>
+#include <QWidget>
+
+void app::Binde(const QString &name, Handlerfn fn)
+{
+    m_handler.insert(name, fn);
+    m_reihenfolge.append(name);
+}
+
+void app::ApplicationAddMenuHandlers()
+{
+    Binde(QStringLiteral("AppleAbout"), &app::AppleAbout_Action);
+    Binde(QStringLiteral("AblagePapierformat"), &app::AblagePapierformat_Action);
+    Binde(QStringLiteral("AutorWeb"), &app::AutorWeb_Action);
+    Binde(QStringLiteral("ProduktWeb"), &app::ProduktWeb_Action);
+    Binde(QStringLiteral("AutorMail"), &app::AutorMail_Action);
+    Binde(QStringLiteral("AblageDatensicherung"), &app::AblageDatensicherung_Action);
+    Binde(QStringLiteral("HelpMenueDoku"), &app::HelpMenueDoku_Action);
+    Binde(QStringLiteral("AblageBeenden"), &app::AblageBeenden_Action);
+    Binde(QStringLiteral("BearbeitenVoreinstellungen"), &app::BearbeitenVoreinstellungen_Action);
+    Binde(QStringLiteral("BalkenAktuellerWert"), &app::BalkenAktuellerWert_Action);
+    Binde(QStringLiteral("BalkenAusgaben"), &app::BalkenAusgaben_Action);
+    Binde(QStringLiteral("BalkenEinnahmen"), &app::BalkenEinnahmen_Action);
+    Binde(QStringLiteral("BalkenKaufpreis"), &app::BalkenKaufpreis_Action);
+    Binde(QStringLiteral("BalkenKatalogpreis"), &app::BalkenKatalogpreis_Action);
+    Binde(QStringLiteral("AuswertungHistorie"), &app::AuswertungHistorie_Action);
+    Binde(QStringLiteral("AuswertungErsatzteile"), &app::AuswertungErsatzteile_Action);
+    Binde(QStringLiteral("UpdateTesten"), &app::UpdateTesten_Action);
+    Binde(QStringLiteral("AblageReorg"), &app::AblageReorg_Action);
+    Binde(QStringLiteral("AuswertungKategorien"), &app::AuswertungKategorien_Action);
+    Binde(QStringLiteral("LokalNeu"), &app::LokalNeu_Action);
+    Binde(QStringLiteral("LokalOeffnen"), &app::LokalOeffnen_Action);
+    Binde(QStringLiteral("WebFetchKonfig"), &app::WebFetchKonfig_Action);
+    Binde(QStringLiteral("AutorForum"), &app::AutorForum_Action);
+    Binde(QStringLiteral("AblageReduzieren"), &app::AblageReduzieren_Action);
+    Binde(QStringLiteral("AuswertungZugbildung"), &app::AuswertungZugbildung_Action);
+    Binde(QStringLiteral("AuswertungTacho"), &app::AuswertungTacho_Action);
+    Binde(QStringLiteral("PostgreSQLNeu"), &app::PostgreSQLNeu_Action);
+    Binde(QStringLiteral("PostgreSQLOeffnen"), &app::PostgreSQLOeffnen_Action);
+    Binde(QStringLiteral("ExportierenDB"), &app::ExportierenDB_Action);
+    Binde(QStringLiteral("ImportierenDB"), &app::ImportierenDB_Action);
+    Binde(QStringLiteral("SyncExportGeaendert"), &app::SyncExportGeaendert_Action);
+    Binde(QStringLiteral("SyncExportKomplett"), &app::SyncExportKomplett_Action);
+    Binde(QStringLiteral("SyncImport"), &app::SyncImport_Action);
+    Binde(QStringLiteral("HelpMenuDatenschutz"), &app::HelpMenuDatenschutz_Action);
+}
+
+namespace {
+
+// An item can be chosen only while it and every menu above it are enabled.
+bool waehlbar(const MenuItem *item)
+{
+    for (const MenuItem *i = item; i && !qobject_cast<const HauptMenue *>(i); i = i->Parent()) {
+        if (!i->Enabled())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void app::MenueGewaehlt(MenuItem *item)
+{
+    Schutz::Ausfuehren([this, item] {
+        if (Hooks::QuitRequested())
+            return;
+        // The state may have changed since the menu was last shown, or the command came by
+        // its shortcut: the rules decide again before it runs.
+        Menue::Aktualisiere();
+        if (!waehlbar(item))
+            return;
+        const QString name = item->Name();
+        const int index = item->Index();
+        // A control that answers items itself (the copy-capable lists) goes first while it
+        // has the focus.
+        if (auto *fokus = dynamic_cast<MenueFenster *>(QApplication::focusWidget())) {
+            if (fokus->MenuAction(name, index))
+                return;
+        }
+        if (auto *fenster = dynamic_cast<MenueFenster *>(Menue::FrontFenster())) {
+            if (fenster->MenuAction(name, index))
+                return;
+        }
+        Handler(name);
+    });
+    Menue::AnfrageAktualisieren();
+}
+
+bool app::Handler(const QString &name)
+{
+    const auto it = m_handler.constFind(name);
+    if (it == m_handler.constEnd())
+        return false;
+    (this->*(*it))();
+    return true;
+}
+
+void app::ZeigeBericht(const QString &key, QWidget *fenster,
+                       const std::function<void()> &aktualisiere)
+{
+    const bool offen = GlobaleDaten::VorEin && GlobaleDaten::VorEin->IstOffen(key);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    if (!offen && aktualisiere)
+        aktualisiere();
+}
+
+QString app::ForumURL()
+{
+    return QStringLiteral("https://forum.gleisbuch.example/");
+}
+
+// ---- Help menu ----------------------------------------------------------------------------------
+
+bool app::AppleAbout_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::HelpMenueDoku_Action()
+{
+    if (!GlobaleDaten::DokuAvailable)
+        return false;
+    // A copy in the temporary folder, so that the viewer never holds the installed guide.
+    const QString ziel = QDir(QDir::tempPath()).filePath(GlobaleDaten::DokuDatei());
+    QFile::remove(ziel);
+    if (!QFile::copy(Hilfsroutinen::DokuPfad(), ziel) || !QFile::exists(ziel))
+        return false;
+    Desktop::Oeffne(QUrl::fromLocalFile(ziel));
+    return false;
+}
+
+bool app::UpdateTesten_Action()
+{
+    GlobaleDaten::UpdateManuell = true;
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AutorWeb_Action()
+{
+    Desktop::Oeffne(QUrl(GlobaleDaten::AutorURL()));
+    return false;
+}
+
+bool app::AutorMail_Action()
+{
+    Desktop::Oeffne(QUrl(StringUtils::ErsetzeText(GlobaleDaten::AutorSMTP())));
+    return false;
+}
+
+bool app::ProduktWeb_Action()
+{
+    Desktop::Oeffne(QUrl(GlobaleDaten::ProduktURL()));
+    return false;
+}
+
+bool app::HelpMenuDatenschutz_Action()
+{
+    Desktop::Oeffne(QUrl(GlobaleDaten::DatenschutzURL()));
+    return false;
+}
+
+bool app::AutorForum_Action()
+{
+    Desktop::Oeffne(QUrl(ForumURL()));
+    return false;
+}
+
+// ---- File menu ----------------------------------------------------------------------------------
+
+bool app::AblagePapierformat_Action()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setResolution(1200);
+    const QString gespeichert = GlobaleDaten::VorEin->GetPapierformat();
+    QPageLayout layout;
+    if (!gespeichert.isEmpty() && Seiteneinrichtung::Lese(gespeichert, layout))
+        drucker.setPageLayout(layout);
+    QPageSetupDialog dialog(&drucker, nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        GlobaleDaten::VorEin->SetPapierformat(Seiteneinrichtung::Text(drucker.pageLayout()));
+    return false;
+}
+
+bool app::AblageDatensicherung_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AblageBeenden_Action()
+{
+    GlobaleDaten::FensterStatusSpeichern = false;
+    Hooks::RequestQuit();
+    return false;
+}
+
+bool app::AblageReorg_Action()
+{
+    Hilfsroutinen::Reorganisieren(&GlobaleDaten::DB(), true);
+    return false;
+}
+
+bool app::AblageReduzieren_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::WebFetchKonfig_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::LokalNeu_Action()
+{
+    return App::LokalNeu_Action();
+}
+
+bool app::LokalOeffnen_Action()
+{
+    return App::LokalOeffnen_Action();
+}
+
+bool app::PostgreSQLNeu_Action()
+{
+    return App::PostgreSQLNeu_Action();
+}
+
+bool app::PostgreSQLOeffnen_Action()
+{
+    return App::PostgreSQLOeffnen_Action();
+}
+
+bool app::ExportierenDB_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::ImportierenDB_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::SyncExportGeaendert_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::SyncExportKomplett_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::SyncImport_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+// ---- Edit menu ----------------------------------------------------------------------------------
+
+bool app::BearbeitenVoreinstellungen_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+// ---- Reports menu -------------------------------------------------------------------------------
+// The chart, overview, distribution and train windows follow; each will go through
+// ZeigeBericht with its key and its Aktualisiere.
+
+bool app::BalkenAusgaben_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::BalkenEinnahmen_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::BalkenAktuellerWert_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::BalkenKatalogpreis_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::BalkenKaufpreis_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AuswertungHistorie_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AuswertungErsatzteile_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AuswertungKategorien_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AuswertungZugbildung_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+bool app::AuswertungTacho_Action()
+{
+    Spaeter::NichtVerfuegbar();
+    return false;
+}

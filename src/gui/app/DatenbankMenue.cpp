@@ -1,0 +1,101 @@
+#include "gui/app/DatenbankMenue.h"
+
+#include "core/db/DBWechsel.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "gui/app/App.h"
+#include "gui/app/HauptMenue.h"
+#include "gui/app/Schutz.h"
+#include "gui/dbadmin/ServerEingabe.h"
+#include "gui/dbadmin/WaehleDB.h"
+#include "gui/mainwindow/Modelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+namespace App {
+
+namespace {
+
+QAction *aktion(const char *name)
+{
+    MenuItem *item = HauptMenue::Instanz()->Finde(QLatin1String(name));
+    return item ? item->Action() : nullptr;
+}
+
+} // namespace
+
+QAction *LokalNeu()
+{
+    return aktion("LokalNeu");
+}
+
+QAction *LokalOeffnen()
+{
+    return aktion("LokalOeffnen");
+}
+
+QAction *PostgreSQLNeu()
+{
+    return aktion("PostgreSQLNeu");
+}
+
+QAction *PostgreSQLOeffnen()
+{
+    return aktion("PostgreSQLOeffnen");
+}
+
+bool LokalNeu_Action()
+{
+    Geschuetzt(&DBWechsel::LokalNeu);
+    return false;
+}
+
+bool LokalOeffnen_Action()
+{
+    Geschuetzt(&DBWechsel::LokalOeffnen);
+    return false;
+}
+
+bool PostgreSQLNeu_Action()
+{
+    Geschuetzt(&DBWechsel::PostgreSQLNeu);
+    return false;
+}
+
+bool PostgreSQLOeffnen_Action()
+{
+    Geschuetzt(&DBWechsel::PostgreSQLOeffnen);
+    return false;
+}
+
+void InstalliereDatenbankOberflaeche()
+{
+    DBWechsel::Oberflaeche o;
+    o.FensterSchliessen = [] {
+        if (app *a = Instanz()) {
+            a->FensterSchliessen();
+            return;
+        }
+        // Closing for a switch must not end the program.
+        const bool vorher = GlobaleDaten::AutoBeenden;
+        GlobaleDaten::AutoBeenden = false;
+        if (Modelle *m = Modelle::Offen())
+            m->close();
+        GlobaleDaten::AutoBeenden = vorher;
+    };
+    o.Aktualisiere = [] { Fenster::Modelle().Aktualisiere(); };
+    o.ServerEingabe = [] {
+        ServerEingabe login(QApplication::activeWindow());
+        login.exec();
+        return login.GetOKGedrueckt();
+    };
+    o.WaehleDB = [] {
+        WaehleDB waehle(QApplication::activeWindow());
+        waehle.exec();
+        return waehle.ProgBeenden();
+    };
+    DBWechsel::SetzeOberflaeche(std::move(o));
+}
+
+} // namespace App

@@ -1,0 +1,37 @@
+#include "gui/app/FensterEintrag.h"
+
+#include "gui/app/Menue.h"
+#include "gui/app/Schutz.h"
+
+#include <QPointer>
+#include <QWidget>
+
+FensterEintrag::FensterEintrag(const QString &titel)
+    : MenuItem(titel)
+{
+    SetText(titel);
+}
+
+QString FensterEintrag::AnzeigeText() const
+{
+    QString t = Text();
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void FensterEintrag::Event_Action()
+{
+    Schutz::Ausfuehren([this] {
+        // Each window once, although bringing one forward changes the order.
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget *w : Menue::OffeneFenster())
+            fenster.append(w);
+        const QString titel = Text();
+        for (const QPointer<QWidget> &w : fenster) {
+            if (w && w->windowTitle() == titel) {
+                w->show();
+                w->raise();
+                w->activateWindow();
+            }
+        }
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gui/app/HauptMenue.h"
+
+// An entry of the Window menu: one open window, found again by its title.
+class FensterEintrag : public MenuItem
+{
+    Q_OBJECT
+
+public:
+    explicit FensterEintrag(const QString &titel);
+
+    // Brings every open window of the entry's title to the front.
+    void Event_Action() override;
+
+protected:
+    // A title is shown as it is: an "&" in it is no access key.
+    QString AnzeigeText() const override;
+};

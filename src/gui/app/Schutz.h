@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+// The one guard every entry point of ours runs its body through (menu dispatch, slots, event
+// overrides, buttons): no exception may cross a Qt frame. An exception that reaches it takes
+// the unhandled-exception path: the ID counter is stored, the database closed, the error
+// shown, and the program quits the orderly way.
+namespace Schutz {
+
+// Takes the unhandled-exception path for a message (empty when the exception had none).
+// After a quit request the rest of the handler that asked to quit is abandoned: what it raises
+// on the way out is only logged.
+void Unbehandelt(const QString &meldung);
+
+// Runs fn; true when it returned normally.
+template<class F> bool Ausfuehren(F &&fn)
+{
+    try {
+        std::forward<F>(fn)();
+        return true;
+    } catch (const gb::DBFehler &e) {
+        Unbehandelt(e.message());
+    } catch (const std::exception &e) {
+        Unbehandelt(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Unbehandelt(QString());
+    }
+    return false;
+}
+
+// Runs fn and hands back its result, or ersatz when it raised.
+template<class R, class F> R Ergebnis(R ersatz, F &&fn)
+{
+    R r = ersatz;
+    Ausfuehren([&] { r = std::forward<F>(fn)(); });
+    return r;
+}
+
+} // namespace Schutz
+
+namespace App {
+
+// The guard for a body passed as a function (the database commands' form).
+void Geschuetzt(const std::function<void()> &body);
+
+} // namespace App

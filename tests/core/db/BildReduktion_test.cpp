@@ -1,0 +1,198 @@
+#include "BildTestBasis.h"
+
+#include "support/FortschrittProtokoll.h"
+
+#include "core/db/BildReduktion.h"
+#include "core/db/DBAnlegen.h"
+#include "core/db/Hilfsroutinen.h"
+#include "framework/Debug.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace BildTest;
+
+TEST(BildReduktionMass, NewSizesKeepTheAspectAndCutToWholePixels)
+{
+    struct Fall
+    {
+        QSize alt;
+        double w;
+        double h;
+        QSize neu;
+    };
+    const Fall faelle[] = {
+        {{4000, 3000}, 1024, 768, {1024, 768}},
+        {{3000, 1000}, 1024, 768, {1024, 341}},
+        {{1000, 800}, 1024, 768, {959, 768}}, // 1000 / (800 / 768) is just below 960
+        {{1025, 768}, 1024, 768, {1024, 767}},
+        {{2000, 2000}, 1024, 768, {768, 768}},
+        {{1024, 768}, 1024, 768, {1024, 768}},
+        {{800, 600}, 1024, 768, {800, 600}},
+        {{768, 1024}, 1024, 768, {576, 768}},
+        {{10000, 500}, 11, 768, {11, 1}}, // a side that would be 0 keeps one pixel
+        {{20000, 300}, 1024, 768, {1024, 15}}, // beyond 10000 pixels as well
+        {{1, 1}, 11, 11, {1, 1}},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(BildReduktion::NeueGroesse(f.alt, f.w, f.h), f.neu)
+            << f.alt.width() << "x" << f.alt.height();
+}
+
+TEST(BildReduktionMass, AMaximumCountsAboveTen)
+{
+    struct Fall
+    {
+        const char *text;
+        double wert;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"1024", 1024, true}, {"11", 11, true},   {"10", 10, false}, {"", 0, false},
+        {"abc", 0, false},    {"12px", 12, true}, {"0", 0, false},   {"99999", 99999, true},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(BildReduktion::FeldWert(s(f.text)), f.wert) << f.text;
+        EXPECT_EQ(BildReduktion::MassGueltig(BildReduktion::FeldWert(s(f.text))), f.gueltig)
+            << f.text;
+    }
+}
+
+class BildReduktionTest : public BildDBTest
+{
+protected:
+    void SetUp() override
+    {
+        BildDBTest::SetUp();
+        if (IsSkipped())
+            return;
+        DBAnlegen::ListenInit(&db());
+    }
+    void Speichere(const QString &tabelle, const QString &id, const QString &gruppe,
+                   const QImage &bild)
+    {
+        gb::RowSet rs = db().SQLSelect(s("SELECT * FROM %1 WHERE ID = ?").arg(tabelle), {id});
+        const bool dokument = tabelle == s("Dokumente");
+        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, tabelle, gruppe, bild, s("/b/") + gruppe,
+                                                 dokument ? s("/b/shell") : QString(), alt, alt));
+    }
+    QSize Groesse(const QString &tabelle, const QString &id, const QString &spalte)
+    {
+        return BildAusDaten(Inhalt(tabelle, id, spalte)).size();
+    }
+    static QImage BildAusDaten(const QByteArray &d) { return Hilfsroutinen::BildAusDaten(d); }
+
+    const QDateTime alt {QDate(2020, 2, 2), QTime(2, 2, 2)};
+    const QDateTime heute {QDate(2025, 9, 10), QTime(11, 12, 13)};
+};
+
+TEST_P(BildReduktionTest, LargePicturesOfTheTickedListsAreScaledAndStoredAgain)
+{
+    TestUmgebung::FesteUhr uhr(heute);
+    const QString m = fabrik->Modell();
+    Speichere(s("Modelle"), m, s("Bild1"), Verlauf(400, 300));
+    Speichere(s("Modelle"), m, s("Bild2"), Verlauf(80, 60)); // fits
+    const QString nurJpeg
+        = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(500, 500), "JPEG"))}});
+    const QByteArray kaputt = Kodiert(Verlauf(300, 300), "PNG").left(200);
+    const QString unlesbar = fabrik->Modell({{s("Bild3PNG"), fabrik->Bild(kaputt)}});
+    const QString leben = fabrik->Leben(m);
+    Speichere(s("Lebenslauf"), leben, s("Bild"), Verlauf(90, 360));
+    const QString doku = fabrik->Doku(m);
+    Speichere(s("Dokumente"), doku, s("Bild"), Verlauf(1000, 100));
+    const QByteArray passtVorher = Inhalt(s("Modelle"), m, s("Bild2PNG"));
+    const int objekte = pg() ? GrosseObjekte() : 0;
+
+    QTemporaryDir dir;
+    Debug::SetzeAusgabe(true, dir.filePath(s("log.txt")));
+    FortschrittMitschrift fortschritt;
+    GlobaleDaten::VorgabePuffer.insert(s("1"), s("alt"));
+    BildReduktion::Auswahl a;
+    a.modelle = true;
+    a.lebenslauf = true;
+    a.dokumente = true;
+    a.maxBreite = 100;
+    a.maxHoehe = 80;
+    BildReduktion::Reduzieren(a);
+
+    for (const char *spalte : {"Bild1PNG", "Bild1JPEG"})
+        EXPECT_EQ(Groesse(s("Modelle"), m, s(spalte)), QSize(100, 75)) << spalte;
+    if (!pg()) {
+        EXPECT_TRUE(IstPNG(Inhalt(s("Modelle"), m, s("Bild1PNG"))));
+    }
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Bild1Geaendert")), s("2025-09-10 11:12:13"));
+    EXPECT_EQ(Text(s("Modelle"), m, s("Bild1Pfad")), s("/b/Bild1"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Geaendert")), s("2020-02-02 02:02:02"));
+    // Untouched: a picture that fits, one only in the JPEG column, one that does not decode.
+    EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild2PNG")), passtVorher);
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Bild2Geaendert")), s("2020-02-02 02:02:02"));
+    EXPECT_EQ(Groesse(s("Modelle"), nurJpeg, s("Bild1JPEG")), QSize(500, 500));
+    EXPECT_EQ(Inhalt(s("Modelle"), unlesbar, s("Bild3PNG")), kaputt);
+
+    EXPECT_EQ(Groesse(s("Lebenslauf"), leben, s("BildJPEG")), QSize(20, 80));
+    EXPECT_EQ(Datum(s("Lebenslauf"), leben, s("BildGeaendert")), s("2025-09-10 11:12:13"));
+    EXPECT_EQ(Groesse(s("Dokumente"), doku, s("BildPNG")), QSize(100, 10));
+    EXPECT_EQ(Text(s("Dokumente"), doku, s("DateiPfadAbs")), s("/b/Bild"));
+    // On the server the new pictures went into new objects and the old ones are gone.
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), objekte);
+    }
+
+    EXPECT_EQ(fortschritt.schritte(),
+              QStringList({s("Zeige"), s("Start Reduce Models... /0"), s("Weiter"),
+                           s("Start Reduce Life Cycle... /0"), s("Weiter"),
+                           s("Start Reduce Documents... /0"), s("Weiter"), s("Schliesse"),
+                           s("Zeige"), s("Start Reorganize /0"), s("Schliesse")}));
+    EXPECT_TRUE(GlobaleDaten::VorgabePuffer.isEmpty()); // reorganised
+    QFile log(Debug::LogDatei());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(trace.contains(s(" - Reduzieren \n"))) << trace.toStdString();
+    EXPECT_TRUE(trace.contains(s(" - Reduzieren Ende\n")));
+}
+
+TEST_P(BildReduktionTest, ListsThatAreNotTickedStayAsTheyAre)
+{
+    const QString m = fabrik->Modell();
+    Speichere(s("Modelle"), m, s("Bild4"), Verlauf(300, 300));
+    const QString leben = fabrik->Leben(m);
+    Speichere(s("Lebenslauf"), leben, s("Bild"), Verlauf(300, 300));
+    const QByteArray modell = Inhalt(s("Modelle"), m, s("Bild4JPEG"));
+
+    FortschrittMitschrift fortschritt;
+    BildReduktion::Auswahl a;
+    a.lebenslauf = true;
+    a.maxBreite = 150;
+    a.maxHoehe = 150;
+    BildReduktion::Reduzieren(a);
+    EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild4JPEG")), modell);
+    EXPECT_EQ(Groesse(s("Lebenslauf"), leben, s("BildPNG")), QSize(150, 150));
+
+    // Nothing ticked: the window comes and goes and the database is still reorganised.
+    fortschritt.schritte().clear();
+    BildReduktion::Reduzieren(BildReduktion::Auswahl());
+    EXPECT_EQ(fortschritt.schritte(),
+              QStringList({s("Zeige"), s("Schliesse"), s("Zeige"), s("Start Reorganize /0"),
+                           s("Schliesse")}));
+}
+
+TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
+{
+    const QString m = fabrik->Modell();
+    Speichere(s("Modelle"), m, s("Bild1"), Verlauf(640, 480));
+    gb::RowSet rs = DBInterface::DBSelModellID(m);
+    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild1"), 64, 64),
+              BildReduktion::Ergebnis::Reduziert);
+    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild2"), 64, 64),
+              BildReduktion::Ergebnis::KeinBild);
+    rs = DBInterface::DBSelModellID(m);
+    const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
+    EXPECT_EQ(bild.size(), QSize(64, 48));
+    // Still the same picture: the top left corner dark, the bottom right light.
+    EXPECT_LT(qGray(bild.pixel(1, 1)), 60);
+    EXPECT_GT(qRed(bild.pixel(62, 46)), 200);
+    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild1"), 64, 64),
+              BildReduktion::Ergebnis::Passt);
+}
+
+INSTANTIATE_BOTH_KINDS(BildReduktionTest);

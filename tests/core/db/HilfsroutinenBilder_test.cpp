@@ -1,0 +1,404 @@
+#include "BildTestBasis.h"
+
+#include "core/db/Hilfsroutinen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace BildTest;
+using Hilfsroutinen::BildFehler;
+
+namespace {
+
+const QDateTime heute(QDate(2025, 6, 7), QTime(8, 9, 10));
+
+void schreibeDatei(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+} // namespace
+
+class BildSpeicherTest : public BildDBTest
+{
+protected:
+    gb::RowSet Modell(const QString &id) { return DBInterface::DBSelModellID(id); }
+    bool Speichere(const QString &id, const QString &gruppe, const QImage &bild,
+                   const QString &pfad = QString())
+    {
+        gb::RowSet rs = Modell(id);
+        return Hilfsroutinen::BildSpeichern(rs, s("Modelle"), gruppe, bild, pfad, QString(),
+                                            Hilfsroutinen::GetDatumUngueltig(), heute);
+    }
+    QImage Lade(const QString &id, const QString &gruppe)
+    {
+        gb::RowSet rs = Modell(id);
+        return Hilfsroutinen::BildLaden(rs, gruppe, false);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(BildSpeicherTest, StoringWritesBothEncodingsThePathAndTheDates)
+{
+    const QString m = fabrik->Modell();
+    const QImage bild = Verlauf(40, 30);
+    ASSERT_TRUE(Speichere(m, s("Bild2"), bild, s("/bilder/lok.png")));
+
+    const QByteArray png = Inhalt(s("Modelle"), m, s("Bild2PNG"));
+    const QByteArray jpeg = Inhalt(s("Modelle"), m, s("Bild2JPEG"));
+    EXPECT_TRUE(IstJPEG(jpeg));
+    if (pg()) {
+        // Two objects, both with the JPEG encoding.
+        EXPECT_NE(Objekt(s("Modelle"), m, s("Bild2PNG")), Objekt(s("Modelle"), m, s("Bild2JPEG")));
+        EXPECT_EQ(png, jpeg);
+        EXPECT_EQ(GrosseObjekte(), 2);
+    } else {
+        EXPECT_TRUE(IstPNG(png));
+    }
+    EXPECT_EQ(Text(s("Modelle"), m, s("Bild2Pfad")), s("/bilder/lok.png"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Eingearbeitet")), s("1715-01-01 00:00:00"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Geaendert")), s("2025-06-07 08:09:10"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Bild2Eingearbeitet")), s("1715-01-01 00:00:00"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Bild2Geaendert")), s("2025-06-07 08:09:10"));
+    EXPECT_TRUE(Inhalt(s("Modelle"), m, s("Bild1PNG")).isEmpty()); // other groups untouched
+
+    const QImage geladen = Lade(m, s("Bild2"));
+    ASSERT_EQ(geladen.size(), bild.size());
+    if (!pg()) {
+        // Lossless from the PNG column, with an alpha channel.
+        EXPECT_TRUE(geladen.hasAlphaChannel());
+        EXPECT_EQ(geladen.convertToFormat(QImage::Format_RGB32), bild);
+    }
+}
+
+TEST_P(BildSpeicherTest, ReplacingAPictureLeavesNothingOfTheOldOne)
+{
+    const QString m = fabrik->Modell();
+    const QString andere = fabrik->Modell();
+    ASSERT_TRUE(Speichere(andere, s("Bild1"), Verlauf(20, 20)));
+    ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(600, 400)));
+    const qint64 altPng = Objekt(s("Modelle"), m, s("Bild1PNG"));
+    const qint64 altJpeg = Objekt(s("Modelle"), m, s("Bild1JPEG"));
+
+    const QImage klein = Verlauf(30, 20);
+    ASSERT_TRUE(Speichere(m, s("Bild1"), klein));
+    // Exactly the new encoding: no tail of the larger old picture behind it.
+    EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild1JPEG")), Kodiert(klein, "JPEG"));
+    EXPECT_EQ(Lade(m, s("Bild1")).size(), klein.size());
+    if (pg()) {
+        EXPECT_NE(Objekt(s("Modelle"), m, s("Bild1PNG")), altPng);
+        EXPECT_NE(Objekt(s("Modelle"), m, s("Bild1JPEG")), altJpeg);
+        EXPECT_EQ(GrosseObjekte(), 4); // the old two are gone, the other model keeps its own
+    } else {
+        EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild1PNG")), Kodiert(klein, "PNG"));
+    }
+    EXPECT_EQ(Lade(andere, s("Bild1")).size(), QSize(20, 20));
+}
+
+TEST_P(BildSpeicherTest, AStaleRowSetNeitherLeaksNorLosesObjects)
+{
+    const QString m = fabrik->Modell();
+    gb::RowSet alt = Modell(m); // read before any picture was stored
+    ASSERT_TRUE(Speichere(m, s("Bild3"), Verlauf(50, 50)));
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(alt, s("Modelle"), s("Bild3"), Verlauf(60, 60),
+                                             QString(), QString(), heute, heute));
+    EXPECT_EQ(Lade(m, s("Bild3")).size(), QSize(60, 60));
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 2);
+    }
+    Hilfsroutinen::BildLoeschen(alt, s("Modelle"), s("Bild3"), false);
+    EXPECT_TRUE(Lade(m, s("Bild3")).isNull());
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 0);
+    }
+}
+
+TEST_P(BildSpeicherTest, ANullPictureChangesNothing)
+{
+    const QString m = fabrik->Modell({{s("Bild1Pfad"), s("/alt.png")}});
+    const QString geaendert = Datum(s("Modelle"), m, s("Geaendert"));
+    EXPECT_FALSE(Speichere(m, s("Bild1"), QImage(), s("/neu.png")));
+    EXPECT_FALSE(Hilfsroutinen::BildErsetzen(s("Modelle"), m, s("Bild1"), QImage(), heute));
+    EXPECT_EQ(Text(s("Modelle"), m, s("Bild1Pfad")), s("/alt.png"));
+    EXPECT_EQ(Datum(s("Modelle"), m, s("Geaendert")), geaendert);
+    EXPECT_NE(geaendert, s("2025-06-07 08:09:10"));
+    EXPECT_TRUE(Inhalt(s("Modelle"), m, s("Bild1PNG")).isEmpty());
+}
+
+TEST_P(BildSpeicherTest, DocumentsAndLifeLogEntriesKeepTheirOwnColumns)
+{
+    const QString m = fabrik->Modell();
+    const QString d = fabrik->Doku(m, {{s("Titel"), s("Plan")}});
+    gb::RowSet rs = DBInterface::DBSelDokuID(d);
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, s("Dokumente"), s("Bild"), Verlauf(10, 12),
+                                             s("/doku/plan.pdf"), s("/doku/plan\\ x.pdf"),
+                                             Hilfsroutinen::GetDatumUngueltig(), heute));
+    EXPECT_EQ(Text(s("Dokumente"), d, s("DateiPfadAbs")), s("/doku/plan.pdf"));
+    EXPECT_EQ(Text(s("Dokumente"), d, s("DateiPfadShell")), s("/doku/plan\\ x.pdf"));
+    EXPECT_EQ(Text(s("Dokumente"), d, s("Titel")), s("Plan"));
+    rs = DBInterface::DBSelDokuID(d);
+    EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(), QSize(10, 12));
+
+    const QString l = fabrik->Leben(m);
+    rs = DBInterface::DBSelLebenID(l);
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, s("Lebenslauf"), s("bild"), Verlauf(7, 9),
+                                             s("/leben.jpg"), QString(), heute, heute));
+    EXPECT_EQ(Text(s("Lebenslauf"), l, s("BildPfad")), s("/leben.jpg"));
+    EXPECT_EQ(Datum(s("Lebenslauf"), l, s("BildGeaendert")), s("2025-06-07 08:09:10"));
+}
+
+TEST_P(BildSpeicherTest, NamesOutsideTheFixedListAreRefusedBeforeAnyWrite)
+{
+    const QString m = fabrik->Modell();
+    const QString d = fabrik->Doku(m);
+    const QImage bild = Verlauf(8, 8);
+    struct Fall
+    {
+        const char *tabelle;
+        const char *gruppe;
+        const char *shell;
+        bool gruppeFalsch; // else only the origin columns are wrong for the table
+    };
+    const Fall faelle[] = {
+        {"Historie", "Bild", "", true},        {"Modelle; DROP TABLE Modelle", "Bild1", "", true},
+        {"Modelle", "Bild5", "", true},        {"Modelle", "Bild1PNG = NULL, Bild2", "", true},
+        {"Modelle", "Bild1", "/shell", false}, // Modelle has no document paths
+        {"Dokumente", "Bild", "", false}, // Dokumente has no picture path and dates
+    };
+    for (const Fall &f : faelle) {
+        gb::RowSet rs = QString::fromUtf8(f.tabelle).startsWith(s("Dokumente"))
+            ? DBInterface::DBSelDokuID(d)
+            : Modell(m);
+        EXPECT_THROW(Hilfsroutinen::BildSpeichern(rs, s(f.tabelle), s(f.gruppe), bild, s("/p"),
+                                                  s(f.shell), heute, heute),
+                     gb::DBFehler)
+            << f.tabelle << " " << f.gruppe;
+        if (f.gruppeFalsch) {
+            EXPECT_THROW(Hilfsroutinen::BildErsetzen(s(f.tabelle), m, s(f.gruppe), bild),
+                         gb::DBFehler);
+        }
+    }
+    EXPECT_TRUE(db().Tabellen().contains(s("modelle")));
+    EXPECT_TRUE(Inhalt(s("Modelle"), m, s("Bild1PNG")).isEmpty());
+    EXPECT_TRUE(Inhalt(s("Dokumente"), d, s("BildPNG")).isEmpty());
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 0);
+    }
+}
+
+TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
+{
+    const QString m = fabrik->Modell();
+    ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(16, 16), s("/eins.png")));
+
+    DBInterface::DBTransactionBegin();
+    ASSERT_TRUE(Speichere(m, s("Bild2"), Verlauf(17, 17), s("/zwei.png")));
+    gb::RowSet rs = Modell(m);
+    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild1"), false);
+    EXPECT_EQ(db().TransaktionsTiefe(), 1);
+    // Another connection sees none of it while the caller's transaction runs.
+    {
+        auto zweite = frisch->ZweiteVerbindung();
+        EXPECT_EQ(
+            zweite->SelectWert(s("SELECT Bild1Pfad FROM Modelle WHERE ID = ?"), {m}).toString(),
+            s("/eins.png"));
+        EXPECT_TRUE(
+            zweite->SelectWert(s("SELECT Bild2PNG FROM Modelle WHERE ID = ?"), {m}).isNull());
+        zweite->Close();
+    }
+    DBInterface::DBTransactionRollback();
+
+    EXPECT_EQ(Lade(m, s("Bild1")).size(), QSize(16, 16));
+    EXPECT_TRUE(Lade(m, s("Bild2")).isNull());
+    EXPECT_EQ(Text(s("Modelle"), m, s("Bild1Pfad")), s("/eins.png"));
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 2);
+    }
+}
+
+TEST_P(BildSpeicherTest, ReleasingClearsFromTheCurrentRowOn)
+{
+    QStringList ids;
+    for (int i = 0; i < 3; ++i) {
+        ids << fabrik->Modell({{s("Bild4Pfad"), s("/vier.png")},
+                               {s("Bild4Eingearbeitet"), ModellFabrik::Datum(2020, 1, 1)}});
+        ASSERT_TRUE(Speichere(ids.last(), s("Bild4"), Verlauf(5, 5), s("/vier.png")));
+    }
+    gb::RowSet rs = db().SQLSelect(s("SELECT * FROM Modelle ORDER BY ID"));
+    rs.MoveNext();
+    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild4"), false);
+    EXPECT_TRUE(rs.AfterLastRow());
+    EXPECT_FALSE(Lade(ids[0], s("Bild4")).isNull());
+    for (const QString &id : {ids[1], ids[2]}) {
+        EXPECT_TRUE(Inhalt(s("Modelle"), id, s("Bild4PNG")).isEmpty());
+        EXPECT_TRUE(Inhalt(s("Modelle"), id, s("Bild4JPEG")).isEmpty());
+        EXPECT_EQ(Text(s("Modelle"), id, s("Bild4Pfad")), s(""));
+        // The dates stay.
+        EXPECT_EQ(Datum(s("Modelle"), id, s("Bild4Geaendert")), s("2025-06-07 08:09:10"));
+    }
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 2);
+    }
+}
+
+TEST_P(BildSpeicherTest, LoadingFallsBackOnTheOtherEncodingAndOnTheFile)
+{
+    const QString datei = dir.filePath(s("datei.png"));
+    ASSERT_TRUE(Verlauf(33, 22).save(datei));
+    const QByteArray jpeg = Kodiert(Verlauf(44, 11), "JPEG");
+
+    struct Fall
+    {
+        const char *name;
+        QVariant png;
+        QVariant jpeg;
+        QSize sqlite; // what SQLite loads (0 × 0: nothing)
+        QSize server; // what PostgreSQL loads
+    };
+    const Fall faelle[] = {
+        {"PNG column empty", QVariant(), jpeg, {44, 11}, {44, 11}},
+        {"both empty, file named", QVariant(), QVariant(), {33, 22}, {0, 0}},
+        {"PNG column not a picture", QByteArray("kaputt"), jpeg, {44, 11}, {44, 11}},
+        {"empty objects", QByteArray(""), QByteArray(""), {33, 22}, {0, 0}},
+    };
+    for (const Fall &f : faelle) {
+        const auto wert = [&](const QVariant &v) {
+            return v.isNull() ? QVariant() : fabrik->Bild(v.toByteArray());
+        };
+        const QString m = fabrik->Modell({{s("Bild1PNG"), wert(f.png)},
+                                          {s("Bild1JPEG"), wert(f.jpeg)},
+                                          {s("Bild1Pfad"), datei}});
+        const QImage bild = Lade(m, s("Bild1"));
+        EXPECT_EQ(bild.size(), pg() ? f.server : f.sqlite) << f.name;
+        if (!pg() && f.sqlite == QSize(44, 11)) {
+            EXPECT_TRUE(bild.hasAlphaChannel()) << f.name; // from a column
+        }
+    }
+
+    // Objects that are gone load as none on the server, the file notwithstanding.
+    const QString m = fabrik->Modell({{s("Bild1Pfad"), datei}});
+    ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(9, 9), datei));
+    if (pg()) {
+        db().SQLSelect(s("SELECT lo_unlink(oid) FROM pg_largeobject_metadata")).Close();
+        EXPECT_TRUE(Lade(m, s("Bild1")).isNull());
+    }
+
+    // A document falls back on DateiPfadAbs.
+    const QString d = fabrik->Doku(m, {{s("DateiPfadAbs"), datei}});
+    gb::RowSet rs = DBInterface::DBSelDokuID(d);
+    EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(),
+              pg() ? QSize(0, 0) : QSize(33, 22));
+}
+
+TEST_P(BildSpeicherTest, AStoredPictureThatDoesNotDecodeIsKept)
+{
+    const QByteArray kaputt = Kodiert(Verlauf(200, 200), "PNG").left(300);
+    const QString m
+        = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(kaputt)}, {s("Bild1JPEG"), QVariant()}});
+    gb::RowSet rs = Modell(m);
+    Hilfsroutinen::BildFehler fehler = BildFehler::Keiner;
+    Hilfsroutinen::LadeBildSpalte(rs, s("Bild1PNG"), &fehler);
+    EXPECT_EQ(fehler, BildFehler::Beschaedigt);
+    rs = Modell(m);
+    Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
+    EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild1PNG")), kaputt);
+}
+
+TEST_P(BildSpeicherTest, IsPictureAvailableFollowsThePath)
+{
+    const QString m = fabrik->Modell({{s("Bild3Pfad"), s("/drei.png")}});
+    ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(4, 4))); // stored with an empty path
+    gb::RowSet rs = Modell(m);
+    EXPECT_FALSE(Hilfsroutinen::IsPictureAvailable(rs, 1));
+    EXPECT_FALSE(Hilfsroutinen::IsPictureAvailable(rs, 2));
+    EXPECT_TRUE(Hilfsroutinen::IsPictureAvailable(rs, 3));
+    EXPECT_FALSE(Hilfsroutinen::IsPictureAvailable(rs, 0));
+    EXPECT_FALSE(Hilfsroutinen::IsPictureAvailable(rs, 5));
+}
+
+INSTANTIATE_BOTH_KINDS(BildSpeicherTest);
+
+// ---------------------------------------------------------------------------------------------
+// Pictures without a database
+
+TEST(BildDatei, FilesAreOpenedOnlyWhenTheyHoldAWholePicture)
+{
+    TestUmgebung::Zuruecksetzen();
+    QTemporaryDir dir;
+    const QByteArray png = Kodiert(Verlauf(120, 90), "PNG");
+    const QByteArray jpeg = Kodiert(Verlauf(120, 90), "JPEG");
+    const QByteArray progressiv = Kodiert(Verlauf(120, 90), "JPEG", true);
+    struct Fall
+    {
+        const char *name;
+        QByteArray inhalt;
+        BildFehler fehler;
+    };
+    const Fall faelle[] = {
+        {"ganz.png", png, BildFehler::Keiner},
+        {"ganz.jpg", jpeg, BildFehler::Keiner},
+        {"progressiv.jpg", progressiv, BildFehler::Keiner},
+        {"nachspann.jpg", jpeg + QByteArray(64, '\0'), BildFehler::Keiner},
+        {"falsche-endung.jpg", png, BildFehler::Keiner},
+        {"text.png", "Dies ist kein Bild.\n", BildFehler::KeinBild},
+        {"leer.png", QByteArray(), BildFehler::KeinBild},
+        {"halb.jpg", jpeg.left(jpeg.size() / 2), BildFehler::Beschaedigt},
+        {"ohne-ende.jpg", jpeg.left(jpeg.size() - 2), BildFehler::Beschaedigt},
+        {"halb-progressiv.jpg", progressiv.left(progressiv.size() * 2 / 3),
+         BildFehler::Beschaedigt},
+        {"halb.png", png.left(png.size() / 2), BildFehler::Beschaedigt},
+        {"kopf.jpg", jpeg.left(20), BildFehler::Beschaedigt},
+        {"riesig.png", RiesenPNG(40000, 40000), BildFehler::ZuGross},
+        {"riesig.jpg", RiesenJPEG(), BildFehler::ZuGross},
+    };
+    for (const Fall &f : faelle) {
+        const QString pfad = dir.filePath(s(f.name));
+        schreibeDatei(pfad, f.inhalt);
+        BildFehler fehler = BildFehler::KeinBild;
+        const QImage bild = Hilfsroutinen::GetBildByPfad(pfad, &fehler);
+        EXPECT_EQ(fehler, f.fehler) << f.name;
+        EXPECT_EQ(bild.isNull(), f.fehler != BildFehler::Keiner) << f.name;
+        if (f.fehler == BildFehler::Keiner) {
+            EXPECT_EQ(bild.size(), QSize(120, 90)) << f.name;
+        }
+    }
+
+    BildFehler fehler = BildFehler::KeinBild;
+    EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(QString(), &fehler).isNull());
+    EXPECT_EQ(fehler, BildFehler::Keiner);
+    EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.filePath(s("fehlt.png")), &fehler).isNull());
+    EXPECT_EQ(fehler, BildFehler::Keiner);
+    EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.path(), &fehler).isNull()); // a folder
+}
+
+TEST(BildDatei, EveryFailureHasItsMessage)
+{
+    for (BildFehler f : {BildFehler::KeinBild, BildFehler::Beschaedigt, BildFehler::ZuGross}) {
+        const QString text = Hilfsroutinen::BildFehlerText(f, s("lok.jpg"));
+        EXPECT_TRUE(text.contains(s("\"lok.jpg\""))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('^'))) << text.toStdString();
+    }
+    EXPECT_TRUE(Hilfsroutinen::BildFehlerText(BildFehler::Keiner, s("x")).isEmpty());
+    EXPECT_EQ(Hilfsroutinen::BildFehlerText(BildFehler::Beschaedigt, s("a.png")),
+              s("The picture \"a.png\" is damaged or incomplete."));
+}
+
+TEST(BildDatei, ModernizePictureAddsAnAlphaChannelOnlyWhereMissing)
+{
+    const QImage mitAlpha = Verlauf(12, 8).convertToFormat(QImage::Format_ARGB32);
+    const QImage gleich = Hilfsroutinen::ModernizePicture(mitAlpha);
+    EXPECT_EQ(gleich.cacheKey(), mitAlpha.cacheKey());
+
+    const QImage ohne = Verlauf(12, 8, 5000);
+    const QImage neu = Hilfsroutinen::ModernizePicture(ohne);
+    EXPECT_NE(neu.cacheKey(), ohne.cacheKey());
+    EXPECT_TRUE(neu.hasAlphaChannel());
+    EXPECT_EQ(neu.size(), ohne.size());
+    EXPECT_EQ(neu.dotsPerMeterX(), 5000);
+    EXPECT_EQ(neu.dotsPerMeterY(), 5100);
+    EXPECT_EQ(neu.convertToFormat(QImage::Format_RGB32), ohne);
+    EXPECT_TRUE(Hilfsroutinen::ModernizePicture(QImage()).isNull());
+}

@@ -1,0 +1,94 @@
+#include "DBInterfaceTestBasis.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/Voreinstellungen.h"
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+} // namespace
+
+class NaechsteNummerTest : public DBInterfaceTest
+{
+protected:
+    void SetUp() override
+    {
+        DBInterfaceTest::SetUp();
+        if (IsSkipped())
+            return;
+        vor = std::make_unique<Voreinstellungen>(false);
+        GlobaleDaten::VorEin = vor.get();
+    }
+    void TearDown() override
+    {
+        GlobaleDaten::VorEin = nullptr;
+        vor.reset();
+        DBInterfaceTest::TearDown();
+    }
+    void Modelle(const char *spalte, std::initializer_list<QVariant> werte)
+    {
+        for (const QVariant &w : werte)
+            fabrik->Modell({{s(spalte), w}});
+    }
+    std::unique_ptr<Voreinstellungen> vor;
+};
+
+TEST_P(NaechsteNummerTest, OffGivesTheEmptyTextWithoutReading)
+{
+    Modelle("SerienNummer", {s("12")});
+    db().SQLExecute(s("ALTER TABLE Modelle RENAME TO weg"));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(), s(""));
+    vor->SetAutoSeriennummer(true);
+    EXPECT_THROW(Hilfsroutinen::GetNaechstSerienNr(), gb::DBFehler);
+}
+
+// A text counts by the whole number it begins with (SQLite's own rule), on both kinds.
+TEST_P(NaechsteNummerTest, TheLargestLeadingNumberPlusOne)
+{
+    vor->SetAutoSeriennummer(true);
+    struct Fall
+    {
+        const char *name;
+        std::initializer_list<QVariant> werte;
+        const char *erwartet;
+    };
+    const Fall faelle[] = {
+        {"no models", {}, "1"},
+        {"numbers and a text", {s("12"), s("7"), s("A5")}, "13"},
+        {"trailing letters", {s("12b"), s("3")}, "13"},
+        {"leading blanks and zeros", {s(" 8"), s("007")}, "9"},
+        {"only texts and empties", {s("A5"), s(""), s("x1")}, "1"},
+        {"only NULL", {QVariant()}, "1"},
+        {"negative", {s("-5"), QVariant()}, "-4"},
+        {"long number", {s("123456789012")}, "123456789013"},
+    };
+    for (const Fall &f : faelle) {
+        db().SQLExecute(s("DELETE FROM Modelle"));
+        Modelle("SerienNummer", f.werte);
+        EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(f.erwartet)) << f.name;
+    }
+}
+
+TEST_P(NaechsteNummerTest, CollectionNumbersCountOnTheirOwn)
+{
+    Modelle("SerienNummer", {s("500")});
+    Modelle("SammlungsNummer", {s("41"), s("9")});
+    vor->SetAutoSammlungsnummer(true);
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(), s("42"));
+    vor->SetAutoSeriennummer(true);
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s("501"));
+}
+
+TEST_P(NaechsteNummerTest, WithoutSettingsThereIsNoNumber)
+{
+    GlobaleDaten::VorEin = nullptr;
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
+}
+
+INSTANTIATE_BOTH_KINDS(NaechsteNummerTest);

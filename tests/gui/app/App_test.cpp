@@ -1,0 +1,719 @@
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include "core/app/VerwaltungHooks.h"
+#include "core/db/DBAktualisieren.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/MacRoman.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+#include "gui/app/App.h"
+#include "gui/app/Desktop.h"
+#include "gui/app/FensterRoutinen.h"
+#include "gui/app/HauptMenue.h"
+#include "gui/app/HauptMenueItems.h"
+#include "gui/app/MenueFenster.h"
+#include "gui/app/Seiteneinrichtung.h"
+#include "gui/app/Spaeter.h"
+#include "gui/mainwindow/Modelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const auto alleRechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A window of another subsystem: registers under its key and records when it closes.
+class Fremdfenster : public QWidget, public MenueFenster
+{
+public:
+    Fremdfenster(const QString &key, QStringList &protokoll)
+        : m_key(key)
+        , m_protokoll(protokoll)
+    {
+        setWindowTitle(key);
+        FensterRoutinen::LadeFensterInfo(this, key);
+        show();
+    }
+    std::function<bool(const QString &)> aktion;
+
+    bool MenuAction(const QString &name, int) override { return aktion && aktion(name); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        m_protokoll << m_key;
+        FensterRoutinen::SpeichereFensterInfo(this, m_key);
+        event->accept();
+    }
+
+private:
+    QString m_key;
+    QStringList &m_protokoll;
+};
+
+// Records the close of the main window.
+class SchliessSpion : public QObject
+{
+public:
+    SchliessSpion(QStringList &protokoll, QObject *parent)
+        : QObject(parent)
+        , m_protokoll(protokoll)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            m_protokoll << QStringLiteral("Modelle");
+        return false;
+    }
+
+private:
+    QStringList &m_protokoll;
+};
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class StartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HauptMenue::Freigeben();
+        programm = QDir(dir.path()).filePath(QStringLiteral("programm"));
+        home = QDir(dir.path()).filePath(QStringLiteral("home/.config/Gleisbuch"));
+        QDir().mkpath(programm);
+        Debug::SetzeSystemLog([this](const QString &t) { systemLog << t; });
+        Desktop::SetzeOeffner([this](const QUrl &u) {
+            geoeffnet << u;
+            return true;
+        });
+        VerwaltungHooks::SetzeSchreibeSemaphore(
+            [this] { protokoll << QStringLiteral("Semaphore"); });
+        VerwaltungHooks::SetzeGibSemaphoreFrei([this] { ++freigegeben; });
+    }
+
+    void TearDown() override
+    {
+        VerwaltungHooks::SetzeTesteSemaphore(nullptr);
+        VerwaltungHooks::SetzeSchreibeSemaphore(nullptr);
+        VerwaltungHooks::SetzeGibSemaphoreFrei(nullptr);
+        Debug::SetzeSystemLog(nullptr);
+        Desktop::SetzeOeffner(nullptr);
+        Programm::SetzeOrdner(QString());
+        TestUmgebung::Installiere();
+        GlobaleDaten::ForceQuit = false;
+        GlobaleDaten::AutoBeenden = true;
+        GlobaleDaten::FensterStatusSpeichern = false;
+        GlobaleDaten::DebugAusgeben = false;
+        GlobaleDaten::DokuAvailable = false;
+        QFile::setPermissions(home, alleRechte);
+        HauptMenue::Freigeben();
+    }
+
+    // A program database of all tables, named by a connection file in the folder.
+    void MitDatenbank(const QString &ordner)
+    {
+        if (!db)
+            db = ProgrammDatenbank(3);
+        Verbindungsdatei::Felder f;
+        f.typ = 3;
+        f.pfad = db->pfad;
+        QByteArray daten;
+        ASSERT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+        QDir().mkpath(ordner);
+        ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
+            QDir(ordner).filePath(QStringLiteral("Gleisbuch.ini")), daten));
+    }
+
+    // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result.
+    int Lauf(const std::function<void(app &)> &waehrend = {})
+    {
+        // The log of the set-up is not the run's.
+        Debug::SetzeAusgabe(false, QString());
+        systemLog.clear();
+        app anwendung({programm, home});
+        schleife = false;
+        QTimer start;
+        start.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, [&] {
+            schleife = true;
+            if (waehrend)
+                waehrend(anwendung);
+            else
+                Hooks::RequestQuit();
+        });
+        start.start(0);
+        // A run that never asks to quit fails instead of hanging.
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the run did not end";
+            Hooks::RequestQuit();
+        });
+        notbremse.start(30'000);
+        return anwendung.Ausfuehren();
+    }
+
+    // A second connection to the program database.
+    gb::DatenbankPtr Nachsehen() { return gb::Datenbank::OeffneSQLite(db->pfad, false); }
+
+    std::optional<QString> Flag(const QString &key)
+    {
+        auto v = Nachsehen();
+        auto flag = OffenFlag(*v, key);
+        v->Close();
+        return flag;
+    }
+
+    void SetzeFlag(const QString &key, const QString &wert)
+    {
+        auto v = Nachsehen();
+        v->SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = 1"),
+                      {QStringLiteral("Offen") + key});
+        v->InsertRecord(QStringLiteral("Voreinstellung"),
+                        {{QStringLiteral("Feld"), QStringLiteral("Offen") + key},
+                         {QStringLiteral("Nummer"), 1},
+                         {QStringLiteral("Wert"), wert}});
+        v->Close();
+    }
+
+    static void waehle(const char *name)
+    {
+        HauptMenue::Instanz()->Finde(QLatin1String(name))->Action()->trigger();
+    }
+
+    WechselUmgebung u;
+    QTemporaryDir dir;
+    QString programm;
+    QString home;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    QStringList systemLog;
+    QList<QUrl> geoeffnet;
+    QStringList protokoll;
+    int freigegeben = 0;
+    bool schleife = false;
+};
+
+TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
+{
+    MitDatenbank(home);
+    const int rc = Lauf([&](app &) {
+        EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
+        EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
+        ASSERT_NE(GlobaleDaten::VorEin, nullptr);
+        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+        EXPECT_TRUE(GlobaleDaten::FensterStatusSpeichern);
+        EXPECT_TRUE(GlobaleDaten::AutoBeenden);
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        EXPECT_FALSE(GlobaleDaten::UpdateManuell);
+        EXPECT_GE(GlobaleDaten::LastUniqueID, 1'000'000'000);
+        EXPECT_EQ(GlobaleDaten::Rot, QColor(200, 0, 0));
+
+        Modelle *haupt = Modelle::Offen();
+        ASSERT_NE(haupt, nullptr);
+        EXPECT_TRUE(haupt->isVisible());
+        ASSERT_NE(haupt->menuBar(), nullptr);
+        EXPECT_EQ(haupt->menuBar()->actions().size(), 5);
+        EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
+        // The start-up adjustment and the web-fetch texts.
+        EXPECT_EQ(HauptMenueItems::HelpMenuDatenschutz(), nullptr);
+        EXPECT_EQ(HauptMenueItems::AppleAbout()->Text(), QStringLiteral("About Gleisbuch..."));
+        EXPECT_EQ(HauptMenueItems::WebFetch(3)->Text(), QStringLiteral("URL 3"));
+        MenuItem *fenster = HauptMenue::Instanz()->Finde(QStringLiteral("FensterListe"));
+        ASSERT_EQ(fenster->Count(), 1);
+        EXPECT_EQ(fenster->Item(0)->Text(), haupt->windowTitle());
+        EXPECT_EQ(fenster->Item(0)->Shortcut(), QStringLiteral("Ctrl+0"));
+
+        // A change of focus brings the menus up to date.
+        HauptMenueItems::AblageReorg()->SetEnabled(false);
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([] { return HauptMenueItems::AblageReorg()->Enabled(); }));
+        anderes.close();
+
+        waehle("AblageBeenden");
+        EXPECT_FALSE(GlobaleDaten::FensterStatusSpeichern);
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(schleife);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::VorEin, nullptr);
+    EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
+    EXPECT_EQ(freigegeben, 0);
+    // The main window was closed by the shutdown and keeps its flag; the counter is stored.
+    EXPECT_EQ(Modelle::Offen(), nullptr);
+    EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("1"));
+    auto v = Nachsehen();
+    EXPECT_EQ(v->SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"),
+                            {QStringLiteral("LastUniqueID")})
+                  .toString(),
+              QString::number(GlobaleDaten::LastUniqueID));
+    v->Close();
+    // The debug log of the run, its header in MacRoman.
+    const QByteArray log = lies(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt")));
+    const QString titel
+        = QStringLiteral("Debugausgaben für Gleisbuch ") + StringUtils::GetProgVersion();
+    EXPECT_TRUE(log.startsWith(MacRoman::AusText(titel + QStringLiteral(" ("))));
+    EXPECT_TRUE(log.contains("Debugausgaben f\x9fr"));
+    ASSERT_FALSE(systemLog.isEmpty());
+    EXPECT_EQ(systemLog.first(), titel);
+}
+
+TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
+{
+    MitDatenbank(programm);
+    const int rc = Lauf([&](app &) {
+        EXPECT_EQ(GlobaleDaten::PrefOrdner, programm);
+        EXPECT_FALSE(GlobaleDaten::DebugAusgeben);
+        EXPECT_NE(GlobaleDaten::Datenbank, nullptr);
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(systemLog.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(programm).filePath(QStringLiteral("GleisbuchLog.txt"))));
+    // The home folder is not looked at.
+    EXPECT_FALSE(QFile::exists(home));
+}
+
+TEST_F(StartTest, UnreadableConnectionFileBesideTheProgramFallsBackToTheHomeFolder)
+{
+    MitDatenbank(programm);
+    MitDatenbank(home);
+    ASSERT_TRUE(QFile::setPermissions(QDir(programm).filePath(QStringLiteral("Gleisbuch.ini")),
+                                      QFileDevice::WriteOwner));
+    Lauf([&](app &) {
+        EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
+        EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
+        Hooks::RequestQuit();
+    });
+    EXPECT_TRUE(QFile::exists(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt"))));
+}
+
+TEST_F(StartTest, HomeFolderThatCannotBeWrittenEndsTheStartBeforeTheEventLoop)
+{
+    QDir().mkpath(home);
+    ASSERT_TRUE(QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int rc = Lauf();
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {QStringLiteral("It is not possible to write the preference file. "
+                                          "\r\rPlease check your system. Gleisbuch must be "
+                                          "terminated.")});
+    EXPECT_EQ(Modelle::Offen(), nullptr);
+    EXPECT_TRUE(systemLog.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt"))));
+    // The forced quit writes nothing back, but frees a semaphore the run may hold.
+    EXPECT_TRUE(protokoll.isEmpty());
+    EXPECT_EQ(freigegeben, 1);
+}
+
+TEST_F(StartTest, MissingHomeFolderIsMade)
+{
+    MitDatenbank(programm + QStringLiteral("-nicht"));
+    Lauf([](app &) { Hooks::RequestQuit(); });
+    EXPECT_TRUE(QFileInfo(home).isDir());
+}
+
+TEST_F(StartTest, ForcedQuitInTheSemaphoreTestReturnsFromTheStartWithoutOpeningAnything)
+{
+    MitDatenbank(home);
+    const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
+    bool einstellungen = true;
+    VerwaltungHooks::SetzeTesteSemaphore([&] {
+        GlobaleDaten::ForceQuit = true;
+        Hooks::RequestQuit();
+    });
+    VerwaltungHooks::SetzeAutoDatensicherung([&] { protokoll << QStringLiteral("Sicherung"); });
+    const int rc = Lauf([&](app &) { einstellungen = GlobaleDaten::VorEin != nullptr; });
+    VerwaltungHooks::SetzeAutoDatensicherung(nullptr);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(Modelle::Offen(), nullptr);
+    EXPECT_TRUE(protokoll.isEmpty());
+    EXPECT_EQ(freigegeben, 1);
+    EXPECT_EQ(lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))), verbindung);
+}
+
+TEST_F(StartTest, RetiredServerKindIsRefusedWithItsMessage)
+{
+    Verbindungsdatei::Felder f;
+    f.typ = 4;
+    f.name = QStringLiteral("sammlung");
+    f.host = QStringLiteral("cubesql.example");
+    QByteArray daten;
+    ASSERT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+    QDir().mkpath(home);
+    ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
+        QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
+    // The user quits in the chooser that follows.
+    const int rc = Lauf();
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Voreinstellungen::ResKeinCubeSQL()});
+    EXPECT_EQ(u.aufrufe.waehleDB, 1);
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(Modelle::Offen(), nullptr);
+}
+
+TEST_F(StartTest, SecondCopyOnALockedDatabaseIsToldAndChangesNothing)
+{
+    MitDatenbank(home);
+    auto erste = Nachsehen();
+    const QByteArray vorher = lies(db->pfad);
+    erste->SQLExecute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const int rc = Lauf();
+    erste->SQLExecute(QStringLiteral("ROLLBACK"));
+    erste->Close();
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+              StringUtils::ErsetzeText(DBAktualisieren::ResSchreibGesperrt()));
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(lies(db->pfad), vorher);
+}
+
+// An exception that escapes a start-up step is reported, and the run still ends in order.
+struct Ausnahme
+{
+    std::function<void()> wirf;
+    const char *zweiteZeile;
+};
+
+class StartAusnahme : public StartTest, public ::testing::WithParamInterface<Ausnahme>
+{
+};
+
+TEST_P(StartAusnahme, IsReportedAndOnlyTheSemaphoreIsWrittenBack)
+{
+    MitDatenbank(home);
+    VerwaltungHooks::SetzeTesteSemaphore(GetParam().wirf);
+    const int rc = Lauf();
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {QStringLiteral("Gleisbuch must be terminated because of the error\n")
+                           + QString::fromUtf8(GetParam().zweiteZeile)
+                           + QStringLiteral("\n\n\rIf this error occurs more frequently, conatact "
+                                            "the author, please.")});
+    EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arten, StartAusnahme,
+    ::testing::Values(
+        Ausnahme {[] { throw gb::DBFehler(1, QStringLiteral("no such table: Semaphore")); },
+                  "    no such table: Semaphore"},
+        Ausnahme {[] { throw std::runtime_error("mount failed"); }, "    mount failed"},
+        Ausnahme {[] { throw 42; }, "   unkown error"}));
+
+TEST_F(StartTest, FlagsOfEditorsChartsAndOverviewsAreClearedTheOthersKept)
+{
+    MitDatenbank(home);
+    for (const char *key : {"Tacho", "ModelleAendern", "Zugbildung", "KaufPreisGraph", "Vollbild"})
+        SetzeFlag(QLatin1String(key), QStringLiteral("1"));
+    Lauf([](app &) { Hooks::RequestQuit(); });
+    EXPECT_EQ(Flag(QStringLiteral("Tacho")), QStringLiteral("1"));
+    EXPECT_EQ(Flag(QStringLiteral("Vollbild")), QStringLiteral("1"));
+    EXPECT_EQ(Flag(QStringLiteral("ModelleAendern")), QStringLiteral("0"));
+    EXPECT_EQ(Flag(QStringLiteral("Zugbildung")), QStringLiteral("0"));
+    EXPECT_EQ(Flag(QStringLiteral("KaufPreisGraph")), QStringLiteral("0"));
+    EXPECT_EQ(Flag(QStringLiteral("HistorieEinfuegen")), QStringLiteral("0"));
+}
+
+TEST_F(StartTest, ShutdownClosesTheMainWindowThenEditorsThenChartsAndKeepsTheirFlags)
+{
+    MitDatenbank(home);
+    std::vector<std::unique_ptr<Fremdfenster>> fenster;
+    Lauf([&](app &) {
+        Modelle::Offen()->installEventFilter(new SchliessSpion(protokoll, Modelle::Offen()));
+        for (const char *key : {"AusgabenGraph", "Zugbildung", "ModelleAendern"})
+            fenster.push_back(std::make_unique<Fremdfenster>(QLatin1String(key), protokoll));
+        waehle("AblageBeenden");
+    });
+    EXPECT_EQ(protokoll,
+              (QStringList {QStringLiteral("Modelle"), QStringLiteral("ModelleAendern"),
+                            QStringLiteral("AusgabenGraph"), QStringLiteral("Semaphore"),
+                            QStringLiteral("Zugbildung")}));
+    for (const char *key : {"Modelle", "ModelleAendern", "AusgabenGraph", "Zugbildung"})
+        EXPECT_EQ(Flag(QLatin1String(key)), QStringLiteral("1")) << key;
+}
+
+TEST_F(StartTest, GeometryOfTheMainWindowComesBackInTheNextRun)
+{
+    MitDatenbank(home);
+    Lauf([&](app &) {
+        Modelle::Offen()->move(60, 70);
+        Modelle::Offen()->resize(900, 650);
+        // Quit by its shortcut: the shared action answers in the window that has the focus.
+        Modelle::Offen()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Modelle::Offen()));
+        QTest::keyClick(Modelle::Offen(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    QRect wieder;
+    Lauf([&](app &) {
+        wieder = QRect(Modelle::Offen()->pos(), Modelle::Offen()->size());
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(wieder, QRect(60, 70, 900, 650));
+}
+
+TEST_F(StartTest, ClosingTheMainWindowQuitsAndClearsItsFlag)
+{
+    MitDatenbank(home);
+    const int rc = Lauf([&](app &) { Modelle::Offen()->close(); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("0"));
+    EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
+}
+
+TEST_F(StartTest, FrontWindowAnswersFirstThenTheApplication)
+{
+    MitDatenbank(home);
+    QStringList gefragt;
+    Lauf([&](app &) {
+        auto zug = std::make_unique<Fremdfenster>(QStringLiteral("Zugbildung"), protokoll);
+        zug->aktion = [&](const QString &name) {
+            gefragt << name;
+            return name == QLatin1String("AblageReduzieren");
+        };
+        zug->activateWindow();
+        (void)QTest::qWaitForWindowActive(zug.get());
+        waehle("AblageReduzieren");
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        waehle("AuswertungTacho");
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Spaeter::ResNichtVerfuegbar()});
+        zug->close();
+        zug.reset();
+        Modelle::Offen()->activateWindow();
+        (void)QTest::qWaitForWindowActive(Modelle::Offen());
+        waehle("AblageReduzieren");
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 2);
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(
+        gefragt,
+        (QStringList {QStringLiteral("AblageReduzieren"), QStringLiteral("AuswertungTacho")}));
+}
+
+TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
+{
+    MitDatenbank(home);
+    const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
+    const int rc = Lauf([&](app &) {
+        auto w = new Fremdfenster(QStringLiteral("Tacho"), protokoll);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->aktion = [](const QString &) -> bool {
+            throw gb::DBFehler(11, QStringLiteral("database disk image is malformed"));
+        };
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+        waehle("AblageReorg");
+        // The report closed the database at once; the rest follows the loop's end.
+        EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    });
+    EXPECT_EQ(rc, 0);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+        QStringLiteral("\n    database disk image is malformed\n")));
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(protokoll.last(), QStringLiteral("Tacho"));
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Semaphore")));
+    // The counter was stored before the database closed; the connection file stays.
+    auto v = Nachsehen();
+    EXPECT_EQ(v->SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"),
+                            {QStringLiteral("LastUniqueID")})
+                  .toString(),
+              QString::number(GlobaleDaten::LastUniqueID));
+    v->Close();
+    EXPECT_EQ(lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))), verbindung);
+}
+
+TEST_F(StartTest, QuitAskedInsideAModalDialogLetsTheHandlerFinishFirst)
+{
+    MitDatenbank(home);
+    bool nachDialogOffen = false;
+    const int rc = Lauf([&](app &) {
+        QDialog dialog(Modelle::Offen());
+        QTimer::singleShot(0, &dialog, [] { Hooks::RequestQuit(); });
+        dialog.exec();
+        nachDialogOffen = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(nachDialogOffen);
+    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
+}
+
+TEST_F(StartTest, OpenedDocumentsStartOnlyTheSynchronisationImport)
+{
+    MitDatenbank(home);
+    Lauf([&](app &) {
+        for (const char *datei : {"/tmp/Export.MML", "/tmp/Sammlung.rsd", "/tmp/a.ml"}) {
+            QFileOpenEvent ereignis(QString::fromLatin1(datei));
+            QCoreApplication::sendEvent(qApp, &ereignis);
+        }
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent(),
+                            app::ResOpenByEvent()}));
+}
+
+TEST_F(StartTest, HelpMenuOpensTheMakersPagesAndTheUserGuideCopy)
+{
+    MitDatenbank(home);
+    const QString ressourcen = QDir(programm).filePath(QStringLiteral("Gleisbuch Resources"));
+    Lauf([&](app &) {
+        waehle("AutorWeb");
+        waehle("ProduktWeb");
+        waehle("AutorMail");
+        waehle("AutorForum");
+        // No guide found at start-up: its item cannot be chosen.
+        waehle("HelpMenueDoku");
+        Hooks::RequestQuit();
+    });
+    ASSERT_EQ(geoeffnet.size(), 4);
+    EXPECT_EQ(geoeffnet.at(0), QUrl(GlobaleDaten::AutorURL()));
+    EXPECT_EQ(geoeffnet.at(1), QUrl(GlobaleDaten::ProduktURL()));
+    EXPECT_TRUE(geoeffnet.at(2).toString().contains(QStringLiteral("subject=Gleisbuch")));
+    EXPECT_FALSE(geoeffnet.at(2).toString().contains(QStringLiteral("^P")));
+    EXPECT_EQ(geoeffnet.at(3), QUrl(app::ForumURL()));
+
+    QDir().mkpath(ressourcen);
+    QFile guide(QDir(ressourcen).filePath(QStringLiteral("User guide.pdf")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("%PDF-1.4 Anleitung");
+    guide.close();
+    geoeffnet.clear();
+    Lauf([&](app &) {
+        EXPECT_TRUE(GlobaleDaten::DokuAvailable);
+        waehle("HelpMenueDoku");
+        Hooks::RequestQuit();
+    });
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_NE(geoeffnet.first().toLocalFile(), guide.fileName());
+    EXPECT_EQ(lies(geoeffnet.first().toLocalFile()), QByteArray("%PDF-1.4 Anleitung"));
+    QFile::remove(geoeffnet.first().toLocalFile());
+}
+
+TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)
+{
+    app anwendung({programm, home});
+    const QStringList gebunden = anwendung.GebundeneItems();
+    ASSERT_EQ(gebunden.size(), 34);
+    EXPECT_EQ(gebunden.first(), QStringLiteral("AppleAbout"));
+    EXPECT_EQ(gebunden.last(), QStringLiteral("HelpMenuDatenschutz"));
+    for (const QString &name : gebunden)
+        EXPECT_NE(HauptMenue::Instanz()->Finde(name), nullptr) << qPrintable(name);
+    EXPECT_FALSE(anwendung.Handler(QStringLiteral("EditCut")));
+    // Before the settings exist a menu-enabling pass changes nothing.
+    HauptMenueItems::AblageReorg()->SetEnabled(false);
+    anwendung.Event_EnableMenuItems();
+    EXPECT_FALSE(HauptMenueItems::AblageReorg()->Enabled());
+    EXPECT_TRUE(HauptMenueItems::ExportierenExcel()->Enabled());
+}
+
+TEST_F(StartTest, PageSetupIsStoredOnOKAndKeptOnCancel)
+{
+    MitDatenbank(home);
+    Lauf([&](app &a) {
+        const auto antworte = [](bool ok) {
+            QTimer::singleShot(50, [ok] {
+                auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                ok ? d->accept() : d->reject();
+            });
+        };
+        antworte(true);
+        a.AblagePapierformat_Action();
+        const QString gespeichert = GlobaleDaten::VorEin->GetPapierformat(false);
+        QPageLayout layout;
+        EXPECT_TRUE(Seiteneinrichtung::Lese(gespeichert, layout));
+        antworte(false);
+        a.AblagePapierformat_Action();
+        EXPECT_EQ(GlobaleDaten::VorEin->GetPapierformat(false), gespeichert);
+        Hooks::RequestQuit();
+    });
+}
+
+TEST(Seiteneinrichtung, TextCarriesPaperOrientationAndMargins)
+{
+    const QPageLayout eigenes(QPageSize(QSizeF(300, 500), QPageSize::Point), QPageLayout::Landscape,
+                              QMarginsF(10, 20, 30, 40), QPageLayout::Point);
+    for (const QPageLayout &layout :
+         {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36)),
+          eigenes}) {
+        QPageLayout gelesen;
+        ASSERT_TRUE(Seiteneinrichtung::Lese(Seiteneinrichtung::Text(layout), gelesen));
+        EXPECT_TRUE(gelesen.pageSize().isEquivalentTo(layout.pageSize()));
+        EXPECT_EQ(gelesen.orientation(), layout.orientation());
+        EXPECT_EQ(gelesen.margins(QPageLayout::Point), layout.margins(QPageLayout::Point));
+    }
+    QPageLayout unberuehrt;
+    for (const char *text :
+         {"", "Seite1;abc", "Seite1;0;1;1;7;0;0;0;0", "Seite1;9999;1;1;0;0;0;0;0"})
+        EXPECT_FALSE(Seiteneinrichtung::Lese(QLatin1String(text), unberuehrt)) << text;
+}
+
+TEST(Berichtsfenster, FlaggedOpenIsOnlyBroughtForwardOtherwiseShownAndFilled)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(3);
+    db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    QWidget fenster;
+    int gefuellt = 0;
+    const auto fuelle = [&] { ++gefuellt; };
+
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(gefuellt, 1);
+
+    // Its Open event registers it; from then on the command only brings it forward.
+    GlobaleDaten::VorEin->SetOffen(QStringLiteral("AusgabenGraph"));
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_EQ(gefuellt, 1);
+
+    fenster.close();
+    GlobaleDaten::VorEin->ResetOffen(QStringLiteral("AusgabenGraph"));
+    app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(gefuellt, 2);
+}
