@@ -23,7 +23,9 @@
 #include <QFileOpenEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -97,6 +99,11 @@ app *Instanz()
 int Starte(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
+    // German texts for a German desktop; English defaults live in the code.
+    QTranslator deutsch;
+    if (QLocale().language() == QLocale::German
+        && deutsch.load(QStringLiteral(":/i18n/gleisbuch_de.qm")))
+        QCoreApplication::installTranslator(&deutsch);
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
     app anwendung;
