@@ -129,9 +129,7 @@ TEST(Resourcen, SeparatedTextsSplitAsTheirUsersExpect)
 TEST(Resourcen, GermanTranslationsAreCompleteAndKeepTheirStructure)
 {
     const QDir wurzel = QFileInfo(QStringLiteral(__FILE__)).dir();
-    QString pfad = wurzel.filePath(QStringLiteral("../../../translations/prefs_de.ts"));
-    if (!QFileInfo::exists(pfad))
-        pfad = wurzel.filePath(QStringLiteral("../../../translations/gleisbuch_de.ts"));
+    const QString pfad = wurzel.filePath(QStringLiteral("../../../translations/gleisbuch_de.ts"));
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
 
@@ -176,8 +174,9 @@ TEST(Resourcen, GermanTranslationsAreCompleteAndKeepTheirStructure)
     for (const ResourcenText &r : resourcenTexte)
         EXPECT_TRUE(uebersetzt.contains(QStringLiteral("Resourcen.") + QLatin1String(r.name)))
             << r.name;
-    EXPECT_EQ(anzahl.value(QStringLiteral("Voreinstellungen")), 9);
-    EXPECT_EQ(anzahl.value(QStringLiteral("GlobaleDaten")), 11);
+    // The one translation file also holds the texts other modules keep in these contexts.
+    EXPECT_GE(anzahl.value(QStringLiteral("Voreinstellungen")), 9);
+    EXPECT_GE(anzahl.value(QStringLiteral("GlobaleDaten")), 11);
     EXPECT_TRUE(uebersetzt.contains(QStringLiteral("GlobaleDaten.Variante")));
 }
 
