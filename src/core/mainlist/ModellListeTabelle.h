@@ -141,7 +141,7 @@ private:
         std::vector<quint32> intern; // m_nIntern per row
         std::vector<qint64> werte; // m_nWert per row
     };
-    static constexpr int BlockZeilen = 1024;
+    static constexpr int BlockZeilen = 256;
 
     int gespeichert(int r) const { return m_ordnung[std::size_t(r)]; }
     QStringView text(int g, int platz) const;
