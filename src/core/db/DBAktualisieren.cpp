@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchema.h"
@@ -145,15 +146,6 @@ bool sichereDatei(gb::Datenbank &db)
 
 } // namespace
 
-QString ProgVersion()
-{
-    QString v
-        = QString::number(GB_VERSION_MAJOR) + QLatin1Char('.') + QString::number(GB_VERSION_MINOR);
-    if (GB_VERSION_PATCH > 0)
-        v += QLatin1Char('.') + QString::number(GB_VERSION_PATCH);
-    return v;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The driver
 
@@ -202,7 +194,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         if (schritteNoetig) {
             Hilfsroutinen::ErzeugeIDSequenz(db);
             SetDBSchema(&db);
-            SetDBVersion(&db, ProgVersion());
+            SetDBVersion(&db, StringUtils::GetProgVersion());
             if (Beendet())
                 return false;
         }

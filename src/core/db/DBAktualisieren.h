@@ -50,9 +50,6 @@ bool AktualisiereDB(const QString &datei);
 // transaction was rolled back.
 bool AktualisiereDB(gb::Datenbank *db, int typ);
 
-// The version text that the stamp writes: major.minor, and .patch when that is above 0.
-QString ProgVersion();
-
 // Step 17: rebuilds Modelle when Bild1Eingearbeitet still has the boolean type.
 bool AktualisiereDB17(gb::Datenbank *db, int typ);
 void InitialisiereDB17(gb::Datenbank *db, int typ);

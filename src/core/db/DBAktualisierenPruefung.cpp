@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchemaNummer.h"
@@ -183,7 +184,7 @@ bool Versionspruefung(const QString &datei)
             return false;
         // The stamp replaces two rows by delete and insert: both or neither.
         gb::Transaktion tx(db);
-        SetDBVersion(&db, ProgVersion());
+        SetDBVersion(&db, StringUtils::GetProgVersion());
         SetDBSchema(&db);
         if (!tx.Commit()) {
             Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));

@@ -3,7 +3,9 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -19,15 +21,11 @@ namespace DBAnlegen {
 
 namespace {
 
-// The proposal and the filter of the save dialog for a new database file.
-QString vorschlagName()
-{
-    return QCoreApplication::translate("Resourcen", "Trains.rsd", "ResDBName");
-}
-
+// The filter of the save dialog for a new database file.
 QString dateiFilter()
 {
-    return QStringLiteral("Datenbank (*.rsd)");
+    FileTypes::Initialize();
+    return FileTypes::DialogFilter(QStringLiteral("Datenbank"));
 }
 
 // Two names of one file; for a file that does not exist yet only the absolute paths count.
@@ -110,7 +108,7 @@ void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bo
 
 bool DBAnlegen(int typ)
 {
-    const QString pfad = Hooks::SaveFile(QString(), QString(), vorschlagName(), dateiFilter());
+    const QString pfad = Hooks::SaveFile(QString(), QString(), Resourcen::ResDBName(), dateiFilter());
     if (pfad.isEmpty())
         return false;
     if (!DBAnlegen(pfad, typ))

@@ -255,8 +255,7 @@ bool oeffneServer(const Zustand &vorher)
 QString dateiFilter()
 {
     FileTypes::Initialize();
-    const FileTypes::FileType *t = FileTypes::Datenbank();
-    return t ? t->Filter() : QString();
+    return FileTypes::DialogFilter(QStringLiteral("Datenbank"));
 }
 
 } // namespace

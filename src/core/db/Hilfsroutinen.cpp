@@ -2,6 +2,7 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "framework/Uhr.h"
 
 #include <QStringList>
@@ -34,15 +35,6 @@ const QStringList &furtherTables()
     static const QStringList t{QStringLiteral("Dokumente"), QStringLiteral("ListenAusgabe"),
                                QStringLiteral("Vorgabewerte")};
     return t;
-}
-
-bool istZahl(const QString &s)
-{
-    for (const QChar c : s) {
-        if (!c.isDigit() && c != QLatin1Char('-'))
-            return false;
-    }
-    return true;
 }
 
 bool istServer()
@@ -120,7 +112,7 @@ void GetMaxID(const QString &tabelle, double &zaehler)
     gb::RowSet rs = db.SQLSelect(QStringLiteral("select Max( ID) from ") + tabelle);
     const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
     rs.Close();
-    if (!istZahl(max))
+    if (!StringUtils::IstZahl(max))
         return;
     bool ok = false;
     const double wert = max.toDouble(&ok);

@@ -1,5 +1,7 @@
 #include "gui/ui/Eingabe.h"
 
+#include "gui/app/Schutz.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -121,6 +123,30 @@ KontextKlickScope::KontextKlickScope(bool kontext)
 KontextKlickScope::~KontextKlickScope()
 {
     g_kontext = m_vorher;
+}
+
+bool GibTaste(QKeyEvent *e, const std::function<bool(const QString &)> &handler)
+{
+    if (!handler)
+        return false;
+    TastenScope tasten(e);
+    const QString taste = TastenText(e);
+    if (taste.isEmpty() || !Schutz::Ergebnis(false, [&] { return handler(taste); }))
+        return false;
+    e->accept();
+    return true;
+}
+
+bool GibMausklick(QMouseEvent *e, const std::function<bool(int, int)> &handler)
+{
+    if (!handler)
+        return false;
+    KontextKlickScope kontext(e);
+    const QPoint p = e->position().toPoint();
+    if (!Schutz::Ergebnis(false, [&] { return handler(p.x(), p.y()); }))
+        return false;
+    e->accept();
+    return true;
 }
 
 } // namespace Eingabe

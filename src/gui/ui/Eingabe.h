@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
 class QMouseEvent;
 
@@ -72,5 +74,11 @@ public:
 private:
     bool m_vorher;
 };
+
+// Hand a key press or a mouse press to a window's handler, through the exception guard and
+// with the key or contextual-click state set. True when the handler took the event, which is
+// then accepted; the widget passes it on to its base class otherwise.
+bool GibTaste(QKeyEvent *e, const std::function<bool(const QString &taste)> &handler);
+bool GibMausklick(QMouseEvent *e, const std::function<bool(int x, int y)> &handler);
 
 } // namespace Eingabe

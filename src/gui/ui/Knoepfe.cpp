@@ -75,14 +75,8 @@ QStringList BevelButton::MenueEintraege() const
 
 void BevelButton::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown) {
-        Eingabe::KontextKlickScope kontext(e);
-        const QPoint p = e->position().toPoint();
-        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibMausklick(e, MouseDown))
+        return;
     QToolButton::mousePressEvent(e);
 }
 
@@ -108,14 +102,8 @@ void Leinwand::paintEvent(QPaintEvent *)
 
 void Leinwand::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown) {
-        Eingabe::KontextKlickScope kontext(e);
-        const QPoint p = e->position().toPoint();
-        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibMausklick(e, MouseDown))
+        return;
     QWidget::mousePressEvent(e);
 }
 

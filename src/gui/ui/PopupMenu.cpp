@@ -126,14 +126,8 @@ void PopupMenu::RufeChange()
 
 void PopupMenu::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown) {
-        Eingabe::KontextKlickScope kontext(e);
-        const QPoint p = e->position().toPoint();
-        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibMausklick(e, MouseDown))
+        return;
     QComboBox::mousePressEvent(e);
 }
 

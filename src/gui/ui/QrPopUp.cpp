@@ -1,5 +1,6 @@
 #include "gui/ui/QrPopUp.h"
 
+#include "core/prefs/Resourcen.h"
 #include "core/util/QrPopUpBild.h"
 
 #include <QClipboard>
@@ -11,17 +12,6 @@
 #include <QScreen>
 
 namespace {
-
-// The shared button texts, kept here until the module of shared texts exists.
-QString ResZwischenablage()
-{
-    return QCoreApplication::translate("Resourcen", "Clipboard", "ResZwischenablage");
-}
-
-QString ResOK()
-{
-    return QCoreApplication::translate("Resourcen", "OK", "ResOK");
-}
 
 class Leinwand : public QWidget
 {
@@ -79,10 +69,10 @@ QrPopUp::QrPopUp(QWidget *parent)
     m_qrBild = setze(new Leinwand(this, this), QrBildPlatz);
     m_qrBild->setFocusPolicy(Qt::NoFocus);
 
-    m_zwischenablage = setze(new QPushButton(ResZwischenablage(), this), ZwischenablagePlatz);
+    m_zwischenablage = setze(new QPushButton(Resourcen::ResZwischenablage(), this), ZwischenablagePlatz);
     m_zwischenablage->setAutoDefault(false);
 
-    m_ok = setze(new QPushButton(ResOK(), this), OKPlatz);
+    m_ok = setze(new QPushButton(Resourcen::ResOK(), this), OKPlatz);
     m_ok->setDefault(true);
 
     setTabOrder(m_zwischenablage, m_ok);

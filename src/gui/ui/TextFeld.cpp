@@ -114,27 +114,15 @@ bool TextFeld::PruefeEingabe(const QString &vorher, QString &nachher, int &curso
 
 void TextFeld::keyPressEvent(QKeyEvent *e)
 {
-    if (KeyDown) {
-        Eingabe::TastenScope tasten(e);
-        const QString taste = Eingabe::TastenText(e);
-        if (!taste.isEmpty() && Schutz::Ergebnis(false, [&] { return KeyDown(taste); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibTaste(e, KeyDown))
+        return;
     QLineEdit::keyPressEvent(e);
 }
 
 void TextFeld::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown) {
-        Eingabe::KontextKlickScope kontext(e);
-        const QPoint p = e->position().toPoint();
-        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibMausklick(e, MouseDown))
+        return;
     QLineEdit::mousePressEvent(e);
 }
 
@@ -164,27 +152,15 @@ TextArea::TextArea(QWidget *parent)
 
 void TextArea::keyPressEvent(QKeyEvent *e)
 {
-    if (KeyDown) {
-        Eingabe::TastenScope tasten(e);
-        const QString taste = Eingabe::TastenText(e);
-        if (!taste.isEmpty() && Schutz::Ergebnis(false, [&] { return KeyDown(taste); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibTaste(e, KeyDown))
+        return;
     QTextEdit::keyPressEvent(e);
 }
 
 void TextArea::mousePressEvent(QMouseEvent *e)
 {
-    if (MouseDown) {
-        Eingabe::KontextKlickScope kontext(e);
-        const QPoint p = e->position().toPoint();
-        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
-            e->accept();
-            return;
-        }
-    }
+    if (Eingabe::GibMausklick(e, MouseDown))
+        return;
     QTextEdit::mousePressEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include "AlteSchemata.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/util/StringUtils.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -139,7 +140,7 @@ TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
     EXPECT_EQ(AlteSchemata::Wert(*db,
                                  QStringLiteral("SELECT Wert FROM Voreinstellung "
                                                 "WHERE Feld = 'Version'")),
-              ProgVersion());
+              StringUtils::GetProgVersion());
     db->Close();
 
     // An upgrade copies the file aside first; a current file is only stamped.

@@ -3,6 +3,7 @@
 #include "AlteSchemata.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/util/StringUtils.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
@@ -122,7 +123,7 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(GetDBSchema(&db()), 22);
     EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Version'")),
-              ProgVersion());
+              StringUtils::GetProgVersion());
 
     TestUmgebung::FrischeDatenbank neu(typ());
     ASSERT_TRUE(DBAnlegen::DBAnlegen(neu.db.get(), typ()));
