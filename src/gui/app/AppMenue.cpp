@@ -17,6 +17,7 @@
 #include "gui/app/Schutz.h"
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/app/Spaeter.h"
+#include "gui/ui/BildReduzieren.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,7 +225,7 @@ bool app::AblageReorg_Action()
 
 bool app::AblageReduzieren_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    BildReduzieren::Zeige();
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/app/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/ui/BildReduzieren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -522,8 +523,16 @@ TEST_F(StartTest, FrontWindowAnswersFirstThenTheApplication)
         zug.reset();
         Modelle::Offen()->activateWindow();
         (void)QTest::qWaitForWindowActive(Modelle::Offen());
+        bool reduzieren = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<BildReduzieren *>(QApplication::activeModalWidget());
+            reduzieren = d != nullptr;
+            if (d)
+                d->Abbrechen_Action();
+        });
         waehle("AblageReduzieren");
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 2);
+        EXPECT_TRUE(reduzieren);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
         Hooks::RequestQuit();
     });
     EXPECT_EQ(
