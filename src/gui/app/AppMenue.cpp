@@ -3,6 +3,8 @@
 
 #include "gui/app/App.h"
 
+#include <QApplication>
+
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -96,6 +98,12 @@ void app::MenueGewaehlt(MenuItem *item)
             return;
         const QString name = item->Name();
         const int index = item->Index();
+        // A control that answers items itself (the copy-capable lists) goes first while it
+        // has the focus.
+        if (auto *fokus = dynamic_cast<MenueFenster *>(QApplication::focusWidget())) {
+            if (fokus->MenuAction(name, index))
+                return;
+        }
         if (auto *fenster = dynamic_cast<MenueFenster *>(Menue::FrontFenster())) {
             if (fenster->MenuAction(name, index))
                 return;

@@ -1,0 +1,235 @@
+#include "gui/ui/Formular.h"
+
+#include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
+#include "gui/ui/TabPanel.h"
+#include "gui/ui/TextFeld.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace Formular {
+
+namespace {
+const char *const GroesseEigenschaft = "gbTextGroesse";
+const char *const IndexEigenschaft = "gbIndex";
+} // namespace
+
+int TextGroesse(const QWidget *w)
+{
+    return w ? w->property(GroesseEigenschaft).toInt() : 0;
+}
+
+void SetzeTextGroesse(QWidget *w, int pixel)
+{
+    if (!w)
+        return;
+    w->setProperty(GroesseEigenschaft, std::max(0, pixel));
+    QFont f = w->font();
+    if (pixel > 0)
+        f.setPixelSize(pixel);
+    else
+        f = QFont(f.family(), QApplication::font().pointSize());
+    w->setFont(f);
+}
+
+void SetzeSystemSchrift(QWidget *w, int pixel)
+{
+    if (!w)
+        return;
+    QFont f = w->font();
+    f.setFamily(QApplication::font().family());
+    w->setFont(f);
+    SetzeTextGroesse(w, pixel);
+}
+
+int Index(const QWidget *w)
+{
+    const QVariant v = w ? w->property(IndexEigenschaft) : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
+Form::Form(QWidget *inhalt, QSize design)
+    : m_inhalt(inhalt)
+{
+    m_layout = qobject_cast<AnchorLayout *>(inhalt->layout());
+    if (!m_layout)
+        m_layout = new AnchorLayout(inhalt, design);
+}
+
+const Form::Gebaut *Form::Finde(const QString &name, int index) const
+{
+    for (const auto &g : m_gebaut)
+        if (g.name == name && (index < 0 || g.index == index))
+            return &g;
+    return nullptr;
+}
+
+QWidget *Form::Element(const QString &name, int index) const
+{
+    const Gebaut *g = Finde(name, index);
+    return g ? g->widget.data() : nullptr;
+}
+
+QList<QWidget *> Form::Alle() const
+{
+    QList<QWidget *> l;
+    for (const auto &g : m_gebaut)
+        if (g.widget)
+            l.append(g.widget);
+    return l;
+}
+
+static QWidget *Erzeuge(const Formular::Element &e)
+{
+    switch (e.art) {
+    case Art::Label:
+        return new QLabel;
+    case Art::TextFeld: {
+        auto *t = new TextFeld;
+        t->SetzeMaxLaenge(e.maxLaenge);
+        if (e.maske)
+            t->SetzeMaske(QString::fromUtf8(e.maske));
+        return t;
+    }
+    case Art::TextArea:
+        return new TextArea;
+    case Art::PopupMenu:
+        return new PopupMenu;
+    case Art::ComboBox:
+        return new ComboBox;
+    case Art::PushButton:
+        return new QPushButton;
+    case Art::BevelButton:
+        return new BevelButton;
+    case Art::CheckBox:
+        return new QCheckBox;
+    case Art::RadioButton:
+        return new QRadioButton;
+    case Art::GroupBox:
+        return new QGroupBox;
+    case Art::ListBox:
+        return new ListBox;
+    case Art::TabPanel:
+    case Art::SeitenPanel: {
+        auto *p = new TabPanel(QSize(e.breite, e.hoehe), e.art == Art::TabPanel);
+        for (int i = 0; i < std::max(1, e.seiten); ++i)
+            p->SeiteHinzufuegen();
+        return p;
+    }
+    case Art::Leinwand:
+        return new Leinwand;
+    case Art::BusyWheel:
+    case Art::ProgressBar: {
+        auto *b = new QProgressBar;
+        b->setTextVisible(false);
+        if (e.art == Art::BusyWheel)
+            b->setRange(0, 0);
+        return b;
+    }
+    }
+    return new QWidget;
+}
+
+QWidget *Form::Baue(const Formular::Element &e)
+{
+    QWidget *w = Erzeuge(e);
+    const QString name = QString::fromUtf8(e.name);
+    w->setObjectName(name);
+    if (e.index >= 0)
+        w->setProperty(IndexEigenschaft, e.index);
+
+    // Where it goes: the window's content, a page of a panel or a group box.
+    AnchorLayout *layout = m_layout;
+    QWidget *eltern = m_inhalt;
+    QPoint ursprung(0, 0);
+    QString container;
+    if (e.container) {
+        container = QString::fromUtf8(e.container);
+        if (const Gebaut *c = Finde(container)) {
+            ursprung = c->ursprung;
+            if (auto *p = qobject_cast<TabPanel *>(c->widget.data())) {
+                eltern = p->Seite(std::clamp(e.seite, 0, p->SeitenAnzahl() - 1));
+                layout = qobject_cast<AnchorLayout *>(eltern->layout());
+            } else if (c->widget) {
+                eltern = c->widget;
+                layout = qobject_cast<AnchorLayout *>(eltern->layout());
+                if (!layout)
+                    layout = new AnchorLayout(eltern, eltern->size());
+            }
+        }
+    }
+    w->setParent(eltern);
+    const QRect design(e.links - ursprung.x(), e.oben - ursprung.y(), e.breite, e.hoehe);
+    if (e.art == Art::GroupBox)
+        new AnchorLayout(w, design.size());
+    layout->Setze(w, design, e.kanten);
+
+    if (e.textGroesse > 0)
+        SetzeTextGroesse(w, e.textGroesse);
+    if (e.fett || e.kursiv) {
+        QFont f = w->font();
+        f.setBold(e.fett);
+        f.setItalic(e.kursiv);
+        w->setFont(f);
+    }
+    if (e.ausrichtung) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->setAlignment(e.ausrichtung);
+        else if (auto *t = qobject_cast<QLineEdit *>(w))
+            t->setAlignment(e.ausrichtung);
+    }
+    if (!e.tabStopp)
+        w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+    w->setEnabled(e.aktiv);
+    w->setVisible(e.sichtbar);
+
+    Gebaut g {w, name, e.index, container, e.seite, e.tab, e.tabStopp, QPoint(e.links, e.oben)};
+    m_gebaut.append(g);
+    return w;
+}
+
+void Form::Baue(std::span<const Formular::Element> tabelle)
+{
+    for (const auto &e : tabelle)
+        Baue(e);
+    SetzeTabReihenfolge();
+}
+
+void Form::SetzeTabReihenfolge()
+{
+    QList<QWidget *> folge;
+    std::function<void(const QString &)> sammle = [&](const QString &container) {
+        QList<const Gebaut *> ebene;
+        for (const auto &g : m_gebaut)
+            if (g.container == container && g.widget)
+                ebene.append(&g);
+        std::stable_sort(ebene.begin(), ebene.end(),
+                         [](const Gebaut *a, const Gebaut *b) { return a->tab < b->tab; });
+        for (const Gebaut *g : ebene) {
+            folge.append(g->widget);
+            if (qobject_cast<TabPanel *>(g->widget.data()) || qobject_cast<QGroupBox *>(g->widget))
+                sammle(g->name);
+        }
+    };
+    sammle(QString());
+    QWidget *vorher = nullptr;
+    for (QWidget *w : folge) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (vorher)
+            QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
+}
+
+} // namespace Formular

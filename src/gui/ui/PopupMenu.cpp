@@ -1,0 +1,159 @@
+#include "gui/ui/PopupMenu.h"
+
+#include "gui/app/Schutz.h"
+#include "gui/ui/Eingabe.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int TextRolle = Qt::UserRole + 1;
+}
+
+PopupMenu::PopupMenu(QWidget *parent)
+    : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMaxVisibleItems(30);
+    connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::IndexGeaendert);
+}
+
+QString PopupMenu::Anzeige(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString t = text;
+    t.replace(QLatin1String("&&"), QLatin1String("&"));
+    return t;
+}
+
+void PopupMenu::ZeileHinzufuegen(const QString &text, const QVariant &tag)
+{
+    ZeileEinfuegen(count(), text, tag);
+}
+
+void PopupMenu::ZeileEinfuegen(int zeile, const QString &text, const QVariant &tag)
+{
+    const int vorher = currentIndex();
+    {
+        QSignalBlocker sperre(this);
+        insertItem(zeile, Anzeige(text), tag);
+        setItemData(zeile < 0 || zeile > count() - 1 ? count() - 1 : zeile, text, TextRolle);
+        // QComboBox selects the first row added to an empty box; we do not.
+        int soll = vorher;
+        if (vorher >= 0 && zeile <= vorher)
+            soll = vorher + 1;
+        if (currentIndex() != soll)
+            setCurrentIndex(soll);
+    }
+}
+
+void PopupMenu::ZeileEntfernen(int zeile)
+{
+    if (zeile < 0 || zeile >= count())
+        return;
+    const bool gewaehlt = zeile == currentIndex();
+    {
+        QSignalBlocker sperre(this);
+        removeItem(zeile);
+        if (gewaehlt)
+            setCurrentIndex(-1);
+    }
+    if (gewaehlt)
+        RufeChange();
+}
+
+void PopupMenu::Leeren()
+{
+    QSignalBlocker sperre(this);
+    clear();
+}
+
+QString PopupMenu::ZeilenText(int zeile) const
+{
+    if (zeile < 0 || zeile >= count())
+        return {};
+    const QVariant t = itemData(zeile, TextRolle);
+    return t.isValid() ? t.toString() : itemText(zeile);
+}
+
+QString PopupMenu::AnzeigeText(int zeile) const
+{
+    return zeile >= 0 && zeile < count() ? itemText(zeile) : QString();
+}
+
+QVariant PopupMenu::ZeilenTag(int zeile) const
+{
+    return zeile >= 0 && zeile < count() ? itemData(zeile) : QVariant();
+}
+
+void PopupMenu::SetzeZeilenTag(int zeile, const QVariant &tag)
+{
+    if (zeile >= 0 && zeile < count())
+        setItemData(zeile, tag);
+}
+
+void PopupMenu::SetzeIndex(int zeile)
+{
+    if (zeile < -1 || zeile >= count())
+        zeile = -1;
+    {
+        QSignalBlocker sperre(this);
+        setCurrentIndex(zeile);
+    }
+    RufeChange();
+}
+
+QString PopupMenu::Text() const
+{
+    return ZeilenText(currentIndex());
+}
+
+void PopupMenu::IndexGeaendert()
+{
+    // Emptying the popup (also through QComboBox::clear) runs no handler.
+    if (count() == 0)
+        return;
+    RufeChange();
+}
+
+void PopupMenu::RufeChange()
+{
+    if (Change)
+        Schutz::Ausfuehren([this] { Change(); });
+}
+
+void PopupMenu::mousePressEvent(QMouseEvent *e)
+{
+    if (MouseDown) {
+        Eingabe::KontextKlickScope kontext(e);
+        const QPoint p = e->position().toPoint();
+        if (Schutz::Ergebnis(false, [&] { return MouseDown(p.x(), p.y()); })) {
+            e->accept();
+            return;
+        }
+    }
+    QComboBox::mousePressEvent(e);
+}
+
+ComboBox::ComboBox(QWidget *parent)
+    : PopupMenu(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (TextChange)
+            Schutz::Ausfuehren([this] { TextChange(); });
+    });
+}
+
+QString ComboBox::EingabeText() const
+{
+    return currentText();
+}
+
+void ComboBox::SetzeEingabeText(const QString &text)
+{
+    setEditText(text);
+}
