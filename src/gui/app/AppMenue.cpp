@@ -3,8 +3,6 @@
 
 #include "gui/app/App.h"
 
-#include <QApplication>
-
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -21,6 +19,7 @@
 #include "gui/app/Spaeter.h"
 #include "gui/ui/BildReduzieren.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageSetupDialog>

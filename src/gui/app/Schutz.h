@@ -35,6 +35,14 @@ template<class F> bool Ausfuehren(F &&fn)
     return false;
 }
 
+// Runs fn and hands back its result, or ersatz when it raised.
+template<class R, class F> R Ergebnis(R ersatz, F &&fn)
+{
+    R r = ersatz;
+    Ausfuehren([&] { r = std::forward<F>(fn)(); });
+    return r;
+}
+
 } // namespace Schutz
 
 namespace App {
