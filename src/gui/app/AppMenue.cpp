@@ -3,8 +3,6 @@
 
 #include "gui/app/App.h"
 
-#include <QApplication>
-
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -19,7 +17,9 @@
 #include "gui/app/Schutz.h"
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/app/Spaeter.h"
+#include "gui/ui/BildReduzieren.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageSetupDialog>
@@ -232,7 +232,7 @@ bool app::AblageReorg_Action()
 
 bool app::AblageReduzieren_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    BildReduzieren::Zeige();
     return false;
 }
 

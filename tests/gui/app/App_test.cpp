@@ -12,6 +12,7 @@
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "gui/app/App.h"
+#include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
 #include "gui/app/FensterRoutinen.h"
 #include "gui/app/HauptMenue.h"
@@ -20,6 +21,7 @@
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/app/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/ui/BildReduzieren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -522,8 +524,16 @@ TEST_F(StartTest, FrontWindowAnswersFirstThenTheApplication)
         zug.reset();
         Modelle::Offen()->activateWindow();
         (void)QTest::qWaitForWindowActive(Modelle::Offen());
+        bool reduzieren = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<BildReduzieren *>(QApplication::activeModalWidget());
+            reduzieren = d != nullptr;
+            if (d)
+                d->Abbrechen_Action();
+        });
         waehle("AblageReduzieren");
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 2);
+        EXPECT_TRUE(reduzieren);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
         Hooks::RequestQuit();
     });
     EXPECT_EQ(
@@ -716,4 +726,33 @@ TEST(Berichtsfenster, FlaggedOpenIsOnlyBroughtForwardOtherwiseShownAndFilled)
     app::ZeigeBericht(QStringLiteral("AusgabenGraph"), &fenster, fuelle);
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(gefuellt, 2);
+}
+
+TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewOne)
+{
+    MitDatenbank(home);
+    App::InstalliereDatenbankOberflaeche();
+    const QString neu = QDir(dir.path()).filePath(QStringLiteral("Neu.rsd"));
+    std::vector<std::unique_ptr<Fremdfenster>> fenster;
+    Lauf([&](app &) {
+        Modelle *alt = Modelle::Offen();
+        fenster.push_back(std::make_unique<Fremdfenster>(QStringLiteral("Historie"), protokoll));
+        TestUmgebung::AntworteDatei(neu);
+        waehle("LokalNeu");
+        EXPECT_EQ(protokoll, QStringList {QStringLiteral("Historie")});
+        ASSERT_NE(Modelle::Offen(), nullptr);
+        EXPECT_NE(Modelle::Offen(), alt);
+        EXPECT_TRUE(Modelle::Offen()->isVisible());
+        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
+        // Closing the main window quits again, and the new database has it registered.
+        EXPECT_TRUE(GlobaleDaten::AutoBeenden);
+        EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
+        MenuItem *liste = HauptMenue::Instanz()->Finde(QStringLiteral("FensterListe"));
+        ASSERT_EQ(liste->Count(), 1);
+        EXPECT_EQ(liste->Item(0)->Text(), Modelle::Offen()->windowTitle());
+        Hooks::RequestQuit();
+    });
+    // In the old database the windows closed for the switch are marked closed.
+    EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("0"));
+    EXPECT_EQ(Flag(QStringLiteral("Historie")), QStringLiteral("0"));
 }
