@@ -2235,7 +2235,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>app</name>
     <message>
-        <location filename="../src/gui/app/App.cpp" line="302"/>
+        <location filename="../src/gui/app/App.cpp" line="304"/>
         <source>It is not possible to write the preference file. <byte value="xd"/><byte value="xd"/>Please check your system. ^P must be terminated.</source>
         <comment>ResFehlerPrefSchreibgeschuetzt</comment>
         <translation>Die Einstellungsdatei kann nicht geschrieben werden. <byte value="xd"/><byte value="xd"/>Bitte überprüfen Sie Ihr System. ^P muss beendet werden.</translation>
