@@ -5,6 +5,8 @@
 #include "gui/app/App.h"
 #include "gui/app/HauptMenue.h"
 #include "gui/app/Schutz.h"
+#include "gui/dbadmin/KopiereDBLokal.h"
+#include "gui/dbadmin/KopiereDBServer.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/mainwindow/Modelle.h"
@@ -89,6 +91,14 @@ void InstalliereDatenbankOberflaeche()
         ServerEingabe login(QApplication::activeWindow());
         login.exec();
         return login.GetOKGedrueckt();
+    };
+    o.KopiereDBLokal = [] {
+        KopiereDBLokal kopie(QApplication::activeWindow());
+        kopie.exec();
+    };
+    o.KopiereDBServer = [] {
+        KopiereDBServer kopie(QApplication::activeWindow());
+        kopie.exec();
     };
     o.WaehleDB = [] {
         WaehleDB waehle(QApplication::activeWindow());

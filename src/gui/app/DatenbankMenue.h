@@ -21,7 +21,7 @@ bool PostgreSQLNeu_Action();
 bool PostgreSQLOeffnen_Action();
 
 // Gives the database commands the windows they need: closing and refreshing the main
-// window, the server login, the database chooser.
+// window, the server login, the two copy offers, the database chooser.
 void InstalliereDatenbankOberflaeche();
 
 } // namespace App

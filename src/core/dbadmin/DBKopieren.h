@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QString>
+
+// Copying the whole content of one database into another: a local file into a new server
+// database and the server database into a new local file.
+//
+// The target is written in one transaction: it ends up holding exactly the source's rows, or,
+// after any failure, exactly what it held before. Only the program's own tables and columns
+// are copied; their names come from the schema, never from either database. Pictures move as
+// bytes: a local picture column's bytes become a new large object on the server, and a large
+// object's bytes become the local column's content, so that no object ID is ever carried over
+// as a number.
+namespace DBKopieren {
+
+struct Ergebnis
+{
+    bool ok = false;
+    QString tabelle; // where it failed (empty when not in a table)
+    QString grund; // the database's reason
+    int tabellen = 0; // copied tables
+    qint64 zeilen = 0; // written rows
+    qint64 bilder = 0; // pictures written
+    qint64 fehlendeBilder = 0; // large objects named by the source that are gone
+};
+
+// Copies every table of the schema that the source holds into the target, emptying each target
+// table first (on a server its pictures' large objects are released with the rows). With
+// ohneLeereEinstellungen the settings rows with an empty value and the stored paper format
+// stay behind. Gives the outcome; raises nothing.
+Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLeereEinstellungen);
+
+// Whether a settings row goes to a new server database: only with a value, and never the
+// stored paper format, which belongs to the printer of this computer.
+bool RecordEinfuegen(const QString &tabelle, const QString &feld, const QString &wert);
+
+// The copy of the window that fills a new server database: the local file that was in use
+// (kind 3), otherwise one the user chooses; checked and upgraded by the version check, then
+// copied into the open database. True when the data were copied.
+bool KopiereDBServer();
+
+// The copy of the window that fills a new local file: the server that the connection fields
+// describe, copied into the open database. True when the data were copied.
+bool KopiereDBLokal();
+
+// --- Texts ----------------------------------------------------------------------------------
+
+QString ResKopiereServer(const QString &kommentar = QString());
+QString ResLokaleDBWaehlen(const QString &kommentar = QString());
+QString ResKeineLokaleDB(const QString &kommentar = QString());
+QString ResKopiereLokal(const QString &kommentar = QString());
+QString ResKeinServer(const QString &kommentar = QString());
+// A copy that failed; "^1" what went wrong.
+QString ResKopierFehler(const QString &kommentar = QString());
+// A copy from the server that found pictures gone; "^1" how many.
+QString ResBilderFehlen(const QString &kommentar = QString());
+
+} // namespace DBKopieren

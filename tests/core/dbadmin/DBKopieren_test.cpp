@@ -1,0 +1,484 @@
+#include "core/db/DBAktualisieren.h"
+#include "core/dbadmin/DBKopieren.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "support/FortschrittProtokoll.h"
+#include "support/KopierFixture.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace KopierFixture;
+
+namespace {
+
+// A program database of the kind, open.
+std::unique_ptr<TestUmgebung::FrischeDatenbank> Offen(int typ)
+{
+    auto f = ProgrammDatenbank(typ);
+    if (!f->db->IsOpen())
+        f->db = gb::Datenbank::OeffneSQLite(f->pfad, false);
+    return f;
+}
+
+// A local file with the collection, closed again.
+std::unique_ptr<TestUmgebung::FrischeDatenbank> LokaleSammlung(Inhalt *inhalt = nullptr)
+{
+    auto f = Offen(3);
+    const Inhalt i = Befuelle(*f->db);
+    if (inhalt)
+        *inhalt = i;
+    f->db->Close();
+    return f;
+}
+
+// Every insert into the table fails from now on.
+void Verweigere(gb::Datenbank &db, const QString &tabelle)
+{
+    if (db.IstPostgreSQL()) {
+        db.SQLExecute(QStringLiteral("CREATE FUNCTION gb_nein() RETURNS trigger AS $$ BEGIN "
+                                     "RAISE EXCEPTION 'refused by the test'; END $$ "
+                                     "LANGUAGE plpgsql"));
+        db.SQLExecute(QStringLiteral("CREATE TRIGGER gb_nein BEFORE INSERT ON %1 FOR EACH ROW "
+                                     "EXECUTE FUNCTION gb_nein()")
+                          .arg(tabelle));
+    } else {
+        db.SQLExecute(QStringLiteral("CREATE TRIGGER gb_nein BEFORE INSERT ON %1 BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused by the test'); END")
+                          .arg(tabelle));
+    }
+}
+
+QByteArray Spalte(gb::Datenbank &db, const QString &tabelle, const QString &spalte,
+                  const QString &id)
+{
+    gb::RowSet rs
+        = db.SQLSelect(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(spalte, tabelle), {id});
+    return rs.AfterLastRow() ? QByteArray() : rs.Value(0).toByteArray();
+}
+
+} // namespace
+
+// ---- The row filter of the copy into a server ------------------------------------------------
+
+TEST(DBKopierenFilter, SettingsRowsThatStayBehind)
+{
+    struct Fall
+    {
+        const char *tabelle;
+        const char *feld;
+        const char *wert;
+        bool kopiert;
+    };
+    const Fall faelle[] = {
+        {"Voreinstellung", "Waehrung", "EUR", true},
+        {"Voreinstellung", "Waehrung", "", false},
+        {"Voreinstellung", "Waehrung", "_Leer_", true},
+        {"Voreinstellung", "Papierformat", "A4", false},
+        {"voreinstellung", "PAPIERFORMAT", "A4", false},
+        {"Voreinstellung", "Papierformat2", "A4", true},
+        {"Modelle", "Papierformat", "", true},
+        {"Vorgabewerte", "", "", true},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(DBKopieren::RecordEinfuegen(QString::fromLatin1(f.tabelle),
+                                              QString::fromLatin1(f.feld),
+                                              QString::fromLatin1(f.wert)),
+                  f.kopiert)
+            << f.tabelle << " " << f.feld << " " << f.wert;
+    }
+}
+
+// ---- The copy between two databases --------------------------------------------------------
+
+class DBKopierenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { TestUmgebung::Zuruecksetzen(); }
+    void TearDown() override { TestUmgebung::Zuruecksetzen(); }
+};
+
+// Local file -> server -> new local file: every row of every table arrives, and every picture
+// byte for byte; on the server each picture is a large object of its own.
+TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto lokal = Offen(3);
+    const Inhalt inhalt = Befuelle(*lokal->db);
+    const Abbild vorher = Abbilden(*lokal->db);
+    auto server = Offen(5);
+
+    const DBKopieren::Ergebnis hin = DBKopieren::KopiereTabellen(*lokal->db, *server->db, true);
+    ASSERT_TRUE(hin.ok) << hin.tabelle.toStdString() << ": " << hin.grund.toStdString();
+    EXPECT_EQ(hin.tabellen, 13);
+    EXPECT_EQ(hin.bilder, 5);
+    const Abbild erwartet = NachKopie(vorher, true);
+    EXPECT_EQ(Abbilden(*server->db), erwartet);
+    // Only the pictures there are became objects: none for a missing picture.
+    EXPECT_EQ(GrosseObjekte(*server->db), 5);
+    gb::RowSet rs = server->db->SQLSelect(
+        QStringLiteral("SELECT Bild1PNG, Bild1JPEG, Bild3PNG FROM Modelle WHERE ID = ?"),
+        {inhalt.modellMitBildern});
+    ASSERT_FALSE(rs.AfterLastRow());
+    EXPECT_NE(rs.Integer(QStringLiteral("Bild1PNG")), rs.Integer(QStringLiteral("Bild1JPEG")));
+    EXPECT_TRUE(rs.IsNull(QStringLiteral("Bild3PNG")));
+    rs.Close();
+
+    auto zurueck = Offen(3);
+    const DBKopieren::Ergebnis her = DBKopieren::KopiereTabellen(*server->db, *zurueck->db, false);
+    ASSERT_TRUE(her.ok) << her.tabelle.toStdString() << ": " << her.grund.toStdString();
+    EXPECT_EQ(her.bilder, 5);
+    EXPECT_EQ(her.fehlendeBilder, 0);
+    EXPECT_EQ(Abbilden(*zurueck->db), erwartet);
+
+    // The local columns hold the bytes themselves, never an object's number.
+    EXPECT_EQ(Spalte(*zurueck->db, QStringLiteral("Modelle"), QStringLiteral("Bild1PNG"),
+                     inhalt.modellMitBildern),
+              inhalt.png);
+    EXPECT_EQ(Spalte(*zurueck->db, QStringLiteral("Modelle"), QStringLiteral("Bild1JPEG"),
+                     inhalt.modellMitBildern),
+              inhalt.jpeg);
+    EXPECT_EQ(
+        Spalte(*zurueck->db, QStringLiteral("Lebenslauf"), QStringLiteral("BildPNG"), inhalt.leben),
+        inhalt.lebenPng);
+    EXPECT_EQ(
+        Spalte(*zurueck->db, QStringLiteral("Dokumente"), QStringLiteral("BildJPEG"), inhalt.doku),
+        inhalt.dokuJpeg);
+    EXPECT_EQ(zurueck->db
+                  ->SelectWert(QStringLiteral("SELECT typeof(Bild1PNG) || typeof(Bild2PNG) || "
+                                              "typeof(Bild3PNG) FROM Modelle WHERE ID = ?"),
+                               {inhalt.modellMitBildern})
+                  .toString(),
+              QStringLiteral("blobblobnull"));
+    // A NULL date arrives as the invalid date.
+    EXPECT_EQ(zurueck->db
+                  ->SelectWert(QStringLiteral("SELECT Datum FROM Historie WHERE ID = ?"),
+                               {inhalt.historieOhneDatum})
+                  .toString(),
+              QStringLiteral("1715-01-01 00:00:00"));
+}
+
+// The copy into a local file takes the settings whole; only the copy into a server leaves the
+// empty ones and the paper format behind.
+TEST_F(DBKopierenTest, LocalToLocalKeepsEverythingTheFilterWouldDrop)
+{
+    auto quelle = Offen(3);
+    Befuelle(*quelle->db);
+    auto ziel = Offen(3);
+    for (bool filter : {false, true}) {
+        const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, filter);
+        ASSERT_TRUE(e.ok) << e.grund.toStdString();
+        EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Abbilden(*quelle->db), filter)) << filter;
+    }
+}
+
+// A table that fails after others were copied leaves the target exactly as it was, pictures
+// (large objects) included.
+class DBKopierenFehler : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override { TestUmgebung::Zuruecksetzen(); }
+    void TearDown() override { TestUmgebung::Zuruecksetzen(); }
+};
+
+TEST_P(DBKopierenFehler, ARefusedRowLeavesTheTargetUnchanged)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    auto quelle = Offen(3);
+    Befuelle(*quelle->db);
+    auto ziel = Offen(GetParam());
+    Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
+    const Abbild vorher = Abbilden(*ziel->db);
+    const qint64 objekte = ziel->typ == 5 ? GrosseObjekte(*ziel->db) : 0;
+
+    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, true);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.tabelle, QStringLiteral("Zugbildung"));
+    EXPECT_TRUE(e.grund.contains(QStringLiteral("refused by the test"))) << e.grund.toStdString();
+    EXPECT_EQ(e.zeilen, 0);
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+    if (ziel->typ == 5) {
+        EXPECT_EQ(GrosseObjekte(*ziel->db), objekte);
+    }
+    // Nothing is left open: the target takes the next copy.
+    ziel->db->SQLExecute(ziel->typ == 5 ? QStringLiteral("DROP TRIGGER gb_nein ON Zugbildung")
+                                        : QStringLiteral("DROP TRIGGER gb_nein"));
+    EXPECT_TRUE(DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, true).ok);
+}
+
+// A value that does not fit the server's column (a local date column holds any text).
+TEST_F(DBKopierenTest, AValueTheServerRefusesStopsTheCopy)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto quelle = Offen(3);
+    Befuelle(*quelle->db);
+    quelle->db->SQLExecute(
+        QStringLiteral("UPDATE Vorgabewerte SET Eingearbeitet = 'kein Datum' WHERE Wert = ?"),
+        {QStringLiteral("Märklin")});
+    auto ziel = Offen(5);
+    const Abbild vorher = Abbilden(*ziel->db);
+    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, true);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.tabelle, QStringLiteral("Vorgabewerte"));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+    EXPECT_EQ(GrosseObjekte(*ziel->db), 0);
+}
+
+// A column the target lacks would lose its values.
+TEST_P(DBKopierenFehler, AMissingTargetColumnStopsTheCopy)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    auto quelle = Offen(GetParam());
+    Befuelle(*quelle->db);
+    auto ziel = Offen(3);
+    ziel->db->SQLExecute(QStringLiteral("ALTER TABLE Zugbildung DROP COLUMN WagenNr"));
+    const Abbild vorher = Abbilden(*ziel->db);
+    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, false);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.tabelle, QStringLiteral("Zugbildung"));
+    EXPECT_TRUE(e.grund.contains(QStringLiteral("WagenNr")));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+TEST_P(DBKopierenFehler, TheSameDatabaseIsRefused)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    auto db = Offen(GetParam());
+    Befuelle(*db->db);
+    const Abbild vorher = Abbilden(*db->db);
+    auto zweite = db->ZweiteVerbindung();
+    for (gb::Datenbank *andere : {db->db.get(), zweite.get()}) {
+        const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*db->db, *andere, false);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(Abbilden(*db->db), vorher);
+    }
+}
+
+INSTANTIATE_BOTH_KINDS(DBKopierenFehler);
+
+// A picture whose object is gone on the server: the copy goes on without it and says so.
+TEST_F(DBKopierenTest, APictureGoneOnTheServerArrivesAsNone)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto server = Offen(5);
+    const Inhalt inhalt = Befuelle(*server->db);
+    const qint64 weg
+        = server->db
+              ->SelectWert(QStringLiteral("SELECT Bild1JPEG FROM Modelle WHERE ID = ?"),
+                           {inhalt.modellMitBildern})
+              .toLongLong();
+    server->db->SQLSelect(QStringLiteral("SELECT lo_unlink(?)"), {weg}).Close();
+    auto ziel = Offen(3);
+    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*server->db, *ziel->db, false);
+    ASSERT_TRUE(e.ok) << e.grund.toStdString();
+    EXPECT_EQ(e.fehlendeBilder, 1);
+    EXPECT_EQ(e.bilder, 4);
+    EXPECT_EQ(ziel->db
+                  ->SelectWert(QStringLiteral("SELECT typeof(Bild1JPEG) || typeof(Bild1PNG) FROM "
+                                              "Modelle WHERE ID = ?"),
+                               {inhalt.modellMitBildern})
+                  .toString(),
+              QStringLiteral("nullblob"));
+}
+
+// ---- The two copies as the windows run them ------------------------------------------------
+
+class KopiereDBServerTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        lokal = LokaleSammlung();
+        ziel = Offen(GetParam());
+        ziel->AlsGlobale();
+        vorher = Abbilden(*ziel->db);
+    }
+
+    Abbild Lokal()
+    {
+        auto db = gb::Datenbank::OeffneSQLite(lokal->pfad, false);
+        return Abbilden(*db);
+    }
+
+    WechselUmgebung u;
+    FortschrittMitschrift fortschritt;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> lokal;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> ziel;
+    Abbild vorher;
+};
+
+// The local file in use until now is copied without asking.
+TEST_P(KopiereDBServerTest, ThePreviousLocalFileIsCopiedWithoutADialog)
+{
+    GlobaleDaten::DatenbankTyp = 3;
+    GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(lokal->pfad);
+    EXPECT_TRUE(DBKopieren::KopiereDBServer());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_TRUE(TestUmgebung::Gesehen().dateiDialoge.isEmpty());
+    EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Lokal(), true));
+    EXPECT_EQ(fortschritt.schritte(),
+              QStringList({QStringLiteral("Zeige"), QStringLiteral("Start Copy data... /0"),
+                           QStringLiteral("Schliesse")}));
+}
+
+// Without a usable previous file the user is asked for one; no file copies nothing.
+TEST_P(KopiereDBServerTest, OtherwiseTheUserChoosesTheFile)
+{
+    struct Fall
+    {
+        int typ;
+        bool mitPfad;
+        bool dateiDa;
+    };
+    const Fall faelle[] = {{5, true, true}, {0, true, true}, {3, false, true}, {3, true, false}};
+    for (const Fall &f : faelle) {
+        for (bool waehlt : {false, true}) {
+            TestUmgebung::Zuruecksetzen();
+            ziel->AlsGlobale();
+            GlobaleDaten::DatenbankTyp = f.typ;
+            GlobaleDaten::DatenbankPfad = f.mitPfad
+                ? (f.dateiDa ? lokal->pfad : lokal->pfad + QStringLiteral(".weg"))
+                : QString();
+            if (waehlt)
+                TestUmgebung::AntworteDatei(lokal->pfad);
+            EXPECT_EQ(DBKopieren::KopiereDBServer(), waehlt);
+            QStringList meldungen {DBKopieren::ResLokaleDBWaehlen()};
+            if (!waehlt)
+                meldungen << DBKopieren::ResKeineLokaleDB();
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen, meldungen) << f.typ << waehlt;
+            EXPECT_EQ(TestUmgebung::Gesehen().dateiDialoge.size(), 1);
+            EXPECT_EQ(Abbilden(*ziel->db), waehlt ? NachKopie(Lokal(), true) : vorher);
+        }
+        // Back to the seeded state for the next case.
+        auto frisch = Offen(GetParam());
+        ASSERT_TRUE(DBKopieren::KopiereTabellen(*frisch->db, *ziel->db, false).ok);
+        vorher = Abbilden(*ziel->db);
+    }
+}
+
+// A chosen file that is no database: the check says why, and nothing is copied.
+TEST_P(KopiereDBServerTest, AFileThatIsNoDatabaseCopiesNothing)
+{
+    const QString text = QDir(u.PrefOrdner()).filePath(QStringLiteral("Notizen.rsd"));
+    QFile datei(text);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Dies ist keine Datenbank, sondern ein Text.\n");
+    datei.close();
+    GlobaleDaten::DatenbankTyp = 5;
+    TestUmgebung::AntworteDatei(text);
+    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    const QStringList meldungen = TestUmgebung::Gesehen().meldungen;
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(meldungen.at(0), DBKopieren::ResLokaleDBWaehlen());
+    EXPECT_TRUE(meldungen.at(1).contains(QStringLiteral("Notizen.rsd")));
+    EXPECT_EQ(meldungen.at(2), DBKopieren::ResKeineLokaleDB());
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+// A backup copy is refused by the version check, which ends the program: nothing is copied
+// and nothing more is said.
+TEST_P(KopiereDBServerTest, ABackupCopyEndsTheProgramWithoutCopying)
+{
+    const QString sicherung
+        = QDir(u.PrefOrdner())
+              .filePath(QStringLiteral("Trains-%1.rsd")
+                            .arg(QDate::currentDate().toString(QStringLiteral("yyMMdd"))
+                                 + QStringLiteral("1200")));
+    ASSERT_TRUE(QFile::copy(lokal->pfad, sicherung));
+    GlobaleDaten::DatenbankTyp = 3;
+    GlobaleDaten::DatenbankPfad = sicherung;
+    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+              StringUtils::ErsetzeText(DBAktualisieren::ResBackupAusgewaehlt()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().dateiDialoge.isEmpty());
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+// A failure is reported as one, with the table, and the target stays as it was.
+TEST_P(KopiereDBServerTest, AFailedCopyIsReportedAndChangesNothing)
+{
+    Verweigere(*ziel->db, QStringLiteral("Funktionen"));
+    GlobaleDaten::DatenbankTyp = 3;
+    GlobaleDaten::DatenbankPfad = lokal->pfad;
+    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    const QString meldung = TestUmgebung::Gesehen().meldungen.first();
+    EXPECT_TRUE(meldung.startsWith(DBKopieren::ResKopierFehler().section(QLatin1Char('\r'), 0, 0)));
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Funktionen: ")));
+    EXPECT_TRUE(u.Log().contains("Fehler beim Kopieren der Tabelle: Funktionen"));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+INSTANTIATE_BOTH_KINDS(KopiereDBServerTest);
+
+class KopiereDBLokalTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ziel = Offen(3);
+        ziel->AlsGlobale();
+        GlobaleDaten::DatenbankTyp = 5;
+        vorher = Abbilden(*ziel->db);
+    }
+
+    WechselUmgebung u;
+    FortschrittMitschrift fortschritt;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> ziel;
+    Abbild vorher;
+};
+
+TEST_F(KopiereDBLokalTest, AnUnreachableServerCopiesNothing)
+{
+    const QString geheim = QStringLiteral("Kopie-Pw-4711");
+    DBWechsel::InVerbindungsfelder({QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
+                                    FreierPort(), QStringLiteral("anna"), geheim});
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {DBKopieren::ResKeinServer()});
+    EXPECT_TRUE(u.Log().contains("Keine Verbindung zum Server"));
+    EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+    EXPECT_EQ(fortschritt.schritte(),
+              QStringList({QStringLiteral("Zeige"), QStringLiteral("Start Copy data... /0"),
+                           QStringLiteral("Schliesse")}));
+}
+
+TEST_F(KopiereDBLokalTest, TheServerDatabaseArrivesWhole)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto server = Offen(5);
+    Befuelle(*server->db);
+    DBWechsel::InVerbindungsfelder(TestServer(server->name));
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Abbilden(*server->db), false));
+}
+
+TEST_F(KopiereDBLokalTest, AFailedCopyIsReportedAndChangesNothing)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto server = Offen(5);
+    Befuelle(*server->db);
+    DBWechsel::InVerbindungsfelder(TestServer(server->name));
+    Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
+    vorher = Abbilden(*ziel->db);
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("Zugbildung: ")));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
