@@ -438,6 +438,11 @@ bool KopiereDBLokal()
             Hooks::Message(ResKeinServer());
             return false;
         }
+        // Columns of a newer schema than the program's would be left behind unseen.
+        if (!DBAktualisieren::Versionspruefung(server.get())) {
+            server->Close();
+            return false;
+        }
         e = KopiereTabellen(*server, *GlobaleDaten::Datenbank, false);
         server->Close();
     }

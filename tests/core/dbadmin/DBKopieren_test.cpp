@@ -111,7 +111,10 @@ TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
     auto lokal = Offen(3);
-    const Inhalt inhalt = Befuelle(*lokal->db);
+    Inhalt inhalt = Befuelle(*lokal->db);
+    lokal->db->SQLExecute(QStringLiteral("UPDATE Dokumente SET ID = '9000000000000' WHERE ID = ?"),
+                          {inhalt.doku});
+    inhalt.doku = QStringLiteral("9000000000000");
     const Abbild vorher = Abbilden(*lokal->db);
     auto server = Offen(5);
 
@@ -130,6 +133,10 @@ TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
     EXPECT_NE(rs.Integer(QStringLiteral("Bild1PNG")), rs.Integer(QStringLiteral("Bild1JPEG")));
     EXPECT_TRUE(rs.IsNull(QStringLiteral("Bild3PNG")));
     rs.Close();
+    // The server's shared ID mark lies above every copied ID, a document's too.
+    EXPECT_GE(
+        server->db->SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong(),
+        9000000000000);
 
     auto zurueck = Offen(3);
     const DBKopieren::Ergebnis her = DBKopieren::KopiereTabellen(*server->db, *zurueck->db, false);
@@ -480,5 +487,22 @@ TEST_F(KopiereDBLokalTest, AFailedCopyIsReportedAndChangesNothing)
     EXPECT_FALSE(DBKopieren::KopiereDBLokal());
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("Zugbildung: ")));
+    EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+// A server of a newer schema holds columns the copy would leave behind: refused like opening it.
+TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto server = Offen(5);
+    Befuelle(*server->db);
+    server->db->SQLExecute(QStringLiteral(
+        "UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema' AND Nummer = 1"));
+    DBWechsel::InVerbindungsfelder(TestServer(server->name));
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {StringUtils::ErsetzeText(DBAktualisieren::ResFehlerNeuer())});
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
 }
