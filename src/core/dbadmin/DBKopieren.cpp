@@ -313,7 +313,7 @@ bool melde(const Ergebnis &e)
     if (!e.tabelle.isEmpty())
         Debug::SchreibeDebug(QStringLiteral("Fehler beim Kopieren der Tabelle: ") + e.tabelle);
     Debug::SchreibeDebug(e.grund);
-    // A locked database has made the program quit already.
+    // Once a quit is under way nothing more is said.
     if (!DBWechsel::Beendet())
         Hooks::Message(StringUtils::ErsetzeText(
             ResKopierFehler(),
