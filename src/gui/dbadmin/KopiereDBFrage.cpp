@@ -1,6 +1,7 @@
 #include "gui/dbadmin/KopiereDBFrage.h"
 
 #include "core/prefs/Resourcen.h"
+#include "gui/app/Menue.h"
 #include "gui/app/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
@@ -148,5 +149,6 @@ void KopiereDBFrage::reject()
 void KopiereDBFrage::schliesse(int ergebnis)
 {
     hide();
+    Menue::AnfrageAktualisieren();
     done(ergebnis);
 }
