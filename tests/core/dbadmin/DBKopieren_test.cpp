@@ -63,6 +63,11 @@ QByteArray Spalte(gb::Datenbank &db, const QString &tabelle, const QString &spal
     return rs.AfterLastRow() ? QByteArray() : rs.Value(0).toByteArray();
 }
 
+qint64 AnzahlZeilen(gb::Datenbank &db, const QString &tabelle)
+{
+    return db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle).toLongLong();
+}
+
 } // namespace
 
 // ---- The row filter of the copy into a server ------------------------------------------------
@@ -505,4 +510,21 @@ TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {StringUtils::ErsetzeText(DBAktualisieren::ResFehlerNeuer())});
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
+}
+
+// Pictures gone on the server do not stop the copy, but the user hears of them.
+TEST_F(KopiereDBLokalTest, MissingPicturesAreReportedAfterTheCopy)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    auto server = Offen(5);
+    const Inhalt inhalt = Befuelle(*server->db);
+    server->db->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild4PNG = 2147483000 WHERE ID = ?"),
+                           {inhalt.modellOhneBilder});
+    DBWechsel::InVerbindungsfelder(TestServer(server->name));
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal());
+    EXPECT_EQ(
+        TestUmgebung::Gesehen().meldungen,
+        QStringList {StringUtils::ErsetzeText(DBKopieren::ResBilderFehlen(), QStringLiteral("1"))});
+    EXPECT_EQ(AnzahlZeilen(*ziel->db, QStringLiteral("Modelle")), 2);
 }
