@@ -543,6 +543,78 @@ TEST_P(HauptlisteTest, RowStopWithAPictureColumnWarnsInRedAndStartsAtTheTop)
     EXPECT_TRUE(teile.inArbeit->isHidden());
 }
 
+TEST_P(HauptlisteTest, TrainFilterAndDatesByValueThroughTheView)
+{
+    Spalten({s("Baureihe"), s("Kaufdatum"), s("Länge")});
+    const QString zug = fabrik->Vorgabe(s("Zugbildung"), s("Rheingold"));
+    const QString a = fabrik->Modell({{s("Baureihe"), s("A")},
+                                      {s("KaufDatum"), ModellFabrik::Datum(1999, 5, 1)},
+                                      {s("Laenge"), 16.5}});
+    const QString b = fabrik->Modell({{s("Baureihe"), s("B")},
+                                      {s("KaufDatum"), ModellFabrik::Datum(1965, 12, 31)},
+                                      {s("Laenge"), 9.0}});
+    const QString c = fabrik->Modell({{s("Baureihe"), s("C")}, {s("Laenge"), 100.0}});
+    fabrik->Zug(a, {{s("Zug"), zug}});
+    fabrik->Zug(c, {{s("Zug"), zug}});
+    ASSERT_TRUE(Baue());
+    // "31.12.1965" before "01.05.1999" whatever the text order; no date before both.
+    KlickeKopf(Spalte("Kaufdatum"));
+    EXPECT_EQ(IDs(), QStringList({c, b, a}));
+    // 9 before 16.5 before 100.
+    KlickeKopf(Spalte("Länge"));
+    EXPECT_EQ(IDs(), QStringList({b, a, c}));
+
+    filter.zug = {1, zug};
+    ASSERT_TRUE(Baue());
+    EXPECT_EQ(IDs(), QStringList({a, c}));
+    EXPECT_EQ(teile.anzahlAus->text(), s("2 Records"));
+}
+
+TEST_P(HauptlisteTest, DeleteThatFailsHalfWayLeavesEverythingAndTheList)
+{
+    Spalten({s("Baureihe")});
+    const QString a = fabrik->Modell({{s("Baureihe"), s("A")}});
+    const QString b = fabrik->Modell({{s("Baureihe"), s("B")}});
+    fabrik->Historie(a);
+    ASSERT_TRUE(Baue());
+    liste->SetzeSortSpalte(0, true);
+    box().AlleAuswaehlen();
+    // The database refuses to delete the second model (deleted first: the bottom row).
+    if (pg()) {
+        db().SQLExecute(s("CREATE FUNCTION nein() RETURNS trigger LANGUAGE plpgsql AS "
+                          "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"));
+        db().SQLExecute(s("CREATE TRIGGER nein BEFORE DELETE ON Modelle FOR EACH ROW "
+                          "WHEN (OLD.ID = '%1') EXECUTE FUNCTION nein()")
+                            .arg(a));
+    } else {
+        db().SQLExecute(s("CREATE TRIGGER nein BEFORE DELETE ON Modelle FOR EACH ROW "
+                          "WHEN (OLD.ID = '%1') BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                            .arg(a));
+    }
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_THROW(liste->Loesche(), gb::DBFehler);
+    EXPECT_EQ(Anzahl("Modelle"), 2);
+    EXPECT_EQ(Anzahl("Historie"), 1);
+    EXPECT_EQ(Anzahl("Geloescht"), 0);
+    EXPECT_EQ(IDs(), QStringList({a, b}));
+}
+
+TEST_P(HauptlisteTest, BuildThatFailsKeepsThePreviousListAndReportsTheError)
+{
+    Spalten({s("Baureihe")});
+    const QString a = fabrik->Modell({{s("Baureihe"), s("A")}});
+    ASSERT_TRUE(Baue());
+    db().SQLExecute(s("ALTER TABLE Modelle RENAME TO Weg"));
+    EXPECT_FALSE(Baue());
+    EXPECT_EQ(IDs(), QStringList({a}));
+    EXPECT_EQ(teile.anzahlAus->text(), s("1  Record"));
+    EXPECT_TRUE(teile.inArbeit->isHidden());
+    // The unhandled-error path: one message, the database closed, the program on its way out.
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+    EXPECT_FALSE(db().IsOpen());
+}
+
 TEST_P(HauptlisteTest, BadStoredValuesStillBuildTheList)
 {
     Spalten({s("Baureihe"), s("Hersteller"), s("Kategorie 1"), s("Bild 1")});
