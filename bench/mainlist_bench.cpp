@@ -1,6 +1,9 @@
 // Building the main list (query, in-memory filters, cells, sort) for 10,000 and 100,000 models
 // on SQLite, with the columns of a new database and with 61 columns of every kind, against the
-// bare main-list query in the same run; re-sorting a built list; the memory a list holds.
+// bare main-list query in the same run; re-sorting a built list; the memory a list holds; and
+// the same through the window's list box (Hauptliste): the build handed to the view in one
+// reset, re-sorting by a heading click, and, for comparison, copying every cell into rows of
+// the list box's own.
 //
 //   build/bench/bench_mainlist [--benchmark_filter=...]
 
@@ -12,11 +15,15 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "gui/mainwindow/Hauptliste.h"
+#include "gui/ui/CopyListe.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -284,6 +291,149 @@ void BM_ListBuildPictures(benchmark::State &state)
     state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
 }
 
+// The main window's parts in a shown widget, with the list's columns set in the list-column
+// table as the window's column set-up reads them.
+struct Ansicht
+{
+    explicit Ansicht(gb::Datenbank &db, const QStringList &titel)
+    {
+        db.SQLExecute(s("DELETE FROM ListenAusgabe WHERE Bereich = 1"));
+        ModellFabrik fabrik(db);
+        for (int i = 0; i < titel.size(); ++i)
+            fabrik.ListenSpalte(i + 1, titel.at(i), 1);
+        fenster.resize(1200, 800);
+        teile.liste = new CopyListe(&fenster);
+        teile.liste->setGeometry(10, 10, 1180, 700);
+        teile.anzahlAus = new QLabel(&fenster);
+        teile.inArbeit = new QWidget(&fenster);
+        teile.einfuegen = new QPushButton(&fenster);
+        teile.aendern = new QPushButton(&fenster);
+        teile.loeschen = new QPushButton(&fenster);
+        teile.kopieren = new QPushButton(&fenster);
+        liste = std::make_unique<Hauptliste>(teile);
+        liste->ErstelleModellTitel();
+        fenster.show();
+        QApplication::processEvents();
+    }
+    ~Ansicht() { liste.reset(); }
+    QWidget fenster;
+    HauptlisteTeile teile;
+    std::unique_ptr<Hauptliste> liste;
+};
+
+// The whole refresh as the window runs it: build, one reset of the view, the view laid out
+// and painted once.
+void BM_ListView(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    Bestand &b = bestand(anzahl);
+    const QStringList titel = spalten(int(state.range(1)));
+    Ansicht a(*b.db, titel);
+    qint64 rssZuwachs = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Start from an empty view, as the first build does, and measure what stays.
+        a.teile.liste->Leeren();
+        const qint64 vorher = rss();
+        state.ResumeTiming();
+        a.liste->Aktualisiere({});
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (a.liste->GetListAnzahl() != anzahl || a.teile.liste->ZeilenAnzahl() != anzahl)
+            state.SkipWithError("wrong row count");
+        bytes = a.liste->Tabelle().Speicherbedarf();
+        rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
+        state.ResumeTiming();
+    }
+    state.counters["columns"] = double(titel.size());
+    state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
+// Only the hand-over: a built table shown by the list box in one reset, laid out and painted.
+void BM_ViewReset(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    Bestand &b = bestand(anzahl);
+    const QStringList titel = spalten(int(state.range(1)));
+    Ansicht a(*b.db, titel);
+    a.liste->Aktualisiere({});
+    QApplication::processEvents();
+    struct Quelle : ListBoxQuelle
+    {
+        explicit Quelle(const ModellListe::Tabelle &t)
+            : t(t)
+        {
+        }
+        int ZeilenAnzahl() const override { return t.ZeilenAnzahl(); }
+        QString Text(int z, int sp) const override { return t.Text(z, sp); }
+        bool Sortiere(int, bool, std::vector<int> &) override { return false; }
+        const ModellListe::Tabelle &t;
+    };
+    for (auto _ : state) {
+        a.teile.liste->SetzeQuelle(std::make_shared<Quelle>(a.liste->Tabelle()));
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
+// For comparison: every cell copied into the list box's own rows (texts and the hidden ID).
+void BM_ViewCopyCells(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    Bestand &b = bestand(anzahl);
+    const QStringList titel = spalten(int(state.range(1)));
+    Ansicht a(*b.db, titel);
+    a.liste->Aktualisiere({});
+    const ModellListe::Tabelle &t = a.liste->Tabelle();
+    qint64 rssZuwachs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.teile.liste->Leeren();
+        const qint64 vorher = rss();
+        state.ResumeTiming();
+        std::vector<ListBoxZeile> zeilen;
+        zeilen.reserve(std::size_t(t.ZeilenAnzahl()));
+        for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
+            QStringList zellen;
+            zellen.reserve(t.SpaltenAnzahl() + 1);
+            for (int sp = 0; sp <= t.SpaltenAnzahl(); ++sp)
+                zellen << t.Text(r, sp);
+            zeilen.emplace_back(std::move(zellen));
+        }
+        a.teile.liste->Fuelle(std::move(zeilen));
+        QApplication::processEvents();
+        state.PauseTiming();
+        rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
+        state.ResumeTiming();
+    }
+    state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
+// A heading click on a shown list of every column: the table sorts, the view follows its
+// selection and repaints.
+void BM_ViewReSort(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    Bestand &b = bestand(anzahl);
+    const QStringList titel = alleSpalten();
+    Ansicht a(*b.db, titel);
+    a.liste->Aktualisiere({});
+    a.teile.liste->SetzeAuswahlIndex(anzahl / 2);
+    QApplication::processEvents();
+    static const char *const ziele[] = {"Baureihe", "Gesellschaft", "Kaufpreis", "Kaufdatum"};
+    const int spalte = int(titel.indexOf(s(ziele[state.range(1)])));
+    for (auto _ : state) {
+        a.liste->Hauptliste_HeaderPressed(spalte);
+        QApplication::processEvents();
+    }
+    state.SetLabel(ziele[state.range(1)]);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
 } // namespace
 
 BENCHMARK(BM_BareQuery)
@@ -303,10 +453,29 @@ BENCHMARK(BM_ReSort)
     ->ArgNames({"models", "column"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListBuildPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListView)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"models", "every"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewReset)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"models", "every"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewCopyCells)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"models", "every"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewReSort)
+    ->ArgsProduct({{100000}, {0, 1, 2, 3}})
+    ->ArgNames({"models", "column"})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The list box needs a GUI; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

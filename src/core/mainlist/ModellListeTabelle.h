@@ -87,6 +87,12 @@ public:
     // query in both directions. A column outside the list restores the order of the query.
     void Sortiere(int s, bool aufsteigend);
     int SortSpalte() const { return m_sortSpalte; }
+    // The place of row r (as shown) in the order of the query; the same row keeps it across
+    // sorts, so a view can follow its selection through one.
+    int QuellZeile(int r) const
+    {
+        return r >= 0 && r < ZeilenAnzahl() ? m_ordnung[std::size_t(r)] : -1;
+    }
     bool Aufsteigend() const { return m_aufsteigend; }
 
     // The build ended at the row stop: a picture column is shown and 500 rows were reached.

@@ -1,21 +1,136 @@
 #include "gui/mainwindow/Hauptliste.h"
 
+#include "core/mainlist/ModellListeEreignisse.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "gui/app/FensterRoutinen.h"
+#include "gui/app/Schutz.h"
+#include "gui/editor/ModellBearbeiten.h"
+#include "gui/ui/CMRoutinen.h"
 #include "gui/ui/CopyListe.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Eingabe.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
-// A first, plain binding: the list shows the built texts. Painting, sorting by heading clicks,
-// the list's events and the record actions join it later.
+namespace {
+
+using ModellListe::Tabelle;
+
+// The built table as the list box reads it: no cell is copied.
+class TabellenQuelle : public ListBoxQuelle
+{
+public:
+    explicit TabellenQuelle(std::shared_ptr<ModellListe::Tabelle> t)
+        : m_t(std::move(t))
+    {
+    }
+
+    int ZeilenAnzahl() const override { return m_t->ZeilenAnzahl(); }
+    QString Text(int zeile, int spalte) const override { return m_t->Text(zeile, spalte); }
+    int Ausrichtung(int zeile, int spalte) const override
+    {
+        if (spalte < 0 || spalte >= m_t->SpaltenAnzahl())
+            return 0;
+        switch (m_t->AusrichtungVon(zeile, spalte)) {
+        case ModellListe::Ausrichtung::Rechts:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case ModellListe::Ausrichtung::Zentriert:
+            return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        case ModellListe::Ausrichtung::Standard:
+            break;
+        }
+        return 0;
+    }
+    QVariant ZellTag(int zeile, int spalte) const override
+    {
+        const QImage bild = m_t->Bild(zeile, spalte);
+        return bild.isNull() ? QVariant() : QVariant(bild);
+    }
+    bool Sortiere(int spalte, bool aufsteigend, std::vector<int> &vorher) override
+    {
+        const int n = m_t->ZeilenAnzahl();
+        // Where each row of the query stood before, so the view can follow its rows.
+        std::vector<int> platz(std::size_t(n), -1);
+        for (int r = 0; r < n; ++r) {
+            const int q = m_t->QuellZeile(r);
+            if (q >= 0 && q < n)
+                platz[std::size_t(q)] = r;
+        }
+        m_t->Sortiere(spalte, aufsteigend);
+        vorher.assign(std::size_t(n), -1);
+        for (int r = 0; r < n; ++r) {
+            const int q = m_t->QuellZeile(r);
+            vorher[std::size_t(r)] = q >= 0 && q < n ? platz[std::size_t(q)] : -1;
+        }
+        return true;
+    }
+
+private:
+    std::shared_ptr<ModellListe::Tabelle> m_t;
+};
+
+// The list box as the record actions see it.
+class ListenAdapter : public ModelleAktionen::Liste
+{
+public:
+    ListenAdapter(CopyListe *liste, const std::shared_ptr<ModellListe::Tabelle> *tabelle)
+        : m_liste(liste)
+        , m_tabelle(tabelle)
+    {
+    }
+    int ZeilenAnzahl() const override { return m_liste ? m_liste->ZeilenAnzahl() : 0; }
+    int AusgewaehltAnzahl() const override { return m_liste ? m_liste->AuswahlAnzahl() : 0; }
+    // The current row while it is selected, else the first selected row.
+    int AktuelleZeile() const override
+    {
+        if (!m_liste)
+            return -1;
+        const int aktuell = m_liste->Modell()->ZeileVon(m_liste->currentIndex());
+        if (aktuell >= 0 && m_liste->Ausgewaehlt(aktuell))
+            return aktuell;
+        return m_liste->AuswahlIndex();
+    }
+    bool IstAusgewaehlt(int zeile) const override { return m_liste && m_liste->Ausgewaehlt(zeile); }
+    void Abwaehlen(int zeile) override
+    {
+        if (m_liste)
+            m_liste->SetzeAusgewaehlt(zeile, false);
+    }
+    // From the built table itself, whatever the list box's column count says.
+    QString ID(int zeile) const override { return (*m_tabelle)->ID(zeile); }
+
+private:
+    QPointer<CopyListe> m_liste;
+    const std::shared_ptr<ModellListe::Tabelle> *m_tabelle;
+};
+
+const QString listenName = QStringLiteral("ModellListe");
+
+} // namespace
+
 struct Hauptliste::Daten
 {
     HauptlisteTeile teile;
     ModellListe::Spalten spalten;
-    ModellListe::Tabelle tabelle;
+    std::shared_ptr<ModellListe::Tabelle> tabelle = std::make_shared<ModellListe::Tabelle>();
+    ModellListe::FilterWerte letzterFilter;
     int sortSpalte = -1;
     bool aufsteigend = true;
+    std::unique_ptr<ListenAdapter> adapter;
+    std::unique_ptr<ModelleAktionen::Aktionen> aktionen;
+    // While a pasted list is copied, the rebuild waits for the last model.
+    bool aufgeschoben = false;
+    bool neubauGeplant = false;
+    // Pictures scaled to their cells, by picture and size.
+    QHash<QString, QPixmap> bildCache;
 };
 
 Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
@@ -23,22 +138,141 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
     , d(std::make_unique<Daten>())
 {
     d->teile = std::move(teile);
+    d->adapter = std::make_unique<ListenAdapter>(d->teile.liste, &d->tabelle);
+
+    ModelleAktionen::Rueckrufe r;
+    r.knoepfe = [this](const ModelleAktionen::Knoepfe &k) {
+        const HauptlisteTeile &t = d->teile;
+        // In this order: Change, Insert, Delete, Copy.
+        if (t.aendern)
+            t.aendern->setEnabled(k.aendern);
+        if (t.einfuegen)
+            t.einfuegen->setEnabled(k.einfuegen);
+        if (t.loeschen)
+            t.loeschen->setEnabled(k.loeschen);
+        if (t.kopieren)
+            t.kopieren->setEnabled(k.kopieren);
+    };
+    r.einfuegen = [](const ModelleAktionen::EinfuegeWerte &w) {
+        ModellBearbeiten &editor = Fenster::ModellBearbeiten();
+        editor.hide();
+        editor.SetzeEinfuegen(w.baureihe, w.haendler, w.gesellschaft, w.epoche, w.hersteller, w.ort,
+                              w.bewertung, w.kategorie1, w.protokoll, w.kategorie2, w.kategorie3,
+                              w.kategorie4, w.kategorie5);
+        editor.show();
+    };
+    r.aendern = [](const QString &id, int position) {
+        ModellBearbeiten &editor = Fenster::ModellBearbeiten();
+        editor.hide();
+        editor.SetzeAendern(id, position);
+        editor.show();
+    };
+    r.frageLoeschen = [] { return DialogHilfsroutinen::HazardLoeschen(); };
+    r.aktualisiere = [this] {
+        if (d->aufgeschoben)
+            planeNeubau();
+        else
+            baueNeu();
+    };
+    r.aktualisiereFenster = [] { DialogHilfsroutinen::AktualisiereFenster(); };
+    d->aktionen = std::make_unique<ModelleAktionen::Aktionen>(*d->adapter, std::move(r));
+
+    if (CopyListe *liste = d->teile.liste) {
+        liste->SetzeName(listenName);
+        // The handler below jumps; the list's own jump would search a second time.
+        liste->SetzeTippSprung(false);
+        liste->Change = [this] { Hauptliste_Change(); };
+        liste->CellClick
+            = [this](int z, int s, int x, int y) { return Hauptliste_CellClick(z, s, x, y); };
+        liste->DoubleClick = [this] { Hauptliste_DoubleClick(); };
+        liste->KeyDown = [this](const QString &taste) { return Hauptliste_KeyDown(taste); };
+        liste->MouseDown = [this](int x, int y) { return Hauptliste_MouseDown(x, y); };
+        liste->HeaderPressed = [this](int s) { return Hauptliste_HeaderPressed(s); };
+        liste->CellBackgroundPaint = [this](QPainter &g, int z, int s, const QRect &r) {
+            return Hauptliste_CellBackgroundPaint(g, z, s, r);
+        };
+        liste->CellTextPaint = [this](QPainter &g, int z, int s, const QRect &r) {
+            return Hauptliste_CellTextPaint(g, z, s, r);
+        };
+    }
+
+    CopyListe::SetzeKopierer(listenName, [this](const QString &id) {
+        // After a failed copy the program is on its way out: copy nothing more.
+        if (Hooks::QuitRequested())
+            return;
+        d->aufgeschoben = true;
+        Schutz::Ausfuehren([&] { d->aktionen->KopiereModell(id); });
+        d->aufgeschoben = false;
+    });
 }
 
-Hauptliste::~Hauptliste() = default;
+Hauptliste::~Hauptliste()
+{
+    CopyListe::SetzeKopierer(listenName, nullptr);
+    if (CopyListe *liste = d->teile.liste) {
+        liste->Change = nullptr;
+        liste->CellClick = nullptr;
+        liste->DoubleClick = nullptr;
+        liste->KeyDown = nullptr;
+        liste->MouseDown = nullptr;
+        liste->HeaderPressed = nullptr;
+        liste->CellBackgroundPaint = nullptr;
+        liste->CellTextPaint = nullptr;
+    }
+}
+
+// ---- Columns --------------------------------------------------------------------------------
 
 void Hauptliste::ErstelleModellTitel()
 {
+    ModellListe::Spalten neu;
     try {
-        d->spalten = ModellListe::ErstelleModellTitel();
+        neu = ModellListe::ErstelleModellTitel();
     } catch (const gb::DBFehler &) {
-        d->spalten = {};
+        // No list-column table to read: the columns stay as they are.
+        return;
     }
+    const bool anders = neu.titelNamen != d->spalten.titelNamen;
+    d->spalten = std::move(neu);
+    CopyListe *liste = d->teile.liste;
+    if (anders) {
+        // The rows on screen belong to the old columns; a build follows.
+        d->tabelle = std::make_shared<ModellListe::Tabelle>();
+        d->bildCache.clear();
+        if (liste)
+            liste->Leeren();
+        if (d->sortSpalte >= d->spalten.titelNamen.size())
+            d->sortSpalte = -1;
+    }
+    if (!liste)
+        return;
+    const int n = int(d->spalten.titelNamen.size());
+    liste->SetzeSpaltenAnzahl(n);
+    for (int s = 0; s < n; ++s) {
+        const ModellListe::Feld *feld = ModellListe::FeldZu(d->spalten.titelNamen.at(s));
+        Qt::Alignment a = Qt::AlignLeft;
+        if (feld) {
+            const ModellListe::Ausrichtung aus = ModellListe::AusrichtungVon(feld->art);
+            if (aus == ModellListe::Ausrichtung::Rechts)
+                a = Qt::AlignRight;
+            else if (aus == ModellListe::Ausrichtung::Zentriert)
+                a = Qt::AlignHCenter;
+        }
+        liste->SetzeSpaltenAusrichtung(s, a);
+        liste->SetzeSortierbar(s, true);
+    }
+    SetzeKategorienTitel();
+    if (n > 0)
+        FensterRoutinen::TesteSpaltenWerte(liste);
 }
 
 void Hauptliste::SetzeKategorienTitel()
 {
     ModellListe::SetzeKategorienTitel(d->spalten);
+    if (CopyListe *liste = d->teile.liste) {
+        for (int s = 0; s < d->spalten.ueberschriften.size(); ++s)
+            liste->SetzeUeberschrift(s, d->spalten.ueberschriften.at(s));
+    }
 }
 
 const QStringList &Hauptliste::TitelNamen() const
@@ -48,72 +282,296 @@ const QStringList &Hauptliste::TitelNamen() const
 
 int Hauptliste::BilderAnzahl() const
 {
-    return d->tabelle.BilderAnzahl();
+    return d->tabelle->BilderAnzahl();
 }
+
+// ---- Build ----------------------------------------------------------------------------------
 
 bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
 {
-    ModellListe::Tabelle neu;
+    QWidget *inArbeit = d->teile.inArbeit;
+    if (inArbeit) {
+        inArbeit->show();
+        inArbeit->repaint();
+    }
+    d->letzterFilter = filter;
+    auto neu = std::make_shared<ModellListe::Tabelle>();
     try {
-        neu = ModellListe::ErstelleListe(d->spalten.titelNamen, filter, d->sortSpalte,
-                                         d->aufsteigend);
-    } catch (const gb::DBFehler &) {
+        *neu = ModellListe::ErstelleListe(d->spalten.titelNamen, filter, d->sortSpalte,
+                                          d->aufsteigend);
+    } catch (const gb::DBFehler &e) {
+        if (inArbeit)
+            inArbeit->hide();
+        Schutz::Unbehandelt(e.message());
         return false;
     }
-    d->tabelle = std::move(neu);
-    CopyListe *liste = d->teile.liste;
-    if (liste) {
-        liste->SetzeSpaltenAnzahl(d->spalten.titelNamen.size());
-        for (int s = 0; s < d->spalten.ueberschriften.size(); ++s)
-            liste->SetzeUeberschrift(s, d->spalten.ueberschriften.at(s));
-        std::vector<ListBoxZeile> zeilen;
-        zeilen.reserve(std::size_t(d->tabelle.ZeilenAnzahl()));
-        for (int r = 0; r < d->tabelle.ZeilenAnzahl(); ++r) {
-            QStringList zellen;
-            for (int s = 0; s < d->tabelle.SpaltenAnzahl(); ++s)
-                zellen << d->tabelle.Text(r, s);
-            zeilen.emplace_back(zellen, d->tabelle.ID(r));
-        }
-        liste->Fuelle(std::move(zeilen));
+    d->tabelle = neu;
+    d->bildCache.clear();
+
+    if (CopyListe *liste = d->teile.liste) {
+        const ModellListe::Darstellung &stil = neu->Stil();
+        // "System" is the platform's font: only the size changes then.
+        const QString schrift
+            = stil.schriftArt.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+            ? QString()
+            : stil.schriftArt;
+        liste->SetzeSchrift(schrift, int(std::clamp<qint64>(stil.schriftGroesse, 0, 200)));
+        if (liste->SpaltenAnzahl() != std::max(1, neu->SpaltenAnzahl()))
+            liste->SetzeSpaltenAnzahl(neu->SpaltenAnzahl());
+        liste->SetzeSortierSpalte(neu->SortSpalte(), neu->Aufsteigend());
+        // After the row stop the list starts at its top.
+        liste->SetzeQuelle(std::make_shared<TabellenQuelle>(neu), !neu->ZeilenStopp());
     }
-    if (d->teile.anzahlAus) {
-        const ModellListe::Anzeige anzeige = ModellListe::AnzahlAusgabe(d->tabelle, filter);
-        d->teile.anzahlAus->setText(anzeige.text);
-    }
+    zeigeAnzahl(ModellListe::AnzahlAusgabe(*neu, filter));
+    if (inArbeit)
+        inArbeit->hide();
+    DimButtons();
     return true;
+}
+
+void Hauptliste::zeigeAnzahl(const ModellListe::Anzeige &anzeige)
+{
+    QLabel *label = d->teile.anzahlAus;
+    if (!label)
+        return;
+    label->setText(anzeige.text);
+    QPalette p = label->palette();
+    if (anzeige.farbe.isValid() && anzeige.farbe != GlobaleDaten::Schwarz) {
+        p.setColor(QPalette::WindowText,
+                   DialogHilfsroutinen::DunkelModus() ? GlobaleDaten::HellRot : anzeige.farbe);
+    } else {
+        // Black is the label's own text colour, which stays readable in dark mode.
+        p.setColor(QPalette::WindowText,
+                   label->parentWidget()
+                       ? label->parentWidget()->palette().color(QPalette::WindowText)
+                       : QPalette().color(QPalette::WindowText));
+    }
+    label->setPalette(p);
+}
+
+void Hauptliste::baueNeu()
+{
+    d->neubauGeplant = false;
+    if (d->teile.aktualisiere)
+        d->teile.aktualisiere();
+    else
+        Aktualisiere(d->letzterFilter);
+}
+
+void Hauptliste::planeNeubau()
+{
+    if (d->neubauGeplant)
+        return;
+    d->neubauGeplant = true;
+    QTimer::singleShot(0, this, [this] {
+        if (d->neubauGeplant)
+            Schutz::Ausfuehren([this] { baueNeu(); });
+    });
 }
 
 const ModellListe::Tabelle &Hauptliste::Tabelle() const
 {
-    return d->tabelle;
+    return *d->tabelle;
 }
+
+QString Hauptliste::GetID(int zeile) const
+{
+    return d->tabelle->ID(zeile);
+}
+
+int Hauptliste::GetListAnzahl() const
+{
+    return d->tabelle->ZeilenAnzahl();
+}
+
+// ---- Sorting --------------------------------------------------------------------------------
 
 int Hauptliste::SortSpalte() const
 {
     return d->sortSpalte;
 }
 
+bool Hauptliste::Aufsteigend() const
+{
+    return d->aufsteigend;
+}
+
 void Hauptliste::SetzeSortSpalte(int spalte, bool aufsteigend)
 {
     d->sortSpalte = spalte;
     d->aufsteigend = aufsteigend;
+    CopyListe *liste = d->teile.liste;
+    if (!liste || d->tabelle->ZeilenAnzahl() == 0)
+        return;
+    liste->SetzeSortierSpalte(spalte, aufsteigend);
+    if (spalte >= 0) {
+        liste->Sortiere();
+    } else {
+        // The order of the query again, shown with one reset.
+        d->tabelle->Sortiere(-1, aufsteigend);
+        liste->SetzeQuelle(std::make_shared<TabellenQuelle>(d->tabelle));
+    }
 }
 
-void Hauptliste::DimButtons() {}
+bool Hauptliste::Hauptliste_HeaderPressed(int spalte)
+{
+    CopyListe *liste = d->teile.liste;
+    if (!liste || spalte < 0 || spalte >= d->spalten.titelNamen.size())
+        return true;
+    const bool aufsteigend = spalte == d->sortSpalte ? !d->aufsteigend : true;
+    d->sortSpalte = spalte;
+    d->aufsteigend = aufsteigend;
+    liste->SetzeSortierSpalte(spalte, aufsteigend);
+    liste->Sortiere();
+    Q_EMIT SortierungGeaendert(spalte, aufsteigend);
+    return true;
+}
 
-void Hauptliste::Einfuege() {}
+// ---- Record actions -------------------------------------------------------------------------
+
+ModelleAktionen::Aktionen &Hauptliste::Aktionen()
+{
+    return *d->aktionen;
+}
+
+void Hauptliste::DimButtons()
+{
+    d->aktionen->DimButtons();
+}
+
+void Hauptliste::Einfuege()
+{
+    d->aktionen->Einfuege(d->teile.einfuegeWerte ? d->teile.einfuegeWerte()
+                                                 : ModelleAktionen::EinfuegeWerte {});
+}
 
 bool Hauptliste::Aendere()
 {
-    return false;
+    return d->aktionen->Aendere();
 }
 
 bool Hauptliste::Loesche()
 {
-    return false;
+    return d->aktionen->Loesche();
 }
 
 QString Hauptliste::KopiereModell()
 {
-    return QString();
+    return d->aktionen->KopiereModell();
+}
+
+QString Hauptliste::KopiereModell(const QString &id)
+{
+    return d->aktionen->KopiereModell(id);
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+namespace {
+bool aktiv(const QPushButton *knopf)
+{
+    return knopf && knopf->isEnabled();
+}
+} // namespace
+
+void Hauptliste::Hauptliste_Change()
+{
+    DimButtons();
+}
+
+bool Hauptliste::Hauptliste_CellClick(int, int, int, int)
+{
+    return ModellListe::KlickVerbraucht(aktiv(d->teile.einfuegen));
+}
+
+void Hauptliste::Hauptliste_DoubleClick()
+{
+    if (ModellListe::DoppelklickAendert(aktiv(d->teile.aendern)))
+        Aendere();
+}
+
+bool Hauptliste::Hauptliste_KeyDown(const QString &taste)
+{
+    if (taste.size() != 1)
+        return false;
+    int qtKey = 0;
+    switch (taste.at(0).unicode()) {
+    case Eingabe::Rechts:
+        qtKey = Qt::Key_Right;
+        break;
+    case Eingabe::Hoch:
+        qtKey = Qt::Key_Up;
+        break;
+    case Eingabe::Runter:
+        qtKey = Qt::Key_Down;
+        break;
+    default:
+        break;
+    }
+    const ModellListe::TastenFolge f
+        = ModellListe::Taste(*d->tabelle, qtKey, taste, aktiv(d->teile.einfuegen));
+    if (f.sprungZeile >= 0) {
+        if (CopyListe *liste = d->teile.liste) {
+            liste->SetzeScrollPosition(f.sprungZeile);
+            liste->viewport()->update();
+        }
+    }
+    return f.verbraucht;
+}
+
+bool Hauptliste::Hauptliste_MouseDown(int, int)
+{
+    CopyListe *liste = d->teile.liste;
+    if (!liste || !liste->isEnabled())
+        return false;
+    const HauptlisteTeile &t = d->teile;
+    const qint64 code = CMRoutinen::CMListe(aktiv(t.einfuegen), aktiv(t.aendern), aktiv(t.loeschen),
+                                            aktiv(t.kopieren));
+    switch (ModellListe::KontextAktion(int(code))) {
+    case ModellListe::Aktion::Einfuegen:
+        Einfuege();
+        break;
+    case ModellListe::Aktion::Aendern:
+        Aendere();
+        break;
+    case ModellListe::Aktion::Loeschen:
+        Loesche();
+        break;
+    case ModellListe::Aktion::Kopieren:
+        KopiereModell();
+        break;
+    case ModellListe::Aktion::Keine:
+        break;
+    }
+    return false;
+}
+
+bool Hauptliste::Hauptliste_CellBackgroundPaint(QPainter &g, int zeile, int, const QRect &r)
+{
+    const std::optional<QColor> farbe
+        = ModellListe::ZeilenHintergrund(*d->tabelle, zeile, DialogHilfsroutinen::DunkelModus());
+    if (farbe && farbe->isValid())
+        g.fillRect(r, *farbe);
+    return false;
+}
+
+bool Hauptliste::Hauptliste_CellTextPaint(QPainter &g, int zeile, int spalte, const QRect &r)
+{
+    const QImage bild = d->tabelle->Bild(zeile, spalte);
+    if (bild.isNull())
+        return false;
+    const QSize groesse = ModellListe::BildZeichenGroesse(bild.size(), r.size());
+    if (groesse.isEmpty())
+        return false;
+    const QString schluessel = QStringLiteral("%1/%2x%3")
+                                   .arg(bild.cacheKey())
+                                   .arg(groesse.width())
+                                   .arg(groesse.height());
+    auto it = d->bildCache.constFind(schluessel);
+    if (it == d->bildCache.cend())
+        it = d->bildCache.insert(schluessel,
+                                 QPixmap::fromImage(bild.scaled(groesse, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation)));
+    g.drawPixmap(ModellListe::BildRand, ModellListe::BildRand, it.value());
+    return false;
 }

@@ -11,7 +11,9 @@
 
 class CopyListe;
 class QLabel;
+class QPainter;
 class QPushButton;
+class QRect;
 class QWidget;
 
 // The controls of the main window that the main list drives. The window owns them.
@@ -26,11 +28,18 @@ struct HauptlisteTeile
     QPushButton *kopieren = nullptr;
     // What a new model takes over from the filter panel.
     std::function<ModelleAktionen::EinfuegeWerte()> einfuegeWerte;
+    // The window's own refresh (remember the panel's filter, check it, build): run after a
+    // delete or a copy. Without it the list is built again with the filter of its last build.
+    std::function<void()> aktualisiere;
 };
 
 // Binds the main list built in core (ModellListe) to the window's list box and buttons: the
 // columns and headings, a build with the panel's filter handed to the view in one reset, the
 // count label, sorting, painting, the list's events and the four record actions.
+//
+// The list box shows the built table as it is (no copy of its cells); its hidden slot past the
+// shown columns holds each row's record ID. Pasting a copied model list into any list named
+// "ModellListe" deep-copies the models through the newest Hauptliste.
 class Hauptliste : public QObject
 {
     Q_OBJECT
@@ -39,7 +48,9 @@ public:
     explicit Hauptliste(HauptlisteTeile teile, QObject *parent = nullptr);
     ~Hauptliste() override;
 
-    // The shown columns from the list-column table, with their headings.
+    // The shown columns from the list-column table, with their headings. When the table cannot
+    // be read the columns stay as they were. Changed columns empty the list until the next
+    // build.
     void ErstelleModellTitel();
     // The category columns take the user's names of the category levels.
     void SetzeKategorienTitel();
@@ -51,18 +62,49 @@ public:
     bool Aktualisiere(const ModellListe::FilterWerte &filter);
     const ModellListe::Tabelle &Tabelle() const;
 
-    // The sort column (-1: the query's order) and direction used by the next build.
+    // The record ID of a row as shown, and the number of rows (the model editor steps with
+    // them). A row outside the list gives an empty text.
+    QString GetID(int zeile) const;
+    int GetListAnzahl() const;
+
+    // The sort column (-1: the query's order) and direction used by the next build. Setting it
+    // also sorts the list on screen.
     int SortSpalte() const;
+    bool Aufsteigend() const;
     void SetzeSortSpalte(int spalte, bool aufsteigend = true);
 
-    // The record actions and the button rule.
+    // The record actions and the button rule. A database error of a delete or a copy passes on
+    // as gb::DBFehler, with nothing of the operation written; the caller's guard takes it.
     void DimButtons();
     void Einfuege();
     bool Aendere();
     bool Loesche();
+    // Copies the model of the one selected row; the copy's ID, empty when none was made.
     QString KopiereModell();
+    // Copies the model with that ID (the paste of a copied model list).
+    QString KopiereModell(const QString &id);
+
+    ModelleAktionen::Aktionen &Aktionen();
+
+    // The list's event handlers (installed on the list box; public for the window and tests).
+    void Hauptliste_Change();
+    bool Hauptliste_CellClick(int zeile, int spalte, int x, int y);
+    void Hauptliste_DoubleClick();
+    bool Hauptliste_KeyDown(const QString &taste);
+    bool Hauptliste_MouseDown(int x, int y);
+    bool Hauptliste_HeaderPressed(int spalte);
+    bool Hauptliste_CellBackgroundPaint(QPainter &g, int zeile, int spalte, const QRect &r);
+    bool Hauptliste_CellTextPaint(QPainter &g, int zeile, int spalte, const QRect &r);
+
+Q_SIGNALS:
+    // The user sorted by a heading; the window stores the column for the next start.
+    void SortierungGeaendert(int spalte, bool aufsteigend);
 
 private:
+    void baueNeu();
+    void planeNeubau();
+    void zeigeAnzahl(const ModellListe::Anzeige &anzeige);
+
     struct Daten;
     std::unique_ptr<Daten> d;
 };

@@ -29,8 +29,7 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        const auto *k = m_liste->m_modell->KnotenVon(index);
-        const int zeile = m_liste->m_modell->SichtbarIndex(k);
+        const int zeile = m_liste->m_modell->ZeileVon(index);
         const int spalte = index.column();
         const QRect r = option.rect;
         const QRect zelle(0, 0, r.width(), r.height());
@@ -393,6 +392,22 @@ void ListBox::Fuelle(std::vector<ListBoxZeile> zeilen)
     EndeAufbau();
 }
 
+void ListBox::SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle, bool scrollBehalten)
+{
+    m_aufbau = false;
+    m_neu.clear();
+    const int oben = ZeilenAnzahl() > 0 ? ScrollPosition() : -1;
+    const int links = ZeilenAnzahl() > 0 ? ScrollPositionX() : -1;
+    const bool hatteAuswahl = selectionModel() && selectionModel()->hasSelection();
+    m_changeStumm = true;
+    m_modell->SetzeQuelle(std::move(quelle));
+    m_changeStumm = false;
+    m_letzte = ZeilenAnzahl() - 1;
+    ScrollWiederherstellen(scrollBehalten ? oben : -1, scrollBehalten ? links : -1);
+    if (hatteAuswahl)
+        RufeChange();
+}
+
 void ListBox::ScrollWiederherstellen(int oben, int links)
 {
     doItemsLayout();
@@ -406,6 +421,8 @@ void ListBox::ScrollWiederherstellen(int oben, int links)
 
 QString ListBox::Zelle(int zeile, int spalte) const
 {
+    if (const ListBoxQuelle *q = m_modell->Quelle(); q && !m_aufbau)
+        return zeile >= 0 && zeile < q->ZeilenAnzahl() ? q->Text(zeile, spalte) : QString();
     const auto *z = Zeile(zeile);
     return z ? z->Zelle(spalte) : QString();
 }
@@ -420,6 +437,8 @@ void ListBox::SetzeZelle(int zeile, int spalte, const QString &text)
 
 QVariant ListBox::ZeilenTag(int zeile) const
 {
+    if (const ListBoxQuelle *q = m_modell->Quelle(); q && !m_aufbau)
+        return zeile >= 0 && zeile < q->ZeilenAnzahl() ? q->ZeilenTag(zeile) : QVariant();
     const auto *z = Zeile(zeile);
     return z ? z->tag : QVariant();
 }
@@ -432,6 +451,8 @@ void ListBox::SetzeZeilenTag(int zeile, const QVariant &tag)
 
 QVariant ListBox::ZellTag(int zeile, int spalte) const
 {
+    if (const ListBoxQuelle *q = m_modell->Quelle(); q && !m_aufbau)
+        return zeile >= 0 && zeile < q->ZeilenAnzahl() ? q->ZellTag(zeile, spalte) : QVariant();
     const auto *z = Zeile(zeile);
     const auto *x = z ? z->ExtrasOderNull() : nullptr;
     return x ? x->zellTags.value(spalte) : QVariant();
@@ -478,7 +499,7 @@ void ListBox::SetzeHaken(int zeile, int spalte, bool an)
 
 void ListBox::BearbeiteZelle(int zeile, int spalte)
 {
-    const QModelIndex i = m_modell->IndexVon(m_modell->Sichtbar(zeile), spalte);
+    const QModelIndex i = m_modell->ZeilenIndex(zeile, spalte);
     if (i.isValid()) {
         setCurrentIndex(i);
         edit(i);
@@ -551,13 +572,13 @@ void ListBox::SetzeMehrfachAuswahl(bool an)
 
 bool ListBox::Ausgewaehlt(int zeile) const
 {
-    const QModelIndex i = m_modell->IndexVon(m_modell->Sichtbar(zeile));
+    const QModelIndex i = m_modell->ZeilenIndex(zeile);
     return i.isValid() && selectionModel()->isRowSelected(i.row(), i.parent());
 }
 
 void ListBox::SetzeAusgewaehlt(int zeile, bool an)
 {
-    const QModelIndex i = m_modell->IndexVon(m_modell->Sichtbar(zeile));
+    const QModelIndex i = m_modell->ZeilenIndex(zeile);
     if (!i.isValid())
         return;
     if (an && selectionMode() == QAbstractItemView::SingleSelection) {
@@ -578,7 +599,7 @@ int ListBox::AuswahlIndex() const
 
 void ListBox::SetzeAuswahlIndex(int zeile)
 {
-    const QModelIndex i = m_modell->IndexVon(m_modell->Sichtbar(zeile));
+    const QModelIndex i = m_modell->ZeilenIndex(zeile);
     if (!i.isValid()) {
         selectionModel()->clearSelection();
         return;
@@ -725,7 +746,7 @@ bool ListBox::Sprung(const QString &taste)
 
 int ListBox::ZeileBei(const QPoint &p) const
 {
-    return m_modell->SichtbarIndex(m_modell->KnotenVon(indexAt(p)));
+    return m_modell->ZeileVon(indexAt(p));
 }
 
 int ListBox::SpalteBei(const QPoint &p) const
@@ -766,7 +787,7 @@ void ListBox::mousePressEvent(QMouseEvent *e)
     if (CellClick) {
         const QModelIndex i = indexAt(p);
         if (i.isValid()) {
-            const int zeile = m_modell->SichtbarIndex(m_modell->KnotenVon(i));
+            const int zeile = m_modell->ZeileVon(i);
             const QRect r = visualRect(i);
             if (Schutz::Ergebnis(false, [&] {
                     return CellClick(zeile, i.column(), p.x() - r.left(), p.y() - r.top());

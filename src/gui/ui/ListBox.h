@@ -71,6 +71,12 @@ public:
     bool ImAufbau() const { return m_aufbau; }
     // The same in one call.
     void Fuelle(std::vector<ListBoxZeile> zeilen);
+    // Shows a table as it is, without copying its cells (see ListBoxQuelle), in one model
+    // reset; the rows come in the source's order and a heading click sorts through it. The
+    // scroll position stays unless scrollBehalten is false (then the list starts at the top).
+    // Cells of a source are read-only; filling or adding rows replaces it.
+    void SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle, bool scrollBehalten = true);
+    ListBoxQuelle *Quelle() const { return m_modell->Quelle(); }
 
     QString Zelle(int zeile, int spalte) const;
     void SetzeZelle(int zeile, int spalte, const QString &text);

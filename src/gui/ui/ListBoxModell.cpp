@@ -51,6 +51,12 @@ ListBoxModell::~ListBoxModell() = default;
 
 QModelIndex ListBoxModell::index(int row, int column, const QModelIndex &parent) const
 {
+    if (m_quelle) {
+        if (parent.isValid() || row < 0 || column < 0 || column >= m_spalten
+            || row >= m_quelle->ZeilenAnzahl())
+            return {};
+        return createIndex(row, column, const_cast<Knoten *>(&m_wurzel));
+    }
     Knoten *p = parent.isValid() ? KnotenVon(parent) : const_cast<Knoten *>(&m_wurzel);
     if (!p || row < 0 || column < 0 || column >= m_spalten || row >= int(p->kinder.size()))
         return {};
@@ -71,6 +77,8 @@ int ListBoxModell::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
         return 0;
+    if (m_quelle)
+        return parent.isValid() ? 0 : m_quelle->ZeilenAnzahl();
     const Knoten *p = parent.isValid() ? KnotenVon(parent) : &m_wurzel;
     return p ? int(p->kinder.size()) : 0;
 }
@@ -82,6 +90,8 @@ int ListBoxModell::columnCount(const QModelIndex &) const
 
 bool ListBoxModell::hasChildren(const QModelIndex &parent) const
 {
+    if (m_quelle)
+        return !parent.isValid() && m_quelle->ZeilenAnzahl() > 0;
     if (!parent.isValid())
         return !m_wurzel.kinder.empty();
     if (parent.column() != 0)
@@ -121,6 +131,19 @@ int ListBoxModell::ZellArtVon(const Knoten *k, int spalte) const
 
 QVariant ListBoxModell::data(const QModelIndex &index, int role) const
 {
+    if (m_quelle) {
+        if (!index.isValid() || index.model() != this)
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_quelle->Text(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole) {
+            int a = m_quelle->Ausrichtung(index.row(), index.column());
+            if (a == 0)
+                a = SpaltenAusrichtung(index.column());
+            return a != 0 ? QVariant(a) : QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+        }
+        return {};
+    }
     const Knoten *k = KnotenVon(index);
     if (!k)
         return {};
@@ -171,6 +194,9 @@ bool ListBoxModell::setData(const QModelIndex &index, const QVariant &value, int
 
 Qt::ItemFlags ListBoxModell::flags(const QModelIndex &index) const
 {
+    if (m_quelle)
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
     const Knoten *k = KnotenVon(index);
     if (!k)
         return Qt::NoItemFlags;
@@ -228,6 +254,12 @@ void ListBoxModell::SetzeUeberschrift(int spalte, const QString &text)
 void ListBoxModell::SetzeSpaltenAusrichtung(int spalte, int ausrichtung)
 {
     m_ausrichtung[spalte] = ausrichtung;
+    if (m_quelle) {
+        if (m_quelle->ZeilenAnzahl() > 0 && spalte < m_spalten)
+            Q_EMIT dataChanged(index(0, spalte), index(m_quelle->ZeilenAnzahl() - 1, spalte),
+                               {Qt::TextAlignmentRole});
+        return;
+    }
     if (!m_wurzel.kinder.empty() && spalte < m_spalten)
         Q_EMIT dataChanged(index(0, spalte), index(int(m_wurzel.kinder.size()) - 1, spalte),
                            {Qt::TextAlignmentRole});
@@ -274,6 +306,8 @@ void ListBoxModell::SichtbarNeu() const
 
 int ListBoxModell::SichtbarAnzahl() const
 {
+    if (m_quelle)
+        return m_quelle->ZeilenAnzahl();
     if (!m_hierarchie)
         return int(m_wurzel.kinder.size());
     if (m_sichtbarAlt)
@@ -303,7 +337,38 @@ int ListBoxModell::SichtbarIndex(const Knoten *k) const
     return m_sichtbarPos.value(k, -1);
 }
 
+QModelIndex ListBoxModell::ZeilenIndex(int zeile, int spalte) const
+{
+    if (m_quelle)
+        return index(zeile, spalte);
+    return IndexVon(Sichtbar(zeile), spalte);
+}
+
+int ListBoxModell::ZeileVon(const QModelIndex &i) const
+{
+    if (m_quelle)
+        return i.isValid() && i.model() == this && !i.parent().isValid() ? i.row() : -1;
+    return SichtbarIndex(KnotenVon(i));
+}
+
 // --- Changing rows --------------------------------------------------------------------------
+
+void ListBoxModell::SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle)
+{
+    beginResetModel();
+    m_wurzel.kinder.clear();
+    m_hierarchie = false;
+    m_sichtbarAlt = true;
+    m_quelle = std::move(quelle);
+    endResetModel();
+}
+
+// Rows of our own replace a source: the view is told in one reset.
+void ListBoxModell::QuelleBeenden()
+{
+    if (m_quelle)
+        SetzeQuelle(nullptr);
+}
 
 void ListBoxModell::Renummeriere(Knoten *eltern, int ab)
 {
@@ -314,6 +379,7 @@ void ListBoxModell::Renummeriere(Knoten *eltern, int ab)
 void ListBoxModell::Fuelle(std::vector<ListBoxZeile> zeilen, bool anfuegen)
 {
     beginResetModel();
+    m_quelle.reset();
     if (!anfuegen) {
         m_wurzel.kinder.clear();
         m_hierarchie = false;
@@ -334,6 +400,7 @@ void ListBoxModell::Fuelle(std::vector<ListBoxZeile> zeilen, bool anfuegen)
 
 ListBoxModell::Knoten *ListBoxModell::Hinzufuegen(Knoten *eltern, ListBoxZeile zeile)
 {
+    QuelleBeenden();
     if (!eltern)
         eltern = &m_wurzel;
     const int reihe = int(eltern->kinder.size());
@@ -354,6 +421,7 @@ ListBoxModell::Knoten *ListBoxModell::Hinzufuegen(Knoten *eltern, ListBoxZeile z
 
 ListBoxModell::Knoten *ListBoxModell::Einfuegen(int vorZeile, ListBoxZeile zeile)
 {
+    QuelleBeenden();
     Knoten *vor = Sichtbar(vorZeile);
     if (!vor)
         return Hinzufuegen(nullptr, std::move(zeile));
@@ -473,8 +541,39 @@ void ListBoxModell::SortiereKinder(Knoten *eltern, int spalte, bool aufsteigend,
             SortiereKinder(k.get(), spalte, aufsteigend, hook);
 }
 
+void ListBoxModell::SortiereQuelle(int spalte, bool aufsteigend)
+{
+    std::vector<int> vorher;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (!m_quelle->Sortiere(spalte, aufsteigend, vorher)) {
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        return;
+    }
+    // The selection and the current row follow their rows.
+    std::vector<int> neuePos(vorher.size(), -1);
+    for (size_t n = 0; n < vorher.size(); ++n) {
+        if (vorher[n] >= 0 && size_t(vorher[n]) < neuePos.size())
+            neuePos[size_t(vorher[n])] = int(n);
+    }
+    const QModelIndexList alt = persistentIndexList();
+    QModelIndexList neu;
+    neu.reserve(alt.size());
+    for (const auto &i : alt) {
+        const int r = i.row();
+        const int z = r >= 0 && size_t(r) < neuePos.size() ? neuePos[size_t(r)] : -1;
+        neu.append(z >= 0 ? index(z, i.column()) : QModelIndex());
+    }
+    changePersistentIndexList(alt, neu);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void ListBoxModell::Sortiere(int spalte, bool aufsteigend, const SortHook &hook)
 {
+    if (m_quelle) {
+        if (spalte >= 0 && m_quelle->ZeilenAnzahl() > 0)
+            SortiereQuelle(spalte, aufsteigend);
+        return;
+    }
     if (spalte < 0 || m_wurzel.kinder.empty())
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/ListBoxQuelle.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QString>
@@ -114,6 +116,15 @@ public:
     Knoten *KnotenVon(const QModelIndex &index) const;
     bool HatHierarchie() const { return m_hierarchie; }
 
+    // The model index of a visible row (also of a source's row) and back; -1 for none.
+    QModelIndex ZeilenIndex(int zeile, int spalte = 0) const;
+    int ZeileVon(const QModelIndex &index) const;
+
+    // Shows the table of a source in place of the rows, in one model reset; nullptr ends it
+    // (no rows then). Filling or adding rows ends it as well.
+    void SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle);
+    ListBoxQuelle *Quelle() const { return m_quelle.get(); }
+
     // Replaces all rows (or appends to them) in one model reset.
     void Fuelle(std::vector<ListBoxZeile> zeilen, bool anfuegen);
     // Appends one row under the parent (nullptr: the top level) with a row insertion.
@@ -138,6 +149,8 @@ private:
     void Renummeriere(Knoten *eltern, int ab);
     void SichtbarNeu() const;
     void SortiereKinder(Knoten *eltern, int spalte, bool aufsteigend, const SortHook &hook);
+    void SortiereQuelle(int spalte, bool aufsteigend);
+    void QuelleBeenden();
 
     Knoten m_wurzel;
     int m_spalten = 1;
@@ -148,4 +161,5 @@ private:
     mutable std::vector<Knoten *> m_sichtbar;
     mutable QHash<const Knoten *, int> m_sichtbarPos;
     mutable bool m_sichtbarAlt = true;
+    std::shared_ptr<ListBoxQuelle> m_quelle;
 };

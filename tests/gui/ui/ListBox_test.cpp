@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 std::vector<ListBoxZeile> Zeilen(int n, int spalten = 3)
@@ -343,6 +346,106 @@ TEST_F(ListBoxTest, ContextualClickIsKnownInsideTheMouseHook)
     EXPECT_EQ(kontext, (QList<bool> {true, false}));
     EXPECT_FALSE(Eingabe::KontextKlick());
     EXPECT_EQ(liste.AuswahlIndex(), -1); // swallowed
+}
+
+// A table of its own: texts made from the row's number, sorted by a key per row.
+class TestQuelle : public ListBoxQuelle
+{
+public:
+    explicit TestQuelle(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            ordnung.push_back(i);
+    }
+    int ZeilenAnzahl() const override { return int(ordnung.size()); }
+    QString Text(int zeile, int spalte) const override
+    {
+        if (zeile < 0 || zeile >= ZeilenAnzahl())
+            return {};
+        const int i = ordnung[size_t(zeile)];
+        if (spalte == 0)
+            return QStringLiteral("w%1").arg(i % 3); // equal keys for stability
+        if (spalte == 2)
+            return QString::number(5000 + i); // the record ID past the shown columns
+        return QStringLiteral("r%1").arg(i);
+    }
+    int Ausrichtung(int, int spalte) const override
+    {
+        return spalte == 1 ? int(Qt::AlignRight | Qt::AlignVCenter) : 0;
+    }
+    QVariant ZellTag(int zeile, int spalte) const override
+    {
+        return spalte == 1 ? QVariant(ordnung[size_t(zeile)]) : QVariant();
+    }
+    bool Sortiere(int spalte, bool aufsteigend, std::vector<int> &vorher) override
+    {
+        ++sortiert;
+        std::vector<int> reihe(ordnung.size());
+        std::iota(reihe.begin(), reihe.end(), 0);
+        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+            const QString ta = Text(a, spalte), tb = Text(b, spalte);
+            return aufsteigend ? ta < tb : tb < ta;
+        });
+        std::vector<int> neu;
+        for (int r : reihe)
+            neu.push_back(ordnung[size_t(r)]);
+        ordnung = neu;
+        vorher = reihe;
+        return true;
+    }
+    std::vector<int> ordnung;
+    int sortiert = 0;
+};
+
+TEST_F(ListBoxTest, SourceIsShownWithoutCopyingAndSortsThroughItselfKeepingTheSelection)
+{
+    liste.SetzeSpaltenAnzahl(2);
+    liste.show();
+    QAbstractItemModelTester pruefer(liste.Modell(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    liste.Fuelle(Zeilen(300, 2));
+    liste.SetzeScrollPosition(120);
+    QSignalSpy reset(liste.Modell(), &QAbstractItemModel::modelReset);
+    auto quelle = std::make_shared<TestQuelle>(200);
+    liste.SetzeQuelle(quelle);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(liste.Quelle(), quelle.get());
+    EXPECT_EQ(liste.ZeilenAnzahl(), 200);
+    EXPECT_EQ(liste.ScrollPosition(), 120);
+    EXPECT_EQ(liste.Zelle(7, 1), QStringLiteral("r7"));
+    EXPECT_EQ(liste.Zelle(7, 2), QStringLiteral("5007")); // hidden slot
+    EXPECT_EQ(liste.ZellTag(7, 1).toInt(), 7);
+    EXPECT_FALSE(liste.Modell()->index(7, 2).isValid());
+    EXPECT_EQ(liste.Modell()->data(liste.Modell()->index(7, 1), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(liste.Modell()->data(liste.Modell()->index(7, 0)).toString(), QStringLiteral("w1"));
+
+    liste.SetzeAusgewaehlt(4, true); // "r4", key w1
+    liste.SetzeAusgewaehlt(5, true); // "r5", key w2
+    liste.header()->sectionClicked(0);
+    EXPECT_EQ(quelle->sortiert, 1);
+    // Stable: w0 rows in their old order, then w1 ...
+    EXPECT_EQ(liste.Zelle(0, 1), QStringLiteral("r0"));
+    EXPECT_EQ(liste.Zelle(1, 1), QStringLiteral("r3"));
+    std::vector<QString> gewaehlt;
+    for (int r : liste.AusgewaehlteZeilen())
+        gewaehlt.push_back(liste.Zelle(r, 1));
+    EXPECT_EQ(gewaehlt, (std::vector<QString> {QStringLiteral("r4"), QStringLiteral("r5")}));
+
+    // Cells of a source are read-only; rows of our own replace it.
+    liste.SetzeZelle(0, 1, QStringLiteral("x"));
+    EXPECT_EQ(liste.Zelle(0, 1), QStringLiteral("r0"));
+    liste.ZeileHinzufuegen({QStringLiteral("eigen")});
+    EXPECT_EQ(liste.Quelle(), nullptr);
+    EXPECT_EQ(liste.ZeilenAnzahl(), 1);
+
+    // Without keeping the scroll position the list starts at the top.
+    liste.SetzeQuelle(std::make_shared<TestQuelle>(200));
+    liste.SetzeScrollPosition(90);
+    liste.SetzeQuelle(std::make_shared<TestQuelle>(200), false);
+    EXPECT_EQ(liste.ScrollPosition(), 0);
+    liste.Leeren();
+    EXPECT_EQ(liste.Quelle(), nullptr);
 }
 
 TEST_F(ListBoxTest, HundredThousandRowsBuildInOneReset)
