@@ -215,3 +215,22 @@ TEST_F(DBErrorDebugTest, LockedDatabaseTellsOfTheOtherInstanceAndQuits)
     EXPECT_TRUE(Hooks::QuitRequested());
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
 }
+
+// A SQLSTATE made only of digits is no SQLite code: 22021 read as a number would end in the
+// locked code 5 and end the program as if a second copy were running.
+TEST(DBErrorDebugServer, AllDigitStateIsAnOrdinaryError)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::FrischeDatenbank f(gb::DBTyp::PostgreSQL);
+    for (const char *sql : {"SELECT convert_from('\\xff'::bytea, 'UTF8')", // 22021
+                            "SELECT 1/0", // 22012
+                            "SELECT * FROM fehlt"}) { // 42P01
+        ASSERT_FALSE(f.db->TryExecute(QString::fromLatin1(sql))) << sql;
+        EXPECT_NE(f.db->ErrorCode(), gb::DBFehlerGesperrt) << sql;
+        EXPECT_TRUE(Debug::DBErrorDebug(f.db.get())) << sql;
+    }
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(Hooks::QuitRequested());
+}

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -109,6 +110,9 @@ public:
     static QString UnhandledMeldung(const QString &meldung);
     // The maker's forum (a fixed address, not localised).
     static QString ForumURL();
+    // A web or mail address as it is handed to the desktop: an http or https address with a
+    // host, or a mailto address; anything else gives an empty QUrl.
+    static QUrl WebAdresse(const QString &text);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
@@ -118,6 +122,7 @@ private:
     void ApplicationAddMenuHandlers();
     void Binde(const QString &name, Handlerfn fn);
     void QuitAnfrage();
+    static void OeffneWebAdresse(const QString &text);
     void Beende();
     // The about box doubles as the splash window while start-up runs.
     void ZeigeSplash();
