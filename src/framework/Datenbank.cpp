@@ -61,13 +61,11 @@ DBFehler::DBFehler(int code, const QString &message)
     : std::runtime_error(message.toStdString())
     , m_code(code)
     , m_message(message)
-{
-}
+{}
 
 KeineDatenbank::KeineDatenbank()
     : DBFehler(-1, QStringLiteral("No database is open"))
-{
-}
+{}
 
 // ---------------------------------------------------------------------------------------------
 // RowSet
