@@ -697,8 +697,9 @@ TEST(WebAdresse, OnlyWebAndMailAddressesReachTheDesktopUnchanged)
     for (const Fall &f : faelle) {
         const QUrl url = app::WebAdresse(QString::fromLatin1(f.text));
         EXPECT_EQ(!url.isEmpty(), f.angenommen) << f.text;
-        if (f.angenommen)
+        if (f.angenommen) {
             EXPECT_EQ(url.toString(), QString::fromLatin1(f.text)) << f.text;
+        }
     }
 }
 
