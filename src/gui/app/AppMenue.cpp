@@ -31,6 +31,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <unistd.h>
+
 void app::Binde(const QString &name, Handlerfn fn)
 {
     m_handler.insert(name, fn);
@@ -149,6 +151,24 @@ bool app::AppleAbout_Action()
     return false;
 }
 
+namespace {
+
+// A folder of ours alone: made by this run and still owned by us, not a link, and open to
+// nobody else (the temporary folder's cleaner may have removed it and someone else may have
+// taken its name since).
+bool privaterOrdner(const QString &pfad)
+{
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    const auto fremd = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid())
+        && !(info.permissions() & fremd);
+}
+
+} // namespace
+
 bool app::HelpMenueDoku_Action()
 {
     if (!GlobaleDaten::DokuAvailable)
@@ -158,7 +178,7 @@ bool app::HelpMenueDoku_Action()
     // unpredictable name and for its owner only, so that nobody can plant a file or a link
     // under the name the copy takes.
     static QString ordner;
-    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
+    if (!privaterOrdner(ordner)) {
         QTemporaryDir neu(
             QDir(QDir::tempPath()).filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
         if (!neu.isValid())

@@ -671,7 +671,23 @@ TEST_F(StartTest, HelpMenuOpensTheMakersPagesAndTheUserGuideCopy)
                   & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
               QFileDevice::Permissions());
+
+    // A folder of that name that others may write is not used again.
+    ASSERT_TRUE(QFile::setPermissions(ordner.absoluteFilePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                                          | QFileDevice::ExeOther));
+    geoeffnet.clear();
+    Lauf([&](app &) {
+        waehle("HelpMenueDoku");
+        Hooks::RequestQuit();
+    });
+    ASSERT_EQ(geoeffnet.size(), 1);
+    const QFileInfo neu(geoeffnet.first().toLocalFile());
+    EXPECT_NE(neu.absolutePath(), kopie.absolutePath());
+    EXPECT_EQ(lies(neu.filePath()), QByteArray("%PDF-1.4 Anleitung"));
     QDir(ordner.absoluteFilePath()).removeRecursively();
+    QDir(neu.absolutePath()).removeRecursively();
 }
 
 TEST(WebAdresse, OnlyWebAndMailAddressesReachTheDesktopUnchanged)
