@@ -234,3 +234,27 @@ TEST(DBErrorDebugServer, AllDigitStateIsAnOrdinaryError)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_FALSE(Hooks::QuitRequested());
 }
+
+// On a server several copies of the program work at once: a statement that waited too long
+// for another connection's lock is an ordinary failure, not a second copy to quit.
+TEST(DBErrorDebugServer, LockWaitOnTheServerIsNoSecondCopy)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::FrischeDatenbank f(gb::DBTyp::PostgreSQL);
+    f.db->SQLExecute(QStringLiteral("CREATE TABLE t (ID TEXT)"));
+    gb::DatenbankPtr andere = f.ZweiteVerbindung();
+    ASSERT_TRUE(andere->Begin());
+    andere->SQLExecute(QStringLiteral("LOCK TABLE t IN ACCESS EXCLUSIVE MODE"));
+    f.db->SQLExecute(QStringLiteral("SET lock_timeout = '200ms'"));
+    ASSERT_FALSE(f.db->TryExecute(QStringLiteral("INSERT INTO t (ID) VALUES (?)"), {1}));
+    ASSERT_EQ(f.db->ErrorCode(), gb::DBFehlerGesperrt);
+    andere->Rollback();
+    andere->Close();
+    EXPECT_TRUE(Debug::DBErrorDebug(f.db.get()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(Hooks::QuitRequested());
+    // The connection goes on working.
+    EXPECT_TRUE(f.db->TryExecute(QStringLiteral("INSERT INTO t (ID) VALUES (?)"), {2}));
+}
