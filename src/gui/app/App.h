@@ -34,6 +34,9 @@ public:
     // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
     // exit code, also when start-up ended with a quit before the event loop ran.
     int Ausfuehren();
+    // Files the desktop hands over at launch (a file association passes them as arguments);
+    // each that names a file reaches Event_OpenDocument once the event loop runs.
+    void SetzeDokumente(const QStringList &dateien) { m_dokumente = dateien; }
 
     // ---- Events ----------------------------------------------------------------------------
     void Event_OpenDocument(const QString &datei);
@@ -129,6 +132,7 @@ private:
     void SchliesseSplash(bool schliessen);
 
     Startoptionen m_optionen;
+    QStringList m_dokumente;
     QHash<QString, Handlerfn> m_handler;
     QStringList m_reihenfolge;
     bool m_inExec = false;

@@ -163,6 +163,7 @@ protected:
         Debug::SetzeAusgabe(false, QString());
         systemLog.clear();
         app anwendung({programm, home});
+        anwendung.SetzeDokumente(dokumente);
         schleife = false;
         QTimer start;
         start.setSingleShot(true);
@@ -223,6 +224,7 @@ protected:
     QStringList protokoll;
     int freigegeben = 0;
     bool schleife = false;
+    QStringList dokumente;
 };
 
 TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
@@ -606,6 +608,36 @@ TEST_F(StartTest, OpenedDocumentsStartOnlyTheSynchronisationImport)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent(),
                             app::ResOpenByEvent()}));
+}
+
+TEST_F(StartTest, FilesNamedAtLaunchAreOpenedOnceTheProgramRuns)
+{
+    MitDatenbank(home);
+    const QString mml = QDir(dir.path()).filePath(QStringLiteral("Export.mml"));
+    const QString rsd = QDir(dir.path()).filePath(QStringLiteral("Sammlung.rsd"));
+    for (const QString &pfad : {mml, rsd}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Arguments that name no file (options, missing files) are passed over.
+    dokumente = {QStringLiteral("--gtest_filter=*"), mml,
+                 QDir(dir.path()).filePath(QStringLiteral("fehlt.mml")), rsd, dir.path()};
+    Lauf([&](app &) {
+        QCoreApplication::sendPostedEvents();
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent()}));
+
+    // A start that ends before the event loop opens nothing.
+    TestUmgebung::Zuruecksetzen();
+    ASSERT_TRUE(QFile::remove(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))));
+    ASSERT_TRUE(QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    dokumente = {mml};
+    Lauf();
+    EXPECT_FALSE(schleife);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {StringUtils::ErsetzeText(app::ResFehlerPrefSchreibgeschuetzt())});
 }
 
 TEST_F(StartTest, HelpMenuOpensTheMakersPagesAndTheUserGuideCopy)
