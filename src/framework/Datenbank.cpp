@@ -30,12 +30,18 @@ QString nextConnectionName()
 int nativeCode(const QSqlError &e)
 {
     const QString native = e.nativeErrorCode();
+    // A SQLSTATE has five characters, SQLite's codes at most four digits. Read as a number,
+    // an all-digit SQLSTATE such as 42501 or 22021 would end in the locked code 5 and quit
+    // the program as if a second copy were running.
+    if (native.size() == 5) {
+        if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
+            return DBFehlerGesperrt;
+        return -1;
+    }
     bool ok = false;
     const int n = native.toInt(&ok);
     if (ok)
         return n & 0xff ? (n & 0xff) : n;
-    if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
-        return DBFehlerGesperrt;
     return e.type() == QSqlError::NoError ? 0 : -1;
 }
 

@@ -145,7 +145,10 @@ bool DBErrorDebug(gb::Datenbank *db)
     if (!db || !db->Error())
         return false;
     SchreibeDebug(db->ErrorMessage());
-    if (db->ErrorCode() == gb::DBFehlerGesperrt) {
+    // Only a local file locked by another connection means a second copy of the program; on a
+    // server several copies work at once, and a lock wait or deadlock there is an ordinary
+    // failure of that statement.
+    if (db->ErrorCode() == gb::DBFehlerGesperrt && !db->IstPostgreSQL()) {
         Hooks::Message(Programm::MitName(ResDBLocked()));
         Hooks::RequestQuit();
     }

@@ -215,3 +215,46 @@ TEST_F(DBErrorDebugTest, LockedDatabaseTellsOfTheOtherInstanceAndQuits)
     EXPECT_TRUE(Hooks::QuitRequested());
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
 }
+
+// A SQLSTATE made only of digits is no SQLite code: 22021 read as a number would end in the
+// locked code 5 and end the program as if a second copy were running.
+TEST(DBErrorDebugServer, AllDigitStateIsAnOrdinaryError)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::FrischeDatenbank f(gb::DBTyp::PostgreSQL);
+    for (const char *sql : {"SELECT convert_from('\\xff'::bytea, 'UTF8')", // 22021
+                            "SELECT 1/0", // 22012
+                            "SELECT * FROM fehlt"}) { // 42P01
+        ASSERT_FALSE(f.db->TryExecute(QString::fromLatin1(sql))) << sql;
+        EXPECT_NE(f.db->ErrorCode(), gb::DBFehlerGesperrt) << sql;
+        EXPECT_TRUE(Debug::DBErrorDebug(f.db.get())) << sql;
+    }
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(Hooks::QuitRequested());
+}
+
+// On a server several copies of the program work at once: a statement that waited too long
+// for another connection's lock is an ordinary failure, not a second copy to quit.
+TEST(DBErrorDebugServer, LockWaitOnTheServerIsNoSecondCopy)
+{
+    if (!TestUmgebung::HatPostgreSQL())
+        GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::FrischeDatenbank f(gb::DBTyp::PostgreSQL);
+    f.db->SQLExecute(QStringLiteral("CREATE TABLE t (ID TEXT)"));
+    gb::DatenbankPtr andere = f.ZweiteVerbindung();
+    ASSERT_TRUE(andere->Begin());
+    andere->SQLExecute(QStringLiteral("LOCK TABLE t IN ACCESS EXCLUSIVE MODE"));
+    f.db->SQLExecute(QStringLiteral("SET lock_timeout = '200ms'"));
+    ASSERT_FALSE(f.db->TryExecute(QStringLiteral("INSERT INTO t (ID) VALUES (?)"), {1}));
+    ASSERT_EQ(f.db->ErrorCode(), gb::DBFehlerGesperrt);
+    andere->Rollback();
+    andere->Close();
+    EXPECT_TRUE(Debug::DBErrorDebug(f.db.get()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(Hooks::QuitRequested());
+    // The connection goes on working.
+    EXPECT_TRUE(f.db->TryExecute(QStringLiteral("INSERT INTO t (ID) VALUES (?)"), {2}));
+}

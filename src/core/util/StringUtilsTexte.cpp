@@ -146,8 +146,10 @@ QString GetProgVersion()
 
 QString LongVersion()
 {
-    // __DATE__ is "Mmm dd yyyy", so the text ends with the year of the build.
-    return GetProgVersion() + QStringLiteral(", ") + QString::fromLatin1(__DATE__);
+    // Ends in the year of this version (read back by GetProgJahr), not of the build: the
+    // about box's year must not change when the same version is built again.
+    return GetProgVersion() + QStringLiteral(" (") + QString::number(GB_VERSION_BUILD)
+        + QStringLiteral("), 2024");
 }
 
 QString GetProgJahr()

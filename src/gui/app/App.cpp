@@ -21,9 +21,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWindow>
@@ -107,6 +107,7 @@ int Starte(int argc, char **argv)
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
     app anwendung;
+    anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();
 }
 
@@ -170,6 +171,11 @@ int app::Ausfuehren()
     Schutz::Ausfuehren([this] { Event_Open(); });
     // A quit asked for during start-up ends the run here: the event loop would not see it.
     if (!Hooks::QuitRequested()) {
+        // The program has no options of its own: an argument counts only when it names a file.
+        for (const QString &datei : std::as_const(m_dokumente)) {
+            if (QFileInfo(datei).isFile())
+                QCoreApplication::postEvent(qApp, new QFileOpenEvent(datei));
+        }
         m_inExec = true;
         QApplication::exec();
         m_inExec = false;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -33,6 +34,9 @@ public:
     // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
     // exit code, also when start-up ended with a quit before the event loop ran.
     int Ausfuehren();
+    // Files the desktop hands over at launch (a file association passes them as arguments);
+    // each that names a file reaches Event_OpenDocument once the event loop runs.
+    void SetzeDokumente(const QStringList &dateien) { m_dokumente = dateien; }
 
     // ---- Events ----------------------------------------------------------------------------
     void Event_OpenDocument(const QString &datei);
@@ -109,6 +113,9 @@ public:
     static QString UnhandledMeldung(const QString &meldung);
     // The maker's forum (a fixed address, not localised).
     static QString ForumURL();
+    // A web or mail address as it is handed to the desktop: an http or https address with a
+    // host, or a mailto address; anything else gives an empty QUrl.
+    static QUrl WebAdresse(const QString &text);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
@@ -118,12 +125,14 @@ private:
     void ApplicationAddMenuHandlers();
     void Binde(const QString &name, Handlerfn fn);
     void QuitAnfrage();
+    static void OeffneWebAdresse(const QString &text);
     void Beende();
     // The about box doubles as the splash window while start-up runs.
     void ZeigeSplash();
     void SchliesseSplash(bool schliessen);
 
     Startoptionen m_optionen;
+    QStringList m_dokumente;
     QHash<QString, Handlerfn> m_handler;
     QStringList m_reihenfolge;
     bool m_inExec = false;

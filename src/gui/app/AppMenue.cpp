@@ -8,7 +8,9 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
 #include "gui/app/HauptMenue.h"
@@ -22,10 +24,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+
+#include <unistd.h>
 
 void app::Binde(const QString &name, Handlerfn fn)
 {
@@ -145,17 +151,73 @@ bool app::AppleAbout_Action()
     return false;
 }
 
+namespace {
+
+// A folder of ours alone: made by this run and still owned by us, not a link, and open to
+// nobody else (the temporary folder's cleaner may have removed it and someone else may have
+// taken its name since).
+bool privaterOrdner(const QString &pfad)
+{
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    const auto fremd = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.isDir() && !info.isSymLink() && info.ownerId() == uint(::geteuid())
+        && !(info.permissions() & fremd);
+}
+
+} // namespace
+
 bool app::HelpMenueDoku_Action()
 {
     if (!GlobaleDaten::DokuAvailable)
         return false;
-    // A copy in the temporary folder, so that the viewer never holds the installed guide.
-    const QString ziel = QDir(QDir::tempPath()).filePath(GlobaleDaten::DokuDatei());
+    // A copy, so that the viewer never holds the installed guide. The temporary folder is
+    // shared with every user: the copy goes into a folder of this run's own, made with an
+    // unpredictable name and for its owner only, so that nobody can plant a file or a link
+    // under the name the copy takes.
+    static QString ordner;
+    if (!privaterOrdner(ordner)) {
+        QTemporaryDir neu(
+            QDir(QDir::tempPath()).filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
+        if (!neu.isValid())
+            return false;
+        neu.setAutoRemove(false);
+        ordner = neu.path();
+    }
+    const QString ziel = QDir(ordner).filePath(GlobaleDaten::DokuDatei());
     QFile::remove(ziel);
-    if (!QFile::copy(Hilfsroutinen::DokuPfad(), ziel) || !QFile::exists(ziel))
+    if (!QFile::copy(Hilfsroutinen::DokuPfad(), ziel) || !QFileInfo(ziel).isFile())
         return false;
     Desktop::Oeffne(QUrl::fromLocalFile(ziel));
     return false;
+}
+
+QUrl app::WebAdresse(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return QUrl();
+    const QString schema = url.scheme().toLower();
+    if ((schema == QLatin1String("http") || schema == QLatin1String("https"))
+        && !url.host().isEmpty())
+        return url;
+    if (schema == QLatin1String("mailto") && !url.path().isEmpty())
+        return url;
+    return QUrl();
+}
+
+void app::OeffneWebAdresse(const QString &text)
+{
+    // The addresses are localisable texts: a translation must not be able to hand the desktop
+    // a file or a program to start.
+    const QUrl url = WebAdresse(text);
+    if (url.isEmpty()) {
+        Debug::SchreibeDebug(QStringLiteral("Keine Webadresse: ") + text);
+        return;
+    }
+    Desktop::Oeffne(url);
 }
 
 bool app::UpdateTesten_Action()
@@ -167,31 +229,31 @@ bool app::UpdateTesten_Action()
 
 bool app::AutorWeb_Action()
 {
-    Desktop::Oeffne(QUrl(GlobaleDaten::AutorURL()));
+    OeffneWebAdresse(GlobaleDaten::AutorURL());
     return false;
 }
 
 bool app::AutorMail_Action()
 {
-    Desktop::Oeffne(QUrl(StringUtils::ErsetzeText(GlobaleDaten::AutorSMTP())));
+    OeffneWebAdresse(StringUtils::ErsetzeText(GlobaleDaten::AutorSMTP()));
     return false;
 }
 
 bool app::ProduktWeb_Action()
 {
-    Desktop::Oeffne(QUrl(GlobaleDaten::ProduktURL()));
+    OeffneWebAdresse(GlobaleDaten::ProduktURL());
     return false;
 }
 
 bool app::HelpMenuDatenschutz_Action()
 {
-    Desktop::Oeffne(QUrl(GlobaleDaten::DatenschutzURL()));
+    OeffneWebAdresse(GlobaleDaten::DatenschutzURL());
     return false;
 }
 
 bool app::AutorForum_Action()
 {
-    Desktop::Oeffne(QUrl(ForumURL()));
+    OeffneWebAdresse(ForumURL());
     return false;
 }
 

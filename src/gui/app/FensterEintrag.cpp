@@ -9,13 +9,8 @@
 FensterEintrag::FensterEintrag(const QString &titel)
     : MenuItem(titel)
 {
+    SetTextWoertlich(true);
     SetText(titel);
-}
-
-QString FensterEintrag::AnzeigeText() const
-{
-    QString t = Text();
-    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void FensterEintrag::Event_Action()

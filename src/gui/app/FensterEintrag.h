@@ -12,8 +12,4 @@ public:
 
     // Brings every open window of the entry's title to the front.
     void Event_Action() override;
-
-protected:
-    // A title is shown as it is: an "&" in it is no access key.
-    QString AnzeigeText() const override;
 };

@@ -117,8 +117,16 @@ bool SpaltenPassen(const QString &breiten, int spalten)
 {
     if (breiten.contains(QLatin1Char('*')) || breiten.contains(QLatin1Char('%')))
         return false;
-    const int felder = breiten.isEmpty() ? 0 : int(breiten.split(QLatin1Char(',')).size());
-    return felder == spalten;
+    const QStringList felder = breiten.isEmpty() ? QStringList() : breiten.split(QLatin1Char(','));
+    if (felder.size() != spalten)
+        return false;
+    // A damaged row (a field that is no width) would hide its column at width 0.
+    for (const QString &feld : felder) {
+        bool ok = false;
+        if (feld.trimmed().toInt(&ok) < 0 || !ok)
+            return false;
+    }
+    return true;
 }
 
 QString SpaltenBreiten(const QTreeView *liste)

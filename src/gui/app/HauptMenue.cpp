@@ -46,6 +46,20 @@ void MenuItem::SetText(const QString &text)
     AktualisiereAnzeige();
 }
 
+void MenuItem::SetTextWoertlich(bool on)
+{
+    m_woertlich = on;
+    AktualisiereAnzeige();
+}
+
+QString MenuItem::AnzeigeText() const
+{
+    if (!m_woertlich)
+        return m_text;
+    QString t = m_text;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void MenuItem::AktualisiereAnzeige()
 {
     m_action->setSeparator(IstSeparator());
@@ -322,6 +336,8 @@ void HauptMenue::Untitled0()
         MenuItem *eltern = Finde(QStringLiteral("AblageWebFetch"));
         auto *item = new MenuItem(QStringLiteral("WebFetch"));
         item->SetIndex(i);
+        // Their texts become the names the user gives the templates.
+        item->SetTextWoertlich(true);
         item->SetText(QStringLiteral("Untitled"));
         item->SetVisible(true);
         eltern->AddMenu(item);

@@ -40,7 +40,11 @@ public:
     void SetEnabled(bool on);
     bool Visible() const;
     void SetVisible(bool on);
-    bool IstSeparator() const { return m_text == QLatin1String("-"); }
+    bool IstSeparator() const { return !m_woertlich && m_text == QLatin1String("-"); }
+    // A text taken from the user's data (a web-fetch name, a window title) is shown as it
+    // is: an "&" in it is no access-key marker, and "-" no separator.
+    bool TextWoertlich() const { return m_woertlich; }
+    void SetTextWoertlich(bool on);
     // A menu or submenu: shown as a QMenu, even while it has no items (the Window menu).
     bool IstMenue() const { return m_istMenue; }
     void SetIstMenue(bool on) { m_istMenue = on; }
@@ -68,8 +72,8 @@ Q_SIGNALS:
     void ItemsGeaendert();
 
 protected:
-    // The text the action shows (the item's own text, unless a subclass escapes it).
-    virtual QString AnzeigeText() const { return m_text; }
+    // The text the action shows.
+    virtual QString AnzeigeText() const;
     void AktualisiereAnzeige();
 
 private:
@@ -80,6 +84,7 @@ private:
     QString m_shortcut;
     bool m_autoEnabled = true;
     bool m_istMenue = false;
+    bool m_woertlich = false;
     MenuItem *m_parent = nullptr;
     QList<MenuItem *> m_items;
     QAction *m_action = nullptr;

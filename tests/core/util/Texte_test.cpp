@@ -93,9 +93,8 @@ TEST(TextHelpers, ProgramIdentity)
     EXPECT_EQ(StringUtils::GetProgVersion(),
               StringUtils::VersionText(GB_VERSION_MAJOR, GB_VERSION_MINOR, GB_VERSION_PATCH));
     const QString jahr = StringUtils::GetProgJahr();
-    ASSERT_EQ(jahr.size(), 4);
-    EXPECT_GE(jahr.toInt(), 2024);
-    EXPECT_TRUE(StringUtils::LongVersion().endsWith(jahr));
+    EXPECT_EQ(jahr, QStringLiteral("2024"));
+    EXPECT_EQ(StringUtils::LongVersion(), QStringLiteral("10.3.1 (2231), 2024"));
     EXPECT_EQ(StringUtils::GetProgName(), QStringLiteral("Gleisbuch"));
     EXPECT_EQ(StringUtils::GetResourceOrdner(), QStringLiteral("Gleisbuch Resources"));
     EXPECT_EQ(StringUtils::BereinigeDateiname(QStringLiteral("a/b:c")), QStringLiteral("a/b:c"));

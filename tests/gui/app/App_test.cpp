@@ -29,11 +29,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -160,6 +163,7 @@ protected:
         Debug::SetzeAusgabe(false, QString());
         systemLog.clear();
         app anwendung({programm, home});
+        anwendung.SetzeDokumente(dokumente);
         schleife = false;
         QTimer start;
         start.setSingleShot(true);
@@ -220,6 +224,7 @@ protected:
     QStringList protokoll;
     int freigegeben = 0;
     bool schleife = false;
+    QStringList dokumente;
 };
 
 TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
@@ -605,6 +610,36 @@ TEST_F(StartTest, OpenedDocumentsStartOnlyTheSynchronisationImport)
                             app::ResOpenByEvent()}));
 }
 
+TEST_F(StartTest, FilesNamedAtLaunchAreOpenedOnceTheProgramRuns)
+{
+    MitDatenbank(home);
+    const QString mml = QDir(dir.path()).filePath(QStringLiteral("Export.mml"));
+    const QString rsd = QDir(dir.path()).filePath(QStringLiteral("Sammlung.rsd"));
+    for (const QString &pfad : {mml, rsd}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Arguments that name no file (options, missing files) are passed over.
+    dokumente = {QStringLiteral("--gtest_filter=*"), mml,
+                 QDir(dir.path()).filePath(QStringLiteral("fehlt.mml")), rsd, dir.path()};
+    Lauf([&](app &) {
+        QCoreApplication::sendPostedEvents();
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent()}));
+
+    // A start that ends before the event loop opens nothing.
+    TestUmgebung::Zuruecksetzen();
+    ASSERT_TRUE(QFile::remove(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))));
+    ASSERT_TRUE(QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    dokumente = {mml};
+    Lauf();
+    EXPECT_FALSE(schleife);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {StringUtils::ErsetzeText(app::ResFehlerPrefSchreibgeschuetzt())});
+}
+
 TEST_F(StartTest, HelpMenuOpensTheMakersPagesAndTheUserGuideCopy)
 {
     MitDatenbank(home);
@@ -631,15 +666,89 @@ TEST_F(StartTest, HelpMenuOpensTheMakersPagesAndTheUserGuideCopy)
     guide.write("%PDF-1.4 Anleitung");
     guide.close();
     geoeffnet.clear();
+    // Someone else's link under the name a copy in the shared folder would take: it must
+    // neither be followed nor removed.
+    QTemporaryDir fremd;
+    const QString opfer = QDir(fremd.path()).filePath(QStringLiteral("opfer.txt"));
+    {
+        QFile f(opfer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("unberuehrt");
+    }
+    const QString falle = QDir(QDir::tempPath()).filePath(QStringLiteral("User guide.pdf"));
+    const bool fallenGelegt = !QFileInfo::exists(falle) && QFile::link(opfer, falle);
     Lauf([&](app &) {
         EXPECT_TRUE(GlobaleDaten::DokuAvailable);
+        waehle("HelpMenueDoku");
+        waehle("HelpMenueDoku");
+        Hooks::RequestQuit();
+    });
+    if (fallenGelegt) {
+        EXPECT_TRUE(QFileInfo(falle).isSymLink());
+        QFile::remove(falle);
+    }
+    EXPECT_EQ(lies(opfer), QByteArray("unberuehrt"));
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(geoeffnet.at(0), geoeffnet.at(1));
+    const QFileInfo kopie(geoeffnet.first().toLocalFile());
+    EXPECT_NE(kopie.absoluteFilePath(), QFileInfo(guide.fileName()).absoluteFilePath());
+    EXPECT_EQ(kopie.fileName(), QStringLiteral("User guide.pdf"));
+    EXPECT_EQ(lies(kopie.filePath()), QByteArray("%PDF-1.4 Anleitung"));
+    // In a folder of its own inside the temporary folder, for its owner only.
+    const QFileInfo ordner(kopie.absolutePath());
+    EXPECT_EQ(QFileInfo(ordner.absolutePath()).canonicalFilePath(),
+              QFileInfo(QDir::tempPath()).canonicalFilePath());
+    EXPECT_NE(ordner.absoluteFilePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(ordner.permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+
+    // A folder of that name that others may write is not used again.
+    ASSERT_TRUE(QFile::setPermissions(ordner.absoluteFilePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                                          | QFileDevice::ExeOther));
+    geoeffnet.clear();
+    Lauf([&](app &) {
         waehle("HelpMenueDoku");
         Hooks::RequestQuit();
     });
     ASSERT_EQ(geoeffnet.size(), 1);
-    EXPECT_NE(geoeffnet.first().toLocalFile(), guide.fileName());
-    EXPECT_EQ(lies(geoeffnet.first().toLocalFile()), QByteArray("%PDF-1.4 Anleitung"));
-    QFile::remove(geoeffnet.first().toLocalFile());
+    const QFileInfo neu(geoeffnet.first().toLocalFile());
+    EXPECT_NE(neu.absolutePath(), kopie.absolutePath());
+    EXPECT_EQ(lies(neu.filePath()), QByteArray("%PDF-1.4 Anleitung"));
+    QDir(ordner.absoluteFilePath()).removeRecursively();
+    QDir(neu.absolutePath()).removeRecursively();
+}
+
+TEST(WebAdresse, OnlyWebAndMailAddressesReachTheDesktopUnchanged)
+{
+    struct Fall
+    {
+        const char *text;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {"https://www.gleisbuch.example/Seiten/Englisch/", true},
+        {"http://forum.gleisbuch.example/", true},
+        {"mailto:info@gleisbuch.example?subject=Gleisbuch", true},
+        {"www.gleisbuch.example", false}, // no scheme is added
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"smb://server/share", false},
+        {"https://", false},
+        {"mailto:", false},
+        {"", false},
+    };
+    for (const Fall &f : faelle) {
+        const QUrl url = app::WebAdresse(QString::fromLatin1(f.text));
+        EXPECT_EQ(!url.isEmpty(), f.angenommen) << f.text;
+        if (f.angenommen) {
+            EXPECT_EQ(url.toString(), QString::fromLatin1(f.text)) << f.text;
+        }
+    }
 }
 
 TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)

@@ -217,8 +217,11 @@ TEST(SpaltenBreiten, StoredTextMustFitTheColumnCount)
         int spalten;
         bool passt;
     };
-    const Fall faelle[] = {{"120,80,60", 3, true}, {"250,250", 3, false},  {"", 1, false},
-                           {"", 0, true},          {"100,*,50", 3, false}, {"50%,50", 2, false}};
+    const Fall faelle[] = {{"120,80,60", 3, true},   {"250,250", 3, false},
+                           {"", 1, false},           {"", 0, true},
+                           {"100,*,50", 3, false},   {"50%,50", 2, false},
+                           {"120,abc,60", 3, false}, {"120,,60", 3, false},
+                           {"120,-5,60", 3, false},  {"120,80,", 3, false}};
     for (const Fall &f : faelle)
         EXPECT_EQ(FensterRoutinen::SpaltenPassen(QLatin1String(f.text), f.spalten), f.passt)
             << f.text;

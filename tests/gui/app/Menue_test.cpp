@@ -9,6 +9,7 @@
 #include "gui/app/MenueFenster.h"
 #include "gui/app/Seiteneinrichtung.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -231,4 +232,22 @@ TEST_F(MenueRegeln, WebFetchItemsTakeTheStoredNames)
     HauptMenue::Freigeben();
     Menue::SetzeFetchMenu();
     EXPECT_EQ(HauptMenueItems::WebFetch(2)->Text(), QStringLiteral("Untitled"));
+}
+
+TEST_F(MenueRegeln, WebFetchNamesAreShownAsTheUserTypedThem)
+{
+    GlobaleDaten::VorEin->SetWebFetchName(1, QStringLiteral("Piko & Roco"));
+    GlobaleDaten::VorEin->SetWebFetchName(3, QStringLiteral("-"));
+    Menue::SetzeFetchMenu();
+    MenuItem *eins = HauptMenueItems::WebFetch(1);
+    MenuItem *drei = HauptMenueItems::WebFetch(3);
+    EXPECT_EQ(eins->Text(), QStringLiteral("Piko & Roco"));
+    // No access key taken out of the name, and a name "-" stays a choosable item.
+    EXPECT_EQ(eins->Action()->text(), QStringLiteral("Piko && Roco"));
+    EXPECT_FALSE(drei->IstSeparator());
+    EXPECT_FALSE(drei->Action()->isSeparator());
+    EXPECT_EQ(drei->Action()->text(), QStringLiteral("-"));
+    // The bar's own texts keep their access keys.
+    EXPECT_EQ(HauptMenueItems::AblageBeenden()->Action()->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(item("AblageMenu")->Action()->text(), QStringLiteral("&File"));
 }
