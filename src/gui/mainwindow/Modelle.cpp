@@ -417,9 +417,20 @@ void Modelle::FuelleVorgaben()
             {Hersteller(), PopMenues::ErstellePopHersteller},
         };
         for (const auto &v : vorgaben) {
+            // A refill keeps the chosen preset when it is still there.
+            const QString vorher = v.popup->Index() > 0
+                ? v.popup->ZeilenTag(v.popup->Index()).toString()
+                : QString();
             v.popup->Leeren();
             v.fuelle(v.popup, true, false);
-            v.popup->SetzeIndex(0);
+            int zeile = 0;
+            for (int i = 1; !vorher.isEmpty() && i < v.popup->ZeilenAnzahl(); ++i) {
+                if (v.popup->ZeilenTag(i).toString() == vorher) {
+                    zeile = i;
+                    break;
+                }
+            }
+            v.popup->SetzeIndex(zeile);
         }
     }
     for (BevelButton *k : {VerkaufsDatumBisKalender(), KaufDatumBisKalender(),

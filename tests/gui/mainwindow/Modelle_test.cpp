@@ -8,6 +8,7 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/Finden.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
@@ -16,12 +17,16 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -643,6 +648,54 @@ TEST_P(ModelleFenster, MenuCommandsOfTheWindow)
     EXPECT_EQ(Modelle::Offen(), nullptr);
 }
 
+TEST_P(ModelleFenster, FindStartsAfreshAndFindNextGoesOn)
+{
+    Modelle &m = Oeffne();
+    m.FindeInfo = s("stale");
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<Finden *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        gezeigt = true;
+        // A new dialog: nothing of the stored search.
+        EXPECT_TRUE(d->Text()->text().isEmpty());
+        d->Text()->setText(s("BR"));
+        QTest::mouseClick(d->OK(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(m.MenuAction(s("BearbeitenFinden"), 0));
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(m.FindeInfo.isEmpty());
+    EXPECT_NE(m.FindeInfo, s("stale"));
+    const int erste = m.HauptlisteBox()->AuswahlIndex();
+    EXPECT_GE(erste, 0);
+    Menue::EnableAll();
+    m.EnableMenuItems();
+    EXPECT_TRUE(An("BearbeitenErneutfinden"));
+    EXPECT_TRUE(m.MenuAction(s("BearbeitenErneutfinden"), 0));
+    EXPECT_GT(m.HauptlisteBox()->AuswahlIndex(), erste);
+
+    // Cancelled: the search is gone.
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<Finden *>(QApplication::activeModalWidget()))
+            QTest::mouseClick(d->Abbrechen(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(m.MenuAction(s("BearbeitenFinden"), 0));
+    EXPECT_TRUE(m.FindeInfo.isEmpty());
+}
+
+TEST_P(ModelleFenster, FullRefreshKeepsTheChosenPresets)
+{
+    Modelle &m = Oeffne();
+    const int zeile = Zeile(m.Hersteller(), s("Werk Zülpich"));
+    m.Hersteller()->SetzeIndex(zeile);
+    ModellFabrik(*db->db).Vorgabe(s("Hersteller"), s("AAA Erster"));
+    m.GesamtAktualisiere();
+    EXPECT_EQ(m.Hersteller()->AnzeigeText(m.Hersteller()->Index()), s("Werk Zülpich"));
+    EXPECT_GE(Zeile(m.Hersteller(), s("AAA Erster")), 1);
+    EXPECT_FALSE(m.Aktualisieren()->isEnabled());
+    EXPECT_EQ(m.GetListAnzahl(), 1);
+}
+
 TEST_P(ModelleFenster, BackspaceDeletesOnlyWithASelection)
 {
     Modelle &m = Oeffne();
@@ -668,6 +721,39 @@ TEST(ModelleOhneDatenbank, OpensEmptyAndClosesCleanly)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobaleDaten::AutoBeenden = true;
     EXPECT_EQ(Modelle::Offen(), nullptr);
+}
+
+// For scripts/screenshot: with GB_SCREENSHOT naming a PNG file, the main window on a seeded
+// database is drawn into it. Skipped otherwise.
+TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
+{
+    const QString ziel = qEnvironmentVariable("GB_SCREENSHOT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "GB_SCREENSHOT not set";
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(3);
+    db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    ModellFabrik(*db->db).VieleModelle(40);
+    Modelle &m = Fenster::Modelle();
+    m.activateWindow();
+    (void)QTest::qWaitForWindowExposed(&m);
+    QTest::qWait(200);
+    m.Baureihe()->setText(QStringLiteral("BR"));
+    QTest::qWait(100);
+    const QImage bild = m.grab().toImage();
+    QSaveFile datei(ziel);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(bild.save(&datei, "PNG"));
+    ASSERT_TRUE(datei.commit());
+    GlobaleDaten::AutoBeenden = false;
+    m.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::AutoBeenden = true;
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
 }
 
 } // namespace
