@@ -878,8 +878,7 @@ int Modelle::MinInhaltHoehe() const
 
 void Modelle::SetzeMinimum()
 {
-    const int menueHoehe
-        = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+    const int menueHoehe = menuBar()->sizeHint().height();
     const int hoehe = MinInhaltHoehe() + menueHoehe;
     setMinimumSize(minBreite, hoehe);
     // Bring the content up to the new minimum at once, before the rows are placed.

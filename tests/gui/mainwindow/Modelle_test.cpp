@@ -9,6 +9,7 @@
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Finden.h"
+#include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
@@ -244,6 +245,29 @@ TEST_P(ModelleFenster, FormStartsWithItsTextsAndStates)
     EXPECT_TRUE(m.HauptlisteBox()->isEnabled());
     EXPECT_FALSE(m.Aktualisieren()->isEnabled());
     EXPECT_FALSE(m.Hinweis()->isVisible());
+}
+
+TEST_P(ModelleFenster, TabPassesTheFieldsInReadingOrder)
+{
+    Modelle &m = Oeffne();
+    QStringList folge;
+    QWidget *w = m.Baureihe();
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && m.isAncestorOf(w) && !w->objectName().isEmpty())
+            folge << w->objectName()
+                    + (Formular::Index(w) > 0 ? QString::number(Formular::Index(w)) : QString());
+        w = w->nextInFocusChain();
+    } while (w != m.Baureihe());
+    const QStringList erwartet = {
+        s("Baureihe"),         s("Haendler"),         s("Hersteller"),   s("Aktualisieren"),
+        s("Gesellschaft"),     s("Protokoll"),        s("Massstab"),     s("Zug"),
+        s("Ort"),              s("GleisSystem"),      s("Bewertung"),    s("ErstProduktJahr"),
+        s("LetztProduktJahr"), s("KaufDatumVon"),     s("KaufDatumBis"), s("VerkaufsDatumVon"),
+        s("VerkaufsDatumBis"), s("Epoche"),           s("Kategorie1"),   s("Kategorie2"),
+        s("Kategorie3"),       s("Kategorie4"),       s("Kategorie5"),   s("Filter"),
+        s("FilterArt"),        s("ErweitertButton"),  s("Einfuegen"),    s("Aendern"),
+        s("Loeschen"),         s("Kopieren")};
+    EXPECT_EQ(folge, erwartet);
 }
 
 TEST_P(ModelleFenster, HidingThePanelMovesTheRowsUpAndShowingItBringsThemBack)
