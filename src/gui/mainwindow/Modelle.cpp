@@ -1072,24 +1072,41 @@ void Modelle::StelleWiederHer()
 void Modelle::SpeichereWerte()
 {
     Voreinstellungen *vor = GlobaleDaten::VorEin;
+    gb::Datenbank &db = GlobaleDaten::DB();
     QList<int> breiten;
     for (int s = 0; s < m_liste->SpaltenAnzahl(); ++s)
         breiten << m_liste->SpaltenBreite(s);
-    // One transaction for the 27 rows: an error leaves the stored state as it was.
-    gb::Transaktion t(GlobaleDaten::DB());
+    // One transaction for the 27 rows: a failed write leaves the stored state as it was,
+    // rather than half of it.
+    gb::Transaktion t(db);
+    const auto gelungen = [&db] {
+        if (!db.Error())
+            return true;
+        Debug::DBErrorDebug(&db);
+        return false;
+    };
     vor->SetListenSpalten(fensterKey, 1, breiten);
+    if (!gelungen())
+        return;
     for (const Wert &w : werte) {
         QWidget *c = Element(QLatin1String(w.name), w.index);
         if (auto *f = qobject_cast<QLineEdit *>(c))
             vor->SetFensterWert(fensterKey, w.nummer, f->text());
         else if (auto *p = qobject_cast<PopupMenu *>(c))
             vor->SetFensterWert(fensterKey, w.nummer, QString::number(p->Index()));
-        if (w.nummer == 14)
+        if (!gelungen())
+            return;
+        if (w.nummer == 14) {
             vor->SetFensterWert(fensterKey, 15, QString::number(m_hauptliste->SortSpalte()));
+            if (!gelungen())
+                return;
+        }
     }
     vor->SetFensterWert(fensterKey, 27, !ErweitertBereich()->isHidden());
+    if (!gelungen())
+        return;
     if (!t.Commit())
-        Debug::DBErrorDebug(&GlobaleDaten::DB());
+        Debug::DBErrorDebug(&db);
 }
 
 void Modelle::Event_Activate()

@@ -258,15 +258,36 @@ TEST_P(ModelleFenster, TabPassesTheFieldsInReadingOrder)
                     + (Formular::Index(w) > 0 ? QString::number(Formular::Index(w)) : QString());
         w = w->nextInFocusChain();
     } while (w != m.Baureihe());
-    const QStringList erwartet = {
-        s("Baureihe"),         s("Haendler"),         s("Hersteller"),   s("Aktualisieren"),
-        s("Gesellschaft"),     s("Protokoll"),        s("Massstab"),     s("Zug"),
-        s("Ort"),              s("GleisSystem"),      s("Bewertung"),    s("ErstProduktJahr"),
-        s("LetztProduktJahr"), s("KaufDatumVon"),     s("KaufDatumBis"), s("VerkaufsDatumVon"),
-        s("VerkaufsDatumBis"), s("Epoche"),           s("Kategorie1"),   s("Kategorie2"),
-        s("Kategorie3"),       s("Kategorie4"),       s("Kategorie5"),   s("Filter"),
-        s("FilterArt"),        s("ErweitertButton"),  s("Einfuegen"),    s("Aendern"),
-        s("Loeschen"),         s("Kopieren")};
+    const QStringList erwartet = {s("Baureihe"),
+                                  s("Haendler"),
+                                  s("Hersteller"),
+                                  s("Aktualisieren"),
+                                  s("Gesellschaft"),
+                                  s("Protokoll"),
+                                  s("Massstab"),
+                                  s("Zug"),
+                                  s("Ort"),
+                                  s("GleisSystem"),
+                                  s("Bewertung"),
+                                  s("ErstProduktJahr"),
+                                  s("LetztProduktJahr"),
+                                  s("KaufDatumVon"),
+                                  s("KaufDatumBis"),
+                                  s("VerkaufsDatumVon"),
+                                  s("VerkaufsDatumBis"),
+                                  s("Epoche"),
+                                  s("Kategorie1"),
+                                  s("Kategorie2"),
+                                  s("Kategorie3"),
+                                  s("Kategorie4"),
+                                  s("Kategorie5"),
+                                  s("Filter"),
+                                  s("FilterArt"),
+                                  s("ErweitertButton"),
+                                  s("Einfuegen"),
+                                  s("Aendern"),
+                                  s("Loeschen"),
+                                  s("Kopieren")};
     EXPECT_EQ(folge, erwartet);
 }
 
@@ -571,6 +592,28 @@ struct Gespeichert
     int nummer;
     const char *wert;
 };
+
+TEST_P(ModelleFenster, AFailedSaveAtClosingLeavesNoHalfWrittenState)
+{
+    if (GetParam() != 3)
+        GTEST_SKIP() << "the failing trigger is written for SQLite";
+    Modelle &m = Oeffne();
+    m.Baureihe()->setText(s("BR 0"));
+    // The write of value 20 fails half-way through the save.
+    db->db->SQLExecute(
+        s("CREATE TRIGGER KaputtWert BEFORE INSERT ON Voreinstellung WHEN NEW.Feld = "
+          "'WertModelle' AND NEW.Nummer = 20 BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
+    Schliesse();
+    // Logged, and nothing of the save stayed.
+    EXPECT_TRUE(u.Log().contains("kaputt"));
+    auto zweite = db->ZweiteVerbindung();
+    EXPECT_EQ(zweite
+                  ->SelectWert(s("SELECT COUNT(*) FROM Voreinstellung WHERE Feld = ?"),
+                               {s("WertModelle")})
+                  .toInt(),
+              0);
+    EXPECT_EQ(db->db->TransaktionsTiefe(), 0);
+}
 
 TEST_P(ModelleFenster, StoredValuesThatNoLongerFitFallBack)
 {
