@@ -283,6 +283,13 @@ Modelle::Modelle(QWidget *parent)
 
     BaueFormular();
     FuelleVorgaben();
+    // The open handlers of the calendar buttons and the panel button run once.
+    for (BevelButton *k : {VerkaufsDatumBisKalender(), KaufDatumBisKalender(),
+                           VerkaufsDatumVonKalender(), KaufDatumVonKalender()})
+        DialogHilfsroutinen::SetzeBevelDarkIcon(k, Bilder::KalenderIconDark());
+    QRect r = Platz(ErweitertButton());
+    r.setHeight(r.height() + 3);
+    AnchorLayout::SetzePlatz(ErweitertButton(), r);
     VerbindeHandler();
 
     const int menueHoehe = menuBar()->sizeHint().height();
@@ -396,7 +403,7 @@ void Modelle::BaueFormular()
     StandardKnoepfe::Setze(this, Aktualisieren(), Aktualisieren());
 }
 
-// The controls' open handlers, in creation order.
+// The popups' open handlers: the presets and the category levels (again on a full refresh).
 void Modelle::FuelleVorgaben()
 {
     if (datenbankOffen()) {
@@ -433,13 +440,6 @@ void Modelle::FuelleVorgaben()
             v.popup->SetzeIndex(zeile);
         }
     }
-    for (BevelButton *k : {VerkaufsDatumBisKalender(), KaufDatumBisKalender(),
-                           VerkaufsDatumVonKalender(), KaufDatumVonKalender()})
-        DialogHilfsroutinen::SetzeBevelDarkIcon(k, Bilder::KalenderIconDark());
-    // ErweitertButton_Open
-    QRect r = Platz(ErweitertButton());
-    r.setHeight(r.height() + 3);
-    AnchorLayout::SetzePlatz(ErweitertButton(), r);
     // Kategorie_Open, levels 1 to 5: level 1 lists the top categories, the others their
     // empty row only.
     if (datenbankOffen()) {

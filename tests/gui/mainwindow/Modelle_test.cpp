@@ -7,6 +7,7 @@
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/CopyListe.h"
+#include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Finden.h"
 #include "gui/ui/Formular.h"
@@ -289,6 +290,24 @@ TEST_P(ModelleFenster, TabPassesTheFieldsInReadingOrder)
                                   s("Loeschen"),
                                   s("Kopieren")};
     EXPECT_EQ(folge, erwartet);
+}
+
+TEST_P(ModelleFenster, DarkModeOpensWithoutABoxAndMarksInvalidFields)
+{
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(30, 30, 30));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dunkel);
+    ASSERT_TRUE(DialogHilfsroutinen::DunkelModus());
+    for (int mal = 0; mal < 2; ++mal) {
+        Modelle &m = Oeffne();
+        m.KaufDatumVon()->setText(s("99.99.9999"));
+        EXPECT_TRUE(m.KaufDatumVon()->font().italic());
+        // The calendar buttons' size has no dark background: no box for it, ever.
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty()) << mal;
+        Schliesse();
+    }
+    QApplication::setPalette(QPalette());
 }
 
 TEST_P(ModelleFenster, HidingThePanelMovesTheRowsUpAndShowingItBringsThemBack)
@@ -761,6 +780,7 @@ TEST_P(ModelleFenster, FullRefreshKeepsTheChosenPresets)
     EXPECT_GE(Zeile(m.Hersteller(), s("AAA Erster")), 1);
     EXPECT_FALSE(m.Aktualisieren()->isEnabled());
     EXPECT_EQ(m.GetListAnzahl(), 1);
+    EXPECT_EQ(m.Platz(m.ErweitertButton()).height(), 23);
 }
 
 TEST_P(ModelleFenster, BackspaceDeletesOnlyWithASelection)
