@@ -540,10 +540,8 @@ void Modelle::VerbindeHandler()
     };
     m_hauptliste = std::make_unique<Hauptliste>(std::move(teile));
 
-    connect(Einfuegen(), &QPushButton::clicked, this,
-            geschuetzt([this] { m_hauptliste->Einfuege(); }));
-    connect(Aendern(), &QPushButton::clicked, this,
-            geschuetzt([this] { m_hauptliste->Aendere(); }));
+    connect(Einfuegen(), &QPushButton::clicked, this, geschuetzt([this] { Einfuege(); }));
+    connect(Aendern(), &QPushButton::clicked, this, geschuetzt([this] { Aendere(); }));
     connect(Loeschen(), &QPushButton::clicked, this, geschuetzt([this] { Loesche(); }));
     connect(Kopieren(), &QPushButton::clicked, this, geschuetzt([this] { KopiereModell(); }));
 }
@@ -947,6 +945,21 @@ void Modelle::Loesche()
 const QStringList &Modelle::TitelNamen() const
 {
     return m_hauptliste->TitelNamen();
+}
+
+int Modelle::BilderAnzahl() const
+{
+    return m_hauptliste->BilderAnzahl();
+}
+
+void Modelle::Einfuege()
+{
+    m_hauptliste->Einfuege();
+}
+
+void Modelle::Aendere()
+{
+    m_hauptliste->Aendere();
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------

@@ -99,9 +99,12 @@ public:
     void DimButtons();
     QString GetID(int zeile) const;
     int GetListAnzahl() const;
+    void Einfuege();
+    void Aendere();
     void KopiereModell();
     void Loesche();
     const QStringList &TitelNamen() const;
+    int BilderAnzahl() const;
 
     // The panel rules (the window's share of the list building).
     void DimAktualisiere();
