@@ -486,7 +486,7 @@ TEST_F(StartTest, GeometryOfTheMainWindowComesBackInTheNextRun)
     MitDatenbank(home);
     Lauf([&](app &) {
         Modelle::Offen()->move(60, 70);
-        Modelle::Offen()->resize(900, 650);
+        Modelle::Offen()->resize(1200, 650);
         // Quit by its shortcut: the shared action answers in the window that has the focus.
         Modelle::Offen()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Modelle::Offen()));
@@ -497,7 +497,7 @@ TEST_F(StartTest, GeometryOfTheMainWindowComesBackInTheNextRun)
         wieder = QRect(Modelle::Offen()->pos(), Modelle::Offen()->size());
         Hooks::RequestQuit();
     });
-    EXPECT_EQ(wieder, QRect(60, 70, 900, 650));
+    EXPECT_EQ(wieder, QRect(60, 70, 1200, 650));
 }
 
 TEST_F(StartTest, ClosingTheMainWindowQuitsAndClearsItsFlag)

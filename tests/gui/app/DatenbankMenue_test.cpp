@@ -88,7 +88,7 @@ TEST_F(DatenbankMenueTest, NewLocalDatabaseFromTheMenuReopensTheMainWindowOnIt)
     ASSERT_NE(jetzt, nullptr);
     EXPECT_NE(jetzt, alt);
     EXPECT_TRUE(jetzt->isVisible());
-    EXPECT_TRUE(jetzt->Info()->text().contains(QDir::toNativeSeparators(neu)));
+    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
     EXPECT_FALSE(vorher->db->IsOpen());
@@ -123,7 +123,7 @@ TEST_F(DatenbankMenueTest, ServerLoginToAClosedPortKeepsTheDatabaseInUse)
     EXPECT_TRUE(vorher->db->IsOpen());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     ASSERT_NE(Modelle::Offen(), nullptr);
-    EXPECT_TRUE(Modelle::Offen()->Info()->text().contains(QDir::toNativeSeparators(vorher->pfad)));
+    EXPECT_EQ(QDir::cleanPath(GlobaleDaten::Datenbank->Pfad()), QDir::cleanPath(vorher->pfad));
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
 }
 
