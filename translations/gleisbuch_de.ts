@@ -2,2022 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>App</name>
-    <message>
-        <location filename="../src/gui/app/Schutz.cpp" line="48"/>
-        <source>An unexpected error occurred. ^P will quit now.<byte value="xd"/><byte value="xd"/>^1</source>
-        <comment>ResUnbehandelterFehler</comment>
-        <translation>Ein unerwarteter Fehler ist aufgetreten. ^P wird jetzt beendet.<byte value="xd"/><byte value="xd"/>^1</translation>
-    </message>
-</context>
-<context>
-    <name>DBWechsel</name>
-    <message>
-        <location filename="../src/core/db/DBWechsel.cpp" line="426"/>
-        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
-        <comment>ResWechselFehler</comment>
-        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
-    </message>
-</context>
-<context>
-    <name>Menue</name>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="36"/>
-        <source>Database</source>
-        <comment>MenSubDatenbank</comment>
-        <translation>Datenbank</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="101"/>
-        <source>Local database</source>
-        <comment>MenLokal</comment>
-        <translation>Lokale Datenbank</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="116"/>
-        <source>PostgreSQL Server</source>
-        <comment>MenPostgreSQL</comment>
-        <translation>PostgreSQL-Server</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="106"/>
-        <source>New...</source>
-        <comment>MenNeu</comment>
-        <translation>Neu...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="111"/>
-        <source>Open...</source>
-        <comment>MenOeffnen</comment>
-        <translation>Öffnen...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="11"/>
-        <source>&amp;File</source>
-        <comment>MenAblage</comment>
-        <translation>&amp;Ablage</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="16"/>
-        <source>&amp;Edit</source>
-        <comment>MenBearbeiten</comment>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="21"/>
-        <source>Rep&amp;orts</source>
-        <comment>MenAuswertung</comment>
-        <translation>A&amp;uswertung</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="26"/>
-        <source>&amp;Window</source>
-        <comment>MenFenster</comment>
-        <translation>&amp;Fenster</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="31"/>
-        <source>Help</source>
-        <comment>MenHelpMenue</comment>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="41"/>
-        <source>Close</source>
-        <comment>MenSchliessen</comment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="46"/>
-        <source>Print Setup...</source>
-        <comment>MenPapierformat</comment>
-        <translation>Papierformat...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="51"/>
-        <source>Print...</source>
-        <comment>MenDrucken</comment>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="56"/>
-        <source>Print Abstract...</source>
-        <comment>MenSteckbriefDrucken</comment>
-        <translation>Steckbrief drucken...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="61"/>
-        <source>Reduce image size...</source>
-        <comment>MenBildGroesse</comment>
-        <translation>Bildgröße reduzieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="66"/>
-        <source>Reorganize...</source>
-        <comment>MenReorg</comment>
-        <translation>Reorganisieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="71"/>
-        <source>Export</source>
-        <comment>MenExportieren</comment>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="76"/>
-        <source>Import</source>
-        <comment>MenImportieren</comment>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="81"/>
-        <source>Synchronize with iOS</source>
-        <comment>MenSynchronisation</comment>
-        <translation>Mit iOS synchronisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="86"/>
-        <source>Load Pictures from Web</source>
-        <comment>MenWebFetch</comment>
-        <translation>Bilder aus dem Web laden</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="91"/>
-        <source>Backup...</source>
-        <comment>MenBackup</comment>
-        <translation>Datensicherung...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="96"/>
-        <source>Quit</source>
-        <comment>MenBeenden</comment>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="121"/>
-        <source>File...</source>
-        <comment>MenDatei</comment>
-        <translation>Datei...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="126"/>
-        <source>XML...</source>
-        <comment>MenXML</comment>
-        <translation>XML...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="131"/>
-        <source>Excel...</source>
-        <comment>MenExcel</comment>
-        <translation>Excel...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="136"/>
-        <source>Numbers...</source>
-        <comment>MenNumbers</comment>
-        <translation>Numbers...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="141"/>
-        <source>Clipboard...</source>
-        <comment>MenClipboard</comment>
-        <translation>Zwischenablage...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="146"/>
-        <source>Picture...</source>
-        <comment>MenBild</comment>
-        <translation>Bild...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="151"/>
-        <source>HTML...</source>
-        <comment>MenHTML</comment>
-        <translation>HTML...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="156"/>
-        <source>PDF...</source>
-        <comment>MenPDF</comment>
-        <translation>PDF...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="161"/>
-        <source>Database...</source>
-        <comment>MenDatenbank</comment>
-        <translation>Datenbank...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="166"/>
-        <source>Export (Full)...</source>
-        <comment>MenSyncExpKomplett</comment>
-        <translation>Export (komplett)...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="171"/>
-        <source>Export (Changed)...</source>
-        <comment>MenSyncExpGeaendet</comment>
-        <translation>Export (geändert)...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="176"/>
-        <source>Import...</source>
-        <comment>MenSyncImport</comment>
-        <translation>Import...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="181"/>
-        <source>Config...</source>
-        <comment>MenKonfigurieren</comment>
-        <translation>Konfigurieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="186"/>
-        <source>Cut</source>
-        <comment>MenAusschneiden</comment>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="191"/>
-        <source>Copy</source>
-        <comment>MenKopieren</comment>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="196"/>
-        <source>Insert</source>
-        <comment>MenEinsetzen</comment>
-        <translation>Einsetzen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="201"/>
-        <source>Delete</source>
-        <comment>MenLoeschen</comment>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="206"/>
-        <source>Select All</source>
-        <comment>MenAlles</comment>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="211"/>
-        <source>Find...</source>
-        <comment>MenFinden</comment>
-        <translation>Suchen...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="216"/>
-        <source>Find next</source>
-        <comment>MenErneutFinden</comment>
-        <translation>Weitersuchen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="221"/>
-        <source>Full Size...</source>
-        <comment>MenVollbild</comment>
-        <translation>Vollbild...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="226"/>
-        <source>Preferences...</source>
-        <comment>MenVorEinstellungen</comment>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="231"/>
-        <source>Costs...</source>
-        <comment>MenAusgaben</comment>
-        <translation>Ausgaben...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="236"/>
-        <source>Earn...</source>
-        <comment>MenEinnahmen</comment>
-        <translation>Einnahmen...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="241"/>
-        <source>Price...</source>
-        <comment>MenAktWert</comment>
-        <translation>Aktueller Wert...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="246"/>
-        <source>Catalog Price...</source>
-        <comment>MenKatalogPreis</comment>
-        <translation>Katalogpreis...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="251"/>
-        <source>Purchase Price...</source>
-        <comment>MenKaufpreis</comment>
-        <translation>Kaufpreis...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="256"/>
-        <source>History...</source>
-        <comment>MenHistorie</comment>
-        <translation>Historie...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="261"/>
-        <source>Spare Parts...</source>
-        <comment>MenErsatzteile</comment>
-        <translation>Ersatzteile...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="266"/>
-        <source>Categories...</source>
-        <comment>MenKategorienVerteilung</comment>
-        <translation>Kategorien...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="271"/>
-        <source>Marshaling...</source>
-        <comment>MenZugbildung</comment>
-        <translation>Zugbildung...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="276"/>
-        <source>Speedometer...</source>
-        <comment>MenTacho</comment>
-        <translation>Tacho...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="281"/>
-        <source>User guide...</source>
-        <comment>MenDoku</comment>
-        <translation>Benutzerhandbuch...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="286"/>
-        <source>Check for Updates...</source>
-        <comment>MenUpdateTesten</comment>
-        <translation>Nach Updates suchen...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="291"/>
-        <source>the Gleisbuch team on the Web...</source>
-        <comment>MenInternet</comment>
-        <translation>Das Gleisbuch-Team im Web...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="296"/>
-        <source>Mail to the Gleisbuch team...</source>
-        <comment>MenMail</comment>
-        <translation>Mail an das Gleisbuch-Team...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="301"/>
-        <source>^P on the Web...</source>
-        <comment>MenProduktURLText</comment>
-        <translation>^P im Web...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="306"/>
-        <source>Privacy policy...</source>
-        <comment>MenDatenSchutz</comment>
-        <translation>Datenschutzerklärung...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="311"/>
-        <source>Forum (German only)</source>
-        <comment>MenAutorForum</comment>
-        <translation>Forum</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="316"/>
-        <source>About ^P...</source>
-        <comment>MenUeberProdukt</comment>
-        <translation>Über ^P...</translation>
-    </message>
-</context>
-<context>
-    <name>Modelle</name>
-    <message>
-        <location filename="../src/gui/mainwindow/Modelle.cpp" line="89"/>
-        <source>File</source>
-        <comment>ResAblage</comment>
-        <translation>Ablage</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/mainwindow/Modelle.cpp" line="94"/>
-        <source>^1 models in ^2</source>
-        <comment>ResInfo</comment>
-        <translation>^1 Modelle in ^2</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/mainwindow/Modelle.cpp" line="99"/>
-        <source>No database is open.</source>
-        <comment>ResKeineDB</comment>
-        <translation>Es ist keine Datenbank geöffnet.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/mainlist/ModellListe.cpp" line="363"/>
-        <source> Record</source>
-        <comment>ResEintrag</comment>
-        <translation> Eintrag</translation>
-    </message>
-    <message>
-        <location filename="../src/core/mainlist/ModellListe.cpp" line="368"/>
-        <source> Records</source>
-        <comment>ResEintraege</comment>
-        <translation> Einträge</translation>
-    </message>
-    <message>
-        <location filename="../src/core/mainlist/ModellListe.cpp" line="373"/>
-        <source>No train corresponds to your selection</source>
-        <comment>ResKeinModellWarnung</comment>
-        <translation>Kein Modell entspricht Ihrer Auswahl</translation>
-    </message>
-    <message>
-        <location filename="../src/core/mainlist/ModellListe.cpp" line="379"/>
-        <source>Only ^1 of ^2 modells are shown</source>
-        <comment>ResNurXModelleWarnung</comment>
-        <translation>Nur ^1 von ^2 Modellen werden angezeigt</translation>
-    </message>
-    <message>
-        <location filename="../src/core/mainlist/ModellListe.cpp" line="385"/>
-        <source>Not all trains are shown</source>
-        <comment>ResNichtAlleModelleWarnung</comment>
-        <translation>Nicht alle Modelle werden angezeigt</translation>
-    </message>
-</context>
-<context>
-    <name>ServerEingabe</name>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="87"/>
-        <source>Enter Server data</source>
-        <comment>Fenstertitel</comment>
-        <translation>Serverdaten eingeben</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="92"/>
-        <source>Name:</source>
-        <comment>ResNameDP</comment>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="97"/>
-        <source>Host:</source>
-        <comment>ResHostDP</comment>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="102"/>
-        <source>Port:</source>
-        <comment>ResPortDP</comment>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="107"/>
-        <source>User:</source>
-        <comment>ResUserDP</comment>
-        <translation>Benutzer:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="112"/>
-        <source>Password:</source>
-        <comment>ResPasswordDP</comment>
-        <translation>Passwort:</translation>
-    </message>
-</context>
-<context>
-    <name>Voreinstellungen</name>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenDB.cpp" line="224"/>
-        <source>Support of CubeSQL server stopped
-
-Due to changes in the libraries, the CubeSQL server can no longer be supported. But you can switch to PostgreSQL for free. Details can be found in the manual and in our forum.</source>
-        <comment>ResKeinCubeSQL</comment>
-        <translation>Unterstützung des CubeSQL-Servers eingestellt
-
-Wegen Änderungen in den Bibliotheken kann der CubeSQL-Server nicht mehr unterstützt werden. Sie können aber kostenlos zu PostgreSQL wechseln. Einzelheiten finden Sie im Handbuch und in unserem Forum.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenDB.cpp" line="234"/>
-        <source>The connection file is damaged or incomplete:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>^P uses what it could read. If the database is not found, please choose it again.</source>
-        <comment>ResPrefDateiDefekt</comment>
-        <translation>Die Verbindungsdatei ist beschädigt oder unvollständig:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>^P verwendet, was sich lesen ließ. Wird die Datenbank nicht gefunden, wählen Sie sie bitte erneut aus.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenDB.cpp" line="243"/>
-        <source>The connection file cannot be written: this entry is longer than 255 bytes:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>At the next start ^P will not open this database by itself.</source>
-        <comment>ResPrefDateiZuLang</comment>
-        <translation>Die Verbindungsdatei kann nicht geschrieben werden, denn dieser Eintrag ist länger als 255 Byte:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>Beim nächsten Start öffnet ^P diese Datenbank nicht von selbst.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="380"/>
-        <source>Overview</source>
-        <comment>ResHTMLUebersicht</comment>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="385"/>
-        <source>History</source>
-        <comment>ResHTMLHistorie</comment>
-        <translation>Historie</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="390"/>
-        <source>Spare Parts</source>
-        <comment>ResHTMLErsatz</comment>
-        <translation>Ersatzteile</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="395"/>
-        <source>Life cycle</source>
-        <comment>ResHTMLLeben</comment>
-        <translation>Lebenslauf</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="400"/>
-        <source>Notice</source>
-        <comment>ResHTMLNotiz</comment>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="405"/>
-        <source>Functions</source>
-        <comment>ResHTMLFunktionen</comment>
-        <translation>Funktionen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="410"/>
-        <source>Marshaling</source>
-        <comment>ResHTMLZugbildung</comment>
-        <translation>Zugbildung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenDienste.cpp" line="208"/>
-        <source>URL </source>
-        <comment>ResURL</comment>
-        <translation>URL </translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/VoreinstellungenDienste.cpp" line="213"/>
-        <source>Categorie </source>
-        <comment>ResKategorie</comment>
-        <translation>Kategorie </translation>
-    </message>
-</context>
-<context>
-    <name>WaehleDB</name>
-    <message>
-        <location filename="../src/core/db/DBWechsel.cpp" line="421"/>
-        <source>You selected no valid database.</source>
-        <comment>ResNoDB</comment>
-        <translation>Sie haben keine gültige Datenbank ausgewählt.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="109"/>
-        <source>Choose database</source>
-        <comment>Fenstertitel</comment>
-        <translation>Datenbank auswählen</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="114"/>
-        <source>This program uses a database for storing all informations (trains,...). At startup no database was found. This may have several reasons. For example the file &quot;Trains.rsd&quot; was deleted or moved into another folder. Or the database server is not running.<byte value="xd"/><byte value="xd"/>You have now  the possibility to select an existing database (e.g. &quot;Trains.rsd&quot;) or create a new one.</source>
-        <comment>ResHinweis</comment>
-        <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start wurde keine Datenbank gefunden. Das kann mehrere Gründe haben. Zum Beispiel wurde die Datei &quot;Modellbahn.rsd&quot; gelöscht oder in einen anderen Ordner verschoben. Oder der Datenbankserver läuft nicht.<byte value="xd"/><byte value="xd"/>Sie können jetzt eine vorhandene Datenbank auswählen (z. B. &quot;Modellbahn.rsd&quot;) oder eine neue anlegen.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="126"/>
-        <source>Database type:</source>
-        <comment>ResdatenbanktypDP</comment>
-        <translation>Datenbanktyp:</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="131"/>
-        <source>Local database (Standard)
-PostgreSQL Server</source>
-        <comment>ResDatenbankTypen</comment>
-        <translation>Lokale Datenbank (Standard)
-PostgreSQL-Server</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="137"/>
-        <source>Open</source>
-        <comment>ResOeffnen</comment>
-        <translation>Öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>DBInterface</name>
-    <message>
-        <location filename="../src/core/db/DBInterfaceDelete.cpp" line="19"/>
-        <source>The deletion log knows no table named &quot;^1&quot;.</source>
-        <comment>ResUnbekannteTabelle</comment>
-        <translation>Das Löschprotokoll kennt keine Tabelle namens &quot;^1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>Hilfsroutinen</name>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="39"/>
-        <source>Unknown picture group: ^1</source>
-        <comment>ResKeineBildgruppe</comment>
-        <translation>Unbekannte Bildgruppe: ^1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="473"/>
-        <source>&quot;^1&quot; is not a picture that ^P can read.</source>
-        <comment>ResKeinBild</comment>
-        <translation>„^1“ ist kein Bild, das ^P lesen kann.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="479"/>
-        <source>The picture &quot;^1&quot; is damaged or incomplete.</source>
-        <comment>ResBildBeschaedigt</comment>
-        <translation>Das Bild „^1“ ist beschädigt oder unvollständig.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="486"/>
-        <source>The picture &quot;^1&quot; is too large for ^P.</source>
-        <comment>ResBildZuGross</comment>
-        <translation>Das Bild „^1“ ist zu groß für ^P.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/util/HilfsroutinenUmgebung.cpp" line="58"/>
-        <source>&quot;^1&quot; is not a web address.</source>
-        <comment>ResKeineWebAdresse</comment>
-        <translation>„^1“ ist keine Webadresse.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenWartung.cpp" line="136"/>
-        <source>Reorganize</source>
-        <comment>ResReorgFortschritt</comment>
-        <translation>Reorganisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/core/db/HilfsroutinenWartung.cpp" line="141"/>
-        <source>While checking the database errors occured.<byte value="xd"/><byte value="xd"/>This can lead to a lostof al data. Please create a new database or restore a backup file.</source>
-        <comment>ResDBIntegraty</comment>
-        <translation>Beim Prüfen der Datenbank sind Fehler aufgetreten.<byte value="xd"/><byte value="xd"/>Dies kann zum Verlust aller Daten führen. Bitte legen Sie eine neue Datenbank an oder stellen Sie eine Sicherungsdatei wieder her.</translation>
-    </message>
-</context>
-<context>
-    <name>Resourcen</name>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="836"/>
-        <source>Write protected or open by another program
-
-Because of this, it is not possible to write the file. Please select another one folder, remove the protection or close the file in the other program.</source>
-        <comment>ResSchreibschutztDatei</comment>
-        <translation>Schreibgeschützt oder von einem anderen Programm geöffnet
-
-Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner, heben Sie den Schreibschutz auf oder schließen Sie die Datei im anderen Programm.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="9"/>
-        <source>Change</source>
-        <comment>ResAendern</comment>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="14"/>
-        <source>Insert</source>
-        <comment>ResEinfuegen</comment>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="19"/>
-        <source>Copy</source>
-        <comment>ResKopieren</comment>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="24"/>
-        <source>Delete</source>
-        <comment>ResLoeschen</comment>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="29"/>
-        <source>New</source>
-        <comment>ResNeu</comment>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="34"/>
-        <source>New</source>
-        <comment>ResNeuEintrag</comment>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/QrPopUp.cpp" line="23"/>
-        <source>OK</source>
-        <comment>ResOK</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="44"/>
-        <source>Cancel</source>
-        <comment>ResAbbrechen</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="49"/>
-        <source>Update</source>
-        <comment>ResAktualisieren</comment>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="54"/>
-        <source>Please update</source>
-        <comment>ResBitteAktualisieren</comment>
-        <translation>Bitte aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="59"/>
-        <source>Close</source>
-        <comment>ResSchliessen</comment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="64"/>
-        <source>Quit</source>
-        <comment>ResBeenden</comment>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/QrPopUp.cpp" line="18"/>
-        <source>Clipboard</source>
-        <comment>ResZwischenablage</comment>
-        <translation>Zwischenablage</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="74"/>
-        <source>Back</source>
-        <comment>ResZurueck</comment>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="79"/>
-        <source>Abstract</source>
-        <comment>ResSteckbrief</comment>
-        <translation>Steckbrief</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="84"/>
-        <source>Text Color</source>
-        <comment>ResTextfarbe</comment>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="89"/>
-        <source>Model</source>
-        <comment>ResModell</comment>
-        <translation>Modell</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="94"/>
-        <source>Digital</source>
-        <comment>ResDigital</comment>
-        <translation>Digital</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="99"/>
-        <source>Original</source>
-        <comment>ResOriginal</comment>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="104"/>
-        <source>Notice</source>
-        <comment>ResNotiz</comment>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="109"/>
-        <source>Synchronization</source>
-        <comment>ResSynchronisation</comment>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="114"/>
-        <source>Original Packing</source>
-        <comment>ResOriginalverpackung</comment>
-        <translation>Originalverpackung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="119"/>
-        <source>Smoke Generator</source>
-        <comment>ResRauch</comment>
-        <translation>Rauchgenerator</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="124"/>
-        <source>Sound</source>
-        <comment>ResSound</comment>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="129"/>
-        <source>Optimized</source>
-        <comment>ResGesupert</comment>
-        <translation>Gesupert</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="134"/>
-        <source>Limited edition</source>
-        <comment>ResSondermodell</comment>
-        <translation>Sondermodell</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="139"/>
-        <source>Update existing entries</source>
-        <comment>ResUeberschreiben</comment>
-        <translation>Vorhandene Einträge aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="144"/>
-        <source>Add default values from import</source>
-        <comment>ResErgaenzen</comment>
-        <translation>Vorgabewerte aus dem Import ergänzen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="150"/>
-        <source>Pixel</source>
-        <comment>ResPixel</comment>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="155"/>
-        <source>Test data...</source>
-        <comment>ResTesten</comment>
-        <translation>Daten prüfen...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="160"/>
-        <source>Exporting file...</source>
-        <comment>ResExportiere</comment>
-        <translation>Exportiere Datei...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="165"/>
-        <source>Import file...</source>
-        <comment>ResImportiere</comment>
-        <translation>Importiere Datei...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="170"/>
-        <source>Expand list...</source>
-        <comment>ResErweitere</comment>
-        <translation>Liste aufklappen...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="175"/>
-        <source>Vendor:</source>
-        <comment>ResLieferantDP</comment>
-        <translation>Lieferant:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="180"/>
-        <source>Vendor No.:</source>
-        <comment>ResLieferNrDP</comment>
-        <translation>Lieferantennr.:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="185"/>
-        <source>First Year:</source>
-        <comment>ResErstBaujahrDP</comment>
-        <translation>Erstes Baujahr:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="190"/>
-        <source>Last Year:</source>
-        <comment>ResLetztBaujahrDP</comment>
-        <translation>Letztes Baujahr:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="195"/>
-        <source>Year:</source>
-        <comment>ResBaujahrDP</comment>
-        <translation>Baujahr:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="200"/>
-        <source>Acceptan.:</source>
-        <comment>ResAbnahmeDP</comment>
-        <translation>Abnahme:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="205"/>
-        <source>Rejection:<byte value="xd"/></source>
-        <comment>ResAusmustDP</comment>
-        <translation>Ausmusterung:<byte value="xd"/></translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="210"/>
-        <source>Scrapping:</source>
-        <comment>ResVerschrottlDP</comment>
-        <translation>Verschrottung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="215"/>
-        <source>Park:</source>
-        <comment>ResZStellungDP</comment>
-        <translation>Z-Stellung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="220"/>
-        <source>Weight:</source>
-        <comment>ResGewichtDP</comment>
-        <translation>Gewicht:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="225"/>
-        <source>Len.:</source>
-        <comment>ResLuepDP</comment>
-        <translation>LüP:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="230"/>
-        <source>Length:</source>
-        <comment>ResLaengeDP</comment>
-        <translation>Länge:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="235"/>
-        <source>Maximum speed:</source>
-        <comment>ResHoechstGeschwDP</comment>
-        <translation>Höchstgeschw.:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="240"/>
-        <source>Power:</source>
-        <comment>ResLeistungDP</comment>
-        <translation>Leistung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="245"/>
-        <source>Attraction:</source>
-        <comment>ResAnzugDP</comment>
-        <translation>Anzugskraft:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="250"/>
-        <source>Engine:</source>
-        <comment>ResMotorDP</comment>
-        <translation>Motor:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="255"/>
-        <source>Engine:</source>
-        <comment>ResMaschineDP</comment>
-        <translation>Maschine:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="260"/>
-        <source>Gear:</source>
-        <comment>ResGetriebeDP</comment>
-        <translation>Getriebe:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="265"/>
-        <source>Trans.:</source>
-        <comment>ResAntriebDP</comment>
-        <translation>Antrieb:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="270"/>
-        <source>Power:</source>
-        <comment>ResStromSystemDP</comment>
-        <translation>Stromsystem:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="275"/>
-        <source>Connector:</source>
-        <comment>ResAnschlussDP</comment>
-        <translation>Anschluss:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="280"/>
-        <source>Axles:</source>
-        <comment>ResAchsfolgeDP</comment>
-        <translation>Achsfolge:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="285"/>
-        <source>Driven axles:</source>
-        <comment>ResAngAchsenDP</comment>
-        <translation>Angetr. Achsen:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="290"/>
-        <source>Lights:</source>
-        <comment>ResBeleuchtungDP</comment>
-        <translation>Beleuchtung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="295"/>
-        <source>Interface:</source>
-        <comment>ResSchnittstelleDP</comment>
-        <translation>Schnittstelle:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="300"/>
-        <source>Traction tire:</source>
-        <comment>ResHaftreifenDP</comment>
-        <translation>Haftreifen:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="305"/>
-        <source>Coupler:</source>
-        <comment>ResKupplungsArtDP</comment>
-        <translation>Kupplung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="310"/>
-        <source>Pantograph:</source>
-        <comment>ResPantographDP</comment>
-        <translation>Pantograph:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="315"/>
-        <source>Flywheel:</source>
-        <comment>ResSchwungmasseDP</comment>
-        <translation>Schwungmasse:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="320"/>
-        <source>Tender:</source>
-        <comment>ResTenderDP</comment>
-        <translation>Tender:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="325"/>
-        <source>Type:</source>
-        <comment>ResBauartDP</comment>
-        <translation>Bauart:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="330"/>
-        <source>Category:</source>
-        <comment>ResGattungDP</comment>
-        <translation>Gattung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="335"/>
-        <source>Item Number:</source>
-        <comment>ResArtikelnrDP</comment>
-        <translation>Artikelnummer:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="340"/>
-        <source>Price:</source>
-        <comment>ResKatalogpreisDP</comment>
-        <translation>Katalogpreis:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="345"/>
-        <source>Purchase Price:</source>
-        <comment>ResKaufpreisDP</comment>
-        <translation>Kaufpreis:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="350"/>
-        <source>Painting:</source>
-        <comment>ResLackierungDP</comment>
-        <translation>Lackierung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="355"/>
-        <source>Freight:</source>
-        <comment>ResLadegutDP</comment>
-        <translation>Ladegut:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="360"/>
-        <source>Label:</source>
-        <comment>ResAufschriftDP</comment>
-        <translation>Aufschrift:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="365"/>
-        <source>Minimum radius:</source>
-        <comment>ResMinRadiusDP</comment>
-        <translation>Mindestradius:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="370"/>
-        <source>Collection number:<byte value="xd"/></source>
-        <comment>ResSammlungsNummerDP</comment>
-        <translation>Sammlungsnummer:<byte value="xd"/></translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="375"/>
-        <source>Number:</source>
-        <comment>ResAnzahlDP</comment>
-        <translation>Anzahl:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="380"/>
-        <source>Text:</source>
-        <comment>ResTextDP</comment>
-        <translation>Text:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="385"/>
-        <source>Category:</source>
-        <comment>ResKategorieDP</comment>
-        <translation>Kategorie:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="390"/>
-        <source>Railway:</source>
-        <comment>ResGesellschaftDP</comment>
-        <translation>Gesellschaft:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="395"/>
-        <source>Class:</source>
-        <comment>ResBaureiheDP</comment>
-        <translation>Baureihe:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="400"/>
-        <source>Maker:</source>
-        <comment>ResHerstellerDP</comment>
-        <translation>Hersteller:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="405"/>
-        <source>Dealer:</source>
-        <comment>ResHaendlerDP</comment>
-        <translation>Händler:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="410"/>
-        <source>Era:</source>
-        <comment>ResEpocheDP</comment>
-        <translation>Epoche:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="415"/>
-        <source>Place:</source>
-        <comment>ResOrtDP</comment>
-        <translation>Ort:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="420"/>
-        <source>Rating:</source>
-        <comment>ResBewertungDP</comment>
-        <translation>Bewertung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="425"/>
-        <source>Track:</source>
-        <comment>ResGleisSystemDP</comment>
-        <translation>Gleissystem:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="430"/>
-        <source>Protocol:</source>
-        <comment>ResProtokollDP</comment>
-        <translation>Protokoll:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="435"/>
-        <source>Scale:</source>
-        <comment>ResMassstabDP</comment>
-        <translation>Maßstab:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="440"/>
-        <source>Production:</source>
-        <comment>ResProduktionsjahreDP</comment>
-        <translation>Produktion:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="445"/>
-        <source>Purchase Date:</source>
-        <comment>ResKaufdatumDP</comment>
-        <translation>Kaufdatum:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="450"/>
-        <source>Sales Date:</source>
-        <comment>ResVerkaufsdatumDP</comment>
-        <translation>Verkaufsdatum:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="455"/>
-        <source>Train:</source>
-        <comment>ResZugDP</comment>
-        <translation>Zug:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="460"/>
-        <source>Filter:</source>
-        <comment>ResFilterDP</comment>
-        <translation>Filter:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="465"/>
-        <source>View:</source>
-        <comment>ResAnsichtDP</comment>
-        <translation>Ansicht:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="470"/>
-        <source>Action:</source>
-        <comment>ResAktionDP</comment>
-        <translation>Aktion:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="475"/>
-        <source>Item:</source>
-        <comment>ResArtDP</comment>
-        <translation>Art:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="480"/>
-        <source>Titel:</source>
-        <comment>ResTitelDP</comment>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="485"/>
-        <source>Single price:</source>
-        <comment>ResEinzelPreisDP</comment>
-        <translation>Einzelpreis:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="490"/>
-        <source>Total price:</source>
-        <comment>ResGesamtPreisDP</comment>
-        <translation>Gesamtpreis:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="495"/>
-        <source>No.:</source>
-        <comment>ResWagenNrDP</comment>
-        <translation>Wagen Nr.:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="500"/>
-        <source>Home:</source>
-        <comment>ResDienststelleDP</comment>
-        <translation>Dienststelle:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="505"/>
-        <source>File:</source>
-        <comment>ResDateiDP</comment>
-        <translation>Datei:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="510"/>
-        <source>Preview:</source>
-        <comment>ResVorschauDP</comment>
-        <translation>Vorschau:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="515"/>
-        <source>Select columns</source>
-        <comment>ResSpaltenListeTitelDP</comment>
-        <translation>Spalten auswählen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="520"/>
-        <source>Font:</source>
-        <comment>ResSchriftartDP</comment>
-        <translation>Schriftart:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="525"/>
-        <source>Size:</source>
-        <comment>ResGroesseDP</comment>
-        <translation>Größe:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="530"/>
-        <source>Color:</source>
-        <comment>ResFarbeDP</comment>
-        <translation>Farbe:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="535"/>
-        <source>Abstract:</source>
-        <comment>ResSteckbriefDP</comment>
-        <translation>Steckbrief:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="540"/>
-        <source>History:</source>
-        <comment>ResHistorieDP</comment>
-        <translation>Historie:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="545"/>
-        <source>Life Cycle:</source>
-        <comment>ResLebenslaufDP</comment>
-        <translation>Lebenslauf:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="550"/>
-        <source>Functions:</source>
-        <comment>ResFunktionenDP</comment>
-        <translation>Funktionen:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="555"/>
-        <source>Marshaling:</source>
-        <comment>ResZugbildungDP</comment>
-        <translation>Zugbildung:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="560"/>
-        <source>Speed:</source>
-        <comment>ResGeschwDP</comment>
-        <translation>Geschwindigkeit:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="565"/>
-        <source>Weight (Model):</source>
-        <comment>ResGewichtModellDP</comment>
-        <translation>Gewicht (Modell):</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="570"/>
-        <source>Weight (Original):</source>
-        <comment>ResGewichtOriginalDP</comment>
-        <translation>Gewicht (Original):</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="575"/>
-        <source>Distribution:</source>
-        <comment>ResDistributionDP</comment>
-        <translation>Distribution:</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="580"/>
-        <source>Axles</source>
-        <comment>ResAchsfolge</comment>
-        <translation>Achsfolge</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="585"/>
-        <source>Action</source>
-        <comment>ResAktion</comment>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="590"/>
-        <source>Connector</source>
-        <comment>ResAnschluss</comment>
-        <translation>Anschluss</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="595"/>
-        <source>Lights</source>
-        <comment>ResBeleuchtung</comment>
-        <translation>Beleuchtung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="600"/>
-        <source>Rating</source>
-        <comment>ResBewertung</comment>
-        <translation>Bewertung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="605"/>
-        <source>Decoder</source>
-        <comment>ResDecoder</comment>
-        <translation>Decoder</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="610"/>
-        <source>Era</source>
-        <comment>ResEpoche</comment>
-        <translation>Epoche</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="615"/>
-        <source>Spare Parts</source>
-        <comment>ResErsatzteil</comment>
-        <translation>Ersatzteile</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="620"/>
-        <source>Functions</source>
-        <comment>ResFunktionen</comment>
-        <translation>Funktionen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="625"/>
-        <source>Speed</source>
-        <comment>ResGeschw</comment>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="630"/>
-        <source>Railway</source>
-        <comment>ResGesellschaft</comment>
-        <translation>Gesellschaft</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="635"/>
-        <source>Track</source>
-        <comment>ResGleisSystem</comment>
-        <translation>Gleissystem</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="640"/>
-        <source>Dealer</source>
-        <comment>ResHaendler</comment>
-        <translation>Händler</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="645"/>
-        <source>Maker</source>
-        <comment>ResHersteller</comment>
-        <translation>Hersteller</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="650"/>
-        <source>Coupler</source>
-        <comment>ResKupplungsArt</comment>
-        <translation>Kupplung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="655"/>
-        <source>Painting</source>
-        <comment>ResLackierung</comment>
-        <translation>Lackierung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="660"/>
-        <source>Freight</source>
-        <comment>ResLadegut</comment>
-        <translation>Ladegut</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="665"/>
-        <source>Vendor</source>
-        <comment>ResLieferant</comment>
-        <translation>Lieferant</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="670"/>
-        <source>Scale</source>
-        <comment>ResMassstab</comment>
-        <translation>Maßstab</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="675"/>
-        <source>Minimum radius</source>
-        <comment>ResMinRadius</comment>
-        <translation>Mindestradius</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="680"/>
-        <source>Engine</source>
-        <comment>ResMotorTyp</comment>
-        <translation>Motor</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="685"/>
-        <source>Place</source>
-        <comment>ResOrt</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="690"/>
-        <source>Pantograph</source>
-        <comment>ResPantograph</comment>
-        <translation>Pantograph</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="695"/>
-        <source>Protocol</source>
-        <comment>ResProtokoll</comment>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="700"/>
-        <source>Interface</source>
-        <comment>ResDigSchnitt</comment>
-        <translation>Schnittstelle</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="705"/>
-        <source>Power</source>
-        <comment>ResStromSystem</comment>
-        <translation>Stromsystem</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="710"/>
-        <source>Tender</source>
-        <comment>ResTender</comment>
-        <translation>Tender</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="715"/>
-        <source>Marshaling</source>
-        <comment>ResZugbildung</comment>
-        <translation>Zugbildung</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="720"/>
-        <source>History...</source>
-        <comment>ResHistorie</comment>
-        <translation>Historie...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="725"/>
-        <source>Spare Parts...</source>
-        <comment>ResErsatzteile</comment>
-        <translation>Ersatzteile...</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="730"/>
-        <source>Life Cycle</source>
-        <comment>ResLebenslauf</comment>
-        <translation>Lebenslauf</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="735"/>
-        <source>Documents</source>
-        <comment>ResDokumente</comment>
-        <translation>Dokumente</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="740"/>
-        <source>Action	Date	Title	Text</source>
-        <comment>ResHistorieListe</comment>
-        <translation>Aktion	Datum	Titel	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="746"/>
-        <source>Item	Maker Item Number	Number	Total price	Text</source>
-        <comment>ResErsatzteileListe</comment>
-        <translation>Art	Hersteller Artikelnummer	Anzahl	Gesamtpreis	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="752"/>
-        <source>Home	From	Till	Painting	Picture	Usage	Modifications	Text</source>
-        <comment>ResImportLebenliste</comment>
-        <translation>Dienststelle	Von	Bis	Lackierung	Bild	Einsatz	Umbauten	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="759"/>
-        <source>Type	Title	Text</source>
-        <comment>ResDokuListe</comment>
-        <translation>Art	Titel	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="764"/>
-        <source>Type	Titel	Text	Picture	URL	PathAbs	PathShell</source>
-        <comment>ResImportDokuliste</comment>
-        <translation>Art	Titel	Text	Bild	URL	PfadAbs	PfadShell</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="770"/>
-        <source>Function	Number	Value	Text</source>
-        <comment>ResImportFunkListe</comment>
-        <translation>Funktion	Nummer	Wert	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="776"/>
-        <source>Train	Number	Title	Text</source>
-        <comment>ResImportZugListe</comment>
-        <translation>Zug	Nummer	Titel	Text</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="782"/>
-        <source>Field	Column</source>
-        <comment>ResSpaltenListe</comment>
-        <translation>Feld	Spalte</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="787"/>
-        <source>Category 1	Category 2	Category 3	Category 4	Category 5	Railway	Class	Number	Axles	Tender	Maker	Era	Item Number	Track	Minimum radius	Place	Rating	Number	Serial Number	Collection Number	Weight (Model)	Length	Scale	Picture 1	Picture 2	Picture 3	Picture 4	Driven axles	Traction tyre	Engine	Pantograph	Flywheel	Dealer	Coupler	Painting	Optimized	Freight	Label	Limited edition	First Year	Last Year	Lights	Current Price	Price	Original Packing	Purchase Price	Purchase Date	Sales Price	Sales Date	Text (Modell)	Address (Digital)	Decoder	Interface	Connector	Protocol	Sound	Smoke Generator	Type	Category	Vendor	Vendor No.	Acceptance	Park	Rejection	Scrapping	Weight (Original)	Power	Length	Attraction	First Year	Year	Last Year	Power	Engine	Gear	Transmission	Speed 1	Type 1	Speed 2	Type 2	Speed 3	Type 3	Text (Original)	Notice</source>
-        <comment>ResImportHauptListe</comment>
-        <translation>Kategorie 1	Kategorie 2	Kategorie 3	Kategorie 4	Kategorie 5	Gesellschaft	Baureihe	Betriebsnummer	Achsfolge	Tender	Hersteller	Epoche	Artikelnummer	Gleissystem	Mindestradius	Ort	Bewertung	Anzahl	Seriennummer	Sammlungsnummer	Gewicht (Modell)	Länge	Maßstab	Bild 1	Bild 2	Bild 3	Bild 4	Angetriebene Achsen	Haftreifen	Motor	Pantograph	Schwungmasse	Händler	Kupplung	Lackierung	Gesupert	Ladegut	Aufschrift	Sondermodell	Erstes Produktionsjahr	Letztes Produktionsjahr	Beleuchtung	Aktueller Wert	Katalogpreis	Originalverpackung	Kaufpreis	Kaufdatum	Verkaufspreis	Verkaufsdatum	Text (Modell)	Adresse (Digital)	Decoder	Schnittstelle	Anschluss	Protokoll	Sound	Rauchgenerator	Bauart	Gattung	Lieferant	Lieferantennr.	Abnahme	Z-Stellung	Ausmusterung	Verschrottung	Gewicht (Original)	Leistung	LüP	Anzugskraft	Erstes Baujahr	Baujahr	Letztes Baujahr	Stromsystem	Maschine	Getriebe	Antrieb	Geschwindigkeit 1	Typ 1	Geschwindigkeit 2	Typ 2	Geschwindigkeit 3	Typ 3	Text (Original)	Notiz</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="805"/>
-        <source>Save the modifications?</source>
-        <comment>ResGeandertHazardText</comment>
-        <translation>Änderungen speichern?</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="811"/>
-        <source>This default value is used by a modell.<byte value="xd"/><byte value="xd"/>You can not delete it.</source>
-        <comment>ResVorgabeVorhanden</comment>
-        <translation>Dieser Vorgabewert wird von einem Modell verwendet.<byte value="xd"/><byte value="xd"/>Er kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="818"/>
-        <source>Error connecting Server<byte value="xd"/><byte value="xd"/>It is not possible to connect to the server:<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4</source>
-        <comment>ResFehlerDBServer</comment>
-        <translation>Fehler beim Verbinden mit dem Server<byte value="xd"/><byte value="xd"/>Es ist nicht möglich, sich mit dem Server zu verbinden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="827"/>
-        <source>Write protected
-
-The destination folder is write protected. It is not possible to write a file into this folder. Please select another one or remove the protection.</source>
-        <comment>ResSchreibschutztOrdner</comment>
-        <translation>Schreibgeschützt
-
-Der Zielordner ist schreibgeschützt. In diesen Ordner kann keine Datei geschrieben werden. Bitte wählen Sie einen anderen Ordner oder heben Sie den Schreibschutz auf.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="846"/>
-        <source>Error</source>
-        <comment>ResFehler</comment>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="851"/>
-        <source>Previous Entry</source>
-        <comment>HlpVorherigerEintrag</comment>
-        <translation>Vorheriger Eintrag</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="856"/>
-        <source>Next Entry</source>
-        <comment>HlpNachfolgenderEintrag</comment>
-        <translation>Nächster Eintrag</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="861"/>
-        <source>Additional information about the value in the list</source>
-        <comment>HlpVorgabeInfo</comment>
-        <translation>Zusätzliche Informationen zum Wert in der Liste</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="867"/>
-        <source>Here you can isnert a picture</source>
-        <comment>HlpBildEinsetzen</comment>
-        <translation>Hier können Sie ein Bild einfügen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="873"/>
-        <source>Opens a mail to the entered address</source>
-        <comment>HlpMailStarten</comment>
-        <translation>Öffnet eine E-Mail an die eingegebene Adresse</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="879"/>
-        <source>This Button opens Open the entered web page</source>
-        <comment>HlpWebStarten</comment>
-        <translation>Öffnet die eingegebene Webseite</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="885"/>
-        <source>dd.mm.yyyy<byte value="xd"/>dd/mm/yyyy<byte value="xd"/>mm/dd/yyyy<byte value="xd"/>yyyy/mm/dd</source>
-        <comment>ResDatumFormate</comment>
-        <translation>TT.MM.JJJJ<byte value="xd"/>TT/MM/JJJJ<byte value="xd"/>MM/TT/JJJJ<byte value="xd"/>JJJJ/MM/TT</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="891"/>
-        <source>Or
-And
-Word group</source>
-        <comment>ResFilterArten</comment>
-        <translation>Oder
-Und
-Wortgruppe</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="896"/>
-        <source>Monthly</source>
-        <comment>ResMonatlich</comment>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="901"/>
-        <source>Yearly</source>
-        <comment>ResJaehrlich</comment>
-        <translation>Jährlich</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="906"/>
-        <source>Ubuntu</source>
-        <comment>ResUbuntu</comment>
-        <translation>Ubuntu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="911"/>
-        <source>Mint</source>
-        <comment>ResMint</comment>
-        <translation>Mint</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="916"/>
-        <source>Suse</source>
-        <comment>ResSuse</comment>
-        <translation>Suse</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="921"/>
-        <source>Manjaro</source>
-        <comment>ResManjaro</comment>
-        <translation>Manjaro</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="926"/>
-        <source>Fedora</source>
-        <comment>ResFedora</comment>
-        <translation>Fedora</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/Resourcen.cpp" line="931"/>
-        <source>Trains.rsd</source>
-        <comment>ResDBName</comment>
-        <translation>Modellbahn.rsd</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/ResourcenSpalten.cpp" line="9"/>
-        <source>11Kategorie 1;11Kategorie 2;11Kategorie 3;11Kategorie 4;11Kategorie 5;11Gesellschaft;11Baureihe;11Betriebsnummer;11Achsfolge;11Tender;11Hersteller;11Epoche;11Artikelnummer;11Gleissystem;11Mindestradius;11Ort;11Bewertung;11Anzahl;11Seriennummer;11Sammlungsnummer;11Gewicht (Modell);11Länge;11Maßstab;11Bild 1;11Bild 2;11Bild 3;11Bild 4;11Angetriebene Achsen;11Haftreifen;11Motor;11Pantograph;11Schwungmasse;11Händler;11Kupplung;11Lackierung;11Gesupert;11Ladegut;11Aufschrift;11Sondermodell;11Erstes Produktionsjahr;11Letztes Produktionsjahr;11Beleuchtung;11Katalogpreis;11Aktueller Wert;11Originalverpackung;11Kaufpreis;11Kaufdatum;11Verkaufspreis;11Verkaufsdatum;11Text (Modell);11Adresse (Digital);11Decoder;11Schnittstelle;11Anschluss;11Protokoll;11Sound;11Rauchgenerator;11Bauart;11Gattung;11Lieferant;11Lieferantennr.;11Abnahme;11Z-Stellung;11Ausmusterung;11Verschrottung;11Gewicht (Original);11Leistung;11LüP;11Anzugskraft;11Erstes Baujahr;11Baujahr;11Letztes Baujahr;11Stromsystem;11Maschine;11Getriebe;11Antrieb;11Geschwindigkeit 1;11Geschwindigkeit 2;11Geschwindigkeit 3;11Text (Original);10Notiz;20Aktion (Historie);20Datum (Historie);20Titel (Historie);20Text (Historie);30Art (Ersatzteil);30Hersteller (Ersatzteil);30Artikelnummer (Ersatzteil);30Anzahl (Ersatzteil);30Preis (Ersatzteil);30Text (Ersatzteil);40Funktion (Funktion);40Nummer (Funktion);40Wert (Funktion);40Text (Funktion);50Dienststelle (Lebenslauf);50Von (Lebenslauf);50Bis (Lebenslauf);50Lackierung (Lebenslauf);50Bild (Lebenslauf);50Einsatz (Lebenslauf);50Umbauten (Lebenslauf);50Text (Lebenslauf);60Zug (Zugbildung);60Wagen Nr. (Zugbildung);60Titel (Zugbildung);60Text (Zugbildung)</source>
-        <comment>ResSpaltenDeutsch</comment>
-        <translation>11Kategorie 1;11Kategorie 2;11Kategorie 3;11Kategorie 4;11Kategorie 5;11Gesellschaft;11Baureihe;11Betriebsnummer;11Achsfolge;11Tender;11Hersteller;11Epoche;11Artikelnummer;11Gleissystem;11Mindestradius;11Ort;11Bewertung;11Anzahl;11Seriennummer;11Sammlungsnummer;11Gewicht (Modell);11Länge;11Maßstab;11Bild 1;11Bild 2;11Bild 3;11Bild 4;11Angetriebene Achsen;11Haftreifen;11Motor;11Pantograph;11Schwungmasse;11Händler;11Kupplung;11Lackierung;11Gesupert;11Ladegut;11Aufschrift;11Sondermodell;11Erstes Produktionsjahr;11Letztes Produktionsjahr;11Beleuchtung;11Katalogpreis;11Aktueller Wert;11Originalverpackung;11Kaufpreis;11Kaufdatum;11Verkaufspreis;11Verkaufsdatum;11Text (Modell);11Adresse (Digital);11Decoder;11Schnittstelle;11Anschluss;11Protokoll;11Sound;11Rauchgenerator;11Bauart;11Gattung;11Lieferant;11Lieferantennr.;11Abnahme;11Z-Stellung;11Ausmusterung;11Verschrottung;11Gewicht (Original);11Leistung;11LüP;11Anzugskraft;11Erstes Baujahr;11Baujahr;11Letztes Baujahr;11Stromsystem;11Maschine;11Getriebe;11Antrieb;11Geschwindigkeit 1;11Geschwindigkeit 2;11Geschwindigkeit 3;11Text (Original);10Notiz;20Aktion (Historie);20Datum (Historie);20Titel (Historie);20Text (Historie);30Art (Ersatzteil);30Hersteller (Ersatzteil);30Artikelnummer (Ersatzteil);30Anzahl (Ersatzteil);30Preis (Ersatzteil);30Text (Ersatzteil);40Funktion (Funktion);40Nummer (Funktion);40Wert (Funktion);40Text (Funktion);50Dienststelle (Lebenslauf);50Von (Lebenslauf);50Bis (Lebenslauf);50Lackierung (Lebenslauf);50Bild (Lebenslauf);50Einsatz (Lebenslauf);50Umbauten (Lebenslauf);50Text (Lebenslauf);60Zug (Zugbildung);60Wagen Nr. (Zugbildung);60Titel (Zugbildung);60Text (Zugbildung)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/ResourcenSpalten.cpp" line="40"/>
-        <source>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</source>
-        <comment>ResSpaltenEnglisch</comment>
-        <translation>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/ResourcenSpalten.cpp" line="65"/>
-        <source>Kategorie 1;Kategorie 2;Kategorie 3;Kategorie 4;Kategorie 5;Gesellschaft;Baureihe;Hersteller;Artikelnummer;Händler;Kaufpreis;Kaufdatum;Bauart;Text (Original)</source>
-        <comment>ResSpaltenInitial</comment>
-        <translation>Kategorie 1;Kategorie 2;Kategorie 3;Kategorie 4;Kategorie 5;Gesellschaft;Baureihe;Hersteller;Artikelnummer;Händler;Kaufpreis;Kaufdatum;Bauart;Text (Original)</translation>
-    </message>
-</context>
-<context>
-    <name>fpdf</name>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="99"/>
-        <source>Incorrect unit: </source>
-        <translation>Ungültige Maßeinheit: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="115"/>
-        <source>Unknown page format: </source>
-        <translation>Unbekanntes Seitenformat: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="134"/>
-        <source>Incorrect orientation: </source>
-        <translation>Ungültige Ausrichtung: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="182"/>
-        <source>Incorrect zoom display mode: </source>
-        <translation>Ungültige Zoom-Anzeige: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="186"/>
-        <source>Incorrect layout display mode: </source>
-        <translation>Ungültiges Seitenlayout: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdf.cpp" line="256"/>
-        <source>The document is finished; nothing more can be drawn on it.</source>
-        <translation>Das Dokument ist abgeschlossen; es kann nichts mehr darauf gezeichnet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfAusgabe.cpp" line="362"/>
-        <source>Incorrect output destination: </source>
-        <translation>Ungültiges Ausgabeziel: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="49"/>
-        <source>Image file has no extension and no type was specified: </source>
-        <translation>Die Bilddatei hat keine Endung und es wurde kein Typ angegeben: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="63"/>
-        <source>Unsupported image type: </source>
-        <translation>Nicht unterstützter Bildtyp: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="153"/>
-        <source>Missing or incorrect image file: </source>
-        <translation>Fehlende oder fehlerhafte Bilddatei: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="176"/>
-        <source>Cannot read image file: </source>
-        <translation>Die Bilddatei kann nicht gelesen werden: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="182"/>
-        <source>Not a PNG file: </source>
-        <translation>Keine PNG-Datei: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="185"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="189"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="212"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="226"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="229"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="234"/>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="258"/>
-        <source>Incorrect PNG file: </source>
-        <translation>Fehlerhafte PNG-Datei: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="192"/>
-        <source>16-bit depth not supported: </source>
-        <translation>16 Bit Farbtiefe wird nicht unterstützt: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="202"/>
-        <source>Alpha channel not supported: </source>
-        <translation>Alphakanal wird nicht unterstützt: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="204"/>
-        <source>Unknown compression method: </source>
-        <translation>Unbekannte Kompressionsmethode: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="206"/>
-        <source>Unknown filter method: </source>
-        <translation>Unbekannte Filtermethode: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="208"/>
-        <source>Interlacing not supported: </source>
-        <translation>Zeilensprungverfahren wird nicht unterstützt: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfBilder.cpp" line="256"/>
-        <source>Missing palette in </source>
-        <translation>Fehlende Farbpalette in </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="50"/>
-        <source>Undefined font: </source>
-        <translation>Unbekannte Schrift: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="57"/>
-        <source>Could not include font file</source>
-        <translation>Die Schriftdatei konnte nicht eingebunden werden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="59"/>
-        <source>Could not include font metric file</source>
-        <translation>Die Schriftmetrik konnte nicht eingebunden werden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="138"/>
-        <source>Font already added: </source>
-        <translation>Schrift bereits hinzugefügt: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="143"/>
-        <source>Could not include font definition file</source>
-        <translation>Die Schriftdefinition konnte nicht eingebunden werden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="183"/>
-        <source>No font has been selected for the text: </source>
-        <translation>Für den Text wurde keine Schrift gewählt: </translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/fpdfSeiten.cpp" line="52"/>
-        <source>The document is finished; no page can be added to it.</source>
-        <translation>Das Dokument ist abgeschlossen; es kann keine Seite mehr angefügt werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/pdf/rezo.cpp" line="56"/>
-        <source>The picture could not be encoded as JPEG.</source>
-        <translation>Das Bild konnte nicht als JPEG kodiert werden.</translation>
-    </message>
-</context>
-<context>
     <name>BildReduzieren</name>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="125"/>
+        <location filename="../src/core/db/BildReduktion.cpp" line="+124"/>
         <source>Lists:</source>
         <comment>ResListen</comment>
         <translation>Listen:</translation>
     </message>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="130"/>
+        <location line="+5"/>
         <source>Models</source>
         <comment>ResModelle</comment>
         <translation>Modelle</translation>
     </message>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="135"/>
+        <location line="+5"/>
         <source>Max size:</source>
         <comment>ResMaxGroesseDP</comment>
         <translation>Maximale Größe:</translation>
     </message>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="140"/>
+        <location line="+5"/>
         <source>Maximum width:</source>
         <comment>ResMaxBreiteDP</comment>
         <translation>Maximale Breite:</translation>
     </message>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="145"/>
+        <location line="+5"/>
         <source>Maximum heigth:</source>
         <comment>ResMaxHoeheDP</comment>
         <translation>Maximale Höhe:</translation>
     </message>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="150"/>
+        <location line="+5"/>
         <source>Reduce</source>
         <comment>ResReduziere</comment>
         <translation>Reduziere</translation>
     </message>
 </context>
 <context>
-    <name>GlobaleDaten</name>
+    <name>CMRoutinen</name>
     <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="72"/>
-        <source>Version ^0</source>
-        <comment>VersionsAusgabe</comment>
-        <translation>Version ^0</translation>
+        <location filename="../src/gui/ui/CMRoutinen.cpp" line="+48"/>
+        <source>Export...</source>
+        <comment>ResBildExport</comment>
+        <translation>Exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="77"/>
-        <source>English</source>
-        <comment>Variante</comment>
-        <translation>Deutsch</translation>
+        <location line="+5"/>
+        <source>Import...</source>
+        <comment>ResBildImport</comment>
+        <translation>Importieren...</translation>
     </message>
     <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="82"/>
-        <source>https://www.gleisbuch.example/Seiten/Englisch/Programme/Gleisbuch.html</source>
-        <comment>ProduktURL</comment>
-        <translation>https://www.gleisbuch.example/Seiten/Deutsch/Programme/Gleisbuch.html</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="89"/>
-        <source>https://www.gleisbuch.example/Seiten/Englisch/</source>
-        <comment>AutorURL</comment>
-        <translation>https://www.gleisbuch.example/Seiten/Deutsch/</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="95"/>
-        <source>mailto:info@gleisbuch.example?subject=^P</source>
-        <comment>AutorSMTP</comment>
-        <translation>mailto:info@gleisbuch.example?subject=^P</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="101"/>
-        <source>https://www.gleisbuch.example/Seiten/Englisch/privacy.html</source>
-        <comment>DatenschutzURL</comment>
-        <translation>https://www.gleisbuch.example/Seiten/Deutsch/privacy.html</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="108"/>
-        <source>,Feb.,Mar.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Oct.,Nov.,Dec.</source>
-        <comment>GraphikMonate</comment>
-        <translation>,Feb.,Mär.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Okt.,Nov.,Dez.</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="114"/>
-        <source>t,kg,lb,g</source>
-        <comment>GewichtEinheiten</comment>
-        <translation>t,kg,lb,g</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="119"/>
-        <source>kW,hp,hpi,W,kpm/s,kcal/h</source>
-        <comment>LeistungEinheiten</comment>
-        <translation>kW,hp,hpi,W,kpm/s,kcal/h</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="125"/>
-        <source>URL;File;Picture;Notice</source>
-        <comment>DokumentenArten</comment>
-        <translation>URL;Datei;Bild;Notiz</translation>
-    </message>
-    <message>
-        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="131"/>
-        <source>User guide.pdf</source>
-        <comment>DokuDatei</comment>
-        <translation>User guide.pdf</translation>
-    </message>
-</context>
-<context>
-    <name>QrCode</name>
-    <message>
-        <location filename="../src/core/util/QrCode.cpp" line="157"/>
-        <source>Segment too long</source>
-        <comment>SegmentTooLong</comment>
-        <translation>Segment zu lang</translation>
+        <location line="+5"/>
+        <source>Delete...</source>
+        <comment>ResBildDelete</comment>
+        <translation>Löschen...</translation>
     </message>
 </context>
 <context>
     <name>DBAktualisieren</name>
     <message>
-        <location filename="../src/core/db/DBSchemaNummer.cpp" line="84"/>
+        <location filename="../src/core/db/DBSchemaNummer.cpp" line="+84"/>
         <source>Die Version der Datenbank wird nicht mehr direkt unterstützt.
 
 Um diese Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Version 8 von ^P von unserer Homepage laden. Bitte entpacken und starten sie diese einmal. Nach dem Beenden können Sie die diese Version wieder starten. Die letzten Updates werden danach wieder automatisch durchgeführt.</source>
@@ -2027,7 +74,7 @@ Um diese Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Ve
 Um diese Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Version 8 von ^P von unserer Homepage laden. Bitte entpacken und starten sie diese einmal. Nach dem Beenden können Sie die diese Version wieder starten. Die letzten Updates werden danach wieder automatisch durchgeführt.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBSchemaNummer.cpp" line="96"/>
+        <location line="+12"/>
         <source>Error while updating the database file
 
 An error occurred while updating the database file. Please contact the Gleisbuch team to correct the problem.</source>
@@ -2037,37 +84,37 @@ An error occurred while updating the database file. Please contact the Gleisbuch
 Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden Sie sich an das Gleisbuch-Team, damit das Problem behoben werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="476"/>
+        <location filename="../src/core/db/DBAktualisieren.cpp" line="+457"/>
         <source>The database is write protected.<byte value="xd"/><byte value="xd"/>^P cannot use it therefore. Please remove the write protection and start ^P again.</source>
         <comment>ResSchreibGeschuetzt</comment>
         <translation>Die Datenbank ist schreibgeschützt.<byte value="xd"/><byte value="xd"/>^P kann sie deshalb nicht verwenden. Bitte heben Sie den Schreibschutz auf und starten Sie ^P erneut.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="485"/>
+        <location line="+9"/>
         <source>The database is locked.<byte value="xd"/><byte value="xd"/>^P cannot use it therefore. Please remove the write protection and start ^P again.</source>
         <comment>ResSchreibGesperrt</comment>
         <translation>Die Datenbank ist gesperrt.<byte value="xd"/><byte value="xd"/>^P kann sie deshalb nicht verwenden. Bitte heben Sie die Sperre auf und starten Sie ^P erneut.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="493"/>
+        <location line="+8"/>
         <source>You used a newer Version of ^P the last time.<byte value="xd"/><byte value="xd"/>The selected database can&apos;t be used with this version of ^P.</source>
         <comment>ResFehlerNeuer</comment>
         <translation>Sie haben zuletzt eine neuere Version von ^P verwendet.<byte value="xd"/><byte value="xd"/>Die gewählte Datenbank kann mit dieser Version von ^P nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="501"/>
+        <location line="+8"/>
         <source>You selected a backup file of ^P.<byte value="xd"/><byte value="xd"/>Please select a valid database file or remove the date (Format: -YYMMDDHHMM) from the file.</source>
         <comment>ResBackupAusgewählt</comment>
         <translation>Sie haben eine Sicherungsdatei von ^P ausgewählt.<byte value="xd"/><byte value="xd"/>Bitte wählen Sie eine gültige Datenbankdatei oder entfernen Sie das Datum (Format: -JJMMTTHHMM) aus dem Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="510"/>
+        <location line="+9"/>
         <source>The file ^1 cannot be used as a database of ^P: it is not a database or it is damaged.<byte value="xd"/><byte value="xd"/>^P has not changed the file.</source>
         <comment>ResKeineDatenbank</comment>
         <translation>Die Datei ^1 kann nicht als Datenbank von ^P verwendet werden: Sie ist keine Datenbank oder sie ist beschädigt.<byte value="xd"/><byte value="xd"/>^P hat die Datei nicht verändert.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="519"/>
+        <location line="+9"/>
         <source>The database must be updated, but it could not be backed up first to the file ^1.<byte value="xd"/><byte value="xd"/>^P has not changed the database.</source>
         <comment>ResSicherungFehler</comment>
         <translation>Die Datenbank muss aktualisiert werden, konnte aber vorher nicht in die Datei ^1 gesichert werden.<byte value="xd"/><byte value="xd"/>^P hat die Datenbank nicht verändert.</translation>
@@ -2076,226 +123,196 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>DBAnlegen</name>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="216"/>
+        <location filename="../src/core/db/DBAnlegen.cpp" line="+214"/>
         <source>Imposible to create database</source>
         <comment>ResAnlegeFehler</comment>
         <translation>Die Datenbank konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="222"/>
+        <location line="+6"/>
         <source>You selected no valid database</source>
         <comment>ResNoDB</comment>
         <translation>Sie haben keine gültige Datenbank ausgewählt</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="227"/>
+        <location line="+5"/>
         <source>The chosen file is the database in use and cannot be replaced by a new one.<byte value="xd"/><byte value="xd"/>Please choose another name for the new database.</source>
         <comment>ResOffeneDB</comment>
         <translation>Die gewählte Datei ist die geöffnete Datenbank und kann nicht durch eine neue ersetzt werden.<byte value="xd"/><byte value="xd"/>Bitte wählen Sie einen anderen Namen für die neue Datenbank.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="212"/>
+        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="+212"/>
         <source>Maintenance;Repair;Retrofit</source>
         <comment>VorgabeAktion</comment>
         <translation>Wartung;Reparatur;Umbau</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="216"/>
+        <location line="+4"/>
         <source>2 Lights;3 Lights</source>
         <comment>VorgabeBeleuchtArt</comment>
         <translation>2 Lichter;3 Lichter</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="220"/>
+        <location line="+4"/>
         <source>1 very well;2 well;3 satisfying;4 sufficent;5 imperfect</source>
         <comment>VorgabeBewertung</comment>
         <translation>1 sehr gut;2 gut;3 befriedigend;4 ausreichend;5 mangelhaft</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="225"/>
+        <location line="+5"/>
         <source>DSS</source>
         <comment>VorgabeDigitalSchnittstelle</comment>
         <translation>DSS</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="229"/>
+        <location line="+4"/>
         <source>Wheels;Motor;Lamp</source>
         <comment>VorgabeErsatzteil</comment>
         <translation>Räder;Motor;Lampe</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="233"/>
+        <location line="+4"/>
         <source>Slow gear;Fast gear;Freight transport;Passenger transport</source>
         <comment>VorgabeGeschwindigkeit</comment>
         <translation>Langsamgang;Schnellgang;Güterverkehr;Personenverkehr</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="239"/>
+        <location line="+6"/>
         <source>2 Leiter;3 Leiter</source>
         <comment>VorgabeGleissystem</comment>
         <translation>2 Leiter;3 Leiter</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="243"/>
+        <location line="+4"/>
         <source>Red;Blue;White;Black</source>
         <comment>VorgabeLackierung</comment>
         <translation>Rot;Blau;Weiß;Schwarz</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="247"/>
+        <location line="+4"/>
         <source>3-pole;5-pole;5-pole slope grooved;Can motor;Sinus</source>
         <comment>VorgabeMotorTyp</comment>
         <translation>3-polig;5-polig;5-polig schräg genutet;Rundmotor;Sinus</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="252"/>
+        <location line="+5"/>
         <source>Exhibition;Suitcase;Showcase;Lent</source>
         <comment>VorgabeOrt</comment>
         <translation>Ausstellung;Koffer;Vitrine;Verliehen</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="257"/>
+        <location line="+5"/>
         <source>SBS 54;Single arm;Diamond;Lyra</source>
         <comment>VorgabePantograph</comment>
         <translation>SBS 54;Einholm;Schere;Lyra</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="262"/>
+        <location line="+5"/>
         <source>Wanted;Ownership;Sold;Scrapped</source>
         <comment>KategorieEbene1</comment>
         <translation>Gesucht;Besitz;Verkauft;Verschrottet</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="267"/>
+        <location line="+5"/>
         <source>Car;Locomotive;Railcar;Wagon;Set</source>
         <comment>KategorieEbene3</comment>
         <translation>Auto;Lokomotive;Triebwagen;Wagen;Set</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="272"/>
+        <location line="+5"/>
         <source>Electric;Diesel;Steam</source>
         <comment>KategorieEbene4</comment>
         <translation>Elektro;Diesel;Dampf</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="276"/>
+        <location line="+4"/>
         <source>Passenger;Goods</source>
         <comment>KategorieEbene5</comment>
         <translation>Personenverkehr;Güterverkehr</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="280"/>
+        <location line="+4"/>
         <source>Wagon</source>
         <comment>ResWaggon</comment>
         <translation>Wagen</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="284"/>
+        <location line="+4"/>
         <source>Car</source>
         <comment>ResAuto</comment>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="288"/>
+        <location line="+4"/>
         <source>Railcar</source>
         <comment>ResTriebwagen</comment>
         <translation>Triebwagen</translation>
     </message>
 </context>
 <context>
+    <name>DBInterface</name>
+    <message>
+        <location filename="../src/core/db/DBInterfaceDelete.cpp" line="+19"/>
+        <source>The deletion log knows no table named &quot;^1&quot;.</source>
+        <comment>ResUnbekannteTabelle</comment>
+        <translation>Das Löschprotokoll kennt keine Tabelle namens &quot;^1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DBKopieren</name>
+    <message>
+        <location filename="../src/core/dbadmin/DBKopieren.cpp" line="+487"/>
+        <source>The data could not be copied. The database that was to receive them is unchanged.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <comment>ResKopierFehler</comment>
+        <translation>Die Daten konnten nicht kopiert werden. Die Datenbank, die sie aufnehmen sollte, ist unverändert.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The data were copied, but ^1 pictures named by the server database were missing there and could not be copied.</source>
+        <comment>ResBilderFehlen</comment>
+        <translation>Die Daten wurden kopiert, aber ^1 Bilder, auf die die Server-Datenbank verweist, fehlten dort und konnten nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DBWechsel</name>
+    <message>
+        <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>
+        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <comment>ResWechselFehler</comment>
+        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
     <name>Debug</name>
     <message>
-        <location filename="../src/framework/Debug.cpp" line="126"/>
+        <location filename="../src/framework/Debug.cpp" line="+126"/>
         <source>GleisbuchLog.txt</source>
         <comment>LogDateiName</comment>
         <translation>GleisbuchLog.txt</translation>
     </message>
     <message>
-        <location filename="../src/framework/Debug.cpp" line="131"/>
+        <location line="+5"/>
         <source>Debugausgaben für ^P</source>
         <comment>TitelZeile</comment>
         <translation>Debugausgaben für ^P</translation>
     </message>
     <message>
-        <location filename="../src/framework/Debug.cpp" line="136"/>
+        <location line="+5"/>
         <source>Another instance of ^P is running<byte value="xd"/><byte value="xd"/>Maybe you started ^P twice. The second instance of ^P will quit now.</source>
         <comment>ResDBLocked</comment>
         <translation>Eine andere Instanz von ^P läuft bereits<byte value="xd"/><byte value="xd"/>Vielleicht wurde ^P zweimal gestartet. Die zweite Instanz von ^P wird jetzt beendet.</translation>
     </message>
 </context>
 <context>
-    <name>Spaeter</name>
-    <message>
-        <location filename="../src/gui/app/Spaeter.cpp" line="16"/>
-        <source>This function is not available yet.</source>
-        <comment>ResNichtVerfuegbar</comment>
-        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
-    <name>app</name>
-    <message>
-        <location filename="../src/gui/app/App.cpp" line="304"/>
-        <source>It is not possible to write the preference file. <byte value="xd"/><byte value="xd"/>Please check your system. ^P must be terminated.</source>
-        <comment>ResFehlerPrefSchreibgeschuetzt</comment>
-        <translation>Die Einstellungsdatei kann nicht geschrieben werden. <byte value="xd"/><byte value="xd"/>Bitte überprüfen Sie Ihr System. ^P muss beendet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/AppBeenden.cpp" line="167"/>
-        <source>The assignement to the database is defined in the program.<byte value="xd"/><byte value="xd"/>Please change the database in the program.<byte value="xd"/><byte value="xd"/>You find more informtation in the documentation.</source>
-        <comment>ResOpenByEvent</comment>
-        <translation>Die Zuordnung zur Datenbank wird im Programm festgelegt.<byte value="xd"/><byte value="xd"/>Bitte wechseln Sie die Datenbank im Programm.<byte value="xd"/><byte value="xd"/>Weitere Informationen finden Sie in der Dokumentation.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/AppBeenden.cpp" line="176"/>
-        <source> must be terminated because of the error</source>
-        <comment>ResUnhandled1</comment>
-        <translation> muss wegen des folgenden Fehlers beendet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/AppBeenden.cpp" line="182"/>
-        <source>   unkown error</source>
-        <comment>ResUnhandled2</comment>
-        <translation>   unbekannter Fehler</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/app/AppBeenden.cpp" line="187"/>
-        <source><byte value="xd"/>If this error occurs more frequently, conatact the author, please.</source>
-        <comment>ResUnhandled3</comment>
-        <translation><byte value="xd"/>Wenn dieser Fehler häufiger auftritt, wenden Sie sich bitte an den Autor.</translation>
-    </message>
-</context>
-<context>
-    <name>CMRoutinen</name>
-    <message>
-        <location filename="../src/gui/ui/CMRoutinen.cpp" line="48"/>
-        <source>Export...</source>
-        <comment>ResBildExport</comment>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/CMRoutinen.cpp" line="53"/>
-        <source>Import...</source>
-        <comment>ResBildImport</comment>
-        <translation>Importieren...</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/CMRoutinen.cpp" line="58"/>
-        <source>Delete...</source>
-        <comment>ResBildDelete</comment>
-        <translation>Löschen...</translation>
-    </message>
-</context>
-<context>
     <name>DialogHilfsroutinen</name>
     <message>
-        <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="357"/>
+        <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="+357"/>
         <source>Do you want to delete the selected entries?</source>
         <comment>ResLoeschMeldung</comment>
         <translation>Wollen Sie die ausgewählten Einträge löschen?</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="363"/>
+        <location line="+6"/>
         <source>There is no background with the size ^1 * ^2</source>
         <comment>ResBevelGroesseUnbekannt</comment>
         <translation>Es gibt keinen Hintergrund mit der Größe ^1 * ^2</translation>
@@ -2304,115 +321,2179 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>Finden</name>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="63"/>
+        <location filename="../src/gui/ui/Finden.cpp" line="+63"/>
         <source>Find</source>
         <comment>ResFensterTitel</comment>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="68"/>
+        <location line="+5"/>
         <source>Find</source>
         <comment>ResFinden</comment>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="73"/>
+        <location line="+5"/>
         <source>is like</source>
         <comment>ResVergleich1</comment>
         <translation>ist gleich</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="78"/>
+        <location line="+5"/>
         <source>contains</source>
         <comment>ResVergleich2</comment>
         <translation>enthält</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="83"/>
+        <location line="+5"/>
         <source>starts with</source>
         <comment>ResVergleich3</comment>
         <translation>beginnt mit</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="88"/>
+        <location line="+5"/>
         <source>ends with</source>
         <comment>ResVergleich4</comment>
         <translation>endet mit</translation>
     </message>
     <message>
-        <location filename="../src/gui/ui/Finden.cpp" line="93"/>
+        <location line="+5"/>
         <source>All Columns</source>
         <comment>ResAlleSpalten</comment>
         <translation>Alle Spalten</translation>
     </message>
 </context>
 <context>
-    <name>PopMenues</name>
-    <message>
-        <location filename="../src/gui/ui/PopMenues.cpp" line="70"/>
-        <source>Administer default values</source>
-        <comment>ResVorgabeAendern</comment>
-        <translation>Vorgabewerte verwalten</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/PopMenues.cpp" line="76"/>
-        <source>^1;^2;^3;^4;^5;Railway;Class;Number;Maker;Epoch;Item Number;Serial Number;Dealer</source>
-        <comment>ResFetchVariablen</comment>
-        <translation>^1;^2;^3;^4;^5;Gesellschaft;Baureihe;Betriebsnummer;Hersteller;Epoche;Artikelnummer;Seriennummer;Händler</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/ui/PopMenues.cpp" line="84"/>
-        <source>,Category 1,Category 2,Category 3,Category 4,Category 5,Railway,Class,Number,Axles,Tender,Maker,Era,Item Number,Track,Place,Rating,Serial Number,Engine,Pantograph,Dealer,Coupler,Painting,Freight,Label,First Year,Last Year,Lights,Price,Current Price,Purchase Price,Purchase Date,Sales Price,Sales Date</source>
-        <comment>SteckbriefTitelTexte</comment>
-        <translation>,Kategorie 1,Kategorie 2,Kategorie 3,Kategorie 4,Kategorie 5,Gesellschaft,Baureihe,Betriebsnummer,Achsfolge,Tender,Hersteller,Epoche,Artikelnummer,Gleissystem,Ort,Bewertung,Seriennummer,Motor,Stromabnehmer,Händler,Kupplung,Lackierung,Ladegut,Aufschrift,Erstes Jahr,Letztes Jahr,Beleuchtung,Preis,Aktueller Wert,Kaufpreis,Kaufdatum,Verkaufspreis,Verkaufsdatum</translation>
-    </message>
-</context>
-<context>
     <name>FormelParser</name>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="80"/>
+        <location filename="../src/core/util/FormelParser.cpp" line="+80"/>
         <source>No operand</source>
         <comment>ResOperandFehlt</comment>
         <translation>Kein Operand</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="85"/>
+        <location line="+5"/>
         <source>Division by 0</source>
         <comment>ResDivisionNull</comment>
         <translation>Division durch 0</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="90"/>
+        <location line="+5"/>
         <source>Closing parenthesis missed</source>
         <comment>ResFehlendeSchliessendeKlammer</comment>
         <translation>Schließende Klammer fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="96"/>
+        <location line="+6"/>
         <source>Opening parenthesis missed</source>
         <comment>ResFehlendeOeffnendeKlammer</comment>
         <translation>Öffnende Klammer fehlt</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="102"/>
+        <location line="+6"/>
         <source>Formula too long</source>
         <comment>ResFormelZuLang</comment>
         <translation>Formel zu lang</translation>
     </message>
     <message>
-        <location filename="../src/core/util/FormelParser.cpp" line="107"/>
+        <location line="+5"/>
         <source>Number too large</source>
         <comment>ResZahlZuGross</comment>
         <translation>Zahl zu groß</translation>
     </message>
 </context>
 <context>
+    <name>GlobaleDaten</name>
+    <message>
+        <location filename="../src/core/prefs/GlobaleDaten.cpp" line="+72"/>
+        <source>Version ^0</source>
+        <comment>VersionsAusgabe</comment>
+        <translation>Version ^0</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>English</source>
+        <comment>Variante</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>https://www.gleisbuch.example/Seiten/Englisch/Programme/Gleisbuch.html</source>
+        <comment>ProduktURL</comment>
+        <translation>https://www.gleisbuch.example/Seiten/Deutsch/Programme/Gleisbuch.html</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>https://www.gleisbuch.example/Seiten/Englisch/</source>
+        <comment>AutorURL</comment>
+        <translation>https://www.gleisbuch.example/Seiten/Deutsch/</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>mailto:info@gleisbuch.example?subject=^P</source>
+        <comment>AutorSMTP</comment>
+        <translation>mailto:info@gleisbuch.example?subject=^P</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>https://www.gleisbuch.example/Seiten/Englisch/privacy.html</source>
+        <comment>DatenschutzURL</comment>
+        <translation>https://www.gleisbuch.example/Seiten/Deutsch/privacy.html</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>,Feb.,Mar.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Oct.,Nov.,Dec.</source>
+        <comment>GraphikMonate</comment>
+        <translation>,Feb.,Mär.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Okt.,Nov.,Dez.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>t,kg,lb,g</source>
+        <comment>GewichtEinheiten</comment>
+        <translation>t,kg,lb,g</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>kW,hp,hpi,W,kpm/s,kcal/h</source>
+        <comment>LeistungEinheiten</comment>
+        <translation>kW,hp,hpi,W,kpm/s,kcal/h</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>URL;File;Picture;Notice</source>
+        <comment>DokumentenArten</comment>
+        <translation>URL;Datei;Bild;Notiz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>User guide.pdf</source>
+        <comment>DokuDatei</comment>
+        <translation>User guide.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Hilfsroutinen</name>
+    <message>
+        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="+468"/>
+        <source>Unknown picture group: ^1</source>
+        <comment>ResKeineBildgruppe</comment>
+        <translation>Unbekannte Bildgruppe: ^1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;^1&quot; is not a picture that ^P can read.</source>
+        <comment>ResKeinBild</comment>
+        <translation>„^1“ ist kein Bild, das ^P lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture &quot;^1&quot; is damaged or incomplete.</source>
+        <comment>ResBildBeschaedigt</comment>
+        <translation>Das Bild „^1“ ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture &quot;^1&quot; is too large for ^P.</source>
+        <comment>ResBildZuGross</comment>
+        <translation>Das Bild „^1“ ist zu groß für ^P.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/util/HilfsroutinenUmgebung.cpp" line="+58"/>
+        <source>&quot;^1&quot; is not a web address.</source>
+        <comment>ResKeineWebAdresse</comment>
+        <translation>„^1“ ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/db/HilfsroutinenWartung.cpp" line="+171"/>
+        <source>Reorganize</source>
+        <comment>ResReorgFortschritt</comment>
+        <translation>Reorganisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>While checking the database errors occured.<byte value="xd"/><byte value="xd"/>This can lead to a lostof al data. Please create a new database or restore a backup file.</source>
+        <comment>ResDBIntegraty</comment>
+        <translation>Beim Prüfen der Datenbank sind Fehler aufgetreten.<byte value="xd"/><byte value="xd"/>Dies kann zum Verlust aller Daten führen. Bitte legen Sie eine neue Datenbank an oder stellen Sie eine Sicherungsdatei wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>KopiereDBLokal</name>
+    <message>
+        <location filename="../src/core/dbadmin/DBKopieren.cpp" line="-21"/>
+        <source>Copy data...</source>
+        <comment>ResKopiere</comment>
+        <translation>Daten kopieren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No conection to the server<byte value="xd"/><byte value="xd"/>Please connect again to the server and try to download the data again.</source>
+        <comment>ResKeinServer</comment>
+        <translation>Keine Verbindung zum Server<byte value="xd"/><byte value="xd"/>Bitte verbinden Sie sich erneut mit dem Server und versuchen Sie noch einmal, die Daten herunterzuladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/dbadmin/KopiereDBLokal.cpp" line="+14"/>
+        <source>Copy database</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Datenbank kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want copy the data from the server to the local database?</source>
+        <comment>ResMeldung</comment>
+        <translation>Wollen Sie die Daten vom Server in die lokale Datenbank kopieren?</translation>
+    </message>
+</context>
+<context>
+    <name>KopiereDBServer</name>
+    <message>
+        <location filename="../src/core/dbadmin/DBKopieren.cpp" line="-23"/>
+        <source>Copy data...</source>
+        <comment>ResKopiere</comment>
+        <translation>Daten kopieren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select the local database file in the following dialog.</source>
+        <comment>ResLokaleDBWaehlen</comment>
+        <translation>Bitte wählen Sie im folgenden Dialog die lokale Datenbankdatei aus.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You selected no local database.</source>
+        <comment>ResKeineLokaleDB</comment>
+        <translation>Sie haben keine lokale Datenbank ausgewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/dbadmin/KopiereDBServer.cpp" line="+14"/>
+        <source>Copy database</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Datenbank kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do you want to copy the local database to the server?</source>
+        <comment>ResMeldung</comment>
+        <translation>Wollen Sie die lokale Datenbank auf den Server kopieren?</translation>
+    </message>
+</context>
+<context>
+    <name>Menue</name>
+    <message>
+        <location filename="../src/gui/app/MenueTexte.cpp" line="+36"/>
+        <source>Database</source>
+        <comment>MenSubDatenbank</comment>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Local database</source>
+        <comment>MenLokal</comment>
+        <translation>Lokale Datenbank</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>PostgreSQL Server</source>
+        <comment>MenPostgreSQL</comment>
+        <translation>PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>New...</source>
+        <comment>MenNeu</comment>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open...</source>
+        <comment>MenOeffnen</comment>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <source>&amp;File</source>
+        <comment>MenAblage</comment>
+        <translation>&amp;Ablage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Edit</source>
+        <comment>MenBearbeiten</comment>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rep&amp;orts</source>
+        <comment>MenAuswertung</comment>
+        <translation>A&amp;uswertung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Window</source>
+        <comment>MenFenster</comment>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Help</source>
+        <comment>MenHelpMenue</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <comment>MenSchliessen</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print Setup...</source>
+        <comment>MenPapierformat</comment>
+        <translation>Papierformat...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print...</source>
+        <comment>MenDrucken</comment>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print Abstract...</source>
+        <comment>MenSteckbriefDrucken</comment>
+        <translation>Steckbrief drucken...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reduce image size...</source>
+        <comment>MenBildGroesse</comment>
+        <translation>Bildgröße reduzieren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reorganize...</source>
+        <comment>MenReorg</comment>
+        <translation>Reorganisieren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <comment>MenExportieren</comment>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import</source>
+        <comment>MenImportieren</comment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Synchronize with iOS</source>
+        <comment>MenSynchronisation</comment>
+        <translation>Mit iOS synchronisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Load Pictures from Web</source>
+        <comment>MenWebFetch</comment>
+        <translation>Bilder aus dem Web laden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Backup...</source>
+        <comment>MenBackup</comment>
+        <translation>Datensicherung...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quit</source>
+        <comment>MenBeenden</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>File...</source>
+        <comment>MenDatei</comment>
+        <translation>Datei...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>XML...</source>
+        <comment>MenXML</comment>
+        <translation>XML...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Excel...</source>
+        <comment>MenExcel</comment>
+        <translation>Excel...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Numbers...</source>
+        <comment>MenNumbers</comment>
+        <translation>Numbers...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clipboard...</source>
+        <comment>MenClipboard</comment>
+        <translation>Zwischenablage...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Picture...</source>
+        <comment>MenBild</comment>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>HTML...</source>
+        <comment>MenHTML</comment>
+        <translation>HTML...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PDF...</source>
+        <comment>MenPDF</comment>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Database...</source>
+        <comment>MenDatenbank</comment>
+        <translation>Datenbank...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export (Full)...</source>
+        <comment>MenSyncExpKomplett</comment>
+        <translation>Export (komplett)...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export (Changed)...</source>
+        <comment>MenSyncExpGeaendet</comment>
+        <translation>Export (geändert)...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import...</source>
+        <comment>MenSyncImport</comment>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Config...</source>
+        <comment>MenKonfigurieren</comment>
+        <translation>Konfigurieren...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cut</source>
+        <comment>MenAusschneiden</comment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copy</source>
+        <comment>MenKopieren</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Insert</source>
+        <comment>MenEinsetzen</comment>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <comment>MenLoeschen</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select All</source>
+        <comment>MenAlles</comment>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Find...</source>
+        <comment>MenFinden</comment>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Find next</source>
+        <comment>MenErneutFinden</comment>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Full Size...</source>
+        <comment>MenVollbild</comment>
+        <translation>Vollbild...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preferences...</source>
+        <comment>MenVorEinstellungen</comment>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Costs...</source>
+        <comment>MenAusgaben</comment>
+        <translation>Ausgaben...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Earn...</source>
+        <comment>MenEinnahmen</comment>
+        <translation>Einnahmen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Price...</source>
+        <comment>MenAktWert</comment>
+        <translation>Aktueller Wert...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Catalog Price...</source>
+        <comment>MenKatalogPreis</comment>
+        <translation>Katalogpreis...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Purchase Price...</source>
+        <comment>MenKaufpreis</comment>
+        <translation>Kaufpreis...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History...</source>
+        <comment>MenHistorie</comment>
+        <translation>Historie...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spare Parts...</source>
+        <comment>MenErsatzteile</comment>
+        <translation>Ersatzteile...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Categories...</source>
+        <comment>MenKategorienVerteilung</comment>
+        <translation>Kategorien...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Marshaling...</source>
+        <comment>MenZugbildung</comment>
+        <translation>Zugbildung...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Speedometer...</source>
+        <comment>MenTacho</comment>
+        <translation>Tacho...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User guide...</source>
+        <comment>MenDoku</comment>
+        <translation>Benutzerhandbuch...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check for Updates...</source>
+        <comment>MenUpdateTesten</comment>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the Gleisbuch team on the Web...</source>
+        <comment>MenInternet</comment>
+        <translation>Das Gleisbuch-Team im Web...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mail to the Gleisbuch team...</source>
+        <comment>MenMail</comment>
+        <translation>Mail an das Gleisbuch-Team...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>^P on the Web...</source>
+        <comment>MenProduktURLText</comment>
+        <translation>^P im Web...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Privacy policy...</source>
+        <comment>MenDatenSchutz</comment>
+        <translation>Datenschutzerklärung...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Forum (German only)</source>
+        <comment>MenAutorForum</comment>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>About ^P...</source>
+        <comment>MenUeberProdukt</comment>
+        <translation>Über ^P...</translation>
+    </message>
+</context>
+<context>
+    <name>ModellBearbeiten</name>
+    <message>
+        <location filename="../src/gui/editor/ModellBearbeiten.cpp" line="+92"/>
+        <source>Change Train</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Modell ändern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New train ^1 of the series &quot;^2&quot;</source>
+        <comment>ResNeuInfo</comment>
+        <translation>Neues Modell ^1 der Baureihe „^2“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Train ^1, row ^2 of the list</source>
+        <comment>ResAendernInfo</comment>
+        <translation>Modell ^1, Zeile ^2 der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>Modelle</name>
+    <message>
+        <location filename="../src/gui/mainwindow/Modelle.cpp" line="+1249"/>
+        <source>Trains</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can enter several terms, separated by spaces. Depending on the search, a term (or) or all (and) must be included in a model. If &apos;word group&apos; is selected, the entered text must be in a model. The search covers all columns.</source>
+        <comment>HlpFilter</comment>
+        <translation>Sie können mehrere Begriffe, durch Leerzeichen getrennt, eingeben. Je nach Suche muss ein Begriff (oder) oder alle (und) in einem Modell enthalten sein. Ist „Wortgruppe“ gewählt, muss der eingegebene Text in einem Modell enthalten sein. Gesucht wird in allen Spalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/mainlist/ModellListe.cpp" line="+363"/>
+        <source> Record</source>
+        <comment>ResEintrag</comment>
+        <translation> Eintrag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Records</source>
+        <comment>ResEintraege</comment>
+        <translation> Einträge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No train corresponds to your selection</source>
+        <comment>ResKeinModellWarnung</comment>
+        <translation>Kein Modell entspricht Ihrer Auswahl</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only ^1 of ^2 modells are shown</source>
+        <comment>ResNurXModelleWarnung</comment>
+        <translation>Nur ^1 von ^2 Modellen werden angezeigt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not all trains are shown</source>
+        <comment>ResNichtAlleModelleWarnung</comment>
+        <translation>Nicht alle Modelle werden angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>PopMenues</name>
+    <message>
+        <location filename="../src/gui/ui/PopMenues.cpp" line="+70"/>
+        <source>Administer default values</source>
+        <comment>ResVorgabeAendern</comment>
+        <translation>Vorgabewerte verwalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>^1;^2;^3;^4;^5;Railway;Class;Number;Maker;Epoch;Item Number;Serial Number;Dealer</source>
+        <comment>ResFetchVariablen</comment>
+        <translation>^1;^2;^3;^4;^5;Gesellschaft;Baureihe;Betriebsnummer;Hersteller;Epoche;Artikelnummer;Seriennummer;Händler</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>,Category 1,Category 2,Category 3,Category 4,Category 5,Railway,Class,Number,Axles,Tender,Maker,Era,Item Number,Track,Place,Rating,Serial Number,Engine,Pantograph,Dealer,Coupler,Painting,Freight,Label,First Year,Last Year,Lights,Price,Current Price,Purchase Price,Purchase Date,Sales Price,Sales Date</source>
+        <comment>SteckbriefTitelTexte</comment>
+        <translation>,Kategorie 1,Kategorie 2,Kategorie 3,Kategorie 4,Kategorie 5,Gesellschaft,Baureihe,Betriebsnummer,Achsfolge,Tender,Hersteller,Epoche,Artikelnummer,Gleissystem,Ort,Bewertung,Seriennummer,Motor,Stromabnehmer,Händler,Kupplung,Lackierung,Ladegut,Aufschrift,Erstes Jahr,Letztes Jahr,Beleuchtung,Preis,Aktueller Wert,Kaufpreis,Kaufdatum,Verkaufspreis,Verkaufsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>QrCode</name>
+    <message>
+        <location filename="../src/core/util/QrCode.cpp" line="+157"/>
+        <source>Segment too long</source>
+        <comment>SegmentTooLong</comment>
+        <translation>Segment zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>Resourcen</name>
+    <message>
+        <location filename="../src/core/prefs/Resourcen.cpp" line="+836"/>
+        <source>Write protected or open by another program
+
+Because of this, it is not possible to write the file. Please select another one folder, remove the protection or close the file in the other program.</source>
+        <comment>ResSchreibschutztDatei</comment>
+        <translation>Schreibgeschützt oder von einem anderen Programm geöffnet
+
+Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner, heben Sie den Schreibschutz auf oder schließen Sie die Datei im anderen Programm.</translation>
+    </message>
+    <message>
+        <location line="-827"/>
+        <source>Change</source>
+        <comment>ResAendern</comment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Insert</source>
+        <comment>ResEinfuegen</comment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copy</source>
+        <comment>ResKopieren</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <comment>ResLoeschen</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New</source>
+        <comment>ResNeu</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>New</source>
+        <comment>ResNeuEintrag</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>ResOK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <comment>ResAbbrechen</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update</source>
+        <comment>ResAktualisieren</comment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please update</source>
+        <comment>ResBitteAktualisieren</comment>
+        <translation>Bitte aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <comment>ResSchliessen</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quit</source>
+        <comment>ResBeenden</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clipboard</source>
+        <comment>ResZwischenablage</comment>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Back</source>
+        <comment>ResZurueck</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Abstract</source>
+        <comment>ResSteckbrief</comment>
+        <translation>Steckbrief</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text Color</source>
+        <comment>ResTextfarbe</comment>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model</source>
+        <comment>ResModell</comment>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Digital</source>
+        <comment>ResDigital</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original</source>
+        <comment>ResOriginal</comment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Notice</source>
+        <comment>ResNotiz</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Synchronization</source>
+        <comment>ResSynchronisation</comment>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original Packing</source>
+        <comment>ResOriginalverpackung</comment>
+        <translation>Originalverpackung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Smoke Generator</source>
+        <comment>ResRauch</comment>
+        <translation>Rauchgenerator</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sound</source>
+        <comment>ResSound</comment>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Optimized</source>
+        <comment>ResGesupert</comment>
+        <translation>Gesupert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Limited edition</source>
+        <comment>ResSondermodell</comment>
+        <translation>Sondermodell</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update existing entries</source>
+        <comment>ResUeberschreiben</comment>
+        <translation>Vorhandene Einträge aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add default values from import</source>
+        <comment>ResErgaenzen</comment>
+        <translation>Vorgabewerte aus dem Import ergänzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pixel</source>
+        <comment>ResPixel</comment>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Test data...</source>
+        <comment>ResTesten</comment>
+        <translation>Daten prüfen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exporting file...</source>
+        <comment>ResExportiere</comment>
+        <translation>Exportiere Datei...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import file...</source>
+        <comment>ResImportiere</comment>
+        <translation>Importiere Datei...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Expand list...</source>
+        <comment>ResErweitere</comment>
+        <translation>Liste aufklappen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vendor:</source>
+        <comment>ResLieferantDP</comment>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vendor No.:</source>
+        <comment>ResLieferNrDP</comment>
+        <translation>Lieferantennr.:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>First Year:</source>
+        <comment>ResErstBaujahrDP</comment>
+        <translation>Erstes Baujahr:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last Year:</source>
+        <comment>ResLetztBaujahrDP</comment>
+        <translation>Letztes Baujahr:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year:</source>
+        <comment>ResBaujahrDP</comment>
+        <translation>Baujahr:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Acceptan.:</source>
+        <comment>ResAbnahmeDP</comment>
+        <translation>Abnahme:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rejection:<byte value="xd"/></source>
+        <comment>ResAusmustDP</comment>
+        <translation>Ausmusterung:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scrapping:</source>
+        <comment>ResVerschrottlDP</comment>
+        <translation>Verschrottung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Park:</source>
+        <comment>ResZStellungDP</comment>
+        <translation>Z-Stellung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Weight:</source>
+        <comment>ResGewichtDP</comment>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Len.:</source>
+        <comment>ResLuepDP</comment>
+        <translation>LüP:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Length:</source>
+        <comment>ResLaengeDP</comment>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Maximum speed:</source>
+        <comment>ResHoechstGeschwDP</comment>
+        <translation>Höchstgeschw.:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power:</source>
+        <comment>ResLeistungDP</comment>
+        <translation>Leistung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Attraction:</source>
+        <comment>ResAnzugDP</comment>
+        <translation>Anzugskraft:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Engine:</source>
+        <comment>ResMotorDP</comment>
+        <translation>Motor:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Engine:</source>
+        <comment>ResMaschineDP</comment>
+        <translation>Maschine:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gear:</source>
+        <comment>ResGetriebeDP</comment>
+        <translation>Getriebe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trans.:</source>
+        <comment>ResAntriebDP</comment>
+        <translation>Antrieb:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power:</source>
+        <comment>ResStromSystemDP</comment>
+        <translation>Stromsystem:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connector:</source>
+        <comment>ResAnschlussDP</comment>
+        <translation>Anschluss:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Axles:</source>
+        <comment>ResAchsfolgeDP</comment>
+        <translation>Achsfolge:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Driven axles:</source>
+        <comment>ResAngAchsenDP</comment>
+        <translation>Angetr. Achsen:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lights:</source>
+        <comment>ResBeleuchtungDP</comment>
+        <translation>Beleuchtung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interface:</source>
+        <comment>ResSchnittstelleDP</comment>
+        <translation>Schnittstelle:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Traction tire:</source>
+        <comment>ResHaftreifenDP</comment>
+        <translation>Haftreifen:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Coupler:</source>
+        <comment>ResKupplungsArtDP</comment>
+        <translation>Kupplung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pantograph:</source>
+        <comment>ResPantographDP</comment>
+        <translation>Pantograph:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flywheel:</source>
+        <comment>ResSchwungmasseDP</comment>
+        <translation>Schwungmasse:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tender:</source>
+        <comment>ResTenderDP</comment>
+        <translation>Tender:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type:</source>
+        <comment>ResBauartDP</comment>
+        <translation>Bauart:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Category:</source>
+        <comment>ResGattungDP</comment>
+        <translation>Gattung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Item Number:</source>
+        <comment>ResArtikelnrDP</comment>
+        <translation>Artikelnummer:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Price:</source>
+        <comment>ResKatalogpreisDP</comment>
+        <translation>Katalogpreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Purchase Price:</source>
+        <comment>ResKaufpreisDP</comment>
+        <translation>Kaufpreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Painting:</source>
+        <comment>ResLackierungDP</comment>
+        <translation>Lackierung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Freight:</source>
+        <comment>ResLadegutDP</comment>
+        <translation>Ladegut:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Label:</source>
+        <comment>ResAufschriftDP</comment>
+        <translation>Aufschrift:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Minimum radius:</source>
+        <comment>ResMinRadiusDP</comment>
+        <translation>Mindestradius:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Collection number:<byte value="xd"/></source>
+        <comment>ResSammlungsNummerDP</comment>
+        <translation>Sammlungsnummer:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Number:</source>
+        <comment>ResAnzahlDP</comment>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text:</source>
+        <comment>ResTextDP</comment>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Category:</source>
+        <comment>ResKategorieDP</comment>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Railway:</source>
+        <comment>ResGesellschaftDP</comment>
+        <translation>Gesellschaft:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Class:</source>
+        <comment>ResBaureiheDP</comment>
+        <translation>Baureihe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Maker:</source>
+        <comment>ResHerstellerDP</comment>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dealer:</source>
+        <comment>ResHaendlerDP</comment>
+        <translation>Händler:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Era:</source>
+        <comment>ResEpocheDP</comment>
+        <translation>Epoche:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Place:</source>
+        <comment>ResOrtDP</comment>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rating:</source>
+        <comment>ResBewertungDP</comment>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Track:</source>
+        <comment>ResGleisSystemDP</comment>
+        <translation>Gleissystem:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Protocol:</source>
+        <comment>ResProtokollDP</comment>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scale:</source>
+        <comment>ResMassstabDP</comment>
+        <translation>Maßstab:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Production:</source>
+        <comment>ResProduktionsjahreDP</comment>
+        <translation>Produktion:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Purchase Date:</source>
+        <comment>ResKaufdatumDP</comment>
+        <translation>Kaufdatum:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sales Date:</source>
+        <comment>ResVerkaufsdatumDP</comment>
+        <translation>Verkaufsdatum:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Train:</source>
+        <comment>ResZugDP</comment>
+        <translation>Zug:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Filter:</source>
+        <comment>ResFilterDP</comment>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <comment>ResAnsichtDP</comment>
+        <translation>Ansicht:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Action:</source>
+        <comment>ResAktionDP</comment>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Item:</source>
+        <comment>ResArtDP</comment>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Titel:</source>
+        <comment>ResTitelDP</comment>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Single price:</source>
+        <comment>ResEinzelPreisDP</comment>
+        <translation>Einzelpreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total price:</source>
+        <comment>ResGesamtPreisDP</comment>
+        <translation>Gesamtpreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No.:</source>
+        <comment>ResWagenNrDP</comment>
+        <translation>Wagen Nr.:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Home:</source>
+        <comment>ResDienststelleDP</comment>
+        <translation>Dienststelle:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File:</source>
+        <comment>ResDateiDP</comment>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Preview:</source>
+        <comment>ResVorschauDP</comment>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select columns</source>
+        <comment>ResSpaltenListeTitelDP</comment>
+        <translation>Spalten auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Font:</source>
+        <comment>ResSchriftartDP</comment>
+        <translation>Schriftart:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Size:</source>
+        <comment>ResGroesseDP</comment>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Color:</source>
+        <comment>ResFarbeDP</comment>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Abstract:</source>
+        <comment>ResSteckbriefDP</comment>
+        <translation>Steckbrief:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History:</source>
+        <comment>ResHistorieDP</comment>
+        <translation>Historie:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Life Cycle:</source>
+        <comment>ResLebenslaufDP</comment>
+        <translation>Lebenslauf:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Functions:</source>
+        <comment>ResFunktionenDP</comment>
+        <translation>Funktionen:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Marshaling:</source>
+        <comment>ResZugbildungDP</comment>
+        <translation>Zugbildung:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Speed:</source>
+        <comment>ResGeschwDP</comment>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Weight (Model):</source>
+        <comment>ResGewichtModellDP</comment>
+        <translation>Gewicht (Modell):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Weight (Original):</source>
+        <comment>ResGewichtOriginalDP</comment>
+        <translation>Gewicht (Original):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Distribution:</source>
+        <comment>ResDistributionDP</comment>
+        <translation>Distribution:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Axles</source>
+        <comment>ResAchsfolge</comment>
+        <translation>Achsfolge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Action</source>
+        <comment>ResAktion</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connector</source>
+        <comment>ResAnschluss</comment>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Lights</source>
+        <comment>ResBeleuchtung</comment>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rating</source>
+        <comment>ResBewertung</comment>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoder</source>
+        <comment>ResDecoder</comment>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Era</source>
+        <comment>ResEpoche</comment>
+        <translation>Epoche</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spare Parts</source>
+        <comment>ResErsatzteil</comment>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Functions</source>
+        <comment>ResFunktionen</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Speed</source>
+        <comment>ResGeschw</comment>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Railway</source>
+        <comment>ResGesellschaft</comment>
+        <translation>Gesellschaft</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Track</source>
+        <comment>ResGleisSystem</comment>
+        <translation>Gleissystem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dealer</source>
+        <comment>ResHaendler</comment>
+        <translation>Händler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Maker</source>
+        <comment>ResHersteller</comment>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Coupler</source>
+        <comment>ResKupplungsArt</comment>
+        <translation>Kupplung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Painting</source>
+        <comment>ResLackierung</comment>
+        <translation>Lackierung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Freight</source>
+        <comment>ResLadegut</comment>
+        <translation>Ladegut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vendor</source>
+        <comment>ResLieferant</comment>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scale</source>
+        <comment>ResMassstab</comment>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Minimum radius</source>
+        <comment>ResMinRadius</comment>
+        <translation>Mindestradius</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Engine</source>
+        <comment>ResMotorTyp</comment>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Place</source>
+        <comment>ResOrt</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pantograph</source>
+        <comment>ResPantograph</comment>
+        <translation>Pantograph</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Protocol</source>
+        <comment>ResProtokoll</comment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interface</source>
+        <comment>ResDigSchnitt</comment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Power</source>
+        <comment>ResStromSystem</comment>
+        <translation>Stromsystem</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tender</source>
+        <comment>ResTender</comment>
+        <translation>Tender</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Marshaling</source>
+        <comment>ResZugbildung</comment>
+        <translation>Zugbildung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History...</source>
+        <comment>ResHistorie</comment>
+        <translation>Historie...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spare Parts...</source>
+        <comment>ResErsatzteile</comment>
+        <translation>Ersatzteile...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Life Cycle</source>
+        <comment>ResLebenslauf</comment>
+        <translation>Lebenslauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documents</source>
+        <comment>ResDokumente</comment>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Action	Date	Title	Text</source>
+        <comment>ResHistorieListe</comment>
+        <translation>Aktion	Datum	Titel	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Item	Maker Item Number	Number	Total price	Text</source>
+        <comment>ResErsatzteileListe</comment>
+        <translation>Art	Hersteller Artikelnummer	Anzahl	Gesamtpreis	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home	From	Till	Painting	Picture	Usage	Modifications	Text</source>
+        <comment>ResImportLebenliste</comment>
+        <translation>Dienststelle	Von	Bis	Lackierung	Bild	Einsatz	Umbauten	Text</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type	Title	Text</source>
+        <comment>ResDokuListe</comment>
+        <translation>Art	Titel	Text</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type	Titel	Text	Picture	URL	PathAbs	PathShell</source>
+        <comment>ResImportDokuliste</comment>
+        <translation>Art	Titel	Text	Bild	URL	PfadAbs	PfadShell</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Function	Number	Value	Text</source>
+        <comment>ResImportFunkListe</comment>
+        <translation>Funktion	Nummer	Wert	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Train	Number	Title	Text</source>
+        <comment>ResImportZugListe</comment>
+        <translation>Zug	Nummer	Titel	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Field	Column</source>
+        <comment>ResSpaltenListe</comment>
+        <translation>Feld	Spalte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Category 1	Category 2	Category 3	Category 4	Category 5	Railway	Class	Number	Axles	Tender	Maker	Era	Item Number	Track	Minimum radius	Place	Rating	Number	Serial Number	Collection Number	Weight (Model)	Length	Scale	Picture 1	Picture 2	Picture 3	Picture 4	Driven axles	Traction tyre	Engine	Pantograph	Flywheel	Dealer	Coupler	Painting	Optimized	Freight	Label	Limited edition	First Year	Last Year	Lights	Current Price	Price	Original Packing	Purchase Price	Purchase Date	Sales Price	Sales Date	Text (Modell)	Address (Digital)	Decoder	Interface	Connector	Protocol	Sound	Smoke Generator	Type	Category	Vendor	Vendor No.	Acceptance	Park	Rejection	Scrapping	Weight (Original)	Power	Length	Attraction	First Year	Year	Last Year	Power	Engine	Gear	Transmission	Speed 1	Type 1	Speed 2	Type 2	Speed 3	Type 3	Text (Original)	Notice</source>
+        <comment>ResImportHauptListe</comment>
+        <translation>Kategorie 1	Kategorie 2	Kategorie 3	Kategorie 4	Kategorie 5	Gesellschaft	Baureihe	Betriebsnummer	Achsfolge	Tender	Hersteller	Epoche	Artikelnummer	Gleissystem	Mindestradius	Ort	Bewertung	Anzahl	Seriennummer	Sammlungsnummer	Gewicht (Modell)	Länge	Maßstab	Bild 1	Bild 2	Bild 3	Bild 4	Angetriebene Achsen	Haftreifen	Motor	Pantograph	Schwungmasse	Händler	Kupplung	Lackierung	Gesupert	Ladegut	Aufschrift	Sondermodell	Erstes Produktionsjahr	Letztes Produktionsjahr	Beleuchtung	Aktueller Wert	Katalogpreis	Originalverpackung	Kaufpreis	Kaufdatum	Verkaufspreis	Verkaufsdatum	Text (Modell)	Adresse (Digital)	Decoder	Schnittstelle	Anschluss	Protokoll	Sound	Rauchgenerator	Bauart	Gattung	Lieferant	Lieferantennr.	Abnahme	Z-Stellung	Ausmusterung	Verschrottung	Gewicht (Original)	Leistung	LüP	Anzugskraft	Erstes Baujahr	Baujahr	Letztes Baujahr	Stromsystem	Maschine	Getriebe	Antrieb	Geschwindigkeit 1	Typ 1	Geschwindigkeit 2	Typ 2	Geschwindigkeit 3	Typ 3	Text (Original)	Notiz</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save the modifications?</source>
+        <comment>ResGeandertHazardText</comment>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This default value is used by a modell.<byte value="xd"/><byte value="xd"/>You can not delete it.</source>
+        <comment>ResVorgabeVorhanden</comment>
+        <translation>Dieser Vorgabewert wird von einem Modell verwendet.<byte value="xd"/><byte value="xd"/>Er kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error connecting Server<byte value="xd"/><byte value="xd"/>It is not possible to connect to the server:<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4</source>
+        <comment>ResFehlerDBServer</comment>
+        <translation>Fehler beim Verbinden mit dem Server<byte value="xd"/><byte value="xd"/>Es ist nicht möglich, sich mit dem Server zu verbinden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Write protected
+
+The destination folder is write protected. It is not possible to write a file into this folder. Please select another one or remove the protection.</source>
+        <comment>ResSchreibschutztOrdner</comment>
+        <translation>Schreibgeschützt
+
+Der Zielordner ist schreibgeschützt. In diesen Ordner kann keine Datei geschrieben werden. Bitte wählen Sie einen anderen Ordner oder heben Sie den Schreibschutz auf.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Error</source>
+        <comment>ResFehler</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Previous Entry</source>
+        <comment>HlpVorherigerEintrag</comment>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Next Entry</source>
+        <comment>HlpNachfolgenderEintrag</comment>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Additional information about the value in the list</source>
+        <comment>HlpVorgabeInfo</comment>
+        <translation>Zusätzliche Informationen zum Wert in der Liste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Here you can isnert a picture</source>
+        <comment>HlpBildEinsetzen</comment>
+        <translation>Hier können Sie ein Bild einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Opens a mail to the entered address</source>
+        <comment>HlpMailStarten</comment>
+        <translation>Öffnet eine E-Mail an die eingegebene Adresse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This Button opens Open the entered web page</source>
+        <comment>HlpWebStarten</comment>
+        <translation>Öffnet die eingegebene Webseite</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>dd.mm.yyyy<byte value="xd"/>dd/mm/yyyy<byte value="xd"/>mm/dd/yyyy<byte value="xd"/>yyyy/mm/dd</source>
+        <comment>ResDatumFormate</comment>
+        <translation>TT.MM.JJJJ<byte value="xd"/>TT/MM/JJJJ<byte value="xd"/>MM/TT/JJJJ<byte value="xd"/>JJJJ/MM/TT</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Or
+And
+Word group</source>
+        <comment>ResFilterArten</comment>
+        <translation>Oder
+Und
+Wortgruppe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Monthly</source>
+        <comment>ResMonatlich</comment>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Yearly</source>
+        <comment>ResJaehrlich</comment>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ubuntu</source>
+        <comment>ResUbuntu</comment>
+        <translation>Ubuntu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mint</source>
+        <comment>ResMint</comment>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Suse</source>
+        <comment>ResSuse</comment>
+        <translation>Suse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Manjaro</source>
+        <comment>ResManjaro</comment>
+        <translation>Manjaro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fedora</source>
+        <comment>ResFedora</comment>
+        <translation>Fedora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Trains.rsd</source>
+        <comment>ResDBName</comment>
+        <translation>Modellbahn.rsd</translation>
+    </message>
+    <message>
+        <location filename="../src/core/prefs/ResourcenSpalten.cpp" line="+9"/>
+        <source>11Kategorie 1;11Kategorie 2;11Kategorie 3;11Kategorie 4;11Kategorie 5;11Gesellschaft;11Baureihe;11Betriebsnummer;11Achsfolge;11Tender;11Hersteller;11Epoche;11Artikelnummer;11Gleissystem;11Mindestradius;11Ort;11Bewertung;11Anzahl;11Seriennummer;11Sammlungsnummer;11Gewicht (Modell);11Länge;11Maßstab;11Bild 1;11Bild 2;11Bild 3;11Bild 4;11Angetriebene Achsen;11Haftreifen;11Motor;11Pantograph;11Schwungmasse;11Händler;11Kupplung;11Lackierung;11Gesupert;11Ladegut;11Aufschrift;11Sondermodell;11Erstes Produktionsjahr;11Letztes Produktionsjahr;11Beleuchtung;11Katalogpreis;11Aktueller Wert;11Originalverpackung;11Kaufpreis;11Kaufdatum;11Verkaufspreis;11Verkaufsdatum;11Text (Modell);11Adresse (Digital);11Decoder;11Schnittstelle;11Anschluss;11Protokoll;11Sound;11Rauchgenerator;11Bauart;11Gattung;11Lieferant;11Lieferantennr.;11Abnahme;11Z-Stellung;11Ausmusterung;11Verschrottung;11Gewicht (Original);11Leistung;11LüP;11Anzugskraft;11Erstes Baujahr;11Baujahr;11Letztes Baujahr;11Stromsystem;11Maschine;11Getriebe;11Antrieb;11Geschwindigkeit 1;11Geschwindigkeit 2;11Geschwindigkeit 3;11Text (Original);10Notiz;20Aktion (Historie);20Datum (Historie);20Titel (Historie);20Text (Historie);30Art (Ersatzteil);30Hersteller (Ersatzteil);30Artikelnummer (Ersatzteil);30Anzahl (Ersatzteil);30Preis (Ersatzteil);30Text (Ersatzteil);40Funktion (Funktion);40Nummer (Funktion);40Wert (Funktion);40Text (Funktion);50Dienststelle (Lebenslauf);50Von (Lebenslauf);50Bis (Lebenslauf);50Lackierung (Lebenslauf);50Bild (Lebenslauf);50Einsatz (Lebenslauf);50Umbauten (Lebenslauf);50Text (Lebenslauf);60Zug (Zugbildung);60Wagen Nr. (Zugbildung);60Titel (Zugbildung);60Text (Zugbildung)</source>
+        <comment>ResSpaltenDeutsch</comment>
+        <translation>11Kategorie 1;11Kategorie 2;11Kategorie 3;11Kategorie 4;11Kategorie 5;11Gesellschaft;11Baureihe;11Betriebsnummer;11Achsfolge;11Tender;11Hersteller;11Epoche;11Artikelnummer;11Gleissystem;11Mindestradius;11Ort;11Bewertung;11Anzahl;11Seriennummer;11Sammlungsnummer;11Gewicht (Modell);11Länge;11Maßstab;11Bild 1;11Bild 2;11Bild 3;11Bild 4;11Angetriebene Achsen;11Haftreifen;11Motor;11Pantograph;11Schwungmasse;11Händler;11Kupplung;11Lackierung;11Gesupert;11Ladegut;11Aufschrift;11Sondermodell;11Erstes Produktionsjahr;11Letztes Produktionsjahr;11Beleuchtung;11Katalogpreis;11Aktueller Wert;11Originalverpackung;11Kaufpreis;11Kaufdatum;11Verkaufspreis;11Verkaufsdatum;11Text (Modell);11Adresse (Digital);11Decoder;11Schnittstelle;11Anschluss;11Protokoll;11Sound;11Rauchgenerator;11Bauart;11Gattung;11Lieferant;11Lieferantennr.;11Abnahme;11Z-Stellung;11Ausmusterung;11Verschrottung;11Gewicht (Original);11Leistung;11LüP;11Anzugskraft;11Erstes Baujahr;11Baujahr;11Letztes Baujahr;11Stromsystem;11Maschine;11Getriebe;11Antrieb;11Geschwindigkeit 1;11Geschwindigkeit 2;11Geschwindigkeit 3;11Text (Original);10Notiz;20Aktion (Historie);20Datum (Historie);20Titel (Historie);20Text (Historie);30Art (Ersatzteil);30Hersteller (Ersatzteil);30Artikelnummer (Ersatzteil);30Anzahl (Ersatzteil);30Preis (Ersatzteil);30Text (Ersatzteil);40Funktion (Funktion);40Nummer (Funktion);40Wert (Funktion);40Text (Funktion);50Dienststelle (Lebenslauf);50Von (Lebenslauf);50Bis (Lebenslauf);50Lackierung (Lebenslauf);50Bild (Lebenslauf);50Einsatz (Lebenslauf);50Umbauten (Lebenslauf);50Text (Lebenslauf);60Zug (Zugbildung);60Wagen Nr. (Zugbildung);60Titel (Zugbildung);60Text (Zugbildung)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</source>
+        <comment>ResSpaltenEnglisch</comment>
+        <translation>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Kategorie 1;Kategorie 2;Kategorie 3;Kategorie 4;Kategorie 5;Gesellschaft;Baureihe;Hersteller;Artikelnummer;Händler;Kaufpreis;Kaufdatum;Bauart;Text (Original)</source>
+        <comment>ResSpaltenInitial</comment>
+        <translation>Kategorie 1;Kategorie 2;Kategorie 3;Kategorie 4;Kategorie 5;Gesellschaft;Baureihe;Hersteller;Artikelnummer;Händler;Kaufpreis;Kaufdatum;Bauart;Text (Original)</translation>
+    </message>
+</context>
+<context>
+    <name>ServerEingabe</name>
+    <message>
+        <location filename="../src/gui/dbadmin/ServerEingabe.cpp" line="+87"/>
+        <source>Enter Server data</source>
+        <comment>Fenstertitel</comment>
+        <translation>Serverdaten eingeben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name:</source>
+        <comment>ResNameDP</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Host:</source>
+        <comment>ResHostDP</comment>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Port:</source>
+        <comment>ResPortDP</comment>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User:</source>
+        <comment>ResUserDP</comment>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password:</source>
+        <comment>ResPasswordDP</comment>
+        <translation>Passwort:</translation>
+    </message>
+</context>
+<context>
+    <name>Spaeter</name>
+    <message>
+        <location filename="../src/gui/app/Spaeter.cpp" line="+16"/>
+        <source>This function is not available yet.</source>
+        <comment>ResNichtVerfuegbar</comment>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>StringUtils</name>
     <message>
-        <location filename="../src/core/util/StringUtilsTexte.cpp" line="160"/>
+        <location filename="../src/core/util/StringUtilsTexte.cpp" line="+162"/>
         <source>Gleisbuch</source>
         <comment>ProgNameDownload</comment>
         <translation>Gleisbuch</translation>
+    </message>
+</context>
+<context>
+    <name>Voreinstellungen</name>
+    <message>
+        <location filename="../src/core/prefs/VoreinstellungenDB.cpp" line="+229"/>
+        <source>Support of CubeSQL server stopped
+
+Due to changes in the libraries, the CubeSQL server can no longer be supported. But you can switch to PostgreSQL for free. Details can be found in the manual and in our forum.</source>
+        <comment>ResKeinCubeSQL</comment>
+        <translation>Unterstützung des CubeSQL-Servers eingestellt
+
+Wegen Änderungen in den Bibliotheken kann der CubeSQL-Server nicht mehr unterstützt werden. Sie können aber kostenlos zu PostgreSQL wechseln. Einzelheiten finden Sie im Handbuch und in unserem Forum.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The connection file is damaged or incomplete:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>^P uses what it could read. If the database is not found, please choose it again.</source>
+        <comment>ResPrefDateiDefekt</comment>
+        <translation>Die Verbindungsdatei ist beschädigt oder unvollständig:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>^P verwendet, was sich lesen ließ. Wird die Datenbank nicht gefunden, wählen Sie sie bitte erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The connection file cannot be written: this entry is longer than 255 bytes:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>At the next start ^P will not open this database by itself.</source>
+        <comment>ResPrefDateiZuLang</comment>
+        <translation>Die Verbindungsdatei kann nicht geschrieben werden, denn dieser Eintrag ist länger als 255 Byte:<byte value="xd"/><byte value="xd"/>^1<byte value="xd"/><byte value="xd"/>Beim nächsten Start öffnet ^P diese Datenbank nicht von selbst.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/prefs/VoreinstellungenAusgabe.cpp" line="+380"/>
+        <source>Overview</source>
+        <comment>ResHTMLUebersicht</comment>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <comment>ResHTMLHistorie</comment>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Spare Parts</source>
+        <comment>ResHTMLErsatz</comment>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Life cycle</source>
+        <comment>ResHTMLLeben</comment>
+        <translation>Lebenslauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Notice</source>
+        <comment>ResHTMLNotiz</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Functions</source>
+        <comment>ResHTMLFunktionen</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Marshaling</source>
+        <comment>ResHTMLZugbildung</comment>
+        <translation>Zugbildung</translation>
+    </message>
+    <message>
+        <location filename="../src/core/prefs/VoreinstellungenDienste.cpp" line="+208"/>
+        <source>URL </source>
+        <comment>ResURL</comment>
+        <translation>URL </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Categorie </source>
+        <comment>ResKategorie</comment>
+        <translation>Kategorie </translation>
+    </message>
+</context>
+<context>
+    <name>WaehleDB</name>
+    <message>
+        <location filename="../src/core/db/DBWechsel.cpp" line="-5"/>
+        <source>You selected no valid database.</source>
+        <comment>ResNoDB</comment>
+        <translation>Sie haben keine gültige Datenbank ausgewählt.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/dbadmin/WaehleDB.cpp" line="+109"/>
+        <source>Choose database</source>
+        <comment>Fenstertitel</comment>
+        <translation>Datenbank auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This program uses a database for storing all informations (trains,...). At startup no database was found. This may have several reasons. For example the file &quot;Trains.rsd&quot; was deleted or moved into another folder. Or the database server is not running.<byte value="xd"/><byte value="xd"/>You have now  the possibility to select an existing database (e.g. &quot;Trains.rsd&quot;) or create a new one.</source>
+        <comment>ResHinweis</comment>
+        <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start wurde keine Datenbank gefunden. Das kann mehrere Gründe haben. Zum Beispiel wurde die Datei &quot;Modellbahn.rsd&quot; gelöscht oder in einen anderen Ordner verschoben. Oder der Datenbankserver läuft nicht.<byte value="xd"/><byte value="xd"/>Sie können jetzt eine vorhandene Datenbank auswählen (z. B. &quot;Modellbahn.rsd&quot;) oder eine neue anlegen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Database type:</source>
+        <comment>ResdatenbanktypDP</comment>
+        <translation>Datenbanktyp:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Local database (Standard)
+PostgreSQL Server</source>
+        <comment>ResDatenbankTypen</comment>
+        <translation>Lokale Datenbank (Standard)
+PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open</source>
+        <comment>ResOeffnen</comment>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <location filename="../src/gui/app/App.cpp" line="+317"/>
+        <source>It is not possible to write the preference file. <byte value="xd"/><byte value="xd"/>Please check your system. ^P must be terminated.</source>
+        <comment>ResFehlerPrefSchreibgeschuetzt</comment>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden. <byte value="xd"/><byte value="xd"/>Bitte überprüfen Sie Ihr System. ^P muss beendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/app/AppBeenden.cpp" line="+167"/>
+        <source>The assignement to the database is defined in the program.<byte value="xd"/><byte value="xd"/>Please change the database in the program.<byte value="xd"/><byte value="xd"/>You find more informtation in the documentation.</source>
+        <comment>ResOpenByEvent</comment>
+        <translation>Die Zuordnung zur Datenbank wird im Programm festgelegt.<byte value="xd"/><byte value="xd"/>Bitte wechseln Sie die Datenbank im Programm.<byte value="xd"/><byte value="xd"/>Weitere Informationen finden Sie in der Dokumentation.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> must be terminated because of the error</source>
+        <comment>ResUnhandled1</comment>
+        <translation> muss wegen des folgenden Fehlers beendet werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>   unkown error</source>
+        <comment>ResUnhandled2</comment>
+        <translation>   unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source><byte value="xd"/>If this error occurs more frequently, conatact the author, please.</source>
+        <comment>ResUnhandled3</comment>
+        <translation><byte value="xd"/>Wenn dieser Fehler häufiger auftritt, wenden Sie sich bitte an den Autor.</translation>
+    </message>
+</context>
+<context>
+    <name>fpdf</name>
+    <message>
+        <location filename="../src/core/pdf/fpdf.cpp" line="+101"/>
+        <source>Incorrect unit: </source>
+        <translation>Ungültige Maßeinheit: </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Unknown page format: </source>
+        <translation>Unbekanntes Seitenformat: </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Incorrect orientation: </source>
+        <translation>Ungültige Ausrichtung: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Incorrect zoom display mode: </source>
+        <translation>Ungültige Zoom-Anzeige: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Incorrect layout display mode: </source>
+        <translation>Ungültiges Seitenlayout: </translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The document is finished; nothing more can be drawn on it.</source>
+        <translation>Das Dokument ist abgeschlossen; es kann nichts mehr darauf gezeichnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/pdf/fpdfAusgabe.cpp" line="+362"/>
+        <source>Incorrect output destination: </source>
+        <translation>Ungültiges Ausgabeziel: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/pdf/fpdfBilder.cpp" line="+48"/>
+        <source>Image file has no extension and no type was specified: </source>
+        <translation>Die Bilddatei hat keine Endung und es wurde kein Typ angegeben: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unsupported image type: </source>
+        <translation>Nicht unterstützter Bildtyp: </translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Missing or incorrect image file: </source>
+        <translation>Fehlende oder fehlerhafte Bilddatei: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cannot read image file: </source>
+        <translation>Die Bilddatei kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a PNG file: </source>
+        <translation>Keine PNG-Datei: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+22"/>
+        <location line="+14"/>
+        <location line="+3"/>
+        <location line="+5"/>
+        <location line="+24"/>
+        <source>Incorrect PNG file: </source>
+        <translation>Fehlerhafte PNG-Datei: </translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>16-bit depth not supported: </source>
+        <translation>16 Bit Farbtiefe wird nicht unterstützt: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alpha channel not supported: </source>
+        <translation>Alphakanal wird nicht unterstützt: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown compression method: </source>
+        <translation>Unbekannte Kompressionsmethode: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown filter method: </source>
+        <translation>Unbekannte Filtermethode: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interlacing not supported: </source>
+        <translation>Zeilensprungverfahren wird nicht unterstützt: </translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Missing palette in </source>
+        <translation>Fehlende Farbpalette in </translation>
+    </message>
+    <message>
+        <location filename="../src/core/pdf/fpdfSchriften.cpp" line="+50"/>
+        <source>Undefined font: </source>
+        <translation>Unbekannte Schrift: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not include font file</source>
+        <translation>Die Schriftdatei konnte nicht eingebunden werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not include font metric file</source>
+        <translation>Die Schriftmetrik konnte nicht eingebunden werden</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Font already added: </source>
+        <translation>Schrift bereits hinzugefügt: </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not include font definition file</source>
+        <translation>Die Schriftdefinition konnte nicht eingebunden werden</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>No font has been selected for the text: </source>
+        <translation>Für den Text wurde keine Schrift gewählt: </translation>
+    </message>
+    <message>
+        <location filename="../src/core/pdf/fpdfSeiten.cpp" line="+52"/>
+        <source>The document is finished; no page can be added to it.</source>
+        <translation>Das Dokument ist abgeschlossen; es kann keine Seite mehr angefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/pdf/rezo.cpp" line="+56"/>
+        <source>The picture could not be encoded as JPEG.</source>
+        <translation>Das Bild konnte nicht als JPEG kodiert werden.</translation>
     </message>
 </context>
 </TS>

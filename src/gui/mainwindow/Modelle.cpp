@@ -538,6 +538,7 @@ void Modelle::VerbindeHandler()
         w.kategorie5 = Kategorie(5)->Index();
         return w;
     };
+    teile.aktualisiere = [this] { Aktualisiere(); };
     m_hauptliste = std::make_unique<Hauptliste>(std::move(teile));
 
     connect(Einfuegen(), &QPushButton::clicked, this, geschuetzt([this] { Einfuege(); }));
@@ -921,25 +922,23 @@ void Modelle::DimButtons()
 
 QString Modelle::GetID(int zeile) const
 {
-    const ModellListe::Tabelle &t = m_hauptliste->Tabelle();
-    return zeile >= 0 && zeile < t.ZeilenAnzahl() ? t.ID(zeile) : QString();
+    return zeile >= 0 && zeile < GetListAnzahl() ? m_hauptliste->GetID(zeile) : QString();
 }
 
 int Modelle::GetListAnzahl() const
 {
-    return m_hauptliste->Tabelle().ZeilenAnzahl();
+    return m_hauptliste->GetListAnzahl();
 }
 
+// The list rebuilds itself through the window's refresh after a copy or a delete.
 void Modelle::KopiereModell()
 {
-    if (!m_hauptliste->KopiereModell().isEmpty())
-        Aktualisiere();
+    m_hauptliste->KopiereModell();
 }
 
 void Modelle::Loesche()
 {
-    if (m_hauptliste->Loesche())
-        Aktualisiere();
+    m_hauptliste->Loesche();
 }
 
 const QStringList &Modelle::TitelNamen() const
