@@ -775,9 +775,15 @@ TEST_P(ModelleFenster, FullRefreshKeepsTheChosenPresets)
     const int zeile = Zeile(m.Hersteller(), s("Werk Zülpich"));
     m.Hersteller()->SetzeIndex(zeile);
     ModellFabrik(*db->db).Vorgabe(s("Hersteller"), s("AAA Erster"));
+    // Scale, protocol and track system are refilled too: a value added in the preferences
+    // must not wait for a restart.
+    ModellFabrik(*db->db).Vorgabe(s("Massstab"), s("1:29 neu"));
+    ModellFabrik(*db->db).Vorgabe(s("Protokoll"), s("sx2 neu"));
     m.GesamtAktualisiere();
     EXPECT_EQ(m.Hersteller()->AnzeigeText(m.Hersteller()->Index()), s("Werk Zülpich"));
     EXPECT_GE(Zeile(m.Hersteller(), s("AAA Erster")), 1);
+    EXPECT_GE(Zeile(m.Massstab(), s("1:29 neu")), 1);
+    EXPECT_GE(Zeile(m.Protokoll(), s("sx2 neu")), 1);
     EXPECT_FALSE(m.Aktualisieren()->isEnabled());
     EXPECT_EQ(m.GetListAnzahl(), 1);
     EXPECT_EQ(m.Platz(m.ErweitertButton()).height(), 23);
