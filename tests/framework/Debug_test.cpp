@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
 #include "framework/Datenbank.h"
@@ -11,21 +12,11 @@
 
 namespace {
 
+using Dateien::lies;
+using Dateien::schreibe;
+
 const QDateTime jetzt(QDate(2024, 5, 17), QTime(14, 30, 0));
 const QString titel = QStringLiteral("Debugausgaben für Gleisbuch 10.3.1");
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
 
 void setzeAenderung(const QString &pfad, const QDateTime &wann)
 {

@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
 #include "AlteSchemata.h"
@@ -21,18 +22,8 @@ using namespace DBAktualisieren;
 
 namespace {
 
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
+using Dateien::lies;
+using Dateien::schreibe;
 
 void setzeGeaendert(const QString &pfad, const QDateTime &wann)
 {

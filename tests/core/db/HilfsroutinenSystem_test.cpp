@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
 #include "core/db/HilfsroutinenSystem.h"
@@ -9,18 +10,8 @@
 
 namespace {
 
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
-}
+using Dateien::lies;
+using Dateien::schreibe;
 
 // The temporary folder of one test: TMPDIR points into a folder of its own.
 class TempOrdner

@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
 #include "AlteSchemata.h"
@@ -16,22 +17,12 @@ using namespace gb;
 
 namespace {
 
+using Dateien::lies;
+using Dateien::schreibe;
+
 QString q(const char *s)
 {
     return QString::fromUtf8(s);
-}
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
 }
 
 QString werte(Datenbank &db)

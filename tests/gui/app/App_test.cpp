@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -44,6 +45,8 @@
 #include <stdexcept>
 
 namespace {
+
+using Dateien::lies;
 
 const auto alleRechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -95,12 +98,6 @@ public:
 private:
     QStringList &m_protokoll;
 };
-
-QByteArray lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/Knoepfe.h"
+#include "support/Modal.h"
 #include "support/KopierFixture.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -27,23 +28,6 @@ using namespace KopierFixture;
 
 namespace {
 
-// Acts on the first visible window of type T once a modal run has shown it.
-template<typename T> void SobaldOffen(std::function<void(T &)> tun)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tun] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                tun(*t);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
 
 std::unique_ptr<TestUmgebung::FrischeDatenbank> Offen(int typ)
 {
