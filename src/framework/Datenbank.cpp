@@ -345,6 +345,42 @@ QVariant RowSet::Value(int index) const
     return m_query.value(index);
 }
 
+RohWert RowSet::Roh(int index) const
+{
+    RohWert w;
+    if (!m_native || AfterLastRow() || index < 0 || index >= m_names.size())
+        return w;
+    // One look at the column's value instead of a locked library call per property, as Text.
+    sqlite3_value *v = sqlite3_column_value(m_native->stmt, index);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        w.typ = RohWert::Typ::Ganzzahl;
+        w.ganz = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        w.typ = RohWert::Typ::Gleitkomma;
+        w.gleit = sqlite3_value_double(v);
+        break;
+    case SQLITE_NULL:
+        w.typ = RohWert::Typ::Null;
+        break;
+    case SQLITE_BLOB: {
+        // The pointer first, then its length, as the library asks.
+        const void *daten = sqlite3_value_blob(v);
+        w.typ = RohWert::Typ::Blob;
+        w.bytes = QByteArrayView(static_cast<const char *>(daten), sqlite3_value_bytes(v));
+        break;
+    }
+    default: {
+        const unsigned char *text = sqlite3_value_text(v);
+        w.typ = RohWert::Typ::Text;
+        w.bytes = QByteArrayView(reinterpret_cast<const char *>(text), sqlite3_value_bytes(v));
+        break;
+    }
+    }
+    return w;
+}
+
 QString RowSet::Text(const QString &name) const
 {
     const int i = requireColumn(name);

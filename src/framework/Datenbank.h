@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -51,6 +52,24 @@ constexpr int DBFehlerGesperrt = 5;
 
 class Datenbank;
 
+// A value of the current row as the SQLite library holds it, read without a QVariant, for
+// readers of many rows. A text's or blob's bytes stay valid until the row set moves or closes.
+struct RohWert
+{
+    enum class Typ : quint8 {
+        Null,
+        Ganzzahl,
+        Gleitkomma,
+        Text, // UTF-8 in bytes
+        Blob,
+        Anders, // not read this way (PostgreSQL, no current row): read Value(index)
+    };
+    Typ typ = Typ::Anders;
+    qint64 ganz = 0;
+    double gleit = 0;
+    QByteArrayView bytes;
+};
+
 namespace detail {
 struct SqliteCursor;
 struct NamenCache;
@@ -83,6 +102,8 @@ public:
 
     QVariant Value(const QString &name) const;
     QVariant Value(int index) const;
+    // The value at index without a QVariant; RohWert::Typ::Anders where only Value() reads it.
+    RohWert Roh(int index) const;
     QString Text(const QString &name) const;
     qint64 Integer(const QString &name) const;
     double Double(const QString &name) const;

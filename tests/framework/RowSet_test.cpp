@@ -60,6 +60,34 @@ TEST_P(RowSetTest, ReadsEveryKindOfValue)
     EXPECT_THROW(RowSet(db().SQLSelect(s("SELECT ID FROM v"))).Text(s("gibtsnicht")), DBFehler);
 }
 
+TEST_P(RowSetTest, RawValuesMatchTheVariantsOrLeaveThemToValue)
+{
+    RowSet rs = db().SQLSelect(s("SELECT i, r, t, b, n, ID FROM v ORDER BY ID"));
+    ASSERT_FALSE(rs.AfterLastRow());
+    if (GetParam() == DBTyp::PostgreSQL) {
+        for (int i = 0; i < rs.ColumnCount(); ++i)
+            EXPECT_EQ(rs.Roh(i).typ, RohWert::Typ::Anders);
+        return;
+    }
+    EXPECT_EQ(rs.Roh(0).typ, RohWert::Typ::Ganzzahl);
+    EXPECT_EQ(rs.Roh(0).ganz, 42);
+    EXPECT_EQ(rs.Roh(1).typ, RohWert::Typ::Gleitkomma);
+    EXPECT_DOUBLE_EQ(rs.Roh(1).gleit, 2.5);
+    EXPECT_EQ(rs.Roh(2).typ, RohWert::Typ::Text);
+    EXPECT_EQ(QString::fromUtf8(rs.Roh(2).bytes), rs.Value(2).toString());
+    EXPECT_EQ(rs.Roh(3).typ, RohWert::Typ::Blob);
+    EXPECT_EQ(rs.Roh(3).bytes.toByteArray(), QByteArray("\x00\xff", 2));
+    EXPECT_EQ(rs.Roh(4).typ, RohWert::Typ::Null);
+    EXPECT_EQ(rs.Roh(6).typ, RohWert::Typ::Anders); // no such column
+    EXPECT_EQ(rs.Roh(-1).typ, RohWert::Typ::Anders);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Roh(2).typ, RohWert::Typ::Text);
+    EXPECT_TRUE(rs.Roh(2).bytes.isEmpty());
+    EXPECT_EQ(rs.Roh(4).bytes, QByteArrayView("n"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Roh(0).typ, RohWert::Typ::Anders); // after the last row
+}
+
 TEST_P(RowSetTest, BoundValuesSelectAlikeOnBothPaths)
 {
     EXPECT_EQ(db().SelectWert(s("SELECT COUNT(*) FROM v WHERE i = ? AND r = ? AND t = ? AND b = ?"),

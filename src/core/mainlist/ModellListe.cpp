@@ -11,6 +11,10 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ModellListe {
@@ -130,8 +134,104 @@ struct Leser
     bool durchsucht = false;
 };
 
+// The day of a stored date read straight from its bytes, in the stored form only; an invalid
+// date when the text has another form (alsTag reads those).
+std::optional<QDate> tagAusBytes(QByteArrayView b)
+{
+    if (b.size() < 10 || b[4] != '-' || b[7] != '-')
+        return std::nullopt;
+    int teile[3] = {0, 0, 0};
+    const int von[3] = {0, 5, 8};
+    const int laenge[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = von[k]; i < von[k] + laenge[k]; ++i) {
+            const char c = b[i];
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            teile[k] = teile[k] * 10 + (c - '0');
+        }
+    }
+    return QDate(teile[0], teile[1], teile[2]);
+}
+
+// A column the result lacks (index -1) reads as no value.
+QVariant wertAn(const gb::RowSet &rs, int index)
+{
+    return index >= 0 ? rs.Value(index) : QVariant();
+}
+
+bool istAscii(QByteArrayView b)
+{
+    for (const char c : b) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A result column's cell text into a buffer that keeps its capacity from row to row: most
+// cells are ASCII text and need neither a QVariant nor an allocation. Anything else is read
+// as before, through the value.
+void leseText(const gb::RowSet &rs, int index, QString &ziel)
+{
+    const gb::RohWert w = rs.Roh(index);
+    if (w.typ == gb::RohWert::Typ::Text && istAscii(w.bytes)) {
+        ziel.resize(0);
+        ziel.append(QLatin1StringView(w.bytes.data(), w.bytes.size()));
+    } else if (w.typ == gb::RohWert::Typ::Null) {
+        ziel.resize(0);
+    } else {
+        ziel = alsText(wertAn(rs, index));
+    }
+}
+
+// wertVon for the values SQLite stores most often, without a QVariant; false leaves the value
+// to wertVon.
+bool wertAusRoh(Art art, const gb::RohWert &w, qint64 &wert)
+{
+    using Typ = gb::RohWert::Typ;
+    switch (art) {
+    case Art::Betrag:
+    case Art::Ganzzahl:
+    case Art::Anzahl:
+    case Art::Jahr: {
+        qint64 n = 0; // NULL reads as the empty text, which is 0
+        if (w.typ == Typ::Ganzzahl)
+            n = w.ganz;
+        else if (w.typ == Typ::Gleitkomma)
+            n = ganz(w.gleit);
+        else if (w.typ != Typ::Null)
+            return false;
+        wert = art == Art::Jahr && n == 10000 ? KeinWert : n;
+        return true;
+    }
+    case Art::Mass:
+        if (w.typ == Typ::Ganzzahl)
+            wert = DoubleSchluessel(static_cast<double>(w.ganz));
+        else if (w.typ == Typ::Gleitkomma)
+            wert = DoubleSchluessel(w.gleit);
+        else if (w.typ == Typ::Null)
+            wert = DoubleSchluessel(0.0);
+        else
+            return false;
+        return true;
+    case Art::Datum: {
+        if (w.typ != Typ::Text)
+            return false;
+        const std::optional<QDate> tag = tagAusBytes(w.bytes);
+        if (!tag)
+            return false;
+        wert = tag->isValid() && tag->year() >= 1716 ? tag->toJulianDay() : KeinWert;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Preset IDs and category numbers to the table's numbers of their texts, for one build: each
-// ID is looked up (through the program's caches) once.
+// ID is looked up (through the program's caches) once. Keyed by the stored UTF-8, so that a
+// repeated ID costs neither a QString nor a QVariant.
 class Nachschlagen
 {
 public:
@@ -139,24 +239,53 @@ public:
         : m_t(t)
     {
     }
-    quint32 vorgabe(const QString &id) { return nummer(m_vorgaben, id, false); }
-    quint32 kategorie(const QString &nr) { return nummer(m_kategorien, nr, true); }
+    quint32 vorgabe(const gb::RowSet &rs, int index)
+    {
+        return nummer(m_vorgaben, rs, index, false);
+    }
+    quint32 kategorie(const gb::RowSet &rs, int index)
+    {
+        return nummer(m_kategorien, rs, index, true);
+    }
 
 private:
-    quint32 nummer(QHash<QString, quint32> &h, const QString &schluessel, bool kategorie)
+    struct Streuung
     {
-        const auto it = h.constFind(schluessel);
-        if (it != h.constEnd())
-            return it.value();
-        const quint32 n = m_t.Intern(kategorie ? Hilfsroutinen::Nummer2Kategorie(schluessel)
-                                               : Hilfsroutinen::ID2Vorgabe(schluessel));
-        h.insert(schluessel, n);
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const
+        {
+            return std::hash<std::string_view>()(s);
+        }
+    };
+    using Tafel = std::unordered_map<std::string, quint32, Streuung, std::equal_to<>>;
+
+    quint32 nummer(Tafel &h, const gb::RowSet &rs, int index, bool kategorie)
+    {
+        const gb::RohWert w = rs.Roh(index);
+        QString text;
+        QByteArray utf8;
+        std::string_view schluessel;
+        if (w.typ == gb::RohWert::Typ::Text) {
+            schluessel = std::string_view(w.bytes.data(), std::size_t(w.bytes.size()));
+        } else {
+            text = alsText(wertAn(rs, index));
+            utf8 = text.toUtf8();
+            schluessel = std::string_view(utf8.constData(), std::size_t(utf8.size()));
+        }
+        const auto it = h.find(schluessel);
+        if (it != h.end())
+            return it->second;
+        if (w.typ == gb::RohWert::Typ::Text)
+            text = QString::fromUtf8(w.bytes);
+        const quint32 n = m_t.Intern(kategorie ? Hilfsroutinen::Nummer2Kategorie(text)
+                                               : Hilfsroutinen::ID2Vorgabe(text));
+        h.emplace(std::string(schluessel), n);
         return n;
     }
 
     Tabelle &m_t;
-    QHash<QString, quint32> m_vorgaben;
-    QHash<QString, quint32> m_kategorien;
+    Tafel m_vorgaben;
+    Tafel m_kategorien;
 };
 
 // The models of the chosen train, read once for the whole build.
@@ -241,7 +370,8 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     int bilderAnzahl = 0;
 
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const QString id = alsText(rs.Value(idSpalte));
+        QString &id = texte[std::size_t(idPlatz)];
+        leseText(rs, idSpalte, id);
         if (nachZug && !imZug.contains(id))
             continue;
 
@@ -249,26 +379,33 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
             const Leser &l = leser[std::size_t(s)];
             if (!l.feld || l.feld->art == Art::Bild)
                 continue;
-            const QVariant v = l.index >= 0 ? rs.Value(l.index) : QVariant();
+            const std::size_t platz = std::size_t(l.platz);
             switch (l.feld->art) {
             case Art::Text:
-                texte[std::size_t(l.platz)] = alsText(v);
+                leseText(rs, l.index, texte[platz]);
                 break;
             case Art::Vorgabe:
-                intern[std::size_t(l.platz)] = nachschlagen.vorgabe(alsText(v));
+                intern[platz] = nachschlagen.vorgabe(rs, l.index);
                 break;
             case Art::Kategorie:
-                intern[std::size_t(l.platz)] = nachschlagen.kategorie(alsText(v));
+                intern[platz] = nachschlagen.kategorie(rs, l.index);
                 break;
-            case Art::Flagge:
-                intern[std::size_t(l.platz)] = alsFlagge(v) ? kreuz : 0;
+            case Art::Flagge: {
+                const gb::RohWert w = rs.Roh(l.index);
+                bool gesetzt = false;
+                if (w.typ == gb::RohWert::Typ::Ganzzahl)
+                    gesetzt = w.ganz != 0;
+                else if (w.typ != gb::RohWert::Typ::Null)
+                    gesetzt = alsFlagge(wertAn(rs, l.index));
+                intern[platz] = gesetzt ? kreuz : 0;
                 break;
+            }
             default:
-                werte[std::size_t(l.platz)] = wertVon(l.feld->art, v);
+                if (!wertAusRoh(l.feld->art, rs.Roh(l.index), werte[platz]))
+                    werte[platz] = wertVon(l.feld->art, wertAn(rs, l.index));
                 break;
             }
         }
-        texte[std::size_t(idPlatz)] = id;
 
         // The free text is sought in the cells as they are shown, each written out and
         // case-folded only when the search gets to it.

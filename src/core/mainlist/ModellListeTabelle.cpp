@@ -372,25 +372,48 @@ void Tabelle::sortiereNachIntern(int platz, bool aufsteigend)
     sortierePaare(paare, aufsteigend, m_ordnung);
 }
 
+// Texts repeat (series, inscriptions): each distinct text is ranked once, as in
+// sortiereNachIntern, and the rows sort by the rank of their text.
 void Tabelle::sortiereNachText(int s, bool aufsteigend)
 {
     const QCollator c = sortierung();
     const int platz = m_spalten[std::size_t(s)].platz;
+    QHash<QStringView, int> nummer; // views into the table's own texts
+    nummer.reserve(qsizetype(m_ordnung.size() / 4));
+    std::vector<QStringView> texte;
+    std::vector<int> textVon(m_ordnung.size());
+    for (std::size_t g = 0; g < m_ordnung.size(); ++g) {
+        const QStringView t = text(int(g), platz);
+        const auto it = nummer.constFind(t);
+        if (it != nummer.constEnd()) {
+            textVon[g] = it.value();
+        } else {
+            textVon[g] = int(texte.size());
+            nummer.insert(t, int(texte.size()));
+            texte.push_back(t);
+        }
+    }
+    nummer = {};
     std::vector<QCollatorSortKey> schluessel;
-    schluessel.reserve(m_ordnung.size());
-    for (std::size_t g = 0; g < m_ordnung.size(); ++g)
-        schluessel.push_back(c.sortKey(text(int(g), platz).toString()));
-    std::vector<int> reihe(m_ordnung.size());
-    std::iota(reihe.begin(), reihe.end(), 0);
-    if (aufsteigend)
-        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
-            return schluessel[std::size_t(a)].compare(schluessel[std::size_t(b)]) < 0;
-        });
-    else
-        std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) {
-            return schluessel[std::size_t(a)].compare(schluessel[std::size_t(b)]) > 0;
-        });
-    m_ordnung = std::move(reihe);
+    schluessel.reserve(texte.size());
+    for (const QStringView t : texte)
+        schluessel.push_back(c.sortKey(t.toString()));
+    std::vector<int> folge(texte.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        return schluessel[std::size_t(a)].compare(schluessel[std::size_t(b)]) < 0;
+    });
+    std::vector<int> rang(folge.size());
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const bool gleich = i > 0
+            && schluessel[std::size_t(folge[i - 1])].compare(schluessel[std::size_t(folge[i])])
+                == 0;
+        rang[std::size_t(folge[i])] = gleich ? rang[std::size_t(folge[i - 1])] : int(i);
+    }
+    std::vector<std::pair<int, int>> paare(m_ordnung.size());
+    for (std::size_t g = 0; g < paare.size(); ++g)
+        paare[g] = {rang[std::size_t(textVon[g])], int(g)};
+    sortierePaare(paare, aufsteigend, m_ordnung);
 }
 
 } // namespace ModellListe

@@ -120,6 +120,43 @@ TEST_P(ModellListeZellenTest, EveryKindOfColumnShowsItsValue)
     EXPECT_EQ(t.Text(0, t.SpaltenAnzahl()), t.ID(0));
 }
 
+// SQLite keeps a value in whatever storage class it was written with: texts in number and date
+// columns, fractions in whole-number columns, NULL anywhere. Each reads as its value would.
+TEST_P(ModellListeZellenTest, ValuesOfAnyStorageClassReadAsTheirValue)
+{
+    if (pg())
+        GTEST_SKIP() << "the server keeps every column's own type";
+    const QString laender = F().Vorgabe(s("Gesellschaft"), s("Länderbahn"));
+    const QString a = F().Modell({{s("Gesellschaft"), laender}});
+    const QString b = F().Modell({{s("Gesellschaft"), laender}});
+    db().SQLExecute(
+        s("update Modelle set Aufschrift = ?, AngAchsen = ?, Baujahr = ?, Laenge = ?,"
+          " Abnahme = ?, Gesupert = ?, Sound = ?, Rauchgenerator = NULL,"
+          " Anzahl = ? where ID = ?"),
+        {s("Grüße aus Köln"), 2.5, s("kein"), s("x"), s("2001-02-03"), s("true"), s("T"), 7.9, a});
+    db().SQLExecute(s("update Modelle set Aufschrift = NULL, AngAchsen = NULL, Baujahr = 1815.0,"
+                      " Laenge = NULL, Abnahme = ?, Gesupert = 0, Sound = NULL, Anzahl = NULL"
+                      " where ID = ?"),
+                    {s("2001-13-40 00:00:00"), b});
+
+    const QStringList titel = liste("Aufschrift;Angetriebene Achsen;Baujahr;Länge;Abnahme;"
+                                    "Gesupert;Sound;Rauchgenerator;Anzahl;Gesellschaft");
+    const Tabelle t = bau(titel);
+    ASSERT_EQ(t.ZeilenAnzahl(), 2);
+    const int ra = zeile(t, a);
+    const int rb = zeile(t, b);
+    ASSERT_GE(ra, 0);
+    ASSERT_GE(rb, 0);
+    const QStringList erwartetA = liste("Grüße aus Köln;2;0000;;03.02.2001;X;X;;7;Länderbahn");
+    const QStringList erwartetB = liste(";;1815;;;;;;0;Länderbahn");
+    for (int i = 0; i < titel.size(); ++i) {
+        SCOPED_TRACE(titel.at(i).toStdString());
+        EXPECT_EQ(t.Text(ra, i), erwartetA.at(i));
+        EXPECT_EQ(t.Text(rb, i), erwartetB.at(i));
+    }
+    EXPECT_EQ(t.ID(ra), a);
+}
+
 TEST_P(ModellListeZellenTest, CellsFollowTheCurrencyAndDateSettings)
 {
     F().Modell(
