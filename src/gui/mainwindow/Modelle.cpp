@@ -502,9 +502,6 @@ void Modelle::VerbindeHandler()
         BevelButton *k = d.knopf;
         auto ok = d.ok;
         f->LostFocus = geschuetzt([this, f] { Datum_LostFocus(f); });
-        f->KeyDown = [this, f](const QString &taste) {
-            return Schutz::Ergebnis(false, [&] { return Datum_KeyDown(f, taste); });
-        };
         k->Action = geschuetzt([this, f, k, ok] { KalenderEingabe(f, k, m_stand.*ok); });
     }
 
@@ -980,11 +977,6 @@ void Modelle::Datum_LostFocus(TextFeld *feld)
     const QString neu = StringUtils::DatumTrennKorrekt(feld->text());
     if (neu != feld->text())
         feld->setText(neu);
-}
-
-bool Modelle::Datum_KeyDown(TextFeld *feld, const QString &taste)
-{
-    return DialogHilfsroutinen::AendereDatum(taste, feld);
 }
 
 void Modelle::KalenderEingabe(TextFeld *feld, BevelButton *knopf, bool &ok)

@@ -128,7 +128,6 @@ public:
     void ErweitertButton_Action();
     void Aktualisieren_Action();
     void Datum_LostFocus(TextFeld *feld);
-    bool Datum_KeyDown(TextFeld *feld, const QString &taste);
     // The calendar button of a date field: picks a date, writes it and tests that field.
     void KalenderEingabe(TextFeld *feld, BevelButton *knopf, bool &ok);
 

@@ -477,35 +477,6 @@ TEST_P(ModelleFenster, LeavingADateFieldWritesTheDateInTheSettingsFormat)
     EXPECT_FALSE(m.Stand().kaufDatumVonOK);
 }
 
-TEST_P(ModelleFenster, StepsByCalendarDaysAcrossADaylightSavingChange)
-{
-    const QByteArray tzVorher = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    {
-        Modelle &m = Oeffne();
-        m.KaufDatumVon()->setText(s("28.03.2026"));
-        for (const char *erwartet : {"29.03.2026", "30.03.2026"}) {
-            QTest::keyClick(m.KaufDatumVon(), Qt::Key_Up, Qt::ControlModifier);
-            EXPECT_EQ(m.KaufDatumVon()->text(), QString::fromUtf8(erwartet));
-        }
-        QTest::keyClick(m.KaufDatumVon(), Qt::Key_Down, Qt::ControlModifier);
-        QTest::keyClick(m.KaufDatumVon(), Qt::Key_Down, Qt::ControlModifier);
-        EXPECT_EQ(m.KaufDatumVon()->text(), s("28.03.2026"));
-        // Autumn: the long day is one day as well.
-        m.KaufDatumVon()->setText(s("24.10.2026"));
-        QTest::keyClick(m.KaufDatumVon(), Qt::Key_Up, Qt::ControlModifier);
-        QTest::keyClick(m.KaufDatumVon(), Qt::Key_Up, Qt::ControlModifier);
-        EXPECT_EQ(m.KaufDatumVon()->text(), s("26.10.2026"));
-        Schliesse();
-    }
-    if (tzVorher.isEmpty())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", tzVorher);
-    tzset();
-}
-
 TEST_P(ModelleFenster, CalendarButtonWritesThePickedDateAndTestsThePair)
 {
     Modelle &m = Oeffne();
