@@ -130,6 +130,14 @@ std::unique_ptr<TestUmgebung::FrischeDatenbank> ProgrammDatenbank(int typ)
     return f;
 }
 
+std::unique_ptr<TestUmgebung::FrischeDatenbank> OffeneProgrammDatenbank(int typ)
+{
+    auto f = ProgrammDatenbank(typ);
+    if (!f->db->IsOpen())
+        f->db = gb::Datenbank::OeffneSQLite(f->pfad, false);
+    return f;
+}
+
 DBWechsel::ServerDaten TestServer(const QString &name, const QString &password)
 {
     return {name, TestUmgebung::PgHost(), TestUmgebung::PgPort(), TestUmgebung::PgUser(), password};

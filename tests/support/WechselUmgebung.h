@@ -59,6 +59,8 @@ private:
 
 // A database of the kind with all tables and seed rows, closed again (SQLite) or left open.
 std::unique_ptr<TestUmgebung::FrischeDatenbank> ProgrammDatenbank(int typ);
+// The same, open on either kind.
+std::unique_ptr<TestUmgebung::FrischeDatenbank> OffeneProgrammDatenbank(int typ);
 // The values of a login to the test server's database name.
 DBWechsel::ServerDaten TestServer(const QString &name, const QString &password = QString());
 // A local port on which nothing listens.

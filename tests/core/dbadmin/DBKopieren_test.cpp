@@ -18,19 +18,10 @@ using namespace KopierFixture;
 
 namespace {
 
-// A program database of the kind, open.
-std::unique_ptr<TestUmgebung::FrischeDatenbank> Offen(int typ)
-{
-    auto f = ProgrammDatenbank(typ);
-    if (!f->db->IsOpen())
-        f->db = gb::Datenbank::OeffneSQLite(f->pfad, false);
-    return f;
-}
-
 // A local file with the collection, closed again.
 std::unique_ptr<TestUmgebung::FrischeDatenbank> LokaleSammlung(Inhalt *inhalt = nullptr)
 {
-    auto f = Offen(3);
+    auto f = OffeneProgrammDatenbank(3);
     const Inhalt i = Befuelle(*f->db);
     if (inhalt)
         *inhalt = i;
@@ -115,13 +106,13 @@ TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto lokal = Offen(3);
+    auto lokal = OffeneProgrammDatenbank(3);
     Inhalt inhalt = Befuelle(*lokal->db);
     lokal->db->SQLExecute(QStringLiteral("UPDATE Dokumente SET ID = '9000000000000' WHERE ID = ?"),
                           {inhalt.doku});
     inhalt.doku = QStringLiteral("9000000000000");
     const Abbild vorher = Abbilden(*lokal->db);
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
 
     const DBKopieren::Ergebnis hin = DBKopieren::KopiereTabellen(*lokal->db, *server->db, true);
     ASSERT_TRUE(hin.ok) << hin.tabelle.toStdString() << ": " << hin.grund.toStdString();
@@ -143,7 +134,7 @@ TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
         server->db->SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong(),
         9000000000000);
 
-    auto zurueck = Offen(3);
+    auto zurueck = OffeneProgrammDatenbank(3);
     const DBKopieren::Ergebnis her = DBKopieren::KopiereTabellen(*server->db, *zurueck->db, false);
     ASSERT_TRUE(her.ok) << her.tabelle.toStdString() << ": " << her.grund.toStdString();
     EXPECT_EQ(her.bilder, 5);
@@ -181,9 +172,9 @@ TEST_F(DBKopierenTest, RoundTripThroughTheServerKeepsEveryRowAndPicture)
 // empty ones and the paper format behind.
 TEST_F(DBKopierenTest, LocalToLocalKeepsEverythingTheFilterWouldDrop)
 {
-    auto quelle = Offen(3);
+    auto quelle = OffeneProgrammDatenbank(3);
     Befuelle(*quelle->db);
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     for (bool filter : {false, true}) {
         const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, filter);
         ASSERT_TRUE(e.ok) << e.grund.toStdString();
@@ -203,9 +194,9 @@ protected:
 TEST_P(DBKopierenFehler, ARefusedRowLeavesTheTargetUnchanged)
 {
     SKIP_WITHOUT_SERVER(GetParam());
-    auto quelle = Offen(3);
+    auto quelle = OffeneProgrammDatenbank(3);
     Befuelle(*quelle->db);
-    auto ziel = Offen(GetParam());
+    auto ziel = OffeneProgrammDatenbank(GetParam());
     Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
     const Abbild vorher = Abbilden(*ziel->db);
     const qint64 objekte = ziel->typ == 5 ? GrosseObjekte(*ziel->db) : 0;
@@ -230,12 +221,12 @@ TEST_F(DBKopierenTest, AValueTheServerRefusesStopsTheCopy)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto quelle = Offen(3);
+    auto quelle = OffeneProgrammDatenbank(3);
     Befuelle(*quelle->db);
     quelle->db->SQLExecute(
         QStringLiteral("UPDATE Vorgabewerte SET Eingearbeitet = 'kein Datum' WHERE Wert = ?"),
         {QStringLiteral("Märklin")});
-    auto ziel = Offen(5);
+    auto ziel = OffeneProgrammDatenbank(5);
     const Abbild vorher = Abbilden(*ziel->db);
     const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, true);
     EXPECT_FALSE(e.ok);
@@ -248,9 +239,9 @@ TEST_F(DBKopierenTest, AValueTheServerRefusesStopsTheCopy)
 TEST_P(DBKopierenFehler, AMissingTargetColumnStopsTheCopy)
 {
     SKIP_WITHOUT_SERVER(GetParam());
-    auto quelle = Offen(GetParam());
+    auto quelle = OffeneProgrammDatenbank(GetParam());
     Befuelle(*quelle->db);
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     ziel->db->SQLExecute(QStringLiteral("ALTER TABLE Zugbildung DROP COLUMN WagenNr"));
     const Abbild vorher = Abbilden(*ziel->db);
     const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, false);
@@ -263,7 +254,7 @@ TEST_P(DBKopierenFehler, AMissingTargetColumnStopsTheCopy)
 TEST_P(DBKopierenFehler, TheSameDatabaseIsRefused)
 {
     SKIP_WITHOUT_SERVER(GetParam());
-    auto db = Offen(GetParam());
+    auto db = OffeneProgrammDatenbank(GetParam());
     Befuelle(*db->db);
     const Abbild vorher = Abbilden(*db->db);
     auto zweite = db->ZweiteVerbindung();
@@ -281,7 +272,7 @@ TEST_F(DBKopierenTest, APictureGoneOnTheServerArrivesAsNone)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     const Inhalt inhalt = Befuelle(*server->db);
     const qint64 weg
         = server->db
@@ -289,7 +280,7 @@ TEST_F(DBKopierenTest, APictureGoneOnTheServerArrivesAsNone)
                            {inhalt.modellMitBildern})
               .toLongLong();
     server->db->SQLSelect(QStringLiteral("SELECT lo_unlink(?)"), {weg}).Close();
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*server->db, *ziel->db, false);
     ASSERT_TRUE(e.ok) << e.grund.toStdString();
     EXPECT_EQ(e.fehlendeBilder, 1);
@@ -311,7 +302,7 @@ protected:
     {
         SKIP_WITHOUT_SERVER(GetParam());
         lokal = LokaleSammlung();
-        ziel = Offen(GetParam());
+        ziel = OffeneProgrammDatenbank(GetParam());
         ziel->AlsGlobale();
         vorher = Abbilden(*ziel->db);
     }
@@ -372,7 +363,7 @@ TEST_P(KopiereDBServerTest, OtherwiseTheUserChoosesTheFile)
             EXPECT_EQ(Abbilden(*ziel->db), waehlt ? NachKopie(Lokal(), true) : vorher);
         }
         // Back to the seeded state for the next case.
-        auto frisch = Offen(GetParam());
+        auto frisch = OffeneProgrammDatenbank(GetParam());
         ASSERT_TRUE(DBKopieren::KopiereTabellen(*frisch->db, *ziel->db, false).ok);
         vorher = Abbilden(*ziel->db);
     }
@@ -441,7 +432,7 @@ class KopiereDBLokalTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ziel = Offen(3);
+        ziel = OffeneProgrammDatenbank(3);
         ziel->AlsGlobale();
         GlobaleDaten::DatenbankTyp = 5;
         vorher = Abbilden(*ziel->db);
@@ -472,7 +463,7 @@ TEST_F(KopiereDBLokalTest, TheServerDatabaseArrivesWhole)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
     EXPECT_TRUE(DBKopieren::KopiereDBLokal());
@@ -484,7 +475,7 @@ TEST_F(KopiereDBLokalTest, AFailedCopyIsReportedAndChangesNothing)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
     Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
@@ -500,7 +491,7 @@ TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
     server->db->SQLExecute(QStringLiteral(
         "UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema' AND Nummer = 1"));
@@ -517,7 +508,7 @@ TEST_F(KopiereDBLokalTest, MissingPicturesAreReportedAfterTheCopy)
 {
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     const Inhalt inhalt = Befuelle(*server->db);
     server->db->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild4PNG = 2147483000 WHERE ID = ?"),
                            {inhalt.modellOhneBilder});

@@ -28,15 +28,6 @@ using namespace KopierFixture;
 
 namespace {
 
-
-std::unique_ptr<TestUmgebung::FrischeDatenbank> Offen(int typ)
-{
-    auto f = ProgrammDatenbank(typ);
-    if (!f->db->IsOpen())
-        f->db = gb::Datenbank::OeffneSQLite(f->pfad, false);
-    return f;
-}
-
 qint64 AnzahlModelle(gb::Datenbank &db)
 {
     return db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toLongLong();
@@ -89,10 +80,10 @@ TEST_F(KopiereDBTest, Layout)
 // Cancel, Escape: the window closes and nothing is copied, nothing is asked.
 TEST_F(KopiereDBTest, CancelCopiesNothing)
 {
-    auto lokal = Offen(3);
+    auto lokal = OffeneProgrammDatenbank(3);
     Befuelle(*lokal->db);
     lokal->db->Close();
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     ziel->AlsGlobale();
     const Abbild vorher = Abbilden(*ziel->db);
     for (bool escape : {false, true}) {
@@ -122,10 +113,10 @@ TEST_F(KopiereDBTest, CancelCopiesNothing)
 // OK (Return) copies and then closes the window.
 TEST_F(KopiereDBTest, OKCopiesAndCloses)
 {
-    auto lokal = Offen(3);
+    auto lokal = OffeneProgrammDatenbank(3);
     Befuelle(*lokal->db);
     lokal->db->Close();
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     ziel->AlsGlobale();
     GlobaleDaten::DatenbankTyp = 3;
     GlobaleDaten::DatenbankPfad = lokal->pfad;
@@ -142,7 +133,7 @@ TEST_F(KopiereDBTest, OKCopiesAndCloses)
 // OK on a server that cannot be reached: the message, and the window closes without a copy.
 TEST_F(KopiereDBTest, OKWithoutAServerShowsTheMessage)
 {
-    auto ziel = Offen(3);
+    auto ziel = OffeneProgrammDatenbank(3);
     ziel->AlsGlobale();
     const Abbild vorher = Abbilden(*ziel->db);
     GlobaleDaten::DatenbankTyp = 5;
@@ -182,7 +173,7 @@ protected:
 
 TEST_F(KopiereDBMenueTest, NewServerDatabaseTakesTheLocalFileInUse)
 {
-    auto lokal = Offen(3);
+    auto lokal = OffeneProgrammDatenbank(3);
     const Inhalt inhalt = Befuelle(*lokal->db);
     lokal->AlsGlobale();
     u.MitVoreinstellungen();
@@ -213,7 +204,7 @@ TEST_F(KopiereDBMenueTest, NewServerDatabaseTakesTheLocalFileInUse)
 
 TEST_F(KopiereDBMenueTest, NewLocalFileTakesTheServerDatabaseInUse)
 {
-    auto server = Offen(5);
+    auto server = OffeneProgrammDatenbank(5);
     const Inhalt inhalt = Befuelle(*server->db);
     server->AlsGlobale();
     GlobaleDaten::DatenbankTyp = 5;
