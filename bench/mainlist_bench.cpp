@@ -178,6 +178,16 @@ qint64 rss()
     return teile.size() > 1 ? teile.at(1).toLongLong() * 4096 : 0;
 }
 
+// The figures every full build reports beside its time.
+void meldeGroessen(benchmark::State &state, qsizetype spalten, qsizetype bytes, qint64 rssZuwachs,
+                   int anzahl)
+{
+    state.counters["columns"] = double(spalten);
+    state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+}
+
 // The main-list query alone, through the program's database layer: every selected value of
 // every row is fetched.
 void BM_BareQuery(benchmark::State &state)
@@ -222,10 +232,7 @@ void BM_ListBuild(benchmark::State &state)
         rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
         state.ResumeTiming();
     }
-    state.counters["columns"] = double(titel.size());
-    state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
-    state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
-    state.SetItemsProcessed(state.iterations() * anzahl);
+    meldeGroessen(state, titel.size(), bytes, rssZuwachs, anzahl);
 }
 
 // The in-memory filters at work: a train chosen and a free text that keeps about a tenth.
@@ -346,10 +353,7 @@ void BM_ListView(benchmark::State &state)
         rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
         state.ResumeTiming();
     }
-    state.counters["columns"] = double(titel.size());
-    state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
-    state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
-    state.SetItemsProcessed(state.iterations() * anzahl);
+    meldeGroessen(state, titel.size(), bytes, rssZuwachs, anzahl);
 }
 
 // Only the hand-over: a built table shown by the list box in one reset, laid out and painted.

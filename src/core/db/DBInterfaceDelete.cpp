@@ -73,13 +73,15 @@ void einzelnMitLog(const char *tabelle, const QString &logName, const QString &i
 
 // Delete by a parent key or number, logging every row found.
 void nachSchluesselMitLog(const char *tabelle, const char *spalte, const QString &logName,
-                          const QStringList &gefunden, const QString &wert)
+                          gb::RowSet gefunden, const QString &wert)
 {
-    for (const QString &id : gefunden)
+    Klammer k;
+    for (const QString &id : ids(std::move(gefunden)))
         SetDelTable(logName, id);
     Execute(QStringLiteral("delete from %1 where %2 = ?")
                 .arg(QLatin1String(tabelle), QLatin1String(spalte)),
             {Text(wert)});
+    k.Fertig();
 }
 
 void nachSchluessel(const char *tabelle, const char *spalte, const QString &wert)
@@ -156,10 +158,8 @@ void DBDelHistorieID(const QString &id)
 
 void DBDelHistorieModellID(const QString &modellID)
 {
-    Klammer k;
     nachSchluesselMitLog("Historie", "ModellID", QStringLiteral("Historie"),
-                         ids(DBSelHistorieModellID(modellID)), modellID);
-    k.Fertig();
+                         DBSelHistorieModellID(modellID), modellID);
 }
 
 void DBDelErsatzteilID(const QString &id)
@@ -169,10 +169,8 @@ void DBDelErsatzteilID(const QString &id)
 
 void DBDelErsatzteilHistorieID(const QString &historieID)
 {
-    Klammer k;
     nachSchluesselMitLog("Ersatzteile", "HistorieID", QStringLiteral("Ersatzteile"),
-                         ids(DBSelErsatzteileHistorieID(historieID)), historieID);
-    k.Fertig();
+                         DBSelErsatzteileHistorieID(historieID), historieID);
 }
 
 void DBDelLebenID(const QString &id)
@@ -206,18 +204,14 @@ void DBDelKategorienID(const QString &id)
 
 void DBDelKategorienNummer(const QString &nummer)
 {
-    Klammer k;
     nachSchluesselMitLog("Kategorien", "Nummer", QStringLiteral("Kategorien"),
-                         ids(DBSelKategorienNummer(nummer)), nummer);
-    k.Fertig();
+                         DBSelKategorienNummer(nummer), nummer);
 }
 
 void DBDelKategorienMotherNummer(const QString &motherNummer)
 {
-    Klammer k;
     nachSchluesselMitLog("Kategorien", "MotherNummer", QStringLiteral("Kategorien"),
-                         ids(DBSelKategorienMotherNummer(motherNummer)), motherNummer);
-    k.Fertig();
+                         DBSelKategorienMotherNummer(motherNummer), motherNummer);
 }
 
 void DBDelVorgabewerteID(const QString &id)

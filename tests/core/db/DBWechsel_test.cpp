@@ -34,9 +34,7 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_SERVER(GetParam());
-        vorher = ProgrammDatenbank(GetParam());
-        if (!vorher->db->IsOpen())
-            vorher->db = gb::Datenbank::OeffneSQLite(vorher->pfad, false);
+        vorher = OffeneProgrammDatenbank(GetParam());
         GlobaleDaten::Datenbank = vorher->db;
         GlobaleDaten::DatenbankTyp = GetParam();
         if (GetParam() == gb::DBTyp::PostgreSQL) {

@@ -810,8 +810,7 @@ TEST(Seiteneinrichtung, TextCarriesPaperOrientationAndMargins)
 TEST(Berichtsfenster, FlaggedOpenIsOnlyBroughtForwardOtherwiseShownAndFilled)
 {
     WechselUmgebung u;
-    auto db = ProgrammDatenbank(3);
-    db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+    auto db = OffeneProgrammDatenbank(3);
     db->AlsGlobale();
     u.MitVoreinstellungen();
     QWidget fenster;

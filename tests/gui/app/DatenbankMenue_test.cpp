@@ -39,8 +39,7 @@ protected:
     void SetUp() override
     {
         App::InstalliereDatenbankOberflaeche();
-        vorher = ProgrammDatenbank(3);
-        vorher->db = gb::Datenbank::OeffneSQLite(vorher->pfad, false);
+        vorher = OffeneProgrammDatenbank(3);
         vorher->AlsGlobale();
         u.MitVoreinstellungen();
         GlobaleDaten::AutoBeenden = true;

@@ -69,8 +69,7 @@ protected:
     void SetUp() override
     {
         HauptMenue::Freigeben();
-        db = ProgrammDatenbank(3);
-        db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        db = OffeneProgrammDatenbank(3);
         db->AlsGlobale();
         u.MitVoreinstellungen();
         GlobaleDaten::FensterStatusSpeichern = true;

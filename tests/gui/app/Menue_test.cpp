@@ -60,8 +60,7 @@ protected:
     void SetUp() override
     {
         HauptMenue::Freigeben();
-        db = ProgrammDatenbank(3);
-        db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        db = OffeneProgrammDatenbank(3);
         db->AlsGlobale();
         GlobaleDaten::DatenbankTyp = 3;
         u.MitVoreinstellungen();

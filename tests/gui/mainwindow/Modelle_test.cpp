@@ -49,9 +49,7 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_SERVER(GetParam());
-        db = ProgrammDatenbank(GetParam());
-        if (!db->db->IsOpen())
-            db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        db = OffeneProgrammDatenbank(GetParam());
         db->AlsGlobale();
         u.MitVoreinstellungen();
         GlobaleDaten::VorEin->SetDatumFormat(0); // dd.mm.yyyy
@@ -795,8 +793,7 @@ TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
     if (ziel.isEmpty())
         GTEST_SKIP() << "GB_SCREENSHOT not set";
     WechselUmgebung u;
-    auto db = ProgrammDatenbank(3);
-    db->db = gb::Datenbank::OeffneSQLite(db->pfad, false);
+    auto db = OffeneProgrammDatenbank(3);
     db->AlsGlobale();
     u.MitVoreinstellungen();
     ModellFabrik(*db->db).VieleModelle(40);
