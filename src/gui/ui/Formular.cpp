@@ -1,5 +1,6 @@
 #include "gui/ui/Formular.h"
 
+#include "gui/ui/CopyListe.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
@@ -22,6 +23,8 @@ namespace Formular {
 namespace {
 const char *const GroesseEigenschaft = "gbTextGroesse";
 const char *const IndexEigenschaft = "gbIndex";
+const char *const EreignisEigenschaft = "gbEreignisse";
+const char *const KeinTabStoppEigenschaft = "gbKeinTabStopp";
 } // namespace
 
 int TextGroesse(const QWidget *w)
@@ -58,6 +61,18 @@ int Index(const QWidget *w)
     return v.isValid() ? v.toInt() : -1;
 }
 
+QStringList Ereignisse(const QWidget *w)
+{
+    return w ? w->property(EreignisEigenschaft).toString().split(QLatin1Char(' '),
+                                                                 Qt::SkipEmptyParts)
+             : QStringList();
+}
+
+bool IstTabStopp(const QWidget *w)
+{
+    return w && !w->property(KeinTabStoppEigenschaft).toBool();
+}
+
 Form::Form(QWidget *inhalt, QSize design)
     : m_inhalt(inhalt)
 {
@@ -68,10 +83,14 @@ Form::Form(QWidget *inhalt, QSize design)
 
 const Form::Gebaut *Form::Finde(const QString &name, int index) const
 {
-    for (const auto &g : m_gebaut)
-        if (g.name == name && (index < 0 || g.index == index))
-            return &g;
-    return nullptr;
+    // The first built of that name (and index).
+    int erster = -1;
+    for (auto it = m_nachName.constFind(name); it != m_nachName.cend() && it.key() == name; ++it) {
+        const int i = it.value();
+        if ((index < 0 || m_gebaut[i].index == index) && (erster < 0 || i < erster))
+            erster = i;
+    }
+    return erster >= 0 ? &m_gebaut[erster] : nullptr;
 }
 
 QWidget *Form::Element(const QString &name, int index) const
@@ -87,6 +106,48 @@ QList<QWidget *> Form::Alle() const
         if (g.widget)
             l.append(g.widget);
     return l;
+}
+
+// The texts of a table row, each on the part of the control that shows it.
+static void SetzeTexte(QWidget *w, const Formular::Element &e)
+{
+    if (!e.text && !e.festText && !e.hilfe && !e.bild)
+        return;
+    const QString text = e.text ? e.text() : QString::fromUtf8(e.festText ? e.festText : "");
+    const bool mitText = e.text || e.festText;
+    if (mitText) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(text);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setText(text);
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            g->setTitle(text);
+        else if (auto *t = qobject_cast<QLineEdit *>(w))
+            t->setText(text);
+        else if (auto *p = qobject_cast<TabPanel *>(w)) {
+            // One page per line: a caption with a line feed would make a page of its own.
+            const QStringList titel = text.split(QLatin1Char('\n'));
+            while (p->SeitenAnzahl() < titel.size())
+                p->SeiteHinzufuegen();
+            for (int i = 0; i < titel.size(); ++i)
+                p->SetzeTitel(i, titel[i]);
+        } else if (auto *l = qobject_cast<ListBox *>(w)) {
+            const QStringList koepfe = text.split(QLatin1Char('\t'));
+            if (l->SpaltenAnzahl() < koepfe.size())
+                l->SetzeSpaltenAnzahl(int(koepfe.size()));
+            for (int i = 0; i < koepfe.size(); ++i)
+                l->SetzeUeberschrift(i, koepfe[i]);
+        }
+    }
+    if (e.bild) {
+        if (auto *b = qobject_cast<BevelButton *>(w)) {
+            b->SetzeBild(e.bild());
+            if (!mitText)
+                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    if (e.hilfe)
+        w->setToolTip(e.hilfe());
 }
 
 static QWidget *Erzeuge(const Formular::Element &e)
@@ -118,7 +179,16 @@ static QWidget *Erzeuge(const Formular::Element &e)
     case Art::GroupBox:
         return new QGroupBox;
     case Art::ListBox:
-        return new ListBox;
+    case Art::CopyListe: {
+        ListBox *l = e.art == Art::CopyListe ? new ::CopyListe : new ListBox;
+        if (e.spalten > 0)
+            l->SetzeSpaltenAnzahl(e.spalten);
+        return l;
+    }
+    case Art::AufAbPfeile:
+        return new ::AufAbPfeile;
+    case Art::Behaelter:
+        return new QWidget;
     case Art::TabPanel:
     case Art::SeitenPanel: {
         auto *p = new TabPanel(QSize(e.breite, e.hoehe), e.art == Art::TabPanel);
@@ -174,6 +244,21 @@ QWidget *Form::Baue(const Formular::Element &e)
         new AnchorLayout(w, design.size());
     layout->Setze(w, design, e.kanten);
 
+    SetzeTexte(w, e);
+    if (auto *l = qobject_cast<ListBox *>(w); l && e.spalten > 0) {
+        // The record lists of the forms: headings shown, several rows selectable.
+        if (e.breiten)
+            l->SetzeSpaltenBreiten(QString::fromUtf8(e.breiten));
+        l->SetzeUeberschriftenSichtbar(true);
+        l->SetzeMehrfachAuswahl(true);
+    }
+    if (auto *b = qobject_cast<BevelButton *>(w)) {
+        b->SetzeUmschalter(e.umschalter);
+        b->SetzeWert(e.umschalter && e.gedrueckt);
+    }
+    if (e.ereignisse)
+        w->setProperty(EreignisEigenschaft, QString::fromUtf8(e.ereignisse));
+
     if (e.textGroesse > 0)
         SetzeTextGroesse(w, e.textGroesse);
     if (e.fett || e.kursiv) {
@@ -188,13 +273,16 @@ QWidget *Form::Baue(const Formular::Element &e)
         else if (auto *t = qobject_cast<QLineEdit *>(w))
             t->setAlignment(e.ausrichtung);
     }
-    if (!e.tabStopp)
+    if (!e.tabStopp) {
         w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        w->setProperty(KeinTabStoppEigenschaft, true);
+    }
     w->setEnabled(e.aktiv);
     w->setVisible(e.sichtbar);
 
     Gebaut g {w, name, e.index, container, e.seite, e.tab, e.tabStopp, QPoint(e.links, e.oben)};
     m_gebaut.append(g);
+    m_nachName.insert(name, int(m_gebaut.size()) - 1);
     return w;
 }
 
@@ -213,8 +301,9 @@ void Form::SetzeTabReihenfolge()
         for (const auto &g : m_gebaut)
             if (g.container == container && g.widget)
                 ebene.append(&g);
-        std::stable_sort(ebene.begin(), ebene.end(),
-                         [](const Gebaut *a, const Gebaut *b) { return a->tab < b->tab; });
+        std::stable_sort(ebene.begin(), ebene.end(), [](const Gebaut *a, const Gebaut *b) {
+            return std::pair(a->seite, a->tab) < std::pair(b->seite, b->tab);
+        });
         for (const Gebaut *g : ebene) {
             folge.append(g->widget);
             if (qobject_cast<TabPanel *>(g->widget.data()) || qobject_cast<QGroupBox *>(g->widget))

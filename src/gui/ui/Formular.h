@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <span>
@@ -33,6 +35,9 @@ enum class Art {
     Leinwand,
     BusyWheel,
     ProgressBar,
+    CopyListe, // a ListBox whose rows copy and paste as records
+    AufAbPfeile, // up/down arrows beside a counter
+    Behaelter, // a plain container that another part fills (a tool bar)
 };
 
 struct Element
@@ -55,6 +60,20 @@ struct Element
     const char *maske = nullptr; // text fields
     int seiten = 1; // tab and page panels
     int index = -1; // a control array's element index (name shared)
+    // Texts, set before the other settings: a label's text, a button's or group box's caption,
+    // a text field's first text, a list's headings (separated by tabs), a tab panel's captions
+    // (separated by line feeds, one page each). text wins over festText.
+    QString (*text)() = nullptr;
+    const char *festText = nullptr; // a fixed text that is not translated ("I", "EUR")
+    QString (*hilfe)() = nullptr; // the tooltip
+    QPixmap (*bild)() = nullptr; // a bevel button's icon
+    bool umschalter = false; // bevel buttons: a toggle
+    bool gedrueckt = false; // a toggle pressed at creation
+    int spalten = 0; // lists: the shown columns
+    const char *breiten = nullptr; // lists: column widths ("120,80,200")
+    // The events the window binds to its handlers, separated by spaces ("Change Open"); kept
+    // on the control for the binding code and its tests.
+    const char *ereignisse = nullptr;
 };
 
 // The design text size of a control: 0 for the system size. Kept as a property of the widget,
@@ -66,6 +85,11 @@ void SetzeTextGroesse(QWidget *w, int pixel);
 void SetzeSystemSchrift(QWidget *w, int pixel);
 // The array index of a control built from a table row with an index; -1 otherwise.
 int Index(const QWidget *w);
+// The events its table row lists.
+QStringList Ereignisse(const QWidget *w);
+// Whether its table row makes it a tab stop (a control that takes no focus at all may still be
+// one, for when it is made focusable later).
+bool IstTabStopp(const QWidget *w);
 
 class Form
 {
@@ -79,7 +103,7 @@ public:
     QWidget *Baue(const Element &e);
     void Baue(std::span<const Element> tabelle);
     // Chains the tab order of everything built so far: window level by tab index, a
-    // container's controls right after the container.
+    // container's controls right after the container, page by page.
     void SetzeTabReihenfolge();
 
     QWidget *Element(const QString &name, int index = -1) const;
@@ -107,6 +131,7 @@ private:
     QWidget *m_inhalt;
     AnchorLayout *m_layout;
     QList<Gebaut> m_gebaut;
+    QMultiHash<QString, int> m_nachName; // places in m_gebaut
 };
 
 } // namespace Formular

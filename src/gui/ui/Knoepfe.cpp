@@ -107,6 +107,50 @@ void Leinwand::mousePressEvent(QMouseEvent *e)
     QWidget::mousePressEvent(e);
 }
 
+AufAbPfeile::AufAbPfeile(QWidget *parent)
+    : QWidget(parent)
+    , m_auf(new QToolButton(this))
+    , m_ab(new QToolButton(this))
+{
+    setFocusPolicy(Qt::NoFocus);
+    const struct
+    {
+        QToolButton *knopf;
+        Qt::ArrowType pfeil;
+        std::function<void()> AufAbPfeile::*hook;
+    } knoepfe[] = {{m_auf, Qt::UpArrow, &AufAbPfeile::Up}, {m_ab, Qt::DownArrow, &AufAbPfeile::Down}};
+    for (const auto &k : knoepfe) {
+        k.knopf->setArrowType(k.pfeil);
+        k.knopf->setFocusPolicy(Qt::NoFocus);
+        k.knopf->setAutoRepeat(true);
+        k.knopf->setIconSize(QSize(7, 7));
+        const auto hook = k.hook;
+        connect(k.knopf, &QToolButton::clicked, this, [this, hook] {
+            if (this->*hook)
+                Schutz::Ausfuehren([this, hook] { (this->*hook)(); });
+        });
+    }
+    resize(15, 25);
+}
+
+QAbstractButton *AufAbPfeile::Auf() const
+{
+    return m_auf;
+}
+
+QAbstractButton *AufAbPfeile::Ab() const
+{
+    return m_ab;
+}
+
+void AufAbPfeile::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const int oben = height() / 2;
+    m_auf->setGeometry(0, 0, width(), oben);
+    m_ab->setGeometry(0, oben, width(), height() - oben);
+}
+
 namespace StandardKnoepfe {
 
 namespace {

@@ -59,6 +59,29 @@ private:
     QPixmap m_hintergrund;
 };
 
+// Up and down arrows beside a counter field: two small buttons on top of each other that repeat
+// while held. They never take the focus, so the field keeps it.
+class AufAbPfeile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AufAbPfeile(QWidget *parent = nullptr);
+
+    QAbstractButton *Auf() const;
+    QAbstractButton *Ab() const;
+
+    std::function<void()> Up;
+    std::function<void()> Down;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QToolButton *m_auf;
+    QToolButton *m_ab;
+};
+
 // Return and Escape press a window's default and cancel buttons, in any window (not only in
 // dialogs). Keys that a control uses itself (Return in a text area) stay with the control.
 namespace StandardKnoepfe {
