@@ -440,8 +440,7 @@ protected:
     // A member of a control set; the sets have no member below 0.
     template<class T> T *Glied(const char *name, int index) const
     {
-        return index < 0 ? nullptr
-                         : qobject_cast<T *>(m_form->Element(QLatin1String(name), index));
+        return index < 0 ? nullptr : qobject_cast<T *>(m_form->Element(QLatin1String(name), index));
     }
     MenuItem *Menue(const char *name, int index = 0) const;
 

@@ -9,6 +9,7 @@ namespace {
 
 // The Original page, by rows. The nine controls of the three speed rows lie on the page, above
 // the group box that frames them, not in it.
+// clang-format off
 const Formular::Element original[] = {
     Z("BauartText", Art::Label, 32, 155, 47, 18, 0).Seite(2).Text(Resourcen::ResBauartDP),
     Z("Bauart", Art::TextFeld, 82, 153, 310, 22, 1).Seite(2).Feld(250)
@@ -127,6 +128,7 @@ const Formular::Element original[] = {
         .Text(Resourcen::ResKopieren).Ev("Action"),
     Z("LebenInArbeit", Art::BusyWheel, 432, 706, 16, 16, 64).Seite(2).Kanten(LB).Versteckt(),
 };
+// clang-format on
 
 } // namespace
 
