@@ -114,9 +114,10 @@ const Formular::Element original[] = {
     Z("OrgTextText", Art::Label, 32, 395, 38, 18, 47).Seite(2).Text(Resourcen::ResTextDP),
     Z("OrgText", Art::TextFeld, 67, 393, 851, 22, 48).Seite(2).Feld(250)
         .Ev("KeyDown MouseDown TextChange"),
+    // No widths of its own: the seven columns share the list's width.
     Z("LebenListe", Art::CopyListe, 32, 435, 886, 249, 59).Seite(2).Kanten(LTRB)
         .Text(ModellBearbeitenForm::ResLebenListe).Hilfe(ModellBearbeitenForm::HlpLebenListe)
-        .Liste(7).KeinStopp()
+        .Liste(7, "").KeinStopp()
         .Ev("CellBackgroundPaint Change CompareRows DoubleClick KeyDown MouseDown"),
     Z("LebenEinfuegen", Art::PushButton, 32, 704, 80, 20, 60).Seite(2).Kanten(LB)
         .Text(Resourcen::ResEinfuegen).Ev("Action"),

@@ -1,9 +1,11 @@
+#include "framework/Programm.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "support/TestUmgebung.h"
 #include "support/TsUebersetzer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
@@ -463,6 +465,17 @@ TEST_F(ModellBearbeitenFormTest, EveryControlLiesWhereTheLayoutPutsIt)
         EXPECT_EQ(Formular::TextGroesse(w), eigene ? 12 : 0);
         EXPECT_FALSE(w->font().bold() || w->font().italic());
     }
+    // Columns without a width of their own share what the others leave, once their page shows.
+    for (int seite : {F::SeiteDigital, F::SeiteOriginal, F::SeiteZugbildung}) {
+        f.Auswahl()->SetzeWert(seite);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 1; i < 7; ++i)
+        EXPECT_NEAR(f.LebenListe()->SpaltenBreite(i), f.LebenListe()->SpaltenBreite(0), 1) << i;
+    EXPECT_GT(f.LebenListe()->SpaltenBreite(0), 100);
+    EXPECT_NEAR(f.ZugListe()->SpaltenBreite(2), f.ZugListe()->SpaltenBreite(3), 1);
+    EXPECT_GT(f.ZugListe()->SpaltenBreite(2), 200);
+    EXPECT_GT(f.FunkListe()->SpaltenBreite(3), 400);
     EXPECT_EQ(f.BildSocket()->objectName(), QStringLiteral("BildSocket"));
     EXPECT_EQ(f.BildSocket()->parent(), &f);
 }
@@ -1086,6 +1099,9 @@ TEST(Bildschirmfoto, ModellBearbeitenPages)
     const QString ordner = qEnvironmentVariable("GB_SCREENSHOT_DIR");
     if (ordner.isEmpty())
         GTEST_SKIP() << "GB_SCREENSHOT_DIR not set";
+    // The pictures lie beside the program, one folder above the test programs.
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     for (const QString &sprache : {QStringLiteral("en"), QStringLiteral("de")}) {
         TsUebersetzer deutsch;
         if (sprache == QLatin1String("de"))
