@@ -734,6 +734,17 @@ TEST_F(ModellBearbeitenFormTest, ControlsStartAsTheirKindsAndSettingsSay)
     }
     for (PopupMenu *p : {f.Kategorie(1), f.Hersteller(), f.HoechstArt(2), f.Protokoll()})
         EXPECT_EQ(p->ZeilenAnzahl(), 0);
+    // The counter arrows report each click and leave the focus with the field.
+    int auf = 0, ab = 0;
+    f.AnzahlArrows()->Up = [&] { ++auf; };
+    f.AnzahlArrows()->Down = [&] { ++ab; };
+    QTest::mouseClick(f.AnzahlArrows()->Auf(), Qt::LeftButton);
+    QTest::mouseClick(f.AnzahlArrows()->Ab(), Qt::LeftButton);
+    QTest::mouseClick(f.AnzahlArrows()->Ab(), Qt::LeftButton);
+    EXPECT_EQ(auf, 1);
+    EXPECT_EQ(ab, 2);
+    EXPECT_EQ(f.AnzahlArrows()->Auf()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.AnzahlArrows()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(f.LetztProduktJahrText()->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
     EXPECT_TRUE(f.NotizFeld()->tabChangesFocus());
 
@@ -843,6 +854,15 @@ TEST_F(ModellBearbeitenFormTest, TabWalksEachPageInItsFocusOrderOnceTheWindowOpe
     Zeige(f);
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+
+    // The opening's preparation put OK left of Cancel, the pair still ending at 930, and
+    // raised the popups by a pixel.
+    EXPECT_EQ(platz(f, f.OK()), QRect(740, 760, 80, 20));
+    EXPECT_EQ(platz(f, f.Abbrechen()), QRect(840, 760, 90, 20));
+    EXPECT_EQ(platz(f, f.Hersteller()).top(), 154);
+    EXPECT_EQ(platz(f, f.HoechstArt(3)).top(), 356);
+    EXPECT_EQ(f.KaufDatumKalender()->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(f.HerstellerInfo()->focusPolicy(), Qt::StrongFocus);
 
     std::vector<const Erwartet *> fenster;
     for (const Erwartet &e : erwartet)
