@@ -19,7 +19,7 @@ public:
         bool unfertig = false;
     };
 
-    // Every message of the catalogue, in file order; empty when the file cannot be read.
+    // Every message of the catalogue, in file order; empty when the file cannot be read whole.
     static QList<Eintrag> Lies();
 
     TsUebersetzer();
