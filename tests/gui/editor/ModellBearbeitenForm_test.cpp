@@ -1113,7 +1113,10 @@ TEST_F(ModellBearbeitenFormTest, EveryTextHasItsGermanTranslationAndTheFormShows
 }
 
 // For a person to look at: with GB_SCREENSHOT_DIR naming a folder, each page of the editor in
-// English and German as editor-<language>-<page>.png.
+// English and German as editor-<language>-<page>.png. Under Xvfb, after building the targets
+// test_gui_editor and gb_resourcen (the buttons' pictures), with the variables
+// GB_SCREENSHOT_DIR=/tmp/editor QT_QPA_PLATFORM=xcb:
+//   xvfb-run -a build/tests/test_gui_editor --gtest_filter='Bildschirmfoto.*'
 TEST(Bildschirmfoto, ModellBearbeitenPages)
 {
     const QString ordner = qEnvironmentVariable("GB_SCREENSHOT_DIR");
