@@ -102,7 +102,8 @@ int main(int argc, char **argv)
         sprache = argumente.at(1);
         argumente = argumente.mid(2);
     }
-    if (argumente.size() != 2 || (sprache != QLatin1String("en") && sprache != QLatin1String("de")))
+    const bool bekannteSprache = sprache == QLatin1String("en") || sprache == QLatin1String("de");
+    if (argumente.size() != 2 || !bekannteSprache)
         return gebrauch();
     const QString name = argumente.at(0).section(QLatin1Char(':'), 0, 0);
     const QString seite = argumente.at(0).section(QLatin1Char(':'), 1);

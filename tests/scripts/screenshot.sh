@@ -8,14 +8,18 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fails=0
 export QT_QPA_PLATFORM=offscreen
+fail() {
+    echo "FAIL: $*" >&2
+    fails=1
+}
 
 for lang in en de; do
-    "$program" --lang "$lang" main "$tmp/main-$lang.png" || { echo "FAIL: main, $lang" >&2; fails=1; }
-    head -c 8 "$tmp/main-$lang.png" 2>/dev/null | grep -q PNG || { echo "FAIL: main-$lang.png is no PNG" >&2; fails=1; }
+    "$program" --lang "$lang" main "$tmp/main-$lang.png" || fail "main, $lang"
+    head -c 8 "$tmp/main-$lang.png" 2>/dev/null | grep -q PNG || fail "main-$lang.png is no PNG"
 done
-cmp -s "$tmp/main-en.png" "$tmp/main-de.png" && { echo "FAIL: German looks like English" >&2; fails=1; }
+cmp -s "$tmp/main-en.png" "$tmp/main-de.png" && fail "German looks like English"
 "$program" nosuchwindow "$tmp/x.png" 2>"$tmp/err"
-[ $? = 2 ] || { echo "FAIL: an unknown window was not refused" >&2; fails=1; }
-grep -q "main" "$tmp/err" || { echo "FAIL: the refusal does not list the windows" >&2; fails=1; }
-[ ! -e "$tmp/x.png" ] || { echo "FAIL: a file was written for an unknown window" >&2; fails=1; }
+[ $? = 2 ] || fail "an unknown window was not refused"
+grep -q "main" "$tmp/err" || fail "the refusal does not list the windows"
+[ ! -e "$tmp/x.png" ] || fail "a file was written for an unknown window"
 exit "$fails"

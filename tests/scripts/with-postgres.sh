@@ -18,7 +18,8 @@ fail() {
 
 # A server of our own holds the port that the run is then told to use.
 port=$((56000 + RANDOM % 1000))
-"$root/scripts/start-postgres" "$besetzt" "$port" >/dev/null || fail "the first server did not start"
+"$root/scripts/start-postgres" "$besetzt" "$port" >/dev/null \
+    || fail "the first server did not start"
 GB_PG_PORT="$port" "$root/scripts/with-postgres" touch "$tmp/lief" 2>"$tmp/err"
 rc=$?
 [ "$rc" = 1 ] || fail "a server that could not start gave exit $rc"
@@ -40,6 +41,7 @@ rc=$?
 grep -q "Running 1 test" "$tmp/case" || fail "the filter ran no case: $(tail -n 5 "$tmp/case")"
 # Without the flag the same case skips, as on a developer's machine without a server.
 env -u GB_TEST_PGHOST -u GB_TEST_PG_REQUIRED QT_QPA_PLATFORM=offscreen \
-    "$program" --gtest_filter="$filter" >"$tmp/case" 2>&1 || fail "without the flag the case failed"
+    "$program" --gtest_filter="$filter" >"$tmp/case" 2>&1 \
+    || fail "without the flag the case failed"
 grep -q "SKIPPED" "$tmp/case" || fail "without the flag the case did not skip"
 exit "$fails"
