@@ -7,6 +7,8 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "gui/dbadmin/ServerEingabe.h"
+#include "gui/dbadmin/WaehleDB.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/TextFeld.h"
 
@@ -48,6 +50,18 @@ void schliesseFenster(QWidget *w)
     GlobaleDaten::AutoBeenden = true;
 }
 
+QWidget *zeige(QWidget *w)
+{
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    return w;
+}
+
+void loesche(QWidget *w)
+{
+    delete w;
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -63,6 +77,16 @@ const QList<Ansicht> &alleFenster()
              return &m;
          },
          schliesseFenster},
+        {"chooser",
+         "the database chooser",
+         {},
+         [](const QString &) { return zeige(new WaehleDB); },
+         loesche},
+        {"login",
+         "the server login",
+         {},
+         [](const QString &) { return zeige(new ServerEingabe); },
+         loesche},
     };
     return tabelle;
 }
