@@ -17,9 +17,13 @@ fail() {
 }
 
 # A server of our own holds the port that the run is then told to use.
-port=$((56000 + RANDOM % 1000))
-"$root/scripts/start-postgres" "$besetzt" "$port" >/dev/null \
-    || fail "the first server did not start"
+for versuch in 1 2 3; do
+    port=$((56000 + RANDOM % 1000))
+    "$root/scripts/start-postgres" "$besetzt" "$port" >/dev/null && break
+    "$root/scripts/start-postgres" --stop "$besetzt"
+    besetzt="$(mktemp -d /tmp/gleisbuch-pg.XXXXXX)"
+    [ "$versuch" != 3 ] || fail "the first server did not start"
+done
 GB_PG_PORT="$port" "$root/scripts/with-postgres" touch "$tmp/lief" 2>"$tmp/err"
 rc=$?
 [ "$rc" = 1 ] || fail "a server that could not start gave exit $rc"
