@@ -30,7 +30,7 @@ QString schluessel(const QString &kontext, const QString &quelle, const QString 
 
 QList<TsUebersetzer::Eintrag> TsUebersetzer::Lies()
 {
-    QFile f(QStringLiteral(GB_UEBERSETZUNG));
+    QFile f(QStringLiteral(GB_QUELLORDNER "/translations/gleisbuch_de.ts"));
     QList<Eintrag> liste;
     if (!f.open(QIODevice::ReadOnly))
         return liste;
