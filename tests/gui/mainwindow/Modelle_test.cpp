@@ -17,6 +17,7 @@
 #include "gui/ui/TextFeld.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
+#include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -792,6 +794,9 @@ TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
     const QString ziel = qEnvironmentVariable("GB_SCREENSHOT");
     if (ziel.isEmpty())
         GTEST_SKIP() << "GB_SCREENSHOT not set";
+    std::optional<DeutscheTexte> deutsch;
+    if (qEnvironmentVariable("GB_SCREENSHOT_SPRACHE") == QLatin1String("de"))
+        deutsch.emplace();
     WechselUmgebung u;
     auto db = OffeneProgrammDatenbank(3);
     db->AlsGlobale();
