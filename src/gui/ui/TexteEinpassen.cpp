@@ -176,8 +176,21 @@ void Zuruecksetzen(QWidget *w)
     }
 }
 
+// A group box's smaller font would pass to the controls in it that have none of their own.
+void BehalteSchriftImInnern(QWidget *w)
+{
+    if (!qobject_cast<QGroupBox *>(w))
+        return;
+    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!c->testAttribute(Qt::WA_SetFont))
+            c->setFont(c->font());
+}
+
 void Einpassen(QWidget *w)
 {
+    // A container not laid out yet says nothing about the room there is.
+    if (w->parentWidget()->contentsRect().isEmpty())
+        return;
     const int jetzt = w->width();
     const int grenze = Grenze(w) - w->x();
     // The width that reaches no neighbour (one reaching under it keeps a gap to it too), and
@@ -201,6 +214,8 @@ void Einpassen(QWidget *w)
             breite = weit;
             break;
         }
+        if (w->font() == vorher)
+            BehalteSchriftImInnern(w);
         QFont f = vorher;
         f.setPixelSize(--pixel);
         w->setFont(f);

@@ -138,6 +138,22 @@ TEST_F(TexteEinpassenTest, ATextTooWideForItsControlGrowsOrShrinksUntilItReadsWh
     }
 }
 
+TEST_F(TexteEinpassenTest, AGroupBoxTakingASmallerFontLeavesTheFontOfItsControls)
+{
+    Formular::Element innen = el("K", Art::CheckBox, 20, 40, 100, 20);
+    innen.container = "T";
+    innen.textGroesse = 0;
+    Fenster fenster({el("T", Art::GroupBox, 10, 10, 120, 60), innen,
+                     el("N", Art::TextFeld, 132, 8, 100, 22)},
+                    QStringLiteral("Maximale Bildgröße"));
+    QWidget *k = fenster.form->Element(QStringLiteral("K"));
+    SetzeText(k, QStringLiteral("Modelle"));
+    const int vorher = Pixel(k);
+    fenster.Zeige();
+    EXPECT_LT(Pixel(fenster.T()), Gross);
+    EXPECT_EQ(Pixel(k), vorher);
+}
+
 TEST_F(TexteEinpassenTest, ATextThatCannotFitTakesTheSmallestFontAndStillLeavesItsNeighbour)
 {
     Fenster fenster({el("T", Art::Label, 10, 10, 30, 18), el("N", Art::TextFeld, 42, 8, 100, 22)},
