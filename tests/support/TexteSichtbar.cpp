@@ -1,5 +1,7 @@
 #include "support/TexteSichtbar.h"
 
+#include "gui/ui/Formular.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -34,24 +36,6 @@ bool InFremdemTeil(const QWidget *w, const QWidget *fenster)
             || qobject_cast<const QAbstractSpinBox *>(p))
             return true;
     return false;
-}
-
-QStyleOptionButton KnopfOption(const QAbstractButton *b)
-{
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.text = b->text();
-    o.icon = b->icon();
-    o.iconSize = b->iconSize();
-    if (const auto *p = qobject_cast<const QPushButton *>(b)) {
-        if (p->isDefault())
-            o.features |= QStyleOptionButton::DefaultButton;
-        if (p->autoDefault())
-            o.features |= QStyleOptionButton::AutoDefaultButton;
-        if (p->isFlat())
-            o.features |= QStyleOptionButton::Flat;
-    }
-    return o;
 }
 
 QRect Ausgerichtet(const QRect &raum, const QSize &text, Qt::Alignment a)
@@ -107,7 +91,7 @@ Messung Miss(const QWidget *w)
     if (!b || b->text().isEmpty())
         return m;
     const QSize text = fm.size(Qt::TextShowMnemonic, b->text());
-    const QStyleOptionButton o = KnopfOption(b);
+    const QStyleOptionButton o = Formular::KnopfOption(b);
     if (const auto *t = qobject_cast<const QToolButton *>(w)) {
         if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())
             return m;
@@ -202,8 +186,8 @@ std::string Beschreibe(const QList<VerdeckterText> &liste)
 
 DeutscheTexte::DeutscheTexte()
 {
-    m_geladen = m_uebersetzer.load(QStringLiteral("gleisbuch_de"),
-                                   QStringLiteral(GB_UEBERSETZUNGEN))
+    m_geladen
+        = m_uebersetzer.load(QStringLiteral("gleisbuch_de"), QStringLiteral(GB_UEBERSETZUNGEN))
         && QCoreApplication::installTranslator(&m_uebersetzer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

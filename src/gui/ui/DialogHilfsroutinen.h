@@ -30,7 +30,7 @@ namespace DialogHilfsroutinen {
 
 // ---- Dialog preparation -------------------------------------------------------------------
 
-// Gives the window's controls whose text size is 0 the font "System" at the size the Linux
+// Gives the window's controls whose text size is 0 the forms' font at the size the Linux
 // distribution calls for, popups that font and size whatever their own, raises popups by one
 // pixel and fits the texts to their controls.
 void DialogPrepare(QWidget *fenster);

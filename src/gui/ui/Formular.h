@@ -11,6 +11,9 @@
 
 #include <span>
 
+class QAbstractButton;
+class QStyleOptionButton;
+
 // Forms are built from tables: one row per control with its kind, its design rectangle in the
 // window's content coordinates (also for controls inside containers), its locks, its container
 // and its tab index. Form::Baue creates the controls in table order, names them, places them
@@ -68,6 +71,9 @@ QFont Schrift(int pixel);
 // time the window is shown and after a language change, undoing its earlier changes first, so
 // it may be called as often as texts change. Forms built by Form get it without a call.
 void TexteEinpassen(QWidget *fenster);
+
+// The style option a button paints itself with (its own maker is protected).
+QStyleOptionButton KnopfOption(const QAbstractButton *b);
 
 // The design text size of a control: 0 for the system size. Kept as a property of the widget,
 // since QFont cannot tell a size of its own from an inherited one.

@@ -78,26 +78,6 @@ bool Umbrochen(const QWidget *w)
     return l && l->wordWrap();
 }
 
-QStyleOptionButton KnopfOption(const QAbstractButton *b)
-{
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.text = b->text();
-    o.icon = b->icon();
-    o.iconSize = b->iconSize();
-    if (const auto *p = qobject_cast<const QPushButton *>(b)) {
-        if (p->isFlat())
-            o.features |= QStyleOptionButton::Flat;
-        if (p->isDefault())
-            o.features |= QStyleOptionButton::DefaultButton;
-        if (p->autoDefault())
-            o.features |= QStyleOptionButton::AutoDefaultButton;
-        if (p->menu())
-            o.features |= QStyleOptionButton::HasMenu;
-    }
-    return o;
-}
-
 // The width the control needs for its text at its font (not for wrapped labels).
 int Bedarf(const QWidget *w)
 {
@@ -116,7 +96,7 @@ int Bedarf(const QWidget *w)
         return b->width() - innen.width() + bild + text + 2 * KnopfRand;
     }
     const auto element = qobject_cast<const QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
-                                                                : QStyle::SE_CheckBoxContents;
+                                                               : QStyle::SE_CheckBoxContents;
     const QRect innen = b->style()->subElementRect(element, &o, b);
     return innen.left() + bild + text + KnopfRand;
 }
@@ -274,6 +254,26 @@ private:
 };
 
 } // namespace
+
+QStyleOptionButton KnopfOption(const QAbstractButton *b)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    if (const auto *p = qobject_cast<const QPushButton *>(b)) {
+        if (p->isFlat())
+            o.features |= QStyleOptionButton::Flat;
+        if (p->isDefault())
+            o.features |= QStyleOptionButton::DefaultButton;
+        if (p->autoDefault())
+            o.features |= QStyleOptionButton::AutoDefaultButton;
+        if (p->menu())
+            o.features |= QStyleOptionButton::HasMenu;
+    }
+    return o;
+}
 
 void TexteEinpassen(QWidget *fenster)
 {

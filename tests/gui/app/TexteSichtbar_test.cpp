@@ -86,10 +86,7 @@ TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
     verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
 
-    GlobaleDaten::AutoBeenden = false;
-    m.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GlobaleDaten::AutoBeenden = true;
+    SchliesseHauptfenster();
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
     db->db->Close();

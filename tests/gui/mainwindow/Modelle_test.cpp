@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        Schliesse();
+        SchliesseHauptfenster();
         Modelle::SetzeDatumWaehler(nullptr);
         GlobaleDaten::VorEin = nullptr;
         u.vor.reset();
@@ -80,15 +80,6 @@ protected:
         Modelle &m = Fenster::Modelle();
         QCoreApplication::processEvents();
         return m;
-    }
-    void Schliesse()
-    {
-        if (Modelle *m = Modelle::Offen()) {
-            GlobaleDaten::AutoBeenden = false;
-            m->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GlobaleDaten::AutoBeenden = true;
     }
     // Resizes the window so that its content has this size.
     static void Inhalt(Modelle &m, int breite, int hoehe)
@@ -305,7 +296,7 @@ TEST_P(ModelleFenster, DarkModeOpensWithoutABoxAndMarksInvalidFields)
         EXPECT_TRUE(m.KaufDatumVon()->font().italic());
         // The calendar buttons' size has no dark background: no box for it, ever.
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty()) << mal;
-        Schliesse();
+        SchliesseHauptfenster();
     }
     QApplication::setPalette(QPalette());
 }
@@ -546,7 +537,7 @@ TEST_P(ModelleFenster, ClosingStoresTheStateAndOpeningRestoresIt)
         m.Liste().SetzeSortSpalte(1);
         m.HauptlisteBox()->SetzeSpaltenBreite(0, 77);
         QTest::mouseClick(m.ErweitertButton(), Qt::LeftButton);
-        Schliesse();
+        SchliesseHauptfenster();
     }
     Voreinstellungen *vor = GlobaleDaten::VorEin;
     for (int n = 1; n <= 27; ++n) {
@@ -593,7 +584,7 @@ TEST_P(ModelleFenster, AFailedSaveAtClosingLeavesNoHalfWrittenState)
     db->db->SQLExecute(
         s("CREATE TRIGGER KaputtWert BEFORE INSERT ON Voreinstellung WHEN NEW.Feld = "
           "'WertModelle' AND NEW.Nummer = 20 BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
-    Schliesse();
+    SchliesseHauptfenster();
     // Logged, and nothing of the save stayed.
     EXPECT_TRUE(u.Log().contains("kaputt"));
     auto zweite = db->ZweiteVerbindung();
@@ -813,10 +804,7 @@ TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     ASSERT_TRUE(bild.save(&datei, "PNG"));
     ASSERT_TRUE(datei.commit());
-    GlobaleDaten::AutoBeenden = false;
-    m.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GlobaleDaten::AutoBeenden = true;
+    SchliesseHauptfenster();
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
     db->db->Close();

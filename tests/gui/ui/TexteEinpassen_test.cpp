@@ -23,15 +23,13 @@ constexpr int Gross = 14;
 
 Formular::Element el(const char *name, Art art, int l, int t, int w, int h)
 {
-    Formular::Element e {};
-    e.name = name;
-    e.art = art;
-    e.links = l;
-    e.oben = t;
-    e.breite = w;
-    e.hoehe = h;
-    e.textGroesse = Gross;
-    return e;
+    return {.name = name,
+            .art = art,
+            .links = l,
+            .oben = t,
+            .breite = w,
+            .hoehe = h,
+            .textGroesse = Gross};
 }
 
 void SetzeText(QWidget *w, const QString &text)
@@ -143,9 +141,9 @@ TEST_F(TexteEinpassenTest, AGroupBoxTakingASmallerFontLeavesTheFontOfItsControls
     Formular::Element innen = el("K", Art::CheckBox, 20, 40, 100, 20);
     innen.container = "T";
     innen.textGroesse = 0;
-    Fenster fenster({el("T", Art::GroupBox, 10, 10, 120, 60), innen,
-                     el("N", Art::TextFeld, 132, 8, 100, 22)},
-                    QStringLiteral("Maximale Bildgröße"));
+    Fenster fenster(
+        {el("T", Art::GroupBox, 10, 10, 120, 60), innen, el("N", Art::TextFeld, 132, 8, 100, 22)},
+        QStringLiteral("Maximale Bildgröße"));
     QWidget *k = fenster.form->Element(QStringLiteral("K"));
     SetzeText(k, QStringLiteral("Modelle"));
     const int vorher = Pixel(k);
@@ -174,14 +172,19 @@ TEST_F(TexteEinpassenTest, TextsThatFitAndOverlaysStayAsDesigned)
         bool nachbarVerborgen;
     };
     const Fall faelle[] = {
-        {"fits", {el("T", Art::Label, 10, 10, 150, 18), el("N", Art::TextFeld, 170, 8, 100, 22)},
-         false, false},
+        {"fits",
+         {el("T", Art::Label, 10, 10, 150, 18), el("N", Art::TextFeld, 170, 8, 100, 22)},
+         false,
+         false},
         // A note over a list, letting the mouse through to it.
-        {"overlay", {el("T", Art::Label, 10, 10, 300, 60), el("N", Art::ListBox, 20, 5, 300, 80)},
-         true, false},
+        {"overlay",
+         {el("T", Art::Label, 10, 10, 300, 60), el("N", Art::ListBox, 20, 5, 300, 80)},
+         true,
+         false},
         // Another control for the same place, shown instead of it.
         {"hidden alternative",
-         {el("T", Art::Label, 10, 10, 150, 18), el("N", Art::TextFeld, 60, 8, 100, 22)}, false,
+         {el("T", Art::Label, 10, 10, 150, 18), el("N", Art::TextFeld, 60, 8, 100, 22)},
+         false,
          true},
     };
     for (const Fall &f : faelle) {
