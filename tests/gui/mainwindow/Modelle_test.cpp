@@ -17,7 +17,6 @@
 #include "gui/ui/TextFeld.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
-#include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
 
 #include <QApplication>
@@ -35,7 +34,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 
 namespace {
 
@@ -68,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        SchliesseHauptfenster();
+        Schliesse();
         Modelle::SetzeDatumWaehler(nullptr);
         GlobaleDaten::VorEin = nullptr;
         u.vor.reset();
@@ -80,6 +78,15 @@ protected:
         Modelle &m = Fenster::Modelle();
         QCoreApplication::processEvents();
         return m;
+    }
+    void Schliesse()
+    {
+        if (Modelle *m = Modelle::Offen()) {
+            GlobaleDaten::AutoBeenden = false;
+            m->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GlobaleDaten::AutoBeenden = true;
     }
     // Resizes the window so that its content has this size.
     static void Inhalt(Modelle &m, int breite, int hoehe)
@@ -296,7 +303,7 @@ TEST_P(ModelleFenster, DarkModeOpensWithoutABoxAndMarksInvalidFields)
         EXPECT_TRUE(m.KaufDatumVon()->font().italic());
         // The calendar buttons' size has no dark background: no box for it, ever.
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty()) << mal;
-        SchliesseHauptfenster();
+        Schliesse();
     }
     QApplication::setPalette(QPalette());
 }
@@ -537,7 +544,7 @@ TEST_P(ModelleFenster, ClosingStoresTheStateAndOpeningRestoresIt)
         m.Liste().SetzeSortSpalte(1);
         m.HauptlisteBox()->SetzeSpaltenBreite(0, 77);
         QTest::mouseClick(m.ErweitertButton(), Qt::LeftButton);
-        SchliesseHauptfenster();
+        Schliesse();
     }
     Voreinstellungen *vor = GlobaleDaten::VorEin;
     for (int n = 1; n <= 27; ++n) {
@@ -584,7 +591,7 @@ TEST_P(ModelleFenster, AFailedSaveAtClosingLeavesNoHalfWrittenState)
     db->db->SQLExecute(
         s("CREATE TRIGGER KaputtWert BEFORE INSERT ON Voreinstellung WHEN NEW.Feld = "
           "'WertModelle' AND NEW.Nummer = 20 BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
-    SchliesseHauptfenster();
+    Schliesse();
     // Logged, and nothing of the save stayed.
     EXPECT_TRUE(u.Log().contains("kaputt"));
     auto zweite = db->ZweiteVerbindung();
@@ -785,9 +792,6 @@ TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
     const QString ziel = qEnvironmentVariable("GB_SCREENSHOT");
     if (ziel.isEmpty())
         GTEST_SKIP() << "GB_SCREENSHOT not set";
-    std::optional<DeutscheTexte> deutsch;
-    if (qEnvironmentVariable("GB_SCREENSHOT_SPRACHE") == QLatin1String("de"))
-        deutsch.emplace();
     WechselUmgebung u;
     auto db = OffeneProgrammDatenbank(3);
     db->AlsGlobale();
@@ -804,7 +808,10 @@ TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     ASSERT_TRUE(bild.save(&datei, "PNG"));
     ASSERT_TRUE(datei.commit());
-    SchliesseHauptfenster();
+    GlobaleDaten::AutoBeenden = false;
+    m.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::AutoBeenden = true;
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
     db->db->Close();
