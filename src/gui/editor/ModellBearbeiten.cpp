@@ -570,6 +570,8 @@ bool ModellBearbeiten::Schritt(int richtung)
     } else {
         --ListIndex;
     }
+    if (richtung < 0 && ListIndex >= nachher)
+        ListIndex = nachher - 1; // the list shrank meanwhile: back to its last row
     if (ListIndex >= nachher) {
         // Nothing left after this model: stay, past the list's end.
         ListIndex = nachher;
