@@ -8,7 +8,9 @@
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +185,29 @@ QString bildPrefix(int slot)
     return QStringLiteral("Bild%1").arg(slot + 1);
 }
 
+// The stored JPEG of a picture group decoded no larger than fits groesse; null when there is
+// none or it does not decode (the caller then takes the full way).
+QImage vorschau(const gb::RowSet &rs, const QString &prefix, const QSize &groesse)
+{
+    QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, prefix + QStringLiteral("JPEG"));
+    if (daten.isEmpty())
+        return QImage();
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader r(&puffer, "jpeg");
+    const QSize voll = r.size();
+    if (!voll.isValid()
+        || qint64(voll.width()) * voll.height() * 4
+               > qint64(Hilfsroutinen::BildGrenzeMB) * 1024 * 1024)
+        return QImage();
+    if (voll.width() > groesse.width() || voll.height() > groesse.height())
+        r.setScaledSize(voll.scaled(groesse, Qt::KeepAspectRatio));
+    QImage bild;
+    if (!r.read(&bild))
+        return QImage();
+    return bild;
+}
+
 void commitOderFehler(gb::Transaktion &t, gb::Datenbank &db)
 {
     if (!t.Commit())
@@ -302,17 +327,31 @@ Werte LeseWerte(const gb::RowSet &rs)
     return w;
 }
 
-std::optional<Geladen> Lade(const QString &id)
+std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
 {
     gb::RowSet rs = DBInterface::DBSelModellID(id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
     g.werte = LeseWerte(rs);
-    for (int n = 0; n < 4; ++n)
-        g.bilder[size_t(n)] = Hilfsroutinen::BildLaden(rs, bildPrefix(n), false);
+    g.vorschau = bildGroesse.isValid() && !bildGroesse.isEmpty();
+    for (int n = 0; n < 4; ++n) {
+        QImage &bild = g.bilder[size_t(n)];
+        if (g.vorschau)
+            bild = vorschau(rs, bildPrefix(n), bildGroesse);
+        if (bild.isNull())
+            bild = Hilfsroutinen::BildLaden(rs, bildPrefix(n), false);
+    }
     rs.Close();
     return g;
+}
+
+QImage LadeBild(const QString &id, int slot)
+{
+    gb::RowSet rs = DBInterface::DBSelModellID(id);
+    if (rs.AfterLastRow() || slot < 0 || slot > 3)
+        return QImage();
+    return Hilfsroutinen::BildLaden(rs, bildPrefix(slot), false);
 }
 
 void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)

@@ -100,11 +100,16 @@ struct Geladen
 {
     Werte werte;
     std::array<QImage, 4> bilder;
+    bool vorschau = false; // the pictures are decoded at a shown size, not in full
 };
 
-// Loads the row with that ID from the open database; nothing when no row has it. A refused
-// statement throws gb::DBFehler.
-std::optional<Geladen> Lade(const QString &id);
+// Loads the row with that ID from the open database; nothing when no row has it. With a valid
+// bildGroesse the pictures come no larger than needed to show them within it (a stored JPEG is
+// decoded at that size, which is far quicker than in full); LadeBild gives them in full. A
+// refused statement throws gb::DBFehler.
+std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse = QSize());
+// The full picture of slot 0 to 3 of the model; a null picture when it has none.
+QImage LadeBild(const QString &id, int slot);
 // The same from a row set positioned on the model's row.
 Werte LeseWerte(const gb::RowSet &rs);
 

@@ -426,13 +426,16 @@ void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 
 bool ModellBearbeiten::WerteEintragen(const QString &id)
 {
-    std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id);
+    // Only the shown size of the pictures is decoded now; VollBild has them in full.
+    std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
     if (!g)
         return false;
     EingabeTesten = false;
     SchreibeWerte(g->werte);
-    for (size_t n = 0; n < 4; ++n)
+    for (size_t n = 0; n < 4; ++n) {
         Bilder[n] = g->bilder[n];
+        m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
+    }
     Bild()->update();
     ModellID = id;
     Testen();
@@ -443,6 +446,18 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     m_formeln.clear();
     EingabeTesten = true;
     return true;
+}
+
+QImage ModellBearbeiten::VollBild(int slot)
+{
+    if (slot < 0 || slot > 3)
+        return QImage();
+    const size_t n = size_t(slot);
+    if (m_vorschau[n] && !BilderDirty[n]) {
+        Bilder[n] = ModellSatz::LadeBild(ModellID, slot);
+        m_vorschau[n] = false;
+    }
+    return Bilder[n];
 }
 
 // ---- Checks ----------------------------------------------------------------------------------

@@ -61,6 +61,9 @@ public:
     void WechselZurueck();
     bool DialogBlaettern(const QString &taste);
 
+    // A slot's picture in full (Bilder holds loaded pictures at their shown size).
+    QImage VollBild(int slot);
+
     // What the form shows, and the form filled from values (change tracking is not touched).
     ModellSatz::Werte LeseWerte() const;
     void SchreibeWerte(const ModellSatz::Werte &werte);
@@ -139,6 +142,7 @@ private:
     QString Key() const;
 
     QHash<QString, bool> m_ok;
+    std::array<bool, 4> m_vorschau {};
     QHash<QString, QString> m_formeln;
     QString m_key; // the registry key while registered
     bool m_kaskade = false;

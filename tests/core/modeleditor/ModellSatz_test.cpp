@@ -150,6 +150,32 @@ TEST_P(ModellSatzTest, EveryColumnRoundTrips)
     EXPECT_EQ(LeseZeile(id), erwartet);
 }
 
+// Pictures for the screen come at the shown size; the full ones on request.
+TEST_P(ModellSatzTest, PicturesLoadAtTheShownSizeOrInFull)
+{
+    ModellFabrik &F = *fabrik;
+    QImage gross(640, 480, QImage::Format_RGB32);
+    gross.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    gross.save(&puffer, "JPEG");
+    const QString id = F.Modell({{s("Bild2JPEG"), F.Bild(jpeg)},
+                                 {s("Bild3PNG"), F.Bild(BildDaten(Qt::red))},
+                                 {s("Bild4JPEG"), F.Bild(QByteArray("kein Bild"))}});
+    auto g = Lade(id, QSize(160, 160));
+    ASSERT_TRUE(g.has_value());
+    EXPECT_TRUE(g->vorschau);
+    EXPECT_TRUE(g->bilder[0].isNull());
+    EXPECT_LE(g->bilder[1].width(), 160);
+    EXPECT_FALSE(g->bilder[1].isNull());
+    EXPECT_EQ(g->bilder[2].size(), QSize(8, 6)); // small enough as it is
+    EXPECT_TRUE(g->bilder[3].isNull()); // a damaged picture is none
+    EXPECT_EQ(LadeBild(id, 1).size(), QSize(640, 480));
+    EXPECT_TRUE(LadeBild(id, 0).isNull());
+    EXPECT_TRUE(LadeBild(s("fehlt"), 1).isNull());
+}
+
 TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
 {
     Werte w = Werte::Leer();
