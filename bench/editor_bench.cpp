@@ -1,6 +1,6 @@
 // The model editor on SQLite collections of 1,000 and 100,000 models: opening it in change mode
 // on a model with four pictures and 50 sub-records (window, controls, popups, the load), and
-// stepping on through 100 models with Page Down. Goals: open under 100 ms, a step under 50 ms,
+// stepping on through 100 models (four pictures each) with Page Down. Goals: open under 100 ms, a step under 50 ms,
 // whatever the collection size.
 //
 //   build/bench/bench_editor [--benchmark_filter=...]
@@ -79,13 +79,21 @@ Bestand &bestand(int anzahl)
             for (int i = 0; i < 20; ++i)
                 f.Vorgabe(s(art), s("%1 %2").arg(s(art)).arg(i));
         gb::DatabaseRow felder;
+        QVariantList bilder;
         const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
         for (int n = 1; n <= 4; ++n) {
-            felder.append({s("Bild%1PNG").arg(n), f.Bild(bild("PNG", farben[n - 1]))});
-            felder.append({s("Bild%1JPEG").arg(n), f.Bild(bild("JPEG", farben[n - 1]))});
+            bilder << bild("PNG", farben[n - 1]) << bild("JPEG", farben[n - 1]);
+            felder.append({s("Bild%1PNG").arg(n), f.Bild(bilder.at(2 * n - 2).toByteArray())});
+            felder.append({s("Bild%1JPEG").arg(n), f.Bild(bilder.at(2 * n - 1).toByteArray())});
         }
         felder.append({s("Baureihe"), s("BR 01")});
         gb::Transaktion t(*b.db);
+        // The models stepped through have four pictures each as well.
+        for (int i = 0; i < 101; ++i)
+            b.db->SQLExecute(s("update Modelle set Bild1PNG = ?, Bild1JPEG = ?, Bild2PNG = ?, "
+                               "Bild2JPEG = ?, Bild3PNG = ?, Bild3JPEG = ?, Bild4PNG = ?, "
+                               "Bild4JPEG = ? where ID = ?"),
+                             bilder + QVariantList {b.ids.at(i)});
         b.voll = f.Modell(felder);
         for (int i = 0; i < 20; ++i) {
             const QString h = f.Historie(b.voll);
