@@ -2496,4 +2496,211 @@ PostgreSQL-Server</translation>
         <translation>Das Bild konnte nicht als JPEG kodiert werden.</translation>
     </message>
 </context>
+<context>
+    <name>ModellBearbeiten</name>
+    <message>
+        <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>
+        <source>Insert Train</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Modell einfügen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number:</source>
+        <comment>ResBetriebsnrDP</comment>
+        <translation>Betriebsnr.:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Serial Number:</source>
+        <comment>ResSeriennrDP</comment>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Price:</source>
+        <comment>ResAktWertDP</comment>
+        <translation>Aktueller Wert:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sales Price:</source>
+        <comment>ResVerkaufspreisDP</comment>
+        <translation>Verkaufspreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sales Date:</source>
+        <comment>ResVerkaufsdatumDP</comment>
+        <translation>Verkaufsdatum:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Address:</source>
+        <comment>ResDigitalAdresseDP</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoder:</source>
+        <comment>ResDecoderDP</comment>
+        <translation>Decoder:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Here you can enter values in other units</source>
+        <comment>HlpEinheitDialog</comment>
+        <translation>Hier können Sie Werte in anderen Einheiten eingeben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This list shows the history</source>
+        <comment>HlpHistListe</comment>
+        <translation>Diese Liste zeigt die Historie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Function	Number	Value	Text</source>
+        <comment>ResFunkListe</comment>
+        <translation>Funktion	Nummer	Wert	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This list shows function</source>
+        <comment>HlpFunkListe</comment>
+        <translation>Diese Liste zeigt die Funktionen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</source>
+        <comment>HlpFunkImportListe</comment>
+        <translation>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Home	From	Till	Painting	Usage	Modifications	Text</source>
+        <comment>ResLebenListe</comment>
+        <translation>Dienststelle	Von	Bis	Lackierung	Einsatz	Umbauten	Text</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This list shows the life cycle</source>
+        <comment>HlpLebenListe</comment>
+        <translation>Diese Liste zeigt den Lebenslauf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Train	No.	Title	Text</source>
+        <comment>ResZugListe</comment>
+        <translation>Zug	Nr.	Titel	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This list shows the marshaling</source>
+        <comment>HlpZugListe</comment>
+        <translation>Diese Liste zeigt die Zugbildung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Documents</source>
+        <comment>ResDokumente</comment>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This list shows all documents</source>
+        <comment>HlpDokuListe</comment>
+        <translation>Diese Liste zeigt alle Dokumente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Insert URL</source>
+        <comment>ResDokuURL</comment>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add an URL to the List.</source>
+        <comment>HlpDokuURL</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste eine URL hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert File</source>
+        <comment>ResDokuDatei</comment>
+        <translation>Datei einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a link to a file to the List.</source>
+        <comment>HlpDokuDatei</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste einen Verweis auf eine Datei hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert Picture</source>
+        <comment>ResDokuBild</comment>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a picture to the List.</source>
+        <comment>HlpDokuBild</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste ein Bild hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert Notice</source>
+        <comment>ResDokuNotiz</comment>
+        <translation>Notiz einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a notice to the List.</source>
+        <comment>HlpDokuNotiz</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste eine Notiz hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open</source>
+        <comment>ResOeffnen</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The attached file was not found. Please coose it with the following dialog.</source>
+        <comment>ResDateiFehltText</comment>
+        <translation>Die angehängte Datei wurde nicht gefunden. Bitte wählen Sie sie im folgenden Dialog aus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Do you like to transfer the changes to similar files?</source>
+        <comment>ResUebertragenText</comment>
+        <translation>Möchten Sie die Änderungen auf ähnliche Dateien übertragen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer changes...</source>
+        <comment>ResUebertragen</comment>
+        <translation>Änderungen übertragen...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Load picture from web...</source>
+        <comment>ResWebFetchFortschritt</comment>
+        <translation>Bild aus dem Web laden...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There was no picture found by the URL <byte value="xd"/><byte value="xd"/>^1.</source>
+        <comment>ResFehlerWebFetchDatei</comment>
+        <translation>Unter der URL wurde kein Bild gefunden <byte value="xd"/><byte value="xd"/>^1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>While downloading the error ^1 occured.</source>
+        <comment>ResFehlerWebFetchCode</comment>
+        <translation>Beim Herunterladen ist der Fehler ^1 aufgetreten.</translation>
+    </message>
+</context>
 </TS>

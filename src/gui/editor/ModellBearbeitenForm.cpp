@@ -24,6 +24,8 @@ ModellBearbeitenForm::ModellBearbeitenForm(QWidget *parent)
     m_inhalt = new QWidget(this);
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(m_inhalt);
+    // The controls are placed for the design size and follow the window from there.
+    m_inhalt->resize(DesignGroesse);
 
     Baue();
 
@@ -43,8 +45,8 @@ void ModellBearbeitenForm::Baue()
 {
     using namespace ModellBearbeitenTabellen;
     m_form = std::make_unique<Formular::Form>(m_inhalt, DesignGroesse);
-    for (const auto tabelle : {Kopf(), Modell(), Original(), Digital(), Ausstattung(),
-                               Fensterknoepfe()})
+    for (const auto tabelle :
+         {Kopf(), Modell(), Original(), Digital(), Ausstattung(), Fensterknoepfe()})
         for (const auto &e : tabelle)
             m_form->Baue(e);
     m_form->SetzeTabReihenfolge();

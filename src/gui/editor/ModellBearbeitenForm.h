@@ -57,6 +57,8 @@ public:
     int ControlSeite(const QWidget *w) const;
 
     // ---- Controls, each named like its control --------------------------------------------
+    // Each looks up the control registered under its own name (__func__); nullptr when there
+    // is none of that name and kind.
     // Labels
     QLabel *KategorieText() const { return Hole<QLabel>(__func__); }
     QLabel *BaureiheText() const { return Hole<QLabel>(__func__); }
@@ -299,10 +301,12 @@ public:
     QWidget *Stile() const { return Hole<QWidget>(__func__); }
     // The tab panel
     TabPanel *Auswahl() const { return Hole<TabPanel>(__func__); }
-    // The picture download client
+    // The picture download client; the editor binds its events Error, DownloadComplete,
+    // ReceiveProgress and HeadersReceived.
     QNetworkAccessManager *BildSocket() const { return m_bildSocket; }
 
     // ---- Menu items of the menu bar, each named like its item -----------------------------
+    // Looked up anew at each call, since the start-up may remove an item.
     MenuItem *AblageMenu() const { return Menue(__func__); }
     MenuItem *AblageDatenbank() const { return Menue(__func__); }
     MenuItem *AblageDatei() const { return Menue(__func__); }
@@ -440,8 +444,7 @@ protected:
     // A member of a control set; the sets have no member below 0.
     template<class T> T *Glied(const char *name, int index) const
     {
-        return index < 0 ? nullptr
-                         : qobject_cast<T *>(m_form->Element(QLatin1String(name), index));
+        return index < 0 ? nullptr : qobject_cast<T *>(m_form->Element(QLatin1String(name), index));
     }
     MenuItem *Menue(const char *name, int index = 0) const;
 

@@ -9,6 +9,7 @@ namespace {
 
 // The controls added to the pages after the first: the Digital page's first row and the
 // function import, and the equipment rows of the Model page.
+// clang-format off
 const Formular::Element ausstattung[] = {
     Z("Protokoll", Art::PopupMenu, 622, 155, 225, 20, 6).Seite(1).Ev("Change MouseDown Open"),
     Z("ProtokollInfo", Art::BevelButton, 856, 153, 22, 22, 7).Seite(1).Fest("I")
@@ -98,6 +99,7 @@ const Formular::Element ausstattung[] = {
         .Bild(Bilder::ErsatzteilBild).Hilfe(ModellBearbeitenForm::HlpFunkImportListe)
         .Groesse(12).Ev("Action Open"),
 };
+// clang-format on
 
 } // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 // The Digital page below its first row (address, interface and protocol come with the
 // equipment rows), then the Marshaling, Notice and Documents pages.
+// clang-format off
 const Formular::Element digital[] = {
     Z("DigitalAdresseText", Art::Label, 32, 155, 55, 18, 0).Seite(1)
         .Text(ModellBearbeitenForm::ResDigitalAdresseDP),
@@ -73,6 +74,7 @@ const Formular::Element digital[] = {
         .Text(Resourcen::ResLoeschen).Ev("Action"),
     Z("DokuInArbeit", Art::BusyWheel, 752, 706, 16, 16, 7).Seite(5).Kanten(LB).Versteckt(),
 };
+// clang-format on
 
 } // namespace
 

@@ -7,9 +7,9 @@ namespace ModellBearbeitenTabellen {
 
 QString Reiter()
 {
-    return QStringList {Resourcen::ResModell(), Resourcen::ResDigital(), Resourcen::ResOriginal(),
-                        Resourcen::ResZugbildung(), Resourcen::ResNotiz(),
-                        ModellBearbeitenForm::ResDokumente()}
+    return QStringList {Resourcen::ResModell(),   Resourcen::ResDigital(),
+                        Resourcen::ResOriginal(), Resourcen::ResZugbildung(),
+                        Resourcen::ResNotiz(),    ModellBearbeitenForm::ResDokumente()}
         .join(QLatin1Char('\n'));
 }
 
@@ -17,6 +17,7 @@ namespace {
 
 // Above the tab panel, in focus order; the tab panel last, so that it exists before the
 // controls on its pages. The info buttons here stay down until clicked again.
+// clang-format off
 const Formular::Element kopf[] = {
     Z("KategorieText", Art::Label, 20, 20, 71, 18, 0).Text(Resourcen::ResKategorieDP),
     Z("Kategorie", Art::PopupMenu, 89, 20, 150, 20, 1).Index(1).Ev("Change Open"),
@@ -46,8 +47,10 @@ const Formular::Element kopf[] = {
     Z("Auswahl", Art::TabPanel, 20, 110, 910, 629, 19).Kanten(LTRB).Text(Reiter).KeinStopp()
         .Ev("Change MouseDown"),
 };
+// clang-format on
 
 // Below the tab panel; they stay with the window's bottom edge.
+// clang-format off
 const Formular::Element knoepfe[] = {
     Z("RueckButton", Art::BevelButton, 20, 754, 26, 26, 20).Kanten(LB)
         .Bild(Bilder::LinksPfeilGross).Hilfe(Resourcen::HlpVorherigerEintrag).Ev("Action Open"),
@@ -59,6 +62,7 @@ const Formular::Element knoepfe[] = {
     Z("OK", Art::PushButton, 850, 760, 80, 20, 23).Kanten(RB).Text(Resourcen::ResEinfuegen)
         .Ev("Action"),
 };
+// clang-format on
 
 } // namespace
 

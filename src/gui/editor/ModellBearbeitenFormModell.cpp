@@ -10,6 +10,7 @@ namespace {
 // The Model page, by rows. The scale, tyre, radius, collection-number, weight, production,
 // coupling, flywheel, motor, axle, light, pantograph, freight and inscription controls share
 // these rows; they are built later (Ausstattung) and fill the gaps in the focus order.
+// clang-format off
 const Formular::Element modell[] = {
     Z("HerstellerText", Art::Label, 32, 155, 65, 18, 0).Seite(0)
         .Text(Resourcen::ResHerstellerDP),
@@ -127,6 +128,7 @@ const Formular::Element modell[] = {
         .Text(Resourcen::ResKopieren).Ev("Action"),
     Z("HistInArbeit", Art::BusyWheel, 432, 706, 16, 16, 108).Seite(0).Kanten(LB).Versteckt(),
 };
+// clang-format on
 
 } // namespace
 

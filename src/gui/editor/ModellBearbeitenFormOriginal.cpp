@@ -9,6 +9,7 @@ namespace {
 
 // The Original page, by rows. The nine controls of the three speed rows lie on the page, above
 // the group box that frames them, not in it.
+// clang-format off
 const Formular::Element original[] = {
     Z("BauartText", Art::Label, 32, 155, 47, 18, 0).Seite(2).Text(Resourcen::ResBauartDP),
     Z("Bauart", Art::TextFeld, 82, 153, 310, 22, 1).Seite(2).Feld(250)
@@ -113,9 +114,10 @@ const Formular::Element original[] = {
     Z("OrgTextText", Art::Label, 32, 395, 38, 18, 47).Seite(2).Text(Resourcen::ResTextDP),
     Z("OrgText", Art::TextFeld, 67, 393, 851, 22, 48).Seite(2).Feld(250)
         .Ev("KeyDown MouseDown TextChange"),
+    // No widths of its own: the seven columns share the list's width.
     Z("LebenListe", Art::CopyListe, 32, 435, 886, 249, 59).Seite(2).Kanten(LTRB)
         .Text(ModellBearbeitenForm::ResLebenListe).Hilfe(ModellBearbeitenForm::HlpLebenListe)
-        .Liste(7).KeinStopp()
+        .Liste(7, "").KeinStopp()
         .Ev("CellBackgroundPaint Change CompareRows DoubleClick KeyDown MouseDown"),
     Z("LebenEinfuegen", Art::PushButton, 32, 704, 80, 20, 60).Seite(2).Kanten(LB)
         .Text(Resourcen::ResEinfuegen).Ev("Action"),
@@ -127,6 +129,7 @@ const Formular::Element original[] = {
         .Text(Resourcen::ResKopieren).Ev("Action"),
     Z("LebenInArbeit", Art::BusyWheel, 432, 706, 16, 16, 64).Seite(2).Kanten(LB).Versteckt(),
 };
+// clang-format on
 
 } // namespace
 

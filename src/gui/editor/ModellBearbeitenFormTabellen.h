@@ -35,12 +35,30 @@ struct Z : Formular::Element
             z.seite = s;
         });
     }
-    constexpr Z Index(int i) const { return mit([i](Z &z) { z.index = i; }); }
-    constexpr Z Kanten(K k) const { return mit([k](Z &z) { z.kanten = k; }); }
-    constexpr Z Text(QString (*f)()) const { return mit([f](Z &z) { z.text = f; }); }
-    constexpr Z Fest(const char *t) const { return mit([t](Z &z) { z.festText = t; }); }
-    constexpr Z Hilfe(QString (*f)()) const { return mit([f](Z &z) { z.hilfe = f; }); }
-    constexpr Z Bild(QPixmap (*f)()) const { return mit([f](Z &z) { z.bild = f; }); }
+    constexpr Z Index(int i) const
+    {
+        return mit([i](Z &z) { z.index = i; });
+    }
+    constexpr Z Kanten(K k) const
+    {
+        return mit([k](Z &z) { z.kanten = k; });
+    }
+    constexpr Z Text(QString (*f)()) const
+    {
+        return mit([f](Z &z) { z.text = f; });
+    }
+    constexpr Z Fest(const char *t) const
+    {
+        return mit([t](Z &z) { z.festText = t; });
+    }
+    constexpr Z Hilfe(QString (*f)()) const
+    {
+        return mit([f](Z &z) { z.hilfe = f; });
+    }
+    constexpr Z Bild(QPixmap (*f)()) const
+    {
+        return mit([f](Z &z) { z.bild = f; });
+    }
     constexpr Z Feld(int max, const char *m = nullptr) const
     {
         return mit([max, m](Z &z) {
@@ -62,14 +80,26 @@ struct Z : Formular::Element
             z.gedrueckt = an;
         });
     }
-    constexpr Z KeinStopp() const { return mit([](Z &z) { z.tabStopp = false; }); }
-    constexpr Z Versteckt() const { return mit([](Z &z) { z.sichtbar = false; }); }
-    constexpr Z Groesse(int px) const { return mit([px](Z &z) { z.textGroesse = px; }); }
+    constexpr Z KeinStopp() const
+    {
+        return mit([](Z &z) { z.tabStopp = false; });
+    }
+    constexpr Z Versteckt() const
+    {
+        return mit([](Z &z) { z.sichtbar = false; });
+    }
+    constexpr Z Groesse(int px) const
+    {
+        return mit([px](Z &z) { z.textGroesse = px; });
+    }
     constexpr Z Mitte() const
     {
         return mit([](Z &z) { z.ausrichtung = Qt::AlignHCenter | Qt::AlignVCenter; });
     }
-    constexpr Z Ev(const char *e) const { return mit([e](Z &z) { z.ereignisse = e; }); }
+    constexpr Z Ev(const char *e) const
+    {
+        return mit([e](Z &z) { z.ereignisse = e; });
+    }
 
 private:
     template<class F> constexpr Z mit(F f) const

@@ -53,27 +53,25 @@ QString ModellBearbeitenForm::ResDecoderDP()
 QString ModellBearbeitenForm::HlpEinheitDialog()
 {
     return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "Here you can enter values in other units",
-        "HlpEinheitDialog");
+        "ModellBearbeiten", "Here you can enter values in other units", "HlpEinheitDialog");
 }
 
 QString ModellBearbeitenForm::HlpHistListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "This list shows the history", "HlpHistListe");
+    return QCoreApplication::translate("ModellBearbeiten", "This list shows the history",
+                                       "HlpHistListe");
 }
 
 QString ModellBearbeitenForm::ResFunkListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "Function\tNumber\tValue\tText", "ResFunkListe");
+    return QCoreApplication::translate("ModellBearbeiten", "Function\tNumber\tValue\tText",
+                                       "ResFunkListe");
 }
 
 QString ModellBearbeitenForm::HlpFunkListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "This list shows function", "HlpFunkListe");
+    return QCoreApplication::translate("ModellBearbeiten", "This list shows function",
+                                       "HlpFunkListe");
 }
 
 QString ModellBearbeitenForm::HlpFunkImportListe()
@@ -86,28 +84,27 @@ QString ModellBearbeitenForm::HlpFunkImportListe()
 
 QString ModellBearbeitenForm::ResLebenListe()
 {
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "Home\tFrom\tTill\tPainting\tUsage\tModifications\tText",
-        "ResLebenListe");
+    return QCoreApplication::translate("ModellBearbeiten",
+                                       "Home\tFrom\tTill\tPainting\tUsage\tModifications\tText",
+                                       "ResLebenListe");
 }
 
 QString ModellBearbeitenForm::HlpLebenListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "This list shows the life cycle", "HlpLebenListe");
+    return QCoreApplication::translate("ModellBearbeiten", "This list shows the life cycle",
+                                       "HlpLebenListe");
 }
 
 QString ModellBearbeitenForm::ResZugListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "Train\tNo.\tTitle\tText", "ResZugListe");
+    return QCoreApplication::translate("ModellBearbeiten", "Train\tNo.\tTitle\tText",
+                                       "ResZugListe");
 }
 
 QString ModellBearbeitenForm::HlpZugListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "This list shows the marshaling", "HlpZugListe");
+    return QCoreApplication::translate("ModellBearbeiten", "This list shows the marshaling",
+                                       "HlpZugListe");
 }
 
 QString ModellBearbeitenForm::ResDokumente()
@@ -117,8 +114,8 @@ QString ModellBearbeitenForm::ResDokumente()
 
 QString ModellBearbeitenForm::HlpDokuListe()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "This list shows all documents", "HlpDokuListe");
+    return QCoreApplication::translate("ModellBearbeiten", "This list shows all documents",
+                                       "HlpDokuListe");
 }
 
 QString ModellBearbeitenForm::ResDokuURL()
@@ -129,9 +126,7 @@ QString ModellBearbeitenForm::ResDokuURL()
 QString ModellBearbeitenForm::HlpDokuURL()
 {
     return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "With this Button you add an URL to the List.",
-        "HlpDokuURL");
+        "ModellBearbeiten", "With this Button you add an URL to the List.", "HlpDokuURL");
 }
 
 QString ModellBearbeitenForm::ResDokuDatei()
@@ -141,10 +136,9 @@ QString ModellBearbeitenForm::ResDokuDatei()
 
 QString ModellBearbeitenForm::HlpDokuDatei()
 {
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "With this Button you add a link to a file to the List.",
-        "HlpDokuDatei");
+    return QCoreApplication::translate("ModellBearbeiten",
+                                       "With this Button you add a link to a file to the List.",
+                                       "HlpDokuDatei");
 }
 
 QString ModellBearbeitenForm::ResDokuBild()
@@ -155,9 +149,7 @@ QString ModellBearbeitenForm::ResDokuBild()
 QString ModellBearbeitenForm::HlpDokuBild()
 {
     return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "With this Button you add a picture to the List.",
-        "HlpDokuBild");
+        "ModellBearbeiten", "With this Button you add a picture to the List.", "HlpDokuBild");
 }
 
 QString ModellBearbeitenForm::ResDokuNotiz()
@@ -168,9 +160,7 @@ QString ModellBearbeitenForm::ResDokuNotiz()
 QString ModellBearbeitenForm::HlpDokuNotiz()
 {
     return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "With this Button you add a notice to the List.",
-        "HlpDokuNotiz");
+        "ModellBearbeiten", "With this Button you add a notice to the List.", "HlpDokuNotiz");
 }
 
 QString ModellBearbeitenForm::ResOeffnen()
@@ -188,36 +178,31 @@ QString ModellBearbeitenForm::ResDateiFehltText()
 
 QString ModellBearbeitenForm::ResUebertragenText()
 {
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "Do you like to transfer the changes to similar files?",
-        "ResUebertragenText");
+    return QCoreApplication::translate("ModellBearbeiten",
+                                       "Do you like to transfer the changes to similar files?",
+                                       "ResUebertragenText");
 }
 
 QString ModellBearbeitenForm::ResUebertragen()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "Transfer changes...", "ResUebertragen");
+    return QCoreApplication::translate("ModellBearbeiten", "Transfer changes...", "ResUebertragen");
 }
 
 QString ModellBearbeitenForm::ResWebFetchFortschritt()
 {
-    return QCoreApplication::translate("ModellBearbeiten",
-                                       "Load picture from web...", "ResWebFetchFortschritt");
+    return QCoreApplication::translate("ModellBearbeiten", "Load picture from web...",
+                                       "ResWebFetchFortschritt");
 }
 
 QString ModellBearbeitenForm::ResFehlerWebFetchDatei()
 {
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "There was no picture found by the URL \r\r^1.",
-        "ResFehlerWebFetchDatei");
+    return QCoreApplication::translate("ModellBearbeiten",
+                                       "There was no picture found by the URL \r\r^1.",
+                                       "ResFehlerWebFetchDatei");
 }
 
 QString ModellBearbeitenForm::ResFehlerWebFetchCode()
 {
     return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "While downloading the error ^1 occured.",
-        "ResFehlerWebFetchCode");
+        "ModellBearbeiten", "While downloading the error ^1 occured.", "ResFehlerWebFetchCode");
 }

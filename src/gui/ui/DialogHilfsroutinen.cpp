@@ -49,7 +49,8 @@ void BereiteVor(QWidget *w, int groesse)
     if (auto *b = qobject_cast<BevelButton *>(w)) {
         if (!eigeneGroesse)
             Schrift(b, groesse);
-        b->setFocusPolicy(Qt::StrongFocus);
+        // A button its form keeps out of the tab order still takes the focus by a click.
+        b->setFocusPolicy(Formular::IstTabStopp(b) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     if (qobject_cast<QCheckBox *>(w) && !eigeneGroesse)
         Schrift(w, groesse);

@@ -93,8 +93,13 @@ void TabPanel::SetzeWert(int i)
 
 void TabPanel::Anordnen()
 {
-    for (auto *s : m_seiten)
+    for (auto *s : m_seiten) {
         s->setGeometry(rect());
+        // A hidden page's layout waits for its first show; its controls take their places now,
+        // so that code reading them finds where they will be.
+        if (s->isHidden() && s->layout())
+            s->layout()->setGeometry(s->rect());
+    }
     if (m_reiter) {
         const QSize h = m_reiter->sizeHint();
         m_reiter->setGeometry(0, 0, std::min(width(), h.width()), h.height());

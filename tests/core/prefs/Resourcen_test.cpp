@@ -2,16 +2,13 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "support/TsUebersetzer.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -41,22 +38,6 @@ private:
 QStringList teile(const QString &text, const QString &trenner)
 {
     return text.split(trenner);
-}
-
-// The text of a source or translation element; lupdate writes a CR as <byte value="xd"/>.
-QString tsText(QXmlStreamReader &xml)
-{
-    QString out;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters())
-            out += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            out += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
-            break;
-    }
-    return out;
 }
 
 } // namespace
@@ -128,49 +109,27 @@ TEST(Resourcen, SeparatedTextsSplitAsTheirUsersExpect)
 // translation keeps the separators and placeholders its users split and fill.
 TEST(Resourcen, GermanTranslationsAreCompleteAndKeepTheirStructure)
 {
-    const QDir wurzel = QFileInfo(QStringLiteral(__FILE__)).dir();
-    const QString pfad = wurzel.filePath(QStringLiteral("../../../translations/gleisbuch_de.ts"));
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    const QList<TsUebersetzer::Eintrag> eintraege = TsUebersetzer::Lies();
+    ASSERT_FALSE(eintraege.isEmpty());
 
     const QSet<QString> kontexte {QStringLiteral("Resourcen"), QStringLiteral("Voreinstellungen"),
                                   QStringLiteral("GlobaleDaten")};
     QHash<QString, int> anzahl;
     QSet<QString> uebersetzt;
-    QXmlStreamReader xml(&f);
-    QString kontext, quelle, kommentar, text;
-    bool unfertig = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("name"))
-                kontext = xml.readElementText();
-            else if (xml.name() == QLatin1String("source"))
-                quelle = tsText(xml);
-            else if (xml.name() == QLatin1String("comment"))
-                kommentar = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation")) {
-                unfertig = !xml.attributes().value(QLatin1String("type")).isEmpty();
-                text = tsText(xml);
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            if (kontexte.contains(kontext)) {
-                const std::string wo = (kontext + '.' + kommentar).toStdString();
-                EXPECT_FALSE(unfertig) << wo;
-                EXPECT_FALSE(text.isEmpty()) << wo;
-                for (const QString &zeichen :
-                     {QStringLiteral("\t"), QStringLiteral("\r"), QStringLiteral("\n"),
-                      QStringLiteral(";"), QStringLiteral("^0"), QStringLiteral("^1"),
-                      QStringLiteral("^2"), QStringLiteral("^3"), QStringLiteral("^4"),
-                      QStringLiteral("^P")})
-                    EXPECT_EQ(quelle.count(zeichen), text.count(zeichen)) << wo;
-                ++anzahl[kontext];
-                uebersetzt.insert(kontext + '.' + kommentar);
-            }
-            kommentar.clear();
-        }
+    for (const TsUebersetzer::Eintrag &e : eintraege) {
+        if (!kontexte.contains(e.kontext))
+            continue;
+        const std::string wo = (e.kontext + '.' + e.kommentar).toStdString();
+        EXPECT_FALSE(e.unfertig) << wo;
+        EXPECT_FALSE(e.text.isEmpty()) << wo;
+        for (const QString &zeichen :
+             {QStringLiteral("\t"), QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral(";"),
+              QStringLiteral("^0"), QStringLiteral("^1"), QStringLiteral("^2"),
+              QStringLiteral("^3"), QStringLiteral("^4"), QStringLiteral("^P")})
+            EXPECT_EQ(e.quelle.count(zeichen), e.text.count(zeichen)) << wo;
+        ++anzahl[e.kontext];
+        uebersetzt.insert(e.kontext + '.' + e.kommentar);
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     for (const ResourcenText &r : resourcenTexte)
         EXPECT_TRUE(uebersetzt.contains(QStringLiteral("Resourcen.") + QLatin1String(r.name)))
             << r.name;

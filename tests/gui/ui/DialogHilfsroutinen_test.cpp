@@ -119,6 +119,12 @@ TEST_F(DialogPrepareTest, TextSizeFollowsTheDistributionAndPopupsRiseByOnePixel)
              .hoehe = 22,
              .tabStopp = false,
              .textGroesse = 9},
+            {.name = "BevelTab",
+             .art = Art::BevelButton,
+             .links = 40,
+             .oben = 80,
+             .breite = 22,
+             .hoehe = 22},
             {.name = "Bereich",
              .art = Art::TextArea,
              .links = 100,
@@ -142,7 +148,11 @@ TEST_F(DialogPrepareTest, TextSizeFollowsTheDistributionAndPopupsRiseByOnePixel)
         EXPECT_EQ(AnchorLayout::Platz(form.Element(QStringLiteral("Popup"))).top(), 49);
         auto *bevel = form.Element(QStringLiteral("Bevel"));
         EXPECT_EQ(Formular::TextGroesse(bevel), 9);
-        EXPECT_TRUE(bevel->focusPolicy() & Qt::TabFocus);
+        // Every bevel button takes the focus; one its form keeps out of the tab order by a click
+        // only.
+        EXPECT_TRUE(bevel->focusPolicy() & Qt::ClickFocus);
+        EXPECT_FALSE(bevel->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(form.Element(QStringLiteral("BevelTab"))->focusPolicy(), Qt::StrongFocus);
         EXPECT_EQ(Formular::TextGroesse(form.Element(QStringLiteral("Bereich"))), groesse);
         EXPECT_EQ(form.Element(QStringLiteral("Bereich"))->font().family(), bereichSchrift);
         EXPECT_EQ(form.Element(QStringLiteral("Liste"))->font(), listenSchrift);
