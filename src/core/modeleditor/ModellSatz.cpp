@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/mainlist/ModelleAktionen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -468,19 +469,7 @@ bool LoescheVerwaiste(const QString &id)
         return false;
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    QStringList historie;
-    {
-        gb::RowSet rs = DBInterface::DBSelHistorieModellID(id);
-        for (; !rs.AfterLastRow(); rs.MoveNext())
-            historie << rs.Text(QStringLiteral("ID"));
-    }
-    for (const QString &h : historie)
-        DBInterface::DBDelErsatzteilHistorieID(h);
-    DBInterface::DBDelHistorieModellID(id);
-    DBInterface::DBDelLebenModellID(id);
-    DBInterface::DBDelZugbildungModellID(id);
-    DBInterface::DBDelDokuModellID(id);
-    DBInterface::DBDelFunktionenModellID(id);
+    ModelleAktionen::LoescheUnterdaten(id);
     commitOderFehler(t, db);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Programm.h"
+#include "gui/app/HauptMenue.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
@@ -10,9 +12,12 @@
 #include "gui/ui/PopMenues.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
+#include "support/TsUebersetzer.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,9 +46,10 @@ protected:
         u.MitVoreinstellungen();
         GlobaleDaten::VorEin->SetDatumFormat(0); // dd.mm.yyyy
         GlobaleDaten::VorEin->SetAutoSpeichern(false);
+        GlobaleDaten::FensterStatusSpeichern = true;
         fabrik = std::make_unique<ModellFabrik>(*db->db);
-        roco = fabrik->Vorgabe(s("Hersteller"), s("Roco"));
-        fabrik->Vorgabe(s("Hersteller"), s("Piko"));
+        roco = fabrik->Vorgabe(s("Hersteller"), s("Werk Nord"));
+        fabrik->Vorgabe(s("Hersteller"), s("Werk Sued"));
         fabrik->Kategorie(1, s("Top"), s("9001"), s("Dampf"));
         fabrik->Kategorie(2, s("9001"), s("9002"), s("Tender"));
         for (const char *br : {"BR 01", "BR 03", "BR 18", "BR 41"})
@@ -63,6 +69,7 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GlobaleDaten::AutoBeenden = true;
+        GlobaleDaten::FensterStatusSpeichern = false;
         GlobaleDaten::VorEin = nullptr;
         u.vor.reset();
         fabrik.reset();
@@ -136,7 +143,7 @@ TEST_P(EditorTest, NewModelTypedInAndSavedShowsInTheMainList)
     ASSERT_FALSE(id.isEmpty());
 
     Tippe(e->Baureihe(), s("BR 52"));
-    e->Hersteller()->SetzeIndex(Zeile(e->Hersteller(), s("Roco")));
+    e->Hersteller()->SetzeIndex(Zeile(e->Hersteller(), s("Werk Nord")));
     e->Kategorie(1)->SetzeIndex(Zeile(e->Kategorie(1), s("Dampf")));
     ASSERT_EQ(e->Kategorie(2)->ZeilenAnzahl(), 1); // the level below follows the choice
     e->Kategorie(2)->SetzeIndex(0);
@@ -155,7 +162,7 @@ TEST_P(EditorTest, NewModelTypedInAndSavedShowsInTheMainList)
     const int z = ZeileVon(s("BR 52"));
     ASSERT_GE(z, 0);
     EXPECT_EQ(haupt().GetID(z), id);
-    EXPECT_EQ(Zelle(z, "Hersteller"), s("Roco"));
+    EXPECT_EQ(Zelle(z, "Hersteller"), s("Werk Nord"));
     EXPECT_EQ(Zelle(z, "Kategorie 1"), s("Dampf"));
     EXPECT_EQ(Zelle(z, "Kategorie 2"), s("Tender"));
     EXPECT_EQ(Zelle(z, "Artikelnummer"), s("4711"));
@@ -208,7 +215,7 @@ TEST_P(EditorTest, ChangedModelReloadsWithEveryFieldAsTyped)
             auto *p = qobject_cast<PopupMenu *>(c);
             ASSERT_NE(p, nullptr);
             if (f.element == s("Hersteller"))
-                p->SetzeIndex(Zeile(p, s("Piko")));
+                p->SetzeIndex(Zeile(p, s("Werk Sued")));
             getippt.texte[f.spalte] = PopMenues::RowTag2Index(p);
             continue;
         }
@@ -488,4 +495,98 @@ TEST_P(EditorTest, ARowOfNullsOpensAndSaves)
     QTest::mouseClick(e.OK(), Qt::LeftButton);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(Wert(id, "Bauart").toString(), s("x"));
+}
+
+// For a person to look at: with GB_SCREENSHOT_DIR naming a folder, the editor in change mode on
+// a model, in English and German, as editor-aendern-<language>.png.
+TEST_P(EditorTest, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("GB_SCREENSHOT_DIR");
+    if (ordner.isEmpty() || GetParam() != gb::DBTyp::SQLite)
+        GTEST_SKIP() << "GB_SCREENSHOT_DIR not set";
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    for (const QString &sprache : {QStringLiteral("en"), QStringLiteral("de")}) {
+        TsUebersetzer deutsch;
+        if (sprache == QLatin1String("de"))
+            QCoreApplication::installTranslator(&deutsch);
+        ModellBearbeiten &e = Aendere(1);
+        Tippe(e.Laenge(), s("12 mm"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+        QTest::qWait(100);
+        QSaveFile datei(QStringLiteral("%1/editor-aendern-%2.png").arg(ordner, sprache));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(e.grab().toImage().save(&datei, "PNG"));
+        ASSERT_TRUE(datei.commit());
+        e.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::removeTranslator(&deutsch);
+    }
+}
+
+TEST_P(EditorTest, InsertStartsFromTheFilterPanelAndEachModeKeepsItsListSettings)
+{
+    Modelle &m = haupt();
+    m.Baureihe()->setText(s("BR 5"));
+    m.Hersteller()->SetzeIndex(Zeile(m.Hersteller(), s("Werk Nord")));
+    m.Kategorie(1)->SetzeIndex(Zeile(m.Kategorie(1), s("Dampf")));
+    m.Einfuege();
+    ModellBearbeiten *e = ModellBearbeiten::Offen();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle(), ModellBearbeitenForm::ResFenstertitel());
+    EXPECT_EQ(e->Baureihe()->text(), s("BR 5"));
+    EXPECT_EQ(PopMenues::RowTag2Index(e->Hersteller()), roco);
+    // The main window's first category is the editor's row 0, which is not chosen for it.
+    EXPECT_EQ(e->Kategorie(1)->Index(), -1);
+    EXPECT_FALSE(e->IsGeaendert());
+    EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(s("ModelleEinfuegen")));
+    e->HistListe()->SetzeSortierSpalte(2, false);
+    e->close();
+    EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(s("ModelleEinfuegen")));
+    QString wert;
+    ASSERT_TRUE(GlobaleDaten::VorEin->GetFensterWert(s("ModelleEinfuegen"), 6, wert));
+    EXPECT_EQ(wert, s("2"));
+    ASSERT_TRUE(GlobaleDaten::VorEin->GetFensterWert(s("ModelleEinfuegen"), 11, wert));
+    EXPECT_EQ(wert, s("-1"));
+    EXPECT_FALSE(GlobaleDaten::VorEin->GetFensterWert(s("ModelleAendern"), 6, wert));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Change mode starts from its own defaults; insert mode from what it left.
+    ModellBearbeiten &a = Aendere(0);
+    EXPECT_EQ(a.HistListe()->SortierSpalte(), 1);
+    EXPECT_TRUE(a.HistListe()->Aufsteigend());
+    EXPECT_EQ(a.DokuListe()->SortierSpalte(), 0);
+    a.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m.Einfuege();
+    EXPECT_EQ(ModellBearbeiten::Offen()->HistListe()->SortierSpalte(), 2);
+    EXPECT_FALSE(ModellBearbeiten::Offen()->HistListe()->Aufsteigend());
+}
+
+TEST_P(EditorTest, MenusActOnTheEditorWhileItIsInFront)
+{
+    ModellBearbeiten &e = Aendere(0);
+    e.Auswahl()->SetzeWert(ModellBearbeitenForm::SeiteNotiz);
+    e.NotizFeld()->setPlainText(s("alles hier"));
+    EXPECT_TRUE(e.MenuAction(s("EditAlles"), 0));
+    EXPECT_EQ(e.NotizFeld()->textCursor().selectedText(), s("alles hier"));
+    e.EnableMenuItems();
+    EXPECT_FALSE(e.EditLoeschen()->Enabled());
+    EXPECT_FALSE(e.BearbeitenVollbild()->Enabled()); // the model has no pictures
+    for (const char *name :
+         {"AblageDatenbank", "AblageDatensicherung", "AblageReorg", "BearbeitenVoreinstellungen"})
+        EXPECT_FALSE(HauptMenue::Instanz()->Finde(s(name))->Enabled()) << name;
+
+    // Export with unsaved changes asks first; "Cancel" saves nothing.
+    Tippe(e.Bauart(), s("vor dem Export"));
+    e.MenuAction(s("ExportierenXML"), 0);
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_EQ(Wert(ids[0], "Bauart").toString(), s(""));
+    TestUmgebung::AntworteFrage(0);
+    e.MenuAction(s("ExportierenXML"), 0);
+    EXPECT_EQ(Wert(ids[0], "Bauart").toString(), s("vor dem Export"));
+    EXPECT_FALSE(e.IsGeaendert());
+
+    EXPECT_TRUE(e.MenuAction(s("AblageSchliessen"), 0));
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
 }
