@@ -9,11 +9,10 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "gui/app/FensterRoutinen.h"
-#include "gui/app/Menue.h"
-#include "gui/app/Schutz.h"
-#include "gui/app/Spaeter.h"
-#include "gui/mainwindow/Modelle.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/Menue.h"
+#include "gui/base/Schutz.h"
+#include "gui/base/Spaeter.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/PopMenues.h"
@@ -39,18 +38,12 @@ ModellBearbeiten::Liste &liste()
 
 int listenAnzahl()
 {
-    if (liste().anzahl)
-        return liste().anzahl();
-    const Modelle *m = Modelle::Offen();
-    return m ? m->GetListAnzahl() : 0;
+    return liste().anzahl ? liste().anzahl() : 0;
 }
 
 QString listenID(int zeile)
 {
-    if (liste().id)
-        return liste().id(zeile);
-    const Modelle *m = Modelle::Offen();
-    return m ? m->GetID(zeile) : QString();
+    return liste().id ? liste().id(zeile) : QString();
 }
 
 const QString KeyEinfuegen = QStringLiteral("ModelleEinfuegen");

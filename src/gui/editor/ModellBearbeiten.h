@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modeleditor/ModellSatz.h"
-#include "gui/app/MenueFenster.h"
+#include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 
 #include <QImage>

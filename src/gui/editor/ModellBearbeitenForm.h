@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/HauptMenue.h"
+#include "gui/base/HauptMenue.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"

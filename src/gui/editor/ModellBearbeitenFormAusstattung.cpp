@@ -1,7 +1,7 @@
 #include "gui/editor/ModellBearbeitenFormTabellen.h"
 
 #include "core/prefs/Resourcen.h"
-#include "gui/app/Bilder.h"
+#include "gui/base/Bilder.h"
 
 namespace ModellBearbeitenTabellen {
 

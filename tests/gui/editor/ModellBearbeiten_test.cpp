@@ -4,7 +4,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Programm.h"
-#include "gui/app/HauptMenue.h"
+#include "gui/base/HauptMenue.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
