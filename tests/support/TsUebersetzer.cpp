@@ -1,8 +1,6 @@
 #include "support/TsUebersetzer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace {
@@ -32,8 +30,7 @@ QString schluessel(const QString &kontext, const QString &quelle, const QString 
 
 QList<TsUebersetzer::Eintrag> TsUebersetzer::Lies()
 {
-    const QDir hier = QFileInfo(QStringLiteral(__FILE__)).dir();
-    QFile f(hier.filePath(QStringLiteral("../../translations/gleisbuch_de.ts")));
+    QFile f(QStringLiteral(GB_UEBERSETZUNG));
     QList<Eintrag> liste;
     if (!f.open(QIODevice::ReadOnly))
         return liste;
