@@ -960,16 +960,29 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Modell ändern</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>New train ^1 of the series &quot;^2&quot;</source>
-        <comment>ResNeuInfo</comment>
-        <translation>Neues Modell ^1 der Baureihe „^2“</translation>
+        <source>The model could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResSpeichernFehler</comment>
+        <translation>Das Modell konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Train ^1, row ^2 of the list</source>
-        <comment>ResAendernInfo</comment>
-        <translation>Modell ^1, Zeile ^2 der Liste</translation>
+        <source>This model no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResModellGeloescht</comment>
+        <translation>Dieses Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The next model no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResModellFehlt</comment>
+        <translation>Das nächste Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
+        <comment>ResUngueltigesFeld</comment>
+        <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte korrigieren Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>The entries of the unsaved model were kept: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResAufraeumenFehler</comment>
+        <translation>Die Einträge des nicht gespeicherten Modells wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
 </context>
 <context>

@@ -378,13 +378,16 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
     return true;
 }
 
+QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte)
+{
+    if (aufServer())
+        return lieseObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
+    return rs.Blob(spalte);
+}
+
 QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler)
 {
-    QByteArray daten;
-    if (aufServer())
-        daten = lieseObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
-    else
-        daten = rs.Blob(spalte);
+    const QByteArray daten = BildSpalteDaten(rs, spalte);
     if (daten.isEmpty()) {
         if (fehler)
             *fehler = BildFehler::Keiner;

@@ -73,6 +73,9 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 // gives one the picture file named by DateiPfadAbs (dokument set) or the group's Pfad column
 // is opened. On PostgreSQL a missing or empty large object gives none, without the file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
+// The stored bytes of one encoding of the current row (a <prefix>PNG or <prefix>JPEG column),
+// undecoded; empty when there are none or the large object is gone.
+QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte);
 // One stored encoding of the current row (a <prefix>PNG or <prefix>JPEG column) decoded;
 // a null picture when it is empty, gone or does not decode (fehler tells which).
 QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler = nullptr);

@@ -125,6 +125,8 @@ private:
 // given, writing the deletion log. One transaction for all.
 void LoescheModelle(const QStringList &ids);
 void LoescheModell(const QString &id);
+// The same for everything that refers to the model, leaving its row (if any) alone.
+void LoescheUnterdaten(const QString &id);
 
 // Copies the model with every sub-record and every stored picture (pictures as new stored
 // objects of their own) under a new record ID. Returns the new ID; an ID that names no model

@@ -10,6 +10,14 @@ namespace {
 
 void loesche(const QString &id)
 {
+    LoescheUnterdaten(id);
+    DBInterface::DBDelModellID(id);
+}
+
+} // namespace
+
+void LoescheUnterdaten(const QString &id)
+{
     // Spare parts hang under the history entries, so they go first, entry by entry.
     QStringList historie;
     gb::RowSet rs = DBInterface::DBSelHistorieModellID(id);
@@ -23,10 +31,7 @@ void loesche(const QString &id)
     DBInterface::DBDelZugbildungModellID(id);
     DBInterface::DBDelDokuModellID(id);
     DBInterface::DBDelFunktionenModellID(id);
-    DBInterface::DBDelModellID(id);
 }
-
-} // namespace
 
 void LoescheModelle(const QStringList &ids)
 {

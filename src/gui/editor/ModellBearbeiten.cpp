@@ -1,107 +1,868 @@
 #include "gui/editor/ModellBearbeiten.h"
 
+#include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
-#include "framework/Programm.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
+#include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
+#include "gui/base/Spaeter.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Eingabe.h"
+#include "gui/ui/PopMenues.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QPointer>
 
+using ModellSatz::Art;
+using ModellSatz::Bereich;
+using ModellSatz::Feld;
+
 namespace {
+
 QPointer<ModellBearbeiten> instanz;
+
+ModellBearbeiten::Liste &liste()
+{
+    static ModellBearbeiten::Liste l;
+    return l;
+}
+
+int listenAnzahl()
+{
+    return liste().anzahl ? liste().anzahl() : 0;
+}
+
+QString listenID(int zeile)
+{
+    return liste().id ? liste().id(zeile) : QString();
+}
+
+const QString KeyEinfuegen = QStringLiteral("ModelleEinfuegen");
+const QString KeyAendern = QStringLiteral("ModelleAendern");
+
+// The five lists whose settings are kept per mode, in the order of their window values.
+constexpr int ListenAnzahl = 5;
+
 } // namespace
 
 ModellBearbeiten::ModellBearbeiten(QWidget *parent)
-    : QMainWindow(parent)
+    : ModellBearbeitenForm(parent)
 {
-    setObjectName(QStringLiteral("ModellBearbeiten"));
-    setWindowTitle(Programm::Name());
-    m_info = new QLabel(this);
-    m_info->setAlignment(Qt::AlignCenter);
-    m_info->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setCentralWidget(m_info);
-    resize(600, 400);
+    // Closing ends the editor; the next use makes a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
     instanz = this;
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen())
+        m_ok.insert(ModellSatz::Schluessel(p.element, p.index), false);
+    VerbindeHandler();
+    Event_Open();
 }
 
-ModellBearbeiten::~ModellBearbeiten() = default;
+ModellBearbeiten::~ModellBearbeiten()
+{
+    if (instanz == this)
+        instanz.clear();
+}
 
 ModellBearbeiten *ModellBearbeiten::Offen()
 {
     return instanz.data();
 }
 
-void ModellBearbeiten::registriere(const QString &key)
+void ModellBearbeiten::SetzeListe(Liste l)
 {
-    if (!m_key.isEmpty() && m_key != key)
-        FensterRoutinen::SpeichereFensterInfo(this, m_key);
-    m_key = key;
-    FensterRoutinen::LadeFensterInfo(this, key);
+    liste() = std::move(l);
+}
+
+// ---- Binding ---------------------------------------------------------------------------------
+
+void ModellBearbeiten::VerbindeHandler()
+{
+    for (const Feld &f : ModellSatz::Felder()) {
+        QWidget *w = Control(f.element, f.index > 0 ? f.index : -1);
+        if (auto *t = qobject_cast<TextFeld *>(w)) {
+            t->TextChange = [this, &f] { FeldGeaendert(f); };
+            if (f.element == QLatin1String("BetriebsNr")) {
+                // Any key in this field counts as a change, before the key is routed.
+                t->KeyDown = [this](const QString &taste) {
+                    SetzeDirty(AllgemeinDirty);
+                    return DialogBlaettern(taste);
+                };
+            } else {
+                t->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
+            }
+        } else if (auto *p = qobject_cast<PopupMenu *>(w)) {
+            p->Change = [this, &f] {
+                if (f.art == Art::Kategorie && !m_kaskade)
+                    ErstelleKategorie(f.index + 1);
+                FeldGeaendert(f);
+            };
+        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+            connect(c, &QCheckBox::clicked, this,
+                    [this, &f] { Schutz::Ausfuehren([this, &f] { FeldGeaendert(f); }); });
+        }
+    }
+    NotizFeld()->TextChange = [this] { SetzeDirty(NotizDirty); };
+    NotizFeld()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
+
+    const auto knopf = [this](QAbstractButton *b, void (ModellBearbeiten::*fn)()) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, fn] { Schutz::Ausfuehren([this, fn] { (this->*fn)(); }); });
+    };
+    knopf(OK(), &ModellBearbeiten::OK_Action);
+    knopf(Abbrechen(), &ModellBearbeiten::Abbrechen_Action);
+    knopf(RueckButton(), &ModellBearbeiten::RueckButton_Action);
+    knopf(VorButton(), &ModellBearbeiten::VorButton_Action);
+}
+
+void ModellBearbeiten::FeldGeaendert(const Feld &f)
+{
+    if (!EingabeTesten)
+        return;
+    switch (f.bereich) {
+    case Bereich::Allgemein:
+        SetzeDirty(AllgemeinDirty);
+        break;
+    case Bereich::Modell:
+        SetzeDirty(ModellDirty);
+        break;
+    case Bereich::Digital:
+        SetzeDirty(DigitalDirty);
+        break;
+    case Bereich::Original:
+        SetzeDirty(OriginalDirty);
+        break;
+    }
+    const QString key = ModellSatz::Schluessel(f.element, f.index);
+    if (m_ok.contains(key)) {
+        PruefeFeld(key);
+        DimOK();
+    }
+}
+
+void ModellBearbeiten::PruefeFeld(const QString &schluessel)
+{
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
+        if (ModellSatz::Schluessel(p.element, p.index) != schluessel)
+            continue;
+        const QLineEdit *feld = TextFeldVon(p.element, p.index);
+        m_ok[schluessel] = feld && ModellSatz::Gueltig(p, feld->text());
+        return;
+    }
+}
+
+QLineEdit *ModellBearbeiten::TextFeldVon(const QString &element, int index) const
+{
+    return qobject_cast<QLineEdit *>(Control(element, index > 0 ? index : -1));
+}
+
+void ModellBearbeiten::FuellePopups()
+{
+    for (const Feld &f : ModellSatz::Felder()) {
+        if (f.art != Art::Vorgabe)
+            continue;
+        if (auto *p = qobject_cast<PopupMenu *>(Control(f.element, f.index > 0 ? f.index : -1)))
+            PopMenues::ErstellePopVorgabeWerte(p, f.vorgabeArt, true, false);
+    }
+    ErstelleKategorie(1);
+}
+
+// Level ebene and those below it list the categories under the choice one level up, nothing
+// chosen; a level without choices above is empty and disabled.
+void ModellBearbeiten::ErstelleKategorie(int ebene)
+{
+    const bool vorher = m_kaskade;
+    m_kaskade = true;
+    for (int n = qMax(ebene, 1); n <= 5; ++n) {
+        PopupMenu *p = Kategorie(n);
+        if (!p)
+            continue;
+        const QString mutter = n == 1 ? QStringLiteral("Top") : PopMenues::RowTag2Index(Kategorie(n - 1));
+        p->Leeren();
+        if (!mutter.isEmpty() && GlobaleDaten::Datenbank) {
+            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(n, mutter);
+            for (; !rs.AfterLastRow(); rs.MoveNext())
+                p->ZeileHinzufuegen(
+                    rs.Text(QStringLiteral("Wert")).replace(QLatin1Char('&'), QLatin1String("&&")),
+                    rs.Text(QStringLiteral("Nummer")));
+        }
+        p->SetzeIndex(-1);
+        p->setEnabled(p->ZeilenAnzahl() > 0);
+    }
+    m_kaskade = vorher;
+}
+
+void ModellBearbeiten::SetzeKategorie(const std::array<QString, 5> &nummern)
+{
+    const bool vorher = m_kaskade;
+    m_kaskade = true;
+    for (int n = 1; n <= 5; ++n) {
+        ErstelleKategorie(n);
+        PopupMenu *p = Kategorie(n);
+        const QString &nummer = nummern[size_t(n - 1)];
+        if (!p || nummer.isEmpty())
+            continue;
+        for (int z = 0; z < p->ZeilenAnzahl(); ++z) {
+            if (p->ZeilenTag(z).toString() == nummer) {
+                p->SetzeIndex(z);
+                break;
+            }
+        }
+    }
+    m_kaskade = vorher;
+}
+
+// ---- Values ----------------------------------------------------------------------------------
+
+ModellSatz::Werte ModellBearbeiten::LeseWerte() const
+{
+    ModellSatz::Werte w;
+    for (const Feld &f : ModellSatz::Felder()) {
+        QWidget *c = Control(f.element, f.index > 0 ? f.index : -1);
+        if (f.art == Art::Schalter) {
+            auto *b = qobject_cast<QCheckBox *>(c);
+            w.schalter.insert(f.spalte, b && b->isChecked());
+        } else if (f.art == Art::Vorgabe || f.art == Art::Kategorie) {
+            w.texte.insert(f.spalte, PopMenues::RowTag2Index(qobject_cast<PopupMenu *>(c)));
+        } else {
+            auto *t = qobject_cast<QLineEdit *>(c);
+            w.texte.insert(f.spalte, t ? t->text() : QString());
+        }
+    }
+    w.notizPlain = NotizFeld()->toPlainText();
+    w.notizStyled = Rtf::Schreibe(*NotizFeld()->document());
+    return w;
+}
+
+void ModellBearbeiten::SchreibeWerte(const ModellSatz::Werte &w)
+{
+    std::array<QString, 5> nummern;
+    for (int n = 1; n <= 5; ++n)
+        nummern[size_t(n - 1)] = w.Text(QStringLiteral("Kategorie%1").arg(n));
+    SetzeKategorie(nummern);
+    for (const Feld &f : ModellSatz::Felder()) {
+        QWidget *c = Control(f.element, f.index > 0 ? f.index : -1);
+        switch (f.art) {
+        case Art::Kategorie:
+            break;
+        case Art::Vorgabe:
+            if (auto *p = qobject_cast<PopupMenu *>(c))
+                PopMenues::SetzeVorgabe(p, w.Text(f.spalte));
+            break;
+        case Art::Schalter:
+            if (auto *b = qobject_cast<QCheckBox *>(c))
+                b->setChecked(w.Schalter(f.spalte));
+            break;
+        default:
+            if (auto *t = qobject_cast<QLineEdit *>(c))
+                t->setText(w.Text(f.spalte));
+            break;
+        }
+    }
+    QTextDocument &dok = *NotizFeld()->document();
+    bool gelesen = false;
+    if (!w.notizStyled.isEmpty()) {
+        QString fehler;
+        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(w.notizStyled), dok, &fehler);
+        if (!gelesen)
+            Debug::SchreibeDebug(
+                QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
+    }
+    if (!gelesen)
+        NotizFeld()->setPlainText(w.notizPlain);
+}
+
+ModellSatz::Bilder ModellBearbeiten::BildSlots() const
+{
+    ModellSatz::Bilder b;
+    for (size_t n = 0; n < 4; ++n)
+        b[n] = {Bilder[n], BildPfad[n], BilderDirty[n]};
+    return b;
+}
+
+// ---- Opening and the mode set-ups ------------------------------------------------------------
+
+void ModellBearbeiten::Event_Open()
+{
+    DialogHilfsroutinen::DialogPrepare(this, OK(), Abbrechen());
+    for (bool &ok : m_ok)
+        ok = true;
+    m_formeln.clear();
+    for (size_t n = 0; n < 4; ++n) {
+        BilderDirty[n] = false;
+        BildPfad[n].clear();
+        Bilder[n] = QImage();
+    }
+    ModellID.clear();
+    HistListe()->SetzeName(QStringLiteral("HistListe"));
+    FunkListe()->SetzeName(QStringLiteral("FunkListe"));
+    LebenListe()->SetzeName(QStringLiteral("LebenListe"));
+    ZugListe()->SetzeName(QStringLiteral("ZugListe"));
+    if (GlobaleDaten::Datenbank)
+        FuellePopups();
+    DimOK();
 }
 
 void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int gesellschaft,
                                       int epoche, int hersteller, int ort, int bewertung,
-                                      int kategorie1, int protokoll, int kategorie2, int kategorie3,
-                                      int kategorie4, int kategorie5)
+                                      int kategorie1, int protokoll, int kategorie2,
+                                      int kategorie3, int kategorie4, int kategorie5)
 {
-    m_einfuegen = true;
-    m_position = -1;
-    setWindowTitle(Programm::Name());
-    registriere(QStringLiteral("ModelleEinfuegen"));
+    RueckButton()->hide();
+    VorButton()->hide();
+    m_key = KeyEinfuegen;
+    FensterRoutinen::LadeFensterInfo(this, m_key);
+    LadeListenWerte(m_key);
     // Sub-records made before the first save refer to this ID.
-    m_id = Hilfsroutinen::GetUniqueID();
-    m_baureihe = baureihe;
-    const QList<int> werte {haendler,   gesellschaft, epoche,     hersteller,
-                            ort,        bewertung,    kategorie1, protokoll,
-                            kategorie2, kategorie3,   kategorie4, kategorie5};
-    QStringList zahlen;
-    for (int w : werte)
-        zahlen << QString::number(w);
-    m_info->setText(StringUtils::ErsetzeText(ResNeuInfo(), m_id, baureihe) + QLatin1Char('\n')
-                    + zahlen.join(QStringLiteral(", ")));
+    ModellID = Hilfsroutinen::GetUniqueID();
+    const int kategorien[] = {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5};
+    for (int n = 1; n <= 5; ++n) {
+        const int zeile = kategorien[n - 1] - 1;
+        if (zeile > 0 && zeile < Kategorie(n)->ZeilenAnzahl())
+            Kategorie(n)->SetzeIndex(zeile);
+    }
+    Baureihe()->setText(baureihe);
+    const std::pair<PopupMenu *, int> popups[] = {
+        {Haendler(), haendler}, {Gesellschaft(), gesellschaft}, {Protokoll(), protokoll},
+        {Epoche(), epoche},     {Hersteller(), hersteller},     {Ort(), ort},
+        {Bewertung(), bewertung}};
+    for (const auto &[p, zeile] : popups)
+        if (zeile > 0 && zeile < p->ZeilenAnzahl())
+            p->SetzeIndex(zeile);
+    SerienNr()->setText(Hilfsroutinen::GetNaechstSerienNr());
+    SammlungsNr()->setText(Hilfsroutinen::GetNaechstSammlungsNr());
+    EingabeTesten = true;
 }
 
 void ModellBearbeiten::SetzeAendern(const QString &id, int position)
 {
-    m_einfuegen = false;
     setWindowTitle(ResAendernTitel());
-    registriere(QStringLiteral("ModelleAendern"));
-    m_id = id;
-    m_position = position;
-    m_baureihe.clear();
-    m_info->setText(StringUtils::ErsetzeText(ResAendernInfo(), id, QString::number(position + 1)));
+    m_key = KeyAendern;
+    FensterRoutinen::LadeFensterInfo(this, m_key);
+    ListIndex = position;
+    RueckButton()->show();
+    VorButton()->show();
+    LadeListenWerte(m_key);
+    Aendern = true;
+    OK()->setText(Resourcen::ResAendern());
+    OK()->setEnabled(true);
+    if (!WerteEintragen(id)) {
+        // No such row: keep the ID, so that OK reports the model missing and closing tidies.
+        ModellID = id;
+    }
+    DimVorZurueck();
+}
+
+void ModellBearbeiten::Aktualisiere()
+{
+    Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modellbearbeiten"));
+    Testen();
+    DimOK();
+    update();
+    Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modellbearbeiten Ende"));
+}
+
+void ModellBearbeiten::Event_Activate() { }
+
+QString ModellBearbeiten::Key() const
+{
+    return Aendern ? KeyAendern : KeyEinfuegen;
+}
+
+void ModellBearbeiten::LadeListenWerte(const QString &key)
+{
+    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    if (!vor)
+        return;
+    ListBox *listen[ListenAnzahl] = {HistListe(), LebenListe(), DokuListe(), FunkListe(),
+                                     ZugListe()};
+    const int sortVorgabe[ListenAnzahl] = {1, 1, 0, 0, 0};
+    for (int n = 1; n <= ListenAnzahl; ++n)
+        FensterRoutinen::SetzeSpaltenWerte(key, n, listen[n - 1]);
+    for (int n = 1; n <= ListenAnzahl; ++n) {
+        ListBox *l = listen[n - 1];
+        const qint64 spalte = vor->GetFensterWert(key, n + 5, qint64(sortVorgabe[n - 1]));
+        const qint64 richtung = vor->GetFensterWert(key, n + 10, qint64(1));
+        l->SetzeSortierSpalte(spalte >= 0 && spalte < l->SpaltenAnzahl() ? int(spalte) : -1,
+                              richtung >= 0);
+    }
+}
+
+void ModellBearbeiten::SpeichereListenWerte(const QString &key)
+{
+    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    if (!vor || !GlobaleDaten::Datenbank)
+        return;
+    const ListBox *listen[ListenAnzahl] = {HistListe(), LebenListe(), DokuListe(), FunkListe(),
+                                           ZugListe()};
+    for (int n = 1; n <= ListenAnzahl; ++n) {
+        QList<int> breiten;
+        for (int s = 0; s < listen[n - 1]->SpaltenAnzahl(); ++s)
+            breiten << listen[n - 1]->SpaltenBreite(s);
+        vor->SetListenSpalten(key, n, breiten);
+    }
+    for (int n = 1; n <= ListenAnzahl; ++n)
+        vor->SetFensterWert(key, n + 5, qint64(listen[n - 1]->SortierSpalte()));
+    for (int n = 1; n <= ListenAnzahl; ++n)
+        vor->SetFensterWert(key, n + 10, qint64(listen[n - 1]->Aufsteigend() ? 1 : -1));
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+bool ModellBearbeiten::WerteEintragen(const QString &id)
+{
+    // Only the shown size of the pictures is decoded now; VollBild has them in full.
+    std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
+    if (!g)
+        return false;
+    EingabeTesten = false;
+    SchreibeWerte(g->werte);
+    for (size_t n = 0; n < 4; ++n) {
+        Bilder[n] = g->bilder[n];
+        m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
+    }
+    Bild()->update();
+    ModellID = id;
+    Testen();
+    DimOK();
+    LoescheFlags();
+    DokuDirty = false;
+    // A formula belongs to the model it was typed for.
+    m_formeln.clear();
+    EingabeTesten = true;
+    return true;
+}
+
+QImage ModellBearbeiten::VollBild(int slot)
+{
+    if (slot < 0 || slot > 3)
+        return QImage();
+    const size_t n = size_t(slot);
+    if (m_vorschau[n] && !BilderDirty[n]) {
+        Bilder[n] = ModellSatz::LadeBild(ModellID, slot);
+        m_vorschau[n] = false;
+    }
+    return Bilder[n];
+}
+
+// ---- Checks ----------------------------------------------------------------------------------
+
+bool &ModellBearbeiten::FeldOK(const QString &schluessel)
+{
+    return m_ok[schluessel];
+}
+
+bool ModellBearbeiten::Gueltig() const
+{
+    for (bool ok : m_ok)
+        if (!ok)
+            return false;
+    return true;
+}
+
+QString &ModellBearbeiten::Formel(const QString &element, int index)
+{
+    return m_formeln[ModellSatz::Schluessel(element, index)];
+}
+
+bool ModellBearbeiten::FormelnLeer() const
+{
+    for (const QString &f : m_formeln)
+        if (!f.isEmpty())
+            return false;
+    return true;
+}
+
+void ModellBearbeiten::Testen()
+{
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
+        const QLineEdit *feld = TextFeldVon(p.element, p.index);
+        m_ok[ModellSatz::Schluessel(p.element, p.index)]
+            = feld && ModellSatz::Gueltig(p, feld->text());
+    }
+}
+
+void ModellBearbeiten::DimOK()
+{
+    OK()->setEnabled(Gueltig());
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
+        QLineEdit *feld = TextFeldVon(p.element, p.index);
+        if (!feld)
+            continue;
+        const bool ok = m_ok.value(ModellSatz::Schluessel(p.element, p.index));
+        if (p.markierung == ModellSatz::Markierung::Fehler)
+            DialogHilfsroutinen::SetzeTextFehler(feld, ok);
+        else
+            DialogHilfsroutinen::SetzeTextFormelFehler(feld, ok);
+    }
+    StandardKnoepfe::Setze(this, OK(), Abbrechen());
+    // The step buttons follow OK: no step may leave an invalid field behind.
+    if (Aendern)
+        DimVorZurueck();
+}
+
+// ---- Change tracking and stepping ------------------------------------------------------------
+
+void ModellBearbeiten::SetzeDirty(bool &flag)
+{
+    if (EingabeTesten)
+        flag = true;
+}
+
+bool ModellBearbeiten::IsGeaendert() const
+{
+    return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || BilderDirty[0]
+           || BilderDirty[1] || BilderDirty[2] || BilderDirty[3] || NotizDirty;
+}
+
+void ModellBearbeiten::LoescheFlags()
+{
+    AllgemeinDirty = ModellDirty = DigitalDirty = OriginalDirty = NotizDirty = false;
+    BilderDirty.fill(false);
+}
+
+void ModellBearbeiten::DimVorZurueck()
+{
+    const bool ok = OK()->isEnabled();
+    const int anzahl = listenAnzahl();
+    RueckButton()->setEnabled(ok && ListIndex > 0 && anzahl > 0);
+    VorButton()->setEnabled(ok && ListIndex + 1 < anzahl);
+}
+
+// Saves unsaved changes before a step: silently with auto-save, else after asking. False when
+// the step must not happen: a field is invalid or the save failed (the user was told).
+bool ModellBearbeiten::SpeichereVorSchritt()
+{
+    if (!IsGeaendert())
+        return true;
+    Testen();
+    if (!Gueltig()) {
+        DimOK();
+        Hooks::Message(ResUngueltigesFeld());
+        return false;
+    }
+    const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+    if (!auto_
+        && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
+                                               Resourcen::ResAendern(),
+                                               Resourcen::ResAbbrechen()))
+        return true; // the changes are given up with the next load
+    return DBAenderung();
+}
+
+bool ModellBearbeiten::Schritt(int richtung)
+{
+    if (!Aendern || RueckButton()->isHidden())
+        return false;
+    const int vorher = listenAnzahl();
+    // The main list may have changed since the buttons were set: judge by its state now.
+    DimVorZurueck();
+    QAbstractButton *knopf = richtung > 0 ? VorButton() : RueckButton();
+    if (!knopf->isEnabled())
+        return false;
+    if (!SpeichereVorSchritt())
+        return false;
+    const int nachher = listenAnzahl();
+    if (richtung > 0) {
+        // A saved model that left the list puts the next one in its row.
+        if (nachher >= vorher)
+            ++ListIndex;
+    } else {
+        --ListIndex;
+    }
+    if (richtung < 0 && ListIndex >= nachher)
+        ListIndex = nachher - 1; // the list shrank meanwhile: back to its last row
+    if (ListIndex >= nachher) {
+        // Nothing left after this model: stay, past the list's end.
+        ListIndex = nachher;
+        DimVorZurueck();
+        return false;
+    }
+    ListIndex = qMax<qint64>(ListIndex, 0);
+    DimVorZurueck();
+    const QString id = listenID(int(ListIndex));
+    if (id.isEmpty() || !WerteEintragen(id)) {
+        Hooks::Message(ResModellFehlt());
+        return false;
+    }
+    return true;
+}
+
+void ModellBearbeiten::WechselVor()
+{
+    Schritt(1);
+}
+
+void ModellBearbeiten::WechselZurueck()
+{
+    Schritt(-1);
+}
+
+bool ModellBearbeiten::DialogBlaettern(const QString &taste)
+{
+    if (taste.size() != 1)
+        return false;
+    switch (taste.at(0).unicode()) {
+    case Eingabe::Rueckschritt:
+        // The sub-record lists' deletes come with their lists.
+        return false;
+    case Eingabe::BildHoch:
+        WechselZurueck();
+        return true;
+    case Eingabe::BildRunter:
+        WechselVor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ModellBearbeiten::Event_KeyDown(const QString &taste)
+{
+    return DialogBlaettern(taste);
+}
+
+void ModellBearbeiten::RueckButton_Action()
+{
+    WechselZurueck();
+}
+
+void ModellBearbeiten::VorButton_Action()
+{
+    WechselVor();
+}
+
+// ---- Saving ----------------------------------------------------------------------------------
+
+bool ModellBearbeiten::DBEinfuegen()
+{
+    try {
+        ModellSatz::Einfuegen(ModellID, LeseWerte(), BildSlots());
+    } catch (const gb::DBFehler &f) {
+        Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
+        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        return false;
+    }
+    Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
+    LoescheFlags();
+    DialogHilfsroutinen::AktualisiereFenster();
+    return true;
+}
+
+bool ModellBearbeiten::DBAenderung()
+{
+    ModellSatz::Aenderungen a;
+    a.allgemein = AllgemeinDirty;
+    a.modell = ModellDirty;
+    a.digital = DigitalDirty;
+    a.original = OriginalDirty;
+    a.notiz = NotizDirty;
+    ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
+    try {
+        e = ModellSatz::Aendern(ModellID, LeseWerte(), a, BildSlots());
+    } catch (const gb::DBFehler &f) {
+        Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
+        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        return false;
+    }
+    if (e == ModellSatz::Ergebnis::KeinModell) {
+        Hooks::Message(ResModellGeloescht());
+        return false;
+    }
+    if (e == ModellSatz::Ergebnis::Geschrieben)
+        LoescheFlags();
+    Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
+    DialogHilfsroutinen::AktualisiereFenster();
+    return true;
+}
+
+// ---- OK, Cancel, closing ---------------------------------------------------------------------
+
+void ModellBearbeiten::OK_Action()
+{
+    if (!OK()->isEnabled())
+        return;
+    Testen();
+    if (!Gueltig()) {
+        DimOK();
+        return;
+    }
+    if (Aendern ? DBAenderung() : DBEinfuegen())
+        close();
+}
+
+void ModellBearbeiten::Abbrechen_Action()
+{
+    close();
+}
+
+void ModellBearbeiten::Event_Close()
+{
+    if (!m_key.isEmpty()) {
+        const QString key = Key();
+        FensterRoutinen::SpeichereFensterInfo(this, key);
+        SpeichereListenWerte(key);
+        m_key.clear();
+    }
+    if (ModellID.isEmpty() || !GlobaleDaten::Datenbank)
+        return;
+    // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
+    try {
+        ModellSatz::LoescheVerwaiste(ModellID);
+    } catch (const gb::DBFehler &f) {
+        Debug::SchreibeDebug(QStringLiteral("Modelle bearbeiten schliessen: ") + f.message());
+        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), f.message()));
+    }
 }
 
 void ModellBearbeiten::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Schutz::Ausfuehren([this] {
-        if (!m_key.isEmpty()) {
-            FensterRoutinen::SpeichereFensterInfo(this, m_key);
-            m_key.clear();
+    if (m_schliesst)
+        return;
+    m_schliesst = true;
+    Schutz::Ausfuehren([this] { Event_Close(); });
+    if (instanz == this)
+        instanz.clear();
+}
+
+void ModellBearbeiten::changeEvent(QEvent *event)
+{
+    ModellBearbeitenForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Schutz::Ausfuehren([this] { Event_Activate(); });
+}
+
+void ModellBearbeiten::keyPressEvent(QKeyEvent *event)
+{
+    Eingabe::TastenScope scope(event);
+    const QString taste = Eingabe::TastenText(event);
+    if (Schutz::Ergebnis(false, [&] { return Event_KeyDown(taste); })) {
+        event->accept();
+        return;
+    }
+    ModellBearbeitenForm::keyPressEvent(event);
+}
+
+// ---- Menus -----------------------------------------------------------------------------------
+
+bool ModellBearbeiten::MenuAction(const QString &name, int index)
+{
+    Q_UNUSED(index)
+    if (name == QLatin1String("AblageSchliessen")) {
+        close();
+        return true;
+    }
+    if (name == QLatin1String("EditAlles")) {
+        const int seite = Auswahl()->Wert();
+        ListBox *listen[] = {HistListe(), FunkListe(), LebenListe(), ZugListe(), nullptr,
+                             DokuListe()};
+        if (seite == SeiteNotiz)
+            DialogHilfsroutinen::AllesSelektieren(NotizFeld());
+        else if (seite >= 0 && seite < 6 && listen[seite])
+            DialogHilfsroutinen::AllesSelektieren(listen[seite]);
+        return true;
+    }
+    if (name == QLatin1String("EditLoeschen"))
+        return true; // the lists' deletes come with the lists
+    if (name == QLatin1String("ExportierenXML")) {
+        if (IsGeaendert()) {
+            Testen();
+            if (!Gueltig()) {
+                DimOK();
+                Hooks::Message(ResUngueltigesFeld());
+                return true;
+            }
+            const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+            if (!auto_
+                && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
+                                                       Resourcen::ResAendern(),
+                                                       Resourcen::ResAbbrechen()))
+                return true;
+            if (Aendern && !DBAenderung())
+                return true;
         }
-    });
+        Spaeter::NichtVerfuegbar();
+        return true;
+    }
+    static const QStringList spaeter = {
+        QStringLiteral("ExportierenBild"), QStringLiteral("ImportierenBild"),
+        QStringLiteral("BearbeitenVollbild"), QStringLiteral("WebFetch"),
+        QStringLiteral("AblageSteckbrief")};
+    if (spaeter.contains(name)) {
+        Spaeter::NichtVerfuegbar();
+        return true;
+    }
+    return false;
 }
 
-QString ModellBearbeiten::ResAendernTitel()
+void ModellBearbeiten::EnableMenuItems()
 {
-    return QCoreApplication::translate("ModellBearbeiten", "Change Train", "ResAendernTitel");
+    const int seite = Auswahl()->Wert();
+    QPushButton *loeschen[] = {HistLoeschen(), FunkLoeschen(), LebenLoeschen(), ZugLoeschen(),
+                               nullptr, DokuLoeschen()};
+    if (MenuItem *m = EditLoeschen())
+        m->SetEnabled(seite >= 0 && seite < 6 && loeschen[seite] && loeschen[seite]->isEnabled());
+    int slot = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (BildAuswahl(i) && BildAuswahl(i)->isChecked()) {
+            slot = i;
+            break;
+        }
+    }
+    if (MenuItem *m = BearbeitenVollbild())
+        m->SetEnabled(!Bilder[size_t(slot)].isNull());
+    Menue::DisableUnterFenster();
 }
 
-QString ModellBearbeiten::ResNeuInfo()
+// ---- Texts -----------------------------------------------------------------------------------
+
+QString ModellBearbeiten::ResSpeichernFehler()
 {
-    return QCoreApplication::translate("ModellBearbeiten", "New train ^1 of the series \"^2\"",
-                                       "ResNeuInfo");
+    return QCoreApplication::translate("ModellBearbeiten",
+                                       "The model could not be saved. Nothing was changed.\r\r^1",
+                                       "ResSpeichernFehler");
 }
 
-QString ModellBearbeiten::ResAendernInfo()
+QString ModellBearbeiten::ResModellGeloescht()
 {
-    return QCoreApplication::translate("ModellBearbeiten", "Train ^1, row ^2 of the list",
-                                       "ResAendernInfo");
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This model no longer exists: it was deleted, perhaps by another user. Your changes "
+        "were not saved.",
+        "ResModellGeloescht");
+}
+
+QString ModellBearbeiten::ResModellFehlt()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "The next model no longer exists: it was deleted, perhaps by another user.",
+        "ResModellFehlt");
+}
+
+QString ModellBearbeiten::ResUngueltigesFeld()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "A field marked in red holds a value that cannot be saved. Correct it first.",
+        "ResUngueltigesFeld");
+}
+
+QString ModellBearbeiten::ResAufraeumenFehler()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "The entries of the unsaved model were kept: the database could not be checked.\r\r^1",
+        "ResAufraeumenFehler");
 }
 
 namespace Fenster {

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/modeleditor/ModellSatz.h"
+#include "gui/base/MenueFenster.h"
+#include "gui/editor/ModellBearbeitenForm.h"
+
+#include <QImage>
 #include <QString>
 
-class QLabel;
+#include <array>
+#include <functional>
 
-// The model editor, for now only as far as the main window hands a model over to it: it opens
-// for a new model prefilled from the filter panel (SetzeEinfuegen) or for the model of a list
-// row (SetzeAendern), registers under "ModelleEinfuegen" or "ModelleAendern" while it is open,
-// and shows what it was given. Loading, checking and saving the record come later.
-class ModellBearbeiten : public QMainWindow
+class QLineEdit;
+
+// The model editor: one model of the collection, new (insert mode) or existing (change mode).
+// The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
+// the mode set-ups, loading a row into the controls, change tracking, the checks behind OK,
+// inserting and updating, stepping through the main list, closing and the menu commands. The
+// record's computation is core's ModellSatz.
+class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster
 {
     Q_OBJECT
 
@@ -17,40 +25,128 @@ public:
     explicit ModellBearbeiten(QWidget *parent = nullptr);
     ~ModellBearbeiten() override;
 
-    // A new model: the series text and the selected indexes of the filter popups, in this
-    // order (0 the first entry, -1 no selection); an index above 0 chooses that entry.
+    // The one editor, or nullptr before it is made or after it closed.
+    static ModellBearbeiten *Offen();
+
+    // ---- Mode set-ups ----------------------------------------------------------------------
+    // A new model: the series text and the selected indexes of the main window's filter popups,
+    // in this order (0 the first entry, -1 no selection); an index above 0 chooses that entry,
+    // the category levels one row up (the editor's category popups have no empty entry).
     void SetzeEinfuegen(const QString &baureihe, int haendler, int gesellschaft, int epoche,
                         int hersteller, int ort, int bewertung, int kategorie1, int protokoll,
                         int kategorie2, int kategorie3, int kategorie4, int kategorie5);
-    // The model with that record ID, at that place of the main list (for stepping).
+    // The model with that record ID, at that row of the main list (for stepping).
     void SetzeAendern(const QString &id, int position);
+    // After a sub-record of the model changed elsewhere: re-check and rebuild the lists; typed
+    // values stay.
+    void Aktualisiere();
 
-    bool IstEinfuegen() const { return m_einfuegen; }
-    // The record ID of the model being edited; a new one for an insert.
-    QString ID() const { return m_id; }
-    int Position() const { return m_position; }
-    QString Baureihe() const { return m_baureihe; }
-    QLabel *Info() const { return m_info; }
+    bool IstEinfuegen() const { return !Aendern; }
+    QString ID() const { return ModellID; }
+    int Position() const { return int(ListIndex); }
 
-    // The one editor, or nullptr before it is made.
-    static ModellBearbeiten *Offen();
+    // ---- Record lifecycle ------------------------------------------------------------------
+    // Loads the row into the controls; false (nothing changed) when no row has the ID.
+    bool WerteEintragen(const QString &id);
+    // Insert and update. False after a failure: the database is as it was, the user was told,
+    // and the change flags stay set.
+    bool DBEinfuegen();
+    bool DBAenderung();
+    void Testen();
+    void DimOK();
+    void DimVorZurueck();
+    void SetzeDirty(bool &flag);
+    bool IsGeaendert() const;
+    void WechselVor();
+    void WechselZurueck();
+    bool DialogBlaettern(const QString &taste);
 
-    static QString ResAendernTitel();
-    static QString ResNeuInfo();
-    static QString ResAendernInfo();
+    // A slot's picture in full (Bilder holds loaded pictures at their shown size).
+    QImage VollBild(int slot);
+
+    // What the form shows, and the form filled from values (change tracking is not touched).
+    ModellSatz::Werte LeseWerte() const;
+    void SchreibeWerte(const ModellSatz::Werte &werte);
+
+    // ---- Events and handlers ---------------------------------------------------------------
+    void Event_Open();
+    void Event_Activate();
+    void Event_Close();
+    bool Event_KeyDown(const QString &taste);
+    void OK_Action();
+    void Abbrechen_Action();
+    void RueckButton_Action();
+    void VorButton_Action();
+    bool MenuAction(const QString &name, int index) override;
+    void EnableMenuItems() override;
+
+    // The main list as the editor steps through it; the main window by default. Tests and
+    // other openers may set their own.
+    struct Liste
+    {
+        std::function<int()> anzahl;
+        std::function<QString(int zeile)> id;
+    };
+    static void SetzeListe(Liste liste);
+
+    // ---- State -----------------------------------------------------------------------------
+    bool Aendern = false;
+    QString ModellID;
+    qint64 ListIndex = 0;
+    bool EingabeTesten = false;
+    std::array<QImage, 4> Bilder;
+    std::array<bool, 4> BilderDirty {};
+    std::array<QString, 4> BildPfad;
+    bool AllgemeinDirty = false;
+    bool ModellDirty = false;
+    bool DigitalDirty = false;
+    bool OriginalDirty = false;
+    bool NotizDirty = false;
+    bool DokuDirty = false;
+    qint64 TempPopIndex = 0;
+    qint64 LetztListIndex = 0;
+
+    // Validity of the checked fields, by their control ("Hoechst2" for a member of the set).
+    bool &FeldOK(const QString &schluessel);
+    bool Gueltig() const;
+    // Formulas last typed into the formula fields; never stored, forgotten at every load.
+    QString &Formel(const QString &element, int index = 0);
+    bool FormelnLeer() const;
+
+    // Texts
+    static QString ResSpeichernFehler();
+    static QString ResModellGeloescht();
+    static QString ResUngueltigesFeld();
+    static QString ResModellFehlt();
+    static QString ResAufraeumenFehler();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void registriere(const QString &key);
+    void VerbindeHandler();
+    void FuellePopups();
+    void SetzeKategorie(const std::array<QString, 5> &nummern);
+    void ErstelleKategorie(int ebene);
+    void FeldGeaendert(const ModellSatz::Feld &f);
+    void PruefeFeld(const QString &schluessel);
+    void LadeListenWerte(const QString &key);
+    void SpeichereListenWerte(const QString &key);
+    ModellSatz::Bilder BildSlots() const;
+    void LoescheFlags();
+    bool SpeichereVorSchritt();
+    bool Schritt(int richtung);
+    QLineEdit *TextFeldVon(const QString &element, int index) const;
+    QString Key() const;
 
-    QLabel *m_info = nullptr;
-    QString m_key; // the registry key while open
-    QString m_id;
-    QString m_baureihe;
-    int m_position = -1;
-    bool m_einfuegen = false;
+    QHash<QString, bool> m_ok;
+    std::array<bool, 4> m_vorschau {};
+    QHash<QString, QString> m_formeln;
+    QString m_key; // the registry key while registered
+    bool m_kaskade = false;
+    bool m_schliesst = false;
 };
 
 namespace Fenster {

@@ -14,6 +14,7 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/CopyListe.h"
@@ -280,6 +281,11 @@ Modelle::Modelle(QWidget *parent)
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(m_inhalt);
     instanz = this;
+    // The model editor steps through this window's list, as it stands at each step.
+    ModellBearbeiten::SetzeListe({[] { return instanz ? instanz->GetListAnzahl() : 0; },
+                                  [](int zeile) {
+                                      return instanz ? instanz->GetID(zeile) : QString();
+                                  }});
 
     BaueFormular();
     FuelleVorgaben();

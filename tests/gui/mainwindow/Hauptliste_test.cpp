@@ -341,8 +341,11 @@ TEST_P(HauptlisteTest, DoubleClickAndInsertHandOverToTheEditorWhichBlocksTheList
     einfuegeWerte.baureihe = s("BR 10");
     einfuegeWerte.protokoll = 2;
     liste->Einfuege();
+    // Closing ended the editor: the insert has a fresh one.
+    editor = ModellBearbeiten::Offen();
+    ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IstEinfuegen());
-    EXPECT_EQ(editor->Baureihe(), s("BR 10"));
+    EXPECT_EQ(editor->Baureihe()->text(), s("BR 10"));
     EXPECT_FALSE(editor->ID().isEmpty());
     EXPECT_NE(editor->ID(), a);
     EXPECT_TRUE(vor->IstOffen(s("ModelleEinfuegen")));

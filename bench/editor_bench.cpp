@@ -1,0 +1,205 @@
+// The model editor on SQLite collections of 1,000 and 100,000 models: opening it in change mode
+// on a model with four pictures and 50 sub-records (window, controls, popups, the load), and
+// stepping on through 100 models (four pictures each) with Page Down. Goals: open under 100 ms, a step under 50 ms,
+// whatever the collection size.
+//
+//   build/bench/bench_editor [--benchmark_filter=...]
+
+#include "support/ModellFabrik.h"
+
+#include "core/db/DBSchema.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "gui/editor/ModellBearbeiten.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// A photo-sized picture with some structure, encoded.
+QByteArray bild(const char *format, QColor farbe)
+{
+    QImage b(1200, 800, QImage::Format_RGB32);
+    QPainter g(&b);
+    QLinearGradient verlauf(0, 0, 1200, 800);
+    verlauf.setColorAt(0, farbe);
+    verlauf.setColorAt(1, Qt::white);
+    g.fillRect(b.rect(), verlauf);
+    for (int i = 0; i < 40; ++i)
+        g.drawEllipse(QPoint(i * 29, 400 + (i % 7) * 30), 40, 25);
+    g.end();
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    b.save(&puffer, format);
+    return daten;
+}
+
+struct Bestand
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    gb::DatenbankPtr db;
+    std::unique_ptr<Voreinstellungen> vor;
+    QStringList ids; // in the order the editor steps through them
+    QString voll; // the model with pictures and sub-records
+};
+
+std::map<int, Bestand> &alle()
+{
+    static std::map<int, Bestand> a;
+    return a;
+}
+
+Bestand &bestand(int anzahl)
+{
+    Bestand &b = alle()[anzahl];
+    if (!b.db) {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = gb::Datenbank::OeffneSQLite(b.dir->filePath(s("Trains.rsd")), true);
+        DBSchema::Erstelle(b.db.get(), gb::DBTyp::SQLite);
+        ModellFabrik f(*b.db);
+        b.ids = f.VieleModelle(anzahl);
+        for (const char *art : {"Hersteller", "Haendler", "Epoche", "Gesellschaft", "Ort"})
+            for (int i = 0; i < 20; ++i)
+                f.Vorgabe(s(art), s("%1 %2").arg(s(art)).arg(i));
+        gb::DatabaseRow felder;
+        QVariantList bilder;
+        const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
+        for (int n = 1; n <= 4; ++n) {
+            bilder << bild("PNG", farben[n - 1]) << bild("JPEG", farben[n - 1]);
+            felder.append({s("Bild%1PNG").arg(n), f.Bild(bilder.at(2 * n - 2).toByteArray())});
+            felder.append({s("Bild%1JPEG").arg(n), f.Bild(bilder.at(2 * n - 1).toByteArray())});
+        }
+        felder.append({s("Baureihe"), s("BR 01")});
+        gb::Transaktion t(*b.db);
+        // The models stepped through have four pictures each as well.
+        for (int i = 0; i < 101; ++i)
+            b.db->SQLExecute(s("update Modelle set Bild1PNG = ?, Bild1JPEG = ?, Bild2PNG = ?, "
+                               "Bild2JPEG = ?, Bild3PNG = ?, Bild3JPEG = ?, Bild4PNG = ?, "
+                               "Bild4JPEG = ? where ID = ?"),
+                             bilder + QVariantList {b.ids.at(i)});
+        b.voll = f.Modell(felder);
+        for (int i = 0; i < 20; ++i) {
+            const QString h = f.Historie(b.voll);
+            if (i % 4 == 0)
+                f.Ersatzteil(h);
+        }
+        for (int i = 0; i < 10; ++i) {
+            f.Funktion(b.voll);
+            f.Leben(b.voll);
+        }
+        for (int i = 0; i < 5; ++i) {
+            f.Zug(b.voll);
+            f.Doku(b.voll);
+        }
+        t.Commit();
+        b.db->SQLExecute(s("ANALYZE"));
+        b.ids.prepend(b.voll);
+    }
+    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    GlobaleDaten::VorEin = nullptr;
+    b.vor = std::make_unique<Voreinstellungen>(false);
+    GlobaleDaten::VorEin = b.vor.get();
+    GlobaleDaten::LeerePuffer();
+    ModellBearbeiten::SetzeListe({[&b] { return int(b.ids.size()); },
+                                  [&b](int zeile) { return b.ids.value(zeile); }});
+    return b;
+}
+
+void schliesse()
+{
+    if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+        e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From nothing to the shown editor with the loaded model, as the main window's Change does.
+void BM_Open(benchmark::State &state)
+{
+    Bestand &b = bestand(int(state.range(0)));
+    for (auto _ : state) {
+        ModellBearbeiten &e = Fenster::ModellBearbeiten();
+        e.hide();
+        e.SetzeAendern(b.voll, 0);
+        e.show();
+        QCoreApplication::processEvents();
+        if (e.ModellID != b.voll || e.Bilder[3].isNull())
+            state.SkipWithError("model not loaded");
+        state.PauseTiming();
+        schliesse();
+        state.ResumeTiming();
+    }
+}
+
+// One step is one Page Down in a field; each iteration steps 100 times.
+void BM_Step(benchmark::State &state)
+{
+    Bestand &b = bestand(int(state.range(0)));
+    ModellBearbeiten &e = Fenster::ModellBearbeiten();
+    e.SetzeAendern(b.ids.at(1), 1);
+    e.show();
+    QCoreApplication::processEvents();
+    qint64 langsamste = 0;
+    qint64 summe = 0;
+    qint64 schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.SetzeAendern(b.ids.at(1), 1);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer uhr;
+            uhr.start();
+            e.DialogBlaettern(QString(QChar(12)));
+            QCoreApplication::processEvents();
+            const qint64 ns = uhr.nsecsElapsed();
+            langsamste = qMax(langsamste, ns);
+            summe += ns;
+            ++schritte;
+        }
+        if (e.ListIndex != 101)
+            state.SkipWithError("did not step");
+    }
+    state.counters["step_ms"] = schritte ? double(summe) / double(schritte) / 1e6 : 0.0;
+    state.counters["slowest_step_ms"] = double(langsamste) / 1e6;
+    schliesse();
+}
+
+} // namespace
+
+BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ModellBearbeiten::SetzeListe({});
+    GlobaleDaten::VorEin = nullptr;
+    GlobaleDaten::Datenbank.reset();
+    for (auto &[anzahl, b] : alle()) {
+        b.vor.reset();
+        b.db->Close();
+    }
+    return 0;
+}

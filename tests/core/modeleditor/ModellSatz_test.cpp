@@ -1,0 +1,612 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/db/DBInterface.h"
+#include "core/modeleditor/ModellSatz.h"
+#include "core/util/StringUtils.h"
+
+#include <cmath>
+
+using namespace ModellSatz;
+
+namespace {
+
+// Every column of a row as text, for comparing whole rows (large objects by their content).
+using Zeile = QMap<QString, QString>;
+
+} // namespace
+
+class ModellSatzTest : public ModelleAktionenTest
+{
+protected:
+    Zeile LeseZeile(const QString &id)
+    {
+        Zeile z;
+        gb::RowSet rs = db().SQLSelect(s("select * from Modelle where ID = ?"), {id});
+        EXPECT_FALSE(rs.AfterLastRow());
+        if (rs.AfterLastRow())
+            return z;
+        for (int i = 0; i < rs.ColumnCount(); ++i) {
+            const QString name = rs.ColumnName(i).toLower();
+            const QVariant v = rs.Value(i);
+            QString text = v.isNull() ? s("<NULL>") : v.toString();
+            if (name.startsWith(s("bild")) && (name.endsWith(s("png")) || name.endsWith(s("jpeg")))
+                && !v.isNull())
+                text = s("bytes:") + QString::number(qHash(Gespeichert(s("Modelle"), id, name)));
+            else if (const QDateTime d = gb::DatumAusWert(v);
+                     d.isValid() && !v.isNull() && v.metaType().id() != QMetaType::Bool
+                     && (name.contains(s("datum")) || name.contains(s("eingearbeitet"))
+                         || name.contains(s("geaendert")) || name == s("abnahme")
+                         || name == s("ausmusterung") || name == s("verschrottung")
+                         || name == s("zstellung")))
+                text = gb::DatumText(d);
+            else if (v.metaType().id() == QMetaType::Bool)
+                text = v.toBool() ? s("1") : s("0");
+            z.insert(name, text);
+        }
+        return z;
+    }
+
+    // A model with a value in every column the editor writes, each one the editor can show and
+    // store again unchanged (dates at midnight, at most five decimals).
+    QString VollesModell()
+    {
+        ModellFabrik &F = *fabrik;
+        gb::DatabaseRow felder;
+        for (const Feld &f : Felder()) {
+            QVariant v;
+            switch (f.art) {
+            case Art::Text:
+                v = s("Text für ") + f.spalte;
+                break;
+            case Art::Vorgabe:
+                v = F.Vorgabe(f.vorgabeArt.isEmpty() ? s("X") : f.vorgabeArt, f.spalte);
+                break;
+            case Art::Kategorie:
+                v = s("K%1").arg(f.index);
+                break;
+            case Art::Betrag:
+                v = qint64(123456 + f.spalte.size());
+                break;
+            case Art::Anzahl:
+                v = qint64(3 + f.spalte.size());
+                break;
+            case Art::Jahr:
+                v = qint64(1900 + f.spalte.size());
+                break;
+            case Art::Datum:
+                v = ModellFabrik::Datum(1980 + int(f.spalte.size()), 2, 28);
+                break;
+            case Art::Messwert:
+                v = 12.5 + f.spalte.size() / 1000.0;
+                break;
+            case Art::Schalter:
+                v = true;
+                break;
+            }
+            felder.append({f.spalte, v});
+        }
+        felder.append({s("NotizPlain"), s("Notiz")});
+        felder.append({s("NotizStyled"), s("{\\rtf1 Notiz}")});
+        for (int n = 1; n <= 4; ++n) {
+            felder.append({s("Bild%1PNG").arg(n), F.Bild(BildDaten(Qt::red))});
+            felder.append({s("Bild%1JPEG").arg(n), F.Bild(BildDaten(Qt::red, "JPEG"))});
+            felder.append({s("Bild%1Pfad").arg(n), s("/bilder/%1.png").arg(n)});
+            felder.append({s("Bild%1Eingearbeitet").arg(n), ModellFabrik::Datum(2020, 1, n)});
+            felder.append({s("Bild%1Geaendert").arg(n), ModellFabrik::Datum(2021, 1, n)});
+        }
+        return F.Modell(felder);
+    }
+
+    static Aenderungen Alles()
+    {
+        Aenderungen a;
+        a.allgemein = a.modell = a.digital = a.original = a.notiz = true;
+        return a;
+    }
+    QString Jetzt() const { return gb::DatumText(jetzt); }
+};
+
+TEST_P(ModellSatzTest, MapCoversEverySectionColumnOnce)
+{
+    // 79 section columns; each written column exists in the table.
+    EXPECT_EQ(Felder().size(), 79);
+    QSet<QString> gesehen;
+    for (const Feld &f : Felder()) {
+        EXPECT_FALSE(gesehen.contains(f.spalte.toLower())) << f.spalte.toStdString();
+        gesehen.insert(f.spalte.toLower());
+    }
+    const auto spalten = db().Spalten(s("Modelle"));
+    QSet<QString> da;
+    for (const auto &[name, typ] : spalten)
+        da.insert(name.toLower());
+    for (const QString &g : gesehen)
+        EXPECT_TRUE(da.contains(g)) << g.toStdString();
+    EXPECT_EQ(Pruefungen().size(), 28);
+}
+
+TEST_P(ModellSatzTest, UntouchedModelWritesNothing)
+{
+    const QString id = VollesModell();
+    const Zeile vorher = LeseZeile(id);
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    Bilder bilder;
+    EXPECT_EQ(Aendern(id, g->werte, {}, bilder), Ergebnis::Unveraendert);
+    EXPECT_EQ(LeseZeile(id), vorher);
+}
+
+TEST_P(ModellSatzTest, EveryColumnRoundTrips)
+{
+    const QString id = VollesModell();
+    Zeile erwartet = LeseZeile(id);
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    for (int n = 0; n < 4; ++n)
+        EXPECT_FALSE(g->bilder[size_t(n)].isNull());
+    EXPECT_TRUE(Ungueltige(g->werte).isEmpty()) << Ungueltige(g->werte).join(s(",")).toStdString();
+    Bilder bilder;
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder), Ergebnis::Geschrieben);
+    erwartet[s("geaendert")] = Jetzt();
+    EXPECT_EQ(LeseZeile(id), erwartet);
+}
+
+// Pictures for the screen come at the shown size; the full ones on request.
+TEST_P(ModellSatzTest, PicturesLoadAtTheShownSizeOrInFull)
+{
+    ModellFabrik &F = *fabrik;
+    QImage gross(640, 480, QImage::Format_RGB32);
+    gross.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    gross.save(&puffer, "JPEG");
+    const QString id = F.Modell({{s("Bild2JPEG"), F.Bild(jpeg)},
+                                 {s("Bild3PNG"), F.Bild(BildDaten(Qt::red))},
+                                 {s("Bild4JPEG"), F.Bild(QByteArray("kein Bild"))}});
+    auto g = Lade(id, QSize(160, 160));
+    ASSERT_TRUE(g.has_value());
+    EXPECT_TRUE(g->vorschau);
+    EXPECT_TRUE(g->bilder[0].isNull());
+    EXPECT_LE(g->bilder[1].width(), 160);
+    EXPECT_FALSE(g->bilder[1].isNull());
+    EXPECT_EQ(g->bilder[2].size(), QSize(8, 6)); // small enough as it is
+    EXPECT_TRUE(g->bilder[3].isNull()); // a damaged picture is none
+    EXPECT_EQ(LadeBild(id, 1).size(), QSize(640, 480));
+    EXPECT_TRUE(LadeBild(id, 0).isNull());
+    EXPECT_TRUE(LadeBild(s("fehlt"), 1).isNull());
+}
+
+TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
+{
+    Werte w = Werte::Leer();
+    for (const Feld &f : Felder()) {
+        switch (f.art) {
+        case Art::Text:
+        case Art::Vorgabe:
+        case Art::Kategorie:
+            w.texte[f.spalte] = s("«%1»").arg(f.spalte);
+            break;
+        case Art::Betrag:
+            w.texte[f.spalte] = s("1234,5%1").arg(f.spalte.size() % 10);
+            break;
+        case Art::Anzahl:
+            w.texte[f.spalte] = QString::number(f.spalte.size());
+            break;
+        case Art::Jahr:
+            w.texte[f.spalte] = QString::number(1800 + f.spalte.size());
+            break;
+        case Art::Datum:
+            w.texte[f.spalte] = StringUtils::Date2Text(
+                QDateTime(QDate(1999, 3, int(f.spalte.size()) % 9 + 1), QTime(0, 0)));
+            break;
+        case Art::Messwert:
+            w.texte[f.spalte] = s("7,125");
+            break;
+        case Art::Schalter:
+            w.schalter[f.spalte] = f.spalte.size() % 2 == 0;
+            break;
+        }
+    }
+    w.notizPlain = s("plain");
+    w.notizStyled = s("{\\rtf1 styled}");
+    const QString id = Hilfsroutinen::GetUniqueID();
+    Bilder bilder;
+    bilder[2].bild = QImage(5, 4, QImage::Format_ARGB32);
+    bilder[2].bild.fill(Qt::blue);
+    bilder[2].pfad = s("/bilder/drei.png");
+    Einfuegen(id, w, bilder);
+
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->werte.texte, w.texte);
+    EXPECT_EQ(g->werte.schalter, w.schalter);
+    EXPECT_EQ(g->werte.notizPlain, w.notizPlain);
+    EXPECT_EQ(g->werte.notizStyled, w.notizStyled);
+    EXPECT_TRUE(g->bilder[0].isNull());
+    EXPECT_EQ(g->bilder[2].size(), QSize(5, 4));
+    EXPECT_TRUE(g->bilder[3].isNull());
+    const Zeile z = LeseZeile(id);
+    EXPECT_EQ(z[s("bild3pfad")], s("/bilder/drei.png"));
+    EXPECT_EQ(z[s("bild1png")], s("<NULL>"));
+    EXPECT_EQ(z[s("bild1pfad")], s(""));
+}
+
+TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
+{
+    Werte w = Werte::Leer();
+    w.texte[s("Anzahl")] = s("1");
+    const QString id = Hilfsroutinen::GetUniqueID();
+    Einfuegen(id, w, {});
+    const Zeile z = LeseZeile(id);
+    const QString ungueltig = ModellFabrik::KeinDatum();
+    EXPECT_EQ(z[s("id")], id);
+    EXPECT_EQ(z[s("eingearbeitet")], ungueltig);
+    EXPECT_EQ(z[s("geaendert")], Jetzt());
+    EXPECT_EQ(z[s("bildpfadabsolut")], s("<NULL>"));
+    EXPECT_EQ(z[s("bildpfadshell")], s("<NULL>"));
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(z[s("bild%1png").arg(n)], s("<NULL>"));
+        EXPECT_EQ(z[s("bild%1jpeg").arg(n)], s("<NULL>"));
+        EXPECT_EQ(z[s("bild%1pfad").arg(n)], s(""));
+        EXPECT_EQ(z[s("bild%1eingearbeitet").arg(n)], ungueltig);
+        EXPECT_EQ(z[s("bild%1geaendert").arg(n)], Jetzt());
+    }
+    for (const Feld &f : Felder()) {
+        const QString wert = z.value(f.spalte.toLower());
+        switch (f.art) {
+        case Art::Text:
+        case Art::Vorgabe:
+        case Art::Kategorie:
+            EXPECT_EQ(wert, s("")) << f.spalte.toStdString();
+            break;
+        case Art::Betrag:
+        case Art::Anzahl:
+            EXPECT_EQ(wert, f.spalte == s("Anzahl") ? s("1") : s("0")) << f.spalte.toStdString();
+            break;
+        case Art::Jahr:
+            EXPECT_EQ(wert, s("10000")) << f.spalte.toStdString();
+            break;
+        case Art::Datum:
+            EXPECT_EQ(wert, ungueltig) << f.spalte.toStdString();
+            break;
+        case Art::Messwert:
+            EXPECT_EQ(wert.toDouble(), 0.0) << f.spalte.toStdString();
+            break;
+        case Art::Schalter:
+            EXPECT_EQ(wert, s("0")) << f.spalte.toStdString();
+            break;
+        }
+    }
+}
+
+TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
+{
+    const QString id = ModellFabrik::NeueID();
+    db().SQLExecute(s("insert into Modelle (ID) values (?)"), {id});
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    for (const Feld &f : Felder()) {
+        if (f.art == Art::Schalter)
+            EXPECT_FALSE(g->werte.Schalter(f.spalte));
+        else
+            EXPECT_EQ(g->werte.Text(f.spalte), f.art == Art::Anzahl ? s("0") : QString())
+                << f.spalte.toStdString();
+    }
+    for (const QImage &b : g->bilder)
+        EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(Ungueltige(g->werte).isEmpty());
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), {}), Ergebnis::Geschrieben);
+    EXPECT_EQ(LeseZeile(id)[s("baujahr")], s("10000"));
+}
+
+TEST_P(ModellSatzTest, OnlyFlaggedSectionsAreWritten)
+{
+    const QString id = VollesModell();
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    Werte w = g->werte;
+    for (const Feld &f : Felder())
+        if (f.art == Art::Text)
+            w.texte[f.spalte] = s("neu");
+    w.notizPlain = s("neue Notiz");
+    // Another client changes a column of each section meanwhile.
+    db().SQLExecute(s("update Modelle set Baureihe = 'fremd', Aufschrift = 'fremd', "
+                      "DigitalAdresse = 'fremd', Bauart = 'fremd' where ID = ?"),
+                    {id});
+    Aenderungen a;
+    a.digital = true;
+    EXPECT_EQ(Aendern(id, w, a, {}), Ergebnis::Geschrieben);
+    const Zeile z = LeseZeile(id);
+    EXPECT_EQ(z[s("digitaladresse")], s("neu"));
+    EXPECT_EQ(z[s("baureihe")], s("fremd"));
+    EXPECT_EQ(z[s("aufschrift")], s("fremd"));
+    EXPECT_EQ(z[s("bauart")], s("fremd"));
+    EXPECT_EQ(z[s("notizplain")], s("Notiz"));
+    EXPECT_EQ(z[s("geaendert")], Jetzt());
+}
+
+TEST_P(ModellSatzTest, PictureSlotsFollowTheirFlags)
+{
+    const QString id = VollesModell();
+    const Zeile vorher = LeseZeile(id);
+    Bilder bilder;
+    bilder[0].dirty = true;
+    bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
+    bilder[0].bild.fill(Qt::green);
+    bilder[0].pfad = s("/neu/eins.png");
+    bilder[1].dirty = true; // emptied
+    bilder[2].bild = bilder[0].bild; // not flagged: stays as stored
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    const int objekteVorher = pg() ? GrosseObjekte() : 0;
+    EXPECT_EQ(Aendern(id, g->werte, {}, bilder), Ergebnis::Geschrieben);
+    const Zeile z = LeseZeile(id);
+    EXPECT_NE(z[s("bild1png")], vorher[s("bild1png")]);
+    EXPECT_EQ(z[s("bild1pfad")], s("/neu/eins.png"));
+    EXPECT_EQ(z[s("bild1eingearbeitet")], ModellFabrik::KeinDatum());
+    EXPECT_EQ(z[s("bild1geaendert")], Jetzt());
+    EXPECT_EQ(z[s("bild2png")], s("<NULL>"));
+    EXPECT_EQ(z[s("bild2jpeg")], s("<NULL>"));
+    EXPECT_EQ(z[s("bild2pfad")], s(""));
+    EXPECT_EQ(z[s("bild2geaendert")], Jetzt());
+    EXPECT_EQ(z[s("bild2eingearbeitet")], vorher[s("bild2eingearbeitet")]);
+    for (const char *c : {"bild3png", "bild3pfad", "bild3geaendert", "bild4png"})
+        EXPECT_EQ(z[s(c)], vorher[s(c)]) << c;
+    EXPECT_EQ(z[s("geaendert")], Jetzt());
+    if (pg()) { // slot 1's two objects replaced, slot 2's two released
+        EXPECT_EQ(GrosseObjekte(), objekteVorher - 2);
+    }
+}
+
+// A refused statement or commit leaves the row as it was and reaches the caller.
+TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
+{
+    for (bool amCommit : {false, true}) {
+        SCOPED_TRACE(amCommit ? "commit" : "statement");
+        const QString id = VollesModell();
+        const Zeile vorher = LeseZeile(id);
+        auto g = Lade(id);
+        ASSERT_TRUE(g.has_value());
+        if (amCommit)
+            VerweigereCommit("UPDATE");
+        else
+            Verweigere("UPDATE", s("Modelle"));
+        Werte w = g->werte;
+        w.texte[s("Baureihe")] = s("geändert");
+        Bilder bilder;
+        bilder[3].dirty = true;
+        const int objekte = pg() ? GrosseObjekte() : 0;
+        EXPECT_THROW(Aendern(id, w, Alles(), bilder), gb::DBFehler);
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+        EXPECT_EQ(LeseZeile(id), vorher);
+        if (pg()) {
+            EXPECT_EQ(GrosseObjekte(), objekte);
+        }
+        const QString trigger = amCommit ? s("spaet") : s("nein");
+        db().SQLExecute(pg() ? s("DROP TRIGGER %1 ON Modelle").arg(trigger)
+                             : s("DROP TRIGGER %1").arg(trigger));
+    }
+}
+
+TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
+{
+    Verweigere("UPDATE", s("Modelle")); // the picture's write after the row's insert
+    Werte w = Werte::Leer();
+    w.texte[s("Anzahl")] = s("1");
+    Bilder bilder;
+    bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
+    bilder[0].bild.fill(Qt::green);
+    const int objekte = pg() ? GrosseObjekte() : 0;
+    const QString id = Hilfsroutinen::GetUniqueID();
+    EXPECT_THROW(Einfuegen(id, w, bilder), gb::DBFehler);
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), objekte);
+    }
+}
+
+TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
+{
+    VerweigereCommit("INSERT");
+    Werte w = Werte::Leer();
+    EXPECT_THROW(Einfuegen(Hilfsroutinen::GetUniqueID(), w, {}), gb::DBFehler);
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+}
+
+TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
+{
+    const QString id = VollesModell();
+    auto g = Lade(id);
+    ASSERT_TRUE(g.has_value());
+    // Deleted by another client (on SQLite, another connection to the same file).
+    gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
+    zweite->SQLExecute(s("delete from Modelle where ID = ?"), {id});
+    zweite->Close();
+    Bilder bilder;
+    bilder[0].dirty = true;
+    bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
+    bilder[0].bild.fill(Qt::green);
+    const int objekte = pg() ? GrosseObjekte() : 0;
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder), Ergebnis::KeinModell);
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), objekte);
+    }
+}
+
+// Sub-records of a model without a row go when the editor closes; a model that exists, an
+// empty ID and a failed test delete nothing.
+TEST_P(ModellSatzTest, OrphansAreDeletedOnlyForAMissingRow)
+{
+    ModellFabrik &F = *fabrik;
+    const QString neu = Hilfsroutinen::GetUniqueID();
+    const QString h = F.Historie(neu);
+    F.Ersatzteil(h);
+    F.Ersatzteil(h);
+    F.Doku(neu, {{s("Art"), 3}, {s("BildJPEG"), F.Bild(BildDaten(Qt::green))}});
+    F.Leben(neu);
+    F.Funktion(neu);
+    F.Zug(neu);
+    const QString da = F.Modell();
+    F.Historie(da);
+    F.Funktion(da);
+
+    EXPECT_FALSE(LoescheVerwaiste(QString()));
+    EXPECT_FALSE(LoescheVerwaiste(da));
+    EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {da}), 1);
+
+    // A failing existence test is no "missing": it reaches the caller, nothing goes.
+    db().SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleWeg"));
+    EXPECT_THROW(LoescheVerwaiste(neu), gb::DBFehler);
+    db().SQLExecute(s("ALTER TABLE ModelleWeg RENAME TO Modelle"));
+    EXPECT_EQ(Anzahl(s("ErsatzTeile")), 2);
+
+    EXPECT_TRUE(LoescheVerwaiste(neu));
+    for (const char *t : {"Historie", "Lebenslauf", "Zugbildung", "Dokumente", "Funktionen"})
+        EXPECT_EQ(Anzahl(s(t), s("ModellID = ?"), {neu}), 0) << t;
+    EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
+    EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {da}), 1);
+    EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {da}), 1);
+    EXPECT_GE(Anzahl(s("Geloescht")), 3);
+}
+
+INSTANTIATE_BOTH_KINDS(ModellSatzTest);
+
+// ---- Conversions and checks, no database ------------------------------------------------------
+
+struct SpeicherFall
+{
+    Art art;
+    const char *text;
+    QVariant erwartet;
+};
+
+TEST(ModellSatzKonversion, SaveConversions)
+{
+    const SpeicherFall faelle[] = {
+        {Art::Anzahl, "2.7", qint64(2)},
+        {Art::Anzahl, "-2,7", qint64(-2)},
+        {Art::Anzahl, "", qint64(0)},
+        {Art::Anzahl, "abc", qint64(0)},
+        {Art::Jahr, "", qint64(10000)},
+        {Art::Jahr, "1985", qint64(1985)},
+        {Art::Jahr, "0123", qint64(123)},
+        {Art::Messwert, "12,5", 12.5},
+        {Art::Messwert, "12.5", 12.5},
+        {Art::Messwert, "", 0.0},
+        {Art::Betrag, "", qint64(0)},
+        {Art::Betrag, "1'234,56", qint64(123456)},
+        {Art::Betrag, "1.5", qint64(150)},
+        {Art::Datum, "", QVariant(QStringLiteral("1715-01-01 00:00:00"))},
+        {Art::Text, "", QVariant(QStringLiteral(""))},
+        {Art::Vorgabe, "", QVariant(QStringLiteral(""))},
+    };
+    for (const SpeicherFall &f : faelle) {
+        const QVariant v = SpeicherWert(f.art, QString::fromUtf8(f.text));
+        EXPECT_EQ(v, f.erwartet) << f.text;
+        EXPECT_FALSE(v.isNull()) << f.text;
+    }
+}
+
+struct LadeFall
+{
+    Art art;
+    QVariant wert;
+    const char *erwartet;
+};
+
+// Without preferences the English date format (month first) holds.
+TEST(ModellSatzKonversion, LoadConversions)
+{
+    const LadeFall faelle[] = {
+        {Art::Betrag, qint64(0), ""},
+        {Art::Betrag, qint64(12345), "123,45"},
+        {Art::Betrag, qint64(123456789), "1234567,89"},
+        {Art::Betrag, qint64(-5), "-0,05"},
+        {Art::Jahr, qint64(10000), ""},
+        {Art::Jahr, qint64(985), "0985"},
+        {Art::Datum, QStringLiteral("1715-01-01 00:00:00"), ""},
+        {Art::Datum, QStringLiteral("1999-03-04 00:00:00"), "03/04/1999"},
+        {Art::Datum, QStringLiteral("Unsinn"), ""},
+        {Art::Messwert, 0.0, ""},
+        {Art::Messwert, 168.0, "168"},
+        {Art::Messwert, 168.5, "168,5"},
+        {Art::Messwert, 1.1234567, "1,12346"},
+        {Art::Anzahl, qint64(0), "0"},
+        {Art::Anzahl, QVariant(), "0"},
+        {Art::Text, QVariant(), ""},
+        {Art::Jahr, QVariant(), ""},
+    };
+    for (const LadeFall &f : faelle)
+        EXPECT_EQ(LadeText(f.art, f.wert), QString::fromUtf8(f.erwartet)) << f.erwartet;
+}
+
+struct PruefFall
+{
+    Pruefart art;
+    const char *text;
+    bool leer;
+    bool gueltig;
+};
+
+TEST(ModellSatzPruefung, GarbageBoundaryAndOverlongTexts)
+{
+    const PruefFall faelle[] = {
+        {Pruefart::Datum, "", true, true},
+        {Pruefart::Datum, "02/31/2020", true, false},
+        {Pruefart::Datum, "02/29/2020", true, true},
+        {Pruefart::Datum, "01/01/1716", true, true},
+        {Pruefart::Datum, "12/31/1715", true, false}, // would read back as no date
+        {Pruefart::Datum, "12/31/9999", true, true},
+        {Pruefart::Datum, "Ostern", true, false},
+        {Pruefart::Datum, "01/01/2020 x", true, false},
+        {Pruefart::Jahr, "", true, true},
+        {Pruefart::Jahr, "0", true, true},
+        {Pruefart::Jahr, "0985", true, true},
+        {Pruefart::Jahr, "9999", true, true},
+        {Pruefart::Jahr, "19a5", true, false},
+        {Pruefart::Jahr, "19 5", true, false},
+        {Pruefart::Jahr, "-1", true, false},
+        {Pruefart::Jahr, "10000", true, false}, // stands for no year
+        {Pruefart::Jahr, "99999999999999999999", true, false},
+        {Pruefart::Zahl, "", true, true},
+        {Pruefart::Zahl, "", false, false},
+        {Pruefart::Zahl, "0", false, true},
+        {Pruefart::Zahl, "12,5", true, true},
+        {Pruefart::Zahl, "12.5", true, true},
+        {Pruefart::Zahl, "-", true, true},
+        {Pruefart::Zahl, "1-2", true, true},
+        {Pruefart::Zahl, "1,2.3", true, false},
+        {Pruefart::Zahl, "12 mm", true, false},
+        {Pruefart::Zahl, "1e5", true, false},
+        {Pruefart::Betrag, "", true, true},
+        {Pruefart::Betrag, "1'234,56", true, true},
+        {Pruefart::Betrag, "1,234", true, false},
+        {Pruefart::Betrag, "1.5", true, true},
+        {Pruefart::Betrag, "1.5.5", true, false},
+        {Pruefart::Betrag, "abc", true, false},
+        {Pruefart::Betrag, "21474836,47", true, true}, // the Integer column's largest
+        {Pruefart::Betrag, "21474836,48", true, false},
+        {Pruefart::Betrag, "-21474836,48", true, true},
+        {Pruefart::Betrag, "999999999999999999999999", true, false},
+    };
+    for (const PruefFall &f : faelle)
+        EXPECT_EQ(Gueltig(f.art, QString::fromUtf8(f.text), f.leer), f.gueltig) << f.text;
+    // A 400-digit number is no finite double.
+    EXPECT_FALSE(Gueltig(Pruefart::Zahl, QString(400, QLatin1Char('9')), true));
+}
+
+TEST(ModellSatzPruefung, CountsMustFitTheirColumn)
+{
+    Werte w = Werte::Leer();
+    w.texte[QStringLiteral("Anzahl")] = QStringLiteral("2147483647");
+    w.texte[QStringLiteral("Haftreifen")] = QStringLiteral("2147483648");
+    w.texte[QStringLiteral("Laenge")] = QStringLiteral("2147483648"); // a decimal: fine
+    w.texte[QStringLiteral("Geschwindigkeit2")] = QStringLiteral("abc");
+    EXPECT_EQ(Ungueltige(w), (QStringList {QStringLiteral("Haftreifen"), QStringLiteral("Hoechst2")}));
+    w.texte[QStringLiteral("Anzahl")] = QString();
+    EXPECT_TRUE(Ungueltige(w).contains(QStringLiteral("Anzahl")));
+}
