@@ -332,7 +332,7 @@ TEST_P(DBDeleteTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
     const qint64 oid = rs.Integer(s("Bild1PNG"));
     rs.Close();
     db().SelectWert(s("select lo_unlink(?)"), {oid});
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelModellID(m);
     EXPECT_TRUE(DBInterface::DBTransactionCommit());
     EXPECT_EQ(GrosseObjekte(), 0);
@@ -347,7 +347,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     const QString e = F.Ersatzteil(h);
     const int objekte = pg() ? GrosseObjekte() : 0;
 
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);
@@ -369,7 +369,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
         EXPECT_EQ(GrosseObjekte(), objekte);
     }
 
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);
