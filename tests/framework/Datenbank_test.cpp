@@ -147,18 +147,13 @@ TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
     EXPECT_EQ(count(), 1);
 }
 
-// A connection whose BEGIN the database refuses: on SQLite a transaction begun behind the
-// bracket's back, on the server a connection that the server has ended.
-void verweigereBegin(Datenbank &db, const TestUmgebung::FrischeDatenbank &fresh)
+// A connection whose BEGIN the database refuses: a transaction begun behind the bracket's
+// back, which on the server a refused statement has aborted as well.
+void verweigereBegin(Datenbank &db)
 {
-    if (!db.IstPostgreSQL()) {
-        db.SQLExecute(QStringLiteral("BEGIN"));
-        return;
-    }
-    const QVariant pid = db.SelectWert(QStringLiteral("SELECT pg_backend_pid()"));
-    auto andere = fresh.ZweiteVerbindung();
-    andere->SelectWert(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
-    andere->Close();
+    db.SQLExecute(QStringLiteral("BEGIN"));
+    if (db.IstPostgreSQL())
+        EXPECT_FALSE(db.TryExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)")));
 }
 
 TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
@@ -168,7 +163,7 @@ TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
     Debug::SetzeSystemLog([&](const QString &t) { log << t; });
     Datenbank &db = *fresh->db;
     fresh->AlsGlobale();
-    verweigereBegin(db, *fresh);
+    verweigereBegin(db);
 
     EXPECT_FALSE(DBInterface::DBTransactionBegin());
     EXPECT_EQ(db.TransaktionsTiefe(), 0);
@@ -178,10 +173,8 @@ TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
     Debug::SetzeSystemLog(nullptr);
     Debug::SetzeAusgabe(false, QString());
     EXPECT_FALSE(log.filter(QStringLiteral("Begin Transaction abgelehnt")).isEmpty());
-    if (!db.IstPostgreSQL()) {
-        db.SQLExecute(QStringLiteral("ROLLBACK"));
-        EXPECT_EQ(count(), 0);
-    }
+    db.SQLExecute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_P(DatenbankTest, CommitThatTheDatabaseRefusesIsAFailureAndKeepsNothing)

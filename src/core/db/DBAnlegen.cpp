@@ -80,6 +80,13 @@ bool ersetze(const QString &neu, const QString &pfad)
 {
     if (!entferneNebendateien(neu) || !entferneNebendateien(pfad))
         return false;
+    // The temporary name is made for its owner alone; the database gets the old file's
+    // permissions, or those a new file usually has.
+    const QFileDevice::Permissions rechte = QFileInfo::exists(pfad)
+        ? QFile::permissions(pfad)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(neu, rechte);
     std::error_code fehler;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
                             std::filesystem::path(QFile::encodeName(pfad).toStdString()),

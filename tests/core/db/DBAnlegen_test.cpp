@@ -175,6 +175,7 @@ TEST_F(DBAnlegenDatei, ReplacesAnExistingFileWithAFilledDatabase)
     auto db = Datenbank::OeffneSQLite(pfad, false);
     EXPECT_EQ(DBSchema::VorhandeneTabellen(db.get()).size(), 13);
     EXPECT_EQ(DBAktualisieren::GetDBSchema(db.get()), 22);
+    EXPECT_TRUE(QFile::permissions(pfad) & QFileDevice::ReadGroup);
     // Made under another name beside it; neither that nor the lock file is left.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Trains.rsd"});
 }
@@ -188,12 +189,14 @@ TEST_F(DBAnlegenDatei, FailedCreationLeavesTheOldFileAsItWas)
         alt->InsertRecord("Modelle", {{"ID", "M1"}});
     }
     const QByteArray vorher = Dateien::lies(pfad);
+    const QFileDevice::Permissions rechte = QFile::permissions(pfad);
     GlobaleDaten::DatenbankPfad = QStringLiteral("/vorher.rsd");
     // A quit under way (a locked database) ends the creation after its tables were made.
     Hooks::RequestQuit();
 
     EXPECT_FALSE(DBAnlegen::DBAnlegen(pfad, DBTyp::SQLite));
     EXPECT_EQ(Dateien::lies(pfad), vorher);
+    EXPECT_EQ(QFile::permissions(pfad), rechte);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, QStringLiteral("/vorher.rsd"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Trains.rsd"});
 }
