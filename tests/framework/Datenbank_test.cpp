@@ -152,8 +152,9 @@ TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
 void verweigereBegin(Datenbank &db)
 {
     db.SQLExecute(QStringLiteral("BEGIN"));
-    if (db.IstPostgreSQL())
+    if (db.IstPostgreSQL()) {
         EXPECT_FALSE(db.TryExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)")));
+    }
 }
 
 TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
