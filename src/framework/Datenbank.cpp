@@ -1,7 +1,9 @@
 #include "framework/Datenbank.h"
+#include "framework/Debug.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -567,6 +569,8 @@ void Datenbank::Close()
     QSqlDatabase::removeDatabase(m_connection);
     m_connection.clear();
     m_depth = 0;
+    // Only after the file is closed may another copy of the program take it.
+    m_sperre.reset();
 }
 
 void Datenbank::ClearError()
@@ -808,7 +812,8 @@ bool Datenbank::Commit()
         m_errorMessage = QStringLiteral("The transaction was rolled back by an inner failure");
         return false;
     }
-    if (!TryExecute(QStringLiteral("COMMIT"))) {
+    if (!commitBefehl()) {
+        Debug::SchreibeDebug(QStringLiteral("COMMIT fehlgeschlagen: ") + m_errorMessage);
         const int code = m_errorCode;
         const QString msg = m_errorMessage;
         TryExecute(QStringLiteral("ROLLBACK"));
@@ -816,6 +821,32 @@ bool Datenbank::Commit()
         m_errorMessage = msg;
         return false;
     }
+    return true;
+}
+
+bool Datenbank::commitBefehl()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        setError(q.lastError());
+        return false;
+    }
+    // A transaction that a refused statement has aborted ends with ROLLBACK, which the server
+    // reports as a successful command: only its tag tells that nothing was kept.
+    if (IstPostgreSQL() && q.result()) {
+        const QVariant h = q.result()->handle();
+        if (h.isValid()
+            && (qstrcmp(h.typeName(), "PGresult*") == 0
+                || qstrcmp(h.typeName(), "pg_result*") == 0)) {
+            const PGresult *res = *static_cast<PGresult *const *>(h.constData());
+            if (res && qstrcmp(PQcmdStatus(const_cast<PGresult *>(res)), "ROLLBACK") == 0) {
+                setError(-1, QStringLiteral("COMMIT was answered with ROLLBACK: the transaction "
+                                            "had been aborted by a refused statement"));
+                return false;
+            }
+        }
+    }
+    ClearError();
     return true;
 }
 

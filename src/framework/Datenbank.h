@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class QLockFile;
+
 namespace gb {
 
 // A statement refused by the database. Thrown by every operation that the program's
@@ -198,6 +200,8 @@ public:
 
     void Close();
     bool IsOpen() const { return m_db.isOpen(); }
+    // Keeps the lock file of a local database until the connection closes.
+    void HalteSperre(std::shared_ptr<QLockFile> sperre) { m_sperre = std::move(sperre); }
 
 private:
     friend class RowSet;
@@ -205,6 +209,7 @@ private:
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
     RowSet nativeSelect(const QString &sql, const QVariantList &params);
+    bool commitBefehl();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
 
@@ -220,6 +225,7 @@ private:
     int m_savepoint = 0;
     void *m_sqlite = nullptr; // the SQLite library's handle of this connection
     std::vector<std::weak_ptr<detail::SqliteCursor>> m_cursors; // finalized on Close
+    std::shared_ptr<QLockFile> m_sperre;
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;

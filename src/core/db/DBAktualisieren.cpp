@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/Dialekt.h"
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
@@ -179,7 +180,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             return false;
         }
         const bool schritteNoetig = n < AktuellesSchema;
-        if (schritteNoetig && !db.IstPostgreSQL() && !db.Pfad().isEmpty() && !sichereDatei(db))
+        if (schritteNoetig && Dialekt::IstDatei(db) && !sichereDatei(db))
             return false;
         for (const Schritt &s : schritte) {
             if (n > s.nummer)
@@ -292,7 +293,7 @@ public:
         if (alt.isNull())
             return QVariant();
         const QByteArray format = zielFormat(spalte);
-        if (!m_db.IstPostgreSQL()) {
+        if (!Dialekt::GrosseObjekte(m_db)) {
             if (alt.typeId() != QMetaType::QByteArray)
                 return alt;
             const QByteArray bytes = alt.toByteArray();
@@ -302,18 +303,14 @@ public:
         const qint64 oid = alt.toLongLong();
         if (oid == 0)
             return alt;
-        QByteArray bytes;
-        const bool gelesen = m_db.Tolerant([&] {
-            bytes = m_db.SelectWert(QStringLiteral("SELECT lo_get(CAST(? AS oid))"), {oid})
-                        .toByteArray();
-        });
-        if (!gelesen)
+        bool vorhanden = false;
+        const QByteArray bytes = Dialekt::LiesObjekt(m_db, oid, &vorhanden);
+        if (!vorhanden)
             return alt; // a dangling ID stays what it was
         const QByteArray neu = umkodiert(bytes, format);
         if (neu == bytes)
             return alt;
-        const QVariant neuOid
-            = m_db.SelectWert(QStringLiteral("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {neu});
+        const qint64 neuOid = Dialekt::NeuesObjekt(m_db, neu);
         m_ersetzt.insert(oid);
         return neuOid;
     }
@@ -322,7 +319,7 @@ public:
     void AlteFreigeben()
     {
         for (const qint64 oid : std::as_const(m_ersetzt))
-            m_db.SQLExecute(QStringLiteral("SELECT lo_unlink(CAST(? AS oid))"), {oid});
+            Dialekt::LoescheObjekt(m_db, oid);
         m_ersetzt.clear();
     }
 
@@ -344,7 +341,7 @@ QVariant datumWert(gb::Datenbank &db, const QVariant &alt)
         if (d.isValid())
             return gb::DatumText(d);
         // A text that is no date stays where the column can hold it.
-        return db.IstPostgreSQL() ? QVariant() : alt;
+        return Dialekt::SpaltenOhneTyp(db) ? alt : QVariant();
     }
     default:
         // Such as the flag that the old type of Bild1Eingearbeitet held: no date to carry.
@@ -427,7 +424,7 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         alt.reserve(quelle.size());
         for (const int i : std::as_const(quelle))
             alt << (i < 0 ? QVariant() : rs.Value(i));
-        if (db.IstPostgreSQL())
+        if (Dialekt::ErgebnisVorSchreibenLesen(db))
             gelesen << alt;
         else
             schreibe(alt);

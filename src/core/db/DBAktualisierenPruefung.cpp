@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/Dialekt.h"
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
@@ -16,14 +17,6 @@ namespace DBAktualisieren {
 using namespace Intern;
 
 namespace {
-
-constexpr int SQLiteGesperrt = 6; // SQLITE_LOCKED
-constexpr int SQLiteNurLesen = 8; // SQLITE_READONLY
-
-bool istSperre(int code)
-{
-    return code == gb::DBFehlerGesperrt || code == SQLiteGesperrt;
-}
 
 bool ohneSchreibrecht(const QFileInfo &fi)
 {
@@ -48,9 +41,9 @@ Zugriff schreibZugriff(gb::Datenbank &db)
         db.TryExecute(QStringLiteral("ROLLBACK"));
         return Zugriff::Frei;
     }
-    if (istSperre(db.ErrorCode()))
+    if (Dialekt::IstSperre(db.ErrorCode()))
         return Zugriff::Gesperrt;
-    if (db.ErrorCode() == SQLiteNurLesen)
+    if (Dialekt::IstNurLesen(db.ErrorCode()))
         return Zugriff::NurLesen;
     throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
@@ -137,7 +130,7 @@ bool Versionspruefung(const QString &datei)
     try {
         verbindung = gb::Datenbank::OeffneSQLite(datei, false);
     } catch (const gb::DBFehler &e) {
-        if (istSperre(e.code())) {
+        if (Dialekt::IstSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
         } else {
             meldeKeineDatenbank(datei, e.message());
@@ -168,7 +161,7 @@ bool Versionspruefung(const QString &datei)
         }
         schema = GetDBSchema(&db);
     } catch (const gb::DBFehler &e) {
-        if (istSperre(e.code()))
+        if (Dialekt::IstSperre(e.code()))
             ErzwungenesEnde(ResSchreibGesperrt());
         else
             meldeKeineDatenbank(datei, e.message());
@@ -187,14 +180,20 @@ bool Versionspruefung(const QString &datei)
         SetDBVersion(&db, StringUtils::GetProgVersion());
         SetDBSchema(&db);
         if (!tx.Commit()) {
-            Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
-            Debug::DBErrorDebug(&db);
+            // Neither row was written: the file is as it was, and unstamped it is not used.
+            Debug::SchreibeDebug(QStringLiteral("Stempel nicht geschrieben: ")
+                                 + db.ErrorMessage());
+            if (!Beendet())
+                ErzwungenesEnde(Dialekt::IstSperre(db.ErrorCode()) ? ResSchreibGesperrt()
+                                                          : ResFehlerUpdateDB());
+            return false;
         }
     } catch (const gb::DBFehler &e) {
         // Rolled back already: the file is as it was.
         Debug::SchreibeDebug(e.message());
         if (!Beendet())
-            ErzwungenesEnde(istSperre(e.code()) ? ResSchreibGesperrt() : ResFehlerUpdateDB());
+            ErzwungenesEnde(Dialekt::IstSperre(e.code()) ? ResSchreibGesperrt()
+                                                         : ResFehlerUpdateDB());
         return false;
     }
     return !Beendet();

@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchema.h"
+#include "core/db/Dialekt.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
@@ -65,7 +66,7 @@ qint64 zeilen(gb::Datenbank &db, const QString &tabelle)
 void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 {
     const bool voreinstellung = t.name == QLatin1String("Voreinstellung");
-    const bool postgres = typ == gb::DBTyp::PostgreSQL;
+    const bool schluesselNachher = Dialekt::SchluesselNachher(typ);
     const QString alt = t.name + QStringLiteral("Alt");
     const QStringList ohne = t.name == QLatin1String("Modelle") ? spaltenAbSchema19 : QStringList();
     const QVector<DBSchema::Index> indexe = indexe18(t);
@@ -96,16 +97,15 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 
     if (!voreinstellung)
         DropPostgreSQLPrimary(&db, typ, t.name);
-    else if (postgres)
-        db.SQLExecute(
-            QStringLiteral("ALTER TABLE Voreinstellung DROP CONSTRAINT Voreinstellung_pKey"));
+    else if (schluesselNachher)
+        db.SQLExecute(Dialekt::EntferneSchluessel(t.name));
     db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" RENAME TO ") + alt);
     for (const DBSchema::Index &i : indexe)
         db.SQLExecute(QStringLiteral("Drop Index if exists ") + i.name);
     db.SQLExecute(DBSchema::CreateTable(t, typ, ohne));
     if (!voreinstellung)
         AddPostgreSQLPrimary(&db, typ, t.name);
-    else if (postgres)
+    else if (schluesselNachher)
         db.SQLExecute(DBSchema::PrimaryKey(t, typ));
     for (const DBSchema::Index &i : indexe)
         db.SQLExecute(DBSchema::CreateIndex(t, i, typ));
@@ -123,25 +123,20 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 void DropPostgreSQLPrimary(gb::Datenbank *dbp, int typ, const QString &tabelle)
 {
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return;
     gb::Datenbank &db = Offen(dbp);
     // A table without its key is no obstacle; the savepoint keeps the failure from aborting
     // the upgrade's transaction.
-    db.Tolerant([&] {
-        db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" DROP CONSTRAINT ")
-                      + t.name + QStringLiteral("_pKey"));
-    });
+    db.Tolerant([&] { db.SQLExecute(Dialekt::EntferneSchluessel(t.name)); });
 }
 
 void AddPostgreSQLPrimary(gb::Datenbank *dbp, int typ, const QString &tabelle)
 {
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return;
-    Offen(dbp).SQLExecute(QStringLiteral("ALTER TABLE ") + t.name
-                          + QStringLiteral(" ADD CONSTRAINT ") + t.name
-                          + QStringLiteral("_pKey PRIMARY KEY(id)"));
+    Offen(dbp).SQLExecute(Dialekt::FuegeSchluesselHinzu(t.name, QStringLiteral("id")));
 }
 
 bool AktualisiereDB18(gb::Datenbank *dbp, int typ)

@@ -1,6 +1,7 @@
 #include "core/db/DBSchema.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/Dialekt.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
@@ -383,7 +384,7 @@ QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
 
 QString CreateIndex(const Tabelle &t, const Index &i, int typ)
 {
-    const QStringList &cols = (typ == gb::DBTyp::PostgreSQL && !i.spaltenPostgreSQL.isEmpty())
+    const QStringList &cols = (Dialekt::EigeneIndexSpalten(typ) && !i.spaltenPostgreSQL.isEmpty())
         ? i.spaltenPostgreSQL
         : i.spalten;
     return QStringLiteral("Create Index ") + i.name + QStringLiteral(" on ") + t.name
@@ -392,11 +393,10 @@ QString CreateIndex(const Tabelle &t, const Index &i, int typ)
 
 QString PrimaryKey(const Tabelle &t, int typ)
 {
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return QString();
     const QString key = t.schluessel == QLatin1String("ID") ? QStringLiteral("id") : t.schluessel;
-    return QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ") + t.name
-        + QStringLiteral("_pKey PRIMARY KEY(") + key + QLatin1Char(')');
+    return Dialekt::FuegeSchluesselHinzu(t.name, key);
 }
 
 QStringList ErstellungsAnweisungen(int typ)
@@ -404,7 +404,7 @@ QStringList ErstellungsAnweisungen(int typ)
     QStringList out;
     for (const Tabelle &t : Tabellen()) {
         out << CreateTable(t, typ);
-        if (typ == gb::DBTyp::PostgreSQL)
+        if (Dialekt::SchluesselNachher(typ))
             out << PrimaryKey(t, typ);
         for (const Index &i : t.indexe)
             out << CreateIndex(t, i, typ);

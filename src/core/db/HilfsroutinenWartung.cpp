@@ -1,6 +1,7 @@
 #include "core/db/HilfsroutinenWartung.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "framework/Datenbank.h"
@@ -97,16 +98,14 @@ void ReIndex(gb::Datenbank *dbp, const QString &tabelle)
     }
     if (name.isEmpty())
         throw gb::DBFehler(-1, QStringLiteral("REINDEX: unbekannte Tabelle %1").arg(tabelle));
-    db.SQLExecute(
-        (db.IstPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX "))
-        + name);
+    db.SQLExecute(Dialekt::ReIndex(db, name));
     Debug::DBErrorDebug(&db);
 }
 
 void DBIntegrity(gb::Datenbank *dbp)
 {
     gb::Datenbank &db = offen(dbp);
-    if (db.IstPostgreSQL())
+    if (!Dialekt::IstDatei(db))
         return;
     QStringList probleme;
     gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA integrity_check"));

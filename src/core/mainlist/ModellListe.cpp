@@ -1,5 +1,6 @@
 #include "core/mainlist/ModellListe.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -474,7 +475,7 @@ Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
     Anzeige a;
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
-        if (GlobaleDaten::DatenbankTyp == gb::DBTyp::SQLite)
+        if (!Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
             a.text
                 = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
                                            QString::number(tabelle.AbfrageAnzahl()));

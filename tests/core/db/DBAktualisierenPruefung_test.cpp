@@ -304,6 +304,27 @@ TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
     EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
 }
 
+TEST_F(Versionspruefung, StampThatCannotBeCommittedRefusesTheFile)
+{
+    baue(22);
+    auto andere = oeffne();
+    // A reader in the middle of its result: writing is allowed, committing is not.
+    RowSet leser = andere->SQLSelect(QStringLiteral("SELECT Feld FROM Voreinstellung"));
+    ASSERT_FALSE(leser.AfterLastRow());
+    const QByteArray vorher = lies(datei);
+
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(ResSchreibGesperrt())});
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    leser.Close();
+    EXPECT_EQ(lies(datei), vorher);
+    EXPECT_EQ(AlteSchemata::Wert(*andere, QStringLiteral("SELECT Wert FROM Voreinstellung "
+                                                         "WHERE Feld = 'Version'")),
+              QStringLiteral("7.2"));
+    andere->Close();
+}
+
 TEST_F(Versionspruefung, NothingRunsOnceAQuitIsUnderWay)
 {
     baue(19);
