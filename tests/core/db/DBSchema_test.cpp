@@ -157,7 +157,7 @@ TEST(DBSchemaBeschreibung, StatementTextsOfBothKinds)
 
     const QStringList lokal = DBSchema::ErstellungsAnweisungen(3);
     const QStringList server = DBSchema::ErstellungsAnweisungen(5);
-    EXPECT_EQ(lokal.size(), 67);
+    EXPECT_EQ(lokal.size(), 68);
     EXPECT_EQ(server.size(), 80);
     EXPECT_EQ(lokal.filter(QStringLiteral("ALTER TABLE")).size(), 0);
     EXPECT_EQ(server.filter(QStringLiteral("ALTER TABLE")).size(), 13);
@@ -202,12 +202,25 @@ TEST_P(DBSchemaTest, CreatesAllTablesColumnsKeysAndIndexes)
     for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
         SCOPED_TRACE(t.name.toStdString());
         const auto spalten = db().Spalten(t.name);
+        const QVector<DBSchema::Spalte> folge = DBSchema::GespeicherteFolge(t, GetParam());
         ASSERT_EQ(spalten.size(), t.spalten.size());
+        ASSERT_EQ(folge.size(), t.spalten.size());
         for (int i = 0; i < spalten.size(); ++i)
-            EXPECT_EQ(spalten[i].first.toLower(), t.spalten[i].name.toLower());
+            EXPECT_EQ(spalten[i].first.toLower(), folge[i].name.toLower());
+        // A local file keeps the pictures behind every other column; a server keeps the
+        // schema's order (its picture columns hold object IDs).
+        bool bildGesehen = false;
+        for (int i = 0; i < folge.size(); ++i) {
+            if (GetParam() == DBTyp::PostgreSQL)
+                EXPECT_EQ(folge[i].name, t.spalten[i].name);
+            else if (DBSchema::IstBild(folge[i]))
+                bildGesehen = true;
+            else
+                EXPECT_FALSE(bildGesehen) << folge[i].name.toStdString();
+        }
 
         QStringList erwartet;
-        for (const DBSchema::Index &i : t.indexe)
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, GetParam()))
             erwartet << i.name.toLower();
         erwartet.sort();
         EXPECT_EQ(indexeVon(db(), t.name), erwartet);
