@@ -579,7 +579,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>Menue</name>
     <message>
-        <location filename="../src/gui/app/MenueTexte.cpp" line="+36"/>
+        <location filename="../src/gui/base/MenueTexte.cpp" line="+36"/>
         <source>Database</source>
         <comment>MenSubDatenbank</comment>
         <translation>Datenbank</translation>
@@ -2184,7 +2184,7 @@ Wortgruppe</translation>
 <context>
     <name>Spaeter</name>
     <message>
-        <location filename="../src/gui/app/Spaeter.cpp" line="+16"/>
+        <location filename="../src/gui/base/Spaeter.cpp" line="+16"/>
         <source>This function is not available yet.</source>
         <comment>ResNichtVerfuegbar</comment>
         <translation>Diese Funktion ist noch nicht verfügbar.</translation>
@@ -2202,7 +2202,7 @@ Wortgruppe</translation>
 <context>
     <name>Voreinstellungen</name>
     <message>
-        <location filename="../src/core/prefs/VoreinstellungenDB.cpp" line="+229"/>
+        <location filename="../src/core/db/VoreinstellungenDB.cpp" line="+229"/>
         <source>Support of CubeSQL server stopped
 
 Due to changes in the libraries, the CubeSQL server can no longer be supported. But you can switch to PostgreSQL for free. Details can be found in the manual and in our forum.</source>

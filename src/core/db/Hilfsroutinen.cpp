@@ -3,7 +3,6 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
-#include "framework/Uhr.h"
 
 #include <QStringList>
 
@@ -169,29 +168,6 @@ QString GetUniqueID()
     return QString::number(GlobaleDaten::LastUniqueID);
 }
 
-QDateTime GetDatumHeute()
-{
-    return Uhr::Jetzt();
-}
-
-QDateTime GetDatumUngueltig()
-{
-    return QDateTime(QDate(1715, 1, 1), QTime(0, 0));
-}
-
-bool IstDatum(const QDateTime &d)
-{
-    return d.isValid() && d.date().year() >= 1716;
-}
-
-qint64 Faktorisieren(qint64 n)
-{
-    qint64 f = 1;
-    for (qint64 i = 0; i < n && i < 18; ++i)
-        f *= 10;
-    return f;
-}
-
 QString GetNaechstSerienNr()
 {
     if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSeriennummer())
@@ -204,11 +180,6 @@ QString GetNaechstSammlungsNr()
     if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSammlungsnummer())
         return QString();
     return naechsteNummer(QStringLiteral("SammlungsNummer"));
-}
-
-qint64 GetTargetOS()
-{
-    return 0;
 }
 
 } // namespace Hilfsroutinen

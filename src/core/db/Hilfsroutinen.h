@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/HilfsroutinenBasis.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -7,7 +9,8 @@ namespace gb {
 class Datenbank;
 }
 
-// Record identifiers, the program's dates and the money factor.
+// Record identifiers and the next serial numbers; the program's dates and the money factor
+// come with HilfsroutinenBasis.
 namespace Hilfsroutinen {
 
 // Issues the next record identifier. On a server database the counter is reloaded and saved
@@ -29,17 +32,11 @@ qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID = false
 // Raises the counter to the table's largest ID; the table must be one of the program's own.
 void GetMaxID(const QString &tabelle, double &zaehler);
 
-QDateTime GetDatumHeute();
-QDateTime GetDatumUngueltig();
-// True for a date that counts as given (its year is 1716 or later).
-bool IstDatum(const QDateTime &d);
-qint64 Faktorisieren(qint64 n);
 // The next automatic serial and collection number of a new model: one above the largest whole
 // number at the start of the models' Seriennummer / SammlungsNummer (a text without one counts
 // as 0), or the empty text while the setting AutoSeriennummer / AutoSammlungsnummer is off.
 // The same on both kinds of database; a refused read throws gb::DBFehler.
 QString GetNaechstSerienNr();
 QString GetNaechstSammlungsNr();
-qint64 GetTargetOS();
 
 } // namespace Hilfsroutinen

@@ -1,7 +1,7 @@
 #include "core/pdf/fpdf.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/Resourcen.h"
+#include "core/util/HilfsroutinenBasis.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/VoreinstellungenWerte.h"
+#include "core/util/HilfsroutinenBasis.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

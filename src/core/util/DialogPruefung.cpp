@@ -1,6 +1,6 @@
 #include "core/util/DialogPruefung.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Datenbank.h"

@@ -1,8 +1,7 @@
 #include "core/util/FormelParser.h"
 
-#include "core/db/Hilfsroutinen.h"
-#include "core/prefs/Resourcen.h"
 #include "core/util/Einstellungen.h"
+#include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 
 #include <QCoreApplication>
@@ -107,6 +106,12 @@ QString ResZahlZuGross()
     return QCoreApplication::translate("FormelParser", "Number too large", "ResZahlZuGross");
 }
 
+// The same message as Resourcen::ResFehler, which lives above this folder: one translation.
+QString ResFehler()
+{
+    return QCoreApplication::translate("Resourcen", "Error", "ResFehler");
+}
+
 bool IsFormel(const QString &text)
 {
     if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('*'))
@@ -119,7 +124,7 @@ QString ParseFormelBetrag(const QString &text, QString &fehler)
 {
     if (text.isEmpty())
         return QString();
-    const QString res = Resourcen::ResFehler();
+    const QString res = ResFehler();
     if (text.contains(res, Qt::CaseInsensitive))
         return res;
     if (!Vorbereiten(text)) {

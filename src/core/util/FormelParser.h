@@ -15,6 +15,8 @@ QString ResFehlendeSchliessendeKlammer();
 QString ResFehlendeOeffnendeKlammer();
 QString ResFormelZuLang();
 QString ResZahlZuGross();
+// The word that a failed calculation leaves in a field (the same text as Resourcen::ResFehler).
+QString ResFehler();
 
 // The longest formula (without blanks) that is evaluated; longer ones are refused.
 constexpr qsizetype kMaxLaenge = 1000;

@@ -129,6 +129,6 @@ QString ConvertToXML(const QString &text);
 QString ConvertFromXML(const QString &text);
 QString EntferneXMLSonder(const QString &text);
 
-// Text drawing: StringUtilsZeichnen.h.
+// Text drawing: core/pdf/StringUtilsZeichnen.h.
 
 } // namespace StringUtils

@@ -1,7 +1,7 @@
 #include "core/util/StringUtils.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/util/Einstellungen.h"
+#include "core/util/HilfsroutinenBasis.h"
 
 #include <QtGlobal>
 

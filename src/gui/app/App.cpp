@@ -11,9 +11,9 @@
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
-#include "gui/app/HauptMenue.h"
-#include "gui/app/Menue.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/Menue.h"
+#include "gui/base/Schutz.h"
 #include "gui/mainwindow/Modelle.h"
 
 #include <QApplication>

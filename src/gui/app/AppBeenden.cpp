@@ -10,9 +10,9 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "gui/app/FensterRoutinen.h"
-#include "gui/app/Schutz.h"
-#include "gui/app/Spaeter.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/Schutz.h"
+#include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
 
 #include <QApplication>

@@ -13,12 +13,12 @@
 #include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
-#include "gui/app/HauptMenue.h"
-#include "gui/app/Menue.h"
-#include "gui/app/MenueFenster.h"
-#include "gui/app/Schutz.h"
 #include "gui/app/Seiteneinrichtung.h"
-#include "gui/app/Spaeter.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/Menue.h"
+#include "gui/base/MenueFenster.h"
+#include "gui/base/Schutz.h"
+#include "gui/base/Spaeter.h"
 #include "gui/ui/BildReduzieren.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "gui/dbadmin/KopiereDBFrage.h"
 
 #include "core/prefs/Resourcen.h"
-#include "gui/app/Menue.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Menue.h"
+#include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/DBWechsel.h"
 #include "core/prefs/Resourcen.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 
 #include <QApplication>
 #include <QComboBox>

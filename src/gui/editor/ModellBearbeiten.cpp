@@ -3,8 +3,8 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Programm.h"
-#include "gui/app/FensterRoutinen.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/Schutz.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

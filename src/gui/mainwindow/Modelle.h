@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mainlist/ModellListeFilter.h"
-#include "gui/app/MenueFenster.h"
+#include "gui/base/MenueFenster.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "gui/ui/CMRoutinen.h"
 
 #include "core/prefs/Resourcen.h"
-#include "gui/app/Menue.h"
+#include "gui/base/Menue.h"
 #include "gui/ui/Eingabe.h"
 
 #include <QAction>

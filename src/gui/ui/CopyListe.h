@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/MenueFenster.h"
+#include "gui/base/MenueFenster.h"
 #include "gui/ui/ListBox.h"
 
 #include <functional>

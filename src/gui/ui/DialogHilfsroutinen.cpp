@@ -7,7 +7,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "gui/app/Bilder.h"
+#include "gui/base/Bilder.h"
 #include "gui/ui/AnchorLayout.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Formular.h"

@@ -1,6 +1,6 @@
 #include "gui/ui/Eingabe.h"
 
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 
 #include <QApplication>
 #include <QGuiApplication>

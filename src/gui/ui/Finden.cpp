@@ -1,7 +1,7 @@
 #include "gui/ui/Finden.h"
 
 #include "core/prefs/Resourcen.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"

@@ -1,6 +1,6 @@
 #include "gui/ui/Knoepfe.h"
 
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 #include "gui/ui/Eingabe.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 #include "gui/ui/Eingabe.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "gui/ui/TabPanel.h"
 
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 
 #include <QPainter>
 #include <QSignalBlocker>

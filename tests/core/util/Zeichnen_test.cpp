@@ -1,6 +1,6 @@
 #include "QtDruck.h"
+#include "core/pdf/StringUtilsZeichnen.h"
 #include "core/pdf/rezo.h"
-#include "core/util/StringUtilsZeichnen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/TestUmgebung.h"
 
 #include "framework/Programm.h"
-#include "gui/app/Bilder.h"
+#include "gui/base/Bilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
 #include "gui/app/DatenbankMenue.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/mainwindow/Modelle.h"

@@ -1,7 +1,7 @@
 #include "support/TestUmgebung.h"
 
-#include "gui/app/HauptMenue.h"
-#include "gui/app/Menue.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/Menue.h"
 
 #include <QAction>
 #include <QApplication>

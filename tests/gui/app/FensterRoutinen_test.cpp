@@ -3,8 +3,8 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "gui/app/FensterRoutinen.h"
-#include "gui/app/HauptMenue.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/HauptMenue.h"
 
 #include <QAbstractTableModel>
 #include <QGuiApplication>

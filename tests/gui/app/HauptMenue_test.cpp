@@ -1,8 +1,8 @@
 #include "support/TestUmgebung.h"
 
-#include "gui/app/HauptMenue.h"
-#include "gui/app/HauptMenueItems.h"
-#include "gui/app/Menue.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/HauptMenueItems.h"
+#include "gui/base/Menue.h"
 
 #include <QAction>
 #include <QKeySequence>

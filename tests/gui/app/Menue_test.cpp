@@ -3,11 +3,11 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "gui/app/HauptMenue.h"
-#include "gui/app/HauptMenueItems.h"
-#include "gui/app/Menue.h"
-#include "gui/app/MenueFenster.h"
 #include "gui/app/Seiteneinrichtung.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/HauptMenueItems.h"
+#include "gui/base/Menue.h"
+#include "gui/base/MenueFenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "gui/app/HauptMenueItems.h"
+#include "gui/base/HauptMenueItems.h"
 
-#include "gui/app/HauptMenue.h"
+#include "gui/base/HauptMenue.h"
 
 namespace HauptMenueItems {
 

@@ -1,6 +1,6 @@
-#include "gui/app/HauptMenue.h"
+#include "gui/base/HauptMenue.h"
 
-#include "gui/app/Menue.h"
+#include "gui/base/Menue.h"
 
 #include <QAction>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "gui/app/Spaeter.h"
+#include "gui/base/Spaeter.h"
 
 #include "framework/Hooks.h"
 

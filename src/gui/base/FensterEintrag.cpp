@@ -1,7 +1,7 @@
-#include "gui/app/FensterEintrag.h"
+#include "gui/base/FensterEintrag.h"
 
-#include "gui/app/Menue.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Menue.h"
+#include "gui/base/Schutz.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "gui/app/Bilder.h"
+#include "gui/base/Bilder.h"
 
 #include "core/db/HilfsroutinenSystem.h"
 

@@ -1,13 +1,13 @@
-#include "gui/app/Menue.h"
+#include "gui/base/Menue.h"
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
-#include "gui/app/App.h"
-#include "gui/app/FensterEintrag.h"
-#include "gui/app/HauptMenue.h"
-#include "gui/app/MenueFenster.h"
-#include "gui/app/Schutz.h"
+#include "gui/base/Anwendung.h"
+#include "gui/base/FensterEintrag.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/base/MenueFenster.h"
+#include "gui/base/Schutz.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -69,9 +69,7 @@ void Aktualisiere()
     if (!HauptMenue::Existiert())
         return;
     Schutz::Ausfuehren([] {
-        if (app *a = App::Instanz())
-            a->Event_EnableMenuItems();
-        else if (GlobaleDaten::VorEin)
+        if (!Anwendung::EnableMenuItems() && GlobaleDaten::VorEin)
             AdjustMenu();
         if (auto *fenster = dynamic_cast<MenueFenster *>(FrontFenster()))
             fenster->EnableMenuItems();

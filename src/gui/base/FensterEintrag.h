@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/HauptMenue.h"
+#include "gui/base/HauptMenue.h"
 
 // An entry of the Window menu: one open window, found again by its title.
 class FensterEintrag : public MenuItem

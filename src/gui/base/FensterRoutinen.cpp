@@ -1,8 +1,8 @@
-#include "gui/app/FensterRoutinen.h"
+#include "gui/base/FensterRoutinen.h"
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "gui/app/Menue.h"
+#include "gui/base/Menue.h"
 
 #include <QGuiApplication>
 #include <QHash>

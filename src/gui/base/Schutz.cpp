@@ -1,8 +1,8 @@
-#include "gui/app/Schutz.h"
+#include "gui/base/Schutz.h"
 
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "gui/app/App.h"
+#include "gui/base/Anwendung.h"
 
 namespace Schutz {
 
@@ -17,10 +17,7 @@ void Unbehandelt(const QString &meldung)
         return;
     }
     imHandler = true;
-    if (app *a = App::Instanz())
-        a->Event_UnhandledException(meldung);
-    else
-        app::Unbehandelt(meldung);
+    Anwendung::Unbehandelt(meldung);
     imHandler = false;
 }
 

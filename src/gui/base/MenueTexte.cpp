@@ -1,4 +1,4 @@
-#include "gui/app/Menue.h"
+#include "gui/base/Menue.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "core/util/StringUtilsZeichnen.h"
+#include "core/pdf/StringUtilsZeichnen.h"
 
 #include "core/pdf/fpdf.h"
 
