@@ -117,18 +117,19 @@ int rohSQLite(const Art &art, const QStringList &titel)
     qint64 summe = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
+            // One locked call per cell, as the program's row set reads it.
+            sqlite3_value *v = sqlite3_column_value(st, i);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
-                summe += sqlite3_column_int64(st, i);
+                summe += sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
-                summe += qint64(sqlite3_column_double(st, i));
+                summe += qint64(sqlite3_value_double(v));
                 break;
             case SQLITE_NULL:
                 break;
             default:
-                sqlite3_column_text(st, i);
-                summe += sqlite3_column_bytes(st, i);
+                summe += sqlite3_value_text(v)[0] + sqlite3_value_bytes(v);
                 break;
             }
         }
