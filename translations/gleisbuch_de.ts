@@ -1561,7 +1561,7 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
         <location line="+5"/>
         <source>Track:</source>
         <comment>ResGleisSystemDP</comment>
-        <translation>Gleissystem:</translation>
+        <translation>Gleis:</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -19,7 +19,8 @@ expect() {
         echo "FAIL: $file including $include: exit $got, expected $want" >&2
         cat "$tree.err" >&2
         fails=1
-    elif [[ "$want" == 1 ]] && ! grep -q "$file:1: includes $include\|$file: folder" "$tree.err"; then
+    elif [[ "$want" == 1 ]] \
+        && ! grep -q "$file:1: includes $include\|$file: folder" "$tree.err"; then
         echo "FAIL: $file including $include: the message does not name the line" >&2
         cat "$tree.err" >&2
         fails=1

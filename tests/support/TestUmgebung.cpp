@@ -103,7 +103,14 @@ QString PgUser()
 
 bool HatPostgreSQL()
 {
-    return !PgHost().isEmpty();
+    if (!PgHost().isEmpty())
+        return true;
+    // scripts/test starts a server and sets this: there a case that would skip for want of a
+    // server fails, so that a run without the server can never pass.
+    if (qEnvironmentVariableIntValue("GB_TEST_PG_REQUIRED") == 1)
+        ADD_FAILURE() << "GB_TEST_PG_REQUIRED is set but no PostgreSQL server is configured "
+                         "(GB_TEST_PGHOST)";
+    return false;
 }
 
 namespace {

@@ -43,7 +43,8 @@ public:
     ~FesteUhr();
 };
 
-// Whether a PostgreSQL server for tests is configured (scripts/test starts one).
+// Whether a PostgreSQL server for tests is configured (scripts/test starts one). Without one,
+// and with GB_TEST_PG_REQUIRED=1 (scripts/test sets it), it also records a failure.
 bool HatPostgreSQL();
 
 // A fresh, empty database of the given kind (3 SQLite, 5 PostgreSQL) in a temporary place,
@@ -77,6 +78,9 @@ std::string KindName(const ::testing::TestParamInfo<int> &info);
 
 #define INSTANTIATE_BOTH_KINDS(Suite)                                                          \
     INSTANTIATE_TEST_SUITE_P(Kinds, Suite, ::testing::Values(3, 5), TestUmgebung::KindName)
+// A parameterised suite whose cases apply to one kind only (3 SQLite, 5 PostgreSQL).
+#define INSTANTIATE_KIND(Suite, typ)                                                           \
+    INSTANTIATE_TEST_SUITE_P(Kinds, Suite, ::testing::Values(typ), TestUmgebung::KindName)
 
 // Skips a parameterised test on PostgreSQL when no server is configured.
 #define SKIP_WITHOUT_SERVER(typ)                                                               \

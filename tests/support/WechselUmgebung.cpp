@@ -3,7 +3,9 @@
 #include "core/db/DBAnlegen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
+#include "gui/mainwindow/Modelle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -141,6 +143,15 @@ std::unique_ptr<TestUmgebung::FrischeDatenbank> OffeneProgrammDatenbank(int typ)
 DBWechsel::ServerDaten TestServer(const QString &name, const QString &password)
 {
     return {name, TestUmgebung::PgHost(), TestUmgebung::PgPort(), TestUmgebung::PgUser(), password};
+}
+
+void SchliesseHauptfenster()
+{
+    GlobaleDaten::AutoBeenden = false;
+    if (Modelle *m = Modelle::Offen())
+        m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::AutoBeenden = true;
 }
 
 int FreierPort()

@@ -99,6 +99,8 @@ app *Instanz()
 int Starte(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
+    // The installed desktop entry, so that the desktop shows its name and icon for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
     // German texts for a German desktop; English defaults live in the code.
     QTranslator deutsch;
     if (QLocale().language() == QLocale::German

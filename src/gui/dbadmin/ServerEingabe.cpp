@@ -3,6 +3,7 @@
 #include "core/db/DBWechsel.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Schutz.h"
+#include "gui/ui/Formular.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -47,6 +48,7 @@ ServerEingabe::ServerEingabe(QWidget *parent)
     setTabOrder(m_passwort, m_abbrechen);
     setTabOrder(m_abbrechen, m_ok);
     m_name->setFocus();
+    Formular::TexteEinpassen(this);
 }
 
 QLineEdit *ServerEingabe::feld(const QString &beschriftung, int top, const QString &text)

@@ -3,6 +3,7 @@
 #include "core/db/DBWechsel.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Schutz.h"
+#include "gui/ui/Formular.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +72,7 @@ WaehleDB::WaehleDB(QWidget *parent)
     setTabOrder(m_typ, m_beenden);
     setTabOrder(m_beenden, m_neu);
     setTabOrder(m_neu, m_auswaehlen);
+    Formular::TexteEinpassen(this);
 }
 
 bool WaehleDB::server() const

@@ -4,6 +4,7 @@
 #include "core/prefs/Resourcen.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "gui/ui/Formular.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +115,7 @@ BildReduzieren::BildReduzieren(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &BildReduzieren::OK_Action);
     connect(m_abbrechen, &QPushButton::clicked, this, &BildReduzieren::Abbrechen_Action);
     DimOK();
+    Formular::TexteEinpassen(this);
 }
 
 BildReduzieren *BildReduzieren::Instanz()

@@ -110,6 +110,8 @@ void DialogPrepare(QWidget *fenster, QAbstractButton *ok, QAbstractButton *abbre
             continue;
         BereiteVor(w, groesse);
     }
+    // The new fonts change what fits.
+    Formular::TexteEinpassen(fenster);
 }
 
 // ---- Field checks, marks and key stepping -------------------------------------------------

@@ -30,9 +30,9 @@ namespace DialogHilfsroutinen {
 
 // ---- Dialog preparation -------------------------------------------------------------------
 
-// Gives the window's controls whose text size is 0 the font "System" at the size the Linux
-// distribution calls for, popups that font and size whatever their own, and raises popups by
-// one pixel.
+// Gives the window's controls whose text size is 0 the forms' font at the size the Linux
+// distribution calls for, popups that font and size whatever their own, raises popups by one
+// pixel and fits the texts to their controls.
 void DialogPrepare(QWidget *fenster);
 // Exchanges the places of the accepting and the cancel button (the pair keeps its outer
 // edges), then prepares the window when one is given.

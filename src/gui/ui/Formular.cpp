@@ -24,6 +24,15 @@ const char *const GroesseEigenschaft = "gbTextGroesse";
 const char *const IndexEigenschaft = "gbIndex";
 } // namespace
 
+QFont Schrift(int pixel)
+{
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("Liberation Sans"), QApplication::font().family()});
+    if (pixel > 0)
+        f.setPixelSize(pixel);
+    return f;
+}
+
 int TextGroesse(const QWidget *w)
 {
     return w ? w->property(GroesseEigenschaft).toInt() : 0;
@@ -38,7 +47,7 @@ void SetzeTextGroesse(QWidget *w, int pixel)
     if (pixel > 0)
         f.setPixelSize(pixel);
     else
-        f = QFont(f.family(), QApplication::font().pointSize());
+        f = QFont(f.families(), QApplication::font().pointSize());
     w->setFont(f);
 }
 
@@ -47,7 +56,7 @@ void SetzeSystemSchrift(QWidget *w, int pixel)
     if (!w)
         return;
     QFont f = w->font();
-    f.setFamily(QApplication::font().family());
+    f.setFamilies(Schrift(0).families());
     w->setFont(f);
     SetzeTextGroesse(w, pixel);
 }
@@ -64,6 +73,8 @@ Form::Form(QWidget *inhalt, QSize design)
     m_layout = qobject_cast<AnchorLayout *>(inhalt->layout());
     if (!m_layout)
         m_layout = new AnchorLayout(inhalt, design);
+    // The texts are set after the build: the fit runs when the window is shown.
+    TexteEinpassen(inhalt);
 }
 
 const Form::Gebaut *Form::Finde(const QString &name, int index) const
@@ -175,7 +186,7 @@ QWidget *Form::Baue(const Formular::Element &e)
     layout->Setze(w, design, e.kanten);
 
     if (e.textGroesse > 0)
-        SetzeTextGroesse(w, e.textGroesse);
+        SetzeSystemSchrift(w, e.textGroesse);
     if (e.fett || e.kursiv) {
         QFont f = w->font();
         f.setBold(e.fett);

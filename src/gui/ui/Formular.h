@@ -2,6 +2,7 @@
 
 #include "gui/ui/AnchorLayout.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -9,6 +10,9 @@
 #include <QWidget>
 
 #include <span>
+
+class QAbstractButton;
+class QStyleOptionButton;
 
 // Forms are built from tables: one row per control with its kind, its design rectangle in the
 // window's content coordinates (also for controls inside containers), its locks, its container
@@ -57,12 +61,26 @@ struct Element
     int index = -1; // a control array's element index (name shared)
 };
 
+// The forms' font at the pixel size (0: the system size): Liberation Sans, metric-compatible with
+// Arial, which the figures were drawn for; the desktop font where it is missing.
+QFont Schrift(int pixel);
+
+// Lets every text of the window's controls read whole: a label, button, check box, radio button or
+// group box whose text is wider than its place takes a smaller font, by whole pixels down to 9,
+// or grows into free space on its right without reaching a neighbour. Runs now, and again each
+// time the window is shown and after a language change, undoing its earlier changes first, so
+// it may be called as often as texts change. Forms built by Form get it without a call.
+void TexteEinpassen(QWidget *fenster);
+
+// The style option a button paints itself with (its own maker is protected).
+QStyleOptionButton KnopfOption(const QAbstractButton *b);
+
 // The design text size of a control: 0 for the system size. Kept as a property of the widget,
 // since QFont cannot tell a size of its own from an inherited one.
 int TextGroesse(const QWidget *w);
 // Sets the pixel size (0: the system size) and keeps it as the design size.
 void SetzeTextGroesse(QWidget *w, int pixel);
-// The font "System" (the desktop's interface font) at the pixel size (0: the system size).
+// The forms' font at the pixel size (0: the system size), kept as the design size.
 void SetzeSystemSchrift(QWidget *w, int pixel);
 // The array index of a control built from a table row with an index; -1 otherwise.
 int Index(const QWidget *w);

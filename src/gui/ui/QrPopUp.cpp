@@ -2,6 +2,7 @@
 
 #include "core/prefs/Resourcen.h"
 #include "core/util/QrPopUpBild.h"
+#include "gui/ui/Formular.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ QrPopUp::QrPopUp(QWidget *parent)
     setTabOrder(m_zwischenablage, m_ok);
     connect(m_ok, &QPushButton::clicked, this, &QrPopUp::OK_Action);
     connect(m_zwischenablage, &QPushButton::clicked, this, &QrPopUp::Zwishenablage_Action);
+    Formular::TexteEinpassen(this);
 }
 
 void QrPopUp::BerechneQR(const QString &text, int x, int y)

@@ -323,10 +323,14 @@ TEST_P(DBDeleteTest, PictureReleaseClearsTheGroupAndThePathUnlessKept)
         gb::DBFehler);
 }
 
-TEST_P(DBDeleteTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
+// Large objects exist on PostgreSQL only.
+class DBDeleteServerTest : public DBDeleteTest
 {
-    if (!pg())
-        GTEST_SKIP() << "large objects exist on PostgreSQL only";
+};
+INSTANTIATE_KIND(DBDeleteServerTest, gb::DBTyp::PostgreSQL);
+
+TEST_P(DBDeleteServerTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
+{
     const QString m = ModellMitBildern();
     gb::RowSet rs = DBSelModellID(m);
     const qint64 oid = rs.Integer(s("Bild1PNG"));

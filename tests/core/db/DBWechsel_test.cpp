@@ -153,10 +153,14 @@ TEST_P(DBWechselTest, LokalNeuFromAServerWithoutHostOffersNoCopy)
 }
 
 // The file of the open database cannot become a new database: it would be deleted under it.
-TEST_P(DBWechselTest, LokalNeuRefusesTheOpenDatabaseFile)
+// Only a local database has a file.
+class DBWechselLokalTest : public DBWechselTest
 {
-    if (GetParam() != gb::DBTyp::SQLite)
-        GTEST_SKIP() << "only a local database has a file";
+};
+INSTANTIATE_KIND(DBWechselLokalTest, gb::DBTyp::SQLite);
+
+TEST_P(DBWechselLokalTest, LokalNeuRefusesTheOpenDatabaseFile)
+{
     const qint64 vorgaben = anzahl(*vorher->db, QStringLiteral("Vorgabewerte"));
     TestUmgebung::AntworteDatei(vorher->pfad);
     DBWechsel::LokalNeu();

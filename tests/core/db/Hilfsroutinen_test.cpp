@@ -58,10 +58,13 @@ TEST_P(UniqueIDTest, LargestNumericIdInTextOrderRaisesTheCounter)
     EXPECT_EQ(Hilfsroutinen::GetUniqueID(), QString::number(gross + 1));
 }
 
-TEST_P(UniqueIDTest, ServerIdNeverCommitsTheCallersTransaction)
+class UniqueIDServerTest : public UniqueIDTest
 {
-    if (GetParam() != gb::DBTyp::PostgreSQL)
-        GTEST_SKIP() << "server only";
+};
+INSTANTIATE_KIND(UniqueIDServerTest, gb::DBTyp::PostgreSQL);
+
+TEST_P(UniqueIDServerTest, ServerIdNeverCommitsTheCallersTransaction)
+{
     gb::Datenbank &db = *fresh->db;
     {
         gb::Transaktion tx(db);
@@ -72,10 +75,8 @@ TEST_P(UniqueIDTest, ServerIdNeverCommitsTheCallersTransaction)
     EXPECT_EQ(db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(), 0);
 }
 
-TEST_P(UniqueIDTest, TwoServerClientsNeverGetTheSameId)
+TEST_P(UniqueIDServerTest, TwoServerClientsNeverGetTheSameId)
 {
-    if (GetParam() != gb::DBTyp::PostgreSQL)
-        GTEST_SKIP() << "server only";
     auto a = fresh->db;
     auto b = fresh->ZweiteVerbindung();
     qint64 zaehlerA = 0;

@@ -122,10 +122,12 @@ TEST_P(ModellListeZellenTest, EveryKindOfColumnShowsItsValue)
 
 // SQLite keeps a value in whatever storage class it was written with: texts in number and date
 // columns, fractions in whole-number columns, NULL anywhere. Each reads as its value would.
-TEST_P(ModellListeZellenTest, ValuesOfAnyStorageClassReadAsTheirValue)
+// The server keeps every column's own type: SQLite only.
+using ModellListeZellenSqliteTest = ModellListeTest;
+INSTANTIATE_KIND(ModellListeZellenSqliteTest, gb::DBTyp::SQLite);
+
+TEST_P(ModellListeZellenSqliteTest, ValuesOfAnyStorageClassReadAsTheirValue)
 {
-    if (pg())
-        GTEST_SKIP() << "the server keeps every column's own type";
     const QString laender = F().Vorgabe(s("Gesellschaft"), s("Länderbahn"));
     const QString a = F().Modell({{s("Gesellschaft"), laender}});
     const QString b = F().Modell({{s("Gesellschaft"), laender}});

@@ -262,10 +262,12 @@ TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)
 
 // A file changed by other means may hold text where a number or a date belongs (SQLite keeps
 // what it is given): such cells show nothing, and the rest of the row stands.
-TEST_P(ModellListeBauTest, ValuesOfTheWrongKindShowNothing)
+// PostgreSQL refuses such values: SQLite only.
+using ModellListeSqliteTest = ModellListeTest;
+INSTANTIATE_KIND(ModellListeSqliteTest, gb::DBTyp::SQLite);
+
+TEST_P(ModellListeSqliteTest, ValuesOfTheWrongKindShowNothing)
 {
-    if (pg())
-        GTEST_SKIP() << "PostgreSQL refuses such values";
     const QString id = F().Modell({{s("Baureihe"), s("BR 50")}});
     db().SQLExecute(s("update Modelle set Laenge = 'lang', KaufDatum = 'gestern', "
                       "Verkaufsdatum = '2020-13-45 00:00:00', Baujahr = 'alt', KaufPreis = "

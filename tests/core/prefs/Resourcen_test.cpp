@@ -4,9 +4,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -128,8 +126,7 @@ TEST(Resourcen, SeparatedTextsSplitAsTheirUsersExpect)
 // translation keeps the separators and placeholders its users split and fill.
 TEST(Resourcen, GermanTranslationsAreCompleteAndKeepTheirStructure)
 {
-    const QDir wurzel = QFileInfo(QStringLiteral(__FILE__)).dir();
-    const QString pfad = wurzel.filePath(QStringLiteral("../../../translations/gleisbuch_de.ts"));
+    const QString pfad = QStringLiteral(GB_QUELLORDNER "/translations/gleisbuch_de.ts");
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
 

@@ -21,12 +21,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTest>
 #include <QTimer>
 
@@ -581,16 +579,28 @@ struct Gespeichert
     const char *wert;
 };
 
+// A trigger that refuses the write of the window's value 20, half-way through the save. On
+// PostgreSQL the refusal also aborts the rest of the transaction.
+void LassWert20Scheitern(gb::Datenbank &db, int typ)
+{
+    if (typ == gb::DBTyp::SQLite) {
+        db.SQLExecute(
+            s("CREATE TRIGGER KaputtWert BEFORE INSERT ON Voreinstellung WHEN NEW.Feld = "
+              "'WertModelle' AND NEW.Nummer = 20 BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
+        return;
+    }
+    db.SQLExecute(s("CREATE FUNCTION kaputt_wert() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                    "BEGIN IF NEW.Feld = 'WertModelle' AND NEW.Nummer = 20 THEN "
+                    "RAISE EXCEPTION 'kaputt'; END IF; RETURN NEW; END $$"));
+    db.SQLExecute(s("CREATE TRIGGER KaputtWert BEFORE INSERT OR UPDATE ON Voreinstellung "
+                    "FOR EACH ROW EXECUTE FUNCTION kaputt_wert()"));
+}
+
 TEST_P(ModelleFenster, AFailedSaveAtClosingLeavesNoHalfWrittenState)
 {
-    if (GetParam() != 3)
-        GTEST_SKIP() << "the failing trigger is written for SQLite";
     Modelle &m = Oeffne();
     m.Baureihe()->setText(s("BR 0"));
-    // The write of value 20 fails half-way through the save.
-    db->db->SQLExecute(
-        s("CREATE TRIGGER KaputtWert BEFORE INSERT ON Voreinstellung WHEN NEW.Feld = "
-          "'WertModelle' AND NEW.Nummer = 20 BEGIN SELECT RAISE(ABORT, 'kaputt'); END"));
+    LassWert20Scheitern(*db->db, GetParam());
     Schliesse();
     // Logged, and nothing of the save stayed.
     EXPECT_TRUE(u.Log().contains("kaputt"));
@@ -783,38 +793,6 @@ TEST(ModelleOhneDatenbank, OpensEmptyAndClosesCleanly)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobaleDaten::AutoBeenden = true;
     EXPECT_EQ(Modelle::Offen(), nullptr);
-}
-
-// For scripts/screenshot: with GB_SCREENSHOT naming a PNG file, the main window on a seeded
-// database is drawn into it. Skipped otherwise.
-TEST(Bildschirmfoto, MainWindowOnASeededDatabase)
-{
-    const QString ziel = qEnvironmentVariable("GB_SCREENSHOT");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "GB_SCREENSHOT not set";
-    WechselUmgebung u;
-    auto db = OffeneProgrammDatenbank(3);
-    db->AlsGlobale();
-    u.MitVoreinstellungen();
-    ModellFabrik(*db->db).VieleModelle(40);
-    Modelle &m = Fenster::Modelle();
-    m.activateWindow();
-    (void)QTest::qWaitForWindowExposed(&m);
-    QTest::qWait(200);
-    m.Baureihe()->setText(QStringLiteral("BR"));
-    QTest::qWait(100);
-    const QImage bild = m.grab().toImage();
-    QSaveFile datei(ziel);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(bild.save(&datei, "PNG"));
-    ASSERT_TRUE(datei.commit());
-    GlobaleDaten::AutoBeenden = false;
-    m.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GlobaleDaten::AutoBeenden = true;
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "core/prefs/GlobaleDaten.h"
+#include "gui/dbadmin/KopiereDBLokal.h"
+#include "gui/dbadmin/KopiereDBServer.h"
+#include "gui/dbadmin/ServerEingabe.h"
+#include "gui/dbadmin/WaehleDB.h"
+#include "gui/mainwindow/Modelle.h"
+#include "gui/ui/BildReduzieren.h"
+#include "gui/ui/Finden.h"
+#include "gui/ui/QrPopUp.h"
+#include "gui/ui/TabPanel.h"
+#include "support/ModellFabrik.h"
+#include "support/TexteSichtbar.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Every window in English and in German: no text is cut or covered.
+class TexteSichtbar : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            deutsch.emplace();
+            ASSERT_TRUE(deutsch->Geladen());
+        }
+    }
+    static void Zeige(QWidget &w)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+    }
+
+    WechselUmgebung u;
+    std::optional<DeutscheTexte> deutsch;
+};
+
+TEST_P(TexteSichtbar, Dialogs)
+{
+    const struct
+    {
+        const char *name;
+        std::function<QWidget *()> neu;
+    } fenster[] = {
+        {"WaehleDB", [] { return new WaehleDB; }},
+        {"ServerEingabe", [] { return new ServerEingabe; }},
+        {"KopiereDBLokal", [] { return new KopiereDBLokal; }},
+        {"KopiereDBServer", [] { return new KopiereDBServer; }},
+        {"Finden", [] { return new Finden; }},
+        {"BildReduzieren", [] { return new BildReduzieren; }},
+        {"QrPopUp", [] { return new QrPopUp; }},
+    };
+    for (const auto &f : fenster) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<QWidget> w(f.neu());
+        Zeige(*w);
+        const auto verdeckt = VerdeckteTexte(w.get());
+        EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+    }
+}
+
+TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
+{
+    auto db = OffeneProgrammDatenbank(3);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    ModellFabrik(*db->db).VieleModelle(3);
+    Modelle &m = Fenster::Modelle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.ErweitertBereich()->isVisible());
+    auto verdeckt = VerdeckteTexte(&m);
+    EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+    m.ErweitertButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m.ErweitertBereich()->isVisible());
+    verdeckt = VerdeckteTexte(&m);
+    EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+
+    SchliesseHauptfenster();
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, TexteSichtbar, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "German" : "English");
+                         });
+
+} // namespace

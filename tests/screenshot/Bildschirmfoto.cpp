@@ -1,0 +1,176 @@
+// Draws one window on a seeded database into a PNG file, for a person to look at:
+//   gb_screenshot [--lang de] WINDOW[:PAGE] FILE.png
+// scripts/screenshot builds it and runs it under Xvfb. The windows it knows are the table
+// below; a window with pages takes the page's name after the colon.
+#include "support/ModellFabrik.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "gui/dbadmin/ServerEingabe.h"
+#include "gui/dbadmin/WaehleDB.h"
+#include "gui/mainwindow/Modelle.h"
+#include "gui/ui/TextFeld.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextStream>
+#include <QTranslator>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+QTextStream &fehler()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+// One window that can be drawn. oeffne shows it at the page (empty: as it opens) and gives it
+// back; schliesse closes it again.
+struct Ansicht
+{
+    const char *name;
+    const char *beschreibung;
+    QStringList seiten;
+    std::function<QWidget *(const QString &seite)> oeffne;
+    std::function<void(QWidget *)> schliesse;
+};
+
+void schliesseFenster(QWidget *w)
+{
+    GlobaleDaten::AutoBeenden = false;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::AutoBeenden = true;
+}
+
+QWidget *zeige(QWidget *w)
+{
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    return w;
+}
+
+void loesche(QWidget *w)
+{
+    delete w;
+}
+
+const QList<Ansicht> &alleFenster()
+{
+    static const QList<Ansicht> tabelle = {
+        {"main",
+         "the main window with 40 models, filtered by series",
+         {},
+         [](const QString &) -> QWidget * {
+             Modelle &m = Fenster::Modelle();
+             m.activateWindow();
+             (void)QTest::qWaitForWindowExposed(&m);
+             QTest::qWait(200);
+             m.Baureihe()->setText(QStringLiteral("BR"));
+             return &m;
+         },
+         schliesseFenster},
+        {"chooser",
+         "the database chooser",
+         {},
+         [](const QString &) { return zeige(new WaehleDB); },
+         loesche},
+        {"login",
+         "the server login",
+         {},
+         [](const QString &) { return zeige(new ServerEingabe); },
+         loesche},
+    };
+    return tabelle;
+}
+
+int gebrauch(int ergebnis = 2)
+{
+    fehler() << "usage: gb_screenshot [--lang de] WINDOW[:PAGE] FILE.png\nwindows:\n";
+    for (const Ansicht &f : alleFenster()) {
+        fehler() << "  " << f.name;
+        if (!f.seiten.isEmpty())
+            fehler() << "[:" << f.seiten.join(QLatin1Char('|')) << "]";
+        fehler() << "  " << f.beschreibung << "\n";
+    }
+    fehler().flush();
+    return ergebnis;
+}
+
+bool speichere(const QImage &bild, const QString &ziel)
+{
+    QSaveFile datei(ziel);
+    return datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG") && datei.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gleisbuch"));
+
+    QStringList argumente = QCoreApplication::arguments().mid(1);
+    if (argumente == QStringList {QStringLiteral("--list")})
+        return gebrauch(0);
+    QString sprache = QStringLiteral("en");
+    if (argumente.size() >= 2 && argumente.first() == QLatin1String("--lang")) {
+        sprache = argumente.at(1);
+        argumente = argumente.mid(2);
+    }
+    const bool bekannteSprache = sprache == QLatin1String("en") || sprache == QLatin1String("de");
+    if (argumente.size() != 2 || !bekannteSprache)
+        return gebrauch();
+    const QString name = argumente.at(0).section(QLatin1Char(':'), 0, 0);
+    const QString seite = argumente.at(0).section(QLatin1Char(':'), 1);
+    const QString ziel = argumente.at(1);
+
+    const Ansicht *fenster = nullptr;
+    for (const Ansicht &f : alleFenster())
+        if (name == QLatin1String(f.name))
+            fenster = &f;
+    if (!fenster || (!seite.isEmpty() && !fenster->seiten.contains(seite))) {
+        fehler() << "gb_screenshot: no window " << argumente.at(0) << "\n";
+        return gebrauch();
+    }
+
+    QTranslator deutsch;
+    if (sprache == QLatin1String("de")) {
+        if (!deutsch.load(QStringLiteral(GB_QM_DATEI))) {
+            fehler() << "gb_screenshot: cannot read " << GB_QM_DATEI << "\n";
+            return 1;
+        }
+        QCoreApplication::installTranslator(&deutsch);
+    }
+
+    TestUmgebung::Installiere();
+    int ergebnis = 0;
+    {
+        WechselUmgebung u;
+        auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+        ModellFabrik(*db->db).VieleModelle(40);
+
+        QWidget *w = fenster->oeffne(seite);
+        QTest::qWait(100);
+        if (!speichere(w->grab().toImage(), ziel)) {
+            fehler() << "gb_screenshot: cannot write " << ziel << "\n";
+            ergebnis = 1;
+        }
+        fenster->schliesse(w);
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        db->db->Close();
+    }
+    fehler().flush();
+    return ergebnis;
+}

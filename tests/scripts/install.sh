@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# cmake --install gives a desktop program: the program behind a link in bin with its pictures
+# beside it, a desktop entry and metainfo that the freedesktop validators accept, the entry's
+# icon, and file types that the MIME database takes and that name the entry's document types.
+#   install.sh BUILD_DIR
+set -uo pipefail
+build="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fails=0
+fail() {
+    echo "FAIL: $*" >&2
+    fails=1
+}
+id=example.gleisbuch.Gleisbuch
+
+DESTDIR="$tmp" cmake --install "$build" --prefix /usr >"$tmp/install.log" 2>&1 \
+    || { cat "$tmp/install.log" >&2; fail "cmake --install"; exit 1; }
+root="$tmp/usr"
+share="$root/share"
+
+[ -x "$root/bin/gleisbuch" ] || fail "bin/gleisbuch does not lead to the program"
+programm="$(readlink -f "$root/bin/gleisbuch")"
+[ -f "$(dirname "$programm")/Gleisbuch Resources/Aboutbild.png" ] \
+    || fail "the pictures are not beside the program ($programm)"
+
+desktop="$share/applications/$id.desktop"
+metainfo="$share/metainfo/$id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch the desktop entry"
+
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+[ -f "$share/icons/hicolor/128x128/apps/$icon.png" ] || fail "no icon $icon"
+exec="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[ -x "$root/bin/$exec" ] || fail "Exec names $exec, which is not installed in bin"
+grep -q '^Exec=.*%[fFuU]' "$desktop" || fail "Exec passes no file"
+
+# The MIME database built from our package alone knows each extension and each type that the
+# desktop entry and the metainfo name.
+mkdir -p "$tmp/mime/packages"
+cp "$share/mime/packages/$id.xml" "$tmp/mime/packages/"
+update-mime-database "$tmp/mime" 2>/dev/null || fail "update-mime-database"
+for glob in '*.rsd:application/x-gleisbuch-database' '*.mml:application/x-gleisbuch-sync' \
+    '*.Pref:application/x-gleisbuch-preference'; do
+    grep -qF ":${glob#*:}:${glob%%:*}" "$tmp/mime/globs2" || fail "no file type for ${glob%%:*}"
+done
+for typ in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ') \
+    $(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo"); do
+    grep -qx "$typ" "$tmp/mime/types" || fail "$typ is named but not defined"
+done
+exit "$fails"

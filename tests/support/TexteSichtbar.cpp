@@ -1,0 +1,200 @@
+#include "support/TexteSichtbar.h"
+
+#include "gui/ui/Formular.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// Where a control draws its text (its own coordinates) and the room it has for it.
+struct Messung
+{
+    QString text;
+    QRect raum;
+    QRect ort; // where the text lies
+};
+
+bool InFremdemTeil(const QWidget *w, const QWidget *fenster)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<const QAbstractScrollArea *>(p)
+            || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
+            || qobject_cast<const QAbstractSpinBox *>(p))
+            return true;
+    return false;
+}
+
+QRect Ausgerichtet(const QRect &raum, const QSize &text, Qt::Alignment a)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, a, text, raum);
+}
+
+// The text's place as the control's paint code lays it out; an empty text: nothing to show.
+Messung Miss(const QWidget *w)
+{
+    Messung m;
+    const QFontMetrics fm(w->font());
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        if (!l->pixmap().isNull() || l->text().isEmpty())
+            return m;
+        m.text = l->text();
+        const int rand = l->margin();
+        m.raum = l->contentsRect().adjusted(rand, rand, -rand, -rand);
+        if (l->indent() > 0) {
+            if (l->alignment() & Qt::AlignLeft)
+                m.raum.setLeft(m.raum.left() + l->indent());
+            else if (l->alignment() & Qt::AlignRight)
+                m.raum.setRight(m.raum.right() - l->indent());
+        }
+        if (l->wordWrap()) {
+            m.ort = m.raum;
+            m.ort.setHeight(l->heightForWidth(l->width()) - (l->height() - m.raum.height()));
+            return m;
+        }
+        const int flags = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
+        m.ort = Ausgerichtet(m.raum, fm.size(flags, m.text), l->alignment());
+        return m;
+    }
+    if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+        if (g->title().isEmpty())
+            return m;
+        m.text = g->title();
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat())
+            o.features |= QStyleOptionFrame::Flat;
+        m.ort = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        m.raum = g->rect();
+        return m;
+    }
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b || b->text().isEmpty())
+        return m;
+    const QSize text = fm.size(Qt::TextShowMnemonic, b->text());
+    const QStyleOptionButton o = Formular::KnopfOption(b);
+    if (const auto *t = qobject_cast<const QToolButton *>(w)) {
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())
+            return m;
+        const int rand = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+        m.raum = t->rect().adjusted(rand, rand, -rand, -rand);
+        m.text = t->text();
+        m.ort = Ausgerichtet(m.raum, text, Qt::AlignCenter);
+        return m;
+    }
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    Qt::Alignment ausrichtung = Qt::AlignCenter;
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        element = qobject_cast<const QCheckBox *>(w) ? QStyle::SE_CheckBoxContents
+                                                     : QStyle::SE_RadioButtonContents;
+        ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    m.text = b->text();
+    m.raum = b->style()->subElementRect(element, &o, b);
+    if (!o.icon.isNull())
+        m.raum.setLeft(m.raum.left() + o.iconSize.width() + 4);
+    m.ort = Ausgerichtet(m.raum, text, ausrichtung);
+    return m;
+}
+
+QString Name(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+bool Ueberlagernd(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString Grund(const QWidget *w, const Messung &m, const QWidget *fenster)
+{
+    if (m.ort.width() > m.raum.width())
+        return QStringLiteral("wider than its control");
+    if (m.ort.height() > w->height())
+        return QStringLiteral("taller than its control");
+    if (!w->rect().contains(m.ort))
+        return QStringLiteral("outside its control");
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRect imP(w->mapTo(p, m.ort.topLeft()), m.ort.size());
+        if (!p->rect().contains(imP))
+            return QStringLiteral("cut by ") + Name(p);
+        if (p == fenster || p->isWindow())
+            break;
+    }
+    if (Ueberlagernd(w))
+        return {};
+    const QRect imEltern = m.ort.translated(w->pos());
+    for (const QObject *o : w->parentWidget()->children()) {
+        const auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isWindow() || !s->isVisibleTo(fenster) || Ueberlagernd(s))
+            continue;
+        if (s->geometry().intersects(imEltern))
+            return QStringLiteral("covered by ") + Name(s);
+    }
+    return {};
+}
+
+} // namespace
+
+QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster)
+{
+    QList<VerdeckterText> liste;
+    for (const QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(fenster) || InFremdemTeil(w, fenster))
+            continue;
+        const Messung m = Miss(w);
+        if (m.text.isEmpty())
+            continue;
+        const QString grund = Grund(w, m, fenster);
+        if (!grund.isEmpty())
+            liste.append({Name(w), m.text, m.raum.width(), m.ort.width(), grund});
+    }
+    return liste;
+}
+
+std::string Beschreibe(const QList<VerdeckterText> &liste)
+{
+    QString s;
+    for (const VerdeckterText &v : liste)
+        s += QStringLiteral("%1 \"%2\": %3 (needs %4, has %5)\n")
+                 .arg(v.control, v.text, v.grund)
+                 .arg(v.bedarf)
+                 .arg(v.breite);
+    return s.toStdString();
+}
+
+DeutscheTexte::DeutscheTexte()
+{
+    m_geladen
+        = m_uebersetzer.load(QStringLiteral("gleisbuch_de"), QStringLiteral(GB_UEBERSETZUNGEN))
+        && QCoreApplication::installTranslator(&m_uebersetzer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+DeutscheTexte::~DeutscheTexte()
+{
+    if (m_geladen)
+        QCoreApplication::removeTranslator(&m_uebersetzer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}

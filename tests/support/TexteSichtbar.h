@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTranslator>
+
+#include <string>
+
+class QWidget;
+
+// A text that its window does not show whole.
+struct VerdeckterText
+{
+    QString control; // object name, or class name
+    QString text;
+    int breite = 0; // the room the text has
+    int bedarf = 0; // what it needs
+    QString grund;
+};
+
+// Every label, button, check box, radio button and group-box title shown in the window (not
+// those of other windows inside it) whose text is cut by its own rectangle or its container,
+// or covered by a neighbour. A text over another control that lets the mouse through is an
+// overlay and may lie over it.
+QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster);
+// One line per text, for a test's failure message.
+std::string Beschreibe(const QList<VerdeckterText> &liste);
+
+// The program's German texts while it lives: windows built meanwhile speak German.
+class DeutscheTexte
+{
+public:
+    DeutscheTexte();
+    ~DeutscheTexte();
+    bool Geladen() const { return m_geladen; }
+
+private:
+    QTranslator m_uebersetzer;
+    bool m_geladen = false;
+};
