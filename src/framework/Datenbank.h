@@ -54,8 +54,9 @@ constexpr int DBFehlerGesperrt = 5;
 
 class Datenbank;
 
-// A value of the current row as the SQLite library holds it, read without a QVariant, for
-// readers of many rows. A text's or blob's bytes stay valid until the row set moves or closes.
+// A value of the current row as the database library holds it (SQLite's values, PostgreSQL's
+// text form), read without a QVariant, for readers of many rows. A text's or blob's bytes stay
+// valid until the row set moves or closes.
 struct RohWert
 {
     enum class Typ : quint8 {
@@ -64,7 +65,7 @@ struct RohWert
         Gleitkomma,
         Text, // UTF-8 in bytes
         Blob,
-        Anders, // not read this way (PostgreSQL, no current row): read Value(index)
+        Anders, // not read this way (such as a server's bytea, no current row): read Value
     };
     Typ typ = Typ::Anders;
     qint64 ganz = 0;

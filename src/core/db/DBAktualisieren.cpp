@@ -10,6 +10,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "framework/Uhr.h"
@@ -171,6 +172,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         return false;
     gb::Datenbank &db = Offen(dbp);
     NimmReorganisation();
+    bool verdichten = false;
     {
         gb::Transaktion tx(db);
         Hilfsroutinen::LadeUniqueID(false);
@@ -180,7 +182,10 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             return false;
         }
         const bool schritteNoetig = n < AktuellesSchema;
-        if (schritteNoetig && Dialekt::IstDatei(db) && !sichereDatei(db))
+        // A file of the current schema made before the main list's layout is converted once,
+        // under the same rules as an upgrade; a newer schema is not the driver's to touch.
+        const bool umordnen = n <= AktuellesSchema && ListenLayoutFehlt(&db);
+        if ((schritteNoetig || umordnen) && Dialekt::IstDatei(db) && !sichereDatei(db))
             return false;
         for (const Schritt &s : schritte) {
             if (n > s.nummer)
@@ -192,6 +197,8 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
                 return false;
             }
         }
+        // Steps 19 to 21 add their columns at the end, behind the pictures.
+        verdichten = n <= AktuellesSchema && SetzeListenLayout(&db);
         if (schritteNoetig) {
             Hilfsroutinen::ErzeugeIDSequenz(db);
             SetDBSchema(&db);
@@ -212,6 +219,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         }
     }
     if (NimmReorganisation()) {
+        verdichten = false;
         if (db.TransaktionsTiefe() == 0) {
             try {
                 Hilfsroutinen::Reorganisieren(&db, true);
@@ -222,6 +230,17 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         } else {
             Debug::SchreibeDebug(
                 QStringLiteral("Reorganisation nach dem Update übersprungen: Transaktion offen"));
+        }
+    }
+    // A rebuild leaves the old rows' pages free: a file of pictures would keep twice its size.
+    if (verdichten && db.TransaktionsTiefe() == 0) {
+        try {
+            Fortschritt::Sichtbar fenster(true);
+            Fortschritt::Fortschritt().SetzeStart(Hilfsroutinen::ResReorgFortschritt(), 0);
+            db.SQLExecute(QStringLiteral("VACUUM"));
+        } catch (const gb::DBFehler &e) {
+            // The rebuild is committed; a failed compaction only costs space.
+            Debug::SchreibeDebug(e.message());
         }
     }
     if (GlobaleDaten::Datenbank)
@@ -241,10 +260,12 @@ const QStringList spaltenAbSchema19 = {
     QStringLiteral("Sondermodell"),
 };
 
-// Modelle as step 17 builds it: the first column of each picture group still named "Pict".
+// Modelle as step 17 builds it: the first column of each picture group still named "Pict",
+// without the main list's covering index, which names later columns (the driver adds it).
 DBSchema::Tabelle modelle17()
 {
     DBSchema::Tabelle t = DBSchema::Tabelle_(QStringLiteral("Modelle"));
+    t.indexe.removeIf([](const DBSchema::Index &i) { return i.nurLokal; });
     for (DBSchema::Spalte &s : t.spalten) {
         if (s.name.startsWith(QLatin1String("Bild")) && s.name.endsWith(QLatin1String("PNG")))
             s.name.replace(QStringLiteral("PNG"), QStringLiteral("Pict"));

@@ -4,12 +4,14 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/HilfsroutinenWartung.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace DBAktualisieren {
@@ -48,8 +50,7 @@ Zugriff schreibZugriff(gb::Datenbank &db)
     throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
 
-// Reads every page once, so that a truncated or damaged file is found before anything is
-// written to it.
+// Reads every page once, so that a damaged file is found before the upgrade rewrites it.
 bool unbeschaedigt(gb::Datenbank &db)
 {
     gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
@@ -65,7 +66,34 @@ bool unbeschaedigt(gb::Datenbank &db)
     return ok;
 }
 
+quint32 grossEndian(const QByteArray &b, int von, int laenge)
+{
+    quint32 n = 0;
+    for (int i = von; i < von + laenge; ++i)
+        n = (n << 8) | static_cast<unsigned char>(b.at(i));
+    return n;
+}
+
 } // namespace
+
+bool IstVollstaendig(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = f.read(100);
+    if (kopf.size() < 100)
+        return false;
+    quint64 seite = grossEndian(kopf, 16, 2);
+    if (seite == 1)
+        seite = 65536;
+    const quint32 seiten = grossEndian(kopf, 28, 4);
+    // The page count is only kept up by SQLite 3.7 and later, which marks it valid by copying
+    // the change counter beside it; without the mark there is nothing to hold the size to.
+    if (seiten == 0 || grossEndian(kopf, 24, 4) != grossEndian(kopf, 92, 4))
+        return true;
+    return quint64(f.size()) >= seite * seiten;
+}
 
 bool IstSchreibgeschuetzt(const QString &datei)
 {
@@ -124,8 +152,12 @@ bool Versionspruefung(const QString &datei)
         return false;
     }
 
-    // Opening reads the file, which also lets SQLite roll back a journal left by a crash. The
-    // check's own connection closes with its last owner on every way out.
+    // A journal beside the file means a run ended in the middle of a write: then every page
+    // is read before the file is used. SQLite rolls the journal back when the file opens.
+    const bool unsauber = QFileInfo::exists(datei + QStringLiteral("-journal"))
+        || Hilfsroutinen::NimmJournalGefunden(datei);
+
+    // The check's own connection closes with its last owner on every way out.
     gb::DatenbankPtr verbindung;
     try {
         verbindung = gb::Datenbank::OeffneSQLite(datei, false);
@@ -151,7 +183,15 @@ bool Versionspruefung(const QString &datei)
             ErzwungenesEnde(ResSchreibGeschuetzt());
             return false;
         }
-        if (!unbeschaedigt(db)) {
+        // Reading every page would cost seconds on every start of a file full of pictures.
+        // SQLite's commits survive a crash, so the pages are read where they may have been
+        // left half-written (a journal was found) and before an upgrade rewrites the file;
+        // a file cut short is found on every start from its header alone.
+        if (!IstVollstaendig(datei)) {
+            meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
+            return false;
+        }
+        if (unsauber && !unbeschaedigt(db)) {
             meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
             return false;
         }
@@ -160,6 +200,12 @@ bool Versionspruefung(const QString &datei)
             return false;
         }
         schema = GetDBSchema(&db);
+        const bool umbau = schema < AktuellesSchema
+            || (schema == AktuellesSchema && ListenLayoutFehlt(&db));
+        if (!unsauber && umbau && !unbeschaedigt(db)) {
+            meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
+            return false;
+        }
     } catch (const gb::DBFehler &e) {
         if (Dialekt::IstSperre(e.code()))
             ErzwungenesEnde(ResSchreibGesperrt());

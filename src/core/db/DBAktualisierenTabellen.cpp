@@ -34,9 +34,14 @@ QString alterName(const QString &tabelle, const QString &spalte)
 }
 
 // The indexes as step 18 names them: the one on Historie (Eingearbeitet) is HistorieE here.
+// The main list's covering index names later columns; the driver adds it after the steps.
 QVector<DBSchema::Index> indexe18(const DBSchema::Tabelle &t)
 {
-    QVector<DBSchema::Index> out = t.indexe;
+    QVector<DBSchema::Index> out;
+    for (const DBSchema::Index &i : t.indexe) {
+        if (!i.nurLokal)
+            out << i;
+    }
     for (DBSchema::Index &i : out) {
         if (i.name == QLatin1String("EHistorieE"))
             i.name = QStringLiteral("HistorieE");

@@ -37,6 +37,30 @@ Index idx(const char *name, const char *cols, const char *colsPg = nullptr)
     return {QString::fromLatin1(name), split(cols), colsPg ? split(colsPg) : QStringList()};
 }
 
+// Every column the main list reads but the pictures: a list without a picture column is read
+// from this index alone. A model row of a local file holds its pictures, part of them in the
+// row's own page, so a scan of the rows reads many times the pages that the index needs.
+Index listenIndex()
+{
+    Index i = idx("ModelleListe",
+                  "ID, Abnahme, Achsfolge, AktuellerWert, AngAchsen, Anschluss, Antrieb, Anzahl, "
+                  "Anzug, ArtikelNummer, Aufschrift, Ausmusterung, Bauart, Baujahr, Baureihe, "
+                  "BeleuchtArt, BetriebsNr, Bewertung, Bild1Pfad, Bild2Pfad, Bild3Pfad, "
+                  "Bild4Pfad, Decoder, DigitalAdresse, DigitalSchnittstelle, Epoche, "
+                  "ErstBaujahr, ErstProduktJahr, Gattung, Geschwindigkeit1, Geschwindigkeit2, "
+                  "Geschwindigkeit3, Gesellschaft, Gesupert, Getriebe, Gewicht, Gleissystem, "
+                  "Haendler, Haftreifen, Hersteller, KatalogPreis, Kategorie1, Kategorie2, "
+                  "Kategorie3, Kategorie4, Kategorie5, KaufDatum, KaufPreis, KupplungsArt, "
+                  "Lackierung, LadeGut, Laenge, Leistung, LetztBaujahr, LetztProduktJahr, "
+                  "LieferNr, Lieferant, LueP, Massstab, Mindestradius, ModellGewicht, Motor, "
+                  "MotorTyp, OrgText, OriginalVerpackung, Ort, Pantograph, Protokoll, "
+                  "Rauchgenerator, SammlungsNummer, Schwungmasse, SerienNummer, Sondermodell, "
+                  "Sound, Stromsystem, Tender, Textfeld, VerkaufsDatum, VerkaufsPreis, "
+                  "Verschrottung, ZStellung");
+    i.nurLokal = true;
+    return i;
+}
+
 QVector<Tabelle> baueTabellen()
 {
     const QString id = QStringLiteral("ID");
@@ -283,7 +307,7 @@ QVector<Tabelle> baueTabellen()
           idx("ModelleHHEGABO",
               "Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, Bewertung, Ort"),
           idx("ModelleBHA", "Baureihe, Hersteller, ArtikelNummer"), idx("ModelleS", "SerienNummer"),
-          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet")}});
+          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet"), listenIndex()}});
 
     t.append({QStringLiteral("Voreinstellung"),
               spalten({{"Feld", V}, {"Nummer", I}, {"Wert", V}}),
@@ -369,10 +393,32 @@ const Tabelle &Tabelle_(const QString &name)
     return *t;
 }
 
+bool IstBild(const Spalte &s)
+{
+    return s.typ == L;
+}
+
+QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
+{
+    if (typ == gb::DBTyp::PostgreSQL)
+        return t.spalten;
+    QVector<Spalte> out;
+    out.reserve(t.spalten.size());
+    for (const Spalte &s : t.spalten) {
+        if (!IstBild(s))
+            out << s;
+    }
+    for (const Spalte &s : t.spalten) {
+        if (IstBild(s))
+            out << s;
+    }
+    return out;
+}
+
 QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
 {
     QStringList defs;
-    for (const Spalte &s : t.spalten) {
+    for (const Spalte &s : GespeicherteFolge(t, typ)) {
         if (!ohne.contains(s.name, Qt::CaseInsensitive))
             defs << s.name + QLatin1Char(' ') + s.typ;
     }
@@ -380,6 +426,16 @@ QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
         + defs.join(QStringLiteral(", ")) + DBAnlegen::AddSQLitePrimary(typ, t.schluessel)
         + QLatin1Char(')');
     return DBAnlegen::SetDBTyp(typ, sql);
+}
+
+QVector<Index> Indexe(const Tabelle &t, int typ)
+{
+    QVector<Index> out;
+    for (const Index &i : t.indexe) {
+        if (!i.nurLokal || typ != gb::DBTyp::PostgreSQL)
+            out << i;
+    }
+    return out;
 }
 
 QString CreateIndex(const Tabelle &t, const Index &i, int typ)
@@ -406,7 +462,7 @@ QStringList ErstellungsAnweisungen(int typ)
         out << CreateTable(t, typ);
         if (Dialekt::SchluesselNachher(typ))
             out << PrimaryKey(t, typ);
-        for (const Index &i : t.indexe)
+        for (const Index &i : Indexe(t, typ))
             out << CreateIndex(t, i, typ);
     }
     return out;

@@ -26,6 +26,8 @@ const QStringList reindexTabellen = {
     QStringLiteral("Voreinstellung"), QStringLiteral("Zugbildung"),
 };
 
+QString journalGefunden; // the file beside which LoescheJournalDatei met a journal
+
 gb::Datenbank &offen(gb::Datenbank *db)
 {
     if (!db || !db->IsOpen())
@@ -152,6 +154,7 @@ void LoescheJournalDatei()
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()
         || !QFileInfo::exists(pfad + QStringLiteral("-journal")))
         return;
+    journalGefunden = QFileInfo(pfad).absoluteFilePath();
     // The open connection has dealt with it already when it read the file.
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
         && GlobaleDaten::Datenbank->Pfad() == pfad)
@@ -163,6 +166,14 @@ void LoescheJournalDatei()
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
     }
+}
+
+bool NimmJournalGefunden(const QString &pfad)
+{
+    const bool gefunden
+        = !journalGefunden.isEmpty() && journalGefunden == QFileInfo(pfad).absoluteFilePath();
+    journalGefunden.clear();
+    return gefunden;
 }
 
 QString ResReorgFortschritt()

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
 
 #include <functional>
 
@@ -274,6 +275,46 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
     EXPECT_EQ(rs.RowCount(), 5);
     EXPECT_EQ(ModellListenSpalten(s("erstes produktionsjahr")), QStringList {s("ErstProduktJahr")});
     EXPECT_TRUE(ModellListenSpalten(s("Notiz")).isEmpty());
+}
+
+// A local file's rows hold the pictures: a list without a picture column is read from the
+// covering index alone, whatever columns it shows, also when a filter no other index serves
+// narrows it.
+TEST_P(DBModellListeTest, ALocalListWithoutPicturesReadsOnlyTheCoveringIndex)
+{
+    if (GetParam() == gb::DBTyp::PostgreSQL)
+        GTEST_SKIP() << "a server's rows hold object IDs, not pictures";
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+    QStringList index;
+    for (const DBSchema::Index &i : DBSchema::Indexe(t, GetParam())) {
+        if (i.nurLokal)
+            index = i.spalten;
+    }
+    ASSERT_FALSE(index.isEmpty());
+    QStringList titel;
+    for (const QString &u : ModellListenUeberschriften()) {
+        bool bild = false;
+        for (const QString &spalte : ModellListenSpalten(u)) {
+            const DBSchema::Spalte *sp = t.FindeSpalte(spalte);
+            ASSERT_TRUE(sp) << spalte.toStdString();
+            bild = bild || DBSchema::IstBild(*sp);
+        }
+        if (!bild)
+            titel << u;
+    }
+    ModellListenFilter f;
+    f.titelNamen = titel;
+    f.erweitert = true;
+    f.baureihe = s("BR");
+    f.kaufDatumVon = QDate(2001, 1, 1);
+    QVariantList params;
+    const QString sql = ModellListenSQL(f, params);
+    QStringList plan;
+    gb::RowSet rs = db().SQLSelect(s("EXPLAIN QUERY PLAN ") + sql, params);
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        plan << rs.Text(s("detail"));
+    EXPECT_EQ(plan.join(QLatin1Char(';')).count(s("COVERING INDEX ModelleListe")), 1)
+        << plan.join(QLatin1Char(';')).toStdString();
 }
 
 TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
