@@ -280,10 +280,13 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
 // A local file's rows hold the pictures: a list without a picture column is read from the
 // covering index alone, whatever columns it shows, also when a filter no other index serves
 // narrows it.
-TEST_P(DBModellListeTest, ALocalListWithoutPicturesReadsOnlyTheCoveringIndex)
+// A server's rows hold object IDs, not pictures: local files only.
+class DBModellListeLokalTest : public DBModellListeTest
 {
-    if (GetParam() == gb::DBTyp::PostgreSQL)
-        GTEST_SKIP() << "a server's rows hold object IDs, not pictures";
+};
+
+TEST_P(DBModellListeLokalTest, ALocalListWithoutPicturesReadsOnlyTheCoveringIndex)
+{
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
     QStringList index;
     for (const DBSchema::Index &i : DBSchema::Indexe(t, GetParam())) {
@@ -325,3 +328,4 @@ TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
 }
 
 INSTANTIATE_BOTH_KINDS(DBModellListeTest);
+INSTANTIATE_KIND(DBModellListeLokalTest, 3);
