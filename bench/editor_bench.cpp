@@ -5,6 +5,7 @@
 //
 //   build/bench/bench_editor [--benchmark_filter=...]
 
+#include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 
 #include "core/db/DBSchema.h"
@@ -188,12 +189,9 @@ BENCHMARK(BM_Step)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchMain::Laufe(argc, argv);
     ModellBearbeiten::SetzeListe({});
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();

@@ -1,3 +1,4 @@
+#include "support/BenchMain.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 
 #include <QApplication>
@@ -56,10 +57,8 @@ BENCHMARK(Zugriffe)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchMain::Laufe(argc, argv);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "support/BenchMain.h"
 #include "gui/ui/ListBox.h"
 
 #include <QApplication>
@@ -101,10 +102,8 @@ BENCHMARK(SortierenZahl)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchMain::Laufe(argc, argv);
     return 0;
 }

@@ -7,6 +7,7 @@
 //
 //   build/bench/bench_mainlist [--benchmark_filter=...]
 
+#include "support/BenchMain.h"
 #include "support/BenchBestand.h"
 #include "support/ModellFabrik.h"
 
@@ -346,13 +347,9 @@ BENCHMARK(BM_ViewReSort)
 
 int main(int argc, char **argv)
 {
-    // The list box needs a GUI; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     for (auto &[schluessel, b] : alle()) {
