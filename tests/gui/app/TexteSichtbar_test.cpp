@@ -3,6 +3,7 @@
 #include "gui/dbadmin/KopiereDBServer.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/Finden.h"
@@ -86,6 +87,38 @@ TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
     verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
 
+    SchliesseHauptfenster();
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
+}
+
+TEST_P(TexteSichtbar, ModelEditorOnEveryPage)
+{
+    auto db = OffeneProgrammDatenbank(3);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    ModellFabrik(*db->db).VieleModelle(3);
+    Modelle &m = Fenster::Modelle();
+    QCoreApplication::processEvents();
+    // Insert mode, as the main window opens it.
+    m.Einfuege();
+    QCoreApplication::processEvents();
+    ModellBearbeiten *e = ModellBearbeiten::Offen();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    TabPanel *seiten = e->Auswahl();
+    ASSERT_EQ(seiten->SeitenAnzahl(), 6);
+    for (int i = 0; i < seiten->SeitenAnzahl(); ++i) {
+        SCOPED_TRACE(seiten->Titel(i).toStdString());
+        seiten->SetzeWert(i);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(seiten->Seite(i)->isVisible());
+        const auto verdeckt = VerdeckteTexte(e);
+        EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+    }
+
+    e->close();
     SchliesseHauptfenster();
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
