@@ -36,14 +36,37 @@ protected:
             ASSERT_TRUE(deutsch->Geladen());
         }
     }
+    void TearDown() override
+    {
+        if (!db)
+            return;
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        SchliesseHauptfenster();
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        db->db->Close();
+    }
     static void Zeige(QWidget &w)
     {
         w.show();
         QCoreApplication::processEvents();
     }
+    // The main window on a database with a few models.
+    Modelle &Hauptfenster()
+    {
+        db = OffeneProgrammDatenbank(3);
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+        ModellFabrik(*db->db).VieleModelle(3);
+        Modelle &m = Fenster::Modelle();
+        QCoreApplication::processEvents();
+        return m;
+    }
 
     WechselUmgebung u;
     std::optional<DeutscheTexte> deutsch;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 TEST_P(TexteSichtbar, Dialogs)
@@ -72,12 +95,7 @@ TEST_P(TexteSichtbar, Dialogs)
 
 TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
 {
-    auto db = OffeneProgrammDatenbank(3);
-    db->AlsGlobale();
-    u.MitVoreinstellungen();
-    ModellFabrik(*db->db).VieleModelle(3);
-    Modelle &m = Fenster::Modelle();
-    QCoreApplication::processEvents();
+    Modelle &m = Hauptfenster();
     EXPECT_TRUE(m.ErweitertBereich()->isVisible());
     auto verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
@@ -86,21 +104,11 @@ TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
     EXPECT_FALSE(m.ErweitertBereich()->isVisible());
     verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
-
-    SchliesseHauptfenster();
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
 }
 
 TEST_P(TexteSichtbar, ModelEditorOnEveryPage)
 {
-    auto db = OffeneProgrammDatenbank(3);
-    db->AlsGlobale();
-    u.MitVoreinstellungen();
-    ModellFabrik(*db->db).VieleModelle(3);
-    Modelle &m = Fenster::Modelle();
-    QCoreApplication::processEvents();
+    Modelle &m = Hauptfenster();
     // Insert mode, as the main window opens it.
     m.Einfuege();
     QCoreApplication::processEvents();
@@ -117,12 +125,6 @@ TEST_P(TexteSichtbar, ModelEditorOnEveryPage)
         const auto verdeckt = VerdeckteTexte(e);
         EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
     }
-
-    e->close();
-    SchliesseHauptfenster();
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, TexteSichtbar, ::testing::Values(false, true),
