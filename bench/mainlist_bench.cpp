@@ -7,23 +7,19 @@
 //
 //   build/bench/bench_mainlist [--benchmark_filter=...]
 
+#include "support/BenchBestand.h"
 #include "support/ModellFabrik.h"
 
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/ui/CopyListe.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -38,103 +34,12 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-// The columns a new database shows.
-QStringList standardSpalten()
-{
-    return Resourcen::ResSpaltenInitial().split(QLatin1Char(';'));
-}
-
-// 61 columns, the most the list shows, with every kind but pictures: all dates, amounts,
-// measures, years, whole numbers, the count, flags and categories, all plain texts and presets
-// to fill up.
-QStringList alleSpalten()
-{
-    QStringList out;
-    for (const ModellListe::Feld &f : ModellListe::Felder()) {
-        if (f.art != ModellListe::Art::Vorgabe && f.art != ModellListe::Art::Bild)
-            out << s(f.titel);
-    }
-    for (const ModellListe::Feld &f : ModellListe::Felder()) {
-        if (f.art == ModellListe::Art::Vorgabe && out.size() < ModellListe::MaxSpalten)
-            out << s(f.titel);
-    }
-    return out;
-}
-
-QByteArray png()
-{
-    QImage bild(160, 90, QImage::Format_RGB32);
-    bild.fill(Qt::darkGreen);
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
-    return daten;
-}
-
 struct Bestand
 {
     std::unique_ptr<QTemporaryDir> dir;
     gb::DatenbankPtr db;
     std::unique_ptr<Voreinstellungen> vor;
 };
-
-// Every model column that the list shows gets a value: the factory's models, then one pass of
-// updates computed from the row number.
-void fuelleAlleSpalten(gb::Datenbank &db, ModellFabrik &fabrik, int bilder)
-{
-    gb::Transaktion tx(db);
-    for (const char *spalte :
-         {"Achsfolge", "Anschluss", "BeleuchtArt", "Bewertung", "Decoder", "Gesellschaft",
-          "Gleissystem", "KupplungsArt", "Lackierung", "LadeGut", "Lieferant", "Massstab",
-          "Mindestradius", "MotorTyp", "Pantograph", "Protokoll", "DigitalSchnittstelle",
-          "Stromsystem", "Tender"}) {
-        QStringList ids;
-        for (int i = 0; i < 7; ++i)
-            ids << fabrik.Vorgabe(s(spalte), s("%1 %2").arg(s(spalte)).arg(i));
-        db.SQLExecute(s("update Modelle set %1 = case rowid % 7 when 0 then ? when 1 then ? "
-                        "when 2 then ? when 3 then ? when 4 then ? when 5 then ? else ? end")
-                          .arg(s(spalte)),
-                      {ids[0], ids[1], ids[2], ids[3], ids[4], ids[5], ids[6]});
-    }
-    for (int k = 0; k < 3; ++k) {
-        fabrik.Kategorie(1, s("Top"), s("K%1").arg(k), s("Kategorie %1").arg(k));
-        for (int j = 0; j < 7; ++j)
-            fabrik.Kategorie(2, s("K%1").arg(k), s("K%1-%2").arg(k).arg(j),
-                             s("Unterkategorie %1-%2").arg(k).arg(j));
-    }
-    db.SQLExecute(
-        s("update Modelle set Aufschrift = 'DB ' || (rowid % 40), DigitalAdresse = rowid % 255,"
-          " Antrieb = 'Stangen', Bauart = 'Bauart ' || (rowid % 30), BetriebsNr = '01 ' || rowid,"
-          " Gattung = 'S 36.20', Getriebe = 'Zahnrad', LieferNr = 'L-' || rowid,"
-          " Motor = 'Dreipol', SerienNummer = rowid, SammlungsNummer = 'S' || rowid,"
-          " OrgText = 'Original ' || (rowid % 100), AktuellerWert = rowid * 37 % 100000,"
-          " KatalogPreis = rowid * 13 % 90000, VerkaufsPreis = rowid % 3 * 5000,"
-          " AngAchsen = rowid % 5, Haftreifen = rowid % 3, Schwungmasse = rowid % 2,"
-          " Anzahl = 1 + rowid % 4, Anzug = (rowid % 90) / 3.0, Laenge = (rowid % 400) / 10.0,"
-          " Gewicht = rowid % 120, ModellGewicht = (rowid % 900) / 7.0, Leistung = rowid % 3000,"
-          " LueP = (rowid % 250) / 10.0, Geschwindigkeit1 = rowid % 160,"
-          " Geschwindigkeit2 = (rowid % 99) / 1.5, Geschwindigkeit3 = 0,"
-          " Baujahr = 1900 + rowid % 120, ErstBaujahr = 1900 + rowid % 100,"
-          " LetztBaujahr = 1950 + rowid % 70,"
-          " Abnahme = date('1950-01-01', '+' || (rowid % 20000) || ' days') || ' 00:00:00',"
-          " Ausmusterung = date('1980-01-01', '+' || (rowid % 15000) || ' days') || ' 00:00:00',"
-          " Verschrottung = date('1990-01-01', '+' || (rowid % 9000) || ' days') || ' 00:00:00',"
-          " ZStellung = date('1985-01-01', '+' || (rowid % 9000) || ' days') || ' 00:00:00',"
-          " VerkaufsDatum = case when rowid % 3 = 0 then"
-          "   date('2010-01-01', '+' || (rowid % 4000) || ' days') || ' 12:00:00'"
-          "   else '1715-01-01 00:00:00' end,"
-          " Gesupert = rowid % 2, OriginalVerpackung = 1, Rauchgenerator = rowid % 5 = 0,"
-          " Sondermodell = 0, Sound = rowid % 3 = 0,"
-          " Kategorie3 = '', Kategorie4 = '', Kategorie5 = ''"));
-    if (bilder > 0)
-        db.SQLExecute(s("update Modelle set Bild1PNG = ?, Bild1Pfad = '/bilder/lok.png' "
-                        "where rowid <= ?"),
-                      {png(), bilder});
-    if (!tx.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
-    db.SQLExecute(s("ANALYZE"));
-}
 
 std::map<int, Bestand> &alle()
 {
@@ -152,7 +57,7 @@ Bestand &bestand(int anzahl, int bilder = 0)
         DBSchema::Erstelle(b.db.get(), gb::DBTyp::SQLite);
         ModellFabrik fabrik(*b.db);
         fabrik.VieleModelle(anzahl);
-        fuelleAlleSpalten(*b.db, fabrik, bilder);
+        BenchBestand::FuelleAlleSpalten(*b.db, fabrik, bilder);
     }
     GlobaleDaten::Datenbank = b.db;
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
@@ -161,11 +66,6 @@ Bestand &bestand(int anzahl, int bilder = 0)
     GlobaleDaten::VorEin = b.vor.get();
     GlobaleDaten::LeerePuffer();
     return b;
-}
-
-QStringList spalten(int welche)
-{
-    return welche == 0 ? standardSpalten() : alleSpalten();
 }
 
 // Resident memory of the process, in bytes.
@@ -195,7 +95,7 @@ void BM_BareQuery(benchmark::State &state)
     const int anzahl = int(state.range(0));
     bestand(anzahl);
     DBInterface::ModellListenFilter f;
-    f.titelNamen = spalten(int(state.range(1)));
+    f.titelNamen = BenchBestand::Spalten(int(state.range(1)));
     qint64 werte = 0;
     for (auto _ : state) {
         int zeilen = 0;
@@ -218,7 +118,7 @@ void BM_ListBuild(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     bestand(anzahl);
-    const QStringList titel = spalten(int(state.range(1)));
+    const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
     const ModellListe::FilterWerte filter;
     qint64 bytes = 0;
     qint64 rssZuwachs = 0;
@@ -249,7 +149,7 @@ void BM_ListBuildFiltered(benchmark::State &state)
                          {zug});
         tx.Commit();
     }
-    const QStringList titel = spalten(int(state.range(1)));
+    const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
     ModellListe::FilterWerte filter;
     filter.zug = {1, zug};
     filter.filter = s("BR 1 7");
@@ -269,7 +169,7 @@ void BM_ReSort(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     bestand(anzahl);
-    const QStringList titel = alleSpalten();
+    const QStringList titel = BenchBestand::AlleSpalten();
     static const char *const ziele[] = {"Baureihe", "Gesellschaft", "Kaufpreis", "Kaufdatum"};
     const int spalte = int(titel.indexOf(s(ziele[state.range(1)])));
     ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, -1, true);
@@ -286,7 +186,7 @@ void BM_ReSort(benchmark::State &state)
 void BM_ListBuildPictures(benchmark::State &state)
 {
     bestand(10000, 1000);
-    QStringList titel = standardSpalten();
+    QStringList titel = BenchBestand::StandardSpalten();
     titel << s("Bild 1");
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -298,44 +198,14 @@ void BM_ListBuildPictures(benchmark::State &state)
     state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
 }
 
-// The main window's parts in a shown widget, with the list's columns set in the list-column
-// table as the window's column set-up reads them.
-struct Ansicht
-{
-    explicit Ansicht(gb::Datenbank &db, const QStringList &titel)
-    {
-        db.SQLExecute(s("DELETE FROM ListenAusgabe WHERE Bereich = 1"));
-        ModellFabrik fabrik(db);
-        for (int i = 0; i < titel.size(); ++i)
-            fabrik.ListenSpalte(i + 1, titel.at(i), 1);
-        fenster.resize(1200, 800);
-        teile.liste = new CopyListe(&fenster);
-        teile.liste->setGeometry(10, 10, 1180, 700);
-        teile.anzahlAus = new QLabel(&fenster);
-        teile.inArbeit = new QWidget(&fenster);
-        teile.einfuegen = new QPushButton(&fenster);
-        teile.aendern = new QPushButton(&fenster);
-        teile.loeschen = new QPushButton(&fenster);
-        teile.kopieren = new QPushButton(&fenster);
-        liste = std::make_unique<Hauptliste>(teile);
-        liste->ErstelleModellTitel();
-        fenster.show();
-        QApplication::processEvents();
-    }
-    ~Ansicht() { liste.reset(); }
-    QWidget fenster;
-    HauptlisteTeile teile;
-    std::unique_ptr<Hauptliste> liste;
-};
-
 // The whole refresh as the window runs it: build, one reset of the view, the view laid out
 // and painted once.
 void BM_ListView(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     Bestand &b = bestand(anzahl);
-    const QStringList titel = spalten(int(state.range(1)));
-    Ansicht a(*b.db, titel);
+    const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
+    BenchBestand::Ansicht a(*b.db, titel);
     qint64 rssZuwachs = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -361,8 +231,8 @@ void BM_ViewReset(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     Bestand &b = bestand(anzahl);
-    const QStringList titel = spalten(int(state.range(1)));
-    Ansicht a(*b.db, titel);
+    const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
+    BenchBestand::Ansicht a(*b.db, titel);
     a.liste->Aktualisiere({});
     QApplication::processEvents();
     struct Quelle : ListBoxQuelle
@@ -388,8 +258,8 @@ void BM_ViewCopyCells(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     Bestand &b = bestand(anzahl);
-    const QStringList titel = spalten(int(state.range(1)));
-    Ansicht a(*b.db, titel);
+    const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
+    BenchBestand::Ansicht a(*b.db, titel);
     a.liste->Aktualisiere({});
     const ModellListe::Tabelle &t = a.liste->Tabelle();
     qint64 rssZuwachs = 0;
@@ -423,8 +293,8 @@ void BM_ViewReSort(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     Bestand &b = bestand(anzahl);
-    const QStringList titel = alleSpalten();
-    Ansicht a(*b.db, titel);
+    const QStringList titel = BenchBestand::AlleSpalten();
+    BenchBestand::Ansicht a(*b.db, titel);
     a.liste->Aktualisiere({});
     a.teile.liste->SetzeAuswahlIndex(anzahl / 2);
     QApplication::processEvents();

@@ -1,7 +1,9 @@
 #include "framework/Datenbank.h"
+#include "framework/Debug.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace gb {
 
@@ -345,10 +348,66 @@ QVariant RowSet::Value(int index) const
     return m_query.value(index);
 }
 
+namespace {
+
+// A value of the server's text form as the SQLite path gives it: numbers as numbers, texts and
+// dates as their bytes ("yyyy-MM-dd HH:mm:ss", as stored locally). Other types stay to Value.
+RohWert pgRoh(const PGresult *res, int zeile, int index)
+{
+    RohWert w;
+    if (zeile < 0 || zeile >= PQntuples(res) || index >= PQnfields(res))
+        return w;
+    if (PQgetisnull(res, zeile, index)) {
+        w.typ = RohWert::Typ::Null;
+        return w;
+    }
+    const char *wert = PQgetvalue(res, zeile, index);
+    const int laenge = PQgetlength(res, zeile, index);
+    switch (PQftype(res, index)) {
+    case 16: // bool
+        w.typ = RohWert::Typ::Ganzzahl;
+        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
+        break;
+    case 20: // int8
+    case 21: // int2
+    case 23: // int4
+    case 26: { // oid
+        const auto [ende, fehler] = std::from_chars(wert, wert + laenge, w.ganz);
+        if (fehler == std::errc() && ende == wert + laenge)
+            w.typ = RohWert::Typ::Ganzzahl;
+        break;
+    }
+    case 700: // float4
+    case 701: { // float8
+        const auto [ende, fehler] = std::from_chars(wert, wert + laenge, w.gleit);
+        if (fehler == std::errc() && ende == wert + laenge)
+            w.typ = RohWert::Typ::Gleitkomma;
+        break;
+    }
+    case 25: // text
+    case 1042: // bpchar
+    case 1043: // varchar
+    case 1082: // date
+    case 1114: // timestamp
+        w.typ = RohWert::Typ::Text;
+        w.bytes = QByteArrayView(wert, laenge);
+        break;
+    default:
+        break;
+    }
+    return w;
+}
+
+} // namespace
+
 RohWert RowSet::Roh(int index) const
 {
     RohWert w;
-    if (!m_native || AfterLastRow() || index < 0 || index >= m_names.size())
+    if (AfterLastRow() || index < 0 || index >= m_names.size())
+        return w;
+    if (m_pg)
+        return pgRoh(static_cast<const PGresult *>(m_pg), m_query.at(), index);
+    if (!m_native)
         return w;
     // One look at the column's value instead of a locked library call per property, as Text.
     sqlite3_value *v = sqlite3_column_value(m_native->stmt, index);
@@ -567,6 +626,8 @@ void Datenbank::Close()
     QSqlDatabase::removeDatabase(m_connection);
     m_connection.clear();
     m_depth = 0;
+    // Only after the file is closed may another copy of the program take it.
+    m_sperre.reset();
 }
 
 void Datenbank::ClearError()
@@ -808,7 +869,8 @@ bool Datenbank::Commit()
         m_errorMessage = QStringLiteral("The transaction was rolled back by an inner failure");
         return false;
     }
-    if (!TryExecute(QStringLiteral("COMMIT"))) {
+    if (!commitBefehl()) {
+        Debug::SchreibeDebug(QStringLiteral("COMMIT fehlgeschlagen: ") + m_errorMessage);
         const int code = m_errorCode;
         const QString msg = m_errorMessage;
         TryExecute(QStringLiteral("ROLLBACK"));
@@ -816,6 +878,32 @@ bool Datenbank::Commit()
         m_errorMessage = msg;
         return false;
     }
+    return true;
+}
+
+bool Datenbank::commitBefehl()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        setError(q.lastError());
+        return false;
+    }
+    // A transaction that a refused statement has aborted ends with ROLLBACK, which the server
+    // reports as a successful command: only its tag tells that nothing was kept.
+    if (IstPostgreSQL() && q.result()) {
+        const QVariant h = q.result()->handle();
+        if (h.isValid()
+            && (qstrcmp(h.typeName(), "PGresult*") == 0
+                || qstrcmp(h.typeName(), "pg_result*") == 0)) {
+            const PGresult *res = *static_cast<PGresult *const *>(h.constData());
+            if (res && qstrcmp(PQcmdStatus(const_cast<PGresult *>(res)), "ROLLBACK") == 0) {
+                setError(-1, QStringLiteral("COMMIT was answered with ROLLBACK: the transaction "
+                                            "had been aborted by a refused statement"));
+                return false;
+            }
+        }
+    }
+    ClearError();
     return true;
 }
 

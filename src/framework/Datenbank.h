@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class QLockFile;
+
 namespace gb {
 
 // A statement refused by the database. Thrown by every operation that the program's
@@ -52,8 +54,9 @@ constexpr int DBFehlerGesperrt = 5;
 
 class Datenbank;
 
-// A value of the current row as the SQLite library holds it, read without a QVariant, for
-// readers of many rows. A text's or blob's bytes stay valid until the row set moves or closes.
+// A value of the current row as the database library holds it (SQLite's values, PostgreSQL's
+// text form), read without a QVariant, for readers of many rows. A text's or blob's bytes stay
+// valid until the row set moves or closes.
 struct RohWert
 {
     enum class Typ : quint8 {
@@ -62,7 +65,7 @@ struct RohWert
         Gleitkomma,
         Text, // UTF-8 in bytes
         Blob,
-        Anders, // not read this way (PostgreSQL, no current row): read Value(index)
+        Anders, // not read this way (such as a server's bytea, no current row): read Value
     };
     Typ typ = Typ::Anders;
     qint64 ganz = 0;
@@ -198,6 +201,8 @@ public:
 
     void Close();
     bool IsOpen() const { return m_db.isOpen(); }
+    // Keeps the lock file of a local database until the connection closes.
+    void HalteSperre(std::shared_ptr<QLockFile> sperre) { m_sperre = std::move(sperre); }
 
 private:
     friend class RowSet;
@@ -205,6 +210,7 @@ private:
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
     RowSet nativeSelect(const QString &sql, const QVariantList &params);
+    bool commitBefehl();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
 
@@ -220,6 +226,7 @@ private:
     int m_savepoint = 0;
     void *m_sqlite = nullptr; // the SQLite library's handle of this connection
     std::vector<std::weak_ptr<detail::SqliteCursor>> m_cursors; // finalized on Close
+    std::shared_ptr<QLockFile> m_sperre;
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;

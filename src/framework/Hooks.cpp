@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Hooks {
 
@@ -12,6 +15,16 @@ FileDialogFn openFileFn;
 FileDialogFn saveFileFn;
 QuitFn quitFn;
 bool quitRequested = false;
+
+// A dialog given no folder opens where desktop programs open theirs, not in the working
+// directory of whoever started the program.
+QString startFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 } // namespace
 
 void SetMessage(MessageFn fn) { messageFn = std::move(fn); }
@@ -38,13 +51,14 @@ int Question(const QString &text, const QString &explanation, const QStringList 
 
 QString OpenFile(const QString &title, const QString &folder, const QString &filter)
 {
-    return openFileFn ? openFileFn(title, folder, QString(), filter) : QString();
+    return openFileFn ? openFileFn(title, startFolder(folder), QString(), filter) : QString();
 }
 
 QString SaveFile(const QString &title, const QString &folder, const QString &suggestedName,
                  const QString &filter)
 {
-    return saveFileFn ? saveFileFn(title, folder, suggestedName, filter) : QString();
+    return saveFileFn ? saveFileFn(title, startFolder(folder), suggestedName, filter)
+                      : QString();
 }
 
 void RequestQuit()

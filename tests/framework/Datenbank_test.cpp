@@ -2,10 +2,13 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace gb;
 
@@ -144,13 +147,83 @@ TEST_P(DatenbankTest, FailedInnerBracketInsideSavepointLeavesOuterUsable)
     EXPECT_EQ(count(), 1);
 }
 
+// A connection whose BEGIN the database refuses: a transaction begun behind the bracket's
+// back, which on the server a refused statement has aborted as well.
+void verweigereBegin(Datenbank &db)
+{
+    db.SQLExecute(QStringLiteral("BEGIN"));
+    if (db.IstPostgreSQL()) {
+        EXPECT_FALSE(db.TryExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)")));
+    }
+}
+
+TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
+{
+    QStringList log;
+    Debug::SetzeAusgabe(true, QString());
+    Debug::SetzeSystemLog([&](const QString &t) { log << t; });
+    Datenbank &db = *fresh->db;
+    fresh->AlsGlobale();
+    verweigereBegin(db);
+
+    EXPECT_FALSE(DBInterface::DBTransactionBegin());
+    EXPECT_EQ(db.TransaktionsTiefe(), 0);
+    EXPECT_THROW(Transaktion tx(db), DBFehler);
+    Voreinstellungen vor(false);
+    EXPECT_FALSE(vor.SpeichereFeld(QStringLiteral("Feld"), QStringLiteral("x")));
+    Debug::SetzeSystemLog(nullptr);
+    Debug::SetzeAusgabe(false, QString());
+    EXPECT_FALSE(log.filter(QStringLiteral("Begin Transaction abgelehnt")).isEmpty());
+    db.SQLExecute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(DatenbankTest, CommitThatTheDatabaseRefusesIsAFailureAndKeepsNothing)
+{
+    Datenbank &db = *fresh->db;
+    QStringList log;
+    Debug::SetzeAusgabe(true, QString());
+    Debug::SetzeSystemLog([&](const QString &t) { log << t; });
+    auto andere = fresh->ZweiteVerbindung();
+    std::optional<RowSet> leser;
+    if (!db.IstPostgreSQL()) {
+        // A reader in the middle of its result keeps the commit from writing the file.
+        andere->SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('a')"));
+        andere->SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('b')"));
+        leser = andere->SQLSelect(QStringLiteral("SELECT ID FROM t"));
+        ASSERT_FALSE(leser->AfterLastRow());
+    }
+    ASSERT_TRUE(db.Begin());
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+    if (db.IstPostgreSQL()) {
+        // A refused statement that the caller caught has aborted the whole transaction; the
+        // server answers the COMMIT with ROLLBACK.
+        EXPECT_THROW(db.SQLExecute(QStringLiteral("INSERT INTO nirgends VALUES (1)")), DBFehler);
+    }
+    EXPECT_FALSE(db.Commit());
+    EXPECT_TRUE(db.Error());
+    EXPECT_EQ(db.TransaktionsTiefe(), 0);
+    if (leser)
+        leser->Close();
+    Debug::SetzeSystemLog(nullptr);
+    Debug::SetzeAusgabe(false, QString());
+    EXPECT_FALSE(log.filter(QStringLiteral("COMMIT fehlgeschlagen")).isEmpty());
+    EXPECT_EQ(andere->SelectWert(QStringLiteral("SELECT COUNT(*) FROM t WHERE ID = '1'")).toInt(),
+              0);
+    // The connection goes on working after the failure.
+    Transaktion tx(db);
+    db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
+    EXPECT_TRUE(tx.Commit());
+    andere->Close();
+}
+
 INSTANTIATE_BOTH_KINDS(DatenbankTest);
 
 TEST(DatenbankOhneVerbindung, OperationsRaiseNilObjectError)
 {
     TestUmgebung::Zuruecksetzen();
     EXPECT_THROW(GlobaleDaten::DB(), KeineDatenbank);
-    DBInterface::DBTransactionBegin(); // logs only
+    EXPECT_FALSE(DBInterface::DBTransactionBegin()); // refused, reported
     EXPECT_TRUE(DBInterface::DBTransactionCommit()); // nothing open, nothing to report
 }
 

@@ -64,19 +64,20 @@ TEST_P(RowSetTest, RawValuesMatchTheVariantsOrLeaveThemToValue)
 {
     RowSet rs = db().SQLSelect(s("SELECT i, r, t, b, n, ID FROM v ORDER BY ID"));
     ASSERT_FALSE(rs.AfterLastRow());
-    if (GetParam() == DBTyp::PostgreSQL) {
-        for (int i = 0; i < rs.ColumnCount(); ++i)
-            EXPECT_EQ(rs.Roh(i).typ, RohWert::Typ::Anders);
-        return;
-    }
+    const bool server = GetParam() == DBTyp::PostgreSQL;
     EXPECT_EQ(rs.Roh(0).typ, RohWert::Typ::Ganzzahl);
     EXPECT_EQ(rs.Roh(0).ganz, 42);
     EXPECT_EQ(rs.Roh(1).typ, RohWert::Typ::Gleitkomma);
     EXPECT_DOUBLE_EQ(rs.Roh(1).gleit, 2.5);
     EXPECT_EQ(rs.Roh(2).typ, RohWert::Typ::Text);
     EXPECT_EQ(QString::fromUtf8(rs.Roh(2).bytes), rs.Value(2).toString());
-    EXPECT_EQ(rs.Roh(3).typ, RohWert::Typ::Blob);
-    EXPECT_EQ(rs.Roh(3).bytes.toByteArray(), QByteArray("\x00\xff", 2));
+    // A server's bytes come escaped as text: they are left to Value.
+    if (server) {
+        EXPECT_EQ(rs.Roh(3).typ, RohWert::Typ::Anders);
+    } else {
+        EXPECT_EQ(rs.Roh(3).typ, RohWert::Typ::Blob);
+        EXPECT_EQ(rs.Roh(3).bytes.toByteArray(), QByteArray("\x00\xff", 2));
+    }
     EXPECT_EQ(rs.Roh(4).typ, RohWert::Typ::Null);
     EXPECT_EQ(rs.Roh(6).typ, RohWert::Typ::Anders); // no such column
     EXPECT_EQ(rs.Roh(-1).typ, RohWert::Typ::Anders);

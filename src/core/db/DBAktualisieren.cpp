@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/Dialekt.h"
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
@@ -9,6 +10,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "framework/Uhr.h"
@@ -170,6 +172,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         return false;
     gb::Datenbank &db = Offen(dbp);
     NimmReorganisation();
+    bool verdichten = false;
     {
         gb::Transaktion tx(db);
         Hilfsroutinen::LadeUniqueID(false);
@@ -179,7 +182,10 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             return false;
         }
         const bool schritteNoetig = n < AktuellesSchema;
-        if (schritteNoetig && !db.IstPostgreSQL() && !db.Pfad().isEmpty() && !sichereDatei(db))
+        // A file of the current schema made before the main list's layout is converted once,
+        // under the same rules as an upgrade; a newer schema is not the driver's to touch.
+        const bool umordnen = n <= AktuellesSchema && ListenLayoutFehlt(&db);
+        if ((schritteNoetig || umordnen) && Dialekt::IstDatei(db) && !sichereDatei(db))
             return false;
         for (const Schritt &s : schritte) {
             if (n > s.nummer)
@@ -191,6 +197,8 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
                 return false;
             }
         }
+        // Steps 19 to 21 add their columns at the end, behind the pictures.
+        verdichten = n <= AktuellesSchema && SetzeListenLayout(&db);
         if (schritteNoetig) {
             Hilfsroutinen::ErzeugeIDSequenz(db);
             SetDBSchema(&db);
@@ -211,6 +219,7 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         }
     }
     if (NimmReorganisation()) {
+        verdichten = false;
         if (db.TransaktionsTiefe() == 0) {
             try {
                 Hilfsroutinen::Reorganisieren(&db, true);
@@ -221,6 +230,17 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         } else {
             Debug::SchreibeDebug(
                 QStringLiteral("Reorganisation nach dem Update übersprungen: Transaktion offen"));
+        }
+    }
+    // A rebuild leaves the old rows' pages free: a file of pictures would keep twice its size.
+    if (verdichten && db.TransaktionsTiefe() == 0) {
+        try {
+            Fortschritt::Sichtbar fenster(true);
+            Fortschritt::Fortschritt().SetzeStart(Hilfsroutinen::ResReorgFortschritt(), 0);
+            db.SQLExecute(QStringLiteral("VACUUM"));
+        } catch (const gb::DBFehler &e) {
+            // The rebuild is committed; a failed compaction only costs space.
+            Debug::SchreibeDebug(e.message());
         }
     }
     if (GlobaleDaten::Datenbank)
@@ -240,10 +260,12 @@ const QStringList spaltenAbSchema19 = {
     QStringLiteral("Sondermodell"),
 };
 
-// Modelle as step 17 builds it: the first column of each picture group still named "Pict".
+// Modelle as step 17 builds it: the first column of each picture group still named "Pict",
+// without the main list's covering index, which names later columns (the driver adds it).
 DBSchema::Tabelle modelle17()
 {
     DBSchema::Tabelle t = DBSchema::Tabelle_(QStringLiteral("Modelle"));
+    t.indexe.removeIf([](const DBSchema::Index &i) { return i.nurLokal; });
     for (DBSchema::Spalte &s : t.spalten) {
         if (s.name.startsWith(QLatin1String("Bild")) && s.name.endsWith(QLatin1String("PNG")))
             s.name.replace(QStringLiteral("PNG"), QStringLiteral("Pict"));
@@ -292,7 +314,7 @@ public:
         if (alt.isNull())
             return QVariant();
         const QByteArray format = zielFormat(spalte);
-        if (!m_db.IstPostgreSQL()) {
+        if (!Dialekt::GrosseObjekte(m_db)) {
             if (alt.typeId() != QMetaType::QByteArray)
                 return alt;
             const QByteArray bytes = alt.toByteArray();
@@ -302,18 +324,14 @@ public:
         const qint64 oid = alt.toLongLong();
         if (oid == 0)
             return alt;
-        QByteArray bytes;
-        const bool gelesen = m_db.Tolerant([&] {
-            bytes = m_db.SelectWert(QStringLiteral("SELECT lo_get(CAST(? AS oid))"), {oid})
-                        .toByteArray();
-        });
-        if (!gelesen)
+        bool vorhanden = false;
+        const QByteArray bytes = Dialekt::LiesObjekt(m_db, oid, &vorhanden);
+        if (!vorhanden)
             return alt; // a dangling ID stays what it was
         const QByteArray neu = umkodiert(bytes, format);
         if (neu == bytes)
             return alt;
-        const QVariant neuOid
-            = m_db.SelectWert(QStringLiteral("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {neu});
+        const qint64 neuOid = Dialekt::NeuesObjekt(m_db, neu);
         m_ersetzt.insert(oid);
         return neuOid;
     }
@@ -322,7 +340,7 @@ public:
     void AlteFreigeben()
     {
         for (const qint64 oid : std::as_const(m_ersetzt))
-            m_db.SQLExecute(QStringLiteral("SELECT lo_unlink(CAST(? AS oid))"), {oid});
+            Dialekt::LoescheObjekt(m_db, oid);
         m_ersetzt.clear();
     }
 
@@ -344,7 +362,7 @@ QVariant datumWert(gb::Datenbank &db, const QVariant &alt)
         if (d.isValid())
             return gb::DatumText(d);
         // A text that is no date stays where the column can hold it.
-        return db.IstPostgreSQL() ? QVariant() : alt;
+        return Dialekt::SpaltenOhneTyp(db) ? alt : QVariant();
     }
     default:
         // Such as the flag that the old type of Bild1Eingearbeitet held: no date to carry.
@@ -427,7 +445,7 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         alt.reserve(quelle.size());
         for (const int i : std::as_const(quelle))
             alt << (i < 0 ? QVariant() : rs.Value(i));
-        if (db.IstPostgreSQL())
+        if (Dialekt::ErgebnisVorSchreibenLesen(db))
             gelesen << alt;
         else
             schreibe(alt);

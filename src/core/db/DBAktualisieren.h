@@ -21,10 +21,17 @@ namespace DBAktualisieren {
 // Checks a local database file: refuses a write-protected or locked file, a file that is not
 // a readable database (message, no forced quit), a newer schema and a backup copy; upgrades
 // schemas 17 to 21 and stamps the file with the schema and the program's version. True when
-// the file may be opened for use.
+// the file may be opened for use. Every page is read (quick_check) only after an unclean end
+// of a run (a journal beside the file) and before an upgrade or rebuild; otherwise the header
+// tells whether the file is complete.
 bool Versionspruefung(const QString &datei);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);
+
+// Whether a SQLite file holds every page its header counts (reads the header only). A file
+// cut short, by an interrupted copy or a full disk, would otherwise pass until a read reaches
+// the missing pages.
+bool IstVollstaendig(const QString &datei);
 
 // False (after the refusal) for a schema above the program's.
 bool TesteNeuer(qint64 schema);
@@ -44,8 +51,9 @@ bool IstSchreibgeschuetzt(const QString &datei);
 // refused or failed.
 bool AktualisiereDB(const QString &datei);
 // Runs the steps that the stored schema number calls for, in one transaction, then writes
-// schema 22 and the program's version. Refuses schema 16 and lower. A local file is backed up
-// beside itself before the first change. False when the upgrade was refused or failed (the
+// schema 22 and the program's version. Refuses schema 16 and lower. A local file of schema 22
+// or lower also gets the main list's layout (SetzeListenLayout) in the same transaction. A local
+// file is backed up beside itself before the first change. False when the upgrade was refused or failed (the
 // database is then unchanged); a statement error that no step handles is raised after the
 // transaction was rolled back.
 bool AktualisiereDB(gb::Datenbank *db, int typ);
@@ -70,6 +78,19 @@ bool AktualisiereDB20(gb::Datenbank *db, int typ);
 void InitialisiereDB20(gb::Datenbank *db, int typ);
 bool AktualisiereDB21(gb::Datenbank *db, int typ);
 void InitialisiereDB21(gb::Datenbank *db, int typ);
+
+// --- The main list's layout of a local file -------------------------------------------------
+
+// Whether a local file lacks the layout in which the main list is read fast: the picture
+// columns of a table stored after its other columns, and the list's covering index (files made
+// before had neither). Reads only the schema.
+bool ListenLayoutFehlt(gb::Datenbank *db);
+// Gives a local file that layout inside the caller's transaction: rebuilds the tables whose
+// pictures stand before other columns (every column, value, key, index and trigger stays, only
+// the stored order changes) and adds the covering index where the table has its columns. The
+// schema number stays as it is. True when a table was rebuilt; the driver then compacts the
+// file after its commit (the old rows' pages are free).
+bool SetzeListenLayout(gb::Datenbank *db);
 
 // --- Texts ----------------------------------------------------------------------------------
 

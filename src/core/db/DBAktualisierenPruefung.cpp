@@ -1,14 +1,17 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/Dialekt.h"
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/HilfsroutinenWartung.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace DBAktualisieren {
@@ -16,14 +19,6 @@ namespace DBAktualisieren {
 using namespace Intern;
 
 namespace {
-
-constexpr int SQLiteGesperrt = 6; // SQLITE_LOCKED
-constexpr int SQLiteNurLesen = 8; // SQLITE_READONLY
-
-bool istSperre(int code)
-{
-    return code == gb::DBFehlerGesperrt || code == SQLiteGesperrt;
-}
 
 bool ohneSchreibrecht(const QFileInfo &fi)
 {
@@ -48,15 +43,14 @@ Zugriff schreibZugriff(gb::Datenbank &db)
         db.TryExecute(QStringLiteral("ROLLBACK"));
         return Zugriff::Frei;
     }
-    if (istSperre(db.ErrorCode()))
+    if (Dialekt::IstSperre(db.ErrorCode()))
         return Zugriff::Gesperrt;
-    if (db.ErrorCode() == SQLiteNurLesen)
+    if (Dialekt::IstNurLesen(db.ErrorCode()))
         return Zugriff::NurLesen;
     throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
 
-// Reads every page once, so that a truncated or damaged file is found before anything is
-// written to it.
+// Reads every page once, so that a damaged file is found before the upgrade rewrites it.
 bool unbeschaedigt(gb::Datenbank &db)
 {
     gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
@@ -72,7 +66,34 @@ bool unbeschaedigt(gb::Datenbank &db)
     return ok;
 }
 
+quint32 grossEndian(const QByteArray &b, int von, int laenge)
+{
+    quint32 n = 0;
+    for (int i = von; i < von + laenge; ++i)
+        n = (n << 8) | static_cast<unsigned char>(b.at(i));
+    return n;
+}
+
 } // namespace
+
+bool IstVollstaendig(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = f.read(100);
+    if (kopf.size() < 100)
+        return false;
+    quint64 seite = grossEndian(kopf, 16, 2);
+    if (seite == 1)
+        seite = 65536;
+    const quint32 seiten = grossEndian(kopf, 28, 4);
+    // The page count is only kept up by SQLite 3.7 and later, which marks it valid by copying
+    // the change counter beside it; without the mark there is nothing to hold the size to.
+    if (seiten == 0 || grossEndian(kopf, 24, 4) != grossEndian(kopf, 92, 4))
+        return true;
+    return quint64(f.size()) >= seite * seiten;
+}
 
 bool IstSchreibgeschuetzt(const QString &datei)
 {
@@ -131,13 +152,17 @@ bool Versionspruefung(const QString &datei)
         return false;
     }
 
-    // Opening reads the file, which also lets SQLite roll back a journal left by a crash. The
-    // check's own connection closes with its last owner on every way out.
+    // A journal beside the file means a run ended in the middle of a write: then every page
+    // is read before the file is used. SQLite rolls the journal back when the file opens.
+    const bool unsauber = QFileInfo::exists(datei + QStringLiteral("-journal"))
+        || Hilfsroutinen::NimmJournalGefunden(datei);
+
+    // The check's own connection closes with its last owner on every way out.
     gb::DatenbankPtr verbindung;
     try {
         verbindung = gb::Datenbank::OeffneSQLite(datei, false);
     } catch (const gb::DBFehler &e) {
-        if (istSperre(e.code())) {
+        if (Dialekt::IstSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
         } else {
             meldeKeineDatenbank(datei, e.message());
@@ -158,7 +183,15 @@ bool Versionspruefung(const QString &datei)
             ErzwungenesEnde(ResSchreibGeschuetzt());
             return false;
         }
-        if (!unbeschaedigt(db)) {
+        // Reading every page would cost seconds on every start of a file full of pictures.
+        // SQLite's commits survive a crash, so the pages are read where they may have been
+        // left half-written (a journal was found) and before an upgrade rewrites the file;
+        // a file cut short is found on every start from its header alone.
+        if (!IstVollstaendig(datei)) {
+            meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
+            return false;
+        }
+        if (unsauber && !unbeschaedigt(db)) {
             meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
             return false;
         }
@@ -167,8 +200,14 @@ bool Versionspruefung(const QString &datei)
             return false;
         }
         schema = GetDBSchema(&db);
+        const bool umbau = schema < AktuellesSchema
+            || (schema == AktuellesSchema && ListenLayoutFehlt(&db));
+        if (!unsauber && umbau && !unbeschaedigt(db)) {
+            meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
+            return false;
+        }
     } catch (const gb::DBFehler &e) {
-        if (istSperre(e.code()))
+        if (Dialekt::IstSperre(e.code()))
             ErzwungenesEnde(ResSchreibGesperrt());
         else
             meldeKeineDatenbank(datei, e.message());
@@ -187,14 +226,20 @@ bool Versionspruefung(const QString &datei)
         SetDBVersion(&db, StringUtils::GetProgVersion());
         SetDBSchema(&db);
         if (!tx.Commit()) {
-            Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
-            Debug::DBErrorDebug(&db);
+            // Neither row was written: the file is as it was, and unstamped it is not used.
+            Debug::SchreibeDebug(QStringLiteral("Stempel nicht geschrieben: ")
+                                 + db.ErrorMessage());
+            if (!Beendet())
+                ErzwungenesEnde(Dialekt::IstSperre(db.ErrorCode()) ? ResSchreibGesperrt()
+                                                          : ResFehlerUpdateDB());
+            return false;
         }
     } catch (const gb::DBFehler &e) {
         // Rolled back already: the file is as it was.
         Debug::SchreibeDebug(e.message());
         if (!Beendet())
-            ErzwungenesEnde(istSperre(e.code()) ? ResSchreibGesperrt() : ResFehlerUpdateDB());
+            ErzwungenesEnde(Dialekt::IstSperre(e.code()) ? ResSchreibGesperrt()
+                                                         : ResFehlerUpdateDB());
         return false;
     }
     return !Beendet();

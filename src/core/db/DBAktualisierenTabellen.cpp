@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchema.h"
+#include "core/db/Dialekt.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
@@ -33,9 +34,14 @@ QString alterName(const QString &tabelle, const QString &spalte)
 }
 
 // The indexes as step 18 names them: the one on Historie (Eingearbeitet) is HistorieE here.
+// The main list's covering index names later columns; the driver adds it after the steps.
 QVector<DBSchema::Index> indexe18(const DBSchema::Tabelle &t)
 {
-    QVector<DBSchema::Index> out = t.indexe;
+    QVector<DBSchema::Index> out;
+    for (const DBSchema::Index &i : t.indexe) {
+        if (!i.nurLokal)
+            out << i;
+    }
     for (DBSchema::Index &i : out) {
         if (i.name == QLatin1String("EHistorieE"))
             i.name = QStringLiteral("HistorieE");
@@ -65,7 +71,7 @@ qint64 zeilen(gb::Datenbank &db, const QString &tabelle)
 void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 {
     const bool voreinstellung = t.name == QLatin1String("Voreinstellung");
-    const bool postgres = typ == gb::DBTyp::PostgreSQL;
+    const bool schluesselNachher = Dialekt::SchluesselNachher(typ);
     const QString alt = t.name + QStringLiteral("Alt");
     const QStringList ohne = t.name == QLatin1String("Modelle") ? spaltenAbSchema19 : QStringList();
     const QVector<DBSchema::Index> indexe = indexe18(t);
@@ -96,16 +102,15 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 
     if (!voreinstellung)
         DropPostgreSQLPrimary(&db, typ, t.name);
-    else if (postgres)
-        db.SQLExecute(
-            QStringLiteral("ALTER TABLE Voreinstellung DROP CONSTRAINT Voreinstellung_pKey"));
+    else if (schluesselNachher)
+        db.SQLExecute(Dialekt::EntferneSchluessel(t.name));
     db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" RENAME TO ") + alt);
     for (const DBSchema::Index &i : indexe)
         db.SQLExecute(QStringLiteral("Drop Index if exists ") + i.name);
     db.SQLExecute(DBSchema::CreateTable(t, typ, ohne));
     if (!voreinstellung)
         AddPostgreSQLPrimary(&db, typ, t.name);
-    else if (postgres)
+    else if (schluesselNachher)
         db.SQLExecute(DBSchema::PrimaryKey(t, typ));
     for (const DBSchema::Index &i : indexe)
         db.SQLExecute(DBSchema::CreateIndex(t, i, typ));
@@ -123,25 +128,20 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
 void DropPostgreSQLPrimary(gb::Datenbank *dbp, int typ, const QString &tabelle)
 {
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return;
     gb::Datenbank &db = Offen(dbp);
     // A table without its key is no obstacle; the savepoint keeps the failure from aborting
     // the upgrade's transaction.
-    db.Tolerant([&] {
-        db.SQLExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" DROP CONSTRAINT ")
-                      + t.name + QStringLiteral("_pKey"));
-    });
+    db.Tolerant([&] { db.SQLExecute(Dialekt::EntferneSchluessel(t.name)); });
 }
 
 void AddPostgreSQLPrimary(gb::Datenbank *dbp, int typ, const QString &tabelle)
 {
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return;
-    Offen(dbp).SQLExecute(QStringLiteral("ALTER TABLE ") + t.name
-                          + QStringLiteral(" ADD CONSTRAINT ") + t.name
-                          + QStringLiteral("_pKey PRIMARY KEY(id)"));
+    Offen(dbp).SQLExecute(Dialekt::FuegeSchluesselHinzu(t.name, QStringLiteral("id")));
 }
 
 bool AktualisiereDB18(gb::Datenbank *dbp, int typ)

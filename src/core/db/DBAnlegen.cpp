@@ -2,6 +2,9 @@
 
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/DBSperre.h"
+#include "core/db/DBWechsel.h"
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -15,7 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace DBAnlegen {
 
@@ -43,19 +49,52 @@ bool gleicheDatei(const QString &a, const QString &b)
 bool istOffeneDatei(const QString &pfad)
 {
     const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
-    return offen && offen->IsOpen() && !offen->IstPostgreSQL() && gleicheDatei(pfad, offen->Pfad());
+    return offen && offen->IsOpen() && Dialekt::IstDatei(*offen)
+        && gleicheDatei(pfad, offen->Pfad());
 }
 
 // SQLite keeps a hot journal or a write-ahead log beside the file; left over from the file
 // being replaced, it would be played into the new database.
-bool entferneDatei(const QString &pfad)
+bool entferneNebendateien(const QString &pfad)
 {
     for (const char *rest : {"-journal", "-wal", "-shm"}) {
         const QString neben = pfad + QLatin1String(rest);
         if (QFileInfo::exists(neben) && !QFile::remove(neben))
             return false;
     }
-    return !QFileInfo::exists(pfad) || QFile::remove(pfad);
+    return true;
+}
+
+// A free name beside the new database, where it is made before it takes the file's place.
+QString temporaererName(const QString &pfad)
+{
+    QTemporaryFile t(QFileInfo(pfad).absoluteDir().filePath(QStringLiteral(".neu-XXXXXX.rsd")));
+    t.setAutoRemove(false);
+    if (!t.open())
+        return QString();
+    t.close();
+    return t.fileName();
+}
+
+bool ersetze(const QString &neu, const QString &pfad)
+{
+    if (!entferneNebendateien(neu) || !entferneNebendateien(pfad))
+        return false;
+    // The temporary name is made for its owner alone; the database gets the old file's
+    // permissions, or those a new file usually has.
+    const QFileDevice::Permissions rechte = QFileInfo::exists(pfad)
+        ? QFile::permissions(pfad)
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(neu, rechte);
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
+                            std::filesystem::path(QFile::encodeName(pfad).toStdString()),
+                            fehler);
+    if (fehler)
+        Debug::SchreibeDebug(QStringLiteral("DBAnlegen: ")
+                             + QString::fromLocal8Bit(fehler.message().c_str()));
+    return !fehler;
 }
 
 } // namespace
@@ -64,42 +103,22 @@ bool entferneDatei(const QString &pfad)
 
 QString SetDBTyp(int typ, const QString &sql)
 {
-    if (typ != gb::DBTyp::PostgreSQL)
-        return sql;
-    // Whole words only: column names such as DateiPfadAbs hold a type word.
-    static const QRegularExpression int64(QStringLiteral("\\bInt64\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression dbl(QStringLiteral("\\bDouble\\b(?!\\s+precision\\b)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression blob(QStringLiteral("\\bBlob\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    // A PostgreSQL date column drops the time of day that the program stamps into its dates.
-    static const QRegularExpression date(QStringLiteral("\\bDate\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    QString out = sql;
-    out.replace(int64, QStringLiteral("decimal"));
-    out.replace(dbl, QStringLiteral("double precision"));
-    out.replace(blob, QStringLiteral("OID"));
-    out.replace(date, QStringLiteral("timestamp"));
-    return out;
+    return Dialekt::Spaltentypen(typ, sql);
 }
 
 QString AddSQLitePrimary(int typ, const QString &spalten)
 {
-    if (typ == gb::DBTyp::PostgreSQL)
-        return QString();
-    return QStringLiteral(", PRIMARY KEY (") + spalten + QLatin1Char(')');
+    return Dialekt::SchluesselInTabelle(typ, spalten);
 }
 
 void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bool &fehler)
 {
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return;
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
     if (!db || !db->IsOpen())
         throw gb::KeineDatenbank();
-    db->TryExecute(QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ")
-                   + t.name + QStringLiteral("_pKey PRIMARY KEY(id)"));
+    db->TryExecute(Dialekt::FuegeSchluesselHinzu(t.name, QStringLiteral("id")));
     if (!fehler)
         fehler = Debug::DBErrorDebug(db);
 }
@@ -108,9 +127,16 @@ void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bo
 
 bool DBAnlegen(int typ)
 {
-    const QString pfad = Hooks::SaveFile(QString(), QString(), Resourcen::ResDBName(), dateiFilter());
+    const QString pfad = Hooks::SaveFile(QString(), DBWechsel::DialogOrdner(),
+                                         Resourcen::ResDBName(), dateiFilter());
     if (pfad.isEmpty())
         return false;
+    // Held from before the old file is replaced until the new database closes.
+    const auto sperre = DBSperre::Nimm(pfad);
+    if (!sperre) {
+        DBSperre::MeldeZweiteKopie();
+        return false;
+    }
     if (!DBAnlegen(pfad, typ))
         return false;
     gb::DatenbankPtr neu;
@@ -120,6 +146,7 @@ bool DBAnlegen(int typ)
         Debug::SchreibeDebug(e.message());
         return false;
     }
+    neu->HalteSperre(*sperre);
     GlobaleDaten::Datenbank = neu;
     return true;
 }
@@ -128,32 +155,47 @@ bool DBAnlegen(const QString &pfad, int typ)
 {
     if (pfad.isEmpty())
         return false;
-    // Deleting the file under the open connection would destroy the database in use.
+    // Replacing the file under the open connection would destroy the database in use.
     if (istOffeneDatei(pfad)) {
         Hooks::Message(ResOffeneDB());
         return false;
     }
-    if (!entferneDatei(pfad)) {
-        Debug::SchreibeDebug(QStringLiteral("DBAnlegen: cannot replace ") + pfad);
+    const auto sperre = DBSperre::Nimm(pfad);
+    if (!sperre) {
+        DBSperre::MeldeZweiteKopie();
         return false;
     }
-    gb::DatenbankPtr db;
-    try {
-        db = gb::Datenbank::OeffneSQLite(pfad, true);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
+    // The new database is made under another name and takes the old file's place only when
+    // it is complete: a failure leaves the old file as it was.
+    const QString neu = temporaererName(pfad);
+    if (neu.isEmpty()) {
+        Debug::SchreibeDebug(QStringLiteral("DBAnlegen: no temporary file beside ") + pfad);
         return false;
     }
     bool ok = false;
     try {
-        ok = DBAnlegen(db.get(), typ);
-    } catch (...) {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(neu, true);
+        try {
+            ok = DBAnlegen(db.get(), typ);
+        } catch (...) {
+            db->Close();
+            throw;
+        }
         db->Close();
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        ok = false;
+    } catch (...) {
+        QFile::remove(neu);
         throw;
     }
-    db->Close();
-    if (!ok)
+    if (!ok || !ersetze(neu, pfad)) {
+        if (ok)
+            Debug::SchreibeDebug(QStringLiteral("DBAnlegen: cannot replace ") + pfad);
+        entferneNebendateien(neu);
+        QFile::remove(neu);
         return false;
+    }
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
     return true;
 }
@@ -174,7 +216,7 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
 
     gb::Transaktion tx(*db);
     bool ok = DBSchema::Erstelle(db, typ);
-    if (ok && typ == gb::DBTyp::PostgreSQL) {
+    if (ok && Dialekt::HatSequenzen(typ)) {
         // The server's shared ID mark belongs to every server database from its start.
         try {
             Hilfsroutinen::ErzeugeIDSequenz(*db);
@@ -200,10 +242,6 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
         Hooks::Message(ResAnlegeFehler());
         return false;
     }
-    // Written only once the new database exists, so that a failed run leaves the connection
-    // file naming the database that is still in use.
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->Speichern();
     return true;
 }
 

@@ -6,12 +6,12 @@
 
 namespace DBInterface {
 
-void DBTransactionBegin()
+bool DBTransactionBegin()
 {
-    DBTransactionBegin(GlobaleDaten::Datenbank.get());
+    return DBTransactionBegin(GlobaleDaten::Datenbank.get());
 }
 
-void DBTransactionBegin(gb::Datenbank *db)
+bool DBTransactionBegin(gb::Datenbank *db)
 {
     bool ok = false;
     try {
@@ -20,7 +20,9 @@ void DBTransactionBegin(gb::Datenbank *db)
         ok = false;
     }
     if (!ok)
-        Debug::SchreibeDebug(QStringLiteral("Begin Transaction wiederholt aufgerufen"));
+        Debug::SchreibeDebug(QStringLiteral("Begin Transaction abgelehnt: ")
+                             + (db ? db->ErrorMessage() : QString()));
+    return ok;
 }
 
 bool DBTransactionCommit()
@@ -34,7 +36,8 @@ bool DBTransactionCommit(gb::Datenbank *db)
 {
     const bool ok = db && db->Commit();
     if (!ok)
-        Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
+        Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion: ")
+                             + (db ? db->ErrorMessage() : QString()));
     return ok;
 }
 

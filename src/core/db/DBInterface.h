@@ -17,9 +17,10 @@
 namespace DBInterface {
 
 // Transaction bracket. Brackets nest: only the outermost begins and commits. A refused
-// begin or commit is written to the debug trace; Commit reports it to the caller.
-void DBTransactionBegin();
-void DBTransactionBegin(gb::Datenbank *db);
+// begin or commit is written to the debug trace and reported to the caller, who must not go
+// on writing as if inside a transaction.
+[[nodiscard]] bool DBTransactionBegin();
+[[nodiscard]] bool DBTransactionBegin(gb::Datenbank *db);
 bool DBTransactionCommit();
 bool DBTransactionCommit(gb::Datenbank *db);
 void DBTransactionRollback();

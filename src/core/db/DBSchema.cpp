@@ -1,6 +1,7 @@
 #include "core/db/DBSchema.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/Dialekt.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
@@ -34,6 +35,30 @@ Index idx(const char *name, const char *cols, const char *colsPg = nullptr)
         return l;
     };
     return {QString::fromLatin1(name), split(cols), colsPg ? split(colsPg) : QStringList()};
+}
+
+// Every column the main list reads but the pictures: a list without a picture column is read
+// from this index alone. A model row of a local file holds its pictures, part of them in the
+// row's own page, so a scan of the rows reads many times the pages that the index needs.
+Index listenIndex()
+{
+    Index i = idx("ModelleListe",
+                  "ID, Abnahme, Achsfolge, AktuellerWert, AngAchsen, Anschluss, Antrieb, Anzahl, "
+                  "Anzug, ArtikelNummer, Aufschrift, Ausmusterung, Bauart, Baujahr, Baureihe, "
+                  "BeleuchtArt, BetriebsNr, Bewertung, Bild1Pfad, Bild2Pfad, Bild3Pfad, "
+                  "Bild4Pfad, Decoder, DigitalAdresse, DigitalSchnittstelle, Epoche, "
+                  "ErstBaujahr, ErstProduktJahr, Gattung, Geschwindigkeit1, Geschwindigkeit2, "
+                  "Geschwindigkeit3, Gesellschaft, Gesupert, Getriebe, Gewicht, Gleissystem, "
+                  "Haendler, Haftreifen, Hersteller, KatalogPreis, Kategorie1, Kategorie2, "
+                  "Kategorie3, Kategorie4, Kategorie5, KaufDatum, KaufPreis, KupplungsArt, "
+                  "Lackierung, LadeGut, Laenge, Leistung, LetztBaujahr, LetztProduktJahr, "
+                  "LieferNr, Lieferant, LueP, Massstab, Mindestradius, ModellGewicht, Motor, "
+                  "MotorTyp, OrgText, OriginalVerpackung, Ort, Pantograph, Protokoll, "
+                  "Rauchgenerator, SammlungsNummer, Schwungmasse, SerienNummer, Sondermodell, "
+                  "Sound, Stromsystem, Tender, Textfeld, VerkaufsDatum, VerkaufsPreis, "
+                  "Verschrottung, ZStellung");
+    i.nurLokal = true;
+    return i;
 }
 
 QVector<Tabelle> baueTabellen()
@@ -282,7 +307,7 @@ QVector<Tabelle> baueTabellen()
           idx("ModelleHHEGABO",
               "Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, Bewertung, Ort"),
           idx("ModelleBHA", "Baureihe, Hersteller, ArtikelNummer"), idx("ModelleS", "SerienNummer"),
-          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet")}});
+          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet"), listenIndex()}});
 
     t.append({QStringLiteral("Voreinstellung"),
               spalten({{"Feld", V}, {"Nummer", I}, {"Wert", V}}),
@@ -368,10 +393,32 @@ const Tabelle &Tabelle_(const QString &name)
     return *t;
 }
 
+bool IstBild(const Spalte &s)
+{
+    return s.typ == L;
+}
+
+QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
+{
+    if (typ == gb::DBTyp::PostgreSQL)
+        return t.spalten;
+    QVector<Spalte> out;
+    out.reserve(t.spalten.size());
+    for (const Spalte &s : t.spalten) {
+        if (!IstBild(s))
+            out << s;
+    }
+    for (const Spalte &s : t.spalten) {
+        if (IstBild(s))
+            out << s;
+    }
+    return out;
+}
+
 QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
 {
     QStringList defs;
-    for (const Spalte &s : t.spalten) {
+    for (const Spalte &s : GespeicherteFolge(t, typ)) {
         if (!ohne.contains(s.name, Qt::CaseInsensitive))
             defs << s.name + QLatin1Char(' ') + s.typ;
     }
@@ -381,9 +428,19 @@ QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
     return DBAnlegen::SetDBTyp(typ, sql);
 }
 
+QVector<Index> Indexe(const Tabelle &t, int typ)
+{
+    QVector<Index> out;
+    for (const Index &i : t.indexe) {
+        if (!i.nurLokal || typ != gb::DBTyp::PostgreSQL)
+            out << i;
+    }
+    return out;
+}
+
 QString CreateIndex(const Tabelle &t, const Index &i, int typ)
 {
-    const QStringList &cols = (typ == gb::DBTyp::PostgreSQL && !i.spaltenPostgreSQL.isEmpty())
+    const QStringList &cols = (Dialekt::EigeneIndexSpalten(typ) && !i.spaltenPostgreSQL.isEmpty())
         ? i.spaltenPostgreSQL
         : i.spalten;
     return QStringLiteral("Create Index ") + i.name + QStringLiteral(" on ") + t.name
@@ -392,11 +449,10 @@ QString CreateIndex(const Tabelle &t, const Index &i, int typ)
 
 QString PrimaryKey(const Tabelle &t, int typ)
 {
-    if (typ != gb::DBTyp::PostgreSQL)
+    if (!Dialekt::SchluesselNachher(typ))
         return QString();
     const QString key = t.schluessel == QLatin1String("ID") ? QStringLiteral("id") : t.schluessel;
-    return QStringLiteral("ALTER TABLE ") + t.name + QStringLiteral(" ADD CONSTRAINT ") + t.name
-        + QStringLiteral("_pKey PRIMARY KEY(") + key + QLatin1Char(')');
+    return Dialekt::FuegeSchluesselHinzu(t.name, key);
 }
 
 QStringList ErstellungsAnweisungen(int typ)
@@ -404,9 +460,9 @@ QStringList ErstellungsAnweisungen(int typ)
     QStringList out;
     for (const Tabelle &t : Tabellen()) {
         out << CreateTable(t, typ);
-        if (typ == gb::DBTyp::PostgreSQL)
+        if (Dialekt::SchluesselNachher(typ))
             out << PrimaryKey(t, typ);
-        for (const Index &i : t.indexe)
+        for (const Index &i : Indexe(t, typ))
             out << CreateIndex(t, i, typ);
     }
     return out;

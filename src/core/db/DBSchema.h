@@ -26,6 +26,9 @@ struct Index
     // Columns on PostgreSQL where they differ (a B-tree entry there has a size limit, so a
     // column of free text cannot be part of it); empty means the same as spalten.
     QStringList spaltenPostgreSQL;
+    // Only in a local file: the main list's covering index, which a local file needs because
+    // its rows hold the picture bytes (a server's rows hold only object IDs).
+    bool nurLokal = false;
 };
 
 struct Tabelle
@@ -46,9 +49,20 @@ const Tabelle *FindeTabelle(const QString &name);
 // Like FindeTabelle, but a name that is not one of the program's tables raises gb::DBFehler.
 const Tabelle &Tabelle_(const QString &name);
 
+// Whether the column holds a picture (the bytes on SQLite, a large object's ID on a server).
+bool IstBild(const Spalte &s);
+// The columns in the order a table of the kind stores them. On SQLite the pictures come last:
+// a row's columns are read from its start, so a picture before a column would be walked
+// through, overflow pages and all, whenever that column is read.
+QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ);
+
+// The indexes the table has on the kind.
+QVector<Index> Indexe(const Tabelle &t, int typ);
+
 // "Create Table ..." for the kind (5 PostgreSQL, anything else SQLite), passed through the
-// type mapping; the key clause is inside on SQLite and a statement of its own on PostgreSQL.
-// Columns named in ohne are left out (older layouts that the upgrade builds first).
+// type mapping, the columns in their stored order; the key clause is inside on SQLite and a
+// statement of its own on PostgreSQL. Columns named in ohne are left out (older layouts that
+// the upgrade builds first).
 QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne = {});
 // "Create Index ..." for the kind.
 QString CreateIndex(const Tabelle &t, const Index &i, int typ);
@@ -56,7 +70,7 @@ QString CreateIndex(const Tabelle &t, const Index &i, int typ);
 QString PrimaryKey(const Tabelle &t, int typ);
 
 // The whole creation sequence: per table its create, its key (PostgreSQL) and its indexes.
-// 67 statements for a local file, 80 for a server database.
+// 68 statements for a local file, 80 for a server database.
 QStringList ErstellungsAnweisungen(int typ);
 
 // Runs the creation sequence on db without a transaction of its own. Stops at the first

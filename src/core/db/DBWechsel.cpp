@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBSperre.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -61,6 +62,9 @@ void scheitert(const Zustand &vorher, const gb::DatenbankPtr &neu)
 void geglueckt(const Zustand &vorher)
 {
     letzterVersuch.reset();
+    // The connection file names the new database at once: after a crash the next start opens
+    // it instead of asking again.
+    Voreinstellungen::Speichern();
     // The previous connection is closed here, not left to whoever still holds it.
     if (vorher.db && vorher.db != GlobaleDaten::Datenbank)
         vorher.db->Close();
@@ -109,12 +113,6 @@ void nachWechsel()
     }
     if (GlobaleDaten::VorEin)
         GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
-}
-
-void speichereVerbindung()
-{
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->Speichern();
 }
 
 // A new local file in the save dialog, created and opened. On failure the previous database
@@ -196,6 +194,12 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         Hooks::Message(fehlertext);
         return false;
     }
+    // Taken before the check, which may upgrade the file.
+    const auto sperre = DBSperre::Nimm(pfad);
+    if (!sperre) {
+        DBSperre::MeldeZweiteKopie();
+        return false;
+    }
     bool geprueft = false;
     try {
         geprueft = DBAktualisieren::Versionspruefung(pfad);
@@ -215,6 +219,7 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         Hooks::Message(fehlertext);
         return false;
     }
+    neu->HalteSperre(*sperre);
     GlobaleDaten::Datenbank = neu;
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
@@ -343,6 +348,17 @@ bool Beendet()
     return GlobaleDaten::ForceQuit || Hooks::QuitRequested();
 }
 
+QString DialogOrdner()
+{
+    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
+    if (offen && offen->IsOpen() && !offen->Pfad().isEmpty()) {
+        const QFileInfo datei(offen->Pfad());
+        if (datei.absoluteDir().exists())
+            return datei.absolutePath();
+    }
+    return QString(); // the dialog hook opens the documents folder
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void LokalNeu()
@@ -355,7 +371,7 @@ void LokalNeu()
 
 void LokalOeffnen()
 {
-    const QString pfad = Hooks::OpenFile(QString(), QString(), dateiFilter());
+    const QString pfad = Hooks::OpenFile(QString(), DialogOrdner(), dateiFilter());
     if (pfad.isEmpty())
         return;
     if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen())
@@ -370,7 +386,6 @@ void PostgreSQLNeu()
 {
     if (!neuerServer(merke()))
         return;
-    speichereVerbindung();
     nachWechsel();
     aktualisiere();
 }
@@ -381,10 +396,8 @@ void PostgreSQLOeffnen()
     if (!login())
         return;
     schliesseFenster();
-    if (oeffneServer(vorher)) {
-        speichereVerbindung();
+    if (oeffneServer(vorher))
         nachWechsel();
-    }
     aktualisiere();
 }
 
@@ -406,7 +419,7 @@ bool WaehleOeffnen(bool server)
     if (server) {
         ok = login() && oeffneServer(vorher);
     } else {
-        const QString pfad = Hooks::OpenFile(QString(), QString(), dateiFilter());
+        const QString pfad = Hooks::OpenFile(QString(), DialogOrdner(), dateiFilter());
         ok = !pfad.isEmpty() && oeffneLokal(vorher, pfad, ResNoDBWaehleDB());
     }
     if (ok)

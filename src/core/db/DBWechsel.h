@@ -68,6 +68,10 @@ QString FehlerDBServer(const ServerDaten &d);
 // Whether a quit is under way (forced by a refused database, or requested).
 bool Beendet();
 
+// Where the file dialogs for databases open: the folder of the open local database, else empty,
+// for which the dialog hooks take the user's documents folder.
+QString DialogOrdner();
+
 // --- The four menu commands ----------------------------------------------------------------
 
 void LokalNeu();

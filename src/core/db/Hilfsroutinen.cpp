@@ -1,11 +1,14 @@
 #include "core/db/Hilfsroutinen.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,21 +41,15 @@ const QStringList &furtherTables()
 
 bool istServer()
 {
-    return GlobaleDaten::DatenbankTyp > gb::DBTyp::SQLite;
+    return Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
 }
 
-// One above the largest leading whole number of a text column of Modelle. SQLite's cast takes
-// the leading number of a text and 0 when there is none; PostgreSQL's would fail on such a
-// text, so there the same number is cut out first. numeric keeps numbers of any length.
+// One above the largest leading whole number of a text column of Modelle.
 QString naechsteNummer(const QString &spalte)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    const QString sql = db.IstPostgreSQL()
-        ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
-                         "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
-                         "FROM Modelle")
-        : QStringLiteral("Select max( cast( %1 as integer)) from Modelle");
-    gb::RowSet rs = db.SQLSelect(sql.arg(spalte));
+    gb::RowSet rs
+        = db.SQLSelect(Dialekt::MaxFuehrendeZahl(db, spalte, QStringLiteral("Modelle")));
     const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
     rs.Close();
     bool ok = false;
@@ -73,13 +70,50 @@ QString naechsteNummer(const QString &spalte)
     return ziffern;
 }
 
+// The stored counter of a local file, read and raised inside the write transaction: two
+// copies of the program on one file (one that slipped past the lock file) never hand out the
+// same ID. Returns the new ID, at least mindestens.
+qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
+{
+    const QVariantList schluessel {QStringLiteral("LastUniqueID"), 1};
+    gb::Transaktion tx(db);
+    // The first write takes the file's write lock: until this transaction ends no other
+    // connection can raise the counter, so what the select reads stays true.
+    db.SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = Wert "
+                                 "WHERE Feld = ? AND Nummer = ?"),
+                  schluessel);
+    const QVariant gespeichert = db.SelectWert(
+        QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"),
+        schluessel);
+    qint64 id = mindestens;
+    bool ok = false;
+    const double zahl = gespeichert.toString().toDouble(&ok);
+    if (ok && std::isfinite(zahl) && zahl >= static_cast<double>(id))
+        id = static_cast<qint64>(zahl) + 1;
+    const QString wert = QString::number(id);
+    if (gespeichert.isValid()) {
+        db.SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? "
+                                     "WHERE Feld = ? AND Nummer = ?"),
+                      {wert, schluessel.at(0), schluessel.at(1)});
+    } else {
+        db.InsertRecord(QStringLiteral("Voreinstellung"),
+                        {{QStringLiteral("Feld"), schluessel.at(0)},
+                         {QStringLiteral("Nummer"), schluessel.at(1)},
+                         {QStringLiteral("Wert"), wert}});
+    }
+    if (!tx.Commit())
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->VergissFeld(QStringLiteral("LastUniqueID"));
+    return id;
+}
+
 } // namespace
 
 void ErzeugeIDSequenz(gb::Datenbank &db)
 {
-    if (db.IstPostgreSQL())
-        db.SQLExecute(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS gb_unique_id MINVALUE 0 "
-                                     "MAXVALUE 9223372036854775807 START 0"));
+    if (Dialekt::HatSequenzen(db.Typ()))
+        db.SQLExecute(Dialekt::ErzeugeSequenz(QStringLiteral("gb_unique_id")));
 }
 
 qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
@@ -140,20 +174,40 @@ void LadeUniqueID(bool alleTabellen)
 
 void SpeichereUniqueID()
 {
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->SetLastUniqueID(static_cast<double>(GlobaleDaten::LastUniqueID));
+    if (!GlobaleDaten::VorEin)
+        return;
+    double wert = static_cast<double>(GlobaleDaten::LastUniqueID);
+    // What another copy stored, or handed out through the server's mark, is never lowered.
+    wert = std::max(wert, GlobaleDaten::VorEin->GetLastUniqueID());
+    if (istServer() && GlobaleDaten::Datenbank
+        && Dialekt::HatSequenzen(GlobaleDaten::Datenbank->Typ())) {
+        try {
+            wert = std::max(wert, static_cast<double>(HebeServerMarke(
+                                      *GlobaleDaten::Datenbank, GlobaleDaten::LastUniqueID)));
+        } catch (const gb::DBFehler &e) {
+            Debug::SchreibeDebug(e.message());
+        }
+    }
+    GlobaleDaten::VorEin->SetLastUniqueID(wert);
 }
 
 QString GetUniqueID()
+{
+    return GetUniqueID(GlobaleDaten::Datenbank.get());
+}
+
+QString GetUniqueID(gb::Datenbank *db)
 {
     if (istServer()) {
         const qint64 vorher = GlobaleDaten::LastUniqueID;
         try {
             LadeUniqueID(false);
-            gb::Datenbank &db = GlobaleDaten::DB();
-            if (db.IstPostgreSQL()) {
+            gb::Datenbank &offen = GlobaleDaten::DB();
+            if (Dialekt::HatSequenzen(offen.Typ())) {
+                // The sequence alone makes the ID unique: no row is written, so no client
+                // waits on another's open transaction.
                 GlobaleDaten::LastUniqueID =
-                    HebeServerMarke(db, GlobaleDaten::LastUniqueID + 1, true);
+                    HebeServerMarke(offen, GlobaleDaten::LastUniqueID + 1, true);
             } else {
                 ++GlobaleDaten::LastUniqueID;
             }
@@ -161,8 +215,11 @@ QString GetUniqueID()
             GlobaleDaten::LastUniqueID = vorher;
             throw;
         }
-        SpeichereUniqueID();
+    } else if (db && db == GlobaleDaten::Datenbank.get() && db->IsOpen()
+               && Dialekt::IstDatei(*db)) {
+        GlobaleDaten::LastUniqueID = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + 1);
     } else {
+        // A database being made on a connection of its own: nobody else uses it yet.
         ++GlobaleDaten::LastUniqueID;
     }
     return QString::number(GlobaleDaten::LastUniqueID);

@@ -13,10 +13,15 @@ class Datenbank;
 // come with HilfsroutinenBasis.
 namespace Hilfsroutinen {
 
-// Issues the next record identifier. On a server database the counter is reloaded and saved
-// around every new ID, under a lock and in a way that never commits the caller's transaction,
-// so that two clients never get the same ID.
+// Issues the next record identifier. On a server database the counter is reloaded around every
+// new ID and the ID taken from the server's shared mark, without waiting on any other client's
+// transaction and without committing the caller's. On the program's local file the stored
+// counter is read and raised inside the write transaction, so that no two copies of the
+// program on one file get the same ID. db is the database the ID is for (default: the
+// program's); on any other local connection (a database being made) the counter in memory
+// alone counts.
 QString GetUniqueID();
+QString GetUniqueID(gb::Datenbank *db);
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();

@@ -1,5 +1,6 @@
 #include "core/db/HilfsroutinenBilder.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -70,7 +71,7 @@ const BildTabelle &pruefe(const QString &tabelle, const QStringList &gruppen, QS
 bool aufServer()
 {
     return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && GlobaleDaten::Datenbank->IstPostgreSQL();
+        && Dialekt::GrosseObjekte(*GlobaleDaten::Datenbank);
 }
 
 QByteArray kodiere(const QImage &bild, const char *format)
@@ -136,29 +137,6 @@ bool jpegVollstaendig(const QByteArray &d)
     }
 }
 
-// A large object's bytes, or empty when the object is gone or empty. The metadata join turns
-// a missing object into no row instead of an error that would abort the transaction.
-QByteArray lieseObjekt(gb::Datenbank &db, qint64 oid)
-{
-    if (oid <= 0)
-        return QByteArray();
-    gb::RowSet rs = db.SQLSelect(
-        QStringLiteral("SELECT lo_get(m.oid) FROM pg_largeobject_metadata m WHERE m.oid = ?"),
-        {oid});
-    const QByteArray daten = rs.AfterLastRow() ? QByteArray() : rs.Value(0).toByteArray();
-    rs.Close();
-    return daten;
-}
-
-qint64 neuesObjekt(gb::Datenbank &db, const QByteArray &daten)
-{
-    const qint64 oid
-        = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, ?)"), {daten}).toLongLong();
-    if (oid <= 0)
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
-    return oid;
-}
-
 // Unlinks the objects the group's columns of the row name now (an object already gone is
 // skipped). One statement, so the old IDs are read where they are dropped.
 void loeseObjekte(gb::Datenbank &db, const BildTabelle &t, const QStringList &gruppen,
@@ -174,11 +152,7 @@ void loeseObjekte(gb::Datenbank &db, const BildTabelle &t, const QStringList &gr
     QVariantList params;
     for (int i = 0; i < spalten.size(); ++i)
         params << id;
-    db.SQLSelect(QStringLiteral("SELECT lo_unlink(m.oid) FROM pg_largeobject_metadata m "
-                                "WHERE m.oid IN (%1)")
-                     .arg(spalten.join(QStringLiteral(" UNION "))),
-                 params)
-        .Close();
+    Dialekt::LoescheObjekte(db, spalten.join(QStringLiteral(" UNION ")), params);
 }
 
 struct Herkunft
@@ -196,7 +170,7 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
                   const QImage &bild, const Herkunft *herkunft)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    const bool pg = db.IstPostgreSQL();
+    const bool pg = Dialekt::GrosseObjekte(db);
     const QByteArray jpeg = kodiere(bild, "JPEG");
     const QByteArray png = pg ? jpeg : kodiere(bild, "PNG");
     if (jpeg.isEmpty() || png.isEmpty())
@@ -236,7 +210,7 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
         // New objects for the new picture: a reused object would keep the tail of a longer
         // old picture. The old ones go in the same transaction.
         loeseObjekte(db, t, {gruppe}, id);
-        params << neuesObjekt(db, jpeg) << neuesObjekt(db, jpeg);
+        params << Dialekt::NeuesObjekt(db, jpeg) << Dialekt::NeuesObjekt(db, jpeg);
     } else {
         params << png << jpeg;
     }
@@ -381,7 +355,7 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte)
 {
     if (aufServer())
-        return lieseObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
+        return Dialekt::LiesObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
     return rs.Blob(spalte);
 }
 
@@ -432,7 +406,7 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     QStringList spalten;
     const BildTabelle &t = pruefe(tabelle, gruppen, spalten);
     const bool pfad = t.hatPfad && !pfadBehalten;
-    const bool pg = db.IstPostgreSQL();
+    const bool pg = Dialekt::GrosseObjekte(db);
 
     // Only the IDs are taken from the row set, which may be older than a picture stored since;
     // all of them first, so that the updates never run under an open cursor of the table.

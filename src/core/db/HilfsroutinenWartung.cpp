@@ -1,6 +1,7 @@
 #include "core/db/HilfsroutinenWartung.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "framework/Datenbank.h"
@@ -24,6 +25,8 @@ const QStringList reindexTabellen = {
     QStringLiteral("ListenAusgabe"),  QStringLiteral("Modelle"),     QStringLiteral("Vorgabewerte"),
     QStringLiteral("Voreinstellung"), QStringLiteral("Zugbildung"),
 };
+
+QString journalGefunden; // the file beside which LoescheJournalDatei met a journal
 
 gb::Datenbank &offen(gb::Datenbank *db)
 {
@@ -97,16 +100,14 @@ void ReIndex(gb::Datenbank *dbp, const QString &tabelle)
     }
     if (name.isEmpty())
         throw gb::DBFehler(-1, QStringLiteral("REINDEX: unbekannte Tabelle %1").arg(tabelle));
-    db.SQLExecute(
-        (db.IstPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX "))
-        + name);
+    db.SQLExecute(Dialekt::ReIndex(db, name));
     Debug::DBErrorDebug(&db);
 }
 
 void DBIntegrity(gb::Datenbank *dbp)
 {
     gb::Datenbank &db = offen(dbp);
-    if (db.IstPostgreSQL())
+    if (!Dialekt::IstDatei(db))
         return;
     QStringList probleme;
     gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA integrity_check"));
@@ -153,6 +154,7 @@ void LoescheJournalDatei()
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()
         || !QFileInfo::exists(pfad + QStringLiteral("-journal")))
         return;
+    journalGefunden = QFileInfo(pfad).absoluteFilePath();
     // The open connection has dealt with it already when it read the file.
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
         && GlobaleDaten::Datenbank->Pfad() == pfad)
@@ -164,6 +166,14 @@ void LoescheJournalDatei()
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
     }
+}
+
+bool NimmJournalGefunden(const QString &pfad)
+{
+    const bool gefunden
+        = !journalGefunden.isEmpty() && journalGefunden == QFileInfo(pfad).absoluteFilePath();
+    journalGefunden.clear();
+    return gefunden;
 }
 
 QString ResReorgFortschritt()

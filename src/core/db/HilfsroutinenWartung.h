@@ -31,6 +31,9 @@ bool FeldVorhanden(gb::Datenbank *db, const QString &feldDeutsch);
 // of a transaction that a crash interrupted. Opening and reading the database rolls such a
 // journal back; a journal that stays belongs to a transaction still running elsewhere.
 void LoescheJournalDatei();
+// Whether LoescheJournalDatei met a journal beside that file since the last ask: the sign of
+// a run that ended in the middle of a write. Asking forgets it.
+bool NimmJournalGefunden(const QString &pfad);
 
 QString ResReorgFortschritt();
 QString ResDBIntegraty();

@@ -1,6 +1,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinstellungenWerte.h"
 #include "framework/Datenbank.h"
@@ -36,7 +37,7 @@ QString schluessel(const QString &feld, qint64 nummer)
 void schreibeZeile(gb::Datenbank &db, const QString &feld, qint64 nummer, const QString &wert)
 {
     const QVariantList key {feld, nummer};
-    if (db.IstPostgreSQL()) {
+    if (Dialekt::ErsetzeDurchLoeschen(db)) {
         db.SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"),
                       key);
     } else {
@@ -148,8 +149,7 @@ bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const Q
     const int tiefeVorher = db->TransaktionsTiefe();
     bool ok = false;
     try {
-        DBInterface::DBTransactionBegin(db);
-        if (db->TransaktionsTiefe() != tiefeVorher + 1) {
+        if (!DBInterface::DBTransactionBegin(db)) {
             // Without a bracket a PostgreSQL delete could not be undone: write nothing.
             Debug::DBErrorDebug(db);
             return false;
@@ -192,6 +192,11 @@ void Voreinstellungen::ResetPuffer()
     VorEinPuffer.clear();
     m_offeneSchluessel.clear();
     m_offeneDB = nullptr;
+}
+
+void Voreinstellungen::VergissFeld(const QString &feld, qint64 nummer)
+{
+    VorEinPuffer.remove(schluessel(feld, nummer));
 }
 
 bool Voreinstellungen::PufferLese(const QString &feld, qint64 nummer, QString &wert) const

@@ -1,6 +1,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -153,6 +154,12 @@ void Voreinstellungen::OeffneDBLokal()
     if (!pfad.isEmpty()) {
         Hilfsroutinen::LoescheJournalDatei();
         if (QFileInfo(pfad).isFile()) {
+            // Taken before the check, which may upgrade the file.
+            const auto sperre = DBSperre::Nimm(pfad);
+            if (!sperre) {
+                DBSperre::MeldeZweiteKopie();
+                return;
+            }
             bool geprueft = false;
             try {
                 geprueft = DBAktualisieren::Versionspruefung(pfad);
@@ -168,6 +175,7 @@ void Voreinstellungen::OeffneDBLokal()
             if (geprueft) {
                 try {
                     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+                    db->HalteSperre(*sperre);
                     GlobaleDaten::Datenbank = db;
                     GlobaleDaten::DatenbankPfad
                         = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());

@@ -3,6 +3,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/FileTypes.h"
@@ -118,20 +119,15 @@ QVector<DBSchema::Spalte> Kopie::plan(const DBSchema::Tabelle &t)
 // On a server the large objects of the rows go with them.
 void Kopie::leere(const DBSchema::Tabelle &t)
 {
-    if (m_ziel.IstPostgreSQL()) {
+    if (Dialekt::GrosseObjekte(m_ziel)) {
         const QSet<QString> vorhanden = spaltenVon(m_ziel, t.name);
         QStringList bilder;
         for (const DBSchema::Spalte &s : t.spalten) {
             if (s.typ == BlobTyp && vorhanden.contains(s.name.toLower()))
                 bilder << QStringLiteral("SELECT %1 FROM %2").arg(s.name, t.name);
         }
-        if (!bilder.isEmpty()) {
-            m_ziel
-                .SQLSelect(QStringLiteral("SELECT lo_unlink(m.oid) FROM pg_largeobject_metadata m "
-                                          "WHERE m.oid IN (%1)")
-                               .arg(bilder.join(QStringLiteral(" UNION "))))
-                .Close();
-        }
+        if (!bilder.isEmpty())
+            Dialekt::LoescheObjekte(m_ziel, bilder.join(QStringLiteral(" UNION ")));
     }
     m_ziel.SQLExecute(QStringLiteral("DELETE FROM ") + t.name);
 }
@@ -160,24 +156,19 @@ QByteArray Kopie::liesBild(const gb::RowSet &rs, const QString &spalte, bool &vo
     if (rs.IsNull(spalte))
         return QByteArray();
     QByteArray daten;
-    if (m_quelle.IstPostgreSQL()) {
+    if (Dialekt::GrosseObjekte(m_quelle)) {
         const qint64 oid = rs.Integer(spalte);
         if (oid <= 0)
             return QByteArray();
-        // The metadata join turns an object that is gone into no row instead of an error.
-        gb::RowSet lo = m_quelle.SQLSelect(
-            QStringLiteral("SELECT lo_get(m.oid) FROM pg_largeobject_metadata m WHERE m.oid = ?"),
-            {oid});
-        if (lo.AfterLastRow()) {
-            lo.Close();
+        bool gefunden = false;
+        daten = Dialekt::LiesObjekt(m_quelle, oid, &gefunden);
+        if (!gefunden) {
             ++m_ergebnis.fehlendeBilder;
             Debug::SchreibeDebug(QStringLiteral("Bild fehlt auf dem Server: %1 %2 (%3)")
                                      .arg(spalte, rs.Text(QStringLiteral("ID")))
                                      .arg(oid));
             return QByteArray();
         }
-        daten = lo.Value(0).toByteArray();
-        lo.Close();
     } else {
         daten = rs.Blob(spalte);
     }
@@ -191,17 +182,10 @@ QByteArray Kopie::liesBild(const gb::RowSet &rs, const QString &spalte, bool &vo
 QVariant Kopie::schreibeBild(const QByteArray &daten)
 {
     ++m_ergebnis.bilder;
-    if (!m_ziel.IstPostgreSQL())
+    if (!Dialekt::GrosseObjekte(m_ziel))
         return daten;
     // A new object for every picture: an object ID means nothing in another database.
-    const qint64 oid
-        = m_ziel.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, ?)"), {daten}).toLongLong();
-    if (oid <= 0)
-        throw gb::DBFehler(m_ziel.ErrorCode(),
-                           m_ziel.ErrorMessage().isEmpty()
-                               ? QStringLiteral("No large object was created")
-                               : m_ziel.ErrorMessage());
-    return oid;
+    return Dialekt::NeuesObjekt(m_ziel, daten);
 }
 
 QVariant Kopie::wert(const gb::RowSet &rs, const DBSchema::Spalte &s)
@@ -213,7 +197,7 @@ QVariant Kopie::wert(const gb::RowSet &rs, const DBSchema::Spalte &s)
         bool vorhanden = false;
         const QByteArray daten = liesBild(rs, s.name, vorhanden);
         if (!vorhanden)
-            return m_ziel.IstPostgreSQL() ? nullWert<qint64>() : nullWert<QByteArray>();
+            return Dialekt::GrosseObjekte(m_ziel) ? nullWert<qint64>() : nullWert<QByteArray>();
         return schreibeBild(daten);
     }
     if (typ == QLatin1String("Integer") || typ == QLatin1String("SmallInt"))
@@ -357,7 +341,7 @@ Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLe
             throw gb::DBFehler(ziel.ErrorCode(), ziel.ErrorMessage());
         e.ok = true;
         // Other clients of the server must never be handed an ID that a copied row holds.
-        if (ziel.IstPostgreSQL() && kopie.GroessteID() > 0) {
+        if (Dialekt::HatSequenzen(ziel.Typ()) && kopie.GroessteID() > 0) {
             try {
                 Hilfsroutinen::HebeServerMarke(ziel, kopie.GroessteID());
             } catch (const gb::DBFehler &f) {
@@ -401,7 +385,8 @@ bool KopiereDBServer()
         }
         if (!lokal) {
             Hooks::Message(ResLokaleDBWaehlen());
-            const QString pfad = Hooks::OpenFile(QString(), QString(), dateiFilter());
+            const QString pfad
+                = Hooks::OpenFile(QString(), DBWechsel::DialogOrdner(), dateiFilter());
             if (!pfad.isEmpty())
                 lokal = oeffneGeprueft(pfad);
             if (DBWechsel::Beendet())

@@ -1,5 +1,6 @@
 #include "core/mainlist/ModellListe.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -170,14 +171,17 @@ bool istAscii(QByteArrayView b)
 }
 
 // A result column's cell text into a buffer that keeps its capacity from row to row: most
-// cells are ASCII text and need neither a QVariant nor an allocation. Anything else is read
-// as before, through the value.
+// cells are ASCII text and need neither a QVariant nor an allocation. What the database
+// library does not give this way is read through the value.
 void leseText(const gb::RowSet &rs, int index, QString &ziel)
 {
     const gb::RohWert w = rs.Roh(index);
-    if (w.typ == gb::RohWert::Typ::Text && istAscii(w.bytes)) {
+    if (w.typ == gb::RohWert::Typ::Text) {
         ziel.resize(0);
-        ziel.append(QLatin1StringView(w.bytes.data(), w.bytes.size()));
+        if (istAscii(w.bytes))
+            ziel.append(QLatin1StringView(w.bytes.data(), w.bytes.size()));
+        else
+            ziel.append(QString::fromUtf8(w.bytes));
     } else if (w.typ == gb::RohWert::Typ::Null) {
         ziel.resize(0);
     } else {
@@ -315,7 +319,7 @@ Darstellung LeseDarstellung()
 }
 
 Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend)
+                      bool aufsteigend, const std::function<void()> &abfrageLaeuft)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle"));
     Tabelle t(titelNamen);
@@ -332,6 +336,8 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     const FreiText freiText(filter.filter, filter.filterArt);
 
     gb::RowSet rs = DBInterface::DBSelModelle(AbfrageFilter(titelNamen, filter));
+    if (abfrageLaeuft)
+        abfrageLaeuft();
 
     std::vector<Leser> leser(static_cast<std::size_t>(n));
     std::vector<int> bildSpalten;
@@ -474,7 +480,7 @@ Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
     Anzeige a;
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
-        if (GlobaleDaten::DatenbankTyp == gb::DBTyp::SQLite)
+        if (!Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
             a.text
                 = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
                                            QString::number(tabelle.AbfrageAnzahl()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/mainlist/ModellListeFilter.h"
 #include "core/mainlist/ModellListeSpalten.h"
 #include "core/mainlist/ModellListeTabelle.h"
@@ -27,9 +29,12 @@ constexpr int MaxBilder = 100;
 
 // Builds the list of the models that pass the filter, sorted by column sortSpalte (-1: the
 // order of the query). Writes the trace lines "Modelle" and "Modelle Ende". A database error
-// is thrown as gb::DBFehler; the caller keeps its previous list then.
+// is thrown as gb::DBFehler. abfrageLaeuft, when given, runs once the database has taken the
+// query, before the first row is read: there the caller may let its previous list go, so that
+// two lists are never held at once. A refused query keeps the previous list; an error while
+// the rows are read comes after abfrageLaeuft.
 Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend);
+                      bool aufsteigend, const std::function<void()> &abfrageLaeuft = {});
 
 // How the list is drawn, from the settings.
 Darstellung LeseDarstellung();

@@ -1,6 +1,7 @@
 #include "core/mainlist/ModelleAktionenIntern.h"
 
 #include "core/db/DBSchema.h"
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
@@ -117,7 +118,7 @@ bool Zeile::BildKopieren(const QString &spalte)
     if (!roh.isValid() || roh.isNull())
         return false;
     gb::Datenbank &db = GlobaleDaten::DB();
-    if (!db.IstPostgreSQL()) {
+    if (!Dialekt::GrosseObjekte(db)) {
         // The bytes as stored, whether or not they decode: the copy is the source's twin.
         const QByteArray daten = roh.toByteArray();
         if (daten.isEmpty())
@@ -128,13 +129,9 @@ bool Zeile::BildKopieren(const QString &spalte)
     const qint64 oid = roh.toLongLong();
     if (oid <= 0)
         return false;
-    // A new object with the same content, made on the server; the metadata join turns an
-    // object that is gone into no row instead of an error that would abort the transaction.
-    const QVariant neu = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, lo_get(m.oid)) "
-                                                      "FROM pg_largeobject_metadata m "
-                                                      "WHERE m.oid = ?"),
-                                       {oid});
-    if (!neu.isValid() || neu.isNull())
+    // A new object with the same content; an object that is gone copies nothing.
+    const QVariant neu = Dialekt::KopiereObjekt(db, oid);
+    if (!neu.isValid())
         return false;
     Setze(spalte, neu.toLongLong());
     return true;

@@ -1,4 +1,5 @@
 #include "core/mainlist/ModelleAktionen.h"
+#include "core/db/Dialekt.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 
 #include "core/db/DBInterface.h"
@@ -165,7 +166,7 @@ void KopiereZug(const QString &quellModell, const QString &neuesModell)
 
 void KopiereDoku(const QString &quellModell, const QString &neuesModell)
 {
-    const bool server = GlobaleDaten::DB().IstPostgreSQL();
+    const bool server = Dialekt::GrosseObjekte(GlobaleDaten::DB());
     bool bild = false;
     // Only a picture document takes a picture along; the others are copied without one.
     kopiere(

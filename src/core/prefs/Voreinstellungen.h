@@ -39,6 +39,8 @@ public:
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert);
     bool SpeichereFeld(const QString &feld, const QString &wert);
     void ResetPuffer();
+    // Drops one key from the cache, for a row that was written without the store.
+    void VergissFeld(const QString &feld, qint64 nummer = 1);
 
     // The connection file and opening the database at start-up (VoreinstellungenDB.cpp).
     // OeffnePrefDatei reads the file into the connection fields (the password from the
@@ -47,7 +49,7 @@ public:
     // under way. Speichern writes the fields into the file and the password into the store.
     void OeffnePrefDatei();
     void OeffneDB();
-    void Speichern();
+    static void Speichern();
     // The connection file's full path; empty while no preference folder is set.
     static QString PrefDateiPfad();
 

@@ -160,6 +160,8 @@ app::~app()
     HauptMenue::SetzeDispatch(nullptr);
     HauptMenue::Freigeben();
     Hooks::SetQuit(nullptr);
+    if (m_vorEin && GlobaleDaten::VorEin == m_vorEin.get())
+        GlobaleDaten::VorEin = nullptr;
     if (instanz == this)
         instanz = nullptr;
 }
@@ -183,8 +185,8 @@ int app::Ausfuehren()
         m_inExec = false;
     }
     Beende();
-    delete GlobaleDaten::VorEin;
     GlobaleDaten::VorEin = nullptr;
+    m_vorEin.reset();
     return 0;
 }
 
@@ -223,8 +225,11 @@ void app::Initialise()
     GlobaleDaten::DokuAvailable = Hilfsroutinen::GetDokuAvailable();
     // The twelve named colours are constants of GlobaleDaten, set before the first event.
 
-    auto *vorEin = new Voreinstellungen(true);
-    GlobaleDaten::VorEin = vorEin;
+    // Published only once the constructor has opened the database, as the services reached
+    // from the opening expect.
+    GlobaleDaten::VorEin = nullptr;
+    m_vorEin = std::make_unique<Voreinstellungen>(true);
+    GlobaleDaten::VorEin = m_vorEin.get();
     if (beendet())
         return;
     if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()) {

@@ -7,8 +7,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class MenuItem;
+class Voreinstellungen;
 class QWidget;
 
 // The application object: start-up, the application's menu commands, the menu-enabling
@@ -136,6 +138,8 @@ private:
     QHash<QString, Handlerfn> m_handler;
     QStringList m_reihenfolge;
     bool m_inExec = false;
+    // The open settings object; GlobaleDaten::VorEin points to it while it lives.
+    std::unique_ptr<Voreinstellungen> m_vorEin;
 };
 
 namespace App {

@@ -1,5 +1,6 @@
 #include "gui/base/Menue.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -139,7 +140,7 @@ void SetGlobalItems()
 
 void DisableServer()
 {
-    const bool lokal = GlobaleDaten::DatenbankTyp <= 3;
+    const bool lokal = !Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
     setze(QStringLiteral("AblageDatensicherung"), lokal);
     setze(QStringLiteral("ImportierenDB"), lokal);
     setze(QStringLiteral("ExportierenDB"), lokal);

@@ -30,10 +30,13 @@ class TabellenQuelle : public ListBoxQuelle
 public:
     explicit TabellenQuelle(std::shared_ptr<ModellListe::Tabelle> t)
         : m_t(std::move(t))
+        , m_zeilen(m_t->ZeilenAnzahl())
     {
     }
 
-    int ZeilenAnzahl() const override { return m_t->ZeilenAnzahl(); }
+    // The count the view was given, also while a build has let the rows go (their cells are
+    // empty then) and until the new table replaces this source.
+    int ZeilenAnzahl() const override { return m_zeilen; }
     QString Text(int zeile, int spalte) const override { return m_t->Text(zeile, spalte); }
     int Ausrichtung(int zeile, int spalte) const override
     {
@@ -75,6 +78,7 @@ public:
 
 private:
     std::shared_ptr<ModellListe::Tabelle> m_t;
+    int m_zeilen;
 };
 
 // The list box as the record actions see it.
@@ -295,11 +299,24 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
         inArbeit->repaint();
     }
     d->letzterFilter = filter;
+    // The previous rows go once the database has taken the query, before the new ones fill:
+    // 100,000 models in 61 columns would otherwise be held twice. The view keeps its rows (then
+    // empty) and its scroll position until the new table replaces them.
+    bool freigegeben = false;
+    const auto freigeben = [this, &freigegeben] {
+        *d->tabelle = ModellListe::Tabelle();
+        d->bildCache.clear();
+        freigegeben = true;
+    };
     auto neu = std::make_shared<ModellListe::Tabelle>();
     try {
         *neu = ModellListe::ErstelleListe(d->spalten.titelNamen, filter, d->sortSpalte,
-                                          d->aufsteigend);
+                                          d->aufsteigend, freigeben);
     } catch (const gb::DBFehler &e) {
+        // A refused query keeps the previous list; one that failed while its rows were read
+        // has let it go, and the view shows no rows rather than empty ones.
+        if (freigegeben && d->teile.liste)
+            d->teile.liste->Leeren();
         if (inArbeit)
             inArbeit->hide();
         Schutz::Unbehandelt(e.message());

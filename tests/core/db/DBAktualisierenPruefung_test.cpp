@@ -217,6 +217,13 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
              schreibe(datei, b.left(b.size() / 2));
          },
          keineDB, false},
+        {"current file cut short",
+         [&] {
+             baue(22);
+             const QByteArray b = lies(datei);
+             schreibe(datei, b.left(b.size() - 4096));
+         },
+         keineDB, false},
         {"damaged pages",
          [&] {
              baue(21);
@@ -249,6 +256,79 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
         EXPECT_EQ(dateien(dir.path()), vorherDateien);
         EXPECT_EQ(QFileInfo(datei).lastModified(), vorherGeaendert);
     }
+}
+
+// Every page is read where a run ended in the middle of a write (a journal beside the file),
+// not on every start: damage in pages that a start does not read passes a clean start and is
+// refused after an unclean end.
+TEST_F(Versionspruefung, EveryPageIsReadAfterAnUncleanEnd)
+{
+    baue(22);
+    {
+        auto db = oeffne();
+        db->SQLExecute(QStringLiteral("CREATE TABLE Eigene (id INTEGER PRIMARY KEY, v TEXT)"));
+        Transaktion tx(*db);
+        for (int i = 0; i < 400; ++i)
+            db->SQLExecute(QStringLiteral("INSERT INTO Eigene (v) VALUES (?)"),
+                           {QString(300, QLatin1Char('a' + i % 26))});
+        ASSERT_TRUE(tx.Commit());
+    }
+    QByteArray b = lies(datei);
+    b.replace(b.size() - 4096, 64, QByteArray(64, '\xa5'));
+    schreibe(datei, b);
+
+    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+
+    TestUmgebung::Zuruecksetzen();
+    schreibe(datei + QStringLiteral("-journal"), QByteArray());
+    const QByteArray vorher = lies(datei);
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(ResKeineDatenbank().replace(
+                  QStringLiteral("^1"), QDir::toNativeSeparators(datei)))});
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(lies(datei), vorher);
+}
+
+// A file of the current schema made before the pictures moved last is rebuilt at its check,
+// once, after a copy of it was made; every row and picture stays.
+TEST_F(Versionspruefung, PicturesMoveLastOnceAtTheCheck)
+{
+    baue(21);
+    {
+        auto db = oeffne();
+        AlteSchemata::SetzeSchema(*db, QStringLiteral("22"));
+    }
+    const QByteArray vorher = lies(datei);
+    qint64 modelle = 0;
+    {
+        auto db = oeffne();
+        ASSERT_TRUE(DBAktualisieren::ListenLayoutFehlt(db.get()));
+        modelle = AlteSchemata::Anzahl(*db, QStringLiteral("Modelle"));
+    }
+
+    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    const QString sicherung = dir.filePath(QStringLiteral("Trains-2405171430.rsd"));
+    EXPECT_EQ(dateien(dir.path()),
+              (QStringList {QStringLiteral("Trains-2405171430.rsd"), QStringLiteral("Trains.rsd")}));
+    EXPECT_EQ(lies(sicherung), vorher);
+    {
+        auto db = oeffne();
+        EXPECT_FALSE(DBAktualisieren::ListenLayoutFehlt(db.get()));
+        EXPECT_EQ(GetDBSchema(db.get()), 22);
+        const QStringList spalten = AlteSchemata::Spalten(*db, QStringLiteral("Modelle"));
+        EXPECT_EQ(spalten.last(), QStringLiteral("bild4jpeg"));
+        EXPECT_EQ(AlteSchemata::Anzahl(*db, QStringLiteral("Modelle")), modelle);
+        EXPECT_EQ(AlteSchemata::Bild(*db, QStringLiteral("Modelle"), QStringLiteral("Bild1PNG"),
+                                     QStringLiteral("100001")),
+                  AlteSchemata::Png(1));
+    }
+
+    TestUmgebung::Zuruecksetzen();
+    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(dateien(dir.path()).size(), 2);
 }
 
 // An upgrade that fails leaves the file as it was, beside the copy made before it began.
@@ -302,6 +382,27 @@ TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
               QStringLiteral("E 94"));
     EXPECT_EQ(GetDBSchema(andere.get()), 21);
     EXPECT_EQ(dateien(dir.path()), QStringList {QStringLiteral("Trains.rsd")});
+}
+
+TEST_F(Versionspruefung, StampThatCannotBeCommittedRefusesTheFile)
+{
+    baue(22);
+    auto andere = oeffne();
+    // A reader in the middle of its result: writing is allowed, committing is not.
+    RowSet leser = andere->SQLSelect(QStringLiteral("SELECT Feld FROM Voreinstellung"));
+    ASSERT_FALSE(leser.AfterLastRow());
+    const QByteArray vorher = lies(datei);
+
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Programm::MitName(ResSchreibGesperrt())});
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    leser.Close();
+    EXPECT_EQ(lies(datei), vorher);
+    EXPECT_EQ(AlteSchemata::Wert(*andere, QStringLiteral("SELECT Wert FROM Voreinstellung "
+                                                         "WHERE Feld = 'Version'")),
+              QStringLiteral("7.2"));
+    andere->Close();
 }
 
 TEST_F(Versionspruefung, NothingRunsOnceAQuitIsUnderWay)

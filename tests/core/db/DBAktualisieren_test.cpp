@@ -10,10 +10,14 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Programm.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -70,6 +74,91 @@ QStringList indexeOhneHistorieE(Datenbank &db, const QString &tabelle)
     i.replaceInStrings(QStringLiteral("ehistoriee"), QStringLiteral("historiee"));
     i.sort();
     return i;
+}
+
+// The picture columns of a table in the schema's order, lower case.
+QStringList bildSpalten(const QString &tabelle)
+{
+    QStringList out;
+    for (const DBSchema::Spalte &s : DBSchema::Tabelle_(tabelle).spalten) {
+        if (DBSchema::IstBild(s))
+            out << s.name.toLower();
+    }
+    return out;
+}
+
+// Every value of every row by its column's name, whatever order the columns are stored in;
+// bytes as their hash, and on a server every large object with its hash. Indexes apart.
+QStringList inhalt(Datenbank &db)
+{
+    QStringList out;
+    QStringList tabellen = db.Tabellen();
+    tabellen.sort();
+    for (const QString &t : std::as_const(tabellen)) {
+        out << t + QStringLiteral(" key ") + QString::number(AlteSchemata::HatSchluessel(db, t));
+        QStringList zeilen;
+        RowSet rs = db.SQLSelect(QStringLiteral("SELECT * FROM ") + t);
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            QStringList werte;
+            for (int i = 0; i < rs.ColumnCount(); ++i) {
+                const QVariant v = rs.Value(i);
+                QString text = v.isNull() ? q("<null>") : v.toString();
+                if (v.typeId() == QMetaType::QByteArray)
+                    text = QString::number(v.toByteArray().size()) + QLatin1Char(':')
+                        + QString::fromLatin1(
+                               QCryptographicHash::hash(v.toByteArray(), QCryptographicHash::Md5)
+                                   .toHex());
+                werte << rs.ColumnName(i).toLower() + QLatin1Char('=') + text;
+            }
+            werte.sort();
+            zeilen << t + QStringLiteral(": ") + werte.join(QLatin1Char('|'));
+        }
+        zeilen.sort();
+        out << zeilen;
+    }
+    if (db.IstPostgreSQL()) {
+        RowSet rs = db.SQLSelect(
+            q("SELECT oid::bigint, md5(lo_get(oid)) FROM pg_largeobject_metadata ORDER BY oid"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            out << q("lo %1 %2").arg(rs.Value(0).toString(), rs.Value(1).toString());
+    }
+    return out;
+}
+
+// Models with four large pictures each (bytes no two alike, long enough for overflow pages),
+// and a column of the user's own behind them.
+void fuelleGrosseBilder(Datenbank &db, int anzahl)
+{
+    Transaktion tx(db);
+    for (int i = 0; i < anzahl; ++i) {
+        QVariantList werte {q("2%1").arg(i, 5, 10, QLatin1Char('0')), q("BR %1").arg(i)};
+        for (int b = 0; b < 4; ++b) {
+            QByteArray bytes(100 * 1024 + i, '\0');
+            for (int k = 0; k < bytes.size(); ++k)
+                bytes[k] = char((k * 31 + i * 7 + b) & 0xff);
+            werte << (db.IstPostgreSQL()
+                          ? db.SelectWert(q("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {bytes})
+                          : QVariant(bytes));
+        }
+        db.SQLExecute(q("INSERT INTO Modelle (ID, Baureihe, Bild1PNG, Bild2JPEG, Bild3PNG, "
+                        "Bild4JPEG) VALUES (?, ?, ?, ?, ?, ?)"),
+                      werte);
+    }
+    // The columns the steps would have added, so that the layout is the current one.
+    const QStringList da = AlteSchemata::Spalten(db, q("Modelle"));
+    for (const DBSchema::Spalte &s : DBSchema::Tabelle_(q("Modelle")).spalten) {
+        if (!da.contains(s.name.toLower()))
+            db.SQLExecute(DBAnlegen::SetDBTyp(db.Typ(), q("ALTER TABLE Modelle ADD COLUMN ")
+                                                            + s.name + QLatin1Char(' ') + s.typ));
+    }
+    db.SQLExecute(q("ALTER TABLE Modelle ADD COLUMN Eigenes VarChar"));
+    db.SQLExecute(q("UPDATE Modelle SET Eigenes = 'eigen ' || ID"));
+    ASSERT_TRUE(tx.Commit());
+}
+
+QStringList dateienBei(const QString &pfad)
+{
+    return QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files, QDir::Name);
 }
 
 // Large objects that no column refers to.
@@ -138,8 +227,16 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
         EXPECT_EQ(indexeOhneHistorieE(db(), t.name), indexeOhneHistorieE(*neu.db, t.name));
         EXPECT_TRUE(AlteSchemata::HatSchluessel(db(), t.name));
     }
-    // The columns added by steps 19 to 21 stand at the end of Modelle.
-    EXPECT_EQ(AlteSchemata::Spalten(db(), q("Modelle")).mid(99),
+    // The columns added by steps 19 to 21 stand at the end of Modelle, on SQLite before the
+    // pictures, which a local file keeps last.
+    QStringList spalten = AlteSchemata::Spalten(db(), q("Modelle"));
+    const QStringList bilder = bildSpalten(q("Modelle"));
+    if (typ() == DBTyp::SQLite) {
+        EXPECT_EQ(spalten.mid(spalten.size() - bilder.size()), bilder);
+    }
+    for (const QString &b : bilder)
+        spalten.removeOne(b);
+    EXPECT_EQ(spalten.mid(spalten.size() - 7),
               (QStringList {q("ladegut"), q("aufschrift"), q("sondermodell"), q("massstab"),
                             q("mindestradius"), q("modellgewicht"), q("sammlungsnummer")}));
 }
@@ -259,7 +356,14 @@ TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
         SCOPED_TRACE(wert);
         TestUmgebung::FrischeDatenbank f(typ());
         f.AlsGlobale();
-        AlteSchemata::Baue(*f.db, 21);
+        if (q(wert) == q("22")) {
+            ASSERT_TRUE(DBAnlegen::DBAnlegen(f.db.get(), typ()));
+        } else {
+            // Pictures before other columns, as files made earlier had them: a newer schema is
+            // not the driver's to rebuild.
+            AlteSchemata::Baue(*f.db, 21);
+            ASSERT_EQ(ListenLayoutFehlt(f.db.get()), typ() == DBTyp::SQLite);
+        }
         AlteSchemata::SetzeSchema(*f.db, q(wert));
         const QStringList vorher = Abbild(*f.db);
         EXPECT_TRUE(AktualisiereDB(f.db.get(), typ()));
@@ -422,6 +526,12 @@ TEST_P(Treiber, Step17OnlyRebuildsABooleanColumn)
     QStringList erwartet = AlteSchemata::ModelleSpalten(true);
     for (QString &n : erwartet)
         n = n.toLower();
+    if (!postgres()) {
+        // The pictures of a local file stand last.
+        static const QRegularExpression bild(q("^bild[1-4](pict|jpeg)$"));
+        std::stable_partition(erwartet.begin(), erwartet.end(),
+                              [](const QString &n) { return !bild.match(n).hasMatch(); });
+    }
     EXPECT_EQ(AlteSchemata::Spalten(*falsch.db, q("Modelle")), erwartet);
     const QStringList indexe = AlteSchemata::Indexe(*falsch.db, q("Modelle"));
     EXPECT_EQ(std::count_if(indexe.begin(), indexe.end(),
@@ -456,6 +566,68 @@ TEST_P(Treiber, AFailedCommitKeepsTheDatabase)
     if (leser)
         leser->Rollback();
     EXPECT_EQ(Abbild(db()), vorher);
+}
+
+// A database of the current schema whose pictures stand before other columns, as every file
+// had them before: a local file is rebuilt once with its pictures last and the list's covering
+// index, and keeps every row, value and picture; a server's pictures are object IDs, so there
+// nothing changes.
+TEST_P(Treiber, PicturesMoveLastOnceAndEveryRowAndPictureStays)
+{
+    baue(21);
+    AlteSchemata::SetzeSchema(db(), q("22"));
+    fuelleGrosseBilder(db(), 12);
+    ASSERT_EQ(ListenLayoutFehlt(&db()), !postgres());
+    const QStringList vorher = inhalt(db());
+    QStringList indexe = AlteSchemata::Indexe(db(), q("Modelle"));
+    if (!postgres()) {
+        // The main list's covering index is added.
+        indexe << q("modelleliste");
+        indexe.sort();
+    }
+    const QStringList abbild = Abbild(db());
+    const QStringList dateienVorher = postgres() ? QStringList() : dateienBei(fresh->pfad);
+    QByteArray datei;
+    if (!postgres()) {
+        QFile f(fresh->pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        datei = f.readAll();
+    }
+
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        ASSERT_TRUE(AktualisiereDB(&db(), typ()));
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+        EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Schema'")), q("22"));
+        EXPECT_EQ(inhalt(db()), vorher);
+        EXPECT_EQ(AlteSchemata::Indexe(db(), q("Modelle")), indexe);
+        EXPECT_FALSE(ListenLayoutFehlt(&db()));
+        if (postgres()) {
+            EXPECT_EQ(Abbild(db()), abbild);
+            continue;
+        }
+        for (const char *t : {"Dokumente", "Lebenslauf", "Modelle"}) {
+            SCOPED_TRACE(t);
+            const QStringList spalten = AlteSchemata::Spalten(db(), q(t));
+            QStringList bilder = bildSpalten(q(t));
+            bilder.erase(std::remove_if(bilder.begin(), bilder.end(),
+                                        [&](const QString &b) { return !spalten.contains(b); }),
+                         bilder.end());
+            ASSERT_FALSE(bilder.isEmpty());
+            EXPECT_EQ(spalten.mid(spalten.size() - bilder.size()), bilder);
+        }
+        // One copy of the file as it was, made before the first change; none the second time.
+        const QStringList jetzt = dateienBei(fresh->pfad);
+        ASSERT_EQ(jetzt.size(), dateienVorher.size() + 1);
+        for (const QString &n : jetzt) {
+            if (dateienVorher.contains(n))
+                continue;
+            QFile kopie(QFileInfo(fresh->pfad).absoluteDir().filePath(n));
+            ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(kopie.readAll() == datei);
+        }
+    }
 }
 
 INSTANTIATE_BOTH_KINDS(Treiber);
@@ -525,4 +697,25 @@ TEST_F(Sicherung, NoCopyNoUpgrade)
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(lies(datei), original);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {q("Meine Bahn.rsd")});
+}
+
+// A rebuild that fails half-way (two tables rebuilt, the third refused) leaves the file as it
+// was and reports the failure to the caller; the copy made before it stays.
+TEST_F(Sicherung, AFailedRebuildOfThePicturesKeepsTheFile)
+{
+    {
+        auto db = Datenbank::OeffneSQLite(datei, false);
+        AlteSchemata::SetzeSchema(*db, q("22"));
+        db->SQLExecute(q("CREATE TABLE ModelleFolge (X VarChar)"));
+    }
+    const QByteArray original = lies(datei);
+    auto db = Datenbank::OeffneSQLite(datei, false);
+    const QStringList vorher = Abbild(*db);
+    EXPECT_THROW(AktualisiereDB(db.get(), DBTyp::SQLite), DBFehler);
+    EXPECT_EQ(db->TransaktionsTiefe(), 0);
+    EXPECT_EQ(Abbild(*db), vorher);
+    EXPECT_TRUE(ListenLayoutFehlt(db.get()));
+    db->Close();
+    EXPECT_EQ(lies(datei), original);
+    EXPECT_EQ(lies(dir.filePath(q("Meine Bahn-2412010905.rsd"))), original);
 }

@@ -1,3 +1,4 @@
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
 #include "core/db/DBAnlegen.h"
@@ -5,6 +6,7 @@
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
+#include "framework/Hooks.h"
 #include "framework/Programm.h"
 
 #include <QDir>
@@ -173,6 +175,30 @@ TEST_F(DBAnlegenDatei, ReplacesAnExistingFileWithAFilledDatabase)
     auto db = Datenbank::OeffneSQLite(pfad, false);
     EXPECT_EQ(DBSchema::VorhandeneTabellen(db.get()).size(), 13);
     EXPECT_EQ(DBAktualisieren::GetDBSchema(db.get()), 22);
+    EXPECT_TRUE(QFile::permissions(pfad) & QFileDevice::ReadGroup);
+    // Made under another name beside it; neither that nor the lock file is left.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Trains.rsd"});
+}
+
+TEST_F(DBAnlegenDatei, FailedCreationLeavesTheOldFileAsItWas)
+{
+    const QString pfad = dir.filePath("Trains.rsd");
+    {
+        auto alt = Datenbank::OeffneSQLite(pfad, true);
+        ASSERT_TRUE(DBAnlegen::DBAnlegen(alt.get(), DBTyp::SQLite));
+        alt->InsertRecord("Modelle", {{"ID", "M1"}});
+    }
+    const QByteArray vorher = Dateien::lies(pfad);
+    const QFileDevice::Permissions rechte = QFile::permissions(pfad);
+    GlobaleDaten::DatenbankPfad = QStringLiteral("/vorher.rsd");
+    // A quit under way (a locked database) ends the creation after its tables were made.
+    Hooks::RequestQuit();
+
+    EXPECT_FALSE(DBAnlegen::DBAnlegen(pfad, DBTyp::SQLite));
+    EXPECT_EQ(Dateien::lies(pfad), vorher);
+    EXPECT_EQ(QFile::permissions(pfad), rechte);
+    EXPECT_EQ(GlobaleDaten::DatenbankPfad, QStringLiteral("/vorher.rsd"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Trains.rsd"});
 }
 
 TEST_F(DBAnlegenDatei, TheOpenDatabaseFileCannotBeTheNewOne)

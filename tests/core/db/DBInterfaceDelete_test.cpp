@@ -336,7 +336,7 @@ TEST_P(DBDeleteServerTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
     const qint64 oid = rs.Integer(s("Bild1PNG"));
     rs.Close();
     db().SelectWert(s("select lo_unlink(?)"), {oid});
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelModellID(m);
     EXPECT_TRUE(DBInterface::DBTransactionCommit());
     EXPECT_EQ(GrosseObjekte(), 0);
@@ -351,7 +351,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     const QString e = F.Ersatzteil(h);
     const int objekte = pg() ? GrosseObjekte() : 0;
 
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);
@@ -373,7 +373,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
         EXPECT_EQ(GrosseObjekte(), objekte);
     }
 
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
 
 #include <functional>
 
@@ -276,6 +277,49 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
     EXPECT_TRUE(ModellListenSpalten(s("Notiz")).isEmpty());
 }
 
+// A local file's rows hold the pictures: a list without a picture column is read from the
+// covering index alone, whatever columns it shows, also when a filter no other index serves
+// narrows it.
+// A server's rows hold object IDs, not pictures: local files only.
+class DBModellListeLokalTest : public DBModellListeTest
+{
+};
+
+TEST_P(DBModellListeLokalTest, ALocalListWithoutPicturesReadsOnlyTheCoveringIndex)
+{
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+    QStringList index;
+    for (const DBSchema::Index &i : DBSchema::Indexe(t, GetParam())) {
+        if (i.nurLokal)
+            index = i.spalten;
+    }
+    ASSERT_FALSE(index.isEmpty());
+    QStringList titel;
+    for (const QString &u : ModellListenUeberschriften()) {
+        bool bild = false;
+        for (const QString &spalte : ModellListenSpalten(u)) {
+            const DBSchema::Spalte *sp = t.FindeSpalte(spalte);
+            ASSERT_TRUE(sp) << spalte.toStdString();
+            bild = bild || DBSchema::IstBild(*sp);
+        }
+        if (!bild)
+            titel << u;
+    }
+    ModellListenFilter f;
+    f.titelNamen = titel;
+    f.erweitert = true;
+    f.baureihe = s("BR");
+    f.kaufDatumVon = QDate(2001, 1, 1);
+    QVariantList params;
+    const QString sql = ModellListenSQL(f, params);
+    QStringList plan;
+    gb::RowSet rs = db().SQLSelect(s("EXPLAIN QUERY PLAN ") + sql, params);
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        plan << rs.Text(s("detail"));
+    EXPECT_EQ(plan.join(QLatin1Char(';')).count(s("COVERING INDEX ModelleListe")), 1)
+        << plan.join(QLatin1Char(';')).toStdString();
+}
+
 TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
 {
     gb::RowSet rs = DBSelModelle();
@@ -284,3 +328,4 @@ TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
 }
 
 INSTANTIATE_BOTH_KINDS(DBModellListeTest);
+INSTANTIATE_KIND(DBModellListeLokalTest, 3);

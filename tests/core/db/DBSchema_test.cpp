@@ -52,14 +52,17 @@ TEST(DBSchemaBeschreibung, ThirteenTablesWithTheirColumnsAndIndexes)
         "Historie",       "Kategorien",    "Lebenslauf",  "ListenAusgabe", "Modelle",
         "Voreinstellung", "Vorgabewerte",  "Zugbildung"};
     const QList<int> spalten {11, 3, 11, 9, 4, 9, 7, 17, 9, 106, 3, 17, 7};
-    const QList<int> indexe {3, 3, 6, 2, 2, 5, 8, 6, 3, 7, 1, 4, 4};
+    // Modelle's eighth index, the main list's covering index, is a local file's only.
+    const QList<int> indexe {3, 3, 6, 2, 2, 5, 8, 6, 3, 8, 1, 4, 4};
     int alleIndexe = 0;
+    int serverIndexe = 0;
     for (int i = 0; i < tabellen.size(); ++i) {
         SCOPED_TRACE(reihenfolge[i].toStdString());
         EXPECT_EQ(tabellen[i].name, reihenfolge[i]);
         EXPECT_EQ(tabellen[i].spalten.size(), spalten[i]);
         EXPECT_EQ(tabellen[i].indexe.size(), indexe[i]);
         alleIndexe += int(tabellen[i].indexe.size());
+        serverIndexe += int(DBSchema::Indexe(tabellen[i], DBTyp::PostgreSQL).size());
         // Every table but the settings is keyed on its first column ID.
         if (tabellen[i].name == QLatin1String("Voreinstellung")) {
             EXPECT_EQ(tabellen[i].schluessel, QStringLiteral("Feld, Nummer"));
@@ -73,7 +76,8 @@ TEST(DBSchemaBeschreibung, ThirteenTablesWithTheirColumnsAndIndexes)
             namen.insert(s.name.toLower());
         EXPECT_EQ(namen.size(), tabellen[i].spalten.size());
     }
-    EXPECT_EQ(alleIndexe, 54);
+    EXPECT_EQ(alleIndexe, 55);
+    EXPECT_EQ(serverIndexe, 54);
 
     // Modelle: spot checks of order and type, and the count of each type.
     const DBSchema::Tabelle *m = DBSchema::FindeTabelle(QStringLiteral("modelle"));
@@ -157,7 +161,7 @@ TEST(DBSchemaBeschreibung, StatementTextsOfBothKinds)
 
     const QStringList lokal = DBSchema::ErstellungsAnweisungen(3);
     const QStringList server = DBSchema::ErstellungsAnweisungen(5);
-    EXPECT_EQ(lokal.size(), 67);
+    EXPECT_EQ(lokal.size(), 68);
     EXPECT_EQ(server.size(), 80);
     EXPECT_EQ(lokal.filter(QStringLiteral("ALTER TABLE")).size(), 0);
     EXPECT_EQ(server.filter(QStringLiteral("ALTER TABLE")).size(), 13);
@@ -202,12 +206,25 @@ TEST_P(DBSchemaTest, CreatesAllTablesColumnsKeysAndIndexes)
     for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
         SCOPED_TRACE(t.name.toStdString());
         const auto spalten = db().Spalten(t.name);
+        const QVector<DBSchema::Spalte> folge = DBSchema::GespeicherteFolge(t, GetParam());
         ASSERT_EQ(spalten.size(), t.spalten.size());
+        ASSERT_EQ(folge.size(), t.spalten.size());
         for (int i = 0; i < spalten.size(); ++i)
-            EXPECT_EQ(spalten[i].first.toLower(), t.spalten[i].name.toLower());
+            EXPECT_EQ(spalten[i].first.toLower(), folge[i].name.toLower());
+        // A local file keeps the pictures behind every other column; a server keeps the
+        // schema's order (its picture columns hold object IDs).
+        bool bildGesehen = false;
+        for (int i = 0; i < folge.size(); ++i) {
+            if (GetParam() == DBTyp::PostgreSQL)
+                EXPECT_EQ(folge[i].name, t.spalten[i].name);
+            else if (DBSchema::IstBild(folge[i]))
+                bildGesehen = true;
+            else
+                EXPECT_FALSE(bildGesehen) << folge[i].name.toStdString();
+        }
 
         QStringList erwartet;
-        for (const DBSchema::Index &i : t.indexe)
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, GetParam()))
             erwartet << i.name.toLower();
         erwartet.sort();
         EXPECT_EQ(indexeVon(db(), t.name), erwartet);

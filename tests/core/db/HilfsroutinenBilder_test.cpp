@@ -194,7 +194,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
     const QString m = fabrik->Modell();
     ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(16, 16), s("/eins.png")));
 
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     ASSERT_TRUE(Speichere(m, s("Bild2"), Verlauf(17, 17), s("/zwei.png")));
     gb::RowSet rs = Modell(m);
     Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild1"), false);

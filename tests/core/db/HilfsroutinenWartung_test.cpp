@@ -209,6 +209,18 @@ TEST_F(HeissesJournal, LoescheJournalDateiLetsSQLiteRollBack)
     EXPECT_EQ(AlteSchemata::Wert(*db, q("PRAGMA integrity_check")), q("ok"));
 }
 
+// The journal is gone once SQLite rolled it back, so the check that follows learns from here
+// that the run before ended in the middle of a write.
+TEST_F(HeissesJournal, TheJournalFoundIsRememberedForTheCheck)
+{
+    GlobaleDaten::DatenbankPfad = datei;
+    Hilfsroutinen::LoescheJournalDatei();
+    EXPECT_FALSE(QFile::exists(datei + q("-journal")));
+    EXPECT_TRUE(Hilfsroutinen::NimmJournalGefunden(datei));
+    EXPECT_FALSE(Hilfsroutinen::NimmJournalGefunden(datei));
+    EXPECT_FALSE(Hilfsroutinen::NimmJournalGefunden(dir.filePath(q("andere.rsd"))));
+}
+
 TEST_F(HeissesJournal, TheVersionCheckRecoversBeforeItUpgrades)
 {
     EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));

@@ -17,6 +17,9 @@ void legeTabellenAn(gb::Datenbank &db)
                           "Lebenslauf", "Modelle", "Zugbildung", "Dokumente", "ListenAusgabe",
                           "Vorgabewerte"})
         db.SQLExecute(QStringLiteral("CREATE TABLE %1 (ID VARCHAR(40))").arg(QLatin1String(t)));
+    // Where a local file keeps its stored counter.
+    db.SQLExecute(QStringLiteral("CREATE TABLE Voreinstellung (Feld VARCHAR(255), "
+                                 "Nummer INTEGER, Wert VARCHAR(255))"));
 }
 
 class UniqueIDTest : public ::testing::TestWithParam<int>

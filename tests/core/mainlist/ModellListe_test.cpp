@@ -309,3 +309,21 @@ TEST_P(ModellListeBauTest, TraceLinesAndDisplaySettings)
 }
 
 INSTANTIATE_BOTH_KINDS(ModellListeBauTest);
+
+// The caller's previous list may go once the query is taken, before any row is read; a query
+// the database refuses never gets there.
+TEST_P(ModellListeBauTest, TheCallerHearsOfTheQueryBeforeTheRowsAreRead)
+{
+    F().Modell({{s("Baureihe"), s("BR 01")}});
+    F().Modell({{s("Baureihe"), s("BR 03")}});
+    const QStringList titel = liste("Baureihe");
+    int gerufen = 0;
+    const Tabelle t = ErstelleListe(titel, {}, 0, true, [&] { ++gerufen; });
+    EXPECT_EQ(gerufen, 1);
+    EXPECT_EQ(t.ZeilenAnzahl(), 2);
+
+    gerufen = 0;
+    db().SQLExecute(s("ALTER TABLE Modelle RENAME TO Weg"));
+    EXPECT_THROW(ErstelleListe(titel, {}, 0, true, [&] { ++gerufen; }), gb::DBFehler);
+    EXPECT_EQ(gerufen, 0);
+}

@@ -198,7 +198,7 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
         QString w;
         ASSERT_TRUE(vor->LadeFeld(feld, w));
 
-        DBInterface::DBTransactionBegin();
+        EXPECT_TRUE(DBInterface::DBTransactionBegin());
         ASSERT_TRUE(vor->SpeichereFeld(feld, QStringLiteral("neu")));
         EXPECT_EQ(db().TransaktionsTiefe(), 1) << "the write must not end the caller's bracket";
         ASSERT_TRUE(vor->LadeFeld(feld, w));
@@ -226,11 +226,11 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
 
 TEST_P(VoreinstellungenStore, RollbackOfTheCallerAlsoForgetsNewKeysAndLaterTransactions)
 {
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Neu"), QStringLiteral("n")));
     DBInterface::DBTransactionRollback();
     // The next transaction starts before the store is asked again.
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     QString w;
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
     ASSERT_TRUE(DBInterface::DBTransactionCommit());
@@ -266,7 +266,7 @@ TEST_P(VoreinstellungenStore, RefusedWriteLeavesTheCallersTransactionUsable)
 {
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("alt")));
     verweigereWert();
-    DBInterface::DBTransactionBegin();
+    EXPECT_TRUE(DBInterface::DBTransactionBegin());
     db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('1')"));
     EXPECT_FALSE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("verweigert")));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Auch"), QStringLiteral("ok")));

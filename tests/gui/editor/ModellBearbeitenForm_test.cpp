@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QTest>
 
@@ -1134,42 +1133,6 @@ TEST_F(ModellBearbeitenFormTest, EveryTextHasItsGermanTranslationAndTheFormShows
         EXPECT_EQ(f.Auswahl()->Titel(0), QStringLiteral("Modell"));
     }
     QCoreApplication::removeTranslator(&deutsch);
-}
-
-// For a person to look at: with GB_SCREENSHOT_DIR naming a folder, each page of the editor in
-// English and German as editor-<language>-<page>.png. Under Xvfb, after building the targets
-// test_gui_editor and gb_resourcen (the buttons' pictures), with the variables
-// GB_SCREENSHOT_DIR=/tmp/editor QT_QPA_PLATFORM=xcb:
-//   xvfb-run -a build/tests/test_gui_editor --gtest_filter='Bildschirmfoto.*'
-TEST(Bildschirmfoto, ModellBearbeitenPages)
-{
-    const QString ordner = qEnvironmentVariable("GB_SCREENSHOT_DIR");
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "GB_SCREENSHOT_DIR not set";
-    // The pictures lie beside the program, one folder above the test programs.
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
-    for (const QString &sprache : {QStringLiteral("en"), QStringLiteral("de")}) {
-        TsUebersetzer deutsch;
-        if (sprache == QLatin1String("de"))
-            QCoreApplication::installTranslator(&deutsch);
-        {
-            F f;
-            DialogHilfsroutinen::DialogPrepare(&f, f.OK(), f.Abbrechen());
-            f.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-            for (int seite = 0; seite < 6; ++seite) {
-                f.Auswahl()->SetzeWert(seite);
-                QTest::qWait(100);
-                QSaveFile datei(
-                    QStringLiteral("%1/editor-%2-%3.png").arg(ordner, sprache).arg(seite));
-                ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-                ASSERT_TRUE(f.grab().toImage().save(&datei, "PNG"));
-                ASSERT_TRUE(datei.commit());
-            }
-        }
-        QCoreApplication::removeTranslator(&deutsch);
-    }
 }
 
 } // namespace

@@ -12,12 +12,10 @@
 #include "gui/ui/PopMenues.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
-#include "support/TsUebersetzer.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -495,33 +493,6 @@ TEST_P(EditorTest, ARowOfNullsOpensAndSaves)
     QTest::mouseClick(e.OK(), Qt::LeftButton);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(Wert(id, "Bauart").toString(), s("x"));
-}
-
-// For a person to look at: with GB_SCREENSHOT_DIR naming a folder, the editor in change mode on
-// a model, in English and German, as editor-aendern-<language>.png.
-TEST_P(EditorTest, Bildschirmfoto)
-{
-    const QString ordner = qEnvironmentVariable("GB_SCREENSHOT_DIR");
-    if (ordner.isEmpty() || GetParam() != gb::DBTyp::SQLite)
-        GTEST_SKIP() << "GB_SCREENSHOT_DIR not set";
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
-    for (const QString &sprache : {QStringLiteral("en"), QStringLiteral("de")}) {
-        TsUebersetzer deutsch;
-        if (sprache == QLatin1String("de"))
-            QCoreApplication::installTranslator(&deutsch);
-        ModellBearbeiten &e = Aendere(1);
-        Tippe(e.Laenge(), s("12 mm"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
-        QTest::qWait(100);
-        QSaveFile datei(QStringLiteral("%1/editor-aendern-%2.png").arg(ordner, sprache));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(e.grab().toImage().save(&datei, "PNG"));
-        ASSERT_TRUE(datei.commit());
-        e.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::removeTranslator(&deutsch);
-    }
 }
 
 TEST_P(EditorTest, InsertStartsFromTheFilterPanelAndEachModeKeepsItsListSettings)

@@ -1,0 +1,208 @@
+// Start-up of the real program, from the moment its process is made to the moment the X
+// server maps its first window, on the collections of bench/support/Sammlungen.h. Needs an X
+// server (scripts/startzeit starts Xvfb and runs this); the program is the Gleisbuch binary of
+// the same build (GB_PROGRAMM names another). Each start gets a fresh per-user folder whose
+// connection file names the collection; the program is killed once its window stands, and its
+// CPU time (user and system) is read from the kernel.
+//
+//   scripts/startzeit [--benchmark_filter=...]
+
+#include "support/Sammlungen.h"
+
+#include "core/prefs/Verbindungsdatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Sammlungen::Art;
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString programm()
+{
+    if (!qEnvironmentVariableIsEmpty("GB_PROGRAMM"))
+        return qEnvironmentVariable("GB_PROGRAMM");
+    return QDir(QCoreApplication::applicationDirPath()).filePath(s("../Gleisbuch"));
+}
+
+QString fensterName(xcb_connection_t *c, xcb_window_t w)
+{
+    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
+                                         0, 256);
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, cookie, nullptr);
+    if (!r)
+        return {};
+    const QString name = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
+                                           xcb_get_property_value_length(r));
+    free(r);
+    return name;
+}
+
+struct Start
+{
+    double bisFenster = -1; // seconds
+    double cpu = 0; // seconds of the program, user and system
+    QString fenster;
+};
+
+// Starts the program with the per-user folder home and waits for its first mapped window.
+Start starte(xcb_connection_t *c, const QString &config)
+{
+    Start ergebnis;
+    const QByteArray pfad = programm().toUtf8();
+    QByteArrayList umgebung;
+    for (char **e = environ; *e; ++e) {
+        if (!QByteArray(*e).startsWith("XDG_CONFIG_HOME=")
+            && !QByteArray(*e).startsWith("QT_QPA_PLATFORM="))
+            umgebung << QByteArray(*e);
+    }
+    umgebung << "XDG_CONFIG_HOME=" + config.toUtf8() << "QT_QPA_PLATFORM=xcb"
+             << "LANG=C.UTF-8";
+    std::vector<char *> envp;
+    for (QByteArray &e : umgebung)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char *argv[] = {const_cast<char *>(pfad.constData()), nullptr};
+
+    // Events that arrived before this start belong to the one before.
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+        free(e);
+    QElapsedTimer uhr;
+    uhr.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, pfad.constData(), nullptr, nullptr, argv, envp.data()) != 0)
+        return ergebnis;
+    const int fd = xcb_get_file_descriptor(c);
+    while (uhr.elapsed() < 60'000) {
+        xcb_generic_event_t *e = xcb_poll_for_event(c);
+        if (!e) {
+            pollfd p {fd, POLLIN, 0};
+            poll(&p, 1, 50);
+            continue;
+        }
+        const bool gemappt = (e->response_type & 0x7f) == XCB_MAP_NOTIFY
+            && !reinterpret_cast<xcb_map_notify_event_t *>(e)->override_redirect;
+        const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+        free(e);
+        if (gemappt) {
+            ergebnis.bisFenster = double(uhr.nsecsElapsed()) / 1e9;
+            ergebnis.fenster = fensterName(c, w);
+            break;
+        }
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    rusage r {};
+    wait4(pid, &status, 0, &r);
+    ergebnis.cpu = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    return ergebnis;
+}
+
+xcb_connection_t *xVerbindung()
+{
+    static xcb_connection_t *c = [] {
+        xcb_connection_t *v = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(v))
+            return static_cast<xcb_connection_t *>(nullptr);
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(v)).data;
+        const uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(v, screen->root, XCB_CW_EVENT_MASK, &maske);
+        xcb_flush(v);
+        return v;
+    }();
+    return c;
+}
+
+void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
+{
+    xcb_connection_t *c = xVerbindung();
+    if (!c) {
+        state.SkipWithError("no X server (DISPLAY)");
+        return;
+    }
+    Verbindungsdatei::Felder f;
+    if (server) {
+        const Sammlungen::Server srv = Sammlungen::PgServer();
+        if (srv.host.isEmpty() || !Sammlungen::PgDatenbank(*art)) {
+            state.SkipWithError("no server (GB_BENCH_PG)");
+            return;
+        }
+        f.typ = 5;
+        f.name = Sammlungen::PgName(*art);
+        f.host = srv.host;
+        f.port = srv.port;
+        f.user = srv.user;
+    } else {
+        f.typ = 3;
+        f.pfad = Sammlungen::Datei(*art);
+    }
+    QTemporaryDir config;
+    const QString home = QDir(config.path()).filePath(s("Gleisbuch"));
+    QDir().mkpath(home);
+    QByteArray daten;
+    if (!Verbindungsdatei::Schreibe(f, daten)
+        || !Verbindungsdatei::SchreibeDatei(QDir(home).filePath(s("Gleisbuch.ini")), daten)) {
+        state.SkipWithError("no connection file");
+        return;
+    }
+    double cpu = 0;
+    QString fenster;
+    for (auto _ : state) {
+        const Start st = starte(c, config.path());
+        if (st.bisFenster < 0) {
+            state.SkipWithError("no window within a minute");
+            return;
+        }
+        state.SetIterationTime(st.bisFenster);
+        cpu += st.cpu;
+        fenster = st.fenster;
+    }
+    state.counters["program_cpu_ms"] = cpu * 1e3 / double(state.iterations());
+    state.SetLabel(QStringLiteral("%1, first window \"%2\"")
+                       .arg(s(art->name), fenster)
+                       .toStdString());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const Art *art : {&Sammlungen::K10Ohne, &Sammlungen::K10Vier, &Sammlungen::K100Ohne,
+                           &Sammlungen::K100Eins}) {
+        benchmark::RegisterBenchmark((std::string("BM_StartBisFenster/") + art->name).c_str(),
+                                     BM_StartBisFenster, art, false)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_StartBisFenster/k100_ohne/PostgreSQL", BM_StartBisFenster,
+                                 &Sammlungen::K100Ohne, true)
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "core/db/DBSperre.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+
+namespace DBSperre {
+
+namespace {
+
+// Locks of this process by lock file; QLockFile itself would refuse the second taker here.
+QHash<QString, std::weak_ptr<QLockFile>> &gehalten()
+{
+    static QHash<QString, std::weak_ptr<QLockFile>> h;
+    return h;
+}
+
+} // namespace
+
+QString SperrDatei(const QString &datei)
+{
+    return QDir::cleanPath(QFileInfo(datei).absoluteFilePath()) + QStringLiteral(".lock");
+}
+
+std::optional<Sperre> Nimm(const QString &datei)
+{
+    const QString pfad = SperrDatei(datei);
+    if (Sperre da = gehalten().value(pfad).lock())
+        return da;
+    auto sperre = std::make_shared<QLockFile>(pfad);
+    // Held for as long as the program runs: only a dead holder makes a lock stale, never its
+    // age.
+    sperre->setStaleLockTime(0);
+    if (sperre->tryLock(0)) {
+        gehalten().insert(pfad, sperre);
+        return sperre;
+    }
+    if (sperre->error() == QLockFile::LockFailedError)
+        return std::nullopt;
+    Debug::SchreibeDebug(QStringLiteral("Sperrdatei nicht angelegt: ") + pfad);
+    return Sperre();
+}
+
+void MeldeZweiteKopie()
+{
+    Hooks::Message(Programm::MitName(Debug::ResDBLocked()));
+    // Nothing of this copy's own is open yet: the shutdown has nothing to save.
+    if (!GlobaleDaten::Datenbank)
+        GlobaleDaten::ForceQuit = true;
+    Hooks::RequestQuit();
+}
+
+} // namespace DBSperre

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace gb {
+class Datenbank;
+}
+
+// Where the two kinds of database differ: the one place that asks which kind a database is.
+// Everything else asks here in terms of what differs (a local file, large objects, keys made
+// afterwards, ...), so that a difference is changed once and a later subsystem finds it.
+namespace Dialekt {
+
+// --- The kind ---------------------------------------------------------------------------------
+
+// A database kind that several clients use at once (above the local file's 3; the connection
+// file's kind).
+bool IstServer(int typ);
+// A local file: backed up beside itself, checked with SQLite's integrity check, locked against
+// a second copy of the program.
+bool IstDatei(const gb::Datenbank &db);
+// Columns take any value whatever their declared type (SQLite); a server column refuses a
+// value of another type.
+bool SpaltenOhneTyp(const gb::Datenbank &db);
+// A row is replaced by delete and insert on a server (whose key keeps a table free of
+// duplicates); a local file's table may hold duplicates, which an update in place resolves.
+bool ErsetzeDurchLoeschen(const gb::Datenbank &db);
+// The server drops a result when the next statement runs on the connection: rows to write
+// back must be read in full first. A local file streams them.
+bool ErgebnisVorSchreibenLesen(const gb::Datenbank &db);
+
+// --- Schema -----------------------------------------------------------------------------------
+
+// The schema's type words for the kind: Int64, Double, Blob and Date in whole words.
+QString Spaltentypen(int typ, const QString &sql);
+// A table's key: inside CREATE TABLE on a local file (", PRIMARY KEY (...)"), empty on a
+// server, which adds it afterwards (SchluesselNachher).
+QString SchluesselInTabelle(int typ, const QString &spalten);
+bool SchluesselNachher(int typ);
+QString FuegeSchluesselHinzu(const QString &tabelle, const QString &spalten);
+QString EntferneSchluessel(const QString &tabelle);
+// Index columns: a server index may be given columns of its own (expressions).
+bool EigeneIndexSpalten(int typ);
+// REINDEX of one table.
+QString ReIndex(const gb::Datenbank &db, const QString &tabelle);
+
+// --- Sequences --------------------------------------------------------------------------------
+
+// The shared ID mark of server databases is a sequence; a local file has none.
+bool HatSequenzen(int typ);
+QString ErzeugeSequenz(const QString &name);
+
+// --- Casts ------------------------------------------------------------------------------------
+
+// A select of one value, the largest whole number at the start of a text column of a table as
+// text: SQLite's cast takes the leading number (0 for none), the server's would fail on such a
+// text, so there the number is cut out first.
+QString MaxFuehrendeZahl(const gb::Datenbank &db, const QString &spalte, const QString &tabelle);
+
+// --- Pictures and large objects ---------------------------------------------------------------
+
+// A picture column holds the ID of a server large object instead of the bytes.
+bool GrosseObjekte(const gb::Datenbank &db);
+// The bytes of a large object; vorhanden false (and no error, which would abort the server's
+// transaction) when the object is gone.
+QByteArray LiesObjekt(gb::Datenbank &db, qint64 oid, bool *vorhanden = nullptr);
+// A new large object; raises gb::DBFehler when the server makes none.
+qint64 NeuesObjekt(gb::Datenbank &db, const QByteArray &daten);
+// A new large object with the content of another; invalid when that one is gone.
+QVariant KopiereObjekt(gb::Datenbank &db, qint64 oid);
+// Unlinks the large objects that the rows of a select name; objects already gone are skipped.
+void LoescheObjekte(gb::Datenbank &db, const QString &auswahl, const QVariantList &params = {});
+void LoescheObjekt(gb::Datenbank &db, qint64 oid);
+
+// --- Error codes ------------------------------------------------------------------------------
+
+// The database is locked by another connection (busy, or locked within the file).
+bool IstSperre(int code);
+// The file can be read but not written.
+bool IstNurLesen(int code);
+
+} // namespace Dialekt

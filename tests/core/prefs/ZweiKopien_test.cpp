@@ -1,0 +1,241 @@
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBSperre.h"
+#include "core/db/DBWechsel.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+#include "support/Dateien.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+#include "support/ZweiteKopie.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray verbindung(const QString &pfad)
+{
+    Verbindungsdatei::Felder f {3, pfad, {}, {}, 0, {}, {}};
+    QByteArray b;
+    EXPECT_TRUE(Verbindungsdatei::Schreibe(f, b));
+    return b;
+}
+
+// Forgets the open database as a program that ends (or crashes) does.
+void vergissDatenbank()
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::DatenbankTyp = 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// A second copy of the program on one local file
+
+class ZweiKopien : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = ProgrammDatenbank(gb::DBTyp::SQLite);
+        u.SchreibeDatei(verbindung(db->pfad));
+    }
+    void TearDown() override { vergissDatenbank(); }
+    void erwarteAbgewiesen(const QByteArray &vorher)
+    {
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {Programm::MitName(Debug::ResDBLocked())});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
+        EXPECT_EQ(u.aufrufe.waehleDB, 0) << "no chooser for a file in use";
+        EXPECT_FALSE(GlobaleDaten::Datenbank);
+        EXPECT_EQ(Dateien::lies(db->pfad), vorher);
+    }
+
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+};
+
+TEST_F(ZweiKopien, SecondCopyAtStartUpIsRefusedAndChangesNothing)
+{
+    ZweiteKopie erste({QStringLiteral("sperre"), db->pfad});
+    ASSERT_EQ(erste.Zeile(), QStringLiteral("gesperrt"));
+    const QByteArray vorher = Dateien::lies(db->pfad);
+
+    Voreinstellungen v;
+    erwarteAbgewiesen(vorher);
+    EXPECT_EQ(erste.Ende(), 0);
+}
+
+TEST_F(ZweiKopien, SecondCopyChoosingTheFileIsRefused)
+{
+    ZweiteKopie erste({QStringLiteral("sperre"), db->pfad});
+    ASSERT_EQ(erste.Zeile(), QStringLiteral("gesperrt"));
+    const QByteArray vorher = Dateien::lies(db->pfad);
+    TestUmgebung::AntworteDatei(db->pfad);
+
+    EXPECT_TRUE(DBWechsel::WaehleOeffnen(false)); // the chooser closes: a quit is under way
+    erwarteAbgewiesen(vorher);
+}
+
+TEST_F(ZweiKopien, OpenFileIsLockedAgainstOtherCopiesUntilClosed)
+{
+    Voreinstellungen v;
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+    {
+        ZweiteKopie zweite({QStringLiteral("sperre"), db->pfad});
+        EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
+    }
+    // Within this process the lock is shared, not refused.
+    EXPECT_TRUE(DBSperre::Nimm(db->pfad).has_value());
+
+    vergissDatenbank();
+    EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+    ZweiteKopie dritte({QStringLiteral("sperre"), db->pfad});
+    EXPECT_EQ(dritte.Zeile(), QStringLiteral("gesperrt"));
+}
+
+TEST_F(ZweiKopien, LockLeftByACrashedCopyIsTakenOver)
+{
+    {
+        ZweiteKopie abgestuerzt({QStringLiteral("sperre"), db->pfad});
+        ASSERT_EQ(abgestuerzt.Zeile(), QStringLiteral("gesperrt"));
+        abgestuerzt.Toete();
+    }
+    ASSERT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+
+    Voreinstellungen v;
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    ZweiteKopie zweite({QStringLiteral("sperre"), db->pfad});
+    EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
+}
+
+// A file that another process holds is "locked", not "write protected", however it holds it;
+// one that another process is reading cannot take the version stamp either.
+TEST_F(ZweiKopien, FileLockedByAnotherProcessShowsTheLockedText)
+{
+    for (const char *wie : {"exklusiv", "schreibend", "lesend"}) {
+        SCOPED_TRACE(wie);
+        TestUmgebung::Zuruecksetzen();
+        GlobaleDaten::PrefOrdner = u.PrefOrdner();
+        ZweiteKopie andere({QStringLiteral("halte"), db->pfad, QLatin1String(wie)});
+        ASSERT_EQ(andere.Zeile(), QStringLiteral("gehalten"));
+        const QByteArray vorher = Dateien::lies(db->pfad);
+
+        Voreinstellungen v;
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {Programm::MitName(DBAktualisieren::ResSchreibGesperrt())});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(u.aufrufe.waehleDB, 0);
+        EXPECT_FALSE(GlobaleDaten::Datenbank);
+        EXPECT_EQ(andere.Ende(), 0);
+        EXPECT_EQ(Dateien::lies(db->pfad), vorher);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The connection file names a database as soon as it is created or chosen
+
+class VerbindungSofort : public ::testing::Test
+{
+protected:
+    // The next start, after the program was killed: it must open the file without asking.
+    void naechsterStart(const QString &pfad)
+    {
+        vergissDatenbank();
+        TestUmgebung::Zuruecksetzen();
+        GlobaleDaten::PrefOrdner = u.PrefOrdner();
+        const int chooser = u.aufrufe.waehleDB;
+        Voreinstellungen v;
+        EXPECT_EQ(u.aufrufe.waehleDB, chooser) << "the chooser asked again";
+        ASSERT_TRUE(GlobaleDaten::Datenbank);
+        EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+                  QFileInfo(pfad).canonicalFilePath());
+    }
+    WechselUmgebung u;
+};
+
+TEST_F(VerbindungSofort, CreatedInTheChooserAtTheFirstStart)
+{
+    const QString neu = QDir(u.PrefOrdner()).filePath(QStringLiteral("Neu.rsd"));
+    u.waehleSchritte.enqueue([&] {
+        TestUmgebung::AntworteDatei(neu);
+        return DBWechsel::WaehleNeu(false);
+    });
+    {
+        Voreinstellungen v;
+        ASSERT_TRUE(GlobaleDaten::Datenbank);
+    }
+    EXPECT_EQ(Verbindungsdatei::Lese(u.DateiInhalt()).felder.pfad,
+              QDir::toNativeSeparators(QFileInfo(neu).absoluteFilePath()));
+    naechsterStart(neu);
+    vergissDatenbank();
+}
+
+TEST_F(VerbindungSofort, ChosenInTheChooserOrOpenedFromTheMenu)
+{
+    auto erste = ProgrammDatenbank(gb::DBTyp::SQLite);
+    auto zweite = ProgrammDatenbank(gb::DBTyp::SQLite);
+    u.waehleSchritte.enqueue([&] {
+        TestUmgebung::AntworteDatei(erste->pfad);
+        return DBWechsel::WaehleOeffnen(false);
+    });
+    {
+        Voreinstellungen v;
+        ASSERT_TRUE(GlobaleDaten::Datenbank);
+    }
+    naechsterStart(erste->pfad);
+
+    u.MitVoreinstellungen();
+    TestUmgebung::AntworteDatei(zweite->pfad);
+    DBWechsel::LokalOeffnen();
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    naechsterStart(zweite->pfad);
+    vergissDatenbank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where the file dialogs open
+
+TEST(DialogOrdner, DocumentsFolderOrTheFolderOfTheOpenDatabase)
+{
+    WechselUmgebung u;
+    QStringList ordner;
+    const auto merke = [&](const QString &, const QString &o, const QString &, const QString &) {
+        ordner << o;
+        return QString();
+    };
+    Hooks::SetOpenFile(merke);
+    Hooks::SetSaveFile(merke);
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString erwartet = QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+
+    DBWechsel::WaehleOeffnen(false);
+    DBWechsel::WaehleNeu(false);
+    ASSERT_EQ(ordner, (QStringList {erwartet, erwartet}));
+
+    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+    GlobaleDaten::Datenbank = db->db;
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    ordner.clear();
+    DBWechsel::LokalOeffnen();
+    DBWechsel::LokalNeu();
+    const QString hier = QFileInfo(db->pfad).absolutePath();
+    EXPECT_EQ(ordner, (QStringList {hier, hier}));
+    EXPECT_NE(hier, QDir::currentPath());
+    TestUmgebung::Installiere();
+}
