@@ -1388,7 +1388,7 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
         <location line="+5"/>
         <source>Power:</source>
         <comment>ResStromSystemDP</comment>
-        <translation>Stromsystem:</translation>
+        <translation>Strom:</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -43,6 +43,38 @@ QRect Ausgerichtet(const QRect &raum, const QSize &text, Qt::Alignment a)
     return QStyle::alignedRect(Qt::LeftToRight, a, text, raum);
 }
 
+QRect GruppenTeil(const QGroupBox *g, QStyle::SubControl teil)
+{
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        o.features |= QStyleOptionFrame::Flat;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, teil, g);
+}
+
+// A group box lying under a control beside it frames it: it covers the control's text only with
+// its title or its frame. Siblings are stacked in the order of their parent's children.
+bool Verdeckt(const QWidget *s, const QWidget *w, const QRect &imEltern)
+{
+    if (!s->geometry().intersects(imEltern))
+        return false;
+    const auto *g = qobject_cast<const QGroupBox *>(s);
+    const QObjectList &geschwister = w->parentWidget()->children();
+    if (!g || geschwister.indexOf(s) > geschwister.indexOf(w))
+        return true;
+    const QPoint pos = g->pos();
+    if (!g->title().isEmpty()
+        && GruppenTeil(g, QStyle::SC_GroupBoxLabel).translated(pos).intersects(imEltern))
+        return true;
+    return !GruppenTeil(g, QStyle::SC_GroupBoxContents).translated(pos).contains(imEltern);
+}
+
 // The text's place as the control's paint code lays it out; an empty text: nothing to show.
 Messung Miss(const QWidget *w)
 {
@@ -73,17 +105,7 @@ Messung Miss(const QWidget *w)
         if (g->title().isEmpty())
             return m;
         m.text = g->title();
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = g->alignment();
-        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (g->isCheckable())
-            o.subControls |= QStyle::SC_GroupBoxCheckBox;
-        if (g->isFlat())
-            o.features |= QStyleOptionFrame::Flat;
-        m.ort = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        m.ort = GruppenTeil(g, QStyle::SC_GroupBoxLabel);
         m.raum = g->rect();
         return m;
     }
@@ -149,7 +171,7 @@ QString Grund(const QWidget *w, const Messung &m, const QWidget *fenster)
         const auto *s = qobject_cast<const QWidget *>(o);
         if (!s || s == w || s->isWindow() || !s->isVisibleTo(fenster) || Ueberlagernd(s))
             continue;
-        if (s->geometry().intersects(imEltern))
+        if (Verdeckt(s, w, imEltern))
             return QStringLiteral("covered by ") + Name(s);
     }
     return {};

@@ -111,11 +111,13 @@ bool Passt(const QWidget *w, int breite)
 // Where the free space on the control's right ends, in its parent's coordinates: the parent's
 // edge or the nearest neighbour beside it. A hidden sibling lying over the control is another
 // control for the same place, not a neighbour; an overlay (a text over a list, letting the
-// mouse through) has none.
+// mouse through) has none. A control within a group box's frame, beside it rather than in it,
+// is one that the box frames, not a neighbour either.
 int Grenze(const QWidget *w)
 {
     const QWidget *eltern = w->parentWidget();
     const QRect r = w->geometry();
+    const bool rahmen = qobject_cast<const QGroupBox *>(w);
     int grenze = eltern->contentsRect().right() + 1;
     if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
         return std::max(grenze, r.right() + 1);
@@ -127,6 +129,8 @@ int Grenze(const QWidget *w)
         if (g.isEmpty() || g.left() <= r.left() || g.top() > r.bottom() || g.bottom() < r.top())
             continue;
         if (s->isHidden() && g.left() <= r.right())
+            continue;
+        if (rahmen && r.contains(g))
             continue;
         grenze = std::min(grenze, g.left());
     }

@@ -3,6 +3,7 @@
 #include "gui/dbadmin/KopiereDBServer.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/Finden.h"
@@ -35,14 +36,37 @@ protected:
             ASSERT_TRUE(deutsch->Geladen());
         }
     }
+    void TearDown() override
+    {
+        if (!db)
+            return;
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        SchliesseHauptfenster();
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        db->db->Close();
+    }
     static void Zeige(QWidget &w)
     {
         w.show();
         QCoreApplication::processEvents();
     }
+    // The main window on a database with a few models.
+    Modelle &Hauptfenster()
+    {
+        db = OffeneProgrammDatenbank(3);
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+        ModellFabrik(*db->db).VieleModelle(3);
+        Modelle &m = Fenster::Modelle();
+        QCoreApplication::processEvents();
+        return m;
+    }
 
     WechselUmgebung u;
     std::optional<DeutscheTexte> deutsch;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 TEST_P(TexteSichtbar, Dialogs)
@@ -71,12 +95,7 @@ TEST_P(TexteSichtbar, Dialogs)
 
 TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
 {
-    auto db = OffeneProgrammDatenbank(3);
-    db->AlsGlobale();
-    u.MitVoreinstellungen();
-    ModellFabrik(*db->db).VieleModelle(3);
-    Modelle &m = Fenster::Modelle();
-    QCoreApplication::processEvents();
+    Modelle &m = Hauptfenster();
     EXPECT_TRUE(m.ErweitertBereich()->isVisible());
     auto verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
@@ -85,11 +104,27 @@ TEST_P(TexteSichtbar, MainWindowWithItsPanelShownAndHidden)
     EXPECT_FALSE(m.ErweitertBereich()->isVisible());
     verdeckt = VerdeckteTexte(&m);
     EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+}
 
-    SchliesseHauptfenster();
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
+TEST_P(TexteSichtbar, ModelEditorOnEveryPage)
+{
+    Modelle &m = Hauptfenster();
+    // Insert mode, as the main window opens it.
+    m.Einfuege();
+    QCoreApplication::processEvents();
+    ModellBearbeiten *e = ModellBearbeiten::Offen();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    TabPanel *seiten = e->Auswahl();
+    ASSERT_EQ(seiten->SeitenAnzahl(), 6);
+    for (int i = 0; i < seiten->SeitenAnzahl(); ++i) {
+        SCOPED_TRACE(seiten->Titel(i).toStdString());
+        seiten->SetzeWert(i);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(seiten->Seite(i)->isVisible());
+        const auto verdeckt = VerdeckteTexte(e);
+        EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, TexteSichtbar, ::testing::Values(false, true),

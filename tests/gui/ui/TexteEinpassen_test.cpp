@@ -152,6 +152,51 @@ TEST_F(TexteEinpassenTest, AGroupBoxTakingASmallerFontLeavesTheFontOfItsControls
     EXPECT_EQ(Pixel(k), vorher);
 }
 
+// Controls lying on the window within a group box's frame, stacked above it, rather than in it.
+TEST_F(TexteEinpassenTest, AGroupBoxFramingControlsBesideItKeepsItsWidth)
+{
+    Fenster fenster(
+        {el("T", Art::GroupBox, 10, 10, 200, 80), el("K", Art::PushButton, 20, 50, 50, 22),
+         el("F", Art::TextFeld, 80, 50, 100, 22), el("N", Art::TextFeld, 250, 8, 100, 22)},
+        QStringLiteral("Speed:"));
+    SetzeText(fenster.form->Element(QStringLiteral("K")), QStringLiteral("mm"));
+    const QRect vorher = fenster.T()->geometry();
+    fenster.Zeige();
+    EXPECT_EQ(fenster.T()->geometry(), vorher);
+    EXPECT_EQ(Pixel(fenster.T()), Gross);
+    EXPECT_TRUE(VerdeckteTexte(&fenster).isEmpty()) << Beschreibe(VerdeckteTexte(&fenster));
+}
+
+TEST_F(TexteEinpassenTest, AGroupBoxCoversATextBesideItWithItsTitleFrameOrFromAbove)
+{
+    const struct
+    {
+        const char *name;
+        Formular::Element knopf;
+        bool oben; // the box stacked above the button
+        bool verdeckt;
+    } faelle[] = {
+        {"framed", el("K", Art::PushButton, 20, 50, 50, 22), false, false},
+        {"over the title", el("K", Art::PushButton, 14, 8, 50, 22), false, true},
+        {"across the frame", el("K", Art::PushButton, 180, 50, 60, 22), false, true},
+        {"under the box", el("K", Art::PushButton, 20, 50, 50, 22), true, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Not shown: the check alone, without the fit.
+        Fenster fenster({el("T", Art::GroupBox, 10, 10, 200, 80), f.knopf},
+                        QStringLiteral("Speed:"));
+        QWidget *k = fenster.form->Element(QStringLiteral("K"));
+        SetzeText(k, QStringLiteral("mm"));
+        if (f.oben)
+            fenster.T()->raise();
+        bool knopfVerdeckt = false;
+        for (const VerdeckterText &v : VerdeckteTexte(&fenster))
+            knopfVerdeckt = knopfVerdeckt || v.text == QLatin1String("mm");
+        EXPECT_EQ(knopfVerdeckt, f.verdeckt) << Beschreibe(VerdeckteTexte(&fenster));
+    }
+}
+
 TEST_F(TexteEinpassenTest, ATextThatCannotFitTakesTheSmallestFontAndStillLeavesItsNeighbour)
 {
     Fenster fenster({el("T", Art::Label, 10, 10, 30, 18), el("N", Art::TextFeld, 42, 8, 100, 22)},
