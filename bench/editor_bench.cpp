@@ -1,12 +1,14 @@
-// The model editor on SQLite collections of 1,000 and 100,000 models: opening it in change mode
-// on a model with four pictures and 50 sub-records (window, controls, popups, the load), and
-// stepping on through 100 models (four pictures each) with Page Down. Goals: open under 100 ms, a step under 50 ms,
-// whatever the collection size.
+// The model editor on collections of 1,000 and 100,000 models: opening it in change mode on a
+// model with four pictures and 50 sub-records (window, controls, popups, the load), and
+// stepping on through 100 models (four pictures each) with Page Down. Goals: open under 100 ms,
+// a step under 50 ms, whatever the collection size. The collections are local files; with
+// GB_BENCH_PG="host port user" the same models are copied into server databases too (server:1).
 //
 //   build/bench/bench_editor [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
+#include "support/Sammlungen.h"
 
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -61,15 +63,25 @@ struct Bestand
     QString voll; // the model with pictures and sub-records
 };
 
-std::map<int, Bestand> &alle()
+std::map<std::pair<int, bool>, Bestand> &alle()
 {
-    static std::map<int, Bestand> a;
+    static std::map<std::pair<int, bool>, Bestand> a;
     return a;
 }
 
-Bestand &bestand(int anzahl)
+// The collection of anzahl models, as a local file or copied into a server database; its db
+// stays empty when there is no server.
+Bestand &bestand(int anzahl, bool server)
 {
-    Bestand &b = alle()[anzahl];
+    Bestand &b = alle()[{anzahl, server}];
+    if (!b.db && server) {
+        Bestand &lokal = bestand(anzahl, false);
+        b.db = Sammlungen::PgKopie(s("gb_bench_editor_%1").arg(anzahl), *lokal.db);
+        b.ids = lokal.ids;
+        b.voll = lokal.voll;
+        if (!b.db)
+            return b;
+    }
     if (!b.db) {
         b.dir = std::make_unique<QTemporaryDir>();
         b.db = gb::Datenbank::OeffneSQLite(b.dir->filePath(s("Trains.rsd")), true);
@@ -114,7 +126,7 @@ Bestand &bestand(int anzahl)
         b.ids.prepend(b.voll);
     }
     GlobaleDaten::Datenbank = b.db;
-    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    GlobaleDaten::DatenbankTyp = b.db->Typ();
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
     GlobaleDaten::VorEin = b.vor.get();
@@ -134,7 +146,11 @@ void schliesse()
 // From nothing to the shown editor with the loaded model, as the main window's Change does.
 void BM_Open(benchmark::State &state)
 {
-    Bestand &b = bestand(int(state.range(0)));
+    Bestand &b = bestand(int(state.range(0)), state.range(1) != 0);
+    if (!b.db) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
     for (auto _ : state) {
         ModellBearbeiten &e = Fenster::ModellBearbeiten();
         e.hide();
@@ -152,7 +168,11 @@ void BM_Open(benchmark::State &state)
 // One step is one Page Down in a field; each iteration steps 100 times.
 void BM_Step(benchmark::State &state)
 {
-    Bestand &b = bestand(int(state.range(0)));
+    Bestand &b = bestand(int(state.range(0)), state.range(1) != 0);
+    if (!b.db) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
     ModellBearbeiten &e = Fenster::ModellBearbeiten();
     e.SetzeAendern(b.ids.at(1), 1);
     e.show();
@@ -184,8 +204,14 @@ void BM_Step(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Step)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)
+    ->ArgsProduct({{1000, 100000}, {0, 1}})
+    ->ArgNames({"models", "server"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)
+    ->ArgsProduct({{1000, 100000}, {0, 1}})
+    ->ArgNames({"models", "server"})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -195,9 +221,10 @@ int main(int argc, char **argv)
     ModellBearbeiten::SetzeListe({});
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
-    for (auto &[anzahl, b] : alle()) {
+    for (auto &[art, b] : alle()) {
         b.vor.reset();
-        b.db->Close();
+        if (b.db)
+            b.db->Close();
     }
     return 0;
 }

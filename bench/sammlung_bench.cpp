@@ -9,7 +9,8 @@
 //
 // BM_Vergleich runs two ways alternately in one loop and divides their wall times and their
 // CPU times (of this thread), so that a loaded machine cannot report an impossible ratio. The
-// floor is the same query read through the SQLite C API and libpq, every cell touched.
+// floor is the same query read through the SQLite C API and libpq, every cell touched; libpq
+// both row by row (as the program reads) and as one whole result.
 // BM_Spitzenspeicher starts this program again as a child that opens the window's list, fills
 // it and refreshes it, and reads the child's peak resident memory (VmHWM).
 
@@ -140,8 +141,23 @@ int rohSQLite(const Art &art, const QStringList &titel)
     return zeilen;
 }
 
-// The floor on the server: the same query through libpq, every cell read once.
-int rohPg(const Art &art, const QStringList &titel)
+// The floor on the server: the same query through libpq, every cell read once, the rows one by
+// one as the server sends them or as one whole result.
+qint64 zellenSumme(const PGresult *r)
+{
+    qint64 summe = 0;
+    const int zeilen = PQntuples(r);
+    const int n = PQnfields(r);
+    for (int z = 0; z < zeilen; ++z) {
+        for (int i = 0; i < n; ++i) {
+            if (!PQgetisnull(r, z, i))
+                summe += PQgetlength(r, z, i) + PQgetvalue(r, z, i)[0];
+        }
+    }
+    return summe;
+}
+
+int rohPg(const Art &art, const QStringList &titel, bool zeilenweise)
 {
     static std::map<QString, PGconn *> verbindungen;
     PGconn *&c = verbindungen[s(art.name)];
@@ -157,19 +173,29 @@ int rohPg(const Art &art, const QStringList &titel)
             throw std::runtime_error(PQerrorMessage(c));
     }
     const QByteArray sql = abfrage(titel).toUtf8();
-    PGresult *r = PQexec(c, sql.constData());
-    if (PQresultStatus(r) != PGRES_TUPLES_OK)
-        throw std::runtime_error(PQresultErrorMessage(r));
-    const int zeilen = PQntuples(r);
-    const int n = PQnfields(r);
     qint64 summe = 0;
-    for (int z = 0; z < zeilen; ++z) {
-        for (int i = 0; i < n; ++i) {
-            if (!PQgetisnull(r, z, i))
-                summe += PQgetlength(r, z, i) + PQgetvalue(r, z, i)[0];
+    int zeilen = 0;
+    if (zeilenweise) {
+        if (!PQsendQuery(c, sql.constData()) || !PQsetSingleRowMode(c))
+            throw std::runtime_error(PQerrorMessage(c));
+        while (PGresult *r = PQgetResult(c)) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_SINGLE_TUPLE) {
+                summe += zellenSumme(r);
+                ++zeilen;
+            }
+            PQclear(r);
+            if (status != PGRES_SINGLE_TUPLE && status != PGRES_TUPLES_OK)
+                throw std::runtime_error(PQerrorMessage(c));
         }
+    } else {
+        PGresult *r = PQexec(c, sql.constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            throw std::runtime_error(PQresultErrorMessage(r));
+        zeilen = PQntuples(r);
+        summe = zellenSumme(r);
+        PQclear(r);
     }
-    PQclear(r);
     benchmark::DoNotOptimize(summe);
     return zeilen;
 }
@@ -248,11 +274,15 @@ std::vector<Paar> &paare()
                      [=] { rohSQLite(K100Ohne, alle); }});
         v.push_back({"100k one picture each / no pictures, 14 columns",
                      [=] { liste(K100Eins, standard); }, [=] { liste(K100Ohne, standard); }});
-        v.push_back({"100k PostgreSQL list / bare libpq, 14 columns",
+        v.push_back({"100k PostgreSQL list / bare libpq row by row, 14 columns",
                      [=] { liste(K100Ohne, standard, true); },
-                     [=] { rohPg(K100Ohne, standard); }});
-        v.push_back({"100k PostgreSQL list / bare libpq, 61 columns",
-                     [=] { liste(K100Ohne, alle, true); }, [=] { rohPg(K100Ohne, alle); }});
+                     [=] { rohPg(K100Ohne, standard, true); }});
+        v.push_back({"100k PostgreSQL list / bare libpq row by row, 61 columns",
+                     [=] { liste(K100Ohne, alle, true); },
+                     [=] { rohPg(K100Ohne, alle, true); }});
+        v.push_back({"100k PostgreSQL list / bare libpq whole result, 61 columns",
+                     [=] { liste(K100Ohne, alle, true); },
+                     [=] { rohPg(K100Ohne, alle, false); }});
         return v;
     }();
     return p;
@@ -369,7 +399,7 @@ BENCHMARK(BM_Liste)
 BENCHMARK(BM_ListeServer)->DenseRange(0, 1)->ArgName("every")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeMitBildspalte)->Arg(1)->Arg(2)->ArgName("collection")->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_Vergleich)->DenseRange(0, 8)->ArgName("pair")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich)->DenseRange(0, 9)->ArgName("pair")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spitzenspeicher)
     ->Args({4, 1, 0})
     ->Args({4, 0, 0})

@@ -165,6 +165,27 @@ QString PgName(const Art &art)
     return s("gb_bench_") + s(art.name);
 }
 
+gb::DatenbankPtr PgKopie(const QString &name, gb::Datenbank &quelle)
+{
+    const Server srv = PgServer();
+    if (srv.host.isEmpty())
+        return nullptr;
+    {
+        gb::DatenbankPtr verwaltung
+            = gb::Datenbank::OeffnePostgreSQL(s("postgres"), srv.host, srv.port, srv.user, {});
+        verwaltung->TryExecute(s("DROP DATABASE IF EXISTS ") + name);
+        verwaltung->SQLExecute(s("CREATE DATABASE ") + name);
+    }
+    gb::DatenbankPtr db = gb::Datenbank::OeffnePostgreSQL(name, srv.host, srv.port, srv.user, {});
+    if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::PostgreSQL))
+        qFatal("no server database");
+    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(quelle, *db, false);
+    if (!e.ok)
+        qFatal("copy failed: %s %s", qPrintable(e.tabelle), qPrintable(e.grund));
+    db->SQLExecute(s("ANALYZE"));
+    return db;
+}
+
 gb::DatenbankPtr PgDatenbank(const Art &art)
 {
     const Server srv = PgServer();
@@ -178,21 +199,8 @@ gb::DatenbankPtr PgDatenbank(const Art &art)
         db->Close();
     } catch (const gb::DBFehler &) {
     }
-    {
-        gb::DatenbankPtr verwaltung
-            = gb::Datenbank::OeffnePostgreSQL(s("postgres"), srv.host, srv.port, srv.user, {});
-        verwaltung->TryExecute(s("DROP DATABASE IF EXISTS ") + name);
-        verwaltung->SQLExecute(s("CREATE DATABASE ") + name);
-    }
-    gb::DatenbankPtr db = gb::Datenbank::OeffnePostgreSQL(name, srv.host, srv.port, srv.user, {});
-    if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::PostgreSQL))
-        qFatal("no server database");
     gb::DatenbankPtr quelle = gb::Datenbank::OeffneSQLite(Datei(art), false);
-    const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle, *db, false);
-    if (!e.ok)
-        qFatal("copy failed: %s %s", qPrintable(e.tabelle), qPrintable(e.grund));
-    db->SQLExecute(s("ANALYZE"));
-    return db;
+    return PgKopie(name, *quelle);
 }
 
 Offen::~Offen()

@@ -51,6 +51,9 @@ Server PgServer();
 // copy), made now when it is not there yet; nullptr without a server.
 gb::DatenbankPtr PgDatenbank(const Art &art);
 QString PgName(const Art &art);
+// A fresh server database name holding a copy of quelle (by the program's own copy); nullptr
+// without a server.
+gb::DatenbankPtr PgKopie(const QString &name, gb::Datenbank &quelle);
 
 // Opens the collection as the program's database with its settings, as the program runs it.
 struct Offen

@@ -1,4 +1,5 @@
 #include "framework/Datenbank.h"
+#include "framework/DatenbankPg.h"
 #include "framework/Debug.h"
 
 #include <QAtomicInt>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace gb {
 
@@ -164,7 +164,6 @@ RowSet::RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList param
     , m_params(std::move(params))
 {
     m_onRow = m_query.next();
-    pgErgebnis();
     const QSqlRecord rec = m_query.record();
     for (int i = 0; i < rec.count(); ++i)
         m_names << rec.fieldName(i);
@@ -186,10 +185,24 @@ RowSet::RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QStr
     step();
 }
 
+RowSet::RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql,
+               QVariantList params)
+    : m_strom(std::move(strom))
+    , m_db(db)
+    , m_sql(std::move(sql))
+    , m_params(std::move(params))
+{
+    // The first row brings the columns; a refused statement raises here.
+    m_onRow = m_strom->Weiter();
+    for (int i = 0; i < m_strom->Spalten(); ++i)
+        m_names << QString::fromUtf8(PQfname(m_strom->kopf, i));
+    indexColumns();
+}
+
 bool RowSet::AfterLastRow() const
 {
     // A row set whose connection has closed stands after its last row.
-    return !m_onRow || (m_native && !m_native->stmt);
+    return !m_onRow || (m_native && !m_native->stmt) || (m_strom && !m_strom->aufZeile);
 }
 
 void RowSet::indexColumns()
@@ -228,6 +241,8 @@ void RowSet::MoveNext()
         return;
     if (m_native)
         step();
+    else if (m_strom)
+        m_onRow = m_strom->Weiter();
     else
         m_onRow = m_query.next();
 }
@@ -239,6 +254,17 @@ void RowSet::MoveFirst()
             sqlite3_reset(m_native->stmt);
             step();
         }
+        return;
+    }
+    if (m_strom) {
+        // The rest of this run goes before the statement is sent again.
+        m_strom->Verwerfen();
+        if (!m_db || !m_strom->db)
+            return;
+        m_onRow = false;
+        m_strom.reset();
+        m_strom = m_db->pgStarte(m_sql, m_params);
+        m_onRow = m_strom->Weiter();
         return;
     }
     if (m_query.lastQuery().isEmpty())
@@ -253,27 +279,18 @@ void RowSet::MoveFirst()
         throw DBFehler(nativeCode(e), messageOf(e));
     }
     m_onRow = m_query.next();
-    pgErgebnis();
-}
-
-void RowSet::pgErgebnis()
-{
-    m_pg = nullptr;
-    if (!m_db || !m_db->IstPostgreSQL() || !m_query.result())
-        return;
-    const QVariant h = m_query.result()->handle();
-    // Qt names the type after the struct behind the typedef.
-    if (h.isValid()
-        && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0))
-        m_pg = *static_cast<PGresult *const *>(h.constData());
 }
 
 int RowSet::RowCount()
 {
     if (m_rowCount >= 0)
         return m_rowCount;
-    const int size = m_native ? -1 : m_query.size();
-    if (m_native && !m_native->db) {
+    const int size = m_native || m_strom ? -1 : m_query.size();
+    if (m_strom) {
+        // The server tells the number only at the end: the rest is read ahead.
+        m_strom->Puffern();
+        m_rowCount = m_strom->db ? m_strom->anzahl : 0;
+    } else if (m_native && !m_native->db) {
         m_rowCount = 0; // the connection is gone
     } else if (size >= 0) {
         m_rowCount = size;
@@ -345,68 +362,24 @@ QVariant RowSet::Value(int index) const
             return QVariant();
         return sqliteWert(m_native->stmt, index);
     }
+    if (m_strom) {
+        if (AfterLastRow() || index < 0 || index >= m_names.size())
+            return QVariant();
+        return detail::PgWert(m_strom->Typ(index), m_strom->Wert(index), m_strom->Laenge(index),
+                              m_strom->Null(index));
+    }
     return m_query.value(index);
 }
 
-namespace {
-
-// A value of the server's text form as the SQLite path gives it: numbers as numbers, texts and
-// dates as their bytes ("yyyy-MM-dd HH:mm:ss", as stored locally). Other types stay to Value.
-RohWert pgRoh(const PGresult *res, int zeile, int index)
-{
-    RohWert w;
-    if (zeile < 0 || zeile >= PQntuples(res) || index >= PQnfields(res))
-        return w;
-    if (PQgetisnull(res, zeile, index)) {
-        w.typ = RohWert::Typ::Null;
-        return w;
-    }
-    const char *wert = PQgetvalue(res, zeile, index);
-    const int laenge = PQgetlength(res, zeile, index);
-    switch (PQftype(res, index)) {
-    case 16: // bool
-        w.typ = RohWert::Typ::Ganzzahl;
-        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
-        break;
-    case 20: // int8
-    case 21: // int2
-    case 23: // int4
-    case 26: { // oid
-        const auto [ende, fehler] = std::from_chars(wert, wert + laenge, w.ganz);
-        if (fehler == std::errc() && ende == wert + laenge)
-            w.typ = RohWert::Typ::Ganzzahl;
-        break;
-    }
-    case 700: // float4
-    case 701: { // float8
-        const auto [ende, fehler] = std::from_chars(wert, wert + laenge, w.gleit);
-        if (fehler == std::errc() && ende == wert + laenge)
-            w.typ = RohWert::Typ::Gleitkomma;
-        break;
-    }
-    case 25: // text
-    case 1042: // bpchar
-    case 1043: // varchar
-    case 1082: // date
-    case 1114: // timestamp
-        w.typ = RohWert::Typ::Text;
-        w.bytes = QByteArrayView(wert, laenge);
-        break;
-    default:
-        break;
-    }
-    return w;
-}
-
-} // namespace
 
 RohWert RowSet::Roh(int index) const
 {
     RohWert w;
     if (AfterLastRow() || index < 0 || index >= m_names.size())
         return w;
-    if (m_pg)
-        return pgRoh(static_cast<const PGresult *>(m_pg), m_query.at(), index);
+    if (m_strom)
+        return detail::PgRoh(m_strom->Typ(index), m_strom->Wert(index), m_strom->Laenge(index),
+                             m_strom->Null(index));
     if (!m_native)
         return w;
     // One look at the column's value instead of a locked library call per property, as Text.
@@ -458,26 +431,22 @@ QString RowSet::Text(const QString &name) const
             return alsText(sqliteWert(m_native->stmt, i));
         }
     }
-    if (m_pg) {
+    if (m_strom) {
         // The server's own text of a value, without the driver's conversions: dates read as
         // "yyyy-MM-dd HH:mm:ss" like on SQLite, and no time-zone lookup per value.
-        const auto *res = static_cast<const PGresult *>(m_pg);
-        const int zeile = m_query.at();
-        if (zeile >= 0 && zeile < PQntuples(res)) {
-            if (PQgetisnull(res, zeile, i))
-                return QString();
-            switch (PQftype(res, i)) {
-            case 25: // text
-            case 1043: // varchar
-            case 20: // int8
-            case 21: // int2
-            case 23: // int4
-            case 1082: // date
-            case 1114: // timestamp
-                return QString::fromUtf8(PQgetvalue(res, zeile, i), PQgetlength(res, zeile, i));
-            default:
-                break;
-            }
+        if (m_strom->Null(i))
+            return QString();
+        switch (m_strom->Typ(i)) {
+        case 25: // text
+        case 1043: // varchar
+        case 20: // int8
+        case 21: // int2
+        case 23: // int4
+        case 1082: // date
+        case 1114: // timestamp
+            return QString::fromUtf8(m_strom->Wert(i), m_strom->Laenge(i));
+        default:
+            return alsText(Value(i));
         }
     }
     return alsText(m_query.value(i));
@@ -528,6 +497,8 @@ bool RowSet::IsNull(const QString &name) const
     const int i = requireColumn(name);
     if (m_native)
         return sqlite3_column_type(m_native->stmt, i) == SQLITE_NULL;
+    if (m_strom)
+        return m_strom->Null(i);
     return m_query.value(i).isNull();
 }
 
@@ -536,7 +507,7 @@ void RowSet::Close()
     if (m_native)
         m_native->Finalize();
     m_native.reset();
-    m_pg = nullptr;
+    m_strom.reset();
     m_query.finish();
     m_query = QSqlQuery();
     m_onRow = false;
@@ -602,8 +573,17 @@ std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, cons
         throw DBFehler(-1, msg);
     }
     db->m_db.setPassword(QString()); // the open connection needs it no more
-    QSqlQuery setup(db->m_db);
-    setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    {
+        QSqlQuery setup(db->m_db);
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+    // Selects read through the library's own handle of this connection (see RowSet). Qt names
+    // the type after the struct behind the typedef.
+    const QVariant handle = db->m_db.driver()->handle();
+    if (handle.isValid()
+        && (qstrcmp(handle.typeName(), "PGconn*") == 0
+            || qstrcmp(handle.typeName(), "pg_conn*") == 0))
+        db->m_pgconn = *static_cast<PGconn *const *>(handle.constData());
     return db;
 }
 
@@ -620,6 +600,15 @@ void Datenbank::Close()
     }
     m_cursors.clear();
     m_sqlite = nullptr;
+    for (const auto &weak : m_stroeme) {
+        if (const auto strom = weak.lock()) {
+            strom->Verwerfen();
+            strom->db = nullptr;
+        }
+    }
+    m_stroeme.clear();
+    m_strom.reset();
+    m_pgconn = nullptr;
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -663,6 +652,7 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 {
     if (!m_db.isOpen())
         throw KeineDatenbank();
+    verbindungFrei();
     QSqlQuery q(m_db);
     // PostgreSQL streams a forward-only result row by row and drops the rest of it as soon as
     // another statement runs on the connection; a buffered result keeps every row.
@@ -680,6 +670,11 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 {
     if (m_sqlite && m_db.isOpen())
         return nativeSelect(sql, params);
+    if (m_pgconn && m_db.isOpen()) {
+        std::shared_ptr<detail::PgStrom> strom = pgStarte(sql, params);
+        ClearError();
+        return RowSet(std::move(strom), this, sql, params);
+    }
     QSqlQuery q = prepare(sql, params);
     if (!q.exec()) {
         setError(q.lastError());
@@ -796,6 +791,7 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
 {
     if (!m_db.isOpen())
         throw KeineDatenbank();
+    verbindungFrei();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     bool ok;
@@ -883,6 +879,7 @@ bool Datenbank::Commit()
 
 bool Datenbank::commitBefehl()
 {
+    verbindungFrei();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("COMMIT"))) {
         setError(q.lastError());
@@ -961,6 +958,7 @@ bool Datenbank::Tolerant(const std::function<void()> &fn)
 QStringList Datenbank::Tabellen()
 {
     QStringList out;
+    verbindungFrei();
     for (const QString &t : m_db.tables(QSql::Tables))
         out << t.toLower();
     return out;
@@ -969,6 +967,7 @@ QStringList Datenbank::Tabellen()
 QVector<std::pair<QString, QString>> Datenbank::Spalten(const QString &table)
 {
     QVector<std::pair<QString, QString>> out;
+    verbindungFrei();
     const QSqlRecord rec = m_db.record(IstPostgreSQL() ? table.toLower() : table);
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);

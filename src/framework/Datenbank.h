@@ -75,6 +75,7 @@ struct RohWert
 
 namespace detail {
 struct SqliteCursor;
+struct PgStrom;
 struct NamenCache;
 } // namespace detail
 
@@ -83,7 +84,10 @@ struct NamenCache;
 // select must list the column it wants read first.
 //
 // On SQLite the row set reads the statement's columns straight from the SQLite library, and
-// only the columns asked for: a list of many rows costs little more than the bare query.
+// only the columns asked for: a list of many rows costs little more than the bare query. On
+// PostgreSQL it takes the rows from the PostgreSQL library one at a time as the server sends
+// them, so that a list of many rows never lies in memory whole; when another statement needs
+// the connection first, the rest of the rows is read ahead and kept.
 class RowSet
 {
 public:
@@ -120,14 +124,15 @@ private:
     friend class Datenbank;
     RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
            QVariantList params);
+    RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql,
+           QVariantList params);
     void indexColumns();
     int requireColumn(const QString &name) const;
     void step();
-    void pgErgebnis();
 
     QSqlQuery m_query;
     std::shared_ptr<detail::SqliteCursor> m_native;
-    const void *m_pg = nullptr; // the PostgreSQL library's result behind m_query
+    std::shared_ptr<detail::PgStrom> m_strom;
     Datenbank *m_db = nullptr;
     QString m_sql;
     QVariantList m_params;
@@ -206,10 +211,13 @@ public:
 
 private:
     friend class RowSet;
+    friend struct detail::PgStrom;
     Datenbank() = default;
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
     RowSet nativeSelect(const QString &sql, const QVariantList &params);
+    std::shared_ptr<detail::PgStrom> pgStarte(const QString &sql, const QVariantList &params);
+    void verbindungFrei();
     bool commitBefehl();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
@@ -226,6 +234,9 @@ private:
     int m_savepoint = 0;
     void *m_sqlite = nullptr; // the SQLite library's handle of this connection
     std::vector<std::weak_ptr<detail::SqliteCursor>> m_cursors; // finalized on Close
+    void *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
+    std::weak_ptr<detail::PgStrom> m_strom; // the result whose rows the server is still sending
+    std::vector<std::weak_ptr<detail::PgStrom>> m_stroeme; // let go on Close
     std::shared_ptr<QLockFile> m_sperre;
 };
 

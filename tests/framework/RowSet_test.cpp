@@ -1,5 +1,8 @@
 #include "support/TestUmgebung.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <limits>
 
 using namespace gb;
@@ -141,14 +144,133 @@ TEST_P(RowSetTest, ClosingTheConnectionEndsItsRowSets)
     ASSERT_FALSE(rs.AfterLastRow());
     db().Close();
     EXPECT_FALSE(db().IsOpen());
-    if (GetParam() == DBTyp::SQLite) {
-        EXPECT_TRUE(rs.AfterLastRow());
-        EXPECT_THROW(rs.Text(s("ID")), DBFehler);
-        rs.MoveNext();
-        rs.MoveFirst();
-        EXPECT_EQ(rs.RowCount(), 0);
-    }
+    EXPECT_TRUE(rs.AfterLastRow());
+    EXPECT_THROW(rs.Text(s("ID")), DBFehler);
+    rs.MoveNext();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.RowCount(), 0);
     rs.Close();
+}
+
+// Every cell of a row set as the Qt driver reads it from the same table: the row set's own
+// reading must give the same values, of the same types.
+TEST_P(RowSetTest, CellsAreTheOnesTheQtDriverReads)
+{
+    const bool pg = GetParam() == DBTyp::PostgreSQL;
+    db().SQLExecute(s("CREATE TABLE w (ID VARCHAR(5), g BIGINT, k SMALLINT, r %1, t TEXT, "
+                      "c CHAR(3), d %2, z %3, b %4, f %5, l %6)")
+                        .arg(pg ? s("double precision") : s("DOUBLE"), pg ? s("date") : s("Date"),
+                             pg ? s("timestamp") : s("Date"), pg ? s("bytea") : s("BLOB"),
+                             pg ? s("boolean") : s("INTEGER"), pg ? s("oid") : s("INTEGER")));
+    // NUL, bytes above 127, quotes and what looks like an escape.
+    const QByteArray bild = QByteArray::fromHex("00ff7f27225c5c783431");
+    const QVariant lo = pg ? db().SelectWert(s("SELECT lo_from_bytea(0, ?)"), {bild})
+                           : QVariant(qint64(77));
+    const QVariant keinText(QMetaType(QMetaType::QString));
+    const QVariantList zeilen[] = {
+        {s("1"), qint64(9'007'199'254'740'993), 7, -2.25, s("Grüße, Œuvre, 日本 'x' \"y\" ?"),
+         s("ab"), s("2021-02-03"), s("2020-05-01 14:30:05"), bild, true, lo},
+        {s("2"), qint64(-5), -3, 1e300, s(""), s("€"), s("1715-01-01"),
+         s("1715-01-01 00:00:00"), QByteArray(""), false, qint64(0)},
+        {s("3"), keinText, keinText, keinText, keinText, keinText, keinText, keinText,
+         QVariant(QMetaType(QMetaType::QByteArray)), keinText, keinText},
+    };
+    for (const QVariantList &z : zeilen)
+        db().SQLExecute(s("INSERT INTO w VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), z);
+
+    const QString sql = s("SELECT * FROM w ORDER BY ID");
+    QVector<QVariantList> erwartet;
+    {
+        QSqlQuery q(db().Qt());
+        ASSERT_TRUE(q.exec(sql));
+        while (q.next()) {
+            QVariantList zeile;
+            for (int i = 0; i < q.record().count(); ++i)
+                zeile << q.value(i);
+            erwartet << zeile;
+        }
+    }
+    ASSERT_EQ(erwartet.size(), 3);
+    RowSet rs = db().SQLSelect(sql);
+    EXPECT_EQ(rs.ColumnCount(), 11);
+    for (const QVariantList &zeile : erwartet) {
+        ASSERT_FALSE(rs.AfterLastRow());
+        for (int i = 0; i < zeile.size(); ++i) {
+            const QVariant v = rs.Value(i);
+            SCOPED_TRACE(rs.Value(0).toString().toStdString() + " "
+                         + rs.ColumnName(i).toStdString());
+            EXPECT_EQ(v.typeId(), zeile[i].typeId());
+            EXPECT_EQ(v.isNull(), zeile[i].isNull());
+            EXPECT_EQ(v, zeile[i]);
+            EXPECT_EQ(rs.IsNull(rs.ColumnName(i)), zeile[i].isNull());
+        }
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.AfterLastRow());
+
+    // The stored texts and bytes came back unchanged, and the large object is untouched.
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Text(s("t")), s("Grüße, Œuvre, 日本 'x' \"y\" ?"));
+    EXPECT_EQ(rs.Text(s("z")), s("2020-05-01 14:30:05"));
+    EXPECT_EQ(rs.Blob(s("b")), bild);
+    EXPECT_EQ(rs.Integer(s("g")), 9'007'199'254'740'993);
+    if (pg) {
+        EXPECT_EQ(db().SelectWert(s("SELECT lo_get(?)"), {rs.Integer(s("l"))}).toByteArray(),
+                  bild);
+    }
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text(s("c")).trimmed(), s("€"));
+    EXPECT_TRUE(rs.Blob(s("b")).isEmpty());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Text(s("t")).isNull());
+    EXPECT_EQ(rs.Roh(1).typ, RohWert::Typ::Null);
+}
+
+// Many rows, and other statements on the same connection while they are read: nothing is
+// lost, nothing comes twice, and the count and a new start see the whole result.
+TEST_P(RowSetTest, ALargeResultSurvivesStatementsBetweenItsRows)
+{
+    const int n = 5000;
+    const QString reihe = GetParam() == DBTyp::PostgreSQL
+                              ? s("SELECT n, 'Zeile ' || n AS t FROM generate_series(1, %1) n")
+                              : s("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r "
+                                  "WHERE n < %1) SELECT n, 'Zeile ' || n AS t FROM r");
+    RowSet rs = db().SQLSelect(reihe.arg(n) + s(" ORDER BY n"));
+    int erwartet = 1;
+    for (; !rs.AfterLastRow(); rs.MoveNext(), ++erwartet) {
+        ASSERT_EQ(rs.Integer(s("n")), erwartet);
+        ASSERT_EQ(rs.Text(s("t")), s("Zeile %1").arg(erwartet));
+        if (erwartet == 10) {
+            // Another select, a write and a nested row set in the middle of the result.
+            EXPECT_EQ(db().SelectWert(s("SELECT COUNT(*) FROM v")).toInt(), 2);
+            db().SQLExecute(s("UPDATE v SET n = ? WHERE ID = ?"), {s("x"), s("2")});
+            RowSet innen = db().SQLSelect(s("SELECT ID FROM v ORDER BY ID"));
+            EXPECT_EQ(innen.Text(s("ID")), s("1"));
+        }
+        if (erwartet == 20) {
+            EXPECT_EQ(rs.RowCount(), n);
+        }
+    }
+    EXPECT_EQ(erwartet, n + 1);
+    EXPECT_EQ(rs.RowCount(), n);
+
+    // Started again in the middle, the result runs from its first row once more.
+    RowSet zweite = db().SQLSelect(reihe.arg(n) + s(" ORDER BY n"));
+    for (int i = 0; i < 100; ++i)
+        zweite.MoveNext();
+    zweite.MoveFirst();
+    EXPECT_EQ(zweite.Integer(s("n")), 1);
+    zweite.Close();
+    EXPECT_EQ(db().SelectWert(s("SELECT n FROM v WHERE ID = ?"), {s("2")}).toString(), s("x"));
+}
+
+TEST_P(RowSetTest, QuestionMarksInQuotesAreNoParameters)
+{
+    RowSet rs = db().SQLSelect(s("SELECT '?' AS a, ? AS b, t AS \"c?\" FROM v WHERE ID = ?"),
+                               {s("wert"), s("1")});
+    EXPECT_EQ(rs.Text(s("a")), s("?"));
+    EXPECT_EQ(rs.Text(s("b")), s("wert"));
+    EXPECT_EQ(rs.Text(s("c?")), s("Grüße 'x'"));
 }
 
 TEST_P(RowSetTest, DatesReadAsTheStoredTextOnBothKinds)
@@ -189,3 +311,34 @@ TEST(RowSetSQLite, AnErrorOnALaterRowRaisesInsteadOfEndingTheResult)
     EXPECT_TRUE(rs.AfterLastRow());
     EXPECT_TRUE(fresh.db->Error());
 }
+
+// A server's failure on a later row raises when the reader gets there, also when the rows were
+// read ahead for another statement; the connection goes on working.
+class RowSetServer : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(RowSetServer, AFailureOnALaterRowRaisesWhereItIsReached)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    TestUmgebung::FrischeDatenbank fresh(GetParam());
+    Datenbank &db = *fresh.db;
+    const QString sql = s("SELECT 10 / (3 - n) AS q FROM generate_series(1, 5) n");
+    for (const bool vorausGelesen : {false, true}) {
+        RowSet rs = db.SQLSelect(sql);
+        EXPECT_EQ(rs.Integer(s("q")), 5);
+        if (vorausGelesen) {
+            EXPECT_EQ(db.SelectWert(s("SELECT 1")).toInt(), 1);
+        }
+        rs.MoveNext();
+        EXPECT_EQ(rs.Integer(s("q")), 10);
+        EXPECT_THROW(rs.MoveNext(), DBFehler);
+        EXPECT_TRUE(rs.AfterLastRow());
+        EXPECT_TRUE(db.Error());
+        EXPECT_EQ(db.SelectWert(s("SELECT 2")).toInt(), 2);
+    }
+    EXPECT_THROW(db.SQLSelect(s("SELECT * FROM gibtsnicht")), DBFehler);
+    EXPECT_EQ(db.SelectWert(s("SELECT 3")).toInt(), 3);
+}
+
+INSTANTIATE_KIND(RowSetServer, DBTyp::PostgreSQL);

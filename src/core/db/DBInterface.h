@@ -172,10 +172,14 @@ gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer)
 gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene);
 gb::RowSet DBSelKategorienWertMother(const QString &wert, const QString &motherNummer);
 gb::RowSet DBSelKategorien();
+// Number and text of every category, by ID.
+gb::RowSet DBSelKategorienTexte();
 gb::RowSet DBSelVorgabewerteID(const QString &id);
 gb::RowSet DBSelVorgabewerteArt(const QString &art);
 gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art);
 gb::RowSet DBSelVorgabewerte();
+// ID and text of every preset.
+gb::RowSet DBSelVorgabewerteTexte();
 gb::RowSet DBSelListenAusgabe();
 gb::RowSet DBSelListenAusgabeBereich(qint64 bereich);
 

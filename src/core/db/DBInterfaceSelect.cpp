@@ -287,6 +287,11 @@ gb::RowSet DBSelKategorien()
     return Select(QStringLiteral("select * from Kategorien"));
 }
 
+gb::RowSet DBSelKategorienTexte()
+{
+    return Select(QStringLiteral("select Nummer, Wert, ID from Kategorien order by ID"));
+}
+
 // Preset values
 
 gb::RowSet DBSelVorgabewerteID(const QString &id)
@@ -308,6 +313,11 @@ gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art)
 gb::RowSet DBSelVorgabewerte()
 {
     return Select(QStringLiteral("select * from Vorgabewerte order by Wert"));
+}
+
+gb::RowSet DBSelVorgabewerteTexte()
+{
+    return Select(QStringLiteral("select ID, Wert from Vorgabewerte"));
 }
 
 // List columns

@@ -36,6 +36,32 @@ QString Nummer2Kategorie(const QString &nummer)
     return wert;
 }
 
+namespace {
+
+QHash<QString, QString> alleTexte(gb::RowSet rs, const QString &schluessel)
+{
+    QHash<QString, QString> alle;
+    const QString wert = QStringLiteral("Wert");
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString k = rs.Text(schluessel);
+        if (!alle.contains(k))
+            alle.insert(k, rs.Text(wert));
+    }
+    return alle;
+}
+
+} // namespace
+
+QHash<QString, QString> AlleVorgaben()
+{
+    return alleTexte(DBInterface::DBSelVorgabewerteTexte(), QStringLiteral("ID"));
+}
+
+QHash<QString, QString> AlleKategorien()
+{
+    return alleTexte(DBInterface::DBSelKategorienTexte(), QStringLiteral("Nummer"));
+}
+
 QString Vorgabe2ID(const QString &wert, const QString &art)
 {
     return ersterWert(DBInterface::DBSelVorgabewerteWertArt(wert, art), QStringLiteral("ID"));

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 
+#include <QHash>
 #include <QString>
 
 // Preset and category references turned into texts and back, with the two lookup caches of
@@ -15,6 +16,11 @@ namespace Hilfsroutinen {
 // the cache as it was.
 QString ID2Vorgabe(const QString &id);
 QString Nummer2Kategorie(const QString &nummer);
+// Every preset's text by its ID and every category's by its number, read at once: for each key
+// with a row what ID2Vorgabe and Nummer2Kategorie give (where numbers repeat, the first by ID).
+// Neither cache is touched.
+QHash<QString, QString> AlleVorgaben();
+QHash<QString, QString> AlleKategorien();
 // The ID of the preset of that kind whose text is exactly the given one; the empty text when
 // there is none. Not cached.
 QString Vorgabe2ID(const QString &wert, const QString &art);

@@ -243,6 +243,19 @@ public:
         : m_t(t)
     {
     }
+    // Every text read before the list's query: a lookup in the database between the rows would
+    // make a server's rows be read ahead and held in memory whole.
+    void Vorladen(bool vorgaben, bool kategorien)
+    {
+        if (vorgaben) {
+            m_alleVorgaben = Hilfsroutinen::AlleVorgaben();
+            m_vorgabenGeladen = true;
+        }
+        if (kategorien) {
+            m_alleKategorien = Hilfsroutinen::AlleKategorien();
+            m_kategorienGeladen = true;
+        }
+    }
     quint32 vorgabe(const gb::RowSet &rs, int index)
     {
         return nummer(m_vorgaben, rs, index, false);
@@ -281,15 +294,35 @@ private:
             return it->second;
         if (w.typ == gb::RohWert::Typ::Text)
             text = QString::fromUtf8(w.bytes);
-        const quint32 n = m_t.Intern(kategorie ? Hilfsroutinen::Nummer2Kategorie(text)
-                                               : Hilfsroutinen::ID2Vorgabe(text));
+        const quint32 n = m_t.Intern(textVon(text, kategorie));
         h.emplace(std::string(schluessel), n);
         return n;
+    }
+
+    // What the lookup gives, from the cache or the texts read before the query; a key without
+    // a row gives the empty text and is cached as the lookup would cache it.
+    QString textVon(const QString &schluessel, bool kategorie)
+    {
+        if (!(kategorie ? m_kategorienGeladen : m_vorgabenGeladen))
+            return kategorie ? Hilfsroutinen::Nummer2Kategorie(schluessel)
+                             : Hilfsroutinen::ID2Vorgabe(schluessel);
+        QHash<QString, QString> &puffer
+            = kategorie ? GlobaleDaten::KategorienPuffer : GlobaleDaten::VorgabePuffer;
+        const auto it = puffer.constFind(schluessel);
+        if (it != puffer.constEnd())
+            return it.value();
+        const QString wert = (kategorie ? m_alleKategorien : m_alleVorgaben).value(schluessel);
+        puffer.insert(schluessel, wert);
+        return wert;
     }
 
     Tabelle &m_t;
     Tafel m_vorgaben;
     Tafel m_kategorien;
+    QHash<QString, QString> m_alleVorgaben;
+    QHash<QString, QString> m_alleKategorien;
+    bool m_vorgabenGeladen = false;
+    bool m_kategorienGeladen = false;
 };
 
 // The models of the chosen train, read once for the whole build.
@@ -335,6 +368,17 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     const QSet<QString> imZug = nachZug ? zugModelle(filter.zug.tag) : QSet<QString>();
     const FreiText freiText(filter.filter, filter.filterArt);
 
+    Nachschlagen nachschlagen(t);
+    bool vorgaben = false;
+    bool kategorien = false;
+    for (int s = 0; s < n; ++s) {
+        if (const Feld *feld = t.FeldVon(s)) {
+            vorgaben = vorgaben || feld->art == Art::Vorgabe;
+            kategorien = kategorien || feld->art == Art::Kategorie;
+        }
+    }
+    nachschlagen.Vorladen(vorgaben, kategorien);
+
     gb::RowSet rs = DBInterface::DBSelModelle(AbfrageFilter(titelNamen, filter));
     if (abfrageLaeuft)
         abfrageLaeuft();
@@ -359,7 +403,6 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     const int idPlatz = t.Platz(n);
     const quint32 kreuz = t.Intern(QStringLiteral("X"));
     const quint32 punkte = t.Intern(QStringLiteral("..."));
-    Nachschlagen nachschlagen(t);
 
     std::vector<QString> texte(static_cast<std::size_t>(t.TextPlaetze()));
     std::vector<quint32> intern(static_cast<std::size_t>(t.InternPlaetze()), 0);

@@ -1,0 +1,491 @@
+#include "framework/DatenbankPg.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace gb {
+
+namespace {
+
+// Type numbers of the server's catalogue that the row set tells apart.
+namespace Oids {
+constexpr Oid Bool = 16;
+constexpr Oid Bytea = 17;
+constexpr Oid Int8 = 20;
+constexpr Oid Int2 = 21;
+constexpr Oid Int4 = 23;
+constexpr Oid Regproc = 24;
+constexpr Oid Text = 25;
+constexpr Oid Oid_ = 26;
+constexpr Oid Xid = 28;
+constexpr Oid Cid = 29;
+constexpr Oid Float4 = 700;
+constexpr Oid Float8 = 701;
+constexpr Oid Bpchar = 1042;
+constexpr Oid Varchar = 1043;
+constexpr Oid Date = 1082;
+constexpr Oid Time = 1083;
+constexpr Oid Timestamp = 1114;
+constexpr Oid Timestamptz = 1184;
+constexpr Oid Timetz = 1266;
+constexpr Oid Numeric = 1700;
+constexpr Oid Void = 2278;
+} // namespace Oids
+
+// A lock conflict or deadlock is the program's "locked"; every other SQLSTATE is -1.
+int pgCode(const char *sqlstate)
+{
+    const QByteArray s(sqlstate ? sqlstate : "");
+    return s == "55P03" || s == "40P01" ? DBFehlerGesperrt : -1;
+}
+
+// The message as the Qt driver worded a refused statement: the server's text and its SQLSTATE.
+QString pgMeldung(const PGresult *r, PGconn *conn)
+{
+    QString m = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+    if (r) {
+        if (const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE))
+            m += QStringLiteral("(%1)").arg(QString::fromLatin1(state));
+    }
+    return m.trimmed();
+}
+
+QMetaType pgMetaTyp(Oid typ)
+{
+    switch (typ) {
+    case Oids::Bool:
+        return QMetaType(QMetaType::Bool);
+    case Oids::Int8:
+        return QMetaType(QMetaType::LongLong);
+    case Oids::Int2:
+    case Oids::Int4:
+    case Oids::Void: // where the Qt driver expects an oid; a real oid reads as text there
+    case Oids::Regproc:
+    case Oids::Xid:
+    case Oids::Cid:
+        return QMetaType(QMetaType::Int);
+    case Oids::Numeric:
+    case Oids::Float4:
+    case Oids::Float8:
+        return QMetaType(QMetaType::Double);
+    case Oids::Date:
+        return QMetaType(QMetaType::QDate);
+    case Oids::Time:
+    case Oids::Timetz:
+        return QMetaType(QMetaType::QTime);
+    case Oids::Timestamp:
+    case Oids::Timestamptz:
+        return QMetaType(QMetaType::QDateTime);
+    case Oids::Bytea:
+        return QMetaType(QMetaType::QByteArray);
+    default:
+        return QMetaType(QMetaType::QString);
+    }
+}
+
+// A number of the server's text form, the whole text read.
+template<typename T>
+bool zahl(const char *wert, int laenge, T &ziel)
+{
+    const auto [ende, fehler] = std::from_chars(wert, wert + laenge, ziel);
+    return fehler == std::errc() && ende == wert + laenge;
+}
+
+// "?" outside quotes becomes the server's "$n".
+QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar zitat;
+    for (const QChar c : sql) {
+        if (!zitat.isNull()) {
+            if (c == zitat)
+                zitat = QChar();
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++anzahl);
+        } else {
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+                zitat = c;
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+// A bound value as the server's text form (bytes in binary form); the NULL rule is the one of
+// the Qt drivers (a null text, null bytes or an invalid date bind NULL).
+bool pgParameter(const QVariant &v, QByteArray &text, int &format)
+{
+    format = 0;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        if (v.toString().isNull())
+            return false;
+        break;
+    case QMetaType::QByteArray:
+        if (v.toByteArray().isNull())
+            return false;
+        break;
+    case QMetaType::QDateTime:
+        if (!v.toDateTime().isValid())
+            return false;
+        break;
+    case QMetaType::QDate:
+        if (!v.toDate().isValid())
+            return false;
+        break;
+    case QMetaType::QTime:
+        if (!v.toTime().isValid())
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (v.isNull())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        text = v.toByteArray();
+        format = 1;
+        break;
+    case QMetaType::Bool:
+        text = v.toBool() ? "true" : "false";
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            text = "NaN";
+        else if (std::isinf(d))
+            text = d > 0 ? "Infinity" : "-Infinity";
+        else
+            text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        break;
+    }
+    case QMetaType::QDateTime:
+        // An instant, as the Qt driver binds it; the session runs in UTC.
+        text = v.toDateTime().toUTC().toString(Qt::ISODateWithMs).toUtf8();
+        break;
+    case QMetaType::QDate:
+        text = v.toDate().toString(Qt::ISODate).toUtf8();
+        break;
+    case QMetaType::QTime:
+        text = v.toTime().toString(Qt::ISODateWithMs).toUtf8();
+        break;
+    default:
+        text = v.toString().toUtf8();
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+
+PgStrom::~PgStrom()
+{
+    Verwerfen();
+    if (kopf)
+        PQclear(kopf);
+}
+
+void PgStrom::leeren()
+{
+    if (zeile && zeile != kopf)
+        PQclear(zeile);
+    zeile = nullptr;
+    pufferZeile = -1;
+    aufZeile = false;
+}
+
+bool PgStrom::Weiter()
+{
+    leeren();
+    if (naechste < gepuffert) {
+        pufferZeile = naechste++;
+        aufZeile = true;
+        return true;
+    }
+    if (gepuffert > 0) {
+        std::vector<char>().swap(daten);
+        std::vector<std::pair<qsizetype, int>>().swap(zellen);
+        gepuffert = naechste = 0;
+    }
+    if (gescheitert) {
+        gescheitert = false;
+        if (db)
+            db->setError(fehlerCode, fehler);
+        throw DBFehler(fehlerCode, fehler);
+    }
+    if (!conn)
+        return false;
+    return nimm(PQgetResult(conn));
+}
+
+bool PgStrom::nimm(PGresult *r)
+{
+    if (!r) {
+        conn = nullptr;
+        return false;
+    }
+    switch (PQresultStatus(r)) {
+    case PGRES_SINGLE_TUPLE:
+        ++anzahl;
+        if (!kopf)
+            kopf = r;
+        zeile = r;
+        aufZeile = true;
+        return true;
+    case PGRES_TUPLES_OK: // the end of the rows
+        if (!kopf)
+            kopf = r;
+        else
+            PQclear(r);
+        while (PGresult *rest = PQgetResult(conn))
+            PQclear(rest);
+        conn = nullptr;
+        return false;
+    default: {
+        const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        const QString meldung = pgMeldung(r, conn);
+        PQclear(r);
+        while (PGresult *rest = PQgetResult(conn))
+            PQclear(rest);
+        conn = nullptr;
+        if (db)
+            db->setError(code, meldung);
+        throw DBFehler(code, meldung);
+    }
+    }
+}
+
+void PgStrom::Puffern()
+{
+    while (conn) {
+        PGresult *r = PQgetResult(conn);
+        if (!r) {
+            conn = nullptr;
+            break;
+        }
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_SINGLE_TUPLE) {
+            ++anzahl;
+            ++gepuffert;
+            const int n = PQnfields(r);
+            for (int i = 0; i < n; ++i) {
+                if (PQgetisnull(r, 0, i)) {
+                    zellen.emplace_back(0, -1);
+                    continue;
+                }
+                const int laenge = PQgetlength(r, 0, i);
+                const char *wert = PQgetvalue(r, 0, i);
+                zellen.emplace_back(qsizetype(daten.size()), laenge);
+                daten.insert(daten.end(), wert, wert + laenge);
+                daten.push_back('\0');
+            }
+        } else if (status != PGRES_TUPLES_OK && !gescheitert) {
+            gescheitert = true;
+            fehlerCode = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            fehler = pgMeldung(r, conn);
+        }
+        if (!kopf)
+            kopf = r;
+        else
+            PQclear(r);
+    }
+}
+
+void PgStrom::Verwerfen()
+{
+    leeren();
+    if (conn) {
+        while (PGresult *r = PQgetResult(conn))
+            PQclear(r);
+        conn = nullptr;
+    }
+    std::vector<char>().swap(daten);
+    std::vector<std::pair<qsizetype, int>>().swap(zellen);
+    gepuffert = naechste = 0;
+    gescheitert = false;
+}
+
+bool PgStrom::Null(int i) const
+{
+    if (pufferZeile >= 0)
+        return zellen[std::size_t(pufferZeile * Spalten() + i)].second < 0;
+    return PQgetisnull(zeile, 0, i);
+}
+
+const char *PgStrom::Wert(int i) const
+{
+    if (pufferZeile >= 0) {
+        const auto &z = zellen[std::size_t(pufferZeile * Spalten() + i)];
+        return z.second < 0 ? "" : daten.data() + z.first;
+    }
+    return PQgetvalue(zeile, 0, i);
+}
+
+int PgStrom::Laenge(int i) const
+{
+    if (pufferZeile >= 0)
+        return std::max(0, zellen[std::size_t(pufferZeile * Spalten() + i)].second);
+    return PQgetlength(zeile, 0, i);
+}
+
+QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
+{
+    const QMetaType meta = pgMetaTyp(typ);
+    if (null)
+        return QVariant(meta, nullptr);
+    const QByteArrayView b(wert, laenge);
+    switch (meta.id()) {
+    case QMetaType::Bool:
+        return QVariant(laenge > 0 && wert[0] == 't');
+    case QMetaType::LongLong:
+        // Non-negative values come unsigned, as from the Qt driver.
+        if (laenge > 0 && wert[0] == '-')
+            return QVariant(b.toByteArray().toLongLong());
+        return QVariant(b.toByteArray().toULongLong());
+    case QMetaType::Int:
+        return QVariant(std::atoi(wert));
+    case QMetaType::Double: {
+        double d = 0;
+        if (zahl(wert, laenge, d))
+            return QVariant(d);
+        if (qstricmp(wert, "NaN") == 0)
+            return QVariant(std::nan(""));
+        if (qstricmp(wert, "Infinity") == 0)
+            return QVariant(HUGE_VAL);
+        if (qstricmp(wert, "-Infinity") == 0)
+            return QVariant(-HUGE_VAL);
+        return QVariant();
+    }
+    case QMetaType::QDate:
+        return QVariant(QDate::fromString(QString::fromLatin1(b), Qt::ISODate));
+    case QMetaType::QTime:
+        return QVariant(QTime::fromString(QString::fromLatin1(b), Qt::ISODate));
+    case QMetaType::QDateTime: {
+        // Without an offset the server's text is a UTC time (the session runs in UTC).
+        const QString text = QString::fromLatin1(b);
+        const QStringView zeit = QStringView(text).mid(11);
+        if (zeit.contains(QLatin1Char('-')) || zeit.contains(QLatin1Char('+'))
+            || zeit.endsWith(QLatin1Char('Z')))
+            return QVariant(QDateTime::fromString(text, Qt::ISODate));
+        return QVariant(QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate));
+    }
+    case QMetaType::QByteArray: {
+        size_t n = 0;
+        unsigned char *roh = PQunescapeBytea(reinterpret_cast<const unsigned char *>(wert), &n);
+        QByteArray bytes(reinterpret_cast<const char *>(roh), qsizetype(n));
+        PQfreemem(roh);
+        return QVariant(bytes);
+    }
+    default:
+        return QVariant(QString::fromUtf8(b));
+    }
+}
+
+RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
+{
+    RohWert w;
+    if (null) {
+        w.typ = RohWert::Typ::Null;
+        return w;
+    }
+    switch (typ) {
+    case Oids::Bool:
+        w.typ = RohWert::Typ::Ganzzahl;
+        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
+        break;
+    case Oids::Int8:
+    case Oids::Int2:
+    case Oids::Int4:
+    case Oids::Oid_:
+        if (zahl(wert, laenge, w.ganz))
+            w.typ = RohWert::Typ::Ganzzahl;
+        break;
+    case Oids::Float4:
+    case Oids::Float8:
+        if (zahl(wert, laenge, w.gleit))
+            w.typ = RohWert::Typ::Gleitkomma;
+        break;
+    case Oids::Text:
+    case Oids::Bpchar:
+    case Oids::Varchar:
+    case Oids::Date:
+    case Oids::Timestamp:
+        w.typ = RohWert::Typ::Text;
+        w.bytes = QByteArrayView(wert, laenge);
+        break;
+    default:
+        break;
+    }
+    return w;
+}
+
+} // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+
+void Datenbank::verbindungFrei()
+{
+    if (const auto strom = m_strom.lock())
+        strom->Puffern();
+    m_strom.reset();
+}
+
+std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
+                                                     const QVariantList &params)
+{
+    verbindungFrei();
+    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    int platzhalter = 0;
+    const QByteArray text = pgPlatzhalter(sql, platzhalter);
+    if (platzhalter != params.size()) {
+        setError(-1, QStringLiteral("Parameter count mismatch"));
+        raise();
+    }
+    const std::size_t n = std::size_t(params.size());
+    std::vector<QByteArray> texte(n);
+    std::vector<const char *> werte(n, nullptr);
+    std::vector<int> laengen(n, 0);
+    std::vector<int> formate(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
+            werte[i] = texte[i].constData();
+            laengen[i] = int(texte[i].size());
+        }
+    }
+    // A result that Qt's driver left unread would refuse the new statement.
+    while (PGresult *rest = PQgetResult(conn))
+        PQclear(rest);
+    if (!PQsendQueryParams(conn, text.constData(), int(n), nullptr, werte.data(), laengen.data(),
+                           formate.data(), 0)) {
+        setError(-1, pgMeldung(nullptr, conn));
+        raise();
+    }
+    PQsetSingleRowMode(conn);
+    auto strom = std::make_shared<detail::PgStrom>();
+    strom->conn = conn;
+    strom->db = this;
+    m_strom = strom;
+    if (m_stroeme.size() >= 16) {
+        m_stroeme.erase(std::remove_if(m_stroeme.begin(), m_stroeme.end(),
+                                       [](const auto &w) { return w.expired(); }),
+                        m_stroeme.end());
+    }
+    m_stroeme.push_back(strom);
+    return strom;
+}
+
+} // namespace gb
