@@ -19,12 +19,15 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 extern char **environ;
 
@@ -167,6 +170,8 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
     }
     double cpu = 0;
     QString fenster;
+    std::vector<double> waende;
+    std::vector<double> cpus;
     for (auto _ : state) {
         const Start st = starte(c, config.path());
         if (st.bisFenster < 0) {
@@ -175,9 +180,19 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         }
         state.SetIterationTime(st.bisFenster);
         cpu += st.cpu;
+        waende.push_back(st.bisFenster);
+        cpus.push_back(st.cpu);
         fenster = st.fenster;
     }
+    // On a shared machine the median says more than the mean.
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    };
     state.counters["program_cpu_ms"] = cpu * 1e3 / double(state.iterations());
+    state.counters["median_ms"] = median(waende) * 1e3;
+    state.counters["median_cpu_ms"] = median(cpus) * 1e3;
     state.SetLabel(QStringLiteral("%1, first window \"%2\"")
                        .arg(s(art->name), fenster)
                        .toStdString());

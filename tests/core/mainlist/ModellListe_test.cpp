@@ -1,5 +1,6 @@
 #include "ModellListeTestBasis.h"
 
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "framework/Debug.h"
 
 #include <QFile>
@@ -258,6 +259,35 @@ TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)
     EXPECT_EQ(t.Text(0, 4), s("42,00"));
     EXPECT_EQ(t.Text(0, 5), QString());
     EXPECT_EQ(t.FeldVon(5), nullptr);
+}
+
+// The texts of presets and categories are read before the rows: what the program's caches hold
+// wins, a key they lack is taken from the database (the first category of a number by ID) and
+// cached as a lookup caches it, and a key without a row shows nothing.
+TEST_P(ModellListeBauTest, PresetAndCategoryTextsAsTheLookupsGiveThem)
+{
+    const QString laden = F().Vorgabe(s("Haendler"), s("Laden"));
+    const QString markt = F().Vorgabe(s("Haendler"), s("Markt"));
+    F().Kategorie(1, s(""), s("7"), s("Dampf"));
+    F().Kategorie(1, s(""), s("7"), s("Zweite"));
+    F().Kategorie(1, s(""), s("8"), s("Elektro"));
+    const QString a = F().Modell({{s("Baureihe"), s("A")}, {s("Haendler"), laden},
+                                  {s("Kategorie1"), s("7")}});
+    const QString b = F().Modell({{s("Baureihe"), s("B")}, {s("Haendler"), markt},
+                                  {s("Kategorie1"), s("8")}});
+    const QString c = F().Modell({{s("Baureihe"), s("C")}, {s("Haendler"), s("weg")},
+                                  {s("Kategorie1"), s("")}});
+    const QString sieben = Hilfsroutinen::Nummer2Kategorie(s("7"));
+    GlobaleDaten::LeerePuffer();
+    GlobaleDaten::VorgabePuffer.insert(markt, s("Markt, wie zwischengespeichert"));
+
+    const Tabelle t = bau(liste("Baureihe;Händler;Kategorie 1"), {}, 0);
+    ASSERT_EQ(ids(t), (QStringList {a, b, c}));
+    EXPECT_EQ(spalte(t, 1), (QStringList {s("Laden"), s("Markt, wie zwischengespeichert"), s("")}));
+    EXPECT_EQ(spalte(t, 2), (QStringList {sieben, s("Elektro"), s("")}));
+    EXPECT_EQ(GlobaleDaten::VorgabePuffer.value(laden), s("Laden"));
+    EXPECT_TRUE(GlobaleDaten::VorgabePuffer.contains(s("weg")));
+    EXPECT_EQ(GlobaleDaten::KategorienPuffer.value(s("7")), sieben);
 }
 
 // A file changed by other means may hold text where a number or a date belongs (SQLite keeps
