@@ -247,6 +247,7 @@ bool PgStrom::nimm(PGresult *r)
         aufZeile = true;
         return true;
     case PGRES_TUPLES_OK: // the end of the rows
+    case PGRES_COMMAND_OK: // a statement without rows
         if (!kopf)
             kopf = r;
         else
@@ -293,7 +294,7 @@ void PgStrom::Puffern()
                 daten.insert(daten.end(), wert, wert + laenge);
                 daten.push_back('\0');
             }
-        } else if (status != PGRES_TUPLES_OK && !gescheitert) {
+        } else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !gescheitert) {
             gescheitert = true;
             fehlerCode = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
             fehler = pgMeldung(r, conn);

@@ -339,6 +339,11 @@ TEST_P(RowSetServer, AFailureOnALaterRowRaisesWhereItIsReached)
     }
     EXPECT_THROW(db.SQLSelect(s("SELECT * FROM gibtsnicht")), DBFehler);
     EXPECT_EQ(db.SelectWert(s("SELECT 3")).toInt(), 3);
+    // A statement without rows, sent as a select, is an empty result as before.
+    RowSet leer = db.SQLSelect(s("SET client_min_messages TO WARNING"));
+    EXPECT_TRUE(leer.AfterLastRow());
+    EXPECT_EQ(leer.ColumnCount(), 0);
+    EXPECT_FALSE(db.Error());
 }
 
 INSTANTIATE_KIND(RowSetServer, DBTyp::PostgreSQL);
