@@ -68,6 +68,7 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    resize(604, 416);
     m_form = std::make_unique<Formular::Form>(this, QSize(604, 416));
     const std::vector<Element> f = formular();
     m_form->Baue(f);
@@ -107,7 +108,15 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     Event_Open();
 }
 
-KategorienContainer::~KategorienContainer() = default;
+KategorienContainer::~KategorienContainer()
+{
+    // An edit still open commits while the lists are taken down; by then there is no form.
+    for (qint64 n = 1; n <= 5; ++n) {
+        ListBox *l = Kategorie(n);
+        l->CellAction = nullptr;
+        l->Change = nullptr;
+    }
+}
 
 KategorienContainer *KategorienContainer::Einsetzen(QWidget *behaelter)
 {

@@ -91,7 +91,14 @@ VorgabeSeite::VorgabeSeite(QWidget *parent, QPoint ursprung)
     VorgabeArtListe_Open();
 }
 
-VorgabeSeite::~VorgabeSeite() = default;
+VorgabeSeite::~VorgabeSeite()
+{
+    // An edit still open commits while the lists are taken down; by then there is no form.
+    for (ListBox *l : {VorgabeArtListe(), VorgabeWerteListe()}) {
+        l->CellAction = nullptr;
+        l->Change = nullptr;
+    }
+}
 
 VorgabeSeite *VorgabeSeite::Einsetzen(QWidget *behaelter, QPoint ursprung)
 {

@@ -79,7 +79,12 @@ VorgabeVerwalten::VorgabeVerwalten(QWidget *parent)
     Event_Open();
 }
 
-VorgabeVerwalten::~VorgabeVerwalten() = default;
+VorgabeVerwalten::~VorgabeVerwalten()
+{
+    // An edit still open commits while the list is taken down; by then there is no form.
+    Hauptliste()->CellAction = nullptr;
+    Hauptliste()->Change = nullptr;
+}
 
 QString VorgabeVerwalten::Zeige(const QString &name, const QString &art)
 {
