@@ -77,6 +77,7 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     for (qint64 n = 1; n <= 5; ++n) {
         ListBox *l = Kategorie(n);
         l->SetzeUeberschriftenSichtbar(false);
+        l->SetzeSpaltenBreiten(QStringLiteral("*"));
         l->SetzeMehrfachAuswahl(false);
         l->SetzeSortierbar(0, false);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -53,6 +53,7 @@ VorgabeVerwalten::VorgabeVerwalten(QWidget *parent)
     m_form->SetzeTabReihenfolge();
     ListBox *l = Hauptliste();
     l->SetzeUeberschriftenSichtbar(false);
+    l->SetzeSpaltenBreiten(QStringLiteral("*"));
     l->SetzeMehrfachAuswahl(false);
     l->SetzeSortierbar(0, false);
     l->SetzeWechselFarbe(true);
