@@ -269,8 +269,6 @@ void KategorienContainer::DimKategorien(qint64 ebene)
     KategorienLoeschen(ebene)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     if (ebene > 1)
         KategorienEinfuegen(ebene)->setEnabled(Kategorie(ebene - 1)->AuswahlIndex() >= 0);
-    if (ebene < 5)
-        KategorienEinfuegen(ebene + 1)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     for (BevelButton *b : {KategorienEinfuegen(ebene), KategorienLoeschen(ebene)})
         DialogHilfsroutinen::SetzeBevelDarkButton(b);
 }
