@@ -6,6 +6,7 @@
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
 #include "gui/catalog/ZellFilter.h"
+#include "gui/ui/Behaelter.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
@@ -13,7 +14,6 @@
 #include "gui/ui/TextFeld.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 
 #include <vector>
 
@@ -122,9 +122,7 @@ KategorienContainer::~KategorienContainer()
 KategorienContainer *KategorienContainer::Einsetzen(QWidget *behaelter)
 {
     auto *c = new KategorienContainer(behaelter);
-    auto *lay = new QHBoxLayout(behaelter);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(c);
+    SetzeInBehaelter(behaelter, c);
     return c;
 }
 
