@@ -148,6 +148,8 @@ BevelButton *KategorienContainer::KategorienLoeschen(qint64 i) const
 
 void KategorienContainer::SpeichereNamen()
 {
+    if (!GlobaleDaten::VorEin)
+        return;
     for (qint64 n = 1; n <= 5; ++n)
         GlobaleDaten::VorEin->SetKategorienName(n, KategorienName(n)->text());
 }

@@ -14,10 +14,8 @@
 #include "gui/ui/TextGrenze.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -354,7 +352,9 @@ void ZusatzInfo::SetzeWerte(const QString &id, bool kontakt)
 
 void ZusatzInfo::MailButton_Action()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + Mail()->text()));
+    // Through the program's one check of addresses handed to the desktop: a text that makes
+    // no mail address gets its message instead of reaching the mail program.
+    Hilfsroutinen::StarteBrowser(QStringLiteral("mailto:") + Mail()->text());
 }
 
 void ZusatzInfo::WebButton_Action()
