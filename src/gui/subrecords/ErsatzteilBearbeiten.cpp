@@ -284,7 +284,10 @@ ErsatzteilSatz::Werte ErsatzteilBearbeiten::LeseWerte() const
 
 bool ErsatzteilBearbeiten::IsGeaendert() const
 {
-    return ErsatzteilSatz::IstGeaendert(ErsatzteilID, LeseWerte());
+    return ErsatzteilSatz::IstGeaendert(ErsatzteilID, LeseWerte(),
+                                [this](const QString &plain, const QString &styled) {
+                                    return StyledNorm(plain, styled);
+                                });
 }
 
 void ErsatzteilBearbeiten::DimOK()

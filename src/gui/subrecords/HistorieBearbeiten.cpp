@@ -314,7 +314,10 @@ HistorieSatz::Werte HistorieBearbeiten::LeseWerte() const
 
 bool HistorieBearbeiten::IsGeaendert() const
 {
-    return HistorieSatz::IstGeaendert(HistorieID, LeseWerte());
+    return HistorieSatz::IstGeaendert(HistorieID, LeseWerte(),
+                                [this](const QString &plain, const QString &styled) {
+                                    return StyledNorm(plain, styled);
+                                });
 }
 
 void HistorieBearbeiten::DatumPruefen()

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -167,21 +168,37 @@ QString UnterEditor::StyledText() const
     return Text() ? Rtf::Schreibe(*Text()->document()) : QString();
 }
 
-void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
+namespace {
+
+void ladeNotiz(QTextDocument &dok, const QString &plain, const QString &styled)
 {
-    TextArea *t = Text();
-    if (!t)
-        return;
     bool gelesen = false;
     if (!styled.isEmpty()) {
         QString fehler;
-        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), *t->document(), &fehler);
+        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), dok, &fehler);
         if (!gelesen)
             Debug::SchreibeDebug(
                 QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
     }
     if (!gelesen)
-        t->setPlainText(plain);
+        dok.setPlainText(plain);
+}
+
+} // namespace
+
+void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
+{
+    if (TextArea *t = Text())
+        ladeNotiz(*t->document(), plain, styled);
+}
+
+QString UnterEditor::StyledNorm(const QString &plain, const QString &styled) const
+{
+    QTextDocument dok;
+    if (const TextArea *t = Text())
+        dok.setDefaultFont(t->document()->defaultFont());
+    ladeNotiz(dok, plain, styled);
+    return Rtf::Schreibe(dok);
 }
 
 bool UnterEditor::Gueltig() const

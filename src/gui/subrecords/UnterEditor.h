@@ -124,6 +124,8 @@ public:
     // the plain text when there is none or it does not read.
     QString StyledText() const;
     void SetzeStyledText(const QString &plain, const QString &styled);
+    // The RTF the text area gives for a stored note: what a loaded note compares with.
+    QString StyledNorm(const QString &plain, const QString &styled) const;
 
     // Selects the first row whose shown text is the text; the selection stays when none is.
     static void SetzePopWert(PopupMenu *popup, const QString &text);
