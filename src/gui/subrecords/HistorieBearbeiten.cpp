@@ -19,6 +19,7 @@
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
@@ -29,12 +30,6 @@ namespace {
 using namespace UnterEditorTabellen;
 
 QPointer<HistorieBearbeiten> instanz;
-
-HistorieBearbeiten::KalenderFn &kalender()
-{
-    static HistorieBearbeiten::KalenderFn fn;
-    return fn;
-}
 
 const QString KeyEinfuegen = QStringLiteral("HistorieEinfuegen");
 const QString KeyAendern = QStringLiteral("HistorieAendern");
@@ -119,9 +114,34 @@ HistorieBearbeiten *HistorieBearbeiten::Offen()
     return instanz.data();
 }
 
-void HistorieBearbeiten::SetzeKalender(KalenderFn fn)
+namespace {
+
+template<class E> UnterFenster::Editor editor(E &(*instanz)())
 {
-    kalender() = std::move(fn);
+    UnterFenster::Editor e;
+    e.einfuegen = [instanz](const UnterFenster::Oeffner &o) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        f.SetzeEinfuegen(o.elternID);
+        f.show();
+    };
+    e.aendern = [instanz](const UnterFenster::Oeffner &o, const QString &id, int zeile) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        f.SetzeAendern(id, zeile);
+        f.show();
+    };
+    return e;
+}
+
+} // namespace
+
+void HistorieBearbeiten::Installiere()
+{
+    UnterFenster::Setze(UnterFenster::Art::Historie, editor(&Fenster::HistorieBearbeiten));
+    UnterFenster::Setze(UnterFenster::Art::Ersatzteil, editor(&Fenster::ErsatzteilBearbeiten));
 }
 
 // ---- Binding -----------------------------------------------------------------------------------
@@ -398,10 +418,11 @@ bool HistorieBearbeiten::Datum_KeyDown(const QString &taste)
 
 void HistorieBearbeiten::DatumKalender_Action()
 {
-    if (kalender()) {
-        const QPoint ort = DatumKalender()->mapToGlobal(QPoint(0, 0));
-        kalender()(Datum(), ort);
-    }
+    KalenderPopUp kalender(this);
+    const QPoint ort = DatumKalender()->mapToGlobal(QPoint(0, 0));
+    kalender.SetzeDatum(Datum(), ort.x(), ort.y());
+    kalender.exec();
+    kalender.LeseDatum(Datum());
     DatumPruefen();
 }
 

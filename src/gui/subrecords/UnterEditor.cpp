@@ -11,6 +11,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/StyleContainer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -89,6 +90,16 @@ MenuItem *UnterEditor::Menue(const char *name, int index) const
     return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
 }
 
+void UnterEditor::SetzeOeffner(const UnterFenster::Oeffner &oeffner)
+{
+    UnterEditorOeffner o;
+    o.aktualisiere = [oeffner] { oeffner.Aktualisiere(); };
+    o.anzahl = [oeffner] { return oeffner.ListAnzahl(); };
+    o.id = [oeffner](int zeile) { return oeffner.ListID(zeile); };
+    o.offen = [oeffner] { return oeffner.IstOffen(); };
+    m_oeffner = std::move(o);
+}
+
 // ---- Opener ------------------------------------------------------------------------------------
 
 int UnterEditor::OeffnerAnzahl() const
@@ -149,8 +160,16 @@ void UnterEditor::RahmenOeffnen()
     knopf(Abbrechen(), [](UnterEditor *e) { e->Abbrechen_Action(); });
     knopf(RueckButton(), [](UnterEditor *e) { e->WechselZurueck(); });
     knopf(VorButton(), [](UnterEditor *e) { e->WechselVor(); });
-    if (Stile() && Text() && stileBinder())
-        stileBinder()(Stile(), Text());
+    if (Stile() && Text()) {
+        if (stileBinder()) {
+            stileBinder()(Stile(), Text());
+        } else {
+            StyleContainer *leiste = StyleContainer::Einsetzen(Stile());
+            leiste->SetzeText(Text());
+            connect(Text(), &QTextEdit::cursorPositionChanged, leiste,
+                    &StyleContainer::SetStyleInfo);
+        }
+    }
 }
 
 void UnterEditor::SetzePopWert(PopupMenu *popup, const QString &text)

@@ -3,8 +3,10 @@
 #include "core/db/DBInterface.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/DialogPruefung.h"
+#include "gui/subrecords/UnterFenster.h"
 #include "gui/subrecords/HistorieListe.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -381,6 +383,56 @@ TEST_P(HistorieTest, ClosingKeepsTheListLayoutPerMode)
     HistorieBearbeiten &wieder = Aendere(0);
     EXPECT_EQ(wieder.Hauptliste()->SortierSpalte(), 4);
     EXPECT_FALSE(wieder.Hauptliste()->Aufsteigend());
+}
+
+TEST_P(HistorieTest, TheCalendarWritesThePickedDateAndClearsTheMark)
+{
+    HistorieBearbeiten &h = Neu();
+    Tippe(h.Datum(), s("31.02.2024"));
+    EXPECT_FALSE(h.OK()->isEnabled());
+    SobaldOffen<KalenderPopUp>([](KalenderPopUp &k) { k.OK_Action(); });
+    QTest::mouseClick(h.DatumKalender(), Qt::LeftButton);
+    EXPECT_TRUE(DialogHilfsroutinen::IstDatumText(h.Datum()->text()));
+    EXPECT_FALSE(h.Datum()->text().isEmpty());
+    EXPECT_TRUE(h.OK()->isEnabled());
+    EXPECT_FALSE(h.Datum()->font().italic());
+}
+
+// The model editor's lists open the editors through the openers' interface.
+TEST_P(HistorieTest, OpenersOpenTheEditorThroughTheirInterface)
+{
+    HistorieBearbeiten::Installiere();
+    UnterFenster::Oeffner o;
+    o.elternID = modell;
+    o.anzahl = [this] { return int(eintraege.size()); };
+    o.id = [this](int z) { return eintraege.value(z); };
+    o.aktualisiere = [this] { ++aktualisiert; };
+    o.offen = [this] { return oeffnerOffen; };
+    ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Historie, o));
+    HistorieBearbeiten *h = HistorieBearbeiten::Offen();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->ModellID, modell);
+    EXPECT_TRUE(UnterFenster::IstOffen(UnterFenster::Art::Historie));
+    QTest::mouseClick(h->OK(), Qt::LeftButton);
+    EXPECT_EQ(aktualisiert, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(UnterFenster::Aendern(UnterFenster::Art::Historie, o, eintraege[2], 2));
+    h = HistorieBearbeiten::Offen();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->Titel()->text(), s("Drei"));
+    EXPECT_TRUE(h->RueckButton()->isEnabled());
+    UnterFenster::SchliesseAlle();
+    EXPECT_TRUE(h->Geschlossen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // An opener without its answer counts as gone: nothing is written.
+    o.offen = {};
+    ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Historie, o));
+    const int vorher = Anzahl("Historie");
+    QTest::mouseClick(HistorieBearbeiten::Offen()->OK(), Qt::LeftButton);
+    EXPECT_EQ(Anzahl("Historie"), vorher);
 }
 
 INSTANTIATE_BOTH_KINDS(HistorieTest);
