@@ -95,7 +95,9 @@ QStringList historieMitTeilen()
     const auto t = [](const char *text) { return QString::fromUtf8(text); };
     const QString werk = f.Vorgabe(t("Hersteller"), t("Märklin"));
     const QString rad = f.Vorgabe(t("Ersatzteil"), t("Wheel set"));
-    const QString h = f.Historie(f.Modell(), {{t("Titel"), t("Wheel sets replaced")},
+    const QString aktion = f.Vorgabe(t("Aktion"), t("Repair"));
+    const QString h = f.Historie(f.Modell(), {{t("Aktion"), aktion},
+                                              {t("Titel"), t("Wheel sets replaced")},
                                               {t("Textfeld"), t("Both bogies, new traction tyres")}});
     QStringList ids {h};
     const struct

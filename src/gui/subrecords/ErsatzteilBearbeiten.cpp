@@ -252,8 +252,8 @@ bool ErsatzteilBearbeiten::WerteEintragen(const QString &id)
     if (!g)
         return false;
     EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Art(), g->art);
-    PopMenues::SetzeVorgabe(Hersteller(), g->hersteller);
+    SetzeVorgabe(Art(), g->art);
+    SetzeVorgabe(Hersteller(), g->hersteller);
     ArtikelNr()->setText(g->artikelNummer);
     Einzel()->setText(ErsatzteilSatz::EinzelText(*g));
     Anzahl()->setText(ErsatzteilSatz::AnzahlText(*g));

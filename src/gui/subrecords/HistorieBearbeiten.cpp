@@ -55,6 +55,7 @@ const Formular::Element form[] = {
     Z("Text", Art::TextArea, 58, 110, 513, 110, 10).Kanten(LRT)
         .Ev("MouseDown KeyDown SelChange Open"),
     Z("Hauptliste", Art::CopyListe, 20, 240, 551, 85, 11).Kanten(LTRB).Liste(6)
+        .Breiten("85,85,105,65,90,*")
         .Text(Resourcen::ResErsatzteileListe).Hilfe(HistorieBearbeiten::HlpHauptListe)
         .Ev("DoubleClick Change CompareRows KeyDown MouseDown CellBackgroundPaint"),
     Z("ErsatzEinfuegen", Art::PushButton, 20, 345, 80, 20, 12).Kanten(LB)
@@ -308,7 +309,7 @@ bool HistorieBearbeiten::WerteEintragen(const QString &id)
     if (!g)
         return false;
     EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Aktion(), g->aktion);
+    SetzeVorgabe(Aktion(), g->aktion);
     Datum()->setText(UnterSatz::DatumText(g->datum));
     Titel()->setText(g->titel);
     SetzeStyledText(g->textfeld, g->textStyled);

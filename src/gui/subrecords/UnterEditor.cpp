@@ -11,6 +11,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/PopMenues.h"
 #include "gui/ui/StyleContainer.h"
 
 #include <QCloseEvent>
@@ -170,6 +171,15 @@ void UnterEditor::RahmenOeffnen()
                     &StyleContainer::SetStyleInfo);
         }
     }
+}
+
+void UnterEditor::SetzeVorgabe(PopupMenu *popup, const QString &id)
+{
+    PopMenues::SetzeVorgabe(popup, id);
+    const int letzte = popup->ZeilenAnzahl() - 1;
+    if (popup->Index() == letzte && letzte >= 0
+        && popup->AnzeigeText(letzte) == PopupMenu::Anzeige(PopMenues::ResVorgabeAendern()))
+        popup->SetzeIndex(-1);
 }
 
 void UnterEditor::SetzePopWert(PopupMenu *popup, const QString &text)

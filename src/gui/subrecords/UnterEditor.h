@@ -130,6 +130,9 @@ public:
     // The RTF the text area gives for a stored note: what a loaded note compares with.
     QString StyledNorm(const QString &plain, const QString &styled) const;
 
+    // Selects the preset row of a stored ID, the first row when none has it; never the last
+    // row that opens the preset editor: with no preset row nothing is selected.
+    static void SetzeVorgabe(PopupMenu *popup, const QString &id);
     // Selects the first row whose shown text is the text; the selection stays when none is.
     static void SetzePopWert(PopupMenu *popup, const QString &text);
 

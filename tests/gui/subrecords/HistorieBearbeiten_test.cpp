@@ -385,6 +385,21 @@ TEST_P(HistorieTest, ClosingKeepsTheListLayoutPerMode)
     EXPECT_FALSE(wieder.Hauptliste()->Aufsteigend());
 }
 
+TEST_P(HistorieTest, AnActionThatNoLongerExistsShowsTheFirstPresetNeverThePresetEditor)
+{
+    db->db->SQLExecute(s("update Historie set Aktion = 'weg' where ID = ?"), {eintraege[0]});
+    HistorieBearbeiten &h = Aendere(0);
+    EXPECT_EQ(h.Aktion()->Index(), 0);
+    EXPECT_TRUE(h.IsGeaendert());
+    h.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Without any action preset the popup holds only the preset editor's entry: no choice.
+    db->db->SQLExecute(s("delete from Vorgabewerte where Art = 'Aktion'"));
+    HistorieBearbeiten &ohne = Aendere(0);
+    EXPECT_EQ(ohne.Aktion()->Index(), -1);
+    EXPECT_TRUE(ohne.LeseWerte().aktion.isEmpty());
+}
+
 TEST_P(HistorieTest, TheCalendarWritesThePickedDateAndClearsTheMark)
 {
     HistorieBearbeiten &h = Neu();
