@@ -63,20 +63,22 @@ Bestand &bestand()
         gb::Transaktion t(*b.db);
         b.modell = f.Modell();
         for (int i = 0; i < 500; ++i) {
-            const QString h = f.Historie(b.modell, {{s("Aktion"), aktionen.at(i % 20)},
-                                                    {s("Titel"), s("Eintrag %1").arg(i % 37)},
-                                                    {s("Textfeld"), s("Text %1").arg(i)}});
+            const QString h = f.Historie(b.modell,
+                                         {{s("Aktion"), aktionen.at(i % 20)},
+                                          {s("Titel"), s("Eintrag %1").arg(i % 37)},
+                                          {s("Textfeld"), s("Text %1").arg(i)}});
             b.eintraege << h;
             for (int k = 0; k < 10; ++k)
-                f.Ersatzteil(h, {{s("ArtikelNummer"), QString::number(1000 + k)},
-                                 {s("Anzahl"), k + 1},
-                                 {s("Preis"), 1250 * k}});
+                f.Ersatzteil(h,
+                             {{s("ArtikelNummer"), QString::number(1000 + k)},
+                              {s("Anzahl"), k + 1},
+                              {s("Preis"), 1250 * k}});
         }
         b.mitVielen = b.eintraege.at(251);
         for (int k = 0; k < 490; ++k)
-            f.Ersatzteil(b.mitVielen, {{s("ArtikelNummer"), QString::number(k)},
-                                       {s("Anzahl"), 1},
-                                       {s("Preis"), 99 * k}});
+            f.Ersatzteil(
+                b.mitVielen,
+                {{s("ArtikelNummer"), QString::number(k)}, {s("Anzahl"), 1}, {s("Preis"), 99 * k}});
         t.Commit();
         b.db->SQLExecute(s("ANALYZE"));
         GlobaleDaten::Datenbank = b.db;

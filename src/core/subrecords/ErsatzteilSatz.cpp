@@ -113,12 +113,10 @@ bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm
     const std::optional<Geladen> g = Lade(id);
     if (!g)
         return false;
-    return g->art != w.art || g->hersteller != w.hersteller
-           || g->artikelNummer != w.artikelNummer
-           || StringUtils::Double2Text(double(g->anzahl), false) != w.anzahl
-           || StringUtils::Betrag2Text(g->preis, false, false) != w.gesamt
-           || g->textfeld != w.textfeld
-           || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
+    return g->art != w.art || g->hersteller != w.hersteller || g->artikelNummer != w.artikelNummer
+        || StringUtils::Double2Text(double(g->anzahl), false) != w.anzahl
+        || StringUtils::Betrag2Text(g->preis, false, false) != w.gesamt || g->textfeld != w.textfeld
+        || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
 }
 
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
@@ -144,8 +142,8 @@ Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const We
     zeile.append({QStringLiteral("Hersteller"), UnterSatz::Text(w.hersteller)});
     zeile.append({QStringLiteral("Preis"), *betrag});
     zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
-    zeile.append(
-        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
+    zeile.append({QStringLiteral("TextStyled"),
+                  UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
     db.InsertRecord(QStringLiteral("ErsatzTeile"), zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Ersatzeile bearbeiten"));
     UnterSatz::Commit(t, db);
@@ -168,8 +166,7 @@ Ergebnis Aendern(const QString &id, const Werte &w)
                                  "ArtikelNummer = ?, Anzahl = ?, Preis = ?, Textfeld = ?, "
                                  "TextStyled = ? where ID = ?"),
                   {UnterSatz::Text(w.art), UnterSatz::Jetzt(), UnterSatz::Text(w.hersteller),
-                   UnterSatz::Text(w.artikelNummer), *anzahl, *betrag,
-                   UnterSatz::Text(w.textfeld),
+                   UnterSatz::Text(w.artikelNummer), *anzahl, *betrag, UnterSatz::Text(w.textfeld),
                    UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
     Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
     UnterSatz::Commit(t, db);
@@ -192,9 +189,8 @@ std::vector<BenutzterTeil> BenutzteTeile()
         t.textfeld = rs.Text(QStringLiteral("Textfeld"));
         if (!zeilen.empty()) {
             const BenutzterTeil &l = zeilen.back();
-            if (l.art == t.art && l.hersteller == t.hersteller
-                && l.artikelNummer == t.artikelNummer && l.anzahl == t.anzahl
-                && l.preis == t.preis && l.textfeld == t.textfeld)
+            if (l.art == t.art && l.hersteller == t.hersteller && l.artikelNummer == t.artikelNummer
+                && l.anzahl == t.anzahl && l.preis == t.preis && l.textfeld == t.textfeld)
                 continue;
         }
         t.textStyled = rs.Text(QStringLiteral("TextStyled"));

@@ -46,9 +46,9 @@ bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm
     const std::optional<Geladen> g = Lade(id);
     if (!g)
         return false;
-    return g->aktion != w.aktion || UnterSatz::DatumText(g->datum) != w.datum
-           || g->titel != w.titel || g->textfeld != w.textfeld
-           || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
+    return g->aktion != w.aktion || UnterSatz::DatumText(g->datum) != w.datum || g->titel != w.titel
+        || g->textfeld != w.textfeld
+        || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
 }
 
 Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
@@ -67,8 +67,8 @@ Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespei
     zeile.append({QStringLiteral("Datum"), datumSpeicher(w.datum)});
     zeile.append({QStringLiteral("Titel"), UnterSatz::Text(w.titel)});
     zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
-    zeile.append(
-        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
+    zeile.append({QStringLiteral("TextStyled"),
+                  UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
     db.InsertRecord(Tabelle, zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Historie bearbeiten"));
     UnterSatz::Commit(t, db);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDateTime>
 #include "core/subrecords/UnterSatz.h"
+#include <QDateTime>
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "core/subrecords/UnterSatz.h"
 
+#include "core/db/DBInterface.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
-#include "core/db/DBInterface.h"
 #include "framework/Datenbank.h"
 
 namespace UnterSatz {
@@ -25,9 +25,9 @@ QString Jetzt()
 void Commit(gb::Transaktion &t, gb::Datenbank &db)
 {
     if (!t.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage().isEmpty()
-                                               ? QStringLiteral("COMMIT refused")
-                                               : db.ErrorMessage());
+        throw gb::DBFehler(db.ErrorCode(),
+                           db.ErrorMessage().isEmpty() ? QStringLiteral("COMMIT refused")
+                                                       : db.ErrorMessage());
 }
 
 QString DatumText(const QDateTime &d)

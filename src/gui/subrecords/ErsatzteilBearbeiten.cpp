@@ -129,12 +129,10 @@ void ErsatzteilBearbeiten::VerbindeHandler()
     AnzahlArrows()->Up = [this] { AnzahlArrows_Schritt(1); };
     AnzahlArrows()->Down = [this] { AnzahlArrows_Schritt(-1); };
 
-    Einzel()->TextChange = [this] {
-        PreisGeaendert(Einzel(), EinzelOK, &ErsatzteilBearbeiten::SetzePreisGesamt);
-    };
-    Gesamt()->TextChange = [this] {
-        PreisGeaendert(Gesamt(), GesamtOK, &ErsatzteilBearbeiten::SetzePreisEinzel);
-    };
+    Einzel()->TextChange
+        = [this] { PreisGeaendert(Einzel(), EinzelOK, &ErsatzteilBearbeiten::SetzePreisGesamt); };
+    Gesamt()->TextChange
+        = [this] { PreisGeaendert(Gesamt(), GesamtOK, &ErsatzteilBearbeiten::SetzePreisEinzel); };
     Einzel()->GotFocus = [this] {
         if (!EinzelFormel.isEmpty())
             Einzel()->setText(EinzelFormel);
@@ -284,10 +282,9 @@ ErsatzteilSatz::Werte ErsatzteilBearbeiten::LeseWerte() const
 
 bool ErsatzteilBearbeiten::IsGeaendert() const
 {
-    return ErsatzteilSatz::IstGeaendert(ErsatzteilID, LeseWerte(),
-                                [this](const QString &plain, const QString &styled) {
-                                    return StyledNorm(plain, styled);
-                                });
+    return ErsatzteilSatz::IstGeaendert(
+        ErsatzteilID, LeseWerte(),
+        [this](const QString &plain, const QString &styled) { return StyledNorm(plain, styled); });
 }
 
 void ErsatzteilBearbeiten::DimOK()
@@ -309,9 +306,8 @@ void ErsatzteilBearbeiten::SetzePreisGesamt()
     if (!EinzelOK || !AnzahlOK)
         return;
     EingabeTesten = false;
-    const std::optional<qint64> t
-        = ErsatzteilSatz::Gesamt(StringUtils::Text2Betrag(Einzel()->text()),
-                                 ErsatzteilSatz::Rechenmenge(Anzahl()->text()));
+    const std::optional<qint64> t = ErsatzteilSatz::Gesamt(
+        StringUtils::Text2Betrag(Einzel()->text()), ErsatzteilSatz::Rechenmenge(Anzahl()->text()));
     // A total too large to be kept is marked instead of written wrongly.
     Gesamt()->setText(t ? StringUtils::Betrag2Text(*t, false, false) : Resourcen::ResFehler());
     if (!t)
@@ -324,9 +320,8 @@ void ErsatzteilBearbeiten::SetzePreisEinzel()
     if (!GesamtOK || !AnzahlOK)
         return;
     EingabeTesten = false;
-    const std::optional<qint64> u
-        = ErsatzteilSatz::Einzel(StringUtils::Text2Betrag(Gesamt()->text()),
-                                 ErsatzteilSatz::Rechenmenge(Anzahl()->text()));
+    const std::optional<qint64> u = ErsatzteilSatz::Einzel(
+        StringUtils::Text2Betrag(Gesamt()->text()), ErsatzteilSatz::Rechenmenge(Anzahl()->text()));
     Einzel()->setText(u ? StringUtils::Betrag2Text(*u, false, false) : Resourcen::ResFehler());
     if (!u)
         EinzelOK = false;
@@ -358,7 +353,8 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
     if (!SchreibenErlaubt())
         return false;
     try {
-        return Gespeichert(ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
+        return Gespeichert(
+            ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Ersatzeile bearbeiten: ") + f.message());
         Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));

@@ -88,9 +88,9 @@ bool ersatzteilEditorOffen()
 } // namespace
 
 HistorieBearbeiten::HistorieBearbeiten(QWidget *parent)
-    : UnterEditor({QStringLiteral("HistorieBearbeiten"), KeyEinfuegen, KeyAendern, DesignGroesse,
-                   MinGroesse},
-                  parent)
+    : UnterEditor(
+        {QStringLiteral("HistorieBearbeiten"), KeyEinfuegen, KeyAendern, DesignGroesse, MinGroesse},
+        parent)
 {
     instanz = this;
     setWindowTitle(ResFensterTitel());
@@ -335,10 +335,9 @@ HistorieSatz::Werte HistorieBearbeiten::LeseWerte() const
 
 bool HistorieBearbeiten::IsGeaendert() const
 {
-    return HistorieSatz::IstGeaendert(HistorieID, LeseWerte(),
-                                [this](const QString &plain, const QString &styled) {
-                                    return StyledNorm(plain, styled);
-                                });
+    return HistorieSatz::IstGeaendert(
+        HistorieID, LeseWerte(),
+        [this](const QString &plain, const QString &styled) { return StyledNorm(plain, styled); });
 }
 
 void HistorieBearbeiten::DatumPruefen()
@@ -514,7 +513,8 @@ void HistorieBearbeiten::ErstelleListe()
             Debug::SchreibeDebug(QStringLiteral("Historie: ") + f.message());
         }
         if (Voreinstellungen *vor = GlobaleDaten::VorEin)
-            l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
+            l->SetzeSchrift(vor->GetSchriftArtBildschirm(),
+                            int(vor->GetSchriftGroesseBildschirm()));
     }
     l->Fuelle(std::move(zeilen));
     Debug::SchreibeDebug(QStringLiteral("Historie Ende"));
@@ -737,9 +737,9 @@ QString HistorieBearbeiten::HlpHauptListe()
 
 QString HistorieBearbeiten::HlpErsatzteilListe()
 {
-    return QCoreApplication::translate(
-        "HistorieBearbeiten", "Diese Liste zeigt alle bisher erfassten Historieneinträge.",
-        "HlpErsatzteilListe");
+    return QCoreApplication::translate("HistorieBearbeiten",
+                                       "Diese Liste zeigt alle bisher erfassten Historieneinträge.",
+                                       "HlpErsatzteilListe");
 }
 
 QString HistorieBearbeiten::ResModellGeloescht()

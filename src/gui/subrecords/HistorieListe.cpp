@@ -50,7 +50,8 @@ void HistorieListe::ErstelleListe()
     if (GlobaleDaten::Datenbank) {
         try {
             for (HistorieSatz::BenutzterEintrag &e : HistorieSatz::BenutzteEintraege())
-                zeilen.emplace_back(QStringList {e.aktion, e.titel, e.textfeld, e.textStyled, e.id});
+                zeilen.emplace_back(
+                    QStringList {e.aktion, e.titel, e.textfeld, e.textStyled, e.id});
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("HistorieListe: ") + f.message());
         }

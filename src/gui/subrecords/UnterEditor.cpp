@@ -304,9 +304,9 @@ bool UnterEditor::Schritt(int richtung)
         }
         const bool automatisch = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
         const bool speichern = automatisch
-                               || DialogHilfsroutinen::HazardCaution(
-                                   Resourcen::ResGeandertHazardText(), Resourcen::ResAendern(),
-                                   Resourcen::ResAbbrechen());
+            || DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
+                                                  Resourcen::ResAendern(),
+                                                  Resourcen::ResAbbrechen());
         // A save that failed keeps the record and its input on screen.
         if (speichern && !DBAenderung())
             return false;
@@ -390,13 +390,14 @@ QString UnterEditor::ResEintragFehlt()
 QString UnterEditor::ResUngueltigesFeld()
 {
     return QCoreApplication::translate(
-        "UnterEditor", "A field marked in red holds a value that cannot be saved. Correct it first.",
+        "UnterEditor",
+        "A field marked in red holds a value that cannot be saved. Correct it first.",
         "ResUngueltigesFeld");
 }
 
 QString UnterEditor::ResSpeichernFehler()
 {
-    return QCoreApplication::translate(
-        "UnterEditor", "The entry could not be saved. Nothing was changed.\r\r^1",
-        "ResSpeichernFehler");
+    return QCoreApplication::translate("UnterEditor",
+                                       "The entry could not be saved. Nothing was changed.\r\r^1",
+                                       "ResSpeichernFehler");
 }

@@ -169,7 +169,11 @@ protected:
     // Backspace while no field takes it; true when used.
     virtual bool Rueckschritt() { return false; }
     // A menu item of the window's own; File > Close is the frame's.
-    virtual bool Menue_Action(const QString &name) { Q_UNUSED(name) return false; }
+    virtual bool Menue_Action(const QString &name)
+    {
+        Q_UNUSED(name)
+        return false;
+    }
 
     bool MenuAction(const QString &name, int index) override;
     void closeEvent(QCloseEvent *event) override;

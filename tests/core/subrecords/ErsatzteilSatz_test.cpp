@@ -44,13 +44,13 @@ TEST_P(ErsatzteilSatzTest, TheQuantityIsStoredAsTheSameWholeNumberByInsertAndUpd
         SCOPED_TRACE(f.text);
         QString id;
         ASSERT_EQ(Einfuegen(eintrag, true, Teil(s(f.text), QString()), &id), Ergebnis::Geschrieben);
-        EXPECT_EQ(db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id})
-                      .toLongLong(),
-                  f.gespeichert);
+        EXPECT_EQ(
+            db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
+            f.gespeichert);
         ASSERT_EQ(Aendern(id, Teil(s(f.text), QString())), Ergebnis::Geschrieben);
-        EXPECT_EQ(db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id})
-                      .toLongLong(),
-                  f.gespeichert);
+        EXPECT_EQ(
+            db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
+            f.gespeichert);
     }
 }
 
@@ -133,9 +133,9 @@ TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
 TEST_P(ErsatzteilSatzTest, UsedPartsListEachRunOfEqualShownValuesOnce)
 {
     const QString rad = fabrik->Vorgabe(s("Ersatzteil"), s("Rad"));
-    const gb::DatabaseRow gleich = {{s("Art"), rad},       {s("Hersteller"), s("")},
-                                    {s("ArtikelNummer"), s("7")}, {s("Anzahl"), 2},
-                                    {s("Preis"), 1234567}, {s("Textfeld"), s("t")}};
+    const gb::DatabaseRow gleich
+        = {{s("Art"), rad},  {s("Hersteller"), s("")}, {s("ArtikelNummer"), s("7")},
+           {s("Anzahl"), 2}, {s("Preis"), 1234567},    {s("Textfeld"), s("t")}};
     for (int i = 0; i < 3; ++i)
         fabrik->Ersatzteil(fabrik->Historie(fabrik->Modell()), gleich);
     gb::DatabaseRow andereMenge = gleich;

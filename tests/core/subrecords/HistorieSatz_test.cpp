@@ -111,12 +111,13 @@ TEST_P(HistorieSatzTest, SparePartsListShowsTextsAndBlanksZero)
     const QString eintrag = fabrik->Historie(modell);
     const QString rad = fabrik->Vorgabe(s("Ersatzteil"), s("Rad"));
     const QString werk = fabrik->Vorgabe(s("Hersteller"), s("Werk"));
-    const QString a = fabrik->Ersatzteil(eintrag, {{s("Art"), rad},
-                                                   {s("Hersteller"), werk},
-                                                   {s("ArtikelNummer"), s("12.5")},
-                                                   {s("Anzahl"), 2},
-                                                   {s("Preis"), 123456},
-                                                   {s("Textfeld"), s("vorne")}});
+    const QString a = fabrik->Ersatzteil(eintrag,
+                                         {{s("Art"), rad},
+                                          {s("Hersteller"), werk},
+                                          {s("ArtikelNummer"), s("12.5")},
+                                          {s("Anzahl"), 2},
+                                          {s("Preis"), 123456},
+                                          {s("Textfeld"), s("vorne")}});
     const QString b = fabrik->Ersatzteil(eintrag, {{s("Anzahl"), 0}, {s("Preis"), 0}});
     const std::vector<ErsatzZeile> z = Ersatzteile(eintrag);
     ASSERT_EQ(z.size(), 2u);
@@ -150,19 +151,20 @@ TEST_P(HistorieSatzTest, CopiesTakeEveryValueUnderNewIDs)
 {
     const QString quelle = fabrik->Historie(modell);
     const QString ziel = fabrik->Historie(modell);
-    const QString teil = fabrik->Ersatzteil(quelle, {{s("Anzahl"), 3},
-                                                     {s("Preis"), -250},
-                                                     {s("ArtikelNummer"), s("A-1")},
-                                                     {s("Textfeld"), s("t")},
-                                                     {s("TextStyled"), s("{\\rtf1 t}")}});
+    const QString teil = fabrik->Ersatzteil(quelle,
+                                            {{s("Anzahl"), 3},
+                                             {s("Preis"), -250},
+                                             {s("ArtikelNummer"), s("A-1")},
+                                             {s("Textfeld"), s("t")},
+                                             {s("TextStyled"), s("{\\rtf1 t}")}});
     fabrik->Ersatzteil(quelle);
     ASSERT_TRUE(KopiereErsatzteil(teil, ziel));
     EXPECT_FALSE(KopiereErsatzteil(s("weg"), ziel));
     gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(ziel);
     ASSERT_FALSE(rs.AfterLastRow());
     EXPECT_NE(rs.Text(s("ID")), teil);
-    for (const char *spalte : {"Anzahl", "Preis", "ArtikelNummer", "Textfeld", "TextStyled", "Art",
-                               "Hersteller"})
+    for (const char *spalte :
+         {"Anzahl", "Preis", "ArtikelNummer", "Textfeld", "TextStyled", "Art", "Hersteller"})
         EXPECT_EQ(rs.Text(s(spalte)), Wert(s("ErsatzTeile"), teil, s(spalte))) << spalte;
     EXPECT_EQ(gb::DatumText(rs.Date(s("Eingearbeitet"))), s("1715-01-01 00:00:00"));
     EXPECT_EQ(gb::DatumText(rs.Date(s("Geaendert"))), gb::DatumText(jetzt));
@@ -203,9 +205,9 @@ TEST_P(HistorieSatzTest, SortKeysAreTotalAndCutItemNumbersToWholeNumbers)
 TEST_P(HistorieSatzTest, UsedEntriesListEachRunOfEqualValuesOnce)
 {
     for (int i = 0; i < 3; ++i)
-        fabrik->Historie(fabrik->Modell(), {{s("Aktion"), reparatur},
-                                            {s("Titel"), s("Räder")},
-                                            {s("Textfeld"), s("neu")}});
+        fabrik->Historie(
+            fabrik->Modell(),
+            {{s("Aktion"), reparatur}, {s("Titel"), s("Räder")}, {s("Textfeld"), s("neu")}});
     fabrik->Historie(modell,
                      {{s("Aktion"), reparatur}, {s("Titel"), s("Motor")}, {s("Textfeld"), s("")}});
     for (const char *aktion : {"weg", ""})

@@ -22,8 +22,8 @@ protected:
                     const QString &bedingung = QString())
     {
         const QString name = s("nein_") + tabelle.toLower() + s("_") + art.toLower();
-        const QString zeile = art.compare(s("DELETE"), Qt::CaseInsensitive) == 0 ? s("OLD")
-                                                                                 : s("NEW");
+        const QString zeile
+            = art.compare(s("DELETE"), Qt::CaseInsensitive) == 0 ? s("OLD") : s("NEW");
         const QString wenn = bedingung.isEmpty() ? QString() : bedingung.arg(zeile);
         if (pg()) {
             db().SQLExecute(s("create function %1() returns trigger as $$ begin %2 raise "
@@ -35,10 +35,10 @@ protected:
                               "%1()")
                                 .arg(name, art, tabelle));
         } else {
-            db().SQLExecute(s("create trigger %1 before %2 on %3 %4 begin select "
-                              "raise(abort, 'refused'); end")
-                                .arg(name, art, tabelle,
-                                     wenn.isEmpty() ? QString() : s("when ") + wenn));
+            db().SQLExecute(
+                s("create trigger %1 before %2 on %3 %4 begin select "
+                  "raise(abort, 'refused'); end")
+                    .arg(name, art, tabelle, wenn.isEmpty() ? QString() : s("when ") + wenn));
         }
     }
     void Erlaube(const QString &tabelle, const QString &art)

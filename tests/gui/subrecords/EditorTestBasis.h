@@ -44,10 +44,11 @@ protected:
         werk = fabrik->Vorgabe(s("Hersteller"), s("Werk & Co"));
         modell = fabrik->Modell();
         for (const char *titel : {"Eins", "Zwei", "Drei"})
-            eintraege << fabrik->Historie(modell, {{s("Aktion"), reparatur},
-                                                   {s("Titel"), s(titel)},
-                                                   {s("Textfeld"), s(titel) + s(" Text")},
-                                                   {s("TextStyled"), s("")}});
+            eintraege << fabrik->Historie(modell,
+                                          {{s("Aktion"), reparatur},
+                                           {s("Titel"), s(titel)},
+                                           {s("Textfeld"), s(titel) + s(" Text")},
+                                           {s("TextStyled"), s("")}});
     }
     void TearDown() override
     {
@@ -103,8 +104,8 @@ protected:
     }
     QVariant Wert(const char *tabelle, const QString &id, const char *spalte)
     {
-        return db->db->SelectWert(
-            s("select %1 from %2 where ID = ?").arg(s(spalte), s(tabelle)), {id});
+        return db->db->SelectWert(s("select %1 from %2 where ID = ?").arg(s(spalte), s(tabelle)),
+                                  {id});
     }
     int Anzahl(const char *tabelle, const QString &bedingung = QString(),
                const QVariantList &werte = {})

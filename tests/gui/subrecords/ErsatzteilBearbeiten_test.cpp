@@ -223,13 +223,14 @@ TEST_P(ErsatzteilTest, StepsThroughTheHistoryEditorsListAsShown)
 
 TEST_P(ErsatzteilTest, ThePickListFillsThePartAndThePickedTotalWins)
 {
-    fabrik->Ersatzteil(eintraege[1], {{s("Art"), rad},
-                                      {s("Hersteller"), werk},
-                                      {s("ArtikelNummer"), s("A7")},
-                                      {s("Anzahl"), 4},
-                                      {s("Preis"), 1000},
-                                      {s("Textfeld"), s("gebraucht")},
-                                      {s("TextStyled"), s("")}});
+    fabrik->Ersatzteil(eintraege[1],
+                       {{s("Art"), rad},
+                        {s("Hersteller"), werk},
+                        {s("ArtikelNummer"), s("A7")},
+                        {s("Anzahl"), 4},
+                        {s("Preis"), 1000},
+                        {s("Textfeld"), s("gebraucht")},
+                        {s("TextStyled"), s("")}});
     HistorieBearbeiten &h = Neu();
     ErsatzteilBearbeiten &e = NeuesTeil(h);
     e.Einzel()->setText(Betrag(99));

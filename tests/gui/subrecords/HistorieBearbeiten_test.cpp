@@ -3,8 +3,8 @@
 #include "core/db/DBInterface.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/DialogPruefung.h"
-#include "gui/subrecords/UnterFenster.h"
 #include "gui/subrecords/HistorieListe.h"
+#include "gui/subrecords/UnterFenster.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "support/Modal.h"
@@ -278,9 +278,9 @@ TEST_P(HistorieTest, TheListSortsItemNumbersByValueQuantitiesAsTextAndPricesByAm
         int preis;
     } teile[] = {{"10", 9, 100000}, {"9", 10, 900}, {"12.5", 2, 5}, {"12", 1, 70}};
     for (const auto &t : teile)
-        fabrik->Ersatzteil(eintraege[0], {{s("ArtikelNummer"), s(t.nummer)},
-                                          {s("Anzahl"), t.anzahl},
-                                          {s("Preis"), t.preis}});
+        fabrik->Ersatzteil(
+            eintraege[0],
+            {{s("ArtikelNummer"), s(t.nummer)}, {s("Anzahl"), t.anzahl}, {s("Preis"), t.preis}});
     HistorieBearbeiten &h = Aendere(0);
     CopyListe *l = h.Hauptliste();
     const auto spalte = [&](int sp) {
@@ -311,9 +311,9 @@ TEST_P(HistorieTest, CopyAndPasteDuplicateSparePartsIntoTheOpenEntry)
     HistorieBearbeiten &h = Aendere(0);
     h.Kopiere(teil);
     EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 1);
-    EXPECT_EQ(Anzahl("ErsatzTeile", s("HistorieID = ? and Anzahl = 4 and Preis = 999"),
-                     {eintraege[0]}),
-              1);
+    EXPECT_EQ(
+        Anzahl("ErsatzTeile", s("HistorieID = ? and Anzahl = 4 and Preis = 999"), {eintraege[0]}),
+        1);
     // A record list on the clipboard, as the list of another entry puts it there.
     auto *daten = new QMimeData;
     daten->setData(ListenFormat::MimeTyp(s("ErsatzListe")), ListenFormat::Kodiere({teil, zweites}));
@@ -329,10 +329,11 @@ TEST_P(HistorieTest, CopyAndPasteDuplicateSparePartsIntoTheOpenEntry)
 
 TEST_P(HistorieTest, ThePickListFillsTheEntryAndTakesOverItsSparePartsOnRequest)
 {
-    fabrik->Historie(fabrik->Modell(), {{s("Aktion"), wartung},
-                                        {s("Titel"), s("Öl")},
-                                        {s("Textfeld"), s("nachgefüllt")},
-                                        {s("TextStyled"), s("")}});
+    fabrik->Historie(fabrik->Modell(),
+                     {{s("Aktion"), wartung},
+                      {s("Titel"), s("Öl")},
+                      {s("Textfeld"), s("nachgefüllt")},
+                      {s("TextStyled"), s("")}});
     for (int i = 0; i < 2; ++i)
         fabrik->Ersatzteil(eintraege[2]);
     HistorieBearbeiten &h = Neu();
