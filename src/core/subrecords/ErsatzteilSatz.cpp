@@ -74,6 +74,22 @@ std::optional<qint64> Einzel(qint64 gesamt, double menge)
     return ganz(double(gesamt) / (menge == 0.0 ? 1.0 : menge));
 }
 
+namespace {
+
+// The quantity and the total as the columns keep them; false when either cannot be kept.
+bool speicherbar(const Werte &w, qint64 &anzahl, qint64 &betrag)
+{
+    const std::optional<qint64> a = Anzahl(w.anzahl);
+    const std::optional<qint64> b = preis(w.gesamt);
+    if (!a || !b)
+        return false;
+    anzahl = *a;
+    betrag = *b;
+    return true;
+}
+
+} // namespace
+
 std::optional<Geladen> Lade(const QString &id)
 {
     gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
@@ -122,9 +138,9 @@ bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
                    QString *neueID)
 {
-    const std::optional<qint64> anzahl = Anzahl(w.anzahl);
-    const std::optional<qint64> betrag = preis(w.gesamt);
-    if (!anzahl || !betrag)
+    qint64 anzahl = 0;
+    qint64 betrag = 0;
+    if (!speicherbar(w, anzahl, betrag))
         return Ergebnis::Ungueltig;
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
@@ -136,11 +152,11 @@ Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const We
     zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
     zeile.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
     zeile.append({QStringLiteral("HistorieID"), UnterSatz::Text(historieID)});
-    zeile.append({QStringLiteral("Anzahl"), *anzahl});
+    zeile.append({QStringLiteral("Anzahl"), anzahl});
     zeile.append({QStringLiteral("Art"), UnterSatz::Text(w.art)});
     zeile.append({QStringLiteral("ArtikelNummer"), UnterSatz::Text(w.artikelNummer)});
     zeile.append({QStringLiteral("Hersteller"), UnterSatz::Text(w.hersteller)});
-    zeile.append({QStringLiteral("Preis"), *betrag});
+    zeile.append({QStringLiteral("Preis"), betrag});
     zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
     zeile.append({QStringLiteral("TextStyled"),
                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
@@ -154,9 +170,9 @@ Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const We
 
 Ergebnis Aendern(const QString &id, const Werte &w)
 {
-    const std::optional<qint64> anzahl = Anzahl(w.anzahl);
-    const std::optional<qint64> betrag = preis(w.gesamt);
-    if (!anzahl || !betrag)
+    qint64 anzahl = 0;
+    qint64 betrag = 0;
+    if (!speicherbar(w, anzahl, betrag))
         return Ergebnis::Ungueltig;
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
@@ -166,7 +182,7 @@ Ergebnis Aendern(const QString &id, const Werte &w)
                                  "ArtikelNummer = ?, Anzahl = ?, Preis = ?, Textfeld = ?, "
                                  "TextStyled = ? where ID = ?"),
                   {UnterSatz::Text(w.art), UnterSatz::Jetzt(), UnterSatz::Text(w.hersteller),
-                   UnterSatz::Text(w.artikelNummer), *anzahl, *betrag, UnterSatz::Text(w.textfeld),
+                   UnterSatz::Text(w.artikelNummer), anzahl, betrag, UnterSatz::Text(w.textfeld),
                    UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
     Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
     UnterSatz::Commit(t, db);

@@ -80,6 +80,14 @@ void AuswahlListe::Oeffne()
     DimOK();
 }
 
+void AuswahlListe::Fuelle(std::vector<ListBoxZeile> zeilen)
+{
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank)
+        Hauptliste()->SetzeSchrift(vor->GetSchriftArtBildschirm(),
+                                   int(vor->GetSchriftGroesseBildschirm()));
+    Hauptliste()->Fuelle(std::move(zeilen));
+}
+
 void AuswahlListe::DimOK()
 {
     OK()->setEnabled(Hauptliste()->AuswahlAnzahl() == 1);

@@ -38,6 +38,8 @@ protected:
     // The opening: the dialog preparation, the stored place and widths, then the list.
     void Oeffne();
     virtual void ErstelleListe() = 0;
+    // Shows the rows in the list font of the preferences.
+    void Fuelle(std::vector<ListBoxZeile> zeilen);
     // The closing, after place and widths were stored.
     virtual void Schliesse() { }
     void DimOK();

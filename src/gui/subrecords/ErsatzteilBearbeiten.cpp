@@ -356,8 +356,7 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
         return Gespeichert(
             ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Insert Ersatzeile bearbeiten: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f.message());
         return false;
     }
 }
@@ -369,8 +368,7 @@ bool ErsatzteilBearbeiten::DBAenderung()
     try {
         return Gespeichert(ErsatzteilSatz::Aendern(ErsatzteilID, LeseWerte()));
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f.message());
         return false;
     }
 }

@@ -28,6 +28,16 @@ const Formular::Element form[] = {
 
 } // namespace
 
+bool ErsatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &s)
+{
+    if ((spalte != 2 && spalte != 4) || z.zellen.size() <= spalte)
+        return false;
+    s.zahl = true;
+    s.wert = spalte == 2 ? HistorieSatz::ArtikelNummerSchluessel(z.zellen.at(spalte))
+                         : HistorieSatz::PreisSchluessel(z.zellen.at(spalte));
+    return true;
+}
+
 ErsatzteilListe::ErsatzteilListe(QWidget *parent)
     : AuswahlListe(QStringLiteral("ErsatzteilListe"), form, parent)
 {
@@ -37,14 +47,7 @@ ErsatzteilListe::ErsatzteilListe(QWidget *parent)
     l->SetzeSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
     l->SetzeSpaltenAusrichtung(4, Qt::AlignRight | Qt::AlignVCenter);
     l->SetzeSpaltenAusrichtung(5, Qt::AlignLeft | Qt::AlignVCenter);
-    l->CompareRows = [](const ListBoxZeile &z, int spalte, ListBoxSchluessel &s) {
-        if ((spalte != 2 && spalte != 4) || z.zellen.size() <= spalte)
-            return false;
-        s.zahl = true;
-        s.wert = spalte == 2 ? HistorieSatz::ArtikelNummerSchluessel(z.zellen.at(spalte))
-                             : HistorieSatz::PreisSchluessel(z.zellen.at(spalte));
-        return true;
-    };
+    l->CompareRows = ErsatzteilSortierung;
     Oeffne();
 }
 
@@ -59,11 +62,8 @@ void ErsatzteilListe::ErstelleListe()
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe: ") + f.message());
         }
-        if (Voreinstellungen *vor = GlobaleDaten::VorEin)
-            Hauptliste()->SetzeSchrift(vor->GetSchriftArtBildschirm(),
-                                       int(vor->GetSchriftGroesseBildschirm()));
     }
-    Hauptliste()->Fuelle(std::move(zeilen));
+    Fuelle(std::move(zeilen));
 }
 
 bool ErsatzteilListe::GetWerte(QString &art, QString &hersteller, QString &artikelNummer,

@@ -2,6 +2,13 @@
 
 #include "gui/subrecords/AuswahlListe.h"
 
+struct ListBoxSchluessel;
+struct ListBoxZeile;
+
+// The sort rule of the spare-parts lists: the item number (column 2) by its value cut to a
+// whole number, the total price (column 4) by its amount; the other columns as text (false).
+bool ErsatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &s);
+
 // The pick list of used spare parts: every distinct part (kind, maker, item number, quantity,
 // total price, text) among the spare parts of the whole collection.
 class ErsatzteilListe : public AuswahlListe

@@ -14,6 +14,7 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/HistorieListe.h"
 #include "gui/subrecords/UnterEditorTabellen.h"
 #include "gui/ui/CMRoutinen.h"
@@ -189,14 +190,7 @@ void HistorieBearbeiten::VerbindeHandler()
     l->DoubleClick = [this] { Hauptliste_DoubleClick(); };
     l->KeyDown = [this](const QString &taste) { return Hauptliste_KeyDown(taste); };
     l->MouseDown = [this](int, int) { return Hauptliste_MouseDown(); };
-    l->CompareRows = [](const ListBoxZeile &z, int spalte, ListBoxSchluessel &s) {
-        if ((spalte != 2 && spalte != 4) || z.zellen.size() <= spalte)
-            return false;
-        s.zahl = true;
-        s.wert = spalte == 2 ? HistorieSatz::ArtikelNummerSchluessel(z.zellen.at(spalte))
-                             : HistorieSatz::PreisSchluessel(z.zellen.at(spalte));
-        return true;
-    };
+    l->CompareRows = ErsatzteilSortierung;
     l->CellBackgroundPaint = [](QPainter &g, int zeile, int, const QRect &r) {
         DialogHilfsroutinen::SchreibeListenHintergrund(g, r, zeile);
         return false;
@@ -350,12 +344,6 @@ void HistorieBearbeiten::DimOK()
 {
     OK()->setEnabled(DatumOK);
     DialogHilfsroutinen::SetzeTextFehler(Datum(), DatumOK);
-}
-
-void HistorieBearbeiten::Fehler(const QString &wo, const QString &meldung)
-{
-    Debug::SchreibeDebug(wo + QStringLiteral(": ") + meldung);
-    Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), meldung));
 }
 
 bool HistorieBearbeiten::DBEinfuegen()

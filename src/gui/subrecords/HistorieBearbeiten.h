@@ -114,7 +114,6 @@ private:
     void LadeListenWerte(const QString &key);
     void SpeichereListenWerte(const QString &key);
     void DatumPruefen();
-    void Fehler(const QString &wo, const QString &meldung);
 
     bool m_modellGespeichert = false;
 };

@@ -55,11 +55,8 @@ void HistorieListe::ErstelleListe()
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("HistorieListe: ") + f.message());
         }
-        if (Voreinstellungen *vor = GlobaleDaten::VorEin)
-            Hauptliste()->SetzeSchrift(vor->GetSchriftArtBildschirm(),
-                                       int(vor->GetSchriftGroesseBildschirm()));
     }
-    Hauptliste()->Fuelle(std::move(zeilen));
+    Fuelle(std::move(zeilen));
 }
 
 void HistorieListe::Schliesse()

@@ -173,6 +173,12 @@ void UnterEditor::RahmenOeffnen()
     }
 }
 
+void UnterEditor::Fehler(const QString &spur, const QString &meldung)
+{
+    Debug::SchreibeDebug(spur + QStringLiteral(": ") + meldung);
+    Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), meldung));
+}
+
 void UnterEditor::SetzeVorgabe(PopupMenu *popup, const QString &id)
 {
     PopMenues::SetzeVorgabe(popup, id);

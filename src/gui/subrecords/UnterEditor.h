@@ -123,6 +123,9 @@ public:
     // Whether the fields hold values that may be written.
     virtual bool Gueltig() const;
 
+    // A write the database refused: the trace line and the database's message to the user.
+    static void Fehler(const QString &spur, const QString &meldung);
+
     // The note as RTF, as the text area gives it; and the note set from stored RTF, or from
     // the plain text when there is none or it does not read.
     QString StyledText() const;
