@@ -103,12 +103,11 @@ void ErsatzteilBearbeiten::VerbindeHandler()
         };
     }
     Art()->Change = [this] {
-        if (EingabeTesten)
-            PopMenues::CheckVorgabeErsatzteil(Art(), int(TempPopIndex));
+        VorgabeGeaendert([this] { PopMenues::CheckVorgabeErsatzteil(Art(), int(TempPopIndex)); });
     };
     Hersteller()->Change = [this] {
-        if (EingabeTesten)
-            PopMenues::CheckVorgabeHersteller(Hersteller(), int(TempPopIndex));
+        VorgabeGeaendert(
+            [this] { PopMenues::CheckVorgabeHersteller(Hersteller(), int(TempPopIndex)); });
     };
     for (TextFeld *f : {ArtikelNr(), Einzel(), Gesamt(), Anzahl()}) {
         f->MouseDown = [f](int, int) {

@@ -155,8 +155,7 @@ void HistorieBearbeiten::VerbindeHandler()
         return false;
     };
     Aktion()->Change = [this] {
-        if (EingabeTesten)
-            PopMenues::CheckVorgabeAktion(Aktion(), int(TempPopIndex));
+        VorgabeGeaendert([this] { PopMenues::CheckVorgabeAktion(Aktion(), int(TempPopIndex)); });
     };
     Datum()->TextChange = [this] {
         if (EingabeTesten)

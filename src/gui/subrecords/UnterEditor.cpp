@@ -173,6 +173,15 @@ void UnterEditor::RahmenOeffnen()
     }
 }
 
+void UnterEditor::VorgabeGeaendert(const std::function<void()> &pruefe)
+{
+    if (!EingabeTesten || m_vorgabePruefung)
+        return;
+    m_vorgabePruefung = true;
+    pruefe();
+    m_vorgabePruefung = false;
+}
+
 void UnterEditor::Fehler(const QString &spur, const QString &meldung)
 {
     Debug::SchreibeDebug(spur + QStringLiteral(": ") + meldung);

@@ -123,6 +123,11 @@ public:
     // Whether the fields hold values that may be written.
     virtual bool Gueltig() const;
 
+    // A preset popup's change while input is checked: the preset editor's entry opens the
+    // editor. The refill that follows selects rows itself; those are no choice of the user's,
+    // so the check does not run again while one is under way.
+    void VorgabeGeaendert(const std::function<void()> &pruefe);
+
     // A write the database refused: the trace line and the database's message to the user.
     static void Fehler(const QString &spur, const QString &meldung);
 
@@ -192,4 +197,5 @@ private:
     UnterEditorOeffner m_oeffner;
     bool m_registriert = false;
     bool m_schliesst = false;
+    bool m_vorgabePruefung = false;
 };

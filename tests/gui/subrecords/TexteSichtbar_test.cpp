@@ -80,6 +80,45 @@ TEST_P(SubrecordTexte, PickLists)
     Pruefe(e);
 }
 
+// The form's controls keep to the window edges their locks name.
+TEST(HistorieForm, ControlsFollowTheEdgesTheyAreLockedTo)
+{
+    WechselUmgebung u;
+    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    HistorieBearbeiten &h = Fenster::HistorieBearbeiten();
+    h.SetzeEinfuegen(QStringLiteral("1"));
+    h.show();
+    QCoreApplication::processEvents();
+    const int menue = h.height() - h.Inhalt()->height();
+    h.resize(591, 420 + menue);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Hauptliste()->height(), 77);
+    const QRect titel = h.Titel()->geometry();
+    const QRect datum = h.Datum()->geometry();
+    const QRect liste = h.Hauptliste()->geometry();
+    const QRect text = h.Text()->geometry();
+    const QRect ok = h.OK()->geometry();
+    const QRect einfuegen = h.ErsatzEinfuegen()->geometry();
+    h.resize(691, 520 + menue);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Titel()->width(), titel.width() + 100);
+    EXPECT_EQ(h.Datum()->x(), datum.x() + 100);
+    EXPECT_EQ(h.Hauptliste()->height(), liste.height() + 100);
+    EXPECT_EQ(h.Text()->height(), text.height());
+    EXPECT_EQ(h.OK()->geometry().topLeft(), ok.topLeft() + QPoint(100, 100));
+    EXPECT_EQ(h.ErsatzEinfuegen()->x(), einfuegen.x());
+    EXPECT_EQ(h.ErsatzEinfuegen()->y(), einfuegen.y() + 100);
+    // Not narrower than designed.
+    EXPECT_EQ(h.minimumWidth(), 591);
+    h.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, SubrecordTexte, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &i) {
                              return std::string(i.param ? "German" : "English");
