@@ -1,5 +1,6 @@
 #include "core/modeleditor/BildSlots.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace BildSlots {
@@ -35,18 +36,34 @@ QImage Anzeige(const QImage &bild, const QSize &anzeige)
 Gelesen Lies(const QString &pfad, const QSize &anzeige)
 {
     Gelesen g;
-    if (!QFileInfo(pfad).isFile()) {
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) {
         g.fehler = Hilfsroutinen::BildFehler::KeinBild;
         return g;
     }
-    g.bild = Hilfsroutinen::GetBildByPfad(pfad, &g.fehler);
-    if (g.bild.isNull()) {
-        if (g.fehler == Hilfsroutinen::BildFehler::Keiner)
-            g.fehler = Hilfsroutinen::BildFehler::KeinBild;
+    if (datei.size() > qint64(Hilfsroutinen::BildGrenzeMB) * 1024 * 1024) {
+        g.fehler = Hilfsroutinen::BildFehler::ZuGross;
         return g;
     }
-    g.anzeige = Anzeige(g.bild, anzeige);
+    QByteArray daten = datei.readAll();
+    if (anzeige.isEmpty()) {
+        g.bild = Hilfsroutinen::BildAusDaten(daten, &g.fehler);
+    } else {
+        g.anzeige = Hilfsroutinen::BildAusDaten(daten, anzeige * 2, &g.fehler);
+        g.daten = std::move(daten);
+    }
+    if (g.fehler != Hilfsroutinen::BildFehler::Keiner || !g.Gut()) {
+        if (g.fehler == Hilfsroutinen::BildFehler::Keiner)
+            g.fehler = Hilfsroutinen::BildFehler::KeinBild;
+        g.bild = g.anzeige = QImage();
+        g.daten.clear();
+    }
     return g;
+}
+
+QImage Voll(const QByteArray &daten)
+{
+    return Hilfsroutinen::BildAusDaten(daten);
 }
 
 } // namespace BildSlots

@@ -16,17 +16,24 @@ namespace BildSlots {
 // Empty when either size is empty.
 QRect ZeichenRechteck(const QSize &bild, const QSize &flaeche);
 
-// A picture file read for a slot: the picture in full (what OK stores) and, for a valid
-// anzeige size, a copy scaled to it for drawing.
+// A picture file read for a slot. Without an anzeige size: the picture in full. With one: a
+// copy decoded at twice the size it is drawn at, and the file's bytes, which Voll decodes in
+// full when the picture is stored or shown at full size (a large JPEG decodes many times
+// faster at a fraction of its size).
 struct Gelesen
 {
     QImage bild;
     QImage anzeige;
+    QByteArray daten;
     Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
+
+    bool Gut() const { return !bild.isNull() || !anzeige.isNull(); }
 };
-// A file that is not a readable picture (missing, no picture, damaged, too large) gives a null
+// A file that is not a readable picture (missing, no picture, damaged, too large) gives no
 // picture and the failure; KeinBild for a missing file.
 Gelesen Lies(const QString &pfad, const QSize &anzeige);
+// The picture of bytes that Lies read, in full.
+QImage Voll(const QByteArray &daten);
 // The copy for drawing of a picture already held.
 QImage Anzeige(const QImage &bild, const QSize &anzeige);
 

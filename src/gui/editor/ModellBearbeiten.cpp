@@ -442,6 +442,7 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
         Bilder[n] = g->bilder[n];
         m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
         m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bilder[n], Bild()->size());
+        m_roh[n].clear();
     }
     Bild()->update();
     ModellID = id;
@@ -461,7 +462,14 @@ QImage ModellBearbeiten::VollBild(int slot)
     if (slot < 0 || slot > 3)
         return QImage();
     const size_t n = size_t(slot);
-    if (m_vorschau[n] && !BilderDirty[n]) {
+    if (m_vorschau[n] && !m_roh[n].isEmpty()) {
+        const QImage voll = BildSlots::Voll(m_roh[n]);
+        // Read once already; should the bytes fail now, the slot keeps what it shows.
+        if (!voll.isNull())
+            Bilder[n] = voll;
+        m_roh[n].clear();
+        m_vorschau[n] = false;
+    } else if (m_vorschau[n] && !BilderDirty[n]) {
         Bilder[n] = ModellSatz::LadeBild(ModellID, slot);
         m_vorschau[n] = false;
     }
@@ -669,8 +677,16 @@ void ModellBearbeiten::VorButton_Action()
 
 // ---- Saving ----------------------------------------------------------------------------------
 
+void ModellBearbeiten::VolleBilder()
+{
+    for (int n = 0; n < 4; ++n)
+        if (!m_roh[size_t(n)].isEmpty())
+            VollBild(n);
+}
+
 bool ModellBearbeiten::DBEinfuegen()
 {
+    VolleBilder();
     try {
         ModellSatz::Einfuegen(ModellID, LeseWerte(), BildSlots());
     } catch (const gb::DBFehler &f) {
@@ -686,6 +702,7 @@ bool ModellBearbeiten::DBEinfuegen()
 
 bool ModellBearbeiten::DBAenderung()
 {
+    VolleBilder();
     ModellSatz::Aenderungen a;
     a.allgemein = AllgemeinDirty;
     a.modell = ModellDirty;

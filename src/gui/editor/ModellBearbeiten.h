@@ -269,6 +269,8 @@ private:
     void WebFetchBeenden();
 
     std::array<QImage, 4> m_anzeige; // the slots' pictures at the canvas's size
+    std::array<QByteArray, 4> m_roh; // an imported file's bytes, until decoded in full
+    void VolleBilder();
     WebBild::Laden *m_webLaden = nullptr;
     bool m_webZeigt = false; // the progress window is ours
     QString m_webModell; // the model the running download is for

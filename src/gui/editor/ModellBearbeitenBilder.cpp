@@ -117,6 +117,8 @@ void ModellBearbeiten::BildAuswahl_Action(int index)
 void ModellBearbeiten::BildGeaendert(int slot)
 {
     const size_t n = size_t(slot);
+    m_roh[n].clear();
+    m_vorschau[n] = false;
     m_anzeige[n] = BildSlots::Anzeige(Bilder[n], Bild()->size());
     BilderDirty[n] = true;
     Bild()->update();
@@ -240,13 +242,16 @@ bool ModellBearbeiten::BildDatei(const QString &pfad)
 {
     const int n = GetBildNr();
     BildSlots::Gelesen g = BildSlots::Lies(pfad, Bild()->size());
-    if (g.bild.isNull()) {
+    if (!g.Gut()) {
         Hooks::Message(Hilfsroutinen::BildFehlerText(g.fehler, QFileInfo(pfad).fileName()));
         return false;
     }
     const size_t i = size_t(n);
-    Bilder[i] = std::move(g.bild);
+    // The slot shows the small copy; the file's bytes give the full picture when needed.
+    Bilder[i] = g.anzeige;
     m_anzeige[i] = std::move(g.anzeige);
+    m_roh[i] = std::move(g.daten);
+    m_vorschau[i] = true;
     BildPfad[i] = QFileInfo(pfad).absoluteFilePath();
     BilderDirty[i] = true;
     Bild()->update();
