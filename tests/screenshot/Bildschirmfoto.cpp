@@ -13,16 +13,16 @@
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
-#include "gui/ui/FortschrittFenster.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/TextFeld.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -72,8 +72,8 @@ void loesche(QWidget *w)
 }
 
 // The model editor's pages, in the order of its tab panel.
-const QStringList editorSeiten {"model", "digital", "original", "marshaling", "notice",
-                                "documents"};
+const QStringList editorSeiten {"model",      "digital", "original",
+                                "marshaling", "notice",  "documents"};
 
 // The model editor's form as its opening prepares it, at one of its pages.
 QWidget *zeigeEditor(const QString &seite)
@@ -112,24 +112,38 @@ QWidget *zeigeGefuellt(const QString &seite)
                                  {t("Bild1JPEG"), f.Bild(jpeg)}});
     const QString aktion = f.Vorgabe(t("Aktion"), t("Purchase"));
     const QString umbau = f.Vorgabe(t("Aktion"), t("Conversion"));
-    f.Historie(id, {{t("Aktion"), aktion}, {t("Datum"), ModellFabrik::Datum(2019, 12, 31)},
-                    {t("Titel"), t("Bought at the fair")}, {t("Textfeld"), t("Mint, boxed")}});
-    f.Historie(id, {{t("Aktion"), umbau}, {t("Datum"), ModellFabrik::Datum(2021, 3, 2)},
-                    {t("Titel"), t("Digital decoder")}, {t("Textfeld"), t("Sound fitted")}});
+    f.Historie(id,
+               {{t("Aktion"), aktion},
+                {t("Datum"), ModellFabrik::Datum(2019, 12, 31)},
+                {t("Titel"), t("Bought at the fair")},
+                {t("Textfeld"), t("Mint, boxed")}});
+    f.Historie(id,
+               {{t("Aktion"), umbau},
+                {t("Datum"), ModellFabrik::Datum(2021, 3, 2)},
+                {t("Titel"), t("Digital decoder")},
+                {t("Textfeld"), t("Sound fitted")}});
     const QString licht = f.Vorgabe(t("Funktion"), t("Headlights"));
     const QString pfeife = f.Vorgabe(t("Funktion"), t("Whistle"));
     f.Funktion(id, {{t("Funktion"), licht}, {t("Nummer"), t("F0")}, {t("Wert"), t("on")}});
     f.Funktion(id, {{t("Funktion"), pfeife}, {t("Nummer"), t("F2")}, {t("Wert"), t("short")}});
     const QString schwarz = f.Vorgabe(t("Lackierung"), t("black/red"));
-    f.Leben(id, {{t("Dienststelle"), t("Bw Hof")}, {t("VonDatum"), ModellFabrik::Datum(1961, 5, 1)},
-                 {t("BisDatum"), ModellFabrik::Datum(1975, 9, 30)}, {t("Lackierung"), schwarz},
-                 {t("Einsatz"), t("Express")}, {t("Umbauten"), t("New boiler")}});
+    f.Leben(id,
+            {{t("Dienststelle"), t("Bw Hof")},
+             {t("VonDatum"), ModellFabrik::Datum(1961, 5, 1)},
+             {t("BisDatum"), ModellFabrik::Datum(1975, 9, 30)},
+             {t("Lackierung"), schwarz},
+             {t("Einsatz"), t("Express")},
+             {t("Umbauten"), t("New boiler")}});
     const QString zug = f.Vorgabe(t("Zugbildung"), t("FD Rheingold"));
     f.Zug(id, {{t("Zug"), zug}, {t("WagenNr"), t("1")}, {t("Titel"), t("Engine")}});
-    f.Doku(id, {{t("Art"), 1}, {t("Titel"), t("www.dampf.example")},
-                {t("Textfeld"), t("Class history")}, {t("URL"), t("https://www.dampf.example/")}});
-    f.Doku(id, {{t("Art"), 2}, {t("Titel"), t("manual.pdf")},
-                {t("Textfeld"), t("/home/me/manual.pdf")}});
+    f.Doku(id,
+           {{t("Art"), 1},
+            {t("Titel"), t("www.dampf.example")},
+            {t("Textfeld"), t("Class history")},
+            {t("URL"), t("https://www.dampf.example/")}});
+    f.Doku(
+        id,
+        {{t("Art"), 2}, {t("Titel"), t("manual.pdf")}, {t("Textfeld"), t("/home/me/manual.pdf")}});
     f.Doku(id, {{t("Art"), 4}, {t("Titel"), t("Service")}, {t("Textfeld"), t("Oil every 20 h")}});
     ModellBearbeiten &e = Fenster::ModellBearbeiten();
     e.SetzeAendern(id, 0);
@@ -164,16 +178,9 @@ const QList<Ansicht> &alleFenster()
          {},
          [](const QString &) { return zeige(new ServerEingabe); },
          loesche},
-        {"editor",
-         "the model editor's form, empty, at a page",
-         editorSeiten,
-         zeigeEditor,
-         loesche},
-        {"filled",
-         "the model editor on a model with records in its lists, a picture and documents",
-         editorSeiten,
-         zeigeGefuellt,
-         schliesseFenster},
+        {"editor", "the model editor's form, empty, at a page", editorSeiten, zeigeEditor, loesche},
+        {"filled", "the model editor on a model with records in its lists, a picture and documents",
+         editorSeiten, zeigeGefuellt, schliesseFenster},
         {"webfetch",
          "the web-fetch configuration window",
          {},

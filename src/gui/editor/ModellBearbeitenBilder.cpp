@@ -46,12 +46,11 @@ QString BildTypen()
 
 bool IstBildDatei(const QString &pfad)
 {
-    static const QStringList endungen = {QStringLiteral("jfif"), QStringLiteral("jpe"),
-                                         QStringLiteral("jpeg"), QStringLiteral("jpg"),
-                                         QStringLiteral("mac"),  QStringLiteral("pict"),
-                                         QStringLiteral("pic"),  QStringLiteral("pct"),
-                                         QStringLiteral("bmp"),  QStringLiteral("gif"),
-                                         QStringLiteral("png")};
+    static const QStringList endungen
+        = {QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"),
+           QStringLiteral("jpg"),  QStringLiteral("mac"), QStringLiteral("pict"),
+           QStringLiteral("pic"),  QStringLiteral("pct"), QStringLiteral("bmp"),
+           QStringLiteral("gif"),  QStringLiteral("png")};
     return endungen.contains(QFileInfo(pfad).suffix().toLower());
 }
 
@@ -65,7 +64,7 @@ void zeigeEinfach(const QImage &bild, const QString &text)
     fenster->setWidget(label);
     fenster->setWindowTitle(text.isEmpty() ? StringUtils::GetProgName()
                                            : StringUtils::GetProgName() + QStringLiteral(" (")
-                                                 + text + QLatin1Char(')'));
+                                    + text + QLatin1Char(')'));
     fenster->resize(bild.size().boundedTo(QSize(1200, 900)) + QSize(4, 4));
     fenster->show();
     fenster->setFocus();
@@ -139,9 +138,8 @@ void ModellBearbeiten::Bild_Paint(QPainter &g)
     const QImage &bild = m_anzeige[n].isNull() ? Bilder[n] : m_anzeige[n];
     if (!bild.isNull()) {
         // The shown copy is smaller; the rectangle follows the picture's own proportions.
-        const QRect r = BildSlots::ZeichenRechteck(Bilder[n].isNull() ? bild.size()
-                                                                      : Bilder[n].size(),
-                                                   Bild()->size());
+        const QRect r = BildSlots::ZeichenRechteck(
+            Bilder[n].isNull() ? bild.size() : Bilder[n].size(), Bild()->size());
         if (!r.isEmpty()) {
             g.setRenderHint(QPainter::SmoothPixmapTransform);
             g.drawImage(r, bild);
@@ -163,14 +161,29 @@ bool ModellBearbeiten::Bild_MouseDown(int, int)
         const QImage &bild = Bilder[size_t(n)];
         const QImage &klein = m_anzeige[size_t(n)].isNull() ? bild : m_anzeige[size_t(n)];
         switch (CMRoutinen::CMBild(bild.isNull() ? QPixmap() : QPixmap::fromImage(klein))) {
-        case 101: BildAusschneiden(); break;
-        case 102: BildKopieren(); break;
-        case 103: BildEinfuegen(); break;
-        case 104: BildExportiere(); break;
-        case 105: BildImportiere(); break;
-        case 106: BildLoesche(); break;
-        case 107: ZeigeVollBild(); break;
-        default: break;
+        case 101:
+            BildAusschneiden();
+            break;
+        case 102:
+            BildKopieren();
+            break;
+        case 103:
+            BildEinfuegen();
+            break;
+        case 104:
+            BildExportiere();
+            break;
+        case 105:
+            BildImportiere();
+            break;
+        case 106:
+            BildLoesche();
+            break;
+        case 107:
+            ZeigeVollBild();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -192,8 +205,7 @@ bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
         && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
         auto *e = static_cast<QDragMoveEvent *>(event);
         const QMimeData *d = e->mimeData();
-        const bool passt
-            = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
+        const bool passt = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
         if (passt)
             e->acceptProposedAction();
         else
@@ -270,9 +282,9 @@ void ModellBearbeiten::BildImportiere()
 void ModellBearbeiten::BildExportiere()
 {
     const FileTypes::FileType *png = FileTypes::BildPng();
-    const QString pfad = Hooks::SaveFile(QString(), QString(),
-                                         StringUtils::BereinigeDateiname(windowTitle()),
-                                         png ? png->Filter() : QString());
+    const QString pfad
+        = Hooks::SaveFile(QString(), QString(), StringUtils::BereinigeDateiname(windowTitle()),
+                          png ? png->Filter() : QString());
     if (pfad.isEmpty())
         return;
     const QImage bild = VollBild(GetBildNr());

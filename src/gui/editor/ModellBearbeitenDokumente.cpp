@@ -82,9 +82,8 @@ void ModellBearbeiten::VerbindeDokumente()
     l->viewport()->setAcceptDrops(true);
     l->viewport()->installEventFilter(this);
     const auto knopf = [this](QPushButton *b, void (ModellBearbeiten::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, fn] {
-            Schutz::Ausfuehren([this, fn] { (this->*fn)(); });
-        });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, fn] { Schutz::Ausfuehren([this, fn] { (this->*fn)(); }); });
     };
     knopf(DokuUrl(), qOverload<>(&ModellBearbeiten::DokuEinfuegeURL));
     knopf(DokuDatei(), qOverload<>(&ModellBearbeiten::DokuEinfuegeDatei));
@@ -350,8 +349,8 @@ void ModellBearbeiten::DokuPfadNeuZuordnung(const QString &alterPfad)
     const int zeile = l->AuswahlIndex();
     if (zeile >= 0) {
         try {
-            Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1),
-                                  l->Zelle(zeile, 2), pfad, Dokumente::ShellForm(pfad));
+            Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1), l->Zelle(zeile, 2),
+                                  pfad, Dokumente::ShellForm(pfad));
         } catch (const gb::DBFehler &f) {
             meldeFehler(f);
         }

@@ -44,18 +44,66 @@ struct ListenArt
 
 using F = ModellBearbeitenForm;
 const ListenArt Listen[] = {
-    {Art::Historie, &F::HistListe, &F::HistEinfuegen, &F::HistAendern, &F::HistLoeschen,
-     &F::HistKopieren, &F::HistInArbeit, 4, {1}, UnterListen::HistorieZeilen,
-     UnterListen::KopiereHistorie, UnterListen::LoescheHistorien, "ModelleHist", true, -1},
-    {Art::Funktion, &F::FunkListe, &F::FunkEinfuegen, &F::FunkAendern, &F::FunkLoeschen,
-     &F::FunkKopieren, &F::FunkInArbeit, 4, {}, UnterListen::FunktionZeilen,
-     UnterListen::KopiereFunktion, UnterListen::LoescheFunktionen, "ModelleFunktion", true, -1},
-    {Art::Leben, &F::LebenListe, &F::LebenEinfuegen, &F::LebenAendern, &F::LebenLoeschen,
-     &F::LebenKopieren, &F::LebenInArbeit, 7, {1, 2}, UnterListen::LebenZeilen,
-     UnterListen::KopiereLeben, UnterListen::LoescheLeben, "ModelleLeben", false, 1},
-    {Art::Zug, &F::ZugListe, &F::ZugEinfuegen, &F::ZugAendern, &F::ZugLoeschen, &F::ZugKopieren,
-     &F::ZugInArbeit, 4, {}, UnterListen::ZugZeilen, UnterListen::KopiereZug,
-     UnterListen::LoescheZuege, "ModelleZug", true, -1},
+    {Art::Historie,
+     &F::HistListe,
+     &F::HistEinfuegen,
+     &F::HistAendern,
+     &F::HistLoeschen,
+     &F::HistKopieren,
+     &F::HistInArbeit,
+     4,
+     {1},
+     UnterListen::HistorieZeilen,
+     UnterListen::KopiereHistorie,
+     UnterListen::LoescheHistorien,
+     "ModelleHist",
+     true,
+     -1},
+    {Art::Funktion,
+     &F::FunkListe,
+     &F::FunkEinfuegen,
+     &F::FunkAendern,
+     &F::FunkLoeschen,
+     &F::FunkKopieren,
+     &F::FunkInArbeit,
+     4,
+     {},
+     UnterListen::FunktionZeilen,
+     UnterListen::KopiereFunktion,
+     UnterListen::LoescheFunktionen,
+     "ModelleFunktion",
+     true,
+     -1},
+    {Art::Leben,
+     &F::LebenListe,
+     &F::LebenEinfuegen,
+     &F::LebenAendern,
+     &F::LebenLoeschen,
+     &F::LebenKopieren,
+     &F::LebenInArbeit,
+     7,
+     {1, 2},
+     UnterListen::LebenZeilen,
+     UnterListen::KopiereLeben,
+     UnterListen::LoescheLeben,
+     "ModelleLeben",
+     false,
+     1},
+    {Art::Zug,
+     &F::ZugListe,
+     &F::ZugEinfuegen,
+     &F::ZugAendern,
+     &F::ZugLoeschen,
+     &F::ZugKopieren,
+     &F::ZugInArbeit,
+     4,
+     {},
+     UnterListen::ZugZeilen,
+     UnterListen::KopiereZug,
+     UnterListen::LoescheZuege,
+     "ModelleZug",
+     true,
+     -1},
 };
 
 int ListeVon(Art art)
@@ -92,10 +140,18 @@ void ModellBearbeiten::VerbindeListen()
         l->DoubleClick = [this, i] {
             if ((this->*Listen[i].aendern)()->isEnabled()) {
                 switch (i) {
-                case Hist: AendereHistorie(); break;
-                case Funk: AendereFunktion(); break;
-                case Leben: AendereLeben(); break;
-                default: AendereZug(); break;
+                case Hist:
+                    AendereHistorie();
+                    break;
+                case Funk:
+                    AendereFunktion();
+                    break;
+                case Leben:
+                    AendereLeben();
+                    break;
+                default:
+                    AendereZug();
+                    break;
                 }
             }
         };
@@ -118,15 +174,15 @@ void ModellBearbeiten::VerbindeListen()
                 (this->*a.einfuegen)()->isEnabled(), (this->*a.aendern)()->isEnabled(),
                 (this->*a.loeschen)()->isEnabled(), (this->*a.kopieren)()->isEnabled());
             using Fn = void (ModellBearbeiten::*)();
-            static const Fn ops[4][4] = {
-                {&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
-                 &ModellBearbeiten::LoescheHistorie, &ModellBearbeiten::KopiereHistorie},
-                {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
-                 &ModellBearbeiten::LoescheFunktion, &ModellBearbeiten::KopiereFunktion},
-                {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
-                 &ModellBearbeiten::LoescheLeben, &ModellBearbeiten::KopiereLeben},
-                {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug,
-                 &ModellBearbeiten::LoescheZug, &ModellBearbeiten::KopiereZug}};
+            static const Fn ops[4][4]
+                = {{&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
+                    &ModellBearbeiten::LoescheHistorie, &ModellBearbeiten::KopiereHistorie},
+                   {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
+                    &ModellBearbeiten::LoescheFunktion, &ModellBearbeiten::KopiereFunktion},
+                   {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
+                    &ModellBearbeiten::LoescheLeben, &ModellBearbeiten::KopiereLeben},
+                   {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug,
+                    &ModellBearbeiten::LoescheZug, &ModellBearbeiten::KopiereZug}};
             if (code >= 201 && code <= 204)
                 (this->*ops[i][code - 201])();
             return false;
@@ -146,34 +202,66 @@ void ModellBearbeiten::VerbindeListen()
         };
         knopf((this->*a.einfuegen)(), [this, i] {
             switch (i) {
-            case Hist: EinfuegeHistorie(); break;
-            case Funk: EinfuegeFunktion(); break;
-            case Leben: EinfuegeLeben(); break;
-            default: EinfuegeZug(); break;
+            case Hist:
+                EinfuegeHistorie();
+                break;
+            case Funk:
+                EinfuegeFunktion();
+                break;
+            case Leben:
+                EinfuegeLeben();
+                break;
+            default:
+                EinfuegeZug();
+                break;
             }
         });
         knopf((this->*a.aendern)(), [this, i] {
             switch (i) {
-            case Hist: AendereHistorie(); break;
-            case Funk: AendereFunktion(); break;
-            case Leben: AendereLeben(); break;
-            default: AendereZug(); break;
+            case Hist:
+                AendereHistorie();
+                break;
+            case Funk:
+                AendereFunktion();
+                break;
+            case Leben:
+                AendereLeben();
+                break;
+            default:
+                AendereZug();
+                break;
             }
         });
         knopf((this->*a.loeschen)(), [this, i] {
             switch (i) {
-            case Hist: LoescheHistorie(); break;
-            case Funk: LoescheFunktion(); break;
-            case Leben: LoescheLeben(); break;
-            default: LoescheZug(); break;
+            case Hist:
+                LoescheHistorie();
+                break;
+            case Funk:
+                LoescheFunktion();
+                break;
+            case Leben:
+                LoescheLeben();
+                break;
+            default:
+                LoescheZug();
+                break;
             }
         });
         knopf((this->*a.kopieren)(), [this, i] {
             switch (i) {
-            case Hist: KopiereHistorie(); break;
-            case Funk: KopiereFunktion(); break;
-            case Leben: KopiereLeben(); break;
-            default: KopiereZug(); break;
+            case Hist:
+                KopiereHistorie();
+                break;
+            case Funk:
+                KopiereFunktion();
+                break;
+            case Leben:
+                KopiereLeben();
+                break;
+            default:
+                KopiereZug();
+                break;
             }
         });
         // A paste copies its records under this model, with one refresh for all.
@@ -228,10 +316,22 @@ void erstelle(ModellBearbeiten &e, int i)
 
 } // namespace
 
-void ModellBearbeiten::ErstelleHistListe() { erstelle(*this, Hist); }
-void ModellBearbeiten::ErstelleFunkListe() { erstelle(*this, Funk); }
-void ModellBearbeiten::ErstelleLebenListe() { erstelle(*this, Leben); }
-void ModellBearbeiten::ErstelleZugListe() { erstelle(*this, Zug); }
+void ModellBearbeiten::ErstelleHistListe()
+{
+    erstelle(*this, Hist);
+}
+void ModellBearbeiten::ErstelleFunkListe()
+{
+    erstelle(*this, Funk);
+}
+void ModellBearbeiten::ErstelleLebenListe()
+{
+    erstelle(*this, Leben);
+}
+void ModellBearbeiten::ErstelleZugListe()
+{
+    erstelle(*this, Zug);
+}
 
 void ModellBearbeiten::ErstelleListen()
 {
@@ -249,20 +349,43 @@ namespace {
 QString listenID(const ModellBearbeiten &e, int i, int zeile)
 {
     const CopyListe *l = (e.*Listen[i].liste)();
-    return zeile >= 0 && zeile < l->ZeilenAnzahl() ? l->Zelle(zeile, Listen[i].spalten)
-                                                   : QString();
+    return zeile >= 0 && zeile < l->ZeilenAnzahl() ? l->Zelle(zeile, Listen[i].spalten) : QString();
 }
 
 } // namespace
 
-QString ModellBearbeiten::GetHistID(int zeile) const { return listenID(*this, Hist, zeile); }
-int ModellBearbeiten::GetHistListAnzahl() const { return HistListe()->ZeilenAnzahl(); }
-QString ModellBearbeiten::GetFunkID(int zeile) const { return listenID(*this, Funk, zeile); }
-int ModellBearbeiten::GetFunkListAnzahl() const { return FunkListe()->ZeilenAnzahl(); }
-QString ModellBearbeiten::GetLebenID(int zeile) const { return listenID(*this, Leben, zeile); }
-int ModellBearbeiten::GetlebenListAnzahl() const { return LebenListe()->ZeilenAnzahl(); }
-QString ModellBearbeiten::GetZugID(int zeile) const { return listenID(*this, Zug, zeile); }
-int ModellBearbeiten::GetZugListAnzahl() const { return ZugListe()->ZeilenAnzahl(); }
+QString ModellBearbeiten::GetHistID(int zeile) const
+{
+    return listenID(*this, Hist, zeile);
+}
+int ModellBearbeiten::GetHistListAnzahl() const
+{
+    return HistListe()->ZeilenAnzahl();
+}
+QString ModellBearbeiten::GetFunkID(int zeile) const
+{
+    return listenID(*this, Funk, zeile);
+}
+int ModellBearbeiten::GetFunkListAnzahl() const
+{
+    return FunkListe()->ZeilenAnzahl();
+}
+QString ModellBearbeiten::GetLebenID(int zeile) const
+{
+    return listenID(*this, Leben, zeile);
+}
+int ModellBearbeiten::GetlebenListAnzahl() const
+{
+    return LebenListe()->ZeilenAnzahl();
+}
+QString ModellBearbeiten::GetZugID(int zeile) const
+{
+    return listenID(*this, Zug, zeile);
+}
+int ModellBearbeiten::GetZugListAnzahl() const
+{
+    return ZugListe()->ZeilenAnzahl();
+}
 
 UnterFenster::Oeffner ModellBearbeiten::Oeffner(Art art)
 {
@@ -296,9 +419,9 @@ void oeffne(ModellBearbeiten &e, int i, bool neu)
         return;
     (e.*a.einfuegen)()->setEnabled(false);
     (e.*a.aendern)()->setEnabled(false);
-    const bool offen = neu ? UnterFenster::Einfuegen(a.art, e.Oeffner(a.art))
-                           : UnterFenster::Aendern(a.art, e.Oeffner(a.art),
-                                                   listenID(e, i, zeile), zeile);
+    const bool offen = neu
+        ? UnterFenster::Einfuegen(a.art, e.Oeffner(a.art))
+        : UnterFenster::Aendern(a.art, e.Oeffner(a.art), listenID(e, i, zeile), zeile);
     if (zeile >= 0)
         l->SetzeAusgewaehlt(zeile, false);
     if (!offen) {
@@ -309,14 +432,38 @@ void oeffne(ModellBearbeiten &e, int i, bool neu)
 
 } // namespace
 
-void ModellBearbeiten::EinfuegeHistorie() { oeffne(*this, Hist, true); }
-void ModellBearbeiten::AendereHistorie() { oeffne(*this, Hist, false); }
-void ModellBearbeiten::EinfuegeFunktion() { oeffne(*this, Funk, true); }
-void ModellBearbeiten::AendereFunktion() { oeffne(*this, Funk, false); }
-void ModellBearbeiten::EinfuegeLeben() { oeffne(*this, Leben, true); }
-void ModellBearbeiten::AendereLeben() { oeffne(*this, Leben, false); }
-void ModellBearbeiten::EinfuegeZug() { oeffne(*this, Zug, true); }
-void ModellBearbeiten::AendereZug() { oeffne(*this, Zug, false); }
+void ModellBearbeiten::EinfuegeHistorie()
+{
+    oeffne(*this, Hist, true);
+}
+void ModellBearbeiten::AendereHistorie()
+{
+    oeffne(*this, Hist, false);
+}
+void ModellBearbeiten::EinfuegeFunktion()
+{
+    oeffne(*this, Funk, true);
+}
+void ModellBearbeiten::AendereFunktion()
+{
+    oeffne(*this, Funk, false);
+}
+void ModellBearbeiten::EinfuegeLeben()
+{
+    oeffne(*this, Leben, true);
+}
+void ModellBearbeiten::AendereLeben()
+{
+    oeffne(*this, Leben, false);
+}
+void ModellBearbeiten::EinfuegeZug()
+{
+    oeffne(*this, Zug, true);
+}
+void ModellBearbeiten::AendereZug()
+{
+    oeffne(*this, Zug, false);
+}
 
 // ---- Deleting and copying --------------------------------------------------------------------
 
@@ -337,10 +484,22 @@ void ModellBearbeiten::LoescheAuswahl(CopyListe *liste, void (*loesche)(const QS
     Aktualisiere();
 }
 
-void ModellBearbeiten::LoescheHistorie() { LoescheAuswahl(HistListe(), Listen[Hist].loesche); }
-void ModellBearbeiten::LoescheFunktion() { LoescheAuswahl(FunkListe(), Listen[Funk].loesche); }
-void ModellBearbeiten::LoescheLeben() { LoescheAuswahl(LebenListe(), Listen[Leben].loesche); }
-void ModellBearbeiten::LoescheZug() { LoescheAuswahl(ZugListe(), Listen[Zug].loesche); }
+void ModellBearbeiten::LoescheHistorie()
+{
+    LoescheAuswahl(HistListe(), Listen[Hist].loesche);
+}
+void ModellBearbeiten::LoescheFunktion()
+{
+    LoescheAuswahl(FunkListe(), Listen[Funk].loesche);
+}
+void ModellBearbeiten::LoescheLeben()
+{
+    LoescheAuswahl(LebenListe(), Listen[Leben].loesche);
+}
+void ModellBearbeiten::LoescheZug()
+{
+    LoescheAuswahl(ZugListe(), Listen[Zug].loesche);
+}
 
 void ModellBearbeiten::KopiereMehrere(Art art, const QStringList &ids)
 {
@@ -362,10 +521,22 @@ void ModellBearbeiten::KopiereMehrere(Art art, const QStringList &ids)
         DialogHilfsroutinen::AktualisiereFenster();
 }
 
-void ModellBearbeiten::KopiereHistorie(const QString &id) { KopiereMehrere(Art::Historie, {id}); }
-void ModellBearbeiten::KopiereFunktion(const QString &id) { KopiereMehrere(Art::Funktion, {id}); }
-void ModellBearbeiten::KopiereLeben(const QString &id) { KopiereMehrere(Art::Leben, {id}); }
-void ModellBearbeiten::KopiereZug(const QString &id) { KopiereMehrere(Art::Zug, {id}); }
+void ModellBearbeiten::KopiereHistorie(const QString &id)
+{
+    KopiereMehrere(Art::Historie, {id});
+}
+void ModellBearbeiten::KopiereFunktion(const QString &id)
+{
+    KopiereMehrere(Art::Funktion, {id});
+}
+void ModellBearbeiten::KopiereLeben(const QString &id)
+{
+    KopiereMehrere(Art::Leben, {id});
+}
+void ModellBearbeiten::KopiereZug(const QString &id)
+{
+    KopiereMehrere(Art::Zug, {id});
+}
 void ModellBearbeiten::KopiereHistorie(const QStringList &ids)
 {
     KopiereMehrere(Art::Historie, ids);
@@ -374,16 +545,31 @@ void ModellBearbeiten::KopiereFunktion(const QStringList &ids)
 {
     KopiereMehrere(Art::Funktion, ids);
 }
-void ModellBearbeiten::KopiereLeben(const QStringList &ids) { KopiereMehrere(Art::Leben, ids); }
-void ModellBearbeiten::KopiereZug(const QStringList &ids) { KopiereMehrere(Art::Zug, ids); }
+void ModellBearbeiten::KopiereLeben(const QStringList &ids)
+{
+    KopiereMehrere(Art::Leben, ids);
+}
+void ModellBearbeiten::KopiereZug(const QStringList &ids)
+{
+    KopiereMehrere(Art::Zug, ids);
+}
 
-void ModellBearbeiten::KopiereHistorie() { KopiereHistorie(GetHistID(HistListe()->AuswahlIndex())); }
+void ModellBearbeiten::KopiereHistorie()
+{
+    KopiereHistorie(GetHistID(HistListe()->AuswahlIndex()));
+}
 void ModellBearbeiten::KopiereFunktion()
 {
     KopiereFunktion(GetFunkID(FunkListe()->AuswahlIndex()));
 }
-void ModellBearbeiten::KopiereLeben() { KopiereLeben(GetLebenID(LebenListe()->AuswahlIndex())); }
-void ModellBearbeiten::KopiereZug() { KopiereZug(GetZugID(ZugListe()->AuswahlIndex())); }
+void ModellBearbeiten::KopiereLeben()
+{
+    KopiereLeben(GetLebenID(LebenListe()->AuswahlIndex()));
+}
+void ModellBearbeiten::KopiereZug()
+{
+    KopiereZug(GetZugID(ZugListe()->AuswahlIndex()));
+}
 
 // ---- Button enabling and closing the editors ------------------------------------------------
 

@@ -37,32 +37,79 @@ std::vector<Formular::Element> Tabelle()
     for (int n = 1; n <= 9; ++n) {
         const int d = 30 * (n - 1);
         const int tab = 5 * (n - 1);
-        t.push_back({.name = "NameText", .art = Art::Label, .links = 20, .oben = 20 + d,
-                     .breite = 55, .hoehe = 18, .tab = tab, .tabStopp = false, .index = n,
+        t.push_back({.name = "NameText",
+                     .art = Art::Label,
+                     .links = 20,
+                     .oben = 20 + d,
+                     .breite = 55,
+                     .hoehe = 18,
+                     .tab = tab,
+                     .tabStopp = false,
+                     .index = n,
                      .text = WebFetchKonfigurieren::ResNameText});
-        t.push_back({.name = "Name", .art = Art::TextFeld, .links = 84, .oben = 18 + d,
-                     .breite = 120, .hoehe = 22, .tab = tab + 1, .maxLaenge = 25, .index = n});
-        t.push_back({.name = "URLText", .art = Art::Label, .links = 221, .oben = 20 + d,
-                     .breite = 40, .hoehe = 18, .tab = tab + 2, .tabStopp = false, .index = n,
+        t.push_back({.name = "Name",
+                     .art = Art::TextFeld,
+                     .links = 84,
+                     .oben = 18 + d,
+                     .breite = 120,
+                     .hoehe = 22,
+                     .tab = tab + 1,
+                     .maxLaenge = 25,
+                     .index = n});
+        t.push_back({.name = "URLText",
+                     .art = Art::Label,
+                     .links = 221,
+                     .oben = 20 + d,
+                     .breite = 40,
+                     .hoehe = 18,
+                     .tab = tab + 2,
+                     .tabStopp = false,
+                     .index = n,
                      .text = WebFetchKonfigurieren::ResURLText});
-        t.push_back({.name = "URL", .art = Art::TextFeld, .links = 272, .oben = 18 + d,
-                     .breite = 444, .hoehe = 22, .tab = tab + 3, .maxLaenge = 250, .index = n});
-        t.push_back({.name = "URLPopup", .art = Art::BevelButton, .links = n == 2 ? 728 : 727,
-                     .oben = 18 + d, .breite = 21, .hoehe = 20, .tab = tab + 4, .tabStopp = false,
+        t.push_back({.name = "URL",
+                     .art = Art::TextFeld,
+                     .links = 272,
+                     .oben = 18 + d,
+                     .breite = 444,
+                     .hoehe = 22,
+                     .tab = tab + 3,
+                     .maxLaenge = 250,
+                     .index = n});
+        t.push_back({.name = "URLPopup",
+                     .art = Art::BevelButton,
+                     .links = n == 2 ? 728 : 727,
+                     .oben = 18 + d,
+                     .breite = 21,
+                     .hoehe = 20,
+                     .tab = tab + 4,
+                     .tabStopp = false,
                      .index = n});
     }
-    t.push_back({.name = "Abbrechen", .art = Art::PushButton, .links = 576, .oben = 304,
-                 .breite = 90, .hoehe = 20, .tab = 45, .text = abbrechenText});
-    t.push_back({.name = "OK", .art = Art::PushButton, .links = 686, .oben = 304, .breite = 62,
-                 .hoehe = 20, .tab = 46, .festText = "OK"});
+    t.push_back({.name = "Abbrechen",
+                 .art = Art::PushButton,
+                 .links = 576,
+                 .oben = 304,
+                 .breite = 90,
+                 .hoehe = 20,
+                 .tab = 45,
+                 .text = abbrechenText});
+    t.push_back({.name = "OK",
+                 .art = Art::PushButton,
+                 .links = 686,
+                 .oben = 304,
+                 .breite = 62,
+                 .hoehe = 20,
+                 .tab = 46,
+                 .festText = "OK"});
     return t;
 }
 
 } // namespace
 
 WebFetchKonfigurieren::WebFetchKonfigurieren(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowMinimizeButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowMinimizeButtonHint)
 {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,9 +123,11 @@ WebFetchKonfigurieren::WebFetchKonfigurieren(QWidget *parent)
     m_form->SetzeTabReihenfolge();
     for (int n = 1; n <= 9; ++n) {
         URLPopup(n)->setFocusPolicy(Qt::NoFocus);
-        URLPopup(n)->MenuAction = [this, n](const QString &eintrag) { URLPopup_Action(n, eintrag); };
+        URLPopup(n)->MenuAction
+            = [this, n](const QString &eintrag) { URLPopup_Action(n, eintrag); };
     }
-    connect(OK(), &QPushButton::clicked, this, [this] { Schutz::Ausfuehren([this] { OK_Action(); }); });
+    connect(OK(), &QPushButton::clicked, this,
+            [this] { Schutz::Ausfuehren([this] { OK_Action(); }); });
     connect(Abbrechen(), &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { Abbrechen_Action(); }); });
     instanz = this;

@@ -21,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 #include <QUrl>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -209,7 +209,8 @@ TEST_P(BilderTest, SlotsTakeFilesAndDropsAndKeepTheirPictureOnBadInput)
         const int meldungen = int(TestUmgebung::Gesehen().meldungen.size());
         std::unique_ptr<QMimeData> d(Dateien({schlecht}));
         EXPECT_FALSE(e.Bild_DropObject(d.get())) << schlecht.toStdString();
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1) << schlecht.toStdString();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1)
+            << schlecht.toStdString();
         EXPECT_EQ(e.Bilder[2].size(), QSize(30, 60));
         EXPECT_EQ(e.BildPfad[2], gut);
     }

@@ -73,8 +73,7 @@ protected:
     }
     QString Wert(const QString &id, const char *spalte)
     {
-        return db->db
-            ->SelectWert(s("select %1 from Dokumente where ID = ?").arg(s(spalte)), {id})
+        return db->db->SelectWert(s("select %1 from Dokumente where ID = ?").arg(s(spalte)), {id})
             .toString();
     }
 
@@ -101,15 +100,20 @@ TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
     EXPECT_TRUE(editor->DokuListe_DropObject(&dateien));
 
     EXPECT_EQ(Spalte(0), (QStringList {s("URL"), s("Notice"), s("File"), s("File")}));
-    EXPECT_EQ(Spalte(1), (QStringList {s("www.bahn.example"), s("Erste Zeile lang gen"),
-                                       s("a.pdf"), s("b c.txt")}));
+    EXPECT_EQ(
+        Spalte(1),
+        (QStringList {s("www.bahn.example"), s("Erste Zeile lang gen"), s("a.pdf"), s("b c.txt")}));
     EXPECT_EQ(Spalte(2).at(1), s("Erste Zeile lang genugzweite"));
     EXPECT_EQ(Spalte(5).at(0), s("HTTPS://www.bahn.example/plan/x.pdf"));
     EXPECT_TRUE(editor->DokuDirty);
     // A note's text is not edited in place; its title is.
-    EXPECT_FALSE(editor->DokuListe()->Modell()->flags(editor->DokuListe()->Modell()->index(1, 2))
+    EXPECT_FALSE(editor->DokuListe()
+                     ->Modell()
+                     ->flags(editor->DokuListe()->Modell()->index(1, 2))
                      .testFlag(Qt::ItemIsEditable));
-    EXPECT_TRUE(editor->DokuListe()->Modell()->flags(editor->DokuListe()->Modell()->index(1, 1))
+    EXPECT_TRUE(editor->DokuListe()
+                    ->Modell()
+                    ->flags(editor->DokuListe()->Modell()->index(1, 1))
                     .testFlag(Qt::ItemIsEditable));
 }
 

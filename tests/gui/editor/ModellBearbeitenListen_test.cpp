@@ -68,8 +68,8 @@ protected:
         fabrik = std::make_unique<ModellFabrik>(*db->db);
         a = fabrik->Modell({{s("Baureihe"), s("BR 01")}});
         b = fabrik->Modell({{s("Baureihe"), s("BR 03")}});
-        ModellBearbeiten::SetzeListe({[this] { return 2; },
-                                      [this](int z) { return z == 0 ? a : b; }});
+        ModellBearbeiten::SetzeListe(
+            {[this] { return 2; }, [this](int z) { return z == 0 ? a : b; }});
         DialogHilfsroutinen::SetzeAktualisierung(s("Modelle"), [this] { ++hauptliste; });
     }
     void TearDown() override
@@ -129,10 +129,10 @@ protected:
 
 TEST_P(ListenTest, ListsShowTheModelsRecordsAndButtonsFollowTheSelection)
 {
-    const QString h1 = fabrik->Historie(a, {{s("Titel"), s("spät")},
-                                            {s("Datum"), ModellFabrik::Datum(2020, 1, 2, 8)}});
-    const QString h2 = fabrik->Historie(a, {{s("Titel"), s("früh")},
-                                            {s("Datum"), ModellFabrik::Datum(2019, 12, 31, 8)}});
+    const QString h1 = fabrik->Historie(
+        a, {{s("Titel"), s("spät")}, {s("Datum"), ModellFabrik::Datum(2020, 1, 2, 8)}});
+    const QString h2 = fabrik->Historie(
+        a, {{s("Titel"), s("früh")}, {s("Datum"), ModellFabrik::Datum(2019, 12, 31, 8)}});
     fabrik->Historie(b);
     fabrik->Leben(a, {{s("VonDatum"), ModellFabrik::Datum(2001, 1, 1, 8)}});
     fabrik->Leben(a, {{s("VonDatum"), ModellFabrik::Datum(1999, 1, 1, 8)}});
@@ -254,9 +254,9 @@ TEST_P(ListenTest, CopyAndPasteCopyUnderTheEditedModelWithOneRefresh)
     ASSERT_TRUE(e.ZugListe()->_EditPaste_Action());
     EXPECT_EQ(e.GetZugListAnzahl(), 3);
     EXPECT_EQ(hauptliste, 1);
-    EXPECT_EQ(db->db->SelectWert(s("select count(*) from Zugbildung where ModellID = ?"), {a})
-                  .toInt(),
-              3);
+    EXPECT_EQ(
+        db->db->SelectWert(s("select count(*) from Zugbildung where ModellID = ?"), {a}).toInt(),
+        3);
     // A paste into a list of another name copies nothing.
     EXPECT_FALSE(e.FunkListe()->_EditPaste_Action());
     EXPECT_EQ(e.GetFunkListAnzahl(), 0);
