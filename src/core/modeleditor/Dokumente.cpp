@@ -46,9 +46,8 @@ bool schreibe(const QString &id, const QStringList &spalten, const QVariantList 
     QVariantList params = werte;
     params << id;
     gb::Datenbank &db = GlobaleDaten::DB();
-    const bool da = db.SelectWert(QStringLiteral("select count(*) from Dokumente where ID = ?"),
-                                  {id})
-                        .toInt()
+    const bool da
+        = db.SelectWert(QStringLiteral("select count(*) from Dokumente where ID = ?"), {id}).toInt()
         > 0;
     if (!da)
         return false;
@@ -91,8 +90,7 @@ QString FuegeURLEin(const QString &modellID, const QString &titel, const QString
 
 QString FuegeDateiEin(const QString &modellID, const QString &pfad)
 {
-    return einfuegen(modellID, Datei, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
-                     pfad);
+    return einfuegen(modellID, Datei, QFileInfo(pfad).fileName(), pfad, QString(), QString(), pfad);
 }
 
 QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild)
@@ -113,20 +111,19 @@ QString FuegeNotizEin(const QString &modellID, const QString &titel, const QStri
                       const QString &rtf)
 {
     return einfuegen(modellID, Notiz, StringUtils::EntferneZeilenumbruch(titel),
-                     StringUtils::EntferneZeilenumbruch(text), StringUtils::EntferneZeilenumbruch(rtf),
-                     QString(), QString());
+                     StringUtils::EntferneZeilenumbruch(text),
+                     StringUtils::EntferneZeilenumbruch(rtf), QString(), QString());
 }
 
 bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf)
 {
-    return schreibe(id,
-                    {QStringLiteral("Titel"), QStringLiteral("Textfeld"),
-                     QStringLiteral("TextStyled")},
-                    {titel, text, rtf});
+    return schreibe(
+        id, {QStringLiteral("Titel"), QStringLiteral("Textfeld"), QStringLiteral("TextStyled")},
+        {titel, text, rtf});
 }
 
-bool SetzePfade(const QString &id, const QString &titel, const QString &text,
-                const QString &pfad, const QString &shellPfad)
+bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
+                const QString &shellPfad)
 {
     return schreibe(id,
                     {QStringLiteral("Titel"), QStringLiteral("Textfeld"),
@@ -166,7 +163,8 @@ int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
     ModelleAktionen::Intern::Klammer k;
     for (const Wechsel &w : wechsel)
         k.db().SQLExecute(
-            QStringLiteral("update Dokumente set DateiPfadAbs = ?, DateiPfadShell = ? where ID = ?"),
+            QStringLiteral(
+                "update Dokumente set DateiPfadAbs = ?, DateiPfadShell = ? where ID = ?"),
             {w.pfad, ShellForm(w.pfad), w.id});
     k.Fertig();
     return int(wechsel.size());

@@ -29,8 +29,8 @@ QString FuegeNotizEin(const QString &modellID, const QString &titel, const QStri
 // Writes title, text and RTF into the document with that ID. False when there is none.
 bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf);
 // New paths for a file that was chosen again; the RTF text is emptied.
-bool SetzePfade(const QString &id, const QString &titel, const QString &text,
-                const QString &pfad, const QString &shellPfad);
+bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
+                const QString &shellPfad);
 
 // Carries a new folder over: every document of every model whose path lies in the folder of
 // the old file (or below it) gets the same rest of path under the folder of the new file. The

@@ -78,8 +78,7 @@ QString neu(ModelleAktionen::Intern::Zeile &z, const QString &modellID, bool dat
     z.Setze(QStringLiteral("ID"), id);
     z.Setze(QStringLiteral("ModellID"), modellID);
     if (datumsSpalten) {
-        z.Setze(QStringLiteral("Eingearbeitet"),
-                gb::DatumText(Hilfsroutinen::GetDatumUngueltig()));
+        z.Setze(QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig()));
         z.Setze(QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute()));
     }
     return id;
@@ -116,21 +115,22 @@ template<typename Loesche> void loesche(const QStringList &ids, Loesche fn)
 std::vector<Zeile> HistorieZeilen(const QString &modellID)
 {
     Vorgaben v;
-    return zeilen(DBInterface::DBSelHistorieModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
-        z.zellen = {v.Text(rs.Text(QStringLiteral("Aktion"))), datum(rs, "Datum"),
-                    rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
-    });
+    return zeilen(
+        DBInterface::DBSelHistorieModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+            z.zellen = {v.Text(rs.Text(QStringLiteral("Aktion"))), datum(rs, "Datum"),
+                        rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
+        });
 }
 
 std::vector<Zeile> FunktionZeilen(const QString &modellID)
 {
     Vorgaben v;
-    return zeilen(DBInterface::DBSelFunktionenModellID(modellID),
-                  [&](const gb::RowSet &rs, Zeile &z) {
-                      z.zellen = {v.Text(rs.Text(QStringLiteral("Funktion"))),
-                                  rs.Text(QStringLiteral("Nummer")), rs.Text(QStringLiteral("Wert")),
-                                  rs.Text(QStringLiteral("Textfeld"))};
-                  });
+    return zeilen(
+        DBInterface::DBSelFunktionenModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+            z.zellen
+                = {v.Text(rs.Text(QStringLiteral("Funktion"))), rs.Text(QStringLiteral("Nummer")),
+                   rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Textfeld"))};
+        });
 }
 
 std::vector<Zeile> LebenZeilen(const QString &modellID)
@@ -150,13 +150,11 @@ std::vector<Zeile> LebenZeilen(const QString &modellID)
 std::vector<Zeile> ZugZeilen(const QString &modellID)
 {
     Vorgaben v;
-    return zeilen(DBInterface::DBSelZugbildungModellID(modellID),
-                  [&](const gb::RowSet &rs, Zeile &z) {
-                      z.zellen = {v.Text(rs.Text(QStringLiteral("Zug"))),
-                                  rs.Text(QStringLiteral("WagenNr")),
-                                  rs.Text(QStringLiteral("Titel")),
-                                  rs.Text(QStringLiteral("Textfeld"))};
-                  });
+    return zeilen(
+        DBInterface::DBSelZugbildungModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+            z.zellen = {v.Text(rs.Text(QStringLiteral("Zug"))), rs.Text(QStringLiteral("WagenNr")),
+                        rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
+        });
 }
 
 std::vector<Zeile> DokuZeilen(const QString &modellID)
@@ -230,9 +228,9 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
             auto z = quelle("Lebenslauf", DBInterface::DBSelLebenID(quellID));
             if (z) {
                 id = neu(*z, modellID, true);
-                const auto [von, bis] = LebenKopieZeitraum(
-                    gb::DatumAusWert(z->Wert(QStringLiteral("VonDatum"))),
-                    gb::DatumAusWert(z->Wert(QStringLiteral("BisDatum"))));
+                const auto [von, bis]
+                    = LebenKopieZeitraum(gb::DatumAusWert(z->Wert(QStringLiteral("VonDatum"))),
+                                         gb::DatumAusWert(z->Wert(QStringLiteral("BisDatum"))));
                 const auto wert = [](const QDateTime &d) {
                     return d.isValid() ? QVariant(gb::DatumText(d)) : QVariant();
                 };
@@ -277,10 +275,9 @@ std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID)
     gb::RowSet rs = DBInterface::DBSelModellID(modellID);
     std::optional<std::array<QString, 4>> daten;
     if (!rs.AfterLastRow())
-        daten = std::array<QString, 4> {rs.Text(QStringLiteral("Decoder")),
-                                        rs.Text(QStringLiteral("DigitalSchnittstelle")),
-                                        rs.Text(QStringLiteral("Anschluss")),
-                                        rs.Text(QStringLiteral("Protokoll"))};
+        daten = std::array<QString, 4> {
+            rs.Text(QStringLiteral("Decoder")), rs.Text(QStringLiteral("DigitalSchnittstelle")),
+            rs.Text(QStringLiteral("Anschluss")), rs.Text(QStringLiteral("Protokoll"))};
     rs.Close();
     Debug::SchreibeDebug(QStringLiteral("Funktion einsetzen beendet"));
     return daten;

@@ -73,7 +73,8 @@ Laden::~Laden()
 void Laden::Starte(const QUrl &adresse)
 {
     aufraeumen();
-    m_datei = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("GleisbuchXXXXXX")));
+    m_datei = std::make_unique<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("GleisbuchXXXXXX")));
     if (!m_datei->open()) {
         m_datei.reset();
         // Reported after returning, like every other end of a download.
@@ -132,8 +133,8 @@ void Laden::ende()
         return;
     const int status = a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 301) {
-        const QUrl ziel = a->url().resolved(
-            a->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        const QUrl ziel
+            = a->url().resolved(a->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         const QString schema = ziel.scheme().toLower();
         if (!ziel.isEmpty()) {
             if (++m_umleitungen > m_grenzen.maxUmleitungen
@@ -178,7 +179,7 @@ void Laden::ende()
     if (bild.isNull() || fehler != Hilfsroutinen::BildFehler::Keiner) {
         Q_EMIT Fertig(QImage(),
                       fehler == Hilfsroutinen::BildFehler::ZuGross ? Fehler::ZuGross
-                                                                    : Fehler::KeinBild,
+                                                                   : Fehler::KeinBild,
                       status);
         return;
     }

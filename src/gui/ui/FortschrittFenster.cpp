@@ -17,10 +17,20 @@ namespace {
 QPointer<FortschrittFenster> instanz;
 
 const Formular::Element Tabelle[] = {
-    {.name = "Hinweis", .art = Formular::Art::Label, .links = 20, .oben = 20, .breite = 308,
-     .hoehe = 18, .tabStopp = false},
-    {.name = "FortschrittBalken", .art = Formular::Art::ProgressBar, .links = 20, .oben = 51,
-     .breite = 308, .hoehe = 24, .tabStopp = false},
+    {.name = "Hinweis",
+     .art = Formular::Art::Label,
+     .links = 20,
+     .oben = 20,
+     .breite = 308,
+     .hoehe = 18,
+     .tabStopp = false},
+    {.name = "FortschrittBalken",
+     .art = Formular::Art::ProgressBar,
+     .links = 20,
+     .oben = 51,
+     .breite = 308,
+     .hoehe = 24,
+     .tabStopp = false},
 };
 
 // What the lower layers call, passed on to the window of the moment.
@@ -53,8 +63,9 @@ public:
 } // namespace
 
 FortschrittFenster::FortschrittFenster(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowMinimizeButtonHint)
+    : QWidget(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Groesse);
@@ -141,7 +152,7 @@ void FortschrittFenster::Weiter()
 void FortschrittFenster::SetzeAktWert(qint64 wert)
 {
     m_balken->setValue(int(qBound(qint64(std::numeric_limits<int>::min()), wert,
-                                          qint64(std::numeric_limits<int>::max()))));
+                                  qint64(std::numeric_limits<int>::max()))));
     Ereignisse();
 }
 

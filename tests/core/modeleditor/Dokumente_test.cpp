@@ -79,8 +79,8 @@ TEST_P(DokumenteTest, ANewFolderReplacesOnlyTheLeadingOldOneOnce)
     const QString anderes = fabrik->Modell();
     const QString d1 = Dokumente::FuegeDateiEin(m, s("/alt/a/plan.pdf"));
     const QString d2 = Dokumente::FuegeDateiEin(anderes, s("/alt/a/unter/bild.jpg"));
-    const QString d3 = Dokumente::FuegeDateiEin(m, s("/alt/ab/plan.pdf"));     // a sibling
-    const QString d4 = Dokumente::FuegeDateiEin(m, s("/x/alt/a/plan.pdf"));    // not leading
+    const QString d3 = Dokumente::FuegeDateiEin(m, s("/alt/ab/plan.pdf")); // a sibling
+    const QString d4 = Dokumente::FuegeDateiEin(m, s("/x/alt/a/plan.pdf")); // not leading
     const QString url = Dokumente::FuegeURLEin(m, s("u"), s("u"), s("http://u.example/"));
     EXPECT_EQ(Dokumente::UebertrageOrdner(s("/alt/a/plan.pdf"), s("/neu ort/plan.pdf")), 2);
     EXPECT_EQ(Text(d1, "DateiPfadAbs"), s("/neu ort/plan.pdf"));

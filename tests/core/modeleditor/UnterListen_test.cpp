@@ -31,12 +31,13 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
     vorEin->SetDatumFormat(0);
     const QString m = fabrik->Modell();
     const QString aktion = fabrik->Vorgabe(s("Aktion"), s("Kauf"));
-    const QString h1 = fabrik->Historie(m, {{s("Aktion"), aktion},
-                                            {s("Datum"), ModellFabrik::Datum(2019, 12, 31, 8)},
-                                            {s("Titel"), s("Neu")},
-                                            {s("Textfeld"), s("a")}});
-    const QString h2 = fabrik->Historie(m, {{s("Aktion"), s("gibt es nicht")},
-                                            {s("Datum"), ModellFabrik::Datum(1700, 1, 1, 8)}});
+    const QString h1 = fabrik->Historie(m,
+                                        {{s("Aktion"), aktion},
+                                         {s("Datum"), ModellFabrik::Datum(2019, 12, 31, 8)},
+                                         {s("Titel"), s("Neu")},
+                                         {s("Textfeld"), s("a")}});
+    const QString h2 = fabrik->Historie(
+        m, {{s("Aktion"), s("gibt es nicht")}, {s("Datum"), ModellFabrik::Datum(1700, 1, 1, 8)}});
     fabrik->Historie(fabrik->Modell());
     const std::vector<Zeile> hist = HistorieZeilen(m);
     ASSERT_EQ(Ids(hist), (QStringList {h1, h2}));
@@ -44,15 +45,17 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
     EXPECT_EQ(hist[1].zellen.mid(0, 2), (QStringList {QString(), QString()}));
 
     const QString lack = fabrik->Vorgabe(s("Lackierung"), s("grün"));
-    fabrik->Leben(m, {{s("Dienststelle"), s("Bw Hof")},
-                      {s("VonDatum"), ModellFabrik::Datum(1961, 5, 1, 8)},
-                      {s("BisDatum"), ModellFabrik::KeinDatum()},
-                      {s("Lackierung"), lack},
-                      {s("Textfeld"), s("zwei\nZeilen")}});
+    fabrik->Leben(m,
+                  {{s("Dienststelle"), s("Bw Hof")},
+                   {s("VonDatum"), ModellFabrik::Datum(1961, 5, 1, 8)},
+                   {s("BisDatum"), ModellFabrik::KeinDatum()},
+                   {s("Lackierung"), lack},
+                   {s("Textfeld"), s("zwei\nZeilen")}});
     const std::vector<Zeile> leben = LebenZeilen(m);
     ASSERT_EQ(leben.size(), 1u);
-    EXPECT_EQ(leben[0].zellen, (QStringList {s("Bw Hof"), s("01.05.1961"), QString(), s("grün"),
-                                             QString(), QString(), s("zwei\nZeilen")}));
+    EXPECT_EQ(leben[0].zellen,
+              (QStringList {s("Bw Hof"), s("01.05.1961"), QString(), s("grün"), QString(),
+                            QString(), s("zwei\nZeilen")}));
 
     for (int art : {1, 4, 7})
         fabrik->Doku(m, {{s("Art"), art}, {s("Titel"), s("T%1").arg(art)}, {s("URL"), s("u")}});
@@ -84,9 +87,10 @@ TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
 {
     const QString a = fabrik->Modell();
     const QString b = fabrik->Modell();
-    const QString h = fabrik->Historie(a, {{s("Titel"), s("Umbau")},
-                                           {s("TextStyled"), s("{\\rtf1 x}")},
-                                           {s("Datum"), ModellFabrik::Datum(2001, 2, 3)}});
+    const QString h = fabrik->Historie(a,
+                                       {{s("Titel"), s("Umbau")},
+                                        {s("TextStyled"), s("{\\rtf1 x}")},
+                                        {s("Datum"), ModellFabrik::Datum(2001, 2, 3)}});
     fabrik->Ersatzteil(h, {{s("Anzahl"), 2}, {s("Preis"), 1250}, {s("ArtikelNummer"), s("A1")}});
     fabrik->Ersatzteil(h, {{s("Anzahl"), 1}, {s("Preis"), 99}});
     const auto vorher = Bestand();
@@ -101,8 +105,9 @@ TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
     EXPECT_EQ(Datum("Historie", neu, "Eingearbeitet").date().year(), 1715);
     EXPECT_EQ(Datum("Historie", neu, "Geaendert"), jetzt);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("HistorieID = ?"), {neu}), 2);
-    EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("HistorieID = ? and Preis = 1250 and Anzahl = 2 and "
-                                         "ArtikelNummer = 'A1'"),
+    EXPECT_EQ(Anzahl(s("ErsatzTeile"),
+                     s("HistorieID = ? and Preis = 1250 and Anzahl = 2 and "
+                       "ArtikelNummer = 'A1'"),
                      {neu}),
               1);
     // The source is unchanged.
@@ -124,8 +129,9 @@ TEST_P(UnterListenTest, FunctionsAndTrainsAreCopiedWholeUnderTheModel)
     const QString a = fabrik->Modell();
     const QString b = fabrik->Modell();
     const QString f = fabrik->Funktion(a, {{s("Nummer"), s("F3")}, {s("Wert"), s("Licht")}});
-    const QString z = fabrik->Zug(a, {{s("WagenNr"), s("7")}, {s("Titel"), s("Rheingold")},
-                                      {s("TextStyled"), s("{\\rtf1 y}")}});
+    const QString z = fabrik->Zug(
+        a,
+        {{s("WagenNr"), s("7")}, {s("Titel"), s("Rheingold")}, {s("TextStyled"), s("{\\rtf1 y}")}});
     const QString f2 = KopiereFunktion(f, b);
     EXPECT_EQ(Text("Funktionen", f2, "ModellID"), b);
     EXPECT_EQ(Text("Funktionen", f2, "Nummer"), s("F3"));
@@ -176,10 +182,10 @@ TEST_P(UnterListenTest, ALifeLogCopyContinuesThePeriod)
 TEST_P(UnterListenTest, ALifeLogCopyOwnsItsPicture)
 {
     const QString m = fabrik->Modell();
-    const QString quelle = fabrik->Leben(
-        m, {{s("BildPNG"), fabrik->Bild(BildDaten(Qt::red))},
-            {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::red, "JPEG"))},
-            {s("BildPfad"), s("/weg/bild.png")}});
+    const QString quelle = fabrik->Leben(m,
+                                         {{s("BildPNG"), fabrik->Bild(BildDaten(Qt::red))},
+                                          {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::red, "JPEG"))},
+                                          {s("BildPfad"), s("/weg/bild.png")}});
     const QString neu = KopiereLeben(quelle, m);
     EXPECT_EQ(Text("Lebenslauf", neu, "BildPfad"), s("/weg/bild.png"));
     EXPECT_EQ(Datum("Lebenslauf", neu, "BildGeaendert"), jetzt);

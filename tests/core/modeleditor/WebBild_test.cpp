@@ -52,9 +52,8 @@ public:
 private:
     static void sende(QTcpSocket *s, int status, const QByteArray &kopf, const QByteArray &koerper)
     {
-        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + kopf
-                 + "Content-Length: " + QByteArray::number(koerper.size())
-                 + "\r\nConnection: close\r\n\r\n" + koerper);
+        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + kopf + "Content-Length: "
+                 + QByteArray::number(koerper.size()) + "\r\nConnection: close\r\n\r\n" + koerper);
         s->disconnectFromHost();
     }
     void antworte(QTcpSocket *s)
@@ -140,8 +139,9 @@ TEST(WebBildVorlage, FieldValuesCannotChangeTheAddress)
     const QString url = WebBild::FuelleVorlage(
         s("http://bilder.example/<Maker>/<Class>/<Item Number>.jpg?q=<Spur>&k=<Unbekannt>"), f,
         kat);
-    EXPECT_EQ(url, s("http://bilder.example/evil.example%2F..%2Fx%3Fy%3D1%23/BR%2001%20%C3%9C/"
-                     "https%3A%2F%2Fother.host%2F.jpg?q=H0%26x%3D1&k=<Unbekannt>"));
+    EXPECT_EQ(url,
+              s("http://bilder.example/evil.example%2F..%2Fx%3Fy%3D1%23/BR%2001%20%C3%9C/"
+                "https%3A%2F%2Fother.host%2F.jpg?q=H0%26x%3D1&k=<Unbekannt>"));
     const QUrl adresse = WebBild::Adresse(url);
     ASSERT_TRUE(adresse.isValid());
     EXPECT_EQ(adresse.host(), s("bilder.example"));
@@ -156,9 +156,9 @@ TEST(WebBildVorlage, OnlyAddressesThatNameAPictureFileAreFetched)
         bool gut;
     };
     const Fall faelle[] = {
-        {"http://", false},                        // a template never configured
-        {"http://host.example/a.jpg", true},       // exactly five characters
-        {"http://host.example/a.jp", false},       // four
+        {"http://", false}, // a template never configured
+        {"http://host.example/a.jpg", true}, // exactly five characters
+        {"http://host.example/a.jp", false}, // four
         {"https://host.example/x/bild.png", true},
         {"file:///etc/passwd.png", false},
         {"ftp://host.example/bild.png", false},
