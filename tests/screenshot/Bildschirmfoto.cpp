@@ -15,18 +15,27 @@
 #include "gui/catalog/ZusatzInfo.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/ErsatzteilListe.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/HistorieListe.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/URLEingabe.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -76,8 +85,8 @@ void loesche(QWidget *w)
 }
 
 // The model editor's pages, in the order of its tab panel.
-const QStringList editorSeiten {"model", "digital", "original", "marshaling", "notice",
-                                "documents"};
+const QStringList editorSeiten {"model",      "digital", "original",
+                                "marshaling", "notice",  "documents"};
 
 // The buttons' pictures lie beside the program, one folder above this one.
 void bilderOrdner()
@@ -111,6 +120,129 @@ QWidget *zeigeZusatzInfo(bool kontakt)
     return zeige(z);
 }
 
+// A history entry of a model with three spare parts; the entry's ID, the parts' IDs after it.
+QStringList historieMitTeilen()
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    ModellFabrik f(GlobaleDaten::DB());
+    const auto t = [](const char *text) { return QString::fromUtf8(text); };
+    const QString werk = f.Vorgabe(t("Hersteller"), t("Märklin"));
+    const QString rad = f.Vorgabe(t("Ersatzteil"), t("Wheel set"));
+    const QString aktion = f.Vorgabe(t("Aktion"), t("Repair"));
+    const QString h = f.Historie(f.Modell(), {{t("Aktion"), aktion},
+                                              {t("Titel"), t("Wheel sets replaced")},
+                                              {t("Textfeld"), t("Both bogies, new traction tyres")}});
+    QStringList ids {h};
+    const struct
+    {
+        const char *nummer;
+        int anzahl;
+        int preis;
+        const char *text;
+    } teile[] = {{"7153", 2, 1250, "front bogie"},
+                 {"7154", 2, 1250, "rear bogie"},
+                 {"7152", 10, 399, "traction tyres"}};
+    for (const auto &teil : teile)
+        ids << f.Ersatzteil(h, {{t("Art"), rad},
+                                {t("Hersteller"), werk},
+                                {t("ArtikelNummer"), t(teil.nummer)},
+                                {t("Anzahl"), teil.anzahl},
+                                {t("Preis"), teil.preis},
+                                {t("Textfeld"), t(teil.text)}});
+    return ids;
+}
+
+QWidget *zeigeHistorie(const QString &)
+{
+    const QStringList ids = historieMitTeilen();
+    HistorieBearbeiten &e = Fenster::HistorieBearbeiten();
+    UnterEditorOeffner o;
+    o.anzahl = [] { return 2; };
+    o.id = [ids](int) { return ids.first(); };
+    e.SetzeOeffner(o);
+    e.SetzeAendern(ids.first(), 0);
+    return zeige(&e);
+}
+
+QWidget *zeigeErsatzteil(const QString &)
+{
+    const QStringList ids = historieMitTeilen();
+    ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
+    UnterEditorOeffner o;
+    o.anzahl = [] { return 3; };
+    o.id = [ids](int z) { return ids.value(z + 1); };
+    e.SetzeOeffner(o);
+    e.SetzeAendern(ids.at(1), 1);
+    return zeige(&e);
+}
+
+// A model with records in every list, a picture and documents, in the editor at a page.
+QWidget *zeigeGefuellt(const QString &seite)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    ModellFabrik f(*GlobaleDaten::Datenbank);
+    const auto t = [](const char *x) { return QString::fromUtf8(x); };
+    QImage bild(600, 300, QImage::Format_RGB32);
+    {
+        QPainter g(&bild);
+        g.fillRect(bild.rect(), QColor(60, 110, 160));
+        g.fillRect(QRect(60, 150, 480, 90), QColor(30, 30, 30));
+        g.setBrush(QColor(200, 40, 40));
+        for (int i = 0; i < 5; ++i)
+            g.drawEllipse(QPoint(110 + i * 95, 245), 34, 34);
+    }
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPEG");
+    const QString id = f.Modell({{t("Baureihe"), t("BR 01")},
+                                 {t("BetriebsNr"), t("01 118")},
+                                 {t("Bild1JPEG"), f.Bild(jpeg)}});
+    const QString aktion = f.Vorgabe(t("Aktion"), t("Purchase"));
+    const QString umbau = f.Vorgabe(t("Aktion"), t("Conversion"));
+    f.Historie(id,
+               {{t("Aktion"), aktion},
+                {t("Datum"), ModellFabrik::Datum(2019, 12, 31)},
+                {t("Titel"), t("Bought at the fair")},
+                {t("Textfeld"), t("Mint, boxed")}});
+    f.Historie(id,
+               {{t("Aktion"), umbau},
+                {t("Datum"), ModellFabrik::Datum(2021, 3, 2)},
+                {t("Titel"), t("Digital decoder")},
+                {t("Textfeld"), t("Sound fitted")}});
+    const QString licht = f.Vorgabe(t("Funktion"), t("Headlights"));
+    const QString pfeife = f.Vorgabe(t("Funktion"), t("Whistle"));
+    f.Funktion(id, {{t("Funktion"), licht}, {t("Nummer"), t("F0")}, {t("Wert"), t("on")}});
+    f.Funktion(id, {{t("Funktion"), pfeife}, {t("Nummer"), t("F2")}, {t("Wert"), t("short")}});
+    const QString schwarz = f.Vorgabe(t("Lackierung"), t("black/red"));
+    f.Leben(id,
+            {{t("Dienststelle"), t("Bw Hof")},
+             {t("VonDatum"), ModellFabrik::Datum(1961, 5, 1)},
+             {t("BisDatum"), ModellFabrik::Datum(1975, 9, 30)},
+             {t("Lackierung"), schwarz},
+             {t("Einsatz"), t("Express")},
+             {t("Umbauten"), t("New boiler")}});
+    const QString zug = f.Vorgabe(t("Zugbildung"), t("FD Rheingold"));
+    f.Zug(id, {{t("Zug"), zug}, {t("WagenNr"), t("1")}, {t("Titel"), t("Engine")}});
+    f.Doku(id,
+           {{t("Art"), 1},
+            {t("Titel"), t("www.dampf.example")},
+            {t("Textfeld"), t("Class history")},
+            {t("URL"), t("https://www.dampf.example/")}});
+    f.Doku(
+        id,
+        {{t("Art"), 2}, {t("Titel"), t("manual.pdf")}, {t("Textfeld"), t("/home/me/manual.pdf")}});
+    f.Doku(id, {{t("Art"), 4}, {t("Titel"), t("Service")}, {t("Textfeld"), t("Oil every 20 h")}});
+    ModellBearbeiten &e = Fenster::ModellBearbeiten();
+    e.SetzeAendern(id, 0);
+    e.Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
+    if (seite == QLatin1String("model"))
+        e.HistListe()->SetzeAusgewaehlt(0, true);
+    return zeige(&e);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -136,10 +268,49 @@ const QList<Ansicht> &alleFenster()
          {},
          [](const QString &) { return zeige(new ServerEingabe); },
          loesche},
-        {"editor",
-         "the model editor's form, empty, at a page",
-         editorSeiten,
-         zeigeEditor,
+        {"editor", "the model editor's form, empty, at a page", editorSeiten, zeigeEditor, loesche},
+        {"filled", "the model editor on a model with records in its lists, a picture and documents",
+         editorSeiten, zeigeGefuellt, schliesseFenster},
+        {"webfetch",
+         "the web-fetch configuration window",
+         {},
+         [](const QString &) { return zeige(new WebFetchKonfigurieren); },
+         loesche},
+        {"progress",
+         "the progress window during a picture download",
+         {},
+         [](const QString &) -> QWidget * {
+             auto *f = new FortschrittFenster;
+             f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
+             f->SetzeAktWert(4);
+             return zeige(f);
+         },
+         loesche},
+        {"history",
+         "the history entry editor on an entry with three spare parts",
+         {},
+         zeigeHistorie,
+         schliesseFenster},
+        {"sparepart",
+         "the spare part editor on a stored part",
+         {},
+         zeigeErsatzteil,
+         schliesseFenster},
+        {"historypick",
+         "the pick list of used history entries",
+         {},
+         [](const QString &) {
+             historieMitTeilen();
+             return zeige(new HistorieListe);
+         },
+         loesche},
+        {"sparepick",
+         "the pick list of used spare parts",
+         {},
+         [](const QString &) {
+             historieMitTeilen();
+             return zeige(new ErsatzteilListe);
+         },
          loesche},
         {"calendar",
          "the calendar popup at 5 March 2024",

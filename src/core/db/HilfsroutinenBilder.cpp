@@ -224,6 +224,11 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
 
 QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
 {
+    return BildAusDaten(daten, QSize(), fehler);
+}
+
+QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *fehler)
+{
     BildFehler f = BildFehler::Keiner;
     QImage bild;
     if (daten.isEmpty()) {
@@ -243,12 +248,19 @@ QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
                    && qint64(groesse.width()) * groesse.height() * 4
                        > qint64(BildGrenzeMB) * 1024 * 1024) {
             f = BildFehler::ZuGross;
-        } else if (!r.read(&bild)) {
-            f = bild.isNull() && r.error() == QImageReader::UnsupportedFormatError
-                ? BildFehler::KeinBild
-                : BildFehler::Beschaedigt;
-        } else if (format == "jpeg" && !jpegVollstaendig(daten)) {
-            f = BildFehler::Beschaedigt;
+        } else {
+            if (passt.isValid() && groesse.isValid()
+                && (groesse.width() > passt.width() || groesse.height() > passt.height()))
+                // A JPEG decodes far quicker at a fraction of its size.
+                r.setScaledSize(
+                    groesse.scaled(passt, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+            if (!r.read(&bild)) {
+                f = bild.isNull() && r.error() == QImageReader::UnsupportedFormatError
+                    ? BildFehler::KeinBild
+                    : BildFehler::Beschaedigt;
+            } else if (format == "jpeg" && !jpegVollstaendig(daten)) {
+                f = BildFehler::Beschaedigt;
+            }
         }
     }
     if (fehler)

@@ -38,6 +38,8 @@ constexpr int BildGrenzeMB = 256;
 // content, within BildGrenzeMB. A damaged picture of which a part could be decoded comes back
 // with that part and the error Beschaedigt; otherwise an error gives a null picture.
 QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler = nullptr);
+// The same no larger than passt (proportions kept); a smaller picture comes at its own size.
+QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *fehler = nullptr);
 // The message for a failed picture: "^1" takes the file name.
 QString BildFehlerText(BildFehler fehler, const QString &name);
 

@@ -18,6 +18,8 @@
 #include "gui/catalog/VorgabeVerwalten.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/PopMenues.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/ui/FortschrittFenster.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +113,8 @@ int Starte(int argc, char **argv)
         QCoreApplication::installTranslator(&deutsch);
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
+    FortschrittFenster::Installiere();
+    HistorieBearbeiten::Installiere();
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

@@ -1,0 +1,69 @@
+#include "core/modeleditor/BildSlots.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace BildSlots {
+
+QRect ZeichenRechteck(const QSize &bild, const QSize &flaeche)
+{
+    if (bild.isEmpty() || flaeche.isEmpty())
+        return QRect();
+    const double rw = double(bild.width()) / flaeche.width();
+    const double rh = double(bild.height()) / flaeche.height();
+    int w, h;
+    if (rh < rw) {
+        w = flaeche.width();
+        h = int(bild.height() / rw);
+    } else {
+        w = int(bild.width() / rh);
+        h = flaeche.height();
+    }
+    return QRect(flaeche.width() - w, flaeche.height() - h, w, h);
+}
+
+QImage Anzeige(const QImage &bild, const QSize &anzeige)
+{
+    if (bild.isNull() || anzeige.isEmpty())
+        return bild;
+    const QRect r = ZeichenRechteck(bild.size(), anzeige);
+    if (r.width() >= bild.width())
+        return bild;
+    // Twice the shown size, so that a high-resolution screen still draws it sharp.
+    return bild.scaled(r.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+Gelesen Lies(const QString &pfad, const QSize &anzeige)
+{
+    Gelesen g;
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) {
+        g.fehler = Hilfsroutinen::BildFehler::KeinBild;
+        return g;
+    }
+    if (datei.size() > qint64(Hilfsroutinen::BildGrenzeMB) * 1024 * 1024) {
+        g.fehler = Hilfsroutinen::BildFehler::ZuGross;
+        return g;
+    }
+    QByteArray daten = datei.readAll();
+    if (anzeige.isEmpty()) {
+        g.bild = Hilfsroutinen::BildAusDaten(daten, &g.fehler);
+    } else {
+        g.anzeige = Hilfsroutinen::BildAusDaten(daten, anzeige * 2, &g.fehler);
+        g.daten = std::move(daten);
+    }
+    if (g.fehler != Hilfsroutinen::BildFehler::Keiner || !g.Gut()) {
+        if (g.fehler == Hilfsroutinen::BildFehler::Keiner)
+            g.fehler = Hilfsroutinen::BildFehler::KeinBild;
+        g.bild = g.anzeige = QImage();
+        g.daten.clear();
+    }
+    return g;
+}
+
+QImage Voll(const QByteArray &daten)
+{
+    return Hilfsroutinen::BildAusDaten(daten);
+}
+
+} // namespace BildSlots

@@ -1,0 +1,127 @@
+#include "core/prefs/GlobaleDaten.h"
+#include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/ErsatzteilListe.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/HistorieListe.h"
+#include "support/TexteSichtbar.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The history entry editor, the spare part editor and the two pick lists, in English and in
+// German, in both modes: no text is cut or covered.
+class SubrecordTexte : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            deutsch.emplace();
+            ASSERT_TRUE(deutsch->Geladen());
+        }
+        db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        db->db->Close();
+    }
+    static void Pruefe(QWidget &w)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        const QList<VerdeckterText> verdeckt = VerdeckteTexte(&w);
+        EXPECT_TRUE(verdeckt.isEmpty()) << w.objectName().toStdString() << "\n"
+                                        << Beschreibe(verdeckt);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::optional<DeutscheTexte> deutsch;
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+};
+
+TEST_P(SubrecordTexte, EditorsInBothModes)
+{
+    for (bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern ? "change" : "insert");
+        HistorieBearbeiten &h = Fenster::HistorieBearbeiten();
+        if (aendern)
+            h.SetzeAendern(QStringLiteral("1"), 0);
+        else
+            h.SetzeEinfuegen(QStringLiteral("1"));
+        Pruefe(h);
+        ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
+        if (aendern)
+            e.SetzeAendern(QStringLiteral("1"), 0);
+        else
+            e.SetzeEinfuegen(QStringLiteral("1"));
+        Pruefe(e);
+    }
+}
+
+TEST_P(SubrecordTexte, PickLists)
+{
+    HistorieListe h;
+    Pruefe(h);
+    ErsatzteilListe e;
+    Pruefe(e);
+}
+
+// The form's controls keep to the window edges their locks name.
+TEST(HistorieForm, ControlsFollowTheEdgesTheyAreLockedTo)
+{
+    WechselUmgebung u;
+    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+    db->AlsGlobale();
+    u.MitVoreinstellungen();
+    HistorieBearbeiten &h = Fenster::HistorieBearbeiten();
+    h.SetzeEinfuegen(QStringLiteral("1"));
+    h.show();
+    QCoreApplication::processEvents();
+    const int menue = h.height() - h.Inhalt()->height();
+    h.resize(591, 420 + menue);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Hauptliste()->height(), 77);
+    const QRect titel = h.Titel()->geometry();
+    const QRect datum = h.Datum()->geometry();
+    const QRect liste = h.Hauptliste()->geometry();
+    const QRect text = h.Text()->geometry();
+    const QRect ok = h.OK()->geometry();
+    const QRect einfuegen = h.ErsatzEinfuegen()->geometry();
+    h.resize(691, 520 + menue);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Titel()->width(), titel.width() + 100);
+    EXPECT_EQ(h.Datum()->x(), datum.x() + 100);
+    EXPECT_EQ(h.Hauptliste()->height(), liste.height() + 100);
+    EXPECT_EQ(h.Text()->height(), text.height());
+    EXPECT_EQ(h.OK()->geometry().topLeft(), ok.topLeft() + QPoint(100, 100));
+    EXPECT_EQ(h.ErsatzEinfuegen()->x(), einfuegen.x());
+    EXPECT_EQ(h.ErsatzEinfuegen()->y(), einfuegen.y() + 100);
+    // Not narrower than designed.
+    EXPECT_EQ(h.minimumWidth(), 591);
+    h.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, SubrecordTexte, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "German" : "English");
+                         });
+
+} // namespace
