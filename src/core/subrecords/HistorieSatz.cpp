@@ -1,0 +1,244 @@
+#include "core/subrecords/HistorieSatz.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
+#include "core/util/HilfsroutinenBasis.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+#include <cmath>
+
+namespace HistorieSatz {
+
+namespace {
+
+const QString Tabelle = QStringLiteral("Historie");
+
+QString datumSpeicher(const QString &text)
+{
+    // An empty text, and one the parser refuses, give the invalid date.
+    return gb::DatumText(StringUtils::Text2Date(text));
+}
+
+} // namespace
+
+std::optional<Geladen> Lade(const QString &id)
+{
+    gb::RowSet rs = DBInterface::DBSelHistorieID(id);
+    if (rs.AfterLastRow())
+        return std::nullopt;
+    Geladen g;
+    g.id = id;
+    g.modellID = rs.Text(QStringLiteral("ModellID"));
+    g.aktion = rs.Text(QStringLiteral("Aktion"));
+    g.datum = rs.Date(QStringLiteral("Datum"));
+    g.titel = rs.Text(QStringLiteral("Titel"));
+    g.textfeld = rs.Text(QStringLiteral("Textfeld"));
+    g.textStyled = rs.Text(QStringLiteral("TextStyled"));
+    return g;
+}
+
+bool IstGeaendert(const QString &id, const Werte &w)
+{
+    const std::optional<Geladen> g = Lade(id);
+    if (!g)
+        return false;
+    return g->aktion != w.aktion || UnterSatz::DatumText(g->datum) != w.datum
+           || g->titel != w.titel || g->textfeld != w.textfeld || g->textStyled != w.textStyled;
+}
+
+Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
+                   const Werte &w)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (modellGespeichert && !DBInterface::DBAvailModellID(modellID))
+        return Ergebnis::KeinModell;
+    gb::DatabaseRow zeile;
+    zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
+    zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
+    zeile.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
+    zeile.append({QStringLiteral("ModellID"), UnterSatz::Text(modellID)});
+    zeile.append({QStringLiteral("Aktion"), UnterSatz::Text(w.aktion)});
+    zeile.append({QStringLiteral("Datum"), datumSpeicher(w.datum)});
+    zeile.append({QStringLiteral("Titel"), UnterSatz::Text(w.titel)});
+    zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
+    zeile.append(
+        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
+    db.InsertRecord(Tabelle, zeile);
+    Debug::SchreibeDebug(QStringLiteral("Insert Historie bearbeiten"));
+    UnterSatz::Commit(t, db);
+    return Ergebnis::Geschrieben;
+}
+
+Ergebnis Aendern(const QString &id, const Werte &w)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (!DBInterface::DBAvailHistorieID(id))
+        return Ergebnis::KeinEintrag;
+    db.SQLExecute(QStringLiteral("update Historie set Aktion = ?, Datum = ?, Geaendert = ?, "
+                                 "Titel = ?, Textfeld = ?, TextStyled = ? where ID = ?"),
+                  {UnterSatz::Text(w.aktion), datumSpeicher(w.datum), UnterSatz::Jetzt(),
+                   UnterSatz::Text(w.titel), UnterSatz::Text(w.textfeld),
+                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
+    Debug::SchreibeDebug(QStringLiteral("Modify Historie bearbeiten"));
+    UnterSatz::Commit(t, db);
+    return Ergebnis::Geschrieben;
+}
+
+// ---- The spare-parts list ------------------------------------------------------------------
+
+std::vector<ErsatzZeile> Ersatzteile(const QString &historieID)
+{
+    std::vector<ErsatzZeile> zeilen;
+    UnterSatz::VorgabeTexte vorgaben;
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        ErsatzZeile z;
+        z.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));
+        z.hersteller = vorgaben.Text(rs.Text(QStringLiteral("Hersteller")));
+        z.artikelNummer = rs.Text(QStringLiteral("ArtikelNummer"));
+        z.anzahl = StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))), false);
+        z.preis = StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false, true);
+        z.textfeld = rs.Text(QStringLiteral("Textfeld"));
+        z.id = rs.Text(QStringLiteral("ID"));
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+void LoescheErsatzteile(const QStringList &ids)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    for (const QString &id : ids)
+        DBInterface::DBDelErsatzteilID(id);
+    UnterSatz::Commit(t, db);
+}
+
+namespace {
+
+// Adds a copy of the spare part at the row set's current row under a new ID.
+void kopiereZeile(gb::Datenbank &db, const gb::RowSet &rs, const QString &historieID)
+{
+    gb::DatabaseRow zeile;
+    zeile.append({QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(&db)});
+    zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
+    zeile.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
+    zeile.append({QStringLiteral("HistorieID"), UnterSatz::Text(historieID)});
+    zeile.append({QStringLiteral("Anzahl"), rs.Integer(QStringLiteral("Anzahl"))});
+    zeile.append({QStringLiteral("Art"), UnterSatz::Text(rs.Text(QStringLiteral("Art")))});
+    zeile.append({QStringLiteral("ArtikelNummer"),
+                  UnterSatz::Text(rs.Text(QStringLiteral("ArtikelNummer")))});
+    zeile.append(
+        {QStringLiteral("Hersteller"), UnterSatz::Text(rs.Text(QStringLiteral("Hersteller")))});
+    zeile.append({QStringLiteral("Preis"), rs.Integer(QStringLiteral("Preis"))});
+    zeile.append(
+        {QStringLiteral("Textfeld"), UnterSatz::Text(rs.Text(QStringLiteral("Textfeld")))});
+    zeile.append(
+        {QStringLiteral("TextStyled"), UnterSatz::Text(rs.Text(QStringLiteral("TextStyled")))});
+    db.InsertRecord(QStringLiteral("ErsatzTeile"), zeile);
+}
+
+} // namespace
+
+bool KopiereErsatzteil(const QString &id, const QString &historieID)
+{
+    Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+    if (rs.AfterLastRow())
+        return false;
+    kopiereZeile(db, rs, historieID);
+    rs.Close();
+    UnterSatz::Commit(t, db);
+    Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren beendet"));
+    return true;
+}
+
+int KopiereErsatz(const QString &quelleID, const QString &zielID)
+{
+    Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    // Read all first: a copy into the source itself must not meet its own new rows.
+    QStringList ids;
+    {
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(quelleID);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            ids << rs.Text(QStringLiteral("ID"));
+    }
+    for (const QString &id : ids) {
+        gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+        if (!rs.AfterLastRow())
+            kopiereZeile(db, rs, zielID);
+    }
+    UnterSatz::Commit(t, db);
+    Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren beendet"));
+    return int(ids.size());
+}
+
+int LoescheVerwaiste(const QString &historieID)
+{
+    if (historieID.isEmpty())
+        return 0;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (DBInterface::DBAvailHistorieID(historieID))
+        return 0;
+    int anzahl = 0;
+    {
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            ++anzahl;
+    }
+    if (anzahl == 0)
+        return 0;
+    DBInterface::DBDelErsatzteilHistorieID(historieID);
+    UnterSatz::Commit(t, db);
+    return anzahl;
+}
+
+double ArtikelNummerSchluessel(const QString &text)
+{
+    const double v = std::trunc(StringUtils::Text2Double(text));
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double PreisSchluessel(const QString &text)
+{
+    return double(StringUtils::FixText2Betrag(text));
+}
+
+// ---- Pick list of used entries -------------------------------------------------------------
+
+std::vector<BenutzterEintrag> BenutzteEintraege()
+{
+    Debug::SchreibeDebug(QStringLiteral("HistorieListe"));
+    std::vector<BenutzterEintrag> zeilen;
+    UnterSatz::VorgabeTexte vorgaben;
+    gb::RowSet rs = DBInterface::DBSelHistorieOrderATT();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        BenutzterEintrag e;
+        e.aktion = vorgaben.Text(rs.Text(QStringLiteral("Aktion")));
+        e.titel = rs.Text(QStringLiteral("Titel"));
+        e.textfeld = rs.Text(QStringLiteral("Textfeld"));
+        if (!zeilen.empty()) {
+            const BenutzterEintrag &l = zeilen.back();
+            if (l.aktion == e.aktion && l.titel == e.titel && l.textfeld == e.textfeld)
+                continue;
+        }
+        e.textStyled = rs.Text(QStringLiteral("TextStyled"));
+        e.id = rs.Text(QStringLiteral("ID"));
+        zeilen.push_back(std::move(e));
+    }
+    Debug::SchreibeDebug(QStringLiteral("HistorieListe Ende"));
+    return zeilen;
+}
+
+} // namespace HistorieSatz

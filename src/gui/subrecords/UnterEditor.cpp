@@ -1,0 +1,304 @@
+#include "gui/subrecords/UnterEditor.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "framework/Hooks.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/Schutz.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Eingabe.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+UnterEditor::UnterEditor(Rahmen rahmen, QWidget *parent)
+    : QMainWindow(parent)
+    , m_rahmen(std::move(rahmen))
+{
+    setObjectName(m_rahmen.name);
+    // Closing ends the editor; the next use makes a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setMenuBar(HauptMenue::Instanz()->ErzeugeMenuBar(this));
+    m_inhalt = new QWidget(this);
+    m_inhalt->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(m_inhalt);
+    m_inhalt->resize(m_rahmen.design);
+    m_form = std::make_unique<Formular::Form>(m_inhalt, m_rahmen.design);
+}
+
+UnterEditor::~UnterEditor() = default;
+
+void UnterEditor::BaueForm(std::span<const Formular::Element> tabelle)
+{
+    m_form->Baue(tabelle);
+    m_form->SetzeTabReihenfolge();
+    // Bevel buttons take the focus only once the opening prepares them.
+    for (QWidget *w : m_form->Alle())
+        if (qobject_cast<BevelButton *>(w))
+            w->setFocusPolicy(Qt::NoFocus);
+    if (TextArea *t = Text()) {
+        t->setTabChangesFocus(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+    if (QWidget *s = Stile())
+        s->setFocusPolicy(Qt::NoFocus);
+
+    // The sizes count the content below the menu bar.
+    const int menue = menuBar()->sizeHint().height();
+    setMinimumSize(m_rahmen.minimum.width(), m_rahmen.minimum.height() + menue);
+    setMaximumSize(32000, 32000);
+    resize(m_rahmen.design.width(), m_rahmen.design.height() + menue);
+    // Places the controls now, so that code run before the first show reads real places.
+    m_inhalt->resize(m_rahmen.design);
+    m_form->Layout()->setGeometry(m_inhalt->rect());
+}
+
+QWidget *UnterEditor::Control(const QString &name, int index) const
+{
+    return m_form->Element(name, index);
+}
+
+MenuItem *UnterEditor::Menue(const char *name, int index) const
+{
+    return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
+}
+
+// ---- Opener ------------------------------------------------------------------------------------
+
+int UnterEditor::OeffnerAnzahl() const
+{
+    return m_oeffner.anzahl ? qMax(m_oeffner.anzahl(), 0) : 0;
+}
+
+QString UnterEditor::OeffnerID(int zeile) const
+{
+    if (!m_oeffner.id || zeile < 0 || zeile >= OeffnerAnzahl())
+        return QString();
+    return m_oeffner.id(zeile);
+}
+
+void UnterEditor::OeffnerAktualisieren() const
+{
+    if (m_oeffner.aktualisiere && (!m_oeffner.offen || m_oeffner.offen()))
+        m_oeffner.aktualisiere();
+}
+
+bool UnterEditor::SchreibenErlaubt() const
+{
+    if (!m_oeffner.offen || m_oeffner.offen())
+        return true;
+    Hooks::Message(ResOeffnerGeschlossen());
+    return false;
+}
+
+// ---- Mode and opening --------------------------------------------------------------------------
+
+QString UnterEditor::Key() const
+{
+    if (!m_registriert)
+        return QString();
+    return Aendern ? m_rahmen.aendernKey : m_rahmen.einfuegenKey;
+}
+
+void UnterEditor::Registriere(bool aendern)
+{
+    Aendern = aendern;
+    m_registriert = true;
+    if (m_rahmen.nurPosition)
+        FensterRoutinen::LadeDialogInfo(this, Key());
+    else
+        FensterRoutinen::LadeFensterInfo(this, Key());
+}
+
+void UnterEditor::RahmenOeffnen()
+{
+    DialogHilfsroutinen::DialogPrepare(this, OK(), Abbrechen());
+    StandardKnoepfe::Setze(this, nullptr, Abbrechen());
+    const auto knopf = [this](QAbstractButton *b, auto fn) {
+        if (b)
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, fn] { Schutz::Ausfuehren([this, fn] { fn(this); }); });
+    };
+    knopf(OK(), [](UnterEditor *e) { e->OK_Action(); });
+    knopf(Abbrechen(), [](UnterEditor *e) { e->Abbrechen_Action(); });
+    knopf(RueckButton(), [](UnterEditor *e) { e->WechselZurueck(); });
+    knopf(VorButton(), [](UnterEditor *e) { e->WechselVor(); });
+}
+
+bool UnterEditor::Gueltig() const
+{
+    return !OK() || OK()->isEnabled();
+}
+
+// ---- Keys and stepping -------------------------------------------------------------------------
+
+bool UnterEditor::DialogBlaettern(const QString &taste)
+{
+    if (taste.size() != 1)
+        return false;
+    switch (taste.at(0).unicode()) {
+    case Eingabe::Rueckschritt:
+        return Rueckschritt();
+    case Eingabe::BildHoch:
+        WechselZurueck();
+        return true;
+    case Eingabe::BildRunter:
+        WechselVor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UnterEditor::Event_KeyDown(const QString &taste)
+{
+    return DialogBlaettern(taste);
+}
+
+bool UnterEditor::WechselZurueck()
+{
+    return Schritt(-1);
+}
+
+bool UnterEditor::WechselVor()
+{
+    return Schritt(1);
+}
+
+void UnterEditor::DimVorZurueck()
+{
+    BevelButton *rueck = RueckButton();
+    BevelButton *vor = VorButton();
+    if (!rueck || !vor)
+        return;
+    if (m_rahmen.schrittFolgtOK && OK() && !OK()->isEnabled()) {
+        rueck->setEnabled(false);
+        vor->setEnabled(false);
+        return;
+    }
+    const int anzahl = OeffnerAnzahl();
+    rueck->setEnabled(ListIndex > 0 && anzahl > 0);
+    vor->setEnabled(ListIndex + 1 < anzahl);
+}
+
+bool UnterEditor::Schritt(int richtung)
+{
+    VorSchritt();
+    if (!Aendern)
+        return false;
+    // The opener's list may have changed since the buttons were set: judge by it now.
+    DimVorZurueck();
+    BevelButton *knopf = richtung > 0 ? VorButton() : RueckButton();
+    if (!knopf || !knopf->isEnabled() || knopf->isHidden())
+        return false;
+    if (IsGeaendert()) {
+        if (!Gueltig()) {
+            DimOK();
+            Hooks::Message(ResUngueltigesFeld());
+            return false;
+        }
+        const bool automatisch = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+        const bool speichern = automatisch
+                               || DialogHilfsroutinen::HazardCaution(
+                                   Resourcen::ResGeandertHazardText(), Resourcen::ResAendern(),
+                                   Resourcen::ResAbbrechen());
+        // A save that failed keeps the record and its input on screen.
+        if (speichern && !DBAenderung())
+            return false;
+    }
+    const qint64 ziel = ListIndex + richtung;
+    if (ziel < 0 || ziel >= OeffnerAnzahl()) {
+        DimVorZurueck();
+        return false;
+    }
+    ListIndex = ziel;
+    DimVorZurueck();
+    const QString id = OeffnerID(int(ListIndex));
+    if (id.isEmpty() || !WerteEintragen(id)) {
+        Hooks::Message(ResEintragFehlt());
+        return false;
+    }
+    return true;
+}
+
+// ---- Window events -----------------------------------------------------------------------------
+
+bool UnterEditor::MenuAction(const QString &name, int index)
+{
+    Q_UNUSED(index)
+    if (name == QLatin1String("AblageSchliessen")) {
+        close();
+        return true;
+    }
+    return Menue_Action(name);
+}
+
+void UnterEditor::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_schliesst)
+        return;
+    m_schliesst = true;
+    Schutz::Ausfuehren([this] {
+        const QString key = Key();
+        if (!key.isEmpty())
+            FensterRoutinen::SpeichereFensterInfo(this, key);
+        Event_Close(key);
+    });
+}
+
+void UnterEditor::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Schutz::Ausfuehren([this] { Event_Activate(); });
+}
+
+void UnterEditor::keyPressEvent(QKeyEvent *event)
+{
+    Eingabe::TastenScope scope(event);
+    const QString taste = Eingabe::TastenText(event);
+    if (Schutz::Ergebnis(false, [&] { return Event_KeyDown(taste); })) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+QString UnterEditor::ResOeffnerGeschlossen()
+{
+    return QCoreApplication::translate(
+        "UnterEditor",
+        "The window this entry was opened from has been closed. The entry was not saved.",
+        "ResOeffnerGeschlossen");
+}
+
+QString UnterEditor::ResEintragFehlt()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "The next entry no longer exists: it was deleted, perhaps by another user.",
+        "ResEintragFehlt");
+}
+
+QString UnterEditor::ResUngueltigesFeld()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "A field marked in red holds a value that cannot be saved. Correct it first.",
+        "ResUngueltigesFeld");
+}
+
+QString UnterEditor::ResSpeichernFehler()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "The entry could not be saved. Nothing was changed.\r\r^1",
+        "ResSpeichernFehler");
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "gui/base/HauptMenue.h"
+#include "gui/base/MenueFenster.h"
+#include "gui/ui/Formular.h"
+#include "gui/ui/Knoepfe.h"
+#include "gui/ui/TextFeld.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+// What a sub-record editor needs of the window that opened it. The opener fills it before it
+// calls SetzeEinfuegen or SetzeAendern; a missing function counts as an empty list, a refresh
+// that does nothing and an opener that is still open.
+struct UnterEditorOeffner
+{
+    // After every save, so that the opener's list shows what was written.
+    std::function<void()> aktualisiere;
+    // The rows of the opener's list that the editor steps through, in the order shown.
+    std::function<int()> anzahl;
+    std::function<QString(int zeile)> id;
+    // Whether the opener is still open on the parent record it opened the editor for. An
+    // editor whose opener has gone writes nothing for it.
+    std::function<bool()> offen;
+};
+
+// The frame shared by the sub-record editors (history entry, spare part, decoder function,
+// train membership): a document window with the program's menu bar and a form built from a
+// table, the two modes with their window keys, opening and closing, the keys, File > Close,
+// and stepping through the opener's list with the save-or-ask step before it.
+//
+// A record editor derives from it, builds its form in its constructor (BaueForm), calls
+// RahmenOeffnen from its own opening, and supplies the record's side: WerteEintragen,
+// IsGeaendert, DBAenderung and DimOK. Every form has the controls OK, Abbrechen, RueckButton
+// and VorButton; Text and Stile where the editor has a styled note.
+class UnterEditor : public QMainWindow, public MenueFenster
+{
+    Q_OBJECT
+
+public:
+    struct Rahmen
+    {
+        QString name; // the window's object name
+        QString einfuegenKey;
+        QString aendernKey;
+        QSize design; // content size below the menu bar
+        QSize minimum; // content size below the menu bar
+        // The stepping buttons are enabled only while OK is.
+        bool schrittFolgtOK = true;
+        // The registry restores the position only, not the size.
+        bool nurPosition = false;
+    };
+
+    explicit UnterEditor(Rahmen rahmen, QWidget *parent = nullptr);
+    ~UnterEditor() override;
+
+    // ---- Form ------------------------------------------------------------------------------
+    const Formular::Form &Form() const { return *m_form; }
+    QWidget *Inhalt() const { return m_inhalt; }
+    QWidget *Control(const QString &name, int index = -1) const;
+    template<class T> T *Hole(const QString &name) const
+    {
+        return qobject_cast<T *>(Control(name));
+    }
+    QPushButton *OK() const { return Hole<QPushButton>(QStringLiteral("OK")); }
+    QPushButton *Abbrechen() const { return Hole<QPushButton>(QStringLiteral("Abbrechen")); }
+    BevelButton *RueckButton() const { return Hole<BevelButton>(QStringLiteral("RueckButton")); }
+    BevelButton *VorButton() const { return Hole<BevelButton>(QStringLiteral("VorButton")); }
+    TextArea *Text() const { return Hole<TextArea>(QStringLiteral("Text")); }
+    QWidget *Stile() const { return Hole<QWidget>(QStringLiteral("Stile")); }
+    // An item of the shared menu bar by name.
+    MenuItem *Menue(const char *name, int index = 0) const;
+    MenuItem *EditLoeschen() const { return Menue(__func__); }
+    MenuItem *EditAlles() const { return Menue(__func__); }
+    MenuItem *AblageSchliessen() const { return Menue(__func__); }
+
+    // ---- Opener ----------------------------------------------------------------------------
+    void SetzeOeffner(UnterEditorOeffner oeffner) { m_oeffner = std::move(oeffner); }
+    const UnterEditorOeffner &Oeffner() const { return m_oeffner; }
+    int OeffnerAnzahl() const;
+    QString OeffnerID(int zeile) const;
+    void OeffnerAktualisieren() const;
+    // False, after telling the user, when the opener has closed: nothing may be written.
+    bool SchreibenErlaubt() const;
+
+    // ---- Mode ------------------------------------------------------------------------------
+    bool Aendern = false;
+    qint64 ListIndex = 0;
+    bool EingabeTesten = false;
+    // The key of the mode; empty before the window is registered.
+    QString Key() const;
+    QString EinfuegenKey() const { return m_rahmen.einfuegenKey; }
+    QString AendernKey() const { return m_rahmen.aendernKey; }
+    bool Registriert() const { return m_registriert; }
+
+    // ---- Frame operations ------------------------------------------------------------------
+    bool DialogBlaettern(const QString &taste);
+    // True when another record was loaded.
+    bool WechselZurueck();
+    bool WechselVor();
+    void DimVorZurueck();
+    bool Event_KeyDown(const QString &taste);
+
+    // ---- What each editor supplies ---------------------------------------------------------
+    // Loads the stored row into the controls; false (nothing changed) when there is none.
+    virtual bool WerteEintragen(const QString &id) = 0;
+    virtual bool IsGeaendert() const = 0;
+    // Writes the controls into the stored row and refreshes the opener. False after a
+    // failure: the database is as it was, the user was told, the window keeps its input.
+    virtual bool DBAenderung() = 0;
+    virtual void DimOK() { }
+    // Whether the fields hold values that may be written.
+    virtual bool Gueltig() const;
+
+    // Texts
+    static QString ResOeffnerGeschlossen();
+    static QString ResEintragFehlt();
+    static QString ResUngueltigesFeld();
+    static QString ResSpeichernFehler();
+
+protected:
+    // Builds the form's controls from the table.
+    void BaueForm(std::span<const Formular::Element> tabelle);
+    // The frame's part of the opening: the dialog preparation with OK and Cancel (their places
+    // exchanged), the Return and Escape keys, the buttons bound. Record editors call it first
+    // in their own opening.
+    void RahmenOeffnen();
+    // Registers the window under the mode's key: the open flag, the Window menu and the stored
+    // geometry.
+    void Registriere(bool aendern);
+
+    virtual void OK_Action() { }
+    virtual void Abbrechen_Action() { close(); }
+    virtual void Event_Activate() { }
+    // The closing after the geometry was stored under key; key is empty when the window was
+    // never registered.
+    virtual void Event_Close(const QString &key) { Q_UNUSED(key) }
+    // Before every attempt to step (the history editor closes its spare part editor).
+    virtual void VorSchritt() { }
+    // Backspace while no field takes it; true when used.
+    virtual bool Rueckschritt() { return false; }
+    // A menu item of the window's own; File > Close is the frame's.
+    virtual bool Menue_Action(const QString &name) { Q_UNUSED(name) return false; }
+
+    bool MenuAction(const QString &name, int index) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool Schritt(int richtung);
+
+    Rahmen m_rahmen;
+    QWidget *m_inhalt;
+    std::unique_ptr<Formular::Form> m_form;
+    UnterEditorOeffner m_oeffner;
+    bool m_registriert = false;
+    bool m_schliesst = false;
+};
