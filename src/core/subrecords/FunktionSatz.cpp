@@ -1,6 +1,7 @@
 #include "core/subrecords/FunktionSatz.h"
 
 #include "core/db/DBInterface.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "framework/Debug.h"
 
@@ -8,18 +9,13 @@ namespace FunktionSatz {
 
 namespace {
 
-using UnterZeile::TextWert;
+using UnterSatz::Text;
 
 UnterZeile::Felder texte(const Werte &w)
 {
-    return {{QStringLiteral("Funktion"), TextWert(w.funktion)},
-            {QStringLiteral("Nummer"), TextWert(w.nummer)},
-            {QStringLiteral("Wert"), TextWert(w.wert)}};
-}
-
-QString jetzt()
-{
-    return gb::DatumText(Hilfsroutinen::GetDatumHeute());
+    return {{QStringLiteral("Funktion"), Text(w.funktion)},
+            {QStringLiteral("Nummer"), Text(w.nummer)},
+            {QStringLiteral("Wert"), Text(w.wert)}};
 }
 
 } // namespace
@@ -52,8 +48,8 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
                               const Werte &werte)
 {
     UnterZeile::Felder f;
-    f.append({QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())});
-    f.append({QStringLiteral("Geaendert"), jetzt()});
+    f.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
+    f.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
     f += texte(werte);
     UnterZeile::NotizFelder(f, werte.textPlain, werte.textStyled);
     const auto e = UnterZeile::Einfuegen(QStringLiteral("Funktionen"), id, modellID, f);
@@ -65,7 +61,7 @@ UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
                             const Werte &werte)
 {
     UnterZeile::Felder f;
-    f.append({QStringLiteral("Geaendert"), jetzt()});
+    f.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
     f += texte(werte);
     UnterZeile::NotizFelder(f, werte.textPlain, werte.textStyled);
     const auto e = UnterZeile::Aendern(QStringLiteral("Funktionen"), id, modellID, f);

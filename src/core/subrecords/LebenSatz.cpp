@@ -1,6 +1,7 @@
 #include "core/subrecords/LebenSatz.h"
 
 #include "core/db/DBInterface.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/HilfsroutinenBasis.h"
@@ -12,7 +13,7 @@ namespace LebenSatz {
 
 namespace {
 
-using UnterZeile::TextWert;
+using UnterSatz::Text;
 
 const QString Tabelle = QStringLiteral("Lebenslauf");
 const QString Gruppe = QStringLiteral("Bild");
@@ -25,12 +26,12 @@ QString datum(const QString &text)
 UnterZeile::Felder felder(const Werte &w, const QString &jetzt)
 {
     UnterZeile::Felder f = {{QStringLiteral("BisDatum"), datum(w.bis)},
-                           {QStringLiteral("Dienststelle"), TextWert(w.dienststelle)},
-                           {QStringLiteral("Einsatz"), TextWert(w.einsatz)},
+                           {QStringLiteral("Dienststelle"), Text(w.dienststelle)},
+                           {QStringLiteral("Einsatz"), Text(w.einsatz)},
                            {QStringLiteral("Geaendert"), jetzt},
-                           {QStringLiteral("Lackierung"), TextWert(w.lackierung)}};
+                           {QStringLiteral("Lackierung"), Text(w.lackierung)}};
     UnterZeile::NotizFelder(f, w.textPlain, w.textStyled);
-    f.append({QStringLiteral("Umbauten"), TextWert(w.umbauten)});
+    f.append({QStringLiteral("Umbauten"), Text(w.umbauten)});
     f.append({QStringLiteral("VonDatum"), datum(w.von)});
     return f;
 }
@@ -118,12 +119,12 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
                               const Werte &werte, const Bild &bild)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
-    const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    const QString ungueltig = UnterSatz::Ungueltig();
     UnterZeile::Felder f = {{QStringLiteral("Eingearbeitet"), ungueltig}};
     f += felder(werte, gb::DatumText(jetzt));
     f.append({QStringLiteral("BildPNG"), QVariant()});
     f.append({QStringLiteral("BildJPEG"), QVariant()});
-    f.append({QStringLiteral("BildPfad"), TextWert(bild.bild.isNull() ? QString() : bild.pfad)});
+    f.append({QStringLiteral("BildPfad"), Text(bild.bild.isNull() ? QString() : bild.pfad)});
     f.append({QStringLiteral("BildGeaendert"), gb::DatumText(jetzt)});
     f.append({QStringLiteral("BildEingearbeitet"), ungueltig});
     const auto e = UnterZeile::Einfuegen(Tabelle, id, modellID, f, [&] {

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 
 #include <QStringList>
@@ -45,15 +46,10 @@ bool satzDa(const QString &tabelle, const QString &id)
 
 } // namespace
 
-QString TextWert(const QString &s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
 {
-    felder.append({QStringLiteral("Textfeld"), TextWert(plain)});
-    felder.append({QStringLiteral("TextStyled"), TextWert(StringUtils::KorrLinuxFromRTF(styled))});
+    felder.append({QStringLiteral("Textfeld"), UnterSatz::Text(plain)});
+    felder.append({QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(styled))});
 }
 
 bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
@@ -98,8 +94,8 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
     pruefeSpalten(felder);
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::DatabaseRow zeile;
-    zeile.append({QStringLiteral("ID"), TextWert(id)});
-    zeile.append({QStringLiteral("ModellID"), TextWert(modellID)});
+    zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
+    zeile.append({QStringLiteral("ModellID"), UnterSatz::Text(modellID)});
     for (const auto &f : felder)
         zeile.append(f);
     gb::Transaktion tx(db);
@@ -109,7 +105,7 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
     db.InsertRecord(t, zeile);
     if (danach)
         danach();
-    CommitOderFehler(tx, db);
+    UnterSatz::Commit(tx, db);
     return Ergebnis::Geschrieben;
 }
 
@@ -138,16 +134,9 @@ Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &model
         return Ergebnis::KeinSatz; // the guard rolls back
     if (danach)
         danach();
-    CommitOderFehler(tx, db);
+    UnterSatz::Commit(tx, db);
     return Ergebnis::Geschrieben;
 }
 
-void CommitOderFehler(gb::Transaktion &t, gb::Datenbank &db)
-{
-    if (!t.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage().isEmpty()
-                                               ? QStringLiteral("COMMIT refused")
-                                               : db.ErrorMessage());
-}
 
 } // namespace UnterZeile

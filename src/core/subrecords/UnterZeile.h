@@ -22,9 +22,6 @@ enum class Ergebnis {
 // Columns with the values to write, in order; texts, or dates as the database stores them.
 using Felder = QVector<std::pair<QString, QVariant>>;
 
-// A null QString would bind as NULL; the text columns hold the empty text.
-QString TextWert(const QString &s);
-
 // The note as the editors store it: the plain text and the RTF of the styled text, with the
 // characters of code 255 taken out.
 void NotizFelder(Felder &felder, const QString &plain, const QString &styled);
@@ -50,9 +47,5 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
 // when the row is gone, KeinModell when its model is; nothing is written then.
 Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
                  const Felder &felder, const std::function<void()> &danach = {});
-
-// Commits; a refused commit (on PostgreSQL also one the server answers with ROLLBACK) throws
-// gb::DBFehler with the database's message, the transaction rolled back.
-void CommitOderFehler(gb::Transaktion &t, gb::Datenbank &db);
 
 } // namespace UnterZeile

@@ -1,19 +1,20 @@
 #include "core/subrecords/ZugSatz.h"
 
 #include "core/db/DBInterface.h"
+#include "core/subrecords/UnterSatz.h"
 #include "framework/Debug.h"
 
 namespace ZugSatz {
 
 namespace {
 
-using UnterZeile::TextWert;
+using UnterSatz::Text;
 
 UnterZeile::Felder felder(const Werte &w)
 {
-    UnterZeile::Felder f = {{QStringLiteral("Zug"), TextWert(w.zug)},
-                           {QStringLiteral("WagenNr"), TextWert(w.wagenNr)},
-                           {QStringLiteral("Titel"), TextWert(w.titel)}};
+    UnterZeile::Felder f = {{QStringLiteral("Zug"), Text(w.zug)},
+                           {QStringLiteral("WagenNr"), Text(w.wagenNr)},
+                           {QStringLiteral("Titel"), Text(w.titel)}};
     return f;
 }
 
