@@ -9,6 +9,8 @@
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
 
+#include <cmath>
+
 namespace LebenSatz {
 
 namespace {
@@ -148,6 +150,32 @@ UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
                                       });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
     return e;
+}
+
+QRect BildRechteck(double breite, double hoehe, const QSize &bild)
+{
+    if (breite <= 0 || hoehe <= 0)
+        return QRect();
+    const double rw = bild.width() / breite;
+    const double rh = bild.height() / hoehe;
+    if (!(rw > 0 && rh > 0))
+        return QRect();
+    int b = 0;
+    int h = 0;
+    if (rw > rh) {
+        b = int(std::trunc(breite));
+        h = int(std::trunc(bild.height() / rw));
+    } else {
+        h = int(std::trunc(hoehe));
+        b = int(std::trunc(bild.width() / rh));
+    }
+    return QRect(int(breite) - b, int(hoehe) - h, b, h);
+}
+
+QString BildTypen()
+{
+    return QStringLiteral(
+        "Bild (jpeg);Bild (pict);Bild (macpict);Bild (bmp);Bild (gif);Bild (png)");
 }
 
 } // namespace LebenSatz

@@ -3,6 +3,7 @@
 #include "core/subrecords/UnterZeile.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -62,5 +63,13 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
 // the entry does not fall back on the file.
 UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
                             const Werte &werte, const Bild &bild);
+
+// Where a picture of size bild is drawn in a canvas of width breite and height hoehe: scaled to
+// fill the canvas in one direction with its aspect ratio kept, flush with the right and bottom
+// edges, sizes cut to whole pixels. An empty rectangle when either size is not positive.
+QRect BildRechteck(double breite, double hoehe, const QSize &bild);
+
+// The picture file types a drop takes and the import offers.
+QString BildTypen();
 
 } // namespace LebenSatz

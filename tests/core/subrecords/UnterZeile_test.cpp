@@ -398,6 +398,31 @@ TEST_P(UnterZeileTest, DeletedPictureStaysDeletedAlthoughItsFileExists)
     }
 }
 
+TEST_P(UnterZeileLokalTest, PictureLiesFlushRightAndBottomWithItsAspectKept)
+{
+    struct Fall
+    {
+        double w, h;
+        QSize bild;
+        QRect erwartet;
+    };
+    const Fall faelle[] = {
+        {198, 78, {400, 100}, {0, 29, 198, 49}},
+        {198, 78, {100, 400}, {179, 0, 19, 78}},
+        {198, 78, {10, 10}, {120, 0, 78, 78}},
+        {198, 78, {396, 156}, {0, 0, 198, 78}}, // same aspect: the height decides
+        {198, 78, {0, 10}, {}},
+        {198, 78, {10, 0}, {}},
+        {0, 78, {10, 10}, {}},
+        {198.7, 78.9, {2000, 1}, {0, 78, 198, 0}},
+    };
+    for (const Fall &f : faelle) {
+        const QRect r = LebenSatz::BildRechteck(f.w, f.h, f.bild);
+        EXPECT_EQ(r, f.erwartet) << f.bild.width() << "x" << f.bild.height() << " -> " << r.x()
+                                 << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
 // ---- Pick list -------------------------------------------------------------------------------
 
 TEST_P(UnterZeileTest, PickListHoldsEachOtherModelWithFunctionsOnce)
