@@ -5,7 +5,9 @@
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/ui/CMRoutinen.h"
+#include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
+#include "gui/ui/StyleContainer.h"
 
 #include <QCoreApplication>
 
@@ -98,6 +100,12 @@ void ModellUnterEditor::BindeNotiz()
         CMRoutinen::CMEditDialog(t);
         return false;
     };
+    if (Stile()) {
+        StyleContainer *stile = StyleContainer::Einsetzen(Stile());
+        stile->SetzeText(t);
+        connect(t, &QTextEdit::cursorPositionChanged, stile, &StyleContainer::SetStyleInfo);
+    }
+    DialogHilfsroutinen::SetzeDarkMode(t);
 }
 
 bool ModellUnterEditor::Schreibe(const QString &was,
