@@ -3,6 +3,9 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/Rtf.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
@@ -13,6 +16,21 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+
+namespace {
+
+UnterEditor::StileBinder &stileBinder()
+{
+    static UnterEditor::StileBinder fn;
+    return fn;
+}
+
+} // namespace
+
+void UnterEditor::SetzeStileBinder(StileBinder fn)
+{
+    stileBinder() = std::move(fn);
+}
 
 UnterEditor::UnterEditor(Rahmen rahmen, QWidget *parent)
     : QMainWindow(parent)
@@ -130,6 +148,40 @@ void UnterEditor::RahmenOeffnen()
     knopf(Abbrechen(), [](UnterEditor *e) { e->Abbrechen_Action(); });
     knopf(RueckButton(), [](UnterEditor *e) { e->WechselZurueck(); });
     knopf(VorButton(), [](UnterEditor *e) { e->WechselVor(); });
+    if (Stile() && Text() && stileBinder())
+        stileBinder()(Stile(), Text());
+}
+
+void UnterEditor::SetzePopWert(PopupMenu *popup, const QString &text)
+{
+    for (int i = 0; popup && i < popup->ZeilenAnzahl(); ++i) {
+        if (popup->AnzeigeText(i) == text) {
+            popup->SetzeIndex(i);
+            return;
+        }
+    }
+}
+
+QString UnterEditor::StyledText() const
+{
+    return Text() ? Rtf::Schreibe(*Text()->document()) : QString();
+}
+
+void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
+{
+    TextArea *t = Text();
+    if (!t)
+        return;
+    bool gelesen = false;
+    if (!styled.isEmpty()) {
+        QString fehler;
+        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), *t->document(), &fehler);
+        if (!gelesen)
+            Debug::SchreibeDebug(
+                QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
+    }
+    if (!gelesen)
+        t->setPlainText(plain);
 }
 
 bool UnterEditor::Gueltig() const

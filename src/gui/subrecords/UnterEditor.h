@@ -4,6 +4,7 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
+#include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
 
 #include <QMainWindow>
@@ -97,6 +98,8 @@ public:
     QString EinfuegenKey() const { return m_rahmen.einfuegenKey; }
     QString AendernKey() const { return m_rahmen.aendernKey; }
     bool Registriert() const { return m_registriert; }
+    // Whether the window has begun to close (it is deleted later).
+    bool Geschlossen() const { return m_schliesst; }
 
     // ---- Frame operations ------------------------------------------------------------------
     bool DialogBlaettern(const QString &taste);
@@ -116,6 +119,19 @@ public:
     virtual void DimOK() { }
     // Whether the fields hold values that may be written.
     virtual bool Gueltig() const;
+
+    // The note as RTF, as the text area gives it; and the note set from stored RTF, or from
+    // the plain text when there is none or it does not read.
+    QString StyledText() const;
+    void SetzeStyledText(const QString &plain, const QString &styled);
+
+    // Selects the first row whose shown text is the text; the selection stays when none is.
+    static void SetzePopWert(PopupMenu *popup, const QString &text);
+
+    // Binds a styled-text tool bar (the container Stile) to its text area; the tool bar's
+    // module installs it. Without one the container stays empty.
+    using StileBinder = std::function<void(QWidget *stile, QTextEdit *text)>;
+    static void SetzeStileBinder(StileBinder fn);
 
     // Texts
     static QString ResOeffnerGeschlossen();

@@ -1,0 +1,206 @@
+#include "core/subrecords/ErsatzteilSatz.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
+#include "core/util/DialogPruefung.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ErsatzteilSatz {
+
+namespace {
+
+// Both columns are Integer: 32 bits on a server database.
+constexpr double Min = double(std::numeric_limits<qint32>::min());
+constexpr double Max = double(std::numeric_limits<qint32>::max());
+
+std::optional<qint64> ganz(double v)
+{
+    v = std::trunc(v);
+    if (!std::isfinite(v) || v < Min || v > Max)
+        return std::nullopt;
+    return qint64(v);
+}
+
+std::optional<qint64> preis(const QString &text)
+{
+    if (!PreisGueltig(text))
+        return std::nullopt;
+    return StringUtils::Text2Betrag(text);
+}
+
+} // namespace
+
+std::optional<qint64> Anzahl(const QString &text)
+{
+    if (!DialogHilfsroutinen::IstZahlText(text, false))
+        return std::nullopt;
+    return ganz(StringUtils::Text2Double(text));
+}
+
+bool AnzahlGueltig(const QString &text)
+{
+    return Anzahl(text).has_value();
+}
+
+bool PreisGueltig(const QString &text)
+{
+    if (!DialogHilfsroutinen::IstPreisText(text))
+        return false;
+    bool ok = true;
+    const qint64 v = StringUtils::Text2Betrag(text, &ok);
+    return ok && double(v) >= Min && double(v) <= Max;
+}
+
+double Rechenmenge(const QString &anzahlText)
+{
+    const double q = StringUtils::Text2Double(anzahlText);
+    return std::isfinite(q) ? q : 0.0;
+}
+
+std::optional<qint64> Gesamt(qint64 einzel, double menge)
+{
+    return ganz(double(einzel) * menge);
+}
+
+std::optional<qint64> Einzel(qint64 gesamt, double menge)
+{
+    return ganz(double(gesamt) / (menge == 0.0 ? 1.0 : menge));
+}
+
+std::optional<Geladen> Lade(const QString &id)
+{
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+    if (rs.AfterLastRow())
+        return std::nullopt;
+    Geladen g;
+    g.id = rs.Text(QStringLiteral("ID"));
+    g.historieID = rs.Text(QStringLiteral("HistorieID"));
+    g.art = rs.Text(QStringLiteral("Art"));
+    g.hersteller = rs.Text(QStringLiteral("Hersteller"));
+    g.artikelNummer = rs.Text(QStringLiteral("ArtikelNummer"));
+    g.anzahl = rs.Integer(QStringLiteral("Anzahl"));
+    g.preis = rs.Integer(QStringLiteral("Preis"));
+    g.textfeld = rs.Text(QStringLiteral("Textfeld"));
+    g.textStyled = rs.Text(QStringLiteral("TextStyled"));
+    return g;
+}
+
+QString AnzahlText(const Geladen &g)
+{
+    return StringUtils::Double2Text(double(g.anzahl == 0 ? 1 : g.anzahl), false);
+}
+
+QString EinzelText(const Geladen &g)
+{
+    const qint64 einzel = Einzel(g.preis, double(g.anzahl)).value_or(0);
+    return StringUtils::Betrag2Text(einzel, false, false);
+}
+
+QString GesamtText(const Geladen &g)
+{
+    return StringUtils::Betrag2Text(g.preis, false, false);
+}
+
+bool IstGeaendert(const QString &id, const Werte &w)
+{
+    const std::optional<Geladen> g = Lade(id);
+    if (!g)
+        return false;
+    return g->art != w.art || g->hersteller != w.hersteller
+           || g->artikelNummer != w.artikelNummer
+           || StringUtils::Double2Text(double(g->anzahl), false) != w.anzahl
+           || StringUtils::Betrag2Text(g->preis, false, false) != w.gesamt
+           || g->textfeld != w.textfeld || g->textStyled != w.textStyled;
+}
+
+Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
+                   QString *neueID)
+{
+    const std::optional<qint64> anzahl = Anzahl(w.anzahl);
+    const std::optional<qint64> betrag = preis(w.gesamt);
+    if (!anzahl || !betrag)
+        return Ergebnis::Ungueltig;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (historieGespeichert && !DBInterface::DBAvailHistorieID(historieID))
+        return Ergebnis::KeineHistorie;
+    const QString id = Hilfsroutinen::GetUniqueID(&db);
+    gb::DatabaseRow zeile;
+    zeile.append({QStringLiteral("ID"), id});
+    zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
+    zeile.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
+    zeile.append({QStringLiteral("HistorieID"), UnterSatz::Text(historieID)});
+    zeile.append({QStringLiteral("Anzahl"), *anzahl});
+    zeile.append({QStringLiteral("Art"), UnterSatz::Text(w.art)});
+    zeile.append({QStringLiteral("ArtikelNummer"), UnterSatz::Text(w.artikelNummer)});
+    zeile.append({QStringLiteral("Hersteller"), UnterSatz::Text(w.hersteller)});
+    zeile.append({QStringLiteral("Preis"), *betrag});
+    zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
+    zeile.append(
+        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
+    db.InsertRecord(QStringLiteral("ErsatzTeile"), zeile);
+    Debug::SchreibeDebug(QStringLiteral("Insert Ersatzeile bearbeiten"));
+    UnterSatz::Commit(t, db);
+    if (neueID)
+        *neueID = id;
+    return Ergebnis::Geschrieben;
+}
+
+Ergebnis Aendern(const QString &id, const Werte &w)
+{
+    const std::optional<qint64> anzahl = Anzahl(w.anzahl);
+    const std::optional<qint64> betrag = preis(w.gesamt);
+    if (!anzahl || !betrag)
+        return Ergebnis::Ungueltig;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (!DBInterface::DBAvailErsatzteileID(id))
+        return Ergebnis::KeinEintrag;
+    db.SQLExecute(QStringLiteral("update ErsatzTeile set Art = ?, Geaendert = ?, Hersteller = ?, "
+                                 "ArtikelNummer = ?, Anzahl = ?, Preis = ?, Textfeld = ?, "
+                                 "TextStyled = ? where ID = ?"),
+                  {UnterSatz::Text(w.art), UnterSatz::Jetzt(), UnterSatz::Text(w.hersteller),
+                   UnterSatz::Text(w.artikelNummer), *anzahl, *betrag,
+                   UnterSatz::Text(w.textfeld),
+                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
+    Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
+    UnterSatz::Commit(t, db);
+    return Ergebnis::Geschrieben;
+}
+
+std::vector<BenutzterTeil> BenutzteTeile()
+{
+    Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe"));
+    std::vector<BenutzterTeil> zeilen;
+    UnterSatz::VorgabeTexte vorgaben;
+    gb::RowSet rs = DBInterface::DBSelErsatzteileOrderAHAAPT();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        BenutzterTeil t;
+        t.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));
+        t.hersteller = vorgaben.Text(rs.Text(QStringLiteral("Hersteller")));
+        t.artikelNummer = rs.Text(QStringLiteral("ArtikelNummer"));
+        t.anzahl = StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))), false);
+        t.preis = StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false, true);
+        t.textfeld = rs.Text(QStringLiteral("Textfeld"));
+        if (!zeilen.empty()) {
+            const BenutzterTeil &l = zeilen.back();
+            if (l.art == t.art && l.hersteller == t.hersteller
+                && l.artikelNummer == t.artikelNummer && l.anzahl == t.anzahl
+                && l.preis == t.preis && l.textfeld == t.textfeld)
+                continue;
+        }
+        t.textStyled = rs.Text(QStringLiteral("TextStyled"));
+        zeilen.push_back(std::move(t));
+    }
+    Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe Ende"));
+    return zeilen;
+}
+
+} // namespace ErsatzteilSatz
