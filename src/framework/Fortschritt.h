@@ -23,8 +23,10 @@ public:
     // One step further, never beyond the maximum.
     virtual void Weiter() { }
     virtual void SetzeAktWert(qint64 wert) { Q_UNUSED(wert) }
-    // Keeps the window alive during a step of unknown length.
+    // Keeps the window alive during a step of unknown length; redraws after every rate + 1
+    // calls (SetzeStart sets the rate to 500).
     virtual void Bewege() { }
+    virtual void SetzeRefreshRate(int rate) { Q_UNUSED(rate) }
 };
 
 // The one progress window.

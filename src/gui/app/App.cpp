@@ -15,6 +15,7 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/ui/FortschrittFenster.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +109,7 @@ int Starte(int argc, char **argv)
         QCoreApplication::installTranslator(&deutsch);
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
+    FortschrittFenster::Installiere();
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

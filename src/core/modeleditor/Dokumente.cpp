@@ -1,0 +1,200 @@
+#include "core/modeleditor/Dokumente.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/mainlist/ModelleAktionenIntern.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Dokumente {
+
+namespace {
+
+const QString Tabelle = QStringLiteral("Dokumente");
+
+QString einfuegen(const QString &modellID, int art, const QString &titel, const QString &text,
+                  const QString &rtf, const QString &adresse, const QString &pfad)
+{
+    const QString id = Hilfsroutinen::GetUniqueID();
+    const gb::DatabaseRow zeile {
+        {QStringLiteral("ID"), id},
+        {QStringLiteral("ModellID"), modellID},
+        {QStringLiteral("Art"), qint64(art)},
+        {QStringLiteral("BildPNG"), QVariant()},
+        {QStringLiteral("BildJPEG"), QVariant()},
+        {QStringLiteral("Titel"), titel},
+        {QStringLiteral("DateiPfadAbs"), pfad},
+        {QStringLiteral("DateiPfadShell"), pfad.isEmpty() ? QString() : ShellForm(pfad)},
+        {QStringLiteral("Textfeld"), text},
+        {QStringLiteral("TextStyled"), rtf},
+        {QStringLiteral("URL"), adresse},
+    };
+    GlobaleDaten::DB().InsertRecord(Tabelle, zeile);
+    return id;
+}
+
+bool schreibe(const QString &id, const QStringList &spalten, const QVariantList &werte)
+{
+    QStringList setzen;
+    for (const QString &s : spalten)
+        setzen << s + QStringLiteral(" = ?");
+    QVariantList params = werte;
+    params << id;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const bool da = db.SelectWert(QStringLiteral("select count(*) from Dokumente where ID = ?"),
+                                  {id})
+                        .toInt()
+        > 0;
+    if (!da)
+        return false;
+    db.SQLExecute(QStringLiteral("update Dokumente set ") + setzen.join(QStringLiteral(", "))
+                      + QStringLiteral(" where ID = ?"),
+                  params);
+    return true;
+}
+
+// The folder of a file with its closing separator.
+QString ordner(const QString &datei)
+{
+    const QFileInfo info(datei);
+    QString o = info.path();
+    if (!o.endsWith(QLatin1Char('/')))
+        o += QLatin1Char('/');
+    return o;
+}
+
+} // namespace
+
+QString ShellForm(const QString &pfad)
+{
+    static const QString besondere = QStringLiteral(" \\'\"()&;|<>*?$!#~{}[]`");
+    QString s;
+    s.reserve(pfad.size() + 8);
+    for (const QChar c : pfad) {
+        if (besondere.contains(c))
+            s += QLatin1Char('\\');
+        s += c;
+    }
+    return s;
+}
+
+QString FuegeURLEin(const QString &modellID, const QString &titel, const QString &text,
+                    const QString &adresse)
+{
+    return einfuegen(modellID, URL, titel, text, QString(), adresse, QString());
+}
+
+QString FuegeDateiEin(const QString &modellID, const QString &pfad)
+{
+    return einfuegen(modellID, Datei, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
+                     pfad);
+}
+
+QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild)
+{
+    ModelleAktionen::Intern::Klammer k;
+    const QString id
+        = einfuegen(modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(), QString(), pfad);
+    gb::RowSet rs = DBInterface::DBSelDokuID(id);
+    Hilfsroutinen::BildSpeichern(rs, Tabelle, QStringLiteral("Bild"), bild, pfad, ShellForm(pfad),
+                                 Hilfsroutinen::GetDatumUngueltig(),
+                                 Hilfsroutinen::GetDatumHeute());
+    rs.Close();
+    k.Fertig();
+    return id;
+}
+
+QString FuegeNotizEin(const QString &modellID, const QString &titel, const QString &text,
+                      const QString &rtf)
+{
+    return einfuegen(modellID, Notiz, StringUtils::EntferneZeilenumbruch(titel),
+                     StringUtils::EntferneZeilenumbruch(text), StringUtils::EntferneZeilenumbruch(rtf),
+                     QString(), QString());
+}
+
+bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf)
+{
+    return schreibe(id,
+                    {QStringLiteral("Titel"), QStringLiteral("Textfeld"),
+                     QStringLiteral("TextStyled")},
+                    {titel, text, rtf});
+}
+
+bool SetzePfade(const QString &id, const QString &titel, const QString &text,
+                const QString &pfad, const QString &shellPfad)
+{
+    return schreibe(id,
+                    {QStringLiteral("Titel"), QStringLiteral("Textfeld"),
+                     QStringLiteral("TextStyled"), QStringLiteral("DateiPfadAbs"),
+                     QStringLiteral("DateiPfadShell")},
+                    {titel, text, QString(), pfad, shellPfad});
+}
+
+int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
+{
+    Debug::SchreibeDebug(QStringLiteral("AenderungenUebertragen"));
+    const QString alt = ordner(alteDatei);
+    const QString neu = ordner(neueDatei);
+    if (alt == neu)
+        return 0;
+    const QString altShell = ShellForm(alt);
+    // A new folder inside the old one: what already lies there was carried over before.
+    const bool neuInnen = neu.startsWith(alt);
+    struct Wechsel
+    {
+        QString id, pfad;
+    };
+    QList<Wechsel> wechsel;
+    {
+        gb::RowSet rs = DBInterface::DBSelDoku();
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QString pfad = rs.Text(QStringLiteral("DateiPfadAbs"));
+            const QString shell = rs.Text(QStringLiteral("DateiPfadShell"));
+            if (!pfad.startsWith(alt) || !shell.startsWith(altShell))
+                continue;
+            if (neuInnen && pfad.startsWith(neu))
+                continue;
+            wechsel.append({rs.Text(QStringLiteral("ID")), neu + pfad.mid(alt.size())});
+        }
+        rs.Close();
+    }
+    ModelleAktionen::Intern::Klammer k;
+    for (const Wechsel &w : wechsel)
+        k.db().SQLExecute(
+            QStringLiteral("update Dokumente set DateiPfadAbs = ?, DateiPfadShell = ? where ID = ?"),
+            {w.pfad, ShellForm(w.pfad), w.id});
+    k.Fertig();
+    return int(wechsel.size());
+}
+
+QString DateiPfad(const QString &shellPfad)
+{
+    return StringUtils::ShellPathKorrektur(shellPfad);
+}
+
+bool IstOeffenbar(const QString &pfad)
+{
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    if (!info.exists() || !info.isFile() || info.isExecutable())
+        return false;
+    const QString endung = info.suffix().toLower();
+    return endung != QLatin1String("desktop") && endung != QLatin1String("appimage");
+}
+
+QString ResNichtOeffenbar()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "The document \"^1\" is not an ordinary file and is not opened, so that nothing is "
+        "started by it.",
+        "ResNichtOeffenbar");
+}
+
+} // namespace Dokumente

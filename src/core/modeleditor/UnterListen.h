@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The model editor's sub-record lists without their widgets: the rows each list shows, and the
+// copies and deletes behind its buttons, its paste and the taking over of another model's
+// decoder functions. Everything acts on the open database (GlobaleDaten::Datenbank). A write
+// runs in the caller's transaction when one is open, else in one of its own; a failure leaves
+// the database as it was and throws gb::DBFehler.
+namespace UnterListen {
+
+// One row of a list: the shown cells, then the record ID (the hidden column just past them).
+// A document row carries three more hidden values after the ID: its kind as decimal text, its
+// web address and its RTF text.
+struct Zeile
+{
+    QStringList zellen;
+    QString id;
+    QStringList weitere;
+};
+
+// The rows of each list, in ID order.
+// History: action, date, title, text.
+std::vector<Zeile> HistorieZeilen(const QString &modellID);
+// Decoder functions: function, number, value, text.
+std::vector<Zeile> FunktionZeilen(const QString &modellID);
+// Life log: home, from, till, painting, usage, modifications, text.
+std::vector<Zeile> LebenZeilen(const QString &modellID);
+// Train memberships: train, wagon number, title, text.
+std::vector<Zeile> ZugZeilen(const QString &modellID);
+// Documents: kind name, title, text; then kind, address, RTF.
+std::vector<Zeile> DokuZeilen(const QString &modellID);
+
+// The dates of a list's date column compared by time (seconds since 1970 of the text in the
+// user's date format; 0 for an empty or unreadable text): below 0 when a sorts first.
+int VergleicheDatum(const QString &a, const QString &b);
+
+// Copies one record, of any model, under the model modellID: a new ID, Eingearbeitet the
+// invalid date and Geaendert now where the table has them, everything else taken over (a
+// history entry with its spare parts, a life-log entry with a picture of its own). The new ID,
+// or an empty text (nothing written) when no record has the ID.
+QString KopiereHistorie(const QString &quellID, const QString &modellID);
+QString KopiereFunktion(const QString &quellID, const QString &modellID);
+QString KopiereLeben(const QString &quellID, const QString &modellID);
+QString KopiereZug(const QString &quellID, const QString &modellID);
+
+// The period of a life-log copy: an entry that ended continues the day after its end, with an
+// open end; one without an end (or without a start) keeps both dates. Dates as stored (NULL:
+// an invalid QDateTime).
+std::pair<QDateTime, QDateTime> LebenKopieZeitraum(const QDateTime &von, const QDateTime &bis);
+
+// Copies every decoder function of one model to another, adding to those it has. The number
+// copied.
+int KopiereFunktionen(const QString &quellModell, const QString &zielModell);
+// The decoder references of a model: decoder, digital interface, connector, protocol (preset
+// IDs, empty for none). Nothing when no model has the ID.
+std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID);
+
+// Deletes the records with those IDs in one transaction: history entries with their spare
+// parts (both in the deletion log), decoder functions, life-log entries with their pictures (in
+// the deletion log), train memberships, documents with their stored pictures.
+void LoescheHistorien(const QStringList &ids);
+void LoescheFunktionen(const QStringList &ids);
+void LoescheLeben(const QStringList &ids);
+void LoescheZuege(const QStringList &ids);
+void LoescheDokus(const QStringList &ids);
+
+} // namespace UnterListen

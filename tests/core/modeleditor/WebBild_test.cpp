@@ -1,0 +1,258 @@
+#include "core/modeleditor/WebBild.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using WebBild::Laden;
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QByteArray png()
+{
+    QImage bild(12, 9, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return daten;
+}
+
+// A small HTTP server on 127.0.0.1 that answers by path.
+class Server : public QTcpServer
+{
+public:
+    Server()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { antworte(s); });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString Url(const char *pfad) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(s(pfad));
+    }
+    int anfragen = 0;
+
+private:
+    static void sende(QTcpSocket *s, int status, const QByteArray &kopf, const QByteArray &koerper)
+    {
+        s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + kopf
+                 + "Content-Length: " + QByteArray::number(koerper.size())
+                 + "\r\nConnection: close\r\n\r\n" + koerper);
+        s->disconnectFromHost();
+    }
+    void antworte(QTcpSocket *s)
+    {
+        const QByteArray anfrage = s->readAll();
+        if (!anfrage.contains("\r\n\r\n"))
+            return;
+        ++anfragen;
+        const QByteArray pfad = anfrage.split(' ').value(1);
+        if (pfad == "/ok.png") {
+            sende(s, 200, "Content-Type: image/png\r\n", png());
+        } else if (pfad == "/weiter.png") {
+            sende(s, 301, "Location: /ok.png\r\n", "<html>moved</html>");
+        } else if (pfad == "/schleife.png") {
+            sende(s, 301, "Location: /schleife.png\r\n", QByteArray());
+        } else if (pfad == "/ftp.png") {
+            sende(s, 301, "Location: ftp://127.0.0.1/ok.png\r\n", QByteArray());
+        } else if (pfad == "/anders.png") {
+            sende(s, 302, "Location: /ok.png\r\n", QByteArray());
+        } else if (pfad == "/fehlt.png") {
+            sende(s, 404, QByteArray(), "<html>not here</html>");
+        } else if (pfad == "/kaputt.png") {
+            sende(s, 500, "Content-Type: text/html\r\n", "<html>error</html>");
+        } else if (pfad == "/seite.jpg") {
+            sende(s, 200, "Content-Type: text/html\r\n", "<html><body>no picture</body></html>");
+        } else if (pfad == "/halb.png") {
+            sende(s, 200, "Content-Type: image/png\r\n", png().left(40));
+        } else if (pfad == "/endlos.png") {
+            // A body without end, sent as fast as it goes.
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n\r\n");
+            auto *t = new QTimer(s);
+            connect(t, &QTimer::timeout, s, [s] { s->write(QByteArray(64 * 1024, 'x')); });
+            t->start(1);
+        } else if (pfad == "/still.png") {
+            // Headers, then silence.
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 100\r\n\r\n");
+        } else {
+            sende(s, 404, QByteArray(), QByteArray());
+        }
+    }
+};
+
+struct Ergebnis
+{
+    QImage bild;
+    Laden::Fehler fehler = Laden::Fehler::Keiner;
+    int code = -1;
+    int empfangen = 0;
+};
+
+Ergebnis Hole(Laden &l, const QUrl &url, int warteMs = 5000)
+{
+    Ergebnis e;
+    QSignalSpy fertig(&l, &Laden::Fertig);
+    QObject::connect(&l, &Laden::Empfangen, &l, [&e] { ++e.empfangen; });
+    l.Starte(url);
+    if (!fertig.wait(warteMs))
+        ADD_FAILURE() << "no answer for " << url.toString().toStdString();
+    QObject::disconnect(&l, &Laden::Empfangen, &l, nullptr);
+    if (!fertig.isEmpty()) {
+        e.bild = fertig.first().at(0).value<QImage>();
+        e.fehler = fertig.first().at(1).value<Laden::Fehler>();
+        e.code = fertig.first().at(2).toInt();
+    }
+    return e;
+}
+
+QStringList TempDateien()
+{
+    return QDir::temp().entryList({QStringLiteral("Gleisbuch??????")}, QDir::Files);
+}
+
+} // namespace
+
+TEST(WebBildVorlage, FieldValuesCannotChangeTheAddress)
+{
+    StringUtils::WebFetchFelder f;
+    f.hersteller = s("evil.example/../x?y=1#");
+    f.baureihe = s("BR 01 Ü");
+    f.artikelNr = s("https://other.host/");
+    const QStringList kat = {s("Status"), s("Spur"), s("Art"), s("Antrieb"), s("Dienst")};
+    f.kategorie[1] = s("H0&x=1");
+    const QString url = WebBild::FuelleVorlage(
+        s("http://bilder.example/<Maker>/<Class>/<Item Number>.jpg?q=<Spur>&k=<Unbekannt>"), f,
+        kat);
+    EXPECT_EQ(url, s("http://bilder.example/evil.example%2F..%2Fx%3Fy%3D1%23/BR%2001%20%C3%9C/"
+                     "https%3A%2F%2Fother.host%2F.jpg?q=H0%26x%3D1&k=<Unbekannt>"));
+    const QUrl adresse = WebBild::Adresse(url);
+    ASSERT_TRUE(adresse.isValid());
+    EXPECT_EQ(adresse.host(), s("bilder.example"));
+    EXPECT_EQ(adresse.query(QUrl::FullyEncoded), s("q=H0%26x%3D1&k=%3CUnbekannt%3E"));
+}
+
+TEST(WebBildVorlage, OnlyAddressesThatNameAPictureFileAreFetched)
+{
+    struct Fall
+    {
+        const char *adresse;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {"http://", false},                        // a template never configured
+        {"http://host.example/a.jpg", true},       // exactly five characters
+        {"http://host.example/a.jp", false},       // four
+        {"https://host.example/x/bild.png", true},
+        {"file:///etc/passwd.png", false},
+        {"ftp://host.example/bild.png", false},
+        {"javascript:alert(1)//bild.png", false},
+        {"keine-adresse", false},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(WebBild::Adresse(s(f.adresse)).isValid(), f.gut) << f.adresse;
+}
+
+class WebBildLaden : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isListening());
+        vorher = TempDateien();
+    }
+    void TearDown() override { EXPECT_EQ(TempDateien(), vorher) << "temporary file left"; }
+
+    Server server;
+    QNetworkAccessManager netz;
+    Laden laden {&netz};
+    QStringList vorher;
+};
+
+TEST_F(WebBildLaden, APictureArrivesAndAMovedOneIsFollowed)
+{
+    Ergebnis e = Hole(laden, QUrl(server.Url("/ok.png")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+    EXPECT_EQ(e.bild.size(), QSize(12, 9));
+    EXPECT_GE(e.empfangen, 1);
+
+    e = Hole(laden, QUrl(server.Url("/weiter.png")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+    EXPECT_EQ(e.bild.size(), QSize(12, 9));
+}
+
+TEST_F(WebBildLaden, FailedAnswersGiveNoPicture)
+{
+    struct Fall
+    {
+        const char *pfad;
+        Laden::Fehler fehler;
+        int code;
+    };
+    const Fall faelle[] = {
+        {"/fehlt.png", Laden::Fehler::Status, 404},
+        {"/kaputt.png", Laden::Fehler::Status, 500},
+        {"/anders.png", Laden::Fehler::Status, 302},
+        {"/seite.jpg", Laden::Fehler::KeinBild, 200},
+        {"/halb.png", Laden::Fehler::KeinBild, 200},
+        {"/schleife.png", Laden::Fehler::Umleitung, 301},
+        {"/ftp.png", Laden::Fehler::Umleitung, 301},
+    };
+    for (const Fall &f : faelle) {
+        const Ergebnis e = Hole(laden, QUrl(server.Url(f.pfad)));
+        EXPECT_TRUE(e.bild.isNull()) << f.pfad;
+        EXPECT_EQ(e.fehler, f.fehler) << f.pfad;
+        EXPECT_EQ(e.code, f.code) << f.pfad;
+    }
+    // A refused connection.
+    const quint16 port = server.serverPort();
+    server.close();
+    const Ergebnis e = Hole(laden, QUrl(QStringLiteral("http://127.0.0.1:%1/ok.png").arg(port)));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Netz);
+    EXPECT_GT(e.code, 0);
+}
+
+TEST_F(WebBildLaden, EndlessAndSilentBodiesEnd)
+{
+    WebBild::Grenzen g;
+    g.maxBytes = 1024 * 1024;
+    g.stilleMs = 300;
+    g.gesamtMs = 3000;
+    laden.SetzeGrenzen(g);
+    Ergebnis e = Hole(laden, QUrl(server.Url("/endlos.png")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::ZuGross);
+    e = Hole(laden, QUrl(server.Url("/still.png")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Zeit);
+}
+
+TEST_F(WebBildLaden, ADroppedDownloadIsNeverReported)
+{
+    QSignalSpy fertig(&laden, &Laden::Fertig);
+    laden.Starte(QUrl(server.Url("/ok.png")));
+    laden.Abbrechen();
+    EXPECT_FALSE(laden.Laeuft());
+    EXPECT_FALSE(fertig.wait(500));
+    // Starting again replaces the running one: one answer, for the second.
+    laden.Starte(QUrl(server.Url("/fehlt.png")));
+    laden.Starte(QUrl(server.Url("/ok.png")));
+    ASSERT_TRUE(fertig.wait(5000));
+    EXPECT_FALSE(fertig.wait(300));
+    ASSERT_EQ(fertig.size(), 1);
+    EXPECT_EQ(fertig.first().at(1).value<Laden::Fehler>(), Laden::Fehler::Keiner);
+}

@@ -1,0 +1,107 @@
+#include "core/util/StringUtils.h"
+#include "framework/Fortschritt.h"
+#include "gui/ui/FortschrittFenster.h"
+#include "support/TestUmgebung.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FortschrittFensterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { TestUmgebung::Zuruecksetzen(); }
+    void TearDown() override
+    {
+        if (FortschrittFenster *f = FortschrittFenster::Offen())
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fortschritt::Setze(nullptr);
+    }
+};
+
+TEST_F(FortschrittFensterTest, StepsStopAtTheMaximumAndEventsStillRun)
+{
+    FortschrittFenster &f = FortschrittFenster::Instanz();
+    f.show();
+    EXPECT_EQ(f.windowTitle(), StringUtils::GetProgName());
+    EXPECT_EQ(f.size(), FortschrittFenster::Groesse);
+    f.SetzeStart(QStringLiteral("Copying"), 3);
+    EXPECT_EQ(f.Hinweis()->text(), QStringLiteral("Copying"));
+    EXPECT_EQ(f.windowTitle(), StringUtils::GetProgName());
+    const int start = f.Neuzeichnungen();
+    for (int i = 0; i < 3; ++i)
+        f.Weiter();
+    EXPECT_EQ(f.FortschrittBalken()->value(), 3);
+    EXPECT_EQ(f.Neuzeichnungen(), start + 3);
+
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] { gelaufen = true; });
+    f.Weiter();
+    EXPECT_EQ(f.FortschrittBalken()->value(), 3);
+    EXPECT_EQ(f.Neuzeichnungen(), start + 3);
+    EXPECT_TRUE(gelaufen);
+
+    f.SetzeStart(QStringLiteral("Nothing to count"), 0);
+    f.Weiter();
+    EXPECT_EQ(f.FortschrittBalken()->value(), 0);
+    EXPECT_EQ(f.Maximum(), 0);
+}
+
+TEST_F(FortschrittFensterTest, MovingRedrawsAfterTheRate)
+{
+    struct Fall
+    {
+        int rate; // -1: the rate SetzeStart sets
+        int aufrufe;
+        int neu;
+    };
+    const Fall faelle[] = {{-1, 500, 0}, {-1, 501, 1}, {-1, 1002, 2}, {1, 4, 2}, {0, 3, 3}};
+    for (const Fall &fall : faelle) {
+        FortschrittFenster &f = FortschrittFenster::Instanz();
+        f.SetzeStart(QStringLiteral("x"), 0);
+        if (fall.rate >= 0)
+            f.SetzeRefreshRate(fall.rate);
+        const int vorher = f.Neuzeichnungen();
+        for (int i = 0; i < fall.aufrufe; ++i)
+            f.Bewege();
+        EXPECT_EQ(f.Neuzeichnungen() - vorher, fall.neu) << fall.rate << " " << fall.aufrufe;
+        f.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A new window before any start redraws on every call; a rate set before the start is
+    // replaced by it.
+    FortschrittFenster &f = FortschrittFenster::Instanz();
+    f.Bewege();
+    f.Bewege();
+    EXPECT_EQ(f.Neuzeichnungen(), 2);
+    f.SetzeRefreshRate(0);
+    f.SetzeStart(QStringLiteral("y"), 0);
+    EXPECT_EQ(f.RefreshRate, 500);
+}
+
+TEST_F(FortschrittFensterTest, TheLowerLayersDriveTheInstalledWindow)
+{
+    FortschrittFenster::Installiere();
+    {
+        Fortschritt::Sichtbar sichtbar;
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Transfer"), 2);
+        Fortschritt::Fortschritt().Weiter();
+        ASSERT_NE(FortschrittFenster::Offen(), nullptr);
+        EXPECT_TRUE(FortschrittFenster::Offen()->isVisible());
+        EXPECT_EQ(FortschrittFenster::Offen()->FortschrittBalken()->value(), 1);
+        EXPECT_EQ(FortschrittFenster::Offen()->Hinweis()->text(), QStringLiteral("Transfer"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+}
+
+} // namespace
