@@ -15,6 +15,7 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/FortschrittFenster.h"
 
 #include <QApplication>

@@ -113,7 +113,7 @@ bool FunktionBearbeiten::WerteEintragen(const QString &id)
 FunktionSatz::Werte FunktionBearbeiten::LeseWerte() const
 {
     return {PopMenues::RowTag2Index(Funktion()), Nummer()->text(), Wert()->text(),
-            Text()->toPlainText(), NotizStyled()};
+            Text()->toPlainText(), StyledText()};
 }
 
 bool FunktionBearbeiten::IsGeaendert() const

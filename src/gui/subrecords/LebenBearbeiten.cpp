@@ -235,7 +235,7 @@ LebenSatz::Werte LebenBearbeiten::LeseWerte() const
     w.einsatz = Einsatz()->text();
     w.umbauten = Umbauten()->text();
     w.textPlain = Text()->toPlainText();
-    w.textStyled = NotizStyled();
+    w.textStyled = StyledText();
     return w;
 }
 

@@ -1,13 +1,11 @@
 #include "gui/subrecords/ModellUnterEditor.h"
 
-#include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
-#include "gui/ui/StyleContainer.h"
 
 #include <QCoreApplication>
 
@@ -56,27 +54,10 @@ void ModellUnterEditor::VorgabeGewaehlt(PopupMenu *popup, const QString &art, bo
     m_vorgabeVorher = PopMenues::RowTag2Index(popup);
 }
 
-QString ModellUnterEditor::NotizStyled() const
-{
-    return Text() ? Rtf::Schreibe(*Text()->document()) : QString();
-}
-
 void ModellUnterEditor::SetzeNotiz(const QString &plain, const QString &styled)
 {
-    TextArea *t = Text();
-    if (!t)
-        return;
-    bool gelesen = false;
-    if (!styled.isEmpty()) {
-        QString fehler;
-        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), *t->document(), &fehler);
-        if (!gelesen)
-            Debug::SchreibeDebug(
-                QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
-    }
-    if (!gelesen)
-        t->setPlainText(plain);
-    m_styledGeladen = NotizStyled();
+    SetzeStyledText(plain, styled);
+    m_styledGeladen = StyledText();
 }
 
 void ModellUnterEditor::BindeFeld(TextFeld *feld)
@@ -100,11 +81,6 @@ void ModellUnterEditor::BindeNotiz()
         CMRoutinen::CMEditDialog(t);
         return false;
     };
-    if (Stile()) {
-        StyleContainer *stile = StyleContainer::Einsetzen(Stile());
-        stile->SetzeText(t);
-        connect(t, &QTextEdit::cursorPositionChanged, stile, &StyleContainer::SetStyleInfo);
-    }
     DialogHilfsroutinen::SetzeDarkMode(t);
 }
 

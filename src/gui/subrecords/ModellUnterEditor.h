@@ -33,9 +33,8 @@ protected:
     void BindeVorgabe(PopupMenu *popup, const QString &art, bool leer);
     void FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer);
 
-    // The note: what it holds as RTF, and set from stored RTF or plain text. SetzeNotiz also
-    // keeps what the area gives right after, for the change test of a plain note.
-    QString NotizStyled() const;
+    // The note set from stored RTF or plain text; keeps what the area gives right after, for
+    // the change test of a plain note.
     void SetzeNotiz(const QString &plain, const QString &styled);
     QString StyledGeladen() const { return m_styledGeladen; }
 

@@ -114,7 +114,7 @@ bool ZugBearbeiten::WerteEintragen(const QString &id)
 ZugSatz::Werte ZugBearbeiten::LeseWerte() const
 {
     return {PopMenues::RowTag2Index(Zug()), WagenNr()->text(), Titel()->text(),
-            Text()->toPlainText(), NotizStyled()};
+            Text()->toPlainText(), StyledText()};
 }
 
 bool ZugBearbeiten::IsGeaendert() const
