@@ -86,6 +86,7 @@ LebenBearbeiten::LebenBearbeiten(QWidget *parent)
     m_bild = new BildLeinwand(Inhalt());
     m_bild->setObjectName(QStringLiteral("Bild"));
     m_bild->SetzeHinweis(Resourcen::HlpBildEinsetzen());
+    FileTypes::Initialize();
     QStringList muster;
     for (const QString &typ : LebenSatz::BildTypen().split(QLatin1Char(';')))
         for (const FileTypes::FileType *t : {FileTypes::BildJpeg(), FileTypes::BildP(),
