@@ -2716,4 +2716,121 @@ PostgreSQL-Server</translation>
         <translation>Beim Herunterladen ist der Fehler ^1 aufgetreten.</translation>
     </message>
 </context>
+<context>
+    <name>FunktionBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Insert Function</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Funktion einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Change Function</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Funktion ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Function:</source>
+        <comment>ResFunktionDP</comment>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Number:</source>
+        <comment>ResNummerDP</comment>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Value:</source>
+        <comment>ResWertDP</comment>
+        <translation>Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>ZugBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/ZugBearbeiten.cpp"/>
+        <source>Insert Train</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Zug einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/ZugBearbeiten.cpp"/>
+        <source>Change Train</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Zug ändern</translation>
+    </message>
+</context>
+<context>
+    <name>LebenBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Life Cycle</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Lebenslauf</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Change Life Cycle</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Lebenslauf ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>From:</source>
+        <comment>ResVonDP</comment>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Till:</source>
+        <comment>ResBisDP</comment>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Usage:</source>
+        <comment>ResEinsatzDP</comment>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Changes:</source>
+        <comment>ResUmbautenDP</comment>
+        <translation>Umbauten:</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionenListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionenListe.cpp"/>
+        <source>Models with digital functions</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Modelle mit Digitalfunktionen</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionenListe.cpp"/>
+        <source>Class	Number	Maker	Item Number	Text</source>
+        <comment>ResHauptListe</comment>
+        <translation>Baureihe	Betriebsnummer	Hersteller	Artikelnummer	Text</translation>
+    </message>
+</context>
+<context>
+    <name>ModellUnterEditor</name>
+    <message>
+        <location filename="../src/gui/subrecords/ModellUnterEditor.cpp"/>
+        <source>The model of this entry no longer exists: it was deleted, perhaps by another user. The entry was not saved.</source>
+        <comment>ResModellGeloescht</comment>
+        <translation>Das Modell dieses Eintrags gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/ModellUnterEditor.cpp"/>
+        <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResEintragGeloescht</comment>
+        <translation>Diesen Eintrag gibt es nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
 </TS>
