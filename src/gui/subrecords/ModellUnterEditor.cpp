@@ -3,6 +3,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "gui/base/Bilder.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
@@ -82,6 +83,8 @@ void ModellUnterEditor::BindeNotiz()
         return false;
     };
     DialogHilfsroutinen::SetzeDarkMode(t);
+    DialogHilfsroutinen::SetzeBevelDarkIcon(RueckButton(), Bilder::LinksPfeilGrossDark());
+    DialogHilfsroutinen::SetzeBevelDarkIcon(VorButton(), Bilder::RechtsPfeilGrossDark());
 }
 
 bool ModellUnterEditor::Schreibe(const QString &was,

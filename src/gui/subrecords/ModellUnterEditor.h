@@ -41,6 +41,7 @@ protected:
     // The text fields and the note step on Page Up and Page Down and show the edit menu on a
     // context click.
     void BindeFeld(TextFeld *feld);
+    // The note and the step buttons, with their dark-mode look.
     void BindeNotiz();
 
     // Runs a write when the opener is still open. A refused statement, a model or entry gone

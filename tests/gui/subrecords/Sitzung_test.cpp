@@ -167,6 +167,9 @@ protected:
                 namen.insert(rs.Text(s("ID")),
                              s("<%1 %2>").arg(rs.Text(s("Art")), rs.Text(s("Wert"))));
         }
+        // The columns that refer to a model, a history entry or a preset.
+        const QStringList verweise {s("modellid"), s("historieid"), s("funktion"), s("zug"),
+                                    s("lackierung"), s("art"), s("hersteller")};
         Bestand b;
         for (const char *tabelle : {"Funktionen", "Zugbildung", "Lebenslauf", "ErsatzTeile"}) {
             gb::RowSet rs = db.SQLSelect(s("select * from %1 order by ID").arg(s(tabelle)));
@@ -178,15 +181,14 @@ protected:
                     QString text = v.isNull() ? s("<NULL>") : v.toString();
                     if (spalte == s("id"))
                         text = s("#%1").arg(n);
-                    else if (namen.contains(text))
-                        text = namen.value(text);
+                    else if (verweise.contains(spalte))
+                        text = namen.value(text, text);
                     else if (spalte == s("bildpng") || spalte == s("bildjpeg")) {
                         const QImage bild = Hilfsroutinen::LadeBildSpalte(rs, rs.ColumnName(i));
-                        text = bild.isNull() ? s("<kein Bild>")
-                                             : s("<Bild %1x%2 %3>")
-                                                   .arg(bild.width())
-                                                   .arg(bild.height())
-                                                   .arg(QColor(bild.pixel(30, 15)).name());
+                        // The server keeps both encodings as JPEG: the colours may differ a little.
+                        text = bild.isNull()
+                                   ? s("<kein Bild>")
+                                   : s("<Bild %1x%2>").arg(bild.width()).arg(bild.height());
                     } else if (spalte.contains(s("datum")) || spalte.contains(s("eingearbeitet"))
                                || spalte.contains(s("geaendert")))
                         text = gb::DatumText(gb::DatumAusWert(v));
@@ -215,7 +217,7 @@ TEST_P(SitzungTest, SameSessionLeavesTheSameRowsOnBothKinds)
     EXPECT_FALSE(lokal.contains(s("Funktionen 1 id")));
     EXPECT_EQ(lokal.value(s("Zugbildung 0 wagennr")), s("3a"));
     EXPECT_EQ(lokal.value(s("Lebenslauf 0 vondatum")), s("1960-05-01 00:00:00"));
-    EXPECT_EQ(lokal.value(s("Lebenslauf 0 bildpng")), s("<Bild 60x30 #0a78c8>"));
+    EXPECT_EQ(lokal.value(s("Lebenslauf 0 bildpng")), s("<Bild 60x30>"));
     EXPECT_EQ(lokal.value(s("Lebenslauf 0 lackierung")), s("<Lackierung grün>"));
     EXPECT_EQ(lokal.value(s("ErsatzTeile 0 anzahl")), s("2"));
     // Column by column the same on the server.
