@@ -1,6 +1,5 @@
 #include "gui/subrecords/FunktionBearbeiten.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/subrecords/UnterEditorTabellen.h"
@@ -71,27 +70,13 @@ FunktionBearbeiten *FunktionBearbeiten::Offen()
 
 void FunktionBearbeiten::SetzeEinfuegen(const QString &modellID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
-    // Made now, as for every new sub-record, not when the row is saved.
-    FunktionID = Hilfsroutinen::GetUniqueID();
-    ModellID = modellID;
-    SetzeNotiz(QString(), QString());
+    EinfuegenVorbereiten(modellID);
     EingabeTesten = true;
 }
 
 void FunktionBearbeiten::SetzeAendern(const QString &id, int zeile)
 {
-    setWindowTitle(ResAendernTitel());
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    WerteEintragen(id);
+    AendernVorbereiten(ResAendernTitel(), id, zeile);
 }
 
 bool FunktionBearbeiten::WerteEintragen(const QString &id)
@@ -135,11 +120,6 @@ bool FunktionBearbeiten::DBAenderung()
     });
 }
 
-void FunktionBearbeiten::OK_Action()
-{
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
-}
 
 // ---- Texts -----------------------------------------------------------------------------------
 

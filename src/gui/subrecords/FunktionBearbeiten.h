@@ -37,11 +37,12 @@ public:
 
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
-    bool DBEinfuegen();
+    bool DBEinfuegen() override;
     bool DBAenderung() override;
     FunktionSatz::Werte LeseWerte() const;
 
-    QString FunktionID;
+    // The edited record's ID (SatzID).
+    QString &FunktionID = SatzID;
 
     static QString ResFensterTitel();
     static QString ResAendernTitel();
@@ -49,8 +50,6 @@ public:
     static QString ResNummerDP();
     static QString ResWertDP();
 
-protected:
-    void OK_Action() override;
 };
 
 namespace Fenster {

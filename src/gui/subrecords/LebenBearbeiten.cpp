@@ -1,6 +1,5 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/Resourcen.h"
@@ -174,29 +173,15 @@ void LebenBearbeiten::BindeDatum(TextFeld *feld, BevelButton *kalender, bool &ok
 
 void LebenBearbeiten::SetzeEinfuegen(const QString &modellID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
-    LebenID = Hilfsroutinen::GetUniqueID();
-    ModellID = modellID;
-    SetzeNotiz(QString(), QString());
+    EinfuegenVorbereiten(modellID);
     Von()->setText(LebenSatz::LetztDatum(modellID));
     EingabeTesten = true;
 }
 
 void LebenBearbeiten::SetzeAendern(const QString &id, int zeile)
 {
-    setWindowTitle(ResAendernTitel());
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
     VonOK = BisOK = true;
-    Aendern = true;
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    WerteEintragen(id);
+    AendernVorbereiten(ResAendernTitel(), id, zeile);
 }
 
 bool LebenBearbeiten::WerteEintragen(const QString &id)
@@ -283,13 +268,6 @@ bool LebenBearbeiten::DBAenderung()
     return ok;
 }
 
-void LebenBearbeiten::OK_Action()
-{
-    if (!OK()->isEnabled() || !Gueltig())
-        return;
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
-}
 
 // ---- The picture -----------------------------------------------------------------------------
 

@@ -50,7 +50,7 @@ public:
 
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
-    bool DBEinfuegen();
+    bool DBEinfuegen() override;
     bool DBAenderung() override;
     void DimOK() override;
     bool Gueltig() const override;
@@ -69,7 +69,8 @@ public:
     // The picture's context menu: the code of the chosen entry is carried out.
     void BildKontext(qint64 code);
 
-    QString LebenID;
+    // The edited record's ID (SatzID).
+    QString &LebenID = SatzID;
     bool VonOK = true;
     bool BisOK = true;
     QImage LebenBild;
@@ -84,7 +85,6 @@ public:
     static QString ResUmbautenDP();
 
 protected:
-    void OK_Action() override;
     bool Menue_Action(const QString &name) override;
     void EnableMenuItems() override;
 

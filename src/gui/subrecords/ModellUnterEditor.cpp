@@ -1,5 +1,7 @@
 #include "gui/subrecords/ModellUnterEditor.h"
 
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -9,6 +11,40 @@
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
+
+void ModellUnterEditor::EinfuegenVorbereiten(const QString &modellID)
+{
+    RueckButton()->hide();
+    VorButton()->hide();
+    Registriere(false);
+    SatzID = Hilfsroutinen::GetUniqueID();
+    ModellID = modellID;
+    SetzeNotiz(QString(), QString());
+}
+
+void ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &id, int zeile)
+{
+    // The title first: the Window menu lists the window under it.
+    setWindowTitle(titel);
+    Registriere(true);
+    ListIndex = zeile;
+    RueckButton()->show();
+    VorButton()->show();
+    DimVorZurueck();
+    OK()->setText(Resourcen::ResAendern());
+    OK()->setEnabled(true);
+    WerteEintragen(id);
+}
+
+void ModellUnterEditor::OK_Action()
+{
+    if (!Gueltig()) {
+        DimOK();
+        return;
+    }
+    if (Aendern ? DBAenderung() : DBEinfuegen())
+        close();
+}
 
 void ModellUnterEditor::FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer)
 {

@@ -19,6 +19,8 @@ public:
     using UnterEditor::UnterEditor;
 
     QString ModellID;
+    // The edited record's ID; in insert mode the one drawn for the new record.
+    QString SatzID;
     // The popup's selection when the mouse went down on it.
     qint64 TempPopIndex = 0;
 
@@ -26,6 +28,18 @@ public:
     static QString ResEintragGeloescht();
 
 protected:
+    // What SetzeEinfuegen shares: the step buttons hidden, the window registered under the
+    // insert key, a new ID drawn (now, so that nothing refers to a record without one), the
+    // model kept. EingabeTesten is the caller's to set once its fields are filled.
+    void EinfuegenVorbereiten(const QString &modellID);
+    // What SetzeAendern shares: the change title, the change key, the row in the opener's list,
+    // the step buttons, OK as "Change", then the record loaded.
+    void AendernVorbereiten(const QString &titel, const QString &id, int zeile);
+    // OK: writes the record, new or changed, while the fields are valid, and closes the window
+    // when that worked.
+    void OK_Action() override;
+    virtual bool DBEinfuegen() = 0;
+
     // Fills a preset popup of that kind (with an empty first row when leer is set, the editor
     // entry last) and binds it: choosing the editor entry while EingabeTesten is set opens the
     // preset editor, then the popup is filled again and shows the value handed back, else the

@@ -1,6 +1,5 @@
 #include "gui/subrecords/ZugBearbeiten.h"
 
-#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/subrecords/UnterEditorTabellen.h"
@@ -72,27 +71,13 @@ ZugBearbeiten *ZugBearbeiten::Offen()
 
 void ZugBearbeiten::SetzeEinfuegen(const QString &modellID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
-    ZugID = Hilfsroutinen::GetUniqueID();
-    ModellID = modellID;
-    SetzeNotiz(QString(), QString());
+    EinfuegenVorbereiten(modellID);
     EingabeTesten = true;
 }
 
 void ZugBearbeiten::SetzeAendern(const QString &id, int zeile)
 {
-    // The title first: the Window menu lists the window under it.
-    setWindowTitle(ResAendernTitel());
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    WerteEintragen(id);
+    AendernVorbereiten(ResAendernTitel(), id, zeile);
 }
 
 bool ZugBearbeiten::WerteEintragen(const QString &id)
@@ -134,11 +119,6 @@ bool ZugBearbeiten::DBAenderung()
                     [this] { return ZugSatz::Aendern(ZugID, ModellID, LeseWerte()); });
 }
 
-void ZugBearbeiten::OK_Action()
-{
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
-}
 
 QString ZugBearbeiten::ResFensterTitel()
 {

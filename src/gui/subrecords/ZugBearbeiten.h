@@ -37,17 +37,16 @@ public:
 
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
-    bool DBEinfuegen();
+    bool DBEinfuegen() override;
     bool DBAenderung() override;
     ZugSatz::Werte LeseWerte() const;
 
-    QString ZugID;
+    // The edited record's ID (SatzID).
+    QString &ZugID = SatzID;
 
     static QString ResFensterTitel();
     static QString ResAendernTitel();
 
-protected:
-    void OK_Action() override;
 };
 
 namespace Fenster {
