@@ -1956,9 +1956,9 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
     </message>
     <message>
         <location line="+6"/>
-        <source>Item	Maker Item Number	Number	Total price	Text</source>
+        <source>Item	Maker	Item Number	Number	Total price	Text</source>
         <comment>ResErsatzteileListe</comment>
-        <translation>Art	Hersteller Artikelnummer	Anzahl	Gesamtpreis	Text</translation>
+        <translation>Art	Hersteller	Artikelnummer	Anzahl	Gesamtpreis	Text</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2831,6 +2831,136 @@ PostgreSQL-Server</translation>
         <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
         <comment>ResEintragGeloescht</comment>
         <translation>Diesen Eintrag gibt es nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>UnterEditor</name>
+    <message>
+        <location filename="../src/gui/subrecords/UnterEditor.cpp" line="+1"/>
+        <source>The window this entry was opened from has been closed. The entry was not saved.</source>
+        <comment>ResOeffnerGeschlossen</comment>
+        <translation>Das Fenster, aus dem dieser Eintrag geöffnet wurde, ist geschlossen. Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The next entry no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResEintragFehlt</comment>
+        <translation>Der nächste Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
+        <comment>ResUngueltigesFeld</comment>
+        <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte zuerst korrigieren.</translation>
+    </message>
+    <message>
+        <source>The entry could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResSpeichernFehler</comment>
+        <translation>Der Eintrag konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
+    <name>HistorieBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/HistorieBearbeiten.cpp" line="+1"/>
+        <source>History</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Change History</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Historie ändern</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <comment>ResDatumDP</comment>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>This list shows all spare parts</source>
+        <comment>HlpHauptListe</comment>
+        <translation>Diese Liste zeigt alle Ersatzteile</translation>
+    </message>
+    <message>
+        <source>Diese Liste zeigt alle bisher erfassten Historieneinträge.</source>
+        <comment>HlpErsatzteilListe</comment>
+        <translation>Diese Liste zeigt alle bisher erfassten Historieneinträge.</translation>
+    </message>
+    <message>
+        <source>The model of this entry no longer exists: it was deleted, perhaps by another user. The entry was not saved.</source>
+        <comment>ResModellGeloescht</comment>
+        <translation>Das Modell dieses Eintrags existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Der Eintrag wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResEintragGeloescht</comment>
+        <translation>Dieser Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The spare parts of the unsaved entry were kept: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResAufraeumenFehler</comment>
+        <translation>Die Ersatzteile des nicht gespeicherten Eintrags wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
+    <name>HistorieListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/HistorieListe.cpp" line="+1"/>
+        <source>Used history entries</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Benutzte Historieneinträge</translation>
+    </message>
+    <message>
+        <source>Action	Title	Text</source>
+        <comment>ResHauptListe</comment>
+        <translation>Aktion	Titel	Text</translation>
+    </message>
+    <message>
+        <source>Copy spare parts</source>
+        <comment>ResErsatzteileKopieren</comment>
+        <translation>Ersatzteile kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ErsatzteilBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/ErsatzteilBearbeiten.cpp" line="+1"/>
+        <source>Insert Spare Part</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Ersatzteil einfügen</translation>
+    </message>
+    <message>
+        <source>Change Spare Part</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Ersatzteil ändern</translation>
+    </message>
+    <message>
+        <source>Diese Liste zeigt alle bisher erfassten Ersatzteile.</source>
+        <comment>HlpErsatzteilListe</comment>
+        <translation>Diese Liste zeigt alle bisher erfassten Ersatzteile.</translation>
+    </message>
+    <message>
+        <source>This spare part no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResTeilGeloescht</comment>
+        <translation>Dieses Ersatzteil existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The history entry of this spare part no longer exists: it was deleted, perhaps by another user. The spare part was not saved.</source>
+        <comment>ResHistorieGeloescht</comment>
+        <translation>Der Historieneintrag dieses Ersatzteils existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Das Ersatzteil wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The number or a price is too large or not a number. Correct it first.</source>
+        <comment>ResWertUngueltig</comment>
+        <translation>Die Anzahl oder ein Preis ist zu groß oder keine Zahl. Bitte zuerst korrigieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ErsatzteilListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/ErsatzteilListe.cpp" line="+1"/>
+        <source>Used spare parts</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Benutzte Ersatzteile</translation>
     </message>
 </context>
 </TS>

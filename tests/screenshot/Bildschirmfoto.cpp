@@ -12,8 +12,12 @@
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
 #include "gui/subrecords/FunktionenListe.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/HistorieListe.h"
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
@@ -143,6 +147,63 @@ QWidget *zeigeFunktionenListe(const QString &)
     return zeige(l);
 }
 
+// A history entry of a model with three spare parts; the entry's ID, the parts' IDs after it.
+QStringList historieMitTeilen()
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    ModellFabrik f(GlobaleDaten::DB());
+    const auto t = [](const char *text) { return QString::fromUtf8(text); };
+    const QString werk = f.Vorgabe(t("Hersteller"), t("Märklin"));
+    const QString rad = f.Vorgabe(t("Ersatzteil"), t("Wheel set"));
+    const QString aktion = f.Vorgabe(t("Aktion"), t("Repair"));
+    const QString h = f.Historie(f.Modell(), {{t("Aktion"), aktion},
+                                              {t("Titel"), t("Wheel sets replaced")},
+                                              {t("Textfeld"), t("Both bogies, new traction tyres")}});
+    QStringList ids {h};
+    const struct
+    {
+        const char *nummer;
+        int anzahl;
+        int preis;
+        const char *text;
+    } teile[] = {{"7153", 2, 1250, "front bogie"},
+                 {"7154", 2, 1250, "rear bogie"},
+                 {"7152", 10, 399, "traction tyres"}};
+    for (const auto &teil : teile)
+        ids << f.Ersatzteil(h, {{t("Art"), rad},
+                                {t("Hersteller"), werk},
+                                {t("ArtikelNummer"), t(teil.nummer)},
+                                {t("Anzahl"), teil.anzahl},
+                                {t("Preis"), teil.preis},
+                                {t("Textfeld"), t(teil.text)}});
+    return ids;
+}
+
+QWidget *zeigeHistorie(const QString &)
+{
+    const QStringList ids = historieMitTeilen();
+    HistorieBearbeiten &e = Fenster::HistorieBearbeiten();
+    UnterEditorOeffner o;
+    o.anzahl = [] { return 2; };
+    o.id = [ids](int) { return ids.first(); };
+    e.SetzeOeffner(o);
+    e.SetzeAendern(ids.first(), 0);
+    return zeige(&e);
+}
+
+QWidget *zeigeErsatzteil(const QString &)
+{
+    const QStringList ids = historieMitTeilen();
+    ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
+    UnterEditorOeffner o;
+    o.anzahl = [] { return 3; };
+    o.id = [ids](int z) { return ids.value(z + 1); };
+    e.SetzeOeffner(o);
+    e.SetzeAendern(ids.at(1), 1);
+    return zeige(&e);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -192,6 +253,32 @@ const QList<Ansicht> &alleFenster()
          "the pick list of models with decoder functions",
          {},
          zeigeFunktionenListe,
+         loesche},
+        {"history",
+         "the history entry editor on an entry with three spare parts",
+         {},
+         zeigeHistorie,
+         schliesseFenster},
+        {"sparepart",
+         "the spare part editor on a stored part",
+         {},
+         zeigeErsatzteil,
+         schliesseFenster},
+        {"historypick",
+         "the pick list of used history entries",
+         {},
+         [](const QString &) {
+             historieMitTeilen();
+             return zeige(new HistorieListe);
+         },
+         loesche},
+        {"sparepick",
+         "the pick list of used spare parts",
+         {},
+         [](const QString &) {
+             historieMitTeilen();
+             return zeige(new ErsatzteilListe);
+         },
          loesche},
     };
     return tabelle;

@@ -744,7 +744,7 @@ QString ResHistorieListe()
 QString ResErsatzteileListe()
 {
     return QCoreApplication::translate(
-        "Resourcen", "Item\tMaker Item Number\tNumber\tTotal price\tText", "ResErsatzteileListe");
+        "Resourcen", "Item\tMaker\tItem Number\tNumber\tTotal price\tText", "ResErsatzteileListe");
 }
 
 QString ResImportLebenliste()

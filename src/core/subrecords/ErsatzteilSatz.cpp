@@ -108,7 +108,7 @@ QString GesamtText(const Geladen &g)
     return StringUtils::Betrag2Text(g.preis, false, false);
 }
 
-bool IstGeaendert(const QString &id, const Werte &w)
+bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
 {
     const std::optional<Geladen> g = Lade(id);
     if (!g)
@@ -117,7 +117,8 @@ bool IstGeaendert(const QString &id, const Werte &w)
            || g->artikelNummer != w.artikelNummer
            || StringUtils::Double2Text(double(g->anzahl), false) != w.anzahl
            || StringUtils::Betrag2Text(g->preis, false, false) != w.gesamt
-           || g->textfeld != w.textfeld || g->textStyled != w.textStyled;
+           || g->textfeld != w.textfeld
+           || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
 }
 
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,

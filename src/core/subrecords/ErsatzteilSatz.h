@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/subrecords/UnterSatz.h"
+
 #include <QString>
 
 #include <optional>
@@ -60,7 +62,7 @@ QString EinzelText(const Geladen &g);
 QString GesamtText(const Geladen &g);
 
 // Whether the shown values differ from the stored row; false when there is no row.
-bool IstGeaendert(const QString &id, const Werte &w);
+bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
     Geschrieben,

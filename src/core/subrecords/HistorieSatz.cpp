@@ -41,13 +41,14 @@ std::optional<Geladen> Lade(const QString &id)
     return g;
 }
 
-bool IstGeaendert(const QString &id, const Werte &w)
+bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
 {
     const std::optional<Geladen> g = Lade(id);
     if (!g)
         return false;
     return g->aktion != w.aktion || UnterSatz::DatumText(g->datum) != w.datum
-           || g->titel != w.titel || g->textfeld != w.textfeld || g->textStyled != w.textStyled;
+           || g->titel != w.titel || g->textfeld != w.textfeld
+           || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
 }
 
 Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,

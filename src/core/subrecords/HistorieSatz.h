@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include "core/subrecords/UnterSatz.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,7 @@ std::optional<Geladen> Lade(const QString &id);
 
 // Whether the shown values differ from the stored row: action, date (as text in the date
 // format), title, plain and styled text. False when there is no row.
-bool IstGeaendert(const QString &id, const Werte &w);
+bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
     Geschrieben,

@@ -37,6 +37,12 @@ QString DatumText(const QDateTime &d)
     return StringUtils::Date2Text(d);
 }
 
+bool StyledGeaendert(const QString &plain, const QString &styled, const QString &gezeigt,
+                     const StyledNorm &norm)
+{
+    return (norm ? norm(plain, styled) : styled) != gezeigt;
+}
+
 QString VorgabeTexte::Text(const QString &id)
 {
     if (id.isEmpty())

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace gb {
 class Datenbank;
 class Transaktion;
@@ -25,6 +27,13 @@ QString Jetzt();
 void Commit(gb::Transaktion &t, gb::Datenbank &db);
 // A stored date as the date field shows it: empty for no date and years before 1716.
 QString DatumText(const QDateTime &d);
+
+// The RTF a text area gives for a stored note (plain text, stored RTF), so that a stored note
+// compares equal to the same note shown; without one the stored RTF is compared as it is.
+using StyledNorm = std::function<QString(const QString &plain, const QString &styled)>;
+// Whether the shown RTF differs from the stored note.
+bool StyledGeaendert(const QString &plain, const QString &styled, const QString &gezeigt,
+                     const StyledNorm &norm);
 
 // Preset texts by ID, each read once per object.
 class VorgabeTexte

@@ -15,6 +15,7 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/FortschrittFenster.h"
 
@@ -111,6 +112,8 @@ int Starte(int argc, char **argv)
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
     FortschrittFenster::Installiere();
+    HistorieBearbeiten::Installiere();
+    Untereditoren::Installiere();
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

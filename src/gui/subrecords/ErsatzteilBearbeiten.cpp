@@ -252,8 +252,8 @@ bool ErsatzteilBearbeiten::WerteEintragen(const QString &id)
     if (!g)
         return false;
     EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Art(), g->art);
-    PopMenues::SetzeVorgabe(Hersteller(), g->hersteller);
+    SetzeVorgabe(Art(), g->art);
+    SetzeVorgabe(Hersteller(), g->hersteller);
     ArtikelNr()->setText(g->artikelNummer);
     Einzel()->setText(ErsatzteilSatz::EinzelText(*g));
     Anzahl()->setText(ErsatzteilSatz::AnzahlText(*g));
@@ -284,7 +284,10 @@ ErsatzteilSatz::Werte ErsatzteilBearbeiten::LeseWerte() const
 
 bool ErsatzteilBearbeiten::IsGeaendert() const
 {
-    return ErsatzteilSatz::IstGeaendert(ErsatzteilID, LeseWerte());
+    return ErsatzteilSatz::IstGeaendert(ErsatzteilID, LeseWerte(),
+                                [this](const QString &plain, const QString &styled) {
+                                    return StyledNorm(plain, styled);
+                                });
 }
 
 void ErsatzteilBearbeiten::DimOK()

@@ -19,6 +19,7 @@
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
@@ -29,12 +30,6 @@ namespace {
 using namespace UnterEditorTabellen;
 
 QPointer<HistorieBearbeiten> instanz;
-
-HistorieBearbeiten::KalenderFn &kalender()
-{
-    static HistorieBearbeiten::KalenderFn fn;
-    return fn;
-}
 
 const QString KeyEinfuegen = QStringLiteral("HistorieEinfuegen");
 const QString KeyAendern = QStringLiteral("HistorieAendern");
@@ -60,6 +55,7 @@ const Formular::Element form[] = {
     Z("Text", Art::TextArea, 58, 110, 513, 110, 10).Kanten(LRT)
         .Ev("MouseDown KeyDown SelChange Open"),
     Z("Hauptliste", Art::CopyListe, 20, 240, 551, 85, 11).Kanten(LTRB).Liste(6)
+        .Breiten("85,85,105,65,90,*")
         .Text(Resourcen::ResErsatzteileListe).Hilfe(HistorieBearbeiten::HlpHauptListe)
         .Ev("DoubleClick Change CompareRows KeyDown MouseDown CellBackgroundPaint"),
     Z("ErsatzEinfuegen", Art::PushButton, 20, 345, 80, 20, 12).Kanten(LB)
@@ -119,9 +115,34 @@ HistorieBearbeiten *HistorieBearbeiten::Offen()
     return instanz.data();
 }
 
-void HistorieBearbeiten::SetzeKalender(KalenderFn fn)
+namespace {
+
+template<class E> UnterFenster::Editor editor(E &(*instanz)())
 {
-    kalender() = std::move(fn);
+    UnterFenster::Editor e;
+    e.einfuegen = [instanz](const UnterFenster::Oeffner &o) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        f.SetzeEinfuegen(o.elternID);
+        f.show();
+    };
+    e.aendern = [instanz](const UnterFenster::Oeffner &o, const QString &id, int zeile) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        f.SetzeAendern(id, zeile);
+        f.show();
+    };
+    return e;
+}
+
+} // namespace
+
+void HistorieBearbeiten::Installiere()
+{
+    UnterFenster::Setze(UnterFenster::Art::Historie, editor(&Fenster::HistorieBearbeiten));
+    UnterFenster::Setze(UnterFenster::Art::Ersatzteil, editor(&Fenster::ErsatzteilBearbeiten));
 }
 
 // ---- Binding -----------------------------------------------------------------------------------
@@ -288,7 +309,7 @@ bool HistorieBearbeiten::WerteEintragen(const QString &id)
     if (!g)
         return false;
     EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Aktion(), g->aktion);
+    SetzeVorgabe(Aktion(), g->aktion);
     Datum()->setText(UnterSatz::DatumText(g->datum));
     Titel()->setText(g->titel);
     SetzeStyledText(g->textfeld, g->textStyled);
@@ -314,7 +335,10 @@ HistorieSatz::Werte HistorieBearbeiten::LeseWerte() const
 
 bool HistorieBearbeiten::IsGeaendert() const
 {
-    return HistorieSatz::IstGeaendert(HistorieID, LeseWerte());
+    return HistorieSatz::IstGeaendert(HistorieID, LeseWerte(),
+                                [this](const QString &plain, const QString &styled) {
+                                    return StyledNorm(plain, styled);
+                                });
 }
 
 void HistorieBearbeiten::DatumPruefen()
@@ -395,10 +419,11 @@ bool HistorieBearbeiten::Datum_KeyDown(const QString &taste)
 
 void HistorieBearbeiten::DatumKalender_Action()
 {
-    if (kalender()) {
-        const QPoint ort = DatumKalender()->mapToGlobal(QPoint(0, 0));
-        kalender()(Datum(), ort);
-    }
+    KalenderPopUp kalender(this);
+    const QPoint ort = DatumKalender()->mapToGlobal(QPoint(0, 0));
+    kalender.SetzeDatum(Datum(), ort.x(), ort.y());
+    kalender.exec();
+    kalender.LeseDatum(Datum());
     DatumPruefen();
 }
 

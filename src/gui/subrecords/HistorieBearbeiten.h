@@ -89,10 +89,8 @@ public:
     QString HistorieID;
     qint64 TempPopIndex = 0;
 
-    // The calendar popup for a date field, placed at a point of the screen; the pickers'
-    // module installs it.
-    using KalenderFn = std::function<void(QLineEdit *feld, const QPoint &ort)>;
-    static void SetzeKalender(KalenderFn fn);
+    // Makes this editor and the spare part editor the ones their openers open (UnterFenster).
+    static void Installiere();
 
     // Texts
     static QString ResFensterTitel();

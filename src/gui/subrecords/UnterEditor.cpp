@@ -11,11 +11,14 @@
 #include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/PopMenues.h"
+#include "gui/ui/StyleContainer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -88,6 +91,16 @@ MenuItem *UnterEditor::Menue(const char *name, int index) const
     return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
 }
 
+void UnterEditor::SetzeOeffner(const UnterFenster::Oeffner &oeffner)
+{
+    UnterEditorOeffner o;
+    o.aktualisiere = [oeffner] { oeffner.Aktualisiere(); };
+    o.anzahl = [oeffner] { return oeffner.ListAnzahl(); };
+    o.id = [oeffner](int zeile) { return oeffner.ListID(zeile); };
+    o.offen = [oeffner] { return oeffner.IstOffen(); };
+    m_oeffner = std::move(o);
+}
+
 // ---- Opener ------------------------------------------------------------------------------------
 
 int UnterEditor::OeffnerAnzahl() const
@@ -148,8 +161,25 @@ void UnterEditor::RahmenOeffnen()
     knopf(Abbrechen(), [](UnterEditor *e) { e->Abbrechen_Action(); });
     knopf(RueckButton(), [](UnterEditor *e) { e->WechselZurueck(); });
     knopf(VorButton(), [](UnterEditor *e) { e->WechselVor(); });
-    if (Stile() && Text() && stileBinder())
-        stileBinder()(Stile(), Text());
+    if (Stile() && Text()) {
+        if (stileBinder()) {
+            stileBinder()(Stile(), Text());
+        } else {
+            StyleContainer *leiste = StyleContainer::Einsetzen(Stile());
+            leiste->SetzeText(Text());
+            connect(Text(), &QTextEdit::cursorPositionChanged, leiste,
+                    &StyleContainer::SetStyleInfo);
+        }
+    }
+}
+
+void UnterEditor::SetzeVorgabe(PopupMenu *popup, const QString &id)
+{
+    PopMenues::SetzeVorgabe(popup, id);
+    const int letzte = popup->ZeilenAnzahl() - 1;
+    if (popup->Index() == letzte && letzte >= 0
+        && popup->AnzeigeText(letzte) == PopupMenu::Anzeige(PopMenues::ResVorgabeAendern()))
+        popup->SetzeIndex(-1);
 }
 
 void UnterEditor::SetzePopWert(PopupMenu *popup, const QString &text)
@@ -167,21 +197,37 @@ QString UnterEditor::StyledText() const
     return Text() ? Rtf::Schreibe(*Text()->document()) : QString();
 }
 
-void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
+namespace {
+
+void ladeNotiz(QTextDocument &dok, const QString &plain, const QString &styled)
 {
-    TextArea *t = Text();
-    if (!t)
-        return;
     bool gelesen = false;
     if (!styled.isEmpty()) {
         QString fehler;
-        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), *t->document(), &fehler);
+        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), dok, &fehler);
         if (!gelesen)
             Debug::SchreibeDebug(
                 QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
     }
     if (!gelesen)
-        t->setPlainText(plain);
+        dok.setPlainText(plain);
+}
+
+} // namespace
+
+void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
+{
+    if (TextArea *t = Text())
+        ladeNotiz(*t->document(), plain, styled);
+}
+
+QString UnterEditor::StyledNorm(const QString &plain, const QString &styled) const
+{
+    QTextDocument dok;
+    if (const TextArea *t = Text())
+        dok.setDefaultFont(t->document()->defaultFont());
+    ladeNotiz(dok, plain, styled);
+    return Rtf::Schreibe(dok);
 }
 
 bool UnterEditor::Gueltig() const

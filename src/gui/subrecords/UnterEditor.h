@@ -2,6 +2,7 @@
 
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/subrecords/UnterFenster.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
@@ -82,6 +83,8 @@ public:
 
     // ---- Opener ----------------------------------------------------------------------------
     void SetzeOeffner(UnterEditorOeffner oeffner) { m_oeffner = std::move(oeffner); }
+    // The same from the openers' side (UnterFenster): an opener that is gone answers as closed.
+    void SetzeOeffner(const UnterFenster::Oeffner &oeffner);
     const UnterEditorOeffner &Oeffner() const { return m_oeffner; }
     int OeffnerAnzahl() const;
     QString OeffnerID(int zeile) const;
@@ -124,12 +127,17 @@ public:
     // the plain text when there is none or it does not read.
     QString StyledText() const;
     void SetzeStyledText(const QString &plain, const QString &styled);
+    // The RTF the text area gives for a stored note: what a loaded note compares with.
+    QString StyledNorm(const QString &plain, const QString &styled) const;
 
+    // Selects the preset row of a stored ID, the first row when none has it; never the last
+    // row that opens the preset editor: with no preset row nothing is selected.
+    static void SetzeVorgabe(PopupMenu *popup, const QString &id);
     // Selects the first row whose shown text is the text; the selection stays when none is.
     static void SetzePopWert(PopupMenu *popup, const QString &text);
 
-    // Binds a styled-text tool bar (the container Stile) to its text area; the tool bar's
-    // module installs it. Without one the container stays empty.
+    // Binds the styled-text tool bar in the container Stile to its text area. Without one
+    // installed the frame puts the program's tool bar there, following the area's selection.
     using StileBinder = std::function<void(QWidget *stile, QTextEdit *text)>;
     static void SetzeStileBinder(StileBinder fn);
 

@@ -59,6 +59,10 @@ struct Z : Formular::Element
     {
         return mit([n](Z &z) { z.spalten = n; });
     }
+    constexpr Z Breiten(const char *b) const
+    {
+        return mit([b](Z &z) { z.breiten = b; });
+    }
     constexpr Z KeinStopp() const
     {
         return mit([](Z &z) { z.tabStopp = false; });

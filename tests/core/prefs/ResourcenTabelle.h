@@ -159,7 +159,7 @@ inline const ResourcenText resourcenTexte[] = {
     {"ResDokumente", &Resourcen::ResDokumente, "Documents"},
     {"ResHistorieListe", &Resourcen::ResHistorieListe, "Action\tDate\tTitle\tText"},
     {"ResErsatzteileListe", &Resourcen::ResErsatzteileListe,
-     "Item\tMaker Item Number\tNumber\tTotal price\tText"},
+     "Item\tMaker\tItem Number\tNumber\tTotal price\tText"},
     {"ResImportLebenliste", &Resourcen::ResImportLebenliste,
      "Home\tFrom\tTill\tPainting\tPicture\tUsage\tModifications\tText"},
     {"ResDokuListe", &Resourcen::ResDokuListe, "Type\tTitle\tText"},
