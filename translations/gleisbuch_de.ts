@@ -2963,4 +2963,35 @@ PostgreSQL-Server</translation>
         <translation>Benutzte Ersatzteile</translation>
     </message>
 </context>
+<context>
+    <name>WebFetchKonfigurieren</name>
+    <message>
+        <source>Load Pictures from Web</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Bilder aus dem Web laden</translation>
+    </message>
+    <message>
+        <source>Name ^1:</source>
+        <comment>ResNameText</comment>
+        <translation>Name ^1:</translation>
+    </message>
+    <message>
+        <source>URL ^1:</source>
+        <comment>ResURLText</comment>
+        <translation>URL ^1:</translation>
+    </message>
+</context>
+<context>
+    <name>ModellBearbeiten</name>
+    <message>
+        <source>The picture did not arrive in time; the download was stopped. The picture shown was kept.</source>
+        <comment>ResWebFetchZeit</comment>
+        <translation>Das Bild kam nicht rechtzeitig an; das Herunterladen wurde beendet. Das gezeigte Bild bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The document &quot;^1&quot; is not an ordinary file and is not opened, so that nothing is started by it.</source>
+        <comment>ResNichtOeffenbar</comment>
+        <translation>Das Dokument „^1“ ist keine gewöhnliche Datei und wird nicht geöffnet, damit nichts durch es gestartet wird.</translation>
+    </message>
+</context>
 </TS>

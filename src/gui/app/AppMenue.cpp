@@ -19,6 +19,7 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/ui/BildReduzieren.h"
 
 #include <QApplication>
@@ -300,7 +301,7 @@ bool app::AblageReduzieren_Action()
 
 bool app::WebFetchKonfig_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    WebFetchKonfigurieren::Zeige();
     return false;
 }
 

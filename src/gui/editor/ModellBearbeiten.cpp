@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/modeleditor/BildSlots.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -306,6 +307,10 @@ void ModellBearbeiten::Event_Open()
     FunkListe()->SetzeName(QStringLiteral("FunkListe"));
     LebenListe()->SetzeName(QStringLiteral("LebenListe"));
     ZugListe()->SetzeName(QStringLiteral("ZugListe"));
+    m_anzeige.fill(QImage());
+    VerbindeListen();
+    VerbindeBilder();
+    VerbindeDokumente();
     if (GlobaleDaten::Datenbank)
         FuellePopups();
     DimOK();
@@ -323,6 +328,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     LadeListenWerte(m_key);
     // Sub-records made before the first save refer to this ID.
     ModellID = Hilfsroutinen::GetUniqueID();
+    ErstelleListen();
     const int kategorien[] = {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5};
     for (int n = 1; n <= 5; ++n) {
         const int zeile = kategorien[n - 1] - 1;
@@ -365,12 +371,17 @@ void ModellBearbeiten::Aktualisiere()
 {
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modellbearbeiten"));
     Testen();
+    ErstelleListen();
+    DimButtons();
     DimOK();
     update();
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modellbearbeiten Ende"));
 }
 
-void ModellBearbeiten::Event_Activate() { }
+void ModellBearbeiten::Event_Activate()
+{
+    DimButtons();
+}
 
 QString ModellBearbeiten::Key() const
 {
@@ -423,14 +434,18 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
     if (!g)
         return false;
+    // A picture on its way belongs to the model shown before.
+    WebFetchBeenden();
     EingabeTesten = false;
     SchreibeWerte(g->werte);
     for (size_t n = 0; n < 4; ++n) {
         Bilder[n] = g->bilder[n];
         m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
+        m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bilder[n], Bild()->size());
     }
     Bild()->update();
     ModellID = id;
+    ErstelleListen();
     Testen();
     DimOK();
     LoescheFlags();
@@ -598,11 +613,13 @@ bool ModellBearbeiten::Schritt(int richtung)
 
 void ModellBearbeiten::WechselVor()
 {
+    SchliesseUnterfenster();
     Schritt(1);
 }
 
 void ModellBearbeiten::WechselZurueck()
 {
+    SchliesseUnterfenster();
     Schritt(-1);
 }
 
@@ -611,9 +628,19 @@ bool ModellBearbeiten::DialogBlaettern(const QString &taste)
     if (taste.size() != 1)
         return false;
     switch (taste.at(0).unicode()) {
-    case Eingabe::Rueckschritt:
-        // The sub-record lists' deletes come with their lists.
-        return false;
+    case Eingabe::Rueckschritt: {
+        const int seite = Auswahl()->Wert();
+        using Fn = void (ModellBearbeiten::*)();
+        const std::pair<QPushButton *, Fn> loeschen[] = {
+            {HistLoeschen(), &ModellBearbeiten::LoescheHistorie},
+            {FunkLoeschen(), &ModellBearbeiten::LoescheFunktion},
+            {LebenLoeschen(), &ModellBearbeiten::LoescheLeben},
+            {ZugLoeschen(), &ModellBearbeiten::LoescheZug}};
+        if (seite < 0 || seite > 3 || !loeschen[seite].first->isEnabled())
+            return false;
+        (this->*loeschen[seite].second)();
+        return true;
+    }
     case Eingabe::BildHoch:
         WechselZurueck();
         return true;
@@ -706,6 +733,9 @@ void ModellBearbeiten::Abbrechen_Action()
 
 void ModellBearbeiten::Event_Close()
 {
+    // No sub-record editor may write for a model whose editor is gone.
+    SchliesseUnterfenster();
+    WebFetchBeenden();
     if (!m_key.isEmpty()) {
         const QString key = Key();
         FensterRoutinen::SpeichereFensterInfo(this, key);
@@ -756,7 +786,6 @@ void ModellBearbeiten::keyPressEvent(QKeyEvent *event)
 
 bool ModellBearbeiten::MenuAction(const QString &name, int index)
 {
-    Q_UNUSED(index)
     if (name == QLatin1String("AblageSchliessen")) {
         close();
         return true;
@@ -771,9 +800,34 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
             DialogHilfsroutinen::AllesSelektieren(listen[seite]);
         return true;
     }
-    if (name == QLatin1String("EditLoeschen"))
-        return true; // the lists' deletes come with the lists
+    if (name == QLatin1String("EditLoeschen")) {
+        using Fn = void (ModellBearbeiten::*)();
+        const Fn loeschen[] = {&ModellBearbeiten::LoescheHistorie,
+                               &ModellBearbeiten::LoescheFunktion, &ModellBearbeiten::LoescheLeben,
+                               &ModellBearbeiten::LoescheZug, nullptr, &ModellBearbeiten::LoescheDoku};
+        const int seite = Auswahl()->Wert();
+        if (seite >= 0 && seite < 6 && loeschen[seite])
+            (this->*loeschen[seite])();
+        return true;
+    }
+    if (name == QLatin1String("ImportierenBild")) {
+        BildImportiere();
+        return true;
+    }
+    if (name == QLatin1String("ExportierenBild")) {
+        BildExportiere();
+        return true;
+    }
+    if (name == QLatin1String("BearbeitenVollbild")) {
+        ZeigeVollBild();
+        return true;
+    }
+    if (name == QLatin1String("WebFetch")) {
+        BildAusWeb(index);
+        return true;
+    }
     if (name == QLatin1String("ExportierenXML")) {
+        SchliesseUnterfenster();
         if (IsGeaendert()) {
             Testen();
             if (!Gueltig()) {
@@ -793,10 +847,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         Spaeter::NichtVerfuegbar();
         return true;
     }
-    static const QStringList spaeter = {
-        QStringLiteral("ExportierenBild"), QStringLiteral("ImportierenBild"),
-        QStringLiteral("BearbeitenVollbild"), QStringLiteral("WebFetch"),
-        QStringLiteral("AblageSteckbrief")};
+    static const QStringList spaeter = {QStringLiteral("AblageSteckbrief")};
     if (spaeter.contains(name)) {
         Spaeter::NichtVerfuegbar();
         return true;
@@ -855,6 +906,15 @@ QString ModellBearbeiten::ResUngueltigesFeld()
         "ModellBearbeiten",
         "A field marked in red holds a value that cannot be saved. Correct it first.",
         "ResUngueltigesFeld");
+}
+
+QString ModellBearbeiten::ResWebFetchZeit()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "The picture did not arrive in time; the download was stopped. The picture shown was "
+        "kept.",
+        "ResWebFetchZeit");
 }
 
 QString ModellBearbeiten::ResAufraeumenFehler()

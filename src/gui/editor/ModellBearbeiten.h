@@ -3,6 +3,7 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/subrecords/UnterFenster.h"
 
 #include <QImage>
 #include <QString>
@@ -11,6 +12,12 @@
 #include <functional>
 
 class QLineEdit;
+class QPainter;
+class QMimeData;
+
+namespace WebBild {
+class Laden;
+}
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
@@ -89,6 +96,112 @@ public:
     };
     static void SetzeListe(Liste liste);
 
+    // ---- Sub-record lists (ModellBearbeitenListen.cpp) ------------------------------------
+    // For the sub-record editors: the list as shown, and copies of records under this model.
+    QString GetHistID(int zeile) const;
+    int GetHistListAnzahl() const;
+    QString GetFunkID(int zeile) const;
+    int GetFunkListAnzahl() const;
+    QString GetLebenID(int zeile) const;
+    int GetlebenListAnzahl() const;
+    QString GetZugID(int zeile) const;
+    int GetZugListAnzahl() const;
+    void KopiereHistorie(const QString &id);
+    void KopiereFunktion(const QString &id);
+    void KopiereLeben(const QString &id);
+    void KopiereZug(const QString &id);
+    // Several records at once (a paste): one refresh at the end.
+    void KopiereHistorie(const QStringList &ids);
+    void KopiereFunktion(const QStringList &ids);
+    void KopiereLeben(const QStringList &ids);
+    void KopiereZug(const QStringList &ids);
+    // What an editor of that kind opened from this window may ask of it.
+    UnterFenster::Oeffner Oeffner(UnterFenster::Art art);
+
+    void ErstelleHistListe();
+    void ErstelleFunkListe();
+    void ErstelleLebenListe();
+    void ErstelleZugListe();
+    void ErstelleListen();
+    void EinfuegeHistorie();
+    void AendereHistorie();
+    void LoescheHistorie();
+    void KopiereHistorie();
+    void EinfuegeFunktion();
+    void AendereFunktion();
+    void LoescheFunktion();
+    void KopiereFunktion();
+    void EinfuegeLeben();
+    void AendereLeben();
+    void LoescheLeben();
+    void KopiereLeben();
+    void EinfuegeZug();
+    void AendereZug();
+    void LoescheZug();
+    void KopiereZug();
+    void DimButtons();
+    void SchliesseUnterfenster();
+    void FunkImportListe_Action();
+    // Takes over the decoder references of another model into the four popups.
+    void SetzeFunkDaten(const QString &modellID);
+    // The pick list of models with functions: the chosen model's ID, empty when cancelled.
+    // Until that window exists the application installs it; tests their own.
+    static void SetzeFunktionenListe(std::function<QString(const QString &ohne)> waehle);
+
+    // ---- Pictures (ModellBearbeitenBilder.cpp) ---------------------------------------------
+    int GetBildNr() const;
+    void BildAuswahl_Action(int index);
+    void ZeichneBild(const QImage &bild, QPainter &g, const QSize &flaeche);
+    void Bild_Paint(QPainter &g);
+    bool Bild_MouseDown(int x, int y);
+    // A drop on the canvas: true when it offered a picture or a picture file.
+    bool Bild_DropObject(const QMimeData *daten);
+    void BildImportiere();
+    // Reads a picture file into the current slot; a file that is no readable picture is
+    // reported and the slot keeps its picture. False then.
+    bool BildDatei(const QString &pfad);
+    void BildExportiere();
+    void BildLoesche();
+    void BildKopieren();
+    void BildAusschneiden();
+    void BildEinfuegen();
+    void ZeigeVollBild();
+    // A new full-size picture window with the text behind its title.
+    static void ZeigeBild(const QImage &bild, const QString &text);
+    // Starts fetching a picture from template n (1 to 9) into the slot shown when it arrives.
+    void BildAusWeb(int n);
+    // Whether a download runs.
+    bool WebFetchLaeuft() const;
+    WebBild::Laden *WebLaden() const { return m_webLaden; }
+    // The full-size picture window; the application installs it.
+    static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
+
+    // ---- Documents (ModellBearbeitenDokumente.cpp) -----------------------------------------
+    void ErstelleDokuListe();
+    void SetzeEditierbar();
+    void DokuEinfuegeURL();
+    void DokuEinfuegeURL(const QString &titel, const QString &text, const QString &adresse);
+    void DokuEinfuegeDatei();
+    void DokuEinfuegeDatei(const QString &pfad);
+    void DokuEinfuegeBild();
+    void DokuEinfuegeNotiz();
+    void DokuEinfuegeNotiz(const QString &titel, const QString &text, const QString &rtf);
+    // Writes the row back whose cell was edited.
+    void DokuListeAendern(int zeile);
+    void LoescheDoku();
+    void OeffneDoku();
+    void DokuPfadNeuZuordnung(const QString &alterPfad);
+    // A drop on the document list: true when it carried text or files.
+    bool DokuListe_DropObject(const QMimeData *daten);
+    // The link and note dialogs; the application installs them (their windows are built
+    // elsewhere). Each returns false when cancelled.
+    struct DokuDialoge
+    {
+        std::function<bool(QString &titel, QString &adresse, QString &text)> link;
+        std::function<bool(QString &titel, QString &text, QString &rtf)> notiz;
+    };
+    static void SetzeDokuDialoge(DokuDialoge d);
+
     // ---- State -----------------------------------------------------------------------------
     bool Aendern = false;
     QString ModellID;
@@ -119,9 +232,11 @@ public:
     static QString ResUngueltigesFeld();
     static QString ResModellFehlt();
     static QString ResAufraeumenFehler();
+    static QString ResWebFetchZeit();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *ziel, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -144,6 +259,20 @@ private:
     QHash<QString, bool> m_ok;
     std::array<bool, 4> m_vorschau {};
     QHash<QString, QString> m_formeln;
+    void VerbindeListen();
+    void VerbindeBilder();
+    void VerbindeDokumente();
+    void KopiereMehrere(UnterFenster::Art art, const QStringList &ids);
+    void LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &));
+    void BildGeaendert(int slot);
+    void WebFetchFertig(const QImage &bild, int fehler, int code);
+    void WebFetchBeenden();
+
+    std::array<QImage, 4> m_anzeige; // the slots' pictures at the canvas's size
+    WebBild::Laden *m_webLaden = nullptr;
+    bool m_webZeigt = false; // the progress window is ours
+    QString m_webModell; // the model the running download is for
+    QString m_webAdresse;
     QString m_key; // the registry key while registered
     bool m_kaskade = false;
     bool m_schliesst = false;

@@ -15,6 +15,11 @@ QHash<QString, CopyListe::Kopierer> &Eigner()
     static QHash<QString, CopyListe::Kopierer> k;
     return k;
 }
+QHash<QString, CopyListe::MehrfachKopierer> &MehrfachEigner()
+{
+    static QHash<QString, CopyListe::MehrfachKopierer> k;
+    return k;
+}
 } // namespace
 
 CopyListe::CopyListe(QWidget *parent)
@@ -37,6 +42,17 @@ bool CopyListe::SetzeKopierer(const QString &listenName, Kopierer fn)
         Eigner().insert(listenName, std::move(fn));
     else
         Eigner().remove(listenName);
+    return true;
+}
+
+bool CopyListe::SetzeMehrfachKopierer(const QString &listenName, MehrfachKopierer fn)
+{
+    if (!ListenNamen().contains(listenName))
+        return false;
+    if (fn)
+        MehrfachEigner().insert(listenName, std::move(fn));
+    else
+        MehrfachEigner().remove(listenName);
     return true;
 }
 
@@ -85,6 +101,12 @@ bool CopyListe::_EditPaste_Action()
     const QStringList ids = ListenFormat::Dekodiere(daten->data(typ));
     if (ids.isEmpty())
         return false;
+    const auto mehr = MehrfachEigner().constFind(ListenName);
+    if (mehr != MehrfachEigner().cend()) {
+        const auto kopiere = mehr.value();
+        kopiere(ids);
+        return true;
+    }
     const auto it = Eigner().constFind(ListenName);
     if (it == Eigner().cend())
         return true;

@@ -29,5 +29,9 @@ public:
     // refused, so a paste into them copies nothing.
     using Kopierer = std::function<void(const QString &id)>;
     static bool SetzeKopierer(const QString &listenName, Kopierer fn);
+    // The same for all pasted IDs at once, so that the owner refreshes once; it goes before
+    // the one-by-one copier.
+    using MehrfachKopierer = std::function<void(const QStringList &ids)>;
+    static bool SetzeMehrfachKopierer(const QString &listenName, MehrfachKopierer fn);
     static QStringList ListenNamen();
 };

@@ -4,9 +4,11 @@
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/Finden.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/QrPopUp.h"
 #include "gui/ui/TabPanel.h"
 #include "support/ModellFabrik.h"
@@ -83,6 +85,13 @@ TEST_P(TexteSichtbar, Dialogs)
         {"Finden", [] { return new Finden; }},
         {"BildReduzieren", [] { return new BildReduzieren; }},
         {"QrPopUp", [] { return new QrPopUp; }},
+        {"WebFetchKonfigurieren", [] { return new WebFetchKonfigurieren; }},
+        {"FortschrittFenster",
+         [] {
+             auto *f = new FortschrittFenster;
+             f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 0);
+             return f;
+         }},
     };
     for (const auto &f : fenster) {
         SCOPED_TRACE(f.name);

@@ -1,0 +1,408 @@
+#include "gui/editor/ModellBearbeiten.h"
+
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/modeleditor/BildSlots.h"
+#include "core/modeleditor/WebBild.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+#include "gui/base/Schutz.h"
+#include "gui/ui/CMRoutinen.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Eingabe.h"
+
+#include <QClipboard>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QUrl>
+
+namespace {
+
+std::function<void(const QImage &, const QString &)> &vollbild()
+{
+    static std::function<void(const QImage &, const QString &)> fn;
+    return fn;
+}
+
+// The picture file types a slot takes, by their names in the file types.
+QString BildTypen()
+{
+    return QStringLiteral(
+        "Bild (jpeg);Bild (pict);Bild (macpict);Bild (bmp);Bild (gif);Bild (png)");
+}
+
+bool IstBildDatei(const QString &pfad)
+{
+    static const QStringList endungen = {QStringLiteral("jfif"), QStringLiteral("jpe"),
+                                         QStringLiteral("jpeg"), QStringLiteral("jpg"),
+                                         QStringLiteral("mac"),  QStringLiteral("pict"),
+                                         QStringLiteral("pic"),  QStringLiteral("pct"),
+                                         QStringLiteral("bmp"),  QStringLiteral("gif"),
+                                         QStringLiteral("png")};
+    return endungen.contains(QFileInfo(pfad).suffix().toLower());
+}
+
+// Until the full-size picture window exists: the picture in a scrolled window of its own.
+void zeigeEinfach(const QImage &bild, const QString &text)
+{
+    auto *fenster = new QScrollArea;
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    auto *label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(bild));
+    fenster->setWidget(label);
+    fenster->setWindowTitle(text.isEmpty() ? StringUtils::GetProgName()
+                                           : StringUtils::GetProgName() + QStringLiteral(" (")
+                                                 + text + QLatin1Char(')'));
+    fenster->resize(bild.size().boundedTo(QSize(1200, 900)) + QSize(4, 4));
+    fenster->show();
+    fenster->setFocus();
+}
+
+} // namespace
+
+void ModellBearbeiten::SetzeVollbild(std::function<void(const QImage &, const QString &)> fn)
+{
+    vollbild() = std::move(fn);
+}
+
+void ModellBearbeiten::VerbindeBilder()
+{
+    for (int i = 0; i < 4; ++i) {
+        BevelButton *b = BildAuswahl(i);
+        b->Action = [this, i] { BildAuswahl_Action(i); };
+        DialogHilfsroutinen::SetzeBevelDarkButton(b);
+    }
+    Leinwand *bild = Bild();
+    bild->Paint = [this](QPainter &g) { Bild_Paint(g); };
+    bild->MouseDown = [this](int x, int y) { return Bild_MouseDown(x, y); };
+    bild->setAcceptDrops(true);
+    bild->installEventFilter(this);
+    m_webLaden = new WebBild::Laden(BildSocket(), this);
+    connect(m_webLaden, &WebBild::Laden::Empfangen, this,
+            [] { Fortschritt::Fortschritt().Bewege(); });
+    connect(m_webLaden, &WebBild::Laden::Fertig, this,
+            [this](const QImage &b, WebBild::Laden::Fehler f, int code) {
+                Schutz::Ausfuehren([&] { WebFetchFertig(b, int(f), code); });
+            });
+}
+
+int ModellBearbeiten::GetBildNr() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (BildAuswahl(i) && BildAuswahl(i)->isChecked())
+            return i;
+    return 0;
+}
+
+void ModellBearbeiten::BildAuswahl_Action(int index)
+{
+    for (int i = 0; i < 4; ++i)
+        BildAuswahl(i)->setChecked(i == index);
+    Bild()->update();
+}
+
+void ModellBearbeiten::BildGeaendert(int slot)
+{
+    const size_t n = size_t(slot);
+    m_anzeige[n] = BildSlots::Anzeige(Bilder[n], Bild()->size());
+    BilderDirty[n] = true;
+    Bild()->update();
+}
+
+void ModellBearbeiten::ZeichneBild(const QImage &bild, QPainter &g, const QSize &flaeche)
+{
+    const QRect r = BildSlots::ZeichenRechteck(bild.size(), flaeche);
+    if (r.isEmpty())
+        return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(r, bild);
+}
+
+void ModellBearbeiten::Bild_Paint(QPainter &g)
+{
+    const size_t n = size_t(GetBildNr());
+    const QImage &bild = m_anzeige[n].isNull() ? Bilder[n] : m_anzeige[n];
+    if (!bild.isNull()) {
+        // The shown copy is smaller; the rectangle follows the picture's own proportions.
+        const QRect r = BildSlots::ZeichenRechteck(Bilder[n].isNull() ? bild.size()
+                                                                      : Bilder[n].size(),
+                                                   Bild()->size());
+        if (!r.isEmpty()) {
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.drawImage(r, bild);
+        }
+        Bild()->setToolTip(QString());
+        return;
+    }
+    g.setPen(GlobaleDaten::Schwarz);
+    g.drawRect(QRect(QPoint(0, 0), Bild()->size() - QSize(1, 1)));
+    Bild()->setToolTip(Resourcen::HlpBildEinsetzen());
+}
+
+bool ModellBearbeiten::Bild_MouseDown(int, int)
+{
+    const int n = GetBildNr();
+    if (Eingabe::KontextKlick()) {
+        if (!Bild()->isEnabled())
+            return false;
+        const QImage &bild = Bilder[size_t(n)];
+        const QImage &klein = m_anzeige[size_t(n)].isNull() ? bild : m_anzeige[size_t(n)];
+        switch (CMRoutinen::CMBild(bild.isNull() ? QPixmap() : QPixmap::fromImage(klein))) {
+        case 101: BildAusschneiden(); break;
+        case 102: BildKopieren(); break;
+        case 103: BildEinfuegen(); break;
+        case 104: BildExportiere(); break;
+        case 105: BildImportiere(); break;
+        case 106: BildLoesche(); break;
+        case 107: ZeigeVollBild(); break;
+        default: break;
+        }
+        return false;
+    }
+    // Dragging the picture out of the canvas.
+    auto *drag = new QDrag(this);
+    auto *daten = new QMimeData;
+    if (!Bilder[size_t(n)].isNull())
+        daten->setImageData(VollBild(n));
+    drag->setMimeData(daten);
+    drag->exec(Qt::CopyAction);
+    return false;
+}
+
+bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
+{
+    const bool bild = ziel == Bild();
+    const bool doku = DokuListe() && ziel == DokuListe()->viewport();
+    if ((bild || doku)
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool passt
+            = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
+        if (passt)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    if ((bild || doku) && event->type() == QEvent::Drop) {
+        auto *e = static_cast<QDropEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool genommen = Schutz::Ergebnis(
+            false, [&] { return bild ? Bild_DropObject(d) : DokuListe_DropObject(d); });
+        if (genommen)
+            e->acceptProposedAction();
+        return true;
+    }
+    return ModellBearbeitenForm::eventFilter(ziel, event);
+}
+
+bool ModellBearbeiten::Bild_DropObject(const QMimeData *daten)
+{
+    bool genommen = false;
+    if (daten) {
+        const int n = GetBildNr();
+        if (daten->hasImage()) {
+            const QImage bild = qvariant_cast<QImage>(daten->imageData());
+            if (!bild.isNull()) {
+                Bilder[size_t(n)] = bild;
+                BildPfad[size_t(n)].clear();
+                BildGeaendert(n);
+                genommen = true;
+            }
+        } else if (daten->hasUrls()) {
+            for (const QUrl &url : daten->urls()) {
+                if (!url.isLocalFile() || !IstBildDatei(url.toLocalFile()))
+                    continue;
+                genommen = BildDatei(url.toLocalFile());
+                break;
+            }
+        }
+    }
+    Bild()->update();
+    return genommen;
+}
+
+bool ModellBearbeiten::BildDatei(const QString &pfad)
+{
+    const int n = GetBildNr();
+    BildSlots::Gelesen g = BildSlots::Lies(pfad, Bild()->size());
+    if (g.bild.isNull()) {
+        Hooks::Message(Hilfsroutinen::BildFehlerText(g.fehler, QFileInfo(pfad).fileName()));
+        return false;
+    }
+    const size_t i = size_t(n);
+    Bilder[i] = std::move(g.bild);
+    m_anzeige[i] = std::move(g.anzeige);
+    BildPfad[i] = QFileInfo(pfad).absoluteFilePath();
+    BilderDirty[i] = true;
+    Bild()->update();
+    return true;
+}
+
+void ModellBearbeiten::BildImportiere()
+{
+    const QString pfad
+        = Hooks::OpenFile(QString(), QString(), FileTypes::DialogFilter(BildTypen()));
+    if (!pfad.isEmpty())
+        BildDatei(pfad);
+    Bild()->update();
+}
+
+void ModellBearbeiten::BildExportiere()
+{
+    const FileTypes::FileType *png = FileTypes::BildPng();
+    const QString pfad = Hooks::SaveFile(QString(), QString(),
+                                         StringUtils::BereinigeDateiname(windowTitle()),
+                                         png ? png->Filter() : QString());
+    if (pfad.isEmpty())
+        return;
+    const QImage bild = VollBild(GetBildNr());
+    if (bild.isNull())
+        return;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit())
+        Hooks::Message(Resourcen::ResSchreibschutztDatei());
+}
+
+void ModellBearbeiten::BildLoesche()
+{
+    const int n = GetBildNr();
+    Bilder[size_t(n)] = QImage();
+    BildPfad[size_t(n)].clear();
+    BildGeaendert(n);
+}
+
+void ModellBearbeiten::BildKopieren()
+{
+    QClipboard *c = QGuiApplication::clipboard();
+    c->setText(QString());
+    const QImage bild = VollBild(GetBildNr());
+    if (!bild.isNull())
+        c->setImage(bild);
+}
+
+void ModellBearbeiten::BildAusschneiden()
+{
+    BildKopieren();
+    BildLoesche();
+}
+
+void ModellBearbeiten::BildEinfuegen()
+{
+    const int n = GetBildNr();
+    Bilder[size_t(n)] = QGuiApplication::clipboard()->image();
+    BildPfad[size_t(n)].clear();
+    BildGeaendert(n);
+}
+
+void ModellBearbeiten::ZeigeVollBild()
+{
+    const QImage bild = VollBild(GetBildNr());
+    if (!bild.isNull())
+        ZeigeBild(bild, Baureihe()->text());
+}
+
+void ModellBearbeiten::ZeigeBild(const QImage &bild, const QString &text)
+{
+    if (vollbild())
+        vollbild()(bild, text);
+    else
+        zeigeEinfach(bild, text);
+}
+
+// ---- Fetching a picture from the web ---------------------------------------------------------
+
+bool ModellBearbeiten::WebFetchLaeuft() const
+{
+    return m_webLaden && m_webLaden->Laeuft();
+}
+
+void ModellBearbeiten::BildAusWeb(int n)
+{
+    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    if (!vor || n < 1 || n > 9 || !m_webLaden)
+        return;
+    StringUtils::WebFetchFelder f;
+    for (int k = 1; k <= 5; ++k)
+        f.kategorie[k - 1] = Kategorie(k)->currentText();
+    f.gesellschaft = Gesellschaft()->currentText();
+    f.baureihe = Baureihe()->text();
+    f.betriebsNr = BetriebsNr()->text();
+    f.hersteller = Hersteller()->currentText();
+    f.epoche = Epoche()->currentText();
+    f.artikelNr = ArtikelNr()->text();
+    f.serienNr = SerienNr()->text();
+    f.haendler = Haendler()->currentText();
+    const QString adresse = WebBild::FuelleVorlage(vor->GetWebFetchURL(n), f);
+    const QUrl url = WebBild::Adresse(adresse);
+    if (!url.isValid()) {
+        Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchDatei(), adresse));
+        return;
+    }
+    Debug::SchreibeDebug(QStringLiteral("WebFetch ") + url.toString());
+    if (!m_webZeigt) {
+        Fortschritt::Fortschritt().Zeige();
+        m_webZeigt = true;
+    }
+    Fortschritt::Fortschritt().SetzeStart(ResWebFetchFortschritt(), 0);
+    m_webModell = ModellID;
+    m_webAdresse = adresse;
+    m_webLaden->Starte(url);
+}
+
+void ModellBearbeiten::WebFetchBeenden()
+{
+    if (m_webLaden)
+        m_webLaden->Abbrechen();
+    if (m_webZeigt) {
+        m_webZeigt = false;
+        Fortschritt::Fortschritt().Schliesse();
+    }
+}
+
+void ModellBearbeiten::WebFetchFertig(const QImage &bild, int fehler, int code)
+{
+    if (m_webZeigt) {
+        m_webZeigt = false;
+        Fortschritt::Fortschritt().Schliesse();
+    }
+    // A picture for a model no longer shown is dropped.
+    if (m_webModell != ModellID || m_schliesst)
+        return;
+    using F = WebBild::Laden::Fehler;
+    switch (F(fehler)) {
+    case F::Keiner: {
+        const int n = GetBildNr();
+        Bilder[size_t(n)] = bild;
+        BildPfad[size_t(n)].clear();
+        BildGeaendert(n);
+        return;
+    }
+    case F::Status:
+    case F::Netz:
+    case F::Umleitung:
+        Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchCode(), QString::number(code)));
+        return;
+    case F::Zeit:
+        Hooks::Message(ResWebFetchZeit());
+        return;
+    case F::ZuGross:
+    case F::KeinBild:
+        break;
+    }
+    Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchDatei(), m_webAdresse));
+}

@@ -1,0 +1,172 @@
+#include "core/modeleditor/Dokumente.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "gui/editor/ModellBearbeiten.h"
+#include "support/ModellFabrik.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+class DokuTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        TestUmgebung::Zuruecksetzen();
+        db = OffeneProgrammDatenbank(GetParam());
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+        fabrik = std::make_unique<ModellFabrik>(*db->db);
+        a = fabrik->Modell();
+        ASSERT_TRUE(ordner.isValid());
+        ModellBearbeiten::SetzeListe({[] { return 1; }, [this](int) { return a; }});
+        ModellBearbeiten &e = Fenster::ModellBearbeiten();
+        e.SetzeAendern(a, 0);
+        e.show();
+        QCoreApplication::processEvents();
+        editor = &e;
+    }
+    void TearDown() override
+    {
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModellBearbeiten::SetzeListe({});
+        ModellBearbeiten::SetzeDokuDialoge({});
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        fabrik.reset();
+        if (db && db->db)
+            db->db->Close();
+    }
+    QStringList Spalte(int spalte)
+    {
+        QStringList out;
+        for (int z = 0; z < editor->DokuListe()->ZeilenAnzahl(); ++z)
+            out << editor->DokuListe()->Zelle(z, spalte);
+        return out;
+    }
+    QString Datei(const char *rel)
+    {
+        const QString pfad = ordner.filePath(s(rel));
+        QDir().mkpath(QFileInfo(pfad).path());
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        return pfad;
+    }
+    QString Wert(const QString &id, const char *spalte)
+    {
+        return db->db
+            ->SelectWert(s("select %1 from Dokumente where ID = ?").arg(s(spalte)), {id})
+            .toString();
+    }
+
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    std::unique_ptr<ModellFabrik> fabrik;
+    QString a;
+    QTemporaryDir ordner;
+    ModellBearbeiten *editor = nullptr;
+};
+
+TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
+{
+    // In the order they were made.
+    editor->DokuListe()->SetzeSortierSpalte(-1);
+    QMimeData text;
+    text.setText(s("HTTPS://www.bahn.example/plan/x.pdf"));
+    EXPECT_TRUE(editor->DokuListe_DropObject(&text));
+    QMimeData notiz;
+    notiz.setText(s("Erste Zeile lang genug\nzweite"));
+    EXPECT_TRUE(editor->DokuListe_DropObject(&notiz));
+    QMimeData dateien;
+    dateien.setUrls({QUrl::fromLocalFile(Datei("a.pdf")), QUrl::fromLocalFile(Datei("b c.txt"))});
+    EXPECT_TRUE(editor->DokuListe_DropObject(&dateien));
+
+    EXPECT_EQ(Spalte(0), (QStringList {s("URL"), s("Notice"), s("File"), s("File")}));
+    EXPECT_EQ(Spalte(1), (QStringList {s("www.bahn.example"), s("Erste Zeile lang gen"),
+                                       s("a.pdf"), s("b c.txt")}));
+    EXPECT_EQ(Spalte(2).at(1), s("Erste Zeile lang genugzweite"));
+    EXPECT_EQ(Spalte(5).at(0), s("HTTPS://www.bahn.example/plan/x.pdf"));
+    EXPECT_TRUE(editor->DokuDirty);
+    // A note's text is not edited in place; its title is.
+    EXPECT_FALSE(editor->DokuListe()->Modell()->flags(editor->DokuListe()->Modell()->index(1, 2))
+                     .testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(editor->DokuListe()->Modell()->flags(editor->DokuListe()->Modell()->index(1, 1))
+                    .testFlag(Qt::ItemIsEditable));
+}
+
+TEST_P(DokuTest, AnInPlaceEditIsStoredForTheEditedRow)
+{
+    const QString d1 = Dokumente::FuegeURLEin(a, s("eins"), s("1"), s("http://eins.example/"));
+    const QString d2 = Dokumente::FuegeURLEin(a, s("zwei"), s("2"), s("http://zwei.example/"));
+    editor->Aktualisiere();
+    ListBox *l = editor->DokuListe();
+    // Another row is selected while the first one is edited.
+    l->SetzeAuswahlIndex(1);
+    ASSERT_TRUE(l->Modell()->setData(l->Modell()->index(0, 1), s("neu"), Qt::EditRole));
+    EXPECT_EQ(Wert(d1, "Titel"), s("neu"));
+    EXPECT_EQ(Wert(d2, "Titel"), s("zwei"));
+}
+
+TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
+{
+    const QString alt = ordner.filePath(s("alt/plan.pdf"));
+    const QString d1 = Dokumente::FuegeDateiEin(a, alt);
+    const QString d2 = Dokumente::FuegeDateiEin(fabrik->Modell(), ordner.filePath(s("alt/x.pdf")));
+    const QString neu = Datei("neu/plan.pdf");
+    editor->Aktualisiere();
+    editor->DokuListe()->SetzeAuswahlIndex(0);
+    TestUmgebung::AntworteFrage(0); // choose it again
+    TestUmgebung::AntworteDatei(neu);
+    TestUmgebung::AntworteFrage(0); // carry the folder over
+    editor->OeffneDoku();
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 2);
+    EXPECT_EQ(Wert(d1, "DateiPfadAbs"), neu);
+    EXPECT_EQ(Wert(d2, "DateiPfadAbs"), ordner.filePath(s("neu/x.pdf")));
+
+    // Programs are not started.
+    const QString prog = Datei("neu/start.desktop");
+    Dokumente::FuegeDateiEin(a, prog);
+    editor->Aktualisiere();
+    editor->DokuListe()->SetzeAuswahlIndex(1);
+    editor->OeffneDoku();
+    ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(prog));
+}
+
+TEST_P(DokuTest, DeletingTakesTheSelectedDocumentsOnly)
+{
+    for (const char *t : {"a", "b", "c"})
+        Dokumente::FuegeURLEin(a, s(t), s(t), s("http://x.example/"));
+    editor->Aktualisiere();
+    editor->DokuListe()->SetzeAusgewaehlt(0, true);
+    editor->DokuListe()->SetzeAusgewaehlt(2, true);
+    EXPECT_FALSE(editor->DokuOeffnen()->isEnabled());
+    EXPECT_TRUE(editor->DokuLoeschen()->isEnabled());
+    TestUmgebung::AntworteFrage(0);
+    editor->LoescheDoku();
+    EXPECT_EQ(Spalte(1), (QStringList {s("b")}));
+    EXPECT_EQ(db->db->SelectWert(s("select count(*) from Geloescht")).toInt(), 0);
+}
+
+INSTANTIATE_BOTH_KINDS(DokuTest);
+
+} // namespace
