@@ -68,6 +68,7 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    resize(604, 416);
     m_form = std::make_unique<Formular::Form>(this, QSize(604, 416));
     const std::vector<Element> f = formular();
     m_form->Baue(f);
@@ -76,6 +77,7 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     for (qint64 n = 1; n <= 5; ++n) {
         ListBox *l = Kategorie(n);
         l->SetzeUeberschriftenSichtbar(false);
+        l->SetzeSpaltenBreiten(QStringLiteral("*"));
         l->SetzeMehrfachAuswahl(false);
         l->SetzeSortierbar(0, false);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -107,7 +109,15 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     Event_Open();
 }
 
-KategorienContainer::~KategorienContainer() = default;
+KategorienContainer::~KategorienContainer()
+{
+    // An edit still open commits while the lists are taken down; by then there is no form.
+    for (qint64 n = 1; n <= 5; ++n) {
+        ListBox *l = Kategorie(n);
+        l->CellAction = nullptr;
+        l->Change = nullptr;
+    }
+}
 
 KategorienContainer *KategorienContainer::Einsetzen(QWidget *behaelter)
 {
@@ -259,8 +269,6 @@ void KategorienContainer::DimKategorien(qint64 ebene)
     KategorienLoeschen(ebene)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     if (ebene > 1)
         KategorienEinfuegen(ebene)->setEnabled(Kategorie(ebene - 1)->AuswahlIndex() >= 0);
-    if (ebene < 5)
-        KategorienEinfuegen(ebene + 1)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     for (BevelButton *b : {KategorienEinfuegen(ebene), KategorienLoeschen(ebene)})
         DialogHilfsroutinen::SetzeBevelDarkButton(b);
 }

@@ -11,7 +11,6 @@
 #include "gui/ui/Formular.h"
 #include "gui/ui/ListBox.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -39,6 +38,7 @@ std::vector<Element> formular(QPoint u)
 void einzelneSpalte(ListBox *l)
 {
     l->SetzeUeberschriftenSichtbar(false);
+    l->SetzeSpaltenBreiten(QStringLiteral("*"));
     l->SetzeMehrfachAuswahl(false);
     l->SetzeWechselFarbe(true);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -47,16 +47,12 @@ void einzelneSpalte(ListBox *l)
 
 } // namespace
 
-QString VorgabeSeite::ResVorgabe()
-{
-    return QCoreApplication::translate("VoreinMenue", "Default values", "ResVorgabe");
-}
-
 VorgabeSeite::VorgabeSeite(QWidget *parent, QPoint ursprung)
     : QWidget(parent)
 {
-    m_form = std::make_unique<Formular::Form>(
-        this, QSize(640 - ursprung.x(), 470 - ursprung.y()));
+    const QSize design(640 - ursprung.x(), 470 - ursprung.y());
+    resize(design);
+    m_form = std::make_unique<Formular::Form>(this, design);
     const std::vector<Element> f = formular(ursprung);
     m_form->Baue(f);
     m_form->SetzeTabReihenfolge();
@@ -91,7 +87,14 @@ VorgabeSeite::VorgabeSeite(QWidget *parent, QPoint ursprung)
     VorgabeArtListe_Open();
 }
 
-VorgabeSeite::~VorgabeSeite() = default;
+VorgabeSeite::~VorgabeSeite()
+{
+    // An edit still open commits while the lists are taken down; by then there is no form.
+    for (ListBox *l : {VorgabeArtListe(), VorgabeWerteListe()}) {
+        l->CellAction = nullptr;
+        l->Change = nullptr;
+    }
+}
 
 VorgabeSeite *VorgabeSeite::Einsetzen(QWidget *behaelter, QPoint ursprung)
 {

@@ -53,6 +53,7 @@ VorgabeVerwalten::VorgabeVerwalten(QWidget *parent)
     m_form->SetzeTabReihenfolge();
     ListBox *l = Hauptliste();
     l->SetzeUeberschriftenSichtbar(false);
+    l->SetzeSpaltenBreiten(QStringLiteral("*"));
     l->SetzeMehrfachAuswahl(false);
     l->SetzeSortierbar(0, false);
     l->SetzeWechselFarbe(true);
@@ -79,7 +80,12 @@ VorgabeVerwalten::VorgabeVerwalten(QWidget *parent)
     Event_Open();
 }
 
-VorgabeVerwalten::~VorgabeVerwalten() = default;
+VorgabeVerwalten::~VorgabeVerwalten()
+{
+    // An edit still open commits while the list is taken down; by then there is no form.
+    Hauptliste()->CellAction = nullptr;
+    Hauptliste()->Change = nullptr;
+}
 
 QString VorgabeVerwalten::Zeige(const QString &name, const QString &art)
 {

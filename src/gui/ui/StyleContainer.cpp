@@ -75,6 +75,7 @@ StyleContainer::StyleContainer(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    resize(551, 20);
     m_form = std::make_unique<Formular::Form>(this, QSize(551, 20));
     m_form->Baue(form);
     m_form->SetzeTabReihenfolge();
