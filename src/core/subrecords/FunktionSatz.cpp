@@ -41,11 +41,10 @@ bool IstGeaendert(const QString &id, const Werte &werte, const QString &styledGe
     if (rs.AfterLastRow())
         return false;
     return UnterZeile::TexteGeaendert(rs, texte(werte))
-           || UnterZeile::NotizGeaendert(rs, werte.textPlain, werte.textStyled, styledGeladen);
+        || UnterZeile::NotizGeaendert(rs, werte.textPlain, werte.textStyled, styledGeladen);
 }
 
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte)
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte)
 {
     UnterZeile::Felder f;
     f.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
@@ -57,8 +56,7 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
     return e;
 }
 
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte)
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte)
 {
     UnterZeile::Felder f;
     f.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});

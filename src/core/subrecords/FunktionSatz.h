@@ -32,10 +32,8 @@ std::optional<Geladen> Lade(const QString &id);
 bool IstGeaendert(const QString &id, const Werte &werte, const QString &styledGeladen);
 
 // A new row with Eingearbeitet the invalid date and Geaendert now.
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte);
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte);
 // The stored row rewritten with Geaendert now; ID, ModellID and Eingearbeitet stay.
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte);
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte);
 
 } // namespace FunktionSatz

@@ -1,8 +1,8 @@
 #include "core/subrecords/LebenSatz.h"
 
 #include "core/db/DBInterface.h"
-#include "core/subrecords/UnterSatz.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
@@ -28,10 +28,10 @@ QString datum(const QString &text)
 UnterZeile::Felder felder(const Werte &w, const QString &jetzt)
 {
     UnterZeile::Felder f = {{QStringLiteral("BisDatum"), datum(w.bis)},
-                           {QStringLiteral("Dienststelle"), Text(w.dienststelle)},
-                           {QStringLiteral("Einsatz"), Text(w.einsatz)},
-                           {QStringLiteral("Geaendert"), jetzt},
-                           {QStringLiteral("Lackierung"), Text(w.lackierung)}};
+                            {QStringLiteral("Dienststelle"), Text(w.dienststelle)},
+                            {QStringLiteral("Einsatz"), Text(w.einsatz)},
+                            {QStringLiteral("Geaendert"), jetzt},
+                            {QStringLiteral("Lackierung"), Text(w.lackierung)}};
     UnterZeile::NotizFelder(f, w.textPlain, w.textStyled);
     f.append({QStringLiteral("Umbauten"), Text(w.umbauten)});
     f.append({QStringLiteral("VonDatum"), datum(w.von)});
@@ -110,15 +110,15 @@ bool IstGeaendert(const QString &id, const Werte &w, bool bildDirty, const QStri
         || DialogHilfsroutinen::IsGeaendertDatum(rs, QStringLiteral("VonDatum"), w.von))
         return true;
     const UnterZeile::Felder texte = {{QStringLiteral("Dienststelle"), w.dienststelle},
-                                     {QStringLiteral("Einsatz"), w.einsatz},
-                                     {QStringLiteral("Lackierung"), w.lackierung},
-                                     {QStringLiteral("Umbauten"), w.umbauten}};
+                                      {QStringLiteral("Einsatz"), w.einsatz},
+                                      {QStringLiteral("Lackierung"), w.lackierung},
+                                      {QStringLiteral("Umbauten"), w.umbauten}};
     return UnterZeile::TexteGeaendert(rs, texte)
-           || UnterZeile::NotizGeaendert(rs, w.textPlain, w.textStyled, styledGeladen);
+        || UnterZeile::NotizGeaendert(rs, w.textPlain, w.textStyled, styledGeladen);
 }
 
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte, const Bild &bild)
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
+                               const Bild &bild)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const QString ungueltig = UnterSatz::Ungueltig();
@@ -137,17 +137,17 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
     return e;
 }
 
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte, const Bild &bild)
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
+                             const Bild &bild)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
-    const auto e = UnterZeile::Aendern(Tabelle, id, modellID,
-                                      felder(werte, gb::DatumText(jetzt)), [&] {
-                                          // An untouched picture is neither decoded nor
-                                          // encoded again.
-                                          if (bild.dirty)
-                                              speichereBild(id, bild, jetzt);
-                                      });
+    const auto e
+        = UnterZeile::Aendern(Tabelle, id, modellID, felder(werte, gb::DatumText(jetzt)), [&] {
+              // An untouched picture is neither decoded nor
+              // encoded again.
+              if (bild.dirty)
+                  speichereBild(id, bild, jetzt);
+          });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
     return e;
 }

@@ -56,13 +56,13 @@ bool IstGeaendert(const QString &id, const Werte &werte, bool bildDirty,
                   const QString &styledGeladen);
 
 // A new row with its picture, in one transaction.
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte, const Bild &bild);
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
+                               const Bild &bild);
 // The stored row rewritten with Geaendert now. The picture is written only when it changed: a
 // new one in both encodings with its path and dates, a removed one with its path too, so that
 // the entry does not fall back on the file.
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte, const Bild &bild);
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
+                             const Bild &bild);
 
 // Where a picture of size bild is drawn in a canvas of width breite and height hoehe: scaled to
 // fill the canvas in one direction with its aspect ratio kept, flush with the right and bottom

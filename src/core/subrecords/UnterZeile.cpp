@@ -41,7 +41,7 @@ bool satzDa(const QString &tabelle, const QString &id)
                .SelectWert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle),
                            {id})
                .toLongLong()
-           > 0;
+        > 0;
 }
 
 } // namespace
@@ -49,7 +49,8 @@ bool satzDa(const QString &tabelle, const QString &id)
 void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
 {
     felder.append({QStringLiteral("Textfeld"), UnterSatz::Text(plain)});
-    felder.append({QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(styled))});
+    felder.append(
+        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(styled))});
 }
 
 bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
@@ -84,7 +85,7 @@ bool ModellDa(const QString &modellID)
                                           "AND LoeschTabelle = ?"),
                            {modellID, QStringLiteral("Modelle")})
                .toLongLong()
-           == 0;
+        == 0;
 }
 
 Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
@@ -127,9 +128,9 @@ Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &model
         return Ergebnis::KeinModell;
     // The update first, then the test: the written row stays locked against a delete by another
     // client until the commit, and a row deleted before is found missing here.
-    db.SQLExecute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
-                      .arg(t, setzen.join(QStringLiteral(", "))),
-                  werte);
+    db.SQLExecute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(t, setzen.join(QStringLiteral(", "))),
+        werte);
     if (!satzDa(t, id))
         return Ergebnis::KeinSatz; // the guard rolls back
     if (danach)
@@ -137,6 +138,5 @@ Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &model
     UnterSatz::Commit(tx, db);
     return Ergebnis::Geschrieben;
 }
-
 
 } // namespace UnterZeile

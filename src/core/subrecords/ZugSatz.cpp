@@ -13,8 +13,8 @@ using UnterSatz::Text;
 UnterZeile::Felder felder(const Werte &w)
 {
     UnterZeile::Felder f = {{QStringLiteral("Zug"), Text(w.zug)},
-                           {QStringLiteral("WagenNr"), Text(w.wagenNr)},
-                           {QStringLiteral("Titel"), Text(w.titel)}};
+                            {QStringLiteral("WagenNr"), Text(w.wagenNr)},
+                            {QStringLiteral("Titel"), Text(w.titel)}};
     return f;
 }
 
@@ -41,11 +41,10 @@ bool IstGeaendert(const QString &id, const Werte &werte, const QString &styledGe
     if (rs.AfterLastRow())
         return false;
     return UnterZeile::TexteGeaendert(rs, felder(werte))
-           || UnterZeile::NotizGeaendert(rs, werte.textPlain, werte.textStyled, styledGeladen);
+        || UnterZeile::NotizGeaendert(rs, werte.textPlain, werte.textStyled, styledGeladen);
 }
 
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte)
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte)
 {
     UnterZeile::Felder f = felder(werte);
     UnterZeile::NotizFelder(f, werte.textPlain, werte.textStyled);
@@ -54,8 +53,7 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
     return e;
 }
 
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte)
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte)
 {
     UnterZeile::Felder f = felder(werte);
     UnterZeile::NotizFelder(f, werte.textPlain, werte.textStyled);

@@ -31,10 +31,8 @@ std::optional<Geladen> Lade(const QString &id);
 // Whether the values differ from the stored row; false when the row is gone.
 bool IstGeaendert(const QString &id, const Werte &werte, const QString &styledGeladen);
 
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                              const Werte &werte);
+UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte);
 // The stored row rewritten; ID and ModellID stay.
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                            const Werte &werte);
+UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte);
 
 } // namespace ZugSatz

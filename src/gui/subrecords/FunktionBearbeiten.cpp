@@ -42,8 +42,8 @@ const Formular::Element form[] = {
 
 FunktionBearbeiten::FunktionBearbeiten(QWidget *parent)
     : ModellUnterEditor({QStringLiteral("FunktionBearbeiten"), QStringLiteral("FunktionEinfuegen"),
-                         QStringLiteral("FunktionAendern"), DesignGroesse, MinGroesse,
-                         false, false},
+                         QStringLiteral("FunktionAendern"), DesignGroesse, MinGroesse, false,
+                         false},
                         parent)
 {
     instanz = this;
@@ -108,18 +108,15 @@ bool FunktionBearbeiten::IsGeaendert() const
 
 bool FunktionBearbeiten::DBEinfuegen()
 {
-    return Schreibe(QStringLiteral("Funktion bearbeiten"), [this] {
-        return FunktionSatz::Einfuegen(FunktionID, ModellID, LeseWerte());
-    });
+    return Schreibe(QStringLiteral("Funktion bearbeiten"),
+                    [this] { return FunktionSatz::Einfuegen(FunktionID, ModellID, LeseWerte()); });
 }
 
 bool FunktionBearbeiten::DBAenderung()
 {
-    return Schreibe(QStringLiteral("Funktion bearbeiten"), [this] {
-        return FunktionSatz::Aendern(FunktionID, ModellID, LeseWerte());
-    });
+    return Schreibe(QStringLiteral("Funktion bearbeiten"),
+                    [this] { return FunktionSatz::Aendern(FunktionID, ModellID, LeseWerte()); });
 }
-
 
 // ---- Texts -----------------------------------------------------------------------------------
 

@@ -49,7 +49,6 @@ public:
     static QString ResFunktionDP();
     static QString ResNummerDP();
     static QString ResWertDP();
-
 };
 
 namespace Fenster {

@@ -52,9 +52,8 @@ void FunktionenListe::ErstelleListe()
     if (GlobaleDaten::Datenbank) {
         try {
             for (const FunktionenListeDaten::Zeile &z : FunktionenListeDaten::Zeilen(m_altID))
-                zeilen.emplace_back(
-                    QStringList {z.baureihe, z.betriebsNr, z.hersteller, z.artikelNummer, z.text,
-                                 z.id});
+                zeilen.emplace_back(QStringList {z.baureihe, z.betriebsNr, z.hersteller,
+                                                 z.artikelNummer, z.text, z.id});
         } catch (const gb::DBFehler &f) {
             // The list stays empty and only Cancel ends the dialog.
             Debug::SchreibeDebug(QStringLiteral("FunktionenListe: ") + f.message());
@@ -80,6 +79,6 @@ QString FunktionenListe::ResFensterTitel()
 
 QString FunktionenListe::ResHauptListe()
 {
-    return QCoreApplication::translate("FunktionenListe",
-                                       "Class\tNumber\tMaker\tItem Number\tText", "ResHauptListe");
+    return QCoreApplication::translate("FunktionenListe", "Class\tNumber\tMaker\tItem Number\tText",
+                                       "ResHauptListe");
 }

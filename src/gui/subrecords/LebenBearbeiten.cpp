@@ -88,15 +88,15 @@ LebenBearbeiten::LebenBearbeiten(QWidget *parent)
     FileTypes::Initialize();
     QStringList muster;
     for (const QString &typ : LebenSatz::BildTypen().split(QLatin1Char(';')))
-        for (const FileTypes::FileType *t : {FileTypes::BildJpeg(), FileTypes::BildP(),
-                                             FileTypes::BildMacpict(), FileTypes::BildBmp(),
-                                             FileTypes::BildGif(), FileTypes::BildPng()})
+        for (const FileTypes::FileType *t :
+             {FileTypes::BildJpeg(), FileTypes::BildP(), FileTypes::BildMacpict(),
+              FileTypes::BildBmp(), FileTypes::BildGif(), FileTypes::BildPng()})
             if (t && t->Name == typ)
                 muster << t->Muster();
     m_bild->SetzeMuster(muster);
-    Form().Layout()->Setze(m_bild, BildPlatz,
-                           AnchorLayout::Kanten(AnchorLayout::L | AnchorLayout::T
-                                                | AnchorLayout::R));
+    Form().Layout()->Setze(
+        m_bild, BildPlatz,
+        AnchorLayout::Kanten(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R));
     m_bild->setGeometry(BildPlatz);
     m_bild->Drop = [this](const QImage &bild, const QString &pfad) {
         if (!bild.isNull())
@@ -104,9 +104,7 @@ LebenBearbeiten::LebenBearbeiten(QWidget *parent)
         else if (!pfad.isEmpty())
             BildAusDatei(pfad);
     };
-    m_bild->Kontext = [this] {
-        BildKontext(CMRoutinen::CMBild(QPixmap::fromImage(LebenBild)));
-    };
+    m_bild->Kontext = [this] { BildKontext(CMRoutinen::CMBild(QPixmap::fromImage(LebenBild))); };
 
     BindeFeld(Dienststelle());
     BindeFeld(Einsatz());
@@ -259,15 +257,13 @@ bool LebenBearbeiten::DBAenderung()
         return false;
     }
     const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {
-        return LebenSatz::Aendern(LebenID, ModellID, LeseWerte(),
-                                  {LebenBild, BildPfad, BildDirty});
+        return LebenSatz::Aendern(LebenID, ModellID, LeseWerte(), {LebenBild, BildPfad, BildDirty});
     });
     // What is stored now is what the next change test compares with.
     if (ok)
         BildDirty = false;
     return ok;
 }
-
 
 // ---- The picture -----------------------------------------------------------------------------
 
@@ -295,9 +291,8 @@ void LebenBearbeiten::BildAusDatei(const QString &pfad)
 
 void LebenBearbeiten::BildImportiere()
 {
-    const QString pfad
-        = Hooks::OpenFile(CMRoutinen::ResBildImport(), QString(),
-                          FileTypes::DialogFilter(LebenSatz::BildTypen()));
+    const QString pfad = Hooks::OpenFile(CMRoutinen::ResBildImport(), QString(),
+                                         FileTypes::DialogFilter(LebenSatz::BildTypen()));
     if (!pfad.isEmpty())
         BildAusDatei(pfad);
     m_bild->update();

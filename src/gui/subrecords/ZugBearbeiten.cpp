@@ -119,7 +119,6 @@ bool ZugBearbeiten::DBAenderung()
                     [this] { return ZugSatz::Aendern(ZugID, ModellID, LeseWerte()); });
 }
 
-
 QString ZugBearbeiten::ResFensterTitel()
 {
     return QCoreApplication::translate("ZugBearbeiten", "Insert Train", "ResFensterTitel");

@@ -46,7 +46,6 @@ public:
 
     static QString ResFensterTitel();
     static QString ResAendernTitel();
-
 };
 
 namespace Fenster {

@@ -124,8 +124,8 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
 
 TEST_P(UnterZeileTest, ChangeRewritesTheTextsAndKeepsIdentityAndInsertDate)
 {
-    const QString id = fabrik->Funktion(modell, {{s("Nummer"), s("1")},
-                                                 {s("Eingearbeitet"), ModellFabrik::Datum(2020, 5, 6)}});
+    const QString id = fabrik->Funktion(
+        modell, {{s("Nummer"), s("1")}, {s("Eingearbeitet"), ModellFabrik::Datum(2020, 5, 6)}});
     const FunktionSatz::Werte w {QString(), s(""), s("Horn"), QString(), QString()};
     EXPECT_EQ(FunktionSatz::Aendern(id, modell, w), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Funktionen"), id);
@@ -156,7 +156,8 @@ TEST_P(UnterZeileTest, TrainMembershipStoresCarNumberAsTyped)
 
 TEST_P(UnterZeileTest, PlainNoteCountsAsUnchangedUntilItsAreaChanges)
 {
-    const QString id = fabrik->Zug(modell, {{s("Textfeld"), s("nur Text")}, {s("TextStyled"), s("")}});
+    const QString id
+        = fabrik->Zug(modell, {{s("Textfeld"), s("nur Text")}, {s("TextStyled"), s("")}});
     auto g = ZugSatz::Lade(id);
     ASSERT_TRUE(g.has_value());
     ZugSatz::Werte w = g->werte;
@@ -224,20 +225,25 @@ TEST_P(UnterZeileTest, RefusedStatementOrCommitLeavesTheDatabaseAsItWas)
         bool einfuegen;
     };
     const Fall faelle[] = {
-        {"Funktionen", "INSERT", true}, {"Funktionen", "UPDATE", false},
-        {"Funktionen", "COMMIT", true}, {"Zugbildung", "INSERT", true},
-        {"Zugbildung", "COMMIT", false}, {"Lebenslauf", "INSERT", true},
+        {"Funktionen", "INSERT", true},
+        {"Funktionen", "UPDATE", false},
+        {"Funktionen", "COMMIT", true},
+        {"Zugbildung", "INSERT", true},
+        {"Zugbildung", "COMMIT", false},
+        {"Lebenslauf", "INSERT", true},
         // The picture is stored by an update after the insert: both go.
-        {"Lebenslauf", "UPDATE", true}, {"Lebenslauf", "UPDATE", false},
-        {"Lebenslauf", "COMMIT", true}, {"Lebenslauf", "COMMIT", false},
+        {"Lebenslauf", "UPDATE", true},
+        {"Lebenslauf", "UPDATE", false},
+        {"Lebenslauf", "COMMIT", true},
+        {"Lebenslauf", "COMMIT", false},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.tabelle) + " " + fall.wann
                      + (fall.einfuegen ? " insert" : " update"));
         const QString t = s(fall.tabelle);
         const QString vorhanden = t == s("Funktionen") ? fabrik->Funktion(modell)
-                                  : t == s("Zugbildung") ? fabrik->Zug(modell)
-                                                         : fabrik->Leben(modell);
+            : t == s("Zugbildung")                     ? fabrik->Zug(modell)
+                                                       : fabrik->Leben(modell);
         const Zeile vorher = LeseZeile(t, vorhanden);
         const auto bestand = Bestand();
         if (s(fall.wann) == s("COMMIT"))
@@ -280,11 +286,14 @@ TEST_P(UnterZeileTest, ProposedFromDateIsTheDayAfterTheLastEntrysTill)
     };
     const Fall faelle[] = {
         {{}, ""},
-        {{{"2018-01-01 00:00:00", "2021-03-15 00:00:00"}, {"2019-05-01 00:00:00", "2020-12-31 00:00:00"}},
+        {{{"2018-01-01 00:00:00", "2021-03-15 00:00:00"},
+          {"2019-05-01 00:00:00", "2020-12-31 00:00:00"}},
          "01.01.2021"},
-        {{{"2019-05-01 00:00:00", "2019-06-01 00:00:00"}, {"2019-05-01 00:00:00", "2020-02-28 00:00:00"}},
+        {{{"2019-05-01 00:00:00", "2019-06-01 00:00:00"},
+          {"2019-05-01 00:00:00", "2020-02-28 00:00:00"}},
          "29.02.2020"},
-        {{{"2018-01-01 00:00:00", "2019-01-01 00:00:00"}, {"2020-01-01 00:00:00", "1715-01-01 00:00:00"}},
+        {{{"2018-01-01 00:00:00", "2019-01-01 00:00:00"},
+          {"2020-01-01 00:00:00", "1715-01-01 00:00:00"}},
          ""},
         {{{"2018-01-01 00:00:00", "2019-01-01 00:00:00"}, {"2020-01-01 00:00:00", nullptr}}, ""},
         {{{"2018-01-01 00:00:00", "9999-12-31 00:00:00"}}, ""},
@@ -292,8 +301,9 @@ TEST_P(UnterZeileTest, ProposedFromDateIsTheDayAfterTheLastEntrysTill)
     for (const Fall &f : faelle) {
         const QString m = fabrik->Modell();
         for (const Eintrag &e : f.eintraege)
-            fabrik->Leben(m, {{s("VonDatum"), s(e.von)},
-                              {s("BisDatum"), e.bis ? QVariant(s(e.bis)) : QVariant()}});
+            fabrik->Leben(m,
+                          {{s("VonDatum"), s(e.von)},
+                           {s("BisDatum"), e.bis ? QVariant(s(e.bis)) : QVariant()}});
         EXPECT_EQ(LebenSatz::LetztDatum(m), s(f.erwartet)) << f.erwartet;
     }
 }
@@ -307,9 +317,18 @@ INSTANTIATE_KIND(UnterZeileLokalTest, 3);
 TEST_P(UnterZeileLokalTest, DateFieldsAcceptWhatReadsBackOnly)
 {
     const std::pair<const char *, bool> faelle[] = {
-        {"", true},          {"01.03.2024", true}, {"1.3.24", true},     {"30.02.2024", false},
-        {"31.12.1715", false}, {"01.01.1716", true}, {"31.12.9999", true}, {"01.01.10000", false},
-        {"abc", false},      {"32.01.2020", false}, {"0", false},        {"-1.1.2020", false},
+        {"", true},
+        {"01.03.2024", true},
+        {"1.3.24", true},
+        {"30.02.2024", false},
+        {"31.12.1715", false},
+        {"01.01.1716", true},
+        {"31.12.9999", true},
+        {"01.01.10000", false},
+        {"abc", false},
+        {"32.01.2020", false},
+        {"0", false},
+        {"-1.1.2020", false},
     };
     for (const auto &[text, gueltig] : faelle)
         EXPECT_EQ(LebenSatz::DatumGueltig(s(text)), gueltig) << text;
@@ -318,8 +337,9 @@ TEST_P(UnterZeileLokalTest, DateFieldsAcceptWhatReadsBackOnly)
 TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
 {
     const QString painting = fabrik->Vorgabe(s("Lackierung"), s("grün"));
-    const LebenSatz::Werte w {s("Bw Köln"), s("01.06.2020"), s("01.01.2019"), painting,
-                              s("Güterzüge"), s("Umbau"), s("Notiz"), s("{\\rtf1 Notiz}")};
+    const LebenSatz::Werte w {s("Bw Köln"), s("01.06.2020"),    s("01.01.2019"),
+                              painting,     s("Güterzüge"),     s("Umbau"),
+                              s("Notiz"),   s("{\\rtf1 Notiz}")};
     ASSERT_EQ(LebenSatz::Einfuegen(s("7201"), modell, w,
                                    {Bild(Qt::green, 40, 10), s("/bilder/a.png"), true}),
               Ergebnis::Geschrieben);
@@ -432,10 +452,13 @@ TEST_P(UnterZeileTest, PickListHoldsEachOtherModelWithFunctionsOnce)
     // Only the edited model has functions: nothing to pick.
     EXPECT_TRUE(FunktionenListeDaten::Zeilen(modell).isEmpty());
     const QString roco = fabrik->Vorgabe(s("Hersteller"), s("Roco"));
-    const QString a = fabrik->Modell({{s("Baureihe"), s("BR 01")}, {s("BetriebsNr"), s("01 001")},
-                                      {s("Hersteller"), roco}, {s("ArtikelNummer"), s("4711")},
+    const QString a = fabrik->Modell({{s("Baureihe"), s("BR 01")},
+                                      {s("BetriebsNr"), s("01 001")},
+                                      {s("Hersteller"), roco},
+                                      {s("ArtikelNummer"), s("4711")},
                                       {s("Textfeld"), s("Schnellzuglok")}});
-    const QString b = fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("Hersteller"), s("gelöscht")}});
+    const QString b
+        = fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("Hersteller"), s("gelöscht")}});
     const QString ohne = fabrik->Modell({{s("Baureihe"), s("ohne")}});
     Q_UNUSED(ohne)
     for (int n = 0; n < 5; ++n)

@@ -91,8 +91,8 @@ protected:
 
         // Two functions.
         for (const char *funktion : {"Licht", "Horn"}) {
-            EXPECT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Funktion,
-                                                oeffner("Funktionen")));
+            EXPECT_TRUE(
+                UnterFenster::Einfuegen(UnterFenster::Art::Funktion, oeffner("Funktionen")));
             FunktionBearbeiten &e = *FunktionBearbeiten::Offen();
             e.Funktion()->SetzeIndex(Zeile(e.Funktion(), s(funktion)));
             e.Nummer()->setText(s("F") + s(funktion).left(1));
@@ -137,8 +137,8 @@ protected:
         // Step: the first function changed, saved on the step to the second.
         {
             const QString erste = oeffner("Funktionen").id(0);
-            EXPECT_TRUE(UnterFenster::Aendern(UnterFenster::Art::Funktion,
-                                              oeffner("Funktionen"), erste, 0));
+            EXPECT_TRUE(UnterFenster::Aendern(UnterFenster::Art::Funktion, oeffner("Funktionen"),
+                                              erste, 0));
             FunktionBearbeiten &e = *FunktionBearbeiten::Offen();
             e.Wert()->setText(s("Fernlicht"));
             EXPECT_TRUE(e.WechselVor());
@@ -168,8 +168,8 @@ protected:
                              s("<%1 %2>").arg(rs.Text(s("Art")), rs.Text(s("Wert"))));
         }
         // The columns that refer to a model, a history entry or a preset.
-        const QStringList verweise {s("modellid"), s("historieid"), s("funktion"), s("zug"),
-                                    s("lackierung"), s("art"), s("hersteller")};
+        const QStringList verweise {s("modellid"),   s("historieid"), s("funktion"),  s("zug"),
+                                    s("lackierung"), s("art"),        s("hersteller")};
         Bestand b;
         for (const char *tabelle : {"Funktionen", "Zugbildung", "Lebenslauf", "ErsatzTeile"}) {
             gb::RowSet rs = db.SQLSelect(s("select * from %1 order by ID").arg(s(tabelle)));
@@ -187,8 +187,8 @@ protected:
                         const QImage bild = Hilfsroutinen::LadeBildSpalte(rs, rs.ColumnName(i));
                         // The server keeps both encodings as JPEG: the colours may differ a little.
                         text = bild.isNull()
-                                   ? s("<kein Bild>")
-                                   : s("<Bild %1x%2>").arg(bild.width()).arg(bild.height());
+                            ? s("<kein Bild>")
+                            : s("<Bild %1x%2>").arg(bild.width()).arg(bild.height());
                     } else if (spalte.contains(s("datum")) || spalte.contains(s("eingearbeitet"))
                                || spalte.contains(s("geaendert")))
                         text = gb::DatumText(gb::DatumAusWert(v));

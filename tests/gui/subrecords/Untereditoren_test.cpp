@@ -221,8 +221,8 @@ TEST_P(UntereditorenTest, CancelWritesNothingAndUsesUpTheID)
 
 TEST_P(UntereditorenTest, ChangedFunctionIsSavedBeforeTheStepAndUnchangedOneIsNot)
 {
-    const QString a = fabrik->Funktion(modell, {{s("Funktion"), horn}, {s("Nummer"), s("1")},
-                                                {s("Textfeld"), s("nur Text")}});
+    const QString a = fabrik->Funktion(
+        modell, {{s("Funktion"), horn}, {s("Nummer"), s("1")}, {s("Textfeld"), s("nur Text")}});
     const QString b = fabrik->Funktion(modell, {{s("Funktion"), licht}, {s("Nummer"), s("2")}});
     ASSERT_TRUE(UnterFenster::Aendern(UnterFenster::Art::Funktion, Oeffner(s("Funktionen")), a, 0));
     FunktionBearbeiten &e = *FunktionBearbeiten::Offen();
@@ -328,9 +328,9 @@ TEST_P(UntereditorenTest, EditorsWhoseOpenerClosedWriteNothing)
     QTest::mouseClick(l.OK(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Anzahl("Zugbildung") + Anzahl("Lebenslauf"), 0);
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList({UnterEditor::ResOeffnerGeschlossen(),
-                           UnterEditor::ResOeffnerGeschlossen()}));
+    EXPECT_EQ(
+        TestUmgebung::Gesehen().meldungen,
+        QStringList({UnterEditor::ResOeffnerGeschlossen(), UnterEditor::ResOeffnerGeschlossen()}));
 }
 
 TEST_P(UntereditorenTest, ModelDeletedWhileItsEditorIsOpenGetsNoRows)
@@ -380,10 +380,12 @@ TEST_P(UntereditorenTest, TrainMembershipStoresCarNumberAndTitleAsTyped)
 
 TEST_P(UntereditorenTest, NewLifeLogEntryStartsAfterTheLastOneAndChecksItsDates)
 {
-    fabrik->Leben(modell, {{s("VonDatum"), ModellFabrik::Datum(2018, 1, 1)},
-                           {s("BisDatum"), ModellFabrik::Datum(2021, 3, 15)}});
-    fabrik->Leben(modell, {{s("VonDatum"), ModellFabrik::Datum(2019, 5, 1)},
-                           {s("BisDatum"), ModellFabrik::Datum(2020, 12, 31)}});
+    fabrik->Leben(modell,
+                  {{s("VonDatum"), ModellFabrik::Datum(2018, 1, 1)},
+                   {s("BisDatum"), ModellFabrik::Datum(2021, 3, 15)}});
+    fabrik->Leben(modell,
+                  {{s("VonDatum"), ModellFabrik::Datum(2019, 5, 1)},
+                   {s("BisDatum"), ModellFabrik::Datum(2020, 12, 31)}});
     ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Leben, Oeffner(s("Lebenslauf"))));
     LebenBearbeiten &e = *LebenBearbeiten::Offen();
     EXPECT_EQ(e.windowTitle(), LebenBearbeiten::ResFensterTitel());
@@ -535,8 +537,8 @@ TEST_P(UntereditorenTest, InvalidDateStopsTheStepWithAMessage)
 TEST_P(UntereditorenTest, PickListHandsBackThePickedModelsID)
 {
     const QString roco = fabrik->Vorgabe(s("Hersteller"), s("Roco"));
-    const QString andere = fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("Hersteller"), roco},
-                                           {s("ArtikelNummer"), s("4711")}});
+    const QString andere = fabrik->Modell(
+        {{s("Baureihe"), s("V 200")}, {s("Hersteller"), roco}, {s("ArtikelNummer"), s("4711")}});
     for (int n = 0; n < 5; ++n)
         fabrik->Funktion(andere);
     fabrik->Funktion(modell);
