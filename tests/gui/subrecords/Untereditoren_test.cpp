@@ -567,7 +567,13 @@ TEST_P(UntereditorenTest, PickListHandsBackThePickedModelsID)
 
 // ---- Every window's texts, in English and German ---------------------------------------------
 
-TEST_P(UntereditorenTest, EveryTextIsShownWholeInEnglishAndGerman)
+// Cases that do not depend on the database kind, run once.
+class UntereditorenLokalTest : public UntereditorenTest
+{
+};
+INSTANTIATE_KIND(UntereditorenLokalTest, 3);
+
+TEST_P(UntereditorenLokalTest, EveryTextIsShownWholeInEnglishAndGerman)
 {
     for (bool deutsch : {false, true}) {
         SCOPED_TRACE(deutsch ? "German" : "English");
