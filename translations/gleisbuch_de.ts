@@ -984,6 +984,220 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <comment>ResAufraeumenFehler</comment>
         <translation>Die Einträge des nicht gespeicherten Modells wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
+    <message>
+        <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>
+        <source>Insert Train</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Modell einfügen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number:</source>
+        <comment>ResBetriebsnrDP</comment>
+        <translation>Betriebsnr.:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Serial Number:</source>
+        <comment>ResSeriennrDP</comment>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Price:</source>
+        <comment>ResAktWertDP</comment>
+        <translation>Aktueller Wert:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sales Price:</source>
+        <comment>ResVerkaufspreisDP</comment>
+        <translation>Verkaufspreis:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sales Date:</source>
+        <comment>ResVerkaufsdatumDP</comment>
+        <translation>Verkaufsdatum:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Address:</source>
+        <comment>ResDigitalAdresseDP</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decoder:</source>
+        <comment>ResDecoderDP</comment>
+        <translation>Decoder:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Here you can enter values in other units</source>
+        <comment>HlpEinheitDialog</comment>
+        <translation>Hier können Sie Werte in anderen Einheiten eingeben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This list shows the history</source>
+        <comment>HlpHistListe</comment>
+        <translation>Diese Liste zeigt die Historie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Function	Number	Value	Text</source>
+        <comment>ResFunkListe</comment>
+        <translation>Funktion	Nummer	Wert	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This list shows function</source>
+        <comment>HlpFunkListe</comment>
+        <translation>Diese Liste zeigt die Funktionen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</source>
+        <comment>HlpFunkImportListe</comment>
+        <translation>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Home	From	Till	Painting	Usage	Modifications	Text</source>
+        <comment>ResLebenListe</comment>
+        <translation>Dienststelle	Von	Bis	Lackierung	Einsatz	Umbauten	Text</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This list shows the life cycle</source>
+        <comment>HlpLebenListe</comment>
+        <translation>Diese Liste zeigt den Lebenslauf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Train	No.	Title	Text</source>
+        <comment>ResZugListe</comment>
+        <translation>Zug	Nr.	Titel	Text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This list shows the marshaling</source>
+        <comment>HlpZugListe</comment>
+        <translation>Diese Liste zeigt die Zugbildung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Documents</source>
+        <comment>ResDokumente</comment>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This list shows all documents</source>
+        <comment>HlpDokuListe</comment>
+        <translation>Diese Liste zeigt alle Dokumente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Insert URL</source>
+        <comment>ResDokuURL</comment>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add an URL to the List.</source>
+        <comment>HlpDokuURL</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste eine URL hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert File</source>
+        <comment>ResDokuDatei</comment>
+        <translation>Datei einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a link to a file to the List.</source>
+        <comment>HlpDokuDatei</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste einen Verweis auf eine Datei hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert Picture</source>
+        <comment>ResDokuBild</comment>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a picture to the List.</source>
+        <comment>HlpDokuBild</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste ein Bild hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert Notice</source>
+        <comment>ResDokuNotiz</comment>
+        <translation>Notiz einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With this Button you add a notice to the List.</source>
+        <comment>HlpDokuNotiz</comment>
+        <translation>Mit diesem Knopf fügen Sie der Liste eine Notiz hinzu.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open</source>
+        <comment>ResOeffnen</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The attached file was not found. Please coose it with the following dialog.</source>
+        <comment>ResDateiFehltText</comment>
+        <translation>Die angehängte Datei wurde nicht gefunden. Bitte wählen Sie sie im folgenden Dialog aus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Do you like to transfer the changes to similar files?</source>
+        <comment>ResUebertragenText</comment>
+        <translation>Möchten Sie die Änderungen auf ähnliche Dateien übertragen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer changes...</source>
+        <comment>ResUebertragen</comment>
+        <translation>Änderungen übertragen...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Load picture from web...</source>
+        <comment>ResWebFetchFortschritt</comment>
+        <translation>Bild aus dem Web laden...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There was no picture found by the URL <byte value="xd"/><byte value="xd"/>^1.</source>
+        <comment>ResFehlerWebFetchDatei</comment>
+        <translation>Unter der URL wurde kein Bild gefunden <byte value="xd"/><byte value="xd"/>^1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>While downloading the error ^1 occured.</source>
+        <comment>ResFehlerWebFetchCode</comment>
+        <translation>Beim Herunterladen ist der Fehler ^1 aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The picture did not arrive in time; the download was stopped. The picture shown was kept.</source>
+        <comment>ResWebFetchZeit</comment>
+        <translation>Das Bild kam nicht rechtzeitig an; das Herunterladen wurde beendet. Das gezeigte Bild bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The document &quot;^1&quot; is not an ordinary file and is not opened, so that nothing is started by it.</source>
+        <comment>ResNichtOeffenbar</comment>
+        <translation>Das Dokument „^1“ ist keine gewöhnliche Datei und wird nicht geöffnet, damit nichts durch es gestartet wird.</translation>
+    </message>
 </context>
 <context>
     <name>Modelle</name>
@@ -2510,210 +2724,268 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
-    <name>ModellBearbeiten</name>
+    <name>FunktionBearbeiten</name>
     <message>
-        <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>
-        <source>Insert Train</source>
-        <comment>ResFenstertitel</comment>
-        <translation>Modell einfügen</translation>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Insert Function</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Funktion einfügen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Change Function</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Funktion ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Function:</source>
+        <comment>ResFunktionDP</comment>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
         <source>Number:</source>
-        <comment>ResBetriebsnrDP</comment>
-        <translation>Betriebsnr.:</translation>
+        <comment>ResNummerDP</comment>
+        <translation>Nummer:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Serial Number:</source>
-        <comment>ResSeriennrDP</comment>
-        <translation>Seriennummer:</translation>
+        <location filename="../src/gui/subrecords/FunktionBearbeiten.cpp"/>
+        <source>Value:</source>
+        <comment>ResWertDP</comment>
+        <translation>Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>ZugBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/ZugBearbeiten.cpp"/>
+        <source>Insert Train</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Zug einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Current Price:</source>
-        <comment>ResAktWertDP</comment>
-        <translation>Aktueller Wert:</translation>
+        <location filename="../src/gui/subrecords/ZugBearbeiten.cpp"/>
+        <source>Change Train</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Zug ändern</translation>
+    </message>
+</context>
+<context>
+    <name>LebenBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Life Cycle</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Lebenslauf</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Sales Price:</source>
-        <comment>ResVerkaufspreisDP</comment>
-        <translation>Verkaufspreis:</translation>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Change Life Cycle</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Lebenslauf ändern</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Sales Date:</source>
-        <comment>ResVerkaufsdatumDP</comment>
-        <translation>Verkaufsdatum:</translation>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>From:</source>
+        <comment>ResVonDP</comment>
+        <translation>Von:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Address:</source>
-        <comment>ResDigitalAdresseDP</comment>
-        <translation>Adresse:</translation>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Till:</source>
+        <comment>ResBisDP</comment>
+        <translation>Bis:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Decoder:</source>
-        <comment>ResDecoderDP</comment>
-        <translation>Decoder:</translation>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Usage:</source>
+        <comment>ResEinsatzDP</comment>
+        <translation>Einsatz:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Here you can enter values in other units</source>
-        <comment>HlpEinheitDialog</comment>
-        <translation>Hier können Sie Werte in anderen Einheiten eingeben</translation>
+        <location filename="../src/gui/subrecords/LebenBearbeiten.cpp"/>
+        <source>Changes:</source>
+        <comment>ResUmbautenDP</comment>
+        <translation>Umbauten:</translation>
+    </message>
+</context>
+<context>
+    <name>FunktionenListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/FunktionenListe.cpp"/>
+        <source>Models with digital functions</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Modelle mit Digitalfunktionen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This list shows the history</source>
-        <comment>HlpHistListe</comment>
-        <translation>Diese Liste zeigt die Historie</translation>
+        <location filename="../src/gui/subrecords/FunktionenListe.cpp"/>
+        <source>Class	Number	Maker	Item Number	Text</source>
+        <comment>ResHauptListe</comment>
+        <translation>Baureihe	Betriebsnummer	Hersteller	Artikelnummer	Text</translation>
+    </message>
+</context>
+<context>
+    <name>ModellUnterEditor</name>
+    <message>
+        <location filename="../src/gui/subrecords/ModellUnterEditor.cpp"/>
+        <source>The model of this entry no longer exists: it was deleted, perhaps by another user. The entry was not saved.</source>
+        <comment>ResModellGeloescht</comment>
+        <translation>Das Modell dieses Eintrags gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Der Eintrag wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Function	Number	Value	Text</source>
-        <comment>ResFunkListe</comment>
-        <translation>Funktion	Nummer	Wert	Text</translation>
+        <location filename="../src/gui/subrecords/ModellUnterEditor.cpp"/>
+        <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResEintragGeloescht</comment>
+        <translation>Diesen Eintrag gibt es nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>UnterEditor</name>
+    <message>
+        <location filename="../src/gui/subrecords/UnterEditor.cpp" line="+1"/>
+        <source>The window this entry was opened from has been closed. The entry was not saved.</source>
+        <comment>ResOeffnerGeschlossen</comment>
+        <translation>Das Fenster, aus dem dieser Eintrag geöffnet wurde, ist geschlossen. Der Eintrag wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>This list shows function</source>
-        <comment>HlpFunkListe</comment>
-        <translation>Diese Liste zeigt die Funktionen</translation>
+        <source>The next entry no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResEintragFehlt</comment>
+        <translation>Der nächste Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</source>
-        <comment>HlpFunkImportListe</comment>
-        <translation>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</translation>
+        <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
+        <comment>ResUngueltigesFeld</comment>
+        <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte zuerst korrigieren.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Home	From	Till	Painting	Usage	Modifications	Text</source>
-        <comment>ResLebenListe</comment>
-        <translation>Dienststelle	Von	Bis	Lackierung	Einsatz	Umbauten	Text</translation>
+        <source>The entry could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResSpeichernFehler</comment>
+        <translation>Der Eintrag konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
+    <name>HistorieBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/HistorieBearbeiten.cpp" line="+1"/>
+        <source>History</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Historie</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This list shows the life cycle</source>
-        <comment>HlpLebenListe</comment>
-        <translation>Diese Liste zeigt den Lebenslauf</translation>
+        <source>Change History</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Historie ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Train	No.	Title	Text</source>
-        <comment>ResZugListe</comment>
-        <translation>Zug	Nr.	Titel	Text</translation>
+        <source>Date:</source>
+        <comment>ResDatumDP</comment>
+        <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>This list shows the marshaling</source>
-        <comment>HlpZugListe</comment>
-        <translation>Diese Liste zeigt die Zugbildung</translation>
+        <source>This list shows all spare parts</source>
+        <comment>HlpHauptListe</comment>
+        <translation>Diese Liste zeigt alle Ersatzteile</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Documents</source>
-        <comment>ResDokumente</comment>
-        <translation>Dokumente</translation>
+        <source>Diese Liste zeigt alle bisher erfassten Historieneinträge.</source>
+        <comment>HlpErsatzteilListe</comment>
+        <translation>Diese Liste zeigt alle bisher erfassten Historieneinträge.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>This list shows all documents</source>
-        <comment>HlpDokuListe</comment>
-        <translation>Diese Liste zeigt alle Dokumente</translation>
+        <source>The model of this entry no longer exists: it was deleted, perhaps by another user. The entry was not saved.</source>
+        <comment>ResModellGeloescht</comment>
+        <translation>Das Modell dieses Eintrags existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Der Eintrag wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Insert URL</source>
-        <comment>ResDokuURL</comment>
-        <translation>URL einfügen</translation>
+        <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResEintragGeloescht</comment>
+        <translation>Dieser Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>With this Button you add an URL to the List.</source>
-        <comment>HlpDokuURL</comment>
-        <translation>Mit diesem Knopf fügen Sie der Liste eine URL hinzu.</translation>
+        <source>The spare parts of the unsaved entry were kept: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResAufraeumenFehler</comment>
+        <translation>Die Ersatzteile des nicht gespeicherten Eintrags wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
+    <name>HistorieListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/HistorieListe.cpp" line="+1"/>
+        <source>Used history entries</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Benutzte Historieneinträge</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Insert File</source>
-        <comment>ResDokuDatei</comment>
-        <translation>Datei einfügen</translation>
+        <source>Action	Title	Text</source>
+        <comment>ResHauptListe</comment>
+        <translation>Aktion	Titel	Text</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>With this Button you add a link to a file to the List.</source>
-        <comment>HlpDokuDatei</comment>
-        <translation>Mit diesem Knopf fügen Sie der Liste einen Verweis auf eine Datei hinzu.</translation>
+        <source>Copy spare parts</source>
+        <comment>ResErsatzteileKopieren</comment>
+        <translation>Ersatzteile kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ErsatzteilBearbeiten</name>
+    <message>
+        <location filename="../src/gui/subrecords/ErsatzteilBearbeiten.cpp" line="+1"/>
+        <source>Insert Spare Part</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Ersatzteil einfügen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Insert Picture</source>
-        <comment>ResDokuBild</comment>
-        <translation>Bild einfügen</translation>
+        <source>Change Spare Part</source>
+        <comment>ResAendernTitel</comment>
+        <translation>Ersatzteil ändern</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>With this Button you add a picture to the List.</source>
-        <comment>HlpDokuBild</comment>
-        <translation>Mit diesem Knopf fügen Sie der Liste ein Bild hinzu.</translation>
+        <source>Diese Liste zeigt alle bisher erfassten Ersatzteile.</source>
+        <comment>HlpErsatzteilListe</comment>
+        <translation>Diese Liste zeigt alle bisher erfassten Ersatzteile.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Insert Notice</source>
-        <comment>ResDokuNotiz</comment>
-        <translation>Notiz einfügen</translation>
+        <source>This spare part no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResTeilGeloescht</comment>
+        <translation>Dieses Ersatzteil existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>With this Button you add a notice to the List.</source>
-        <comment>HlpDokuNotiz</comment>
-        <translation>Mit diesem Knopf fügen Sie der Liste eine Notiz hinzu.</translation>
+        <source>The history entry of this spare part no longer exists: it was deleted, perhaps by another user. The spare part was not saved.</source>
+        <comment>ResHistorieGeloescht</comment>
+        <translation>Der Historieneintrag dieses Ersatzteils existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Das Ersatzteil wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Open</source>
-        <comment>ResOeffnen</comment>
-        <translation>Öffnen</translation>
+        <source>The number or a price is too large or not a number. Correct it first.</source>
+        <comment>ResWertUngueltig</comment>
+        <translation>Die Anzahl oder ein Preis ist zu groß oder keine Zahl. Bitte zuerst korrigieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ErsatzteilListe</name>
+    <message>
+        <location filename="../src/gui/subrecords/ErsatzteilListe.cpp" line="+1"/>
+        <source>Used spare parts</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Benutzte Ersatzteile</translation>
+    </message>
+</context>
+<context>
+    <name>WebFetchKonfigurieren</name>
+    <message>
+        <source>Load Pictures from Web</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Bilder aus dem Web laden</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The attached file was not found. Please coose it with the following dialog.</source>
-        <comment>ResDateiFehltText</comment>
-        <translation>Die angehängte Datei wurde nicht gefunden. Bitte wählen Sie sie im folgenden Dialog aus.</translation>
+        <source>Name ^1:</source>
+        <comment>ResNameText</comment>
+        <translation>Name ^1:</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Do you like to transfer the changes to similar files?</source>
-        <comment>ResUebertragenText</comment>
-        <translation>Möchten Sie die Änderungen auf ähnliche Dateien übertragen?</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Transfer changes...</source>
-        <comment>ResUebertragen</comment>
-        <translation>Änderungen übertragen...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Load picture from web...</source>
-        <comment>ResWebFetchFortschritt</comment>
-        <translation>Bild aus dem Web laden...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>There was no picture found by the URL <byte value="xd"/><byte value="xd"/>^1.</source>
-        <comment>ResFehlerWebFetchDatei</comment>
-        <translation>Unter der URL wurde kein Bild gefunden <byte value="xd"/><byte value="xd"/>^1.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>While downloading the error ^1 occured.</source>
-        <comment>ResFehlerWebFetchCode</comment>
-        <translation>Beim Herunterladen ist der Fehler ^1 aufgetreten.</translation>
+        <source>URL ^1:</source>
+        <comment>ResURLText</comment>
+        <translation>URL ^1:</translation>
     </message>
 </context>
 <context>
@@ -2932,167 +3204,6 @@ PostgreSQL-Server</translation>
         <source>Info</source>
         <comment>ResZusatzInfo</comment>
         <translation>Info</translation>
-    </message>
-</context>
-<context>
-    <name>UnterEditor</name>
-    <message>
-        <location filename="../src/gui/subrecords/UnterEditor.cpp" line="+1"/>
-        <source>The window this entry was opened from has been closed. The entry was not saved.</source>
-        <comment>ResOeffnerGeschlossen</comment>
-        <translation>Das Fenster, aus dem dieser Eintrag geöffnet wurde, ist geschlossen. Der Eintrag wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The next entry no longer exists: it was deleted, perhaps by another user.</source>
-        <comment>ResEintragFehlt</comment>
-        <translation>Der nächste Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
-        <comment>ResUngueltigesFeld</comment>
-        <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte zuerst korrigieren.</translation>
-    </message>
-    <message>
-        <source>The entry could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
-        <comment>ResSpeichernFehler</comment>
-        <translation>Der Eintrag konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
-    </message>
-</context>
-<context>
-    <name>HistorieBearbeiten</name>
-    <message>
-        <location filename="../src/gui/subrecords/HistorieBearbeiten.cpp" line="+1"/>
-        <source>History</source>
-        <comment>ResFensterTitel</comment>
-        <translation>Historie</translation>
-    </message>
-    <message>
-        <source>Change History</source>
-        <comment>ResAendernTitel</comment>
-        <translation>Historie ändern</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <comment>ResDatumDP</comment>
-        <translation>Datum:</translation>
-    </message>
-    <message>
-        <source>This list shows all spare parts</source>
-        <comment>HlpHauptListe</comment>
-        <translation>Diese Liste zeigt alle Ersatzteile</translation>
-    </message>
-    <message>
-        <source>Diese Liste zeigt alle bisher erfassten Historieneinträge.</source>
-        <comment>HlpErsatzteilListe</comment>
-        <translation>Diese Liste zeigt alle bisher erfassten Historieneinträge.</translation>
-    </message>
-    <message>
-        <source>The model of this entry no longer exists: it was deleted, perhaps by another user. The entry was not saved.</source>
-        <comment>ResModellGeloescht</comment>
-        <translation>Das Modell dieses Eintrags existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Der Eintrag wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>This entry no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
-        <comment>ResEintragGeloescht</comment>
-        <translation>Dieser Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The spare parts of the unsaved entry were kept: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
-        <comment>ResAufraeumenFehler</comment>
-        <translation>Die Ersatzteile des nicht gespeicherten Eintrags wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
-    </message>
-</context>
-<context>
-    <name>HistorieListe</name>
-    <message>
-        <location filename="../src/gui/subrecords/HistorieListe.cpp" line="+1"/>
-        <source>Used history entries</source>
-        <comment>ResFensterTitel</comment>
-        <translation>Benutzte Historieneinträge</translation>
-    </message>
-    <message>
-        <source>Action	Title	Text</source>
-        <comment>ResHauptListe</comment>
-        <translation>Aktion	Titel	Text</translation>
-    </message>
-    <message>
-        <source>Copy spare parts</source>
-        <comment>ResErsatzteileKopieren</comment>
-        <translation>Ersatzteile kopieren</translation>
-    </message>
-</context>
-<context>
-    <name>ErsatzteilBearbeiten</name>
-    <message>
-        <location filename="../src/gui/subrecords/ErsatzteilBearbeiten.cpp" line="+1"/>
-        <source>Insert Spare Part</source>
-        <comment>ResFenstertitel</comment>
-        <translation>Ersatzteil einfügen</translation>
-    </message>
-    <message>
-        <source>Change Spare Part</source>
-        <comment>ResAendernTitel</comment>
-        <translation>Ersatzteil ändern</translation>
-    </message>
-    <message>
-        <source>Diese Liste zeigt alle bisher erfassten Ersatzteile.</source>
-        <comment>HlpErsatzteilListe</comment>
-        <translation>Diese Liste zeigt alle bisher erfassten Ersatzteile.</translation>
-    </message>
-    <message>
-        <source>This spare part no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
-        <comment>ResTeilGeloescht</comment>
-        <translation>Dieses Ersatzteil existiert nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The history entry of this spare part no longer exists: it was deleted, perhaps by another user. The spare part was not saved.</source>
-        <comment>ResHistorieGeloescht</comment>
-        <translation>Der Historieneintrag dieses Ersatzteils existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer. Das Ersatzteil wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The number or a price is too large or not a number. Correct it first.</source>
-        <comment>ResWertUngueltig</comment>
-        <translation>Die Anzahl oder ein Preis ist zu groß oder keine Zahl. Bitte zuerst korrigieren.</translation>
-    </message>
-</context>
-<context>
-    <name>ErsatzteilListe</name>
-    <message>
-        <location filename="../src/gui/subrecords/ErsatzteilListe.cpp" line="+1"/>
-        <source>Used spare parts</source>
-        <comment>ResFensterTitel</comment>
-        <translation>Benutzte Ersatzteile</translation>
-    </message>
-</context>
-<context>
-    <name>WebFetchKonfigurieren</name>
-    <message>
-        <source>Load Pictures from Web</source>
-        <comment>ResFenstertitel</comment>
-        <translation>Bilder aus dem Web laden</translation>
-    </message>
-    <message>
-        <source>Name ^1:</source>
-        <comment>ResNameText</comment>
-        <translation>Name ^1:</translation>
-    </message>
-    <message>
-        <source>URL ^1:</source>
-        <comment>ResURLText</comment>
-        <translation>URL ^1:</translation>
-    </message>
-</context>
-<context>
-    <name>ModellBearbeiten</name>
-    <message>
-        <source>The picture did not arrive in time; the download was stopped. The picture shown was kept.</source>
-        <comment>ResWebFetchZeit</comment>
-        <translation>Das Bild kam nicht rechtzeitig an; das Herunterladen wurde beendet. Das gezeigte Bild bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>The document &quot;^1&quot; is not an ordinary file and is not opened, so that nothing is started by it.</source>
-        <comment>ResNichtOeffenbar</comment>
-        <translation>Das Dokument „^1“ ist keine gewöhnliche Datei und wird nicht geöffnet, damit nichts durch es gestartet wird.</translation>
     </message>
 </context>
 </TS>

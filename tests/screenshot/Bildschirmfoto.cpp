@@ -23,6 +23,11 @@
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/HistorieListe.h"
+#include "gui/subrecords/FunktionBearbeiten.h"
+#include "gui/subrecords/FunktionenListe.h"
+#include "gui/subrecords/LebenBearbeiten.h"
+#include "gui/subrecords/Untereditoren.h"
+#include "gui/subrecords/ZugBearbeiten.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
@@ -118,6 +123,62 @@ QWidget *zeigeZusatzInfo(bool kontakt)
     auto *z = new ZusatzInfo;
     z->SetzeWerte(ersterHersteller(), kontakt);
     return zeige(z);
+}
+
+// A sub-record editor of the model editor, filled as a user would have it.
+QWidget *zeigeUntereditor(const QString &art)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    Untereditoren::Installiere();
+    ModellFabrik f(*GlobaleDaten::Datenbank);
+    const QString modell = f.Modell();
+    if (art == QLatin1String("function")) {
+        f.Vorgabe(QStringLiteral("Funktion"), QStringLiteral("Spitzenlicht"));
+        auto &e = Fenster::FunktionBearbeiten();
+        e.SetzeEinfuegen(modell);
+        e.Nummer()->setText(QStringLiteral("F0"));
+        e.Wert()->setText(QStringLiteral("vorn weiß, hinten rot"));
+        e.Text()->setPlainText(QStringLiteral("Wechselt mit der Fahrtrichtung."));
+        return zeige(&e);
+    }
+    if (art == QLatin1String("train")) {
+        f.Vorgabe(QStringLiteral("Zugbildung"), QStringLiteral("Rheingold 1928"));
+        auto &e = Fenster::ZugBearbeiten();
+        e.SetzeEinfuegen(modell);
+        e.WagenNr()->setText(QStringLiteral("3"));
+        e.Titel()->setText(QStringLiteral("Speisewagen hinter der Lok"));
+        return zeige(&e);
+    }
+    f.Vorgabe(QStringLiteral("Lackierung"), QStringLiteral("tannengrün"));
+    auto &e = Fenster::LebenBearbeiten();
+    e.SetzeEinfuegen(modell);
+    e.Dienststelle()->setText(QStringLiteral("Bw Köln-Deutzerfeld"));
+    e.Bis()->setText(QStringLiteral("30.02.1968")); // no date: marked
+    e.Einsatz()->setText(QStringLiteral("Eilzüge Köln - Aachen"));
+    e.Umbauten()->setText(QStringLiteral("Witte-Windleitbleche"));
+    QImage bild(400, 160, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(40 + x / 3, 80 + y / 2, 120));
+    e.Bild()->Drop(bild, QString());
+    return zeige(&e);
+}
+
+QWidget *zeigeFunktionenListe(const QString &)
+{
+    ModellFabrik f(*GlobaleDaten::Datenbank);
+    const QString hersteller = f.Vorgabe(QStringLiteral("Hersteller"), QStringLiteral("Märklin"));
+    for (const char *br : {"BR 01", "BR 44", "V 200"}) {
+        const QString m = f.Modell({{QStringLiteral("Baureihe"), QString::fromLatin1(br)},
+                                    {QStringLiteral("Hersteller"), hersteller},
+                                    {QStringLiteral("ArtikelNummer"), QStringLiteral("37920")},
+                                    {QStringLiteral("Textfeld"), QStringLiteral("mit Sound")}});
+        f.Funktion(m);
+    }
+    auto *l = new FunktionenListe;
+    l->SetzeWerte(QString());
+    return zeige(l);
 }
 
 // A history entry of a model with three spare parts; the entry's ID, the parts' IDs after it.
@@ -285,6 +346,26 @@ const QList<Ansicht> &alleFenster()
              f->SetzeAktWert(4);
              return zeige(f);
          },
+         loesche},
+        {"function",
+         "the decoder function editor, a new function typed in",
+         {},
+         [](const QString &) { return zeigeUntereditor(QStringLiteral("function")); },
+         schliesseFenster},
+        {"train",
+         "the train membership editor, a new membership typed in",
+         {},
+         [](const QString &) { return zeigeUntereditor(QStringLiteral("train")); },
+         schliesseFenster},
+        {"lifelog",
+         "the life-log entry editor with a picture and an invalid Till date",
+         {},
+         [](const QString &) { return zeigeUntereditor(QStringLiteral("lifelog")); },
+         schliesseFenster},
+        {"functionlist",
+         "the pick list of models with decoder functions",
+         {},
+         zeigeFunktionenListe,
          loesche},
         {"history",
          "the history entry editor on an entry with three spare parts",

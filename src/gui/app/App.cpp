@@ -19,6 +19,7 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/PopMenues.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/FortschrittFenster.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ int Starte(int argc, char **argv)
     InstalliereDatenbankOberflaeche();
     FortschrittFenster::Installiere();
     HistorieBearbeiten::Installiere();
+    Untereditoren::Installiere();
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

@@ -1,0 +1,142 @@
+#include "core/subrecords/UnterZeile.h"
+
+#include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
+#include "core/util/StringUtils.h"
+
+#include <QStringList>
+
+namespace UnterZeile {
+
+namespace {
+
+// Table names go into statements: only these.
+QString pruefeTabelle(const QString &tabelle)
+{
+    static const QStringList erlaubt = {QStringLiteral("Funktionen"), QStringLiteral("Zugbildung"),
+                                        QStringLiteral("Lebenslauf")};
+    for (const QString &t : erlaubt)
+        if (t.compare(tabelle, Qt::CaseInsensitive) == 0)
+            return t;
+    throw gb::DBFehler(0, QStringLiteral("Unknown table ") + tabelle);
+}
+
+// Column names come from the program; anything but letters is refused before a statement.
+void pruefeSpalten(const Felder &felder)
+{
+    for (const auto &[name, wert] : felder) {
+        Q_UNUSED(wert)
+        bool ok = !name.isEmpty();
+        for (const QChar c : name)
+            ok = ok && c.isLetter() && c.unicode() < 128;
+        if (!ok)
+            throw gb::DBFehler(0, QStringLiteral("Unknown column ") + name);
+    }
+}
+
+bool satzDa(const QString &tabelle, const QString &id)
+{
+    return GlobaleDaten::DB()
+               .SelectWert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle),
+                           {id})
+               .toLongLong()
+        > 0;
+}
+
+} // namespace
+
+void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
+{
+    felder.append({QStringLiteral("Textfeld"), UnterSatz::Text(plain)});
+    felder.append(
+        {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(styled))});
+}
+
+bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
+                    const QString &styledGeladen)
+{
+    if (rs.Text(QStringLiteral("Textfeld")) != plain)
+        return true;
+    const QString gespeichert = rs.Text(QStringLiteral("TextStyled"));
+    if (gespeichert.isEmpty())
+        return styled != styledGeladen;
+    // Compared as it would be stored, so that a removed character never counts as a change.
+    return gespeichert != StringUtils::KorrLinuxFromRTF(styled);
+}
+
+bool TexteGeaendert(const gb::RowSet &rs, const Felder &felder)
+{
+    for (const auto &[name, wert] : felder)
+        if (rs.Text(name) != wert.toString())
+            return true;
+    return false;
+}
+
+bool ModellDa(const QString &modellID)
+{
+    if (modellID.isEmpty())
+        return false;
+    if (DBInterface::DBAvailModellID(modellID))
+        return true;
+    // Every delete of a model is logged; an ID that is in the log belonged to a model.
+    return GlobaleDaten::DB()
+               .SelectWert(QStringLiteral("SELECT COUNT(*) FROM Geloescht WHERE LoeschID = ? "
+                                          "AND LoeschTabelle = ?"),
+                           {modellID, QStringLiteral("Modelle")})
+               .toLongLong()
+        == 0;
+}
+
+Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
+                   const Felder &felder, const std::function<void()> &danach)
+{
+    const QString t = pruefeTabelle(tabelle);
+    pruefeSpalten(felder);
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::DatabaseRow zeile;
+    zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
+    zeile.append({QStringLiteral("ModellID"), UnterSatz::Text(modellID)});
+    for (const auto &f : felder)
+        zeile.append(f);
+    gb::Transaktion tx(db);
+    // Tested inside the transaction, so that the answer holds for the write.
+    if (!ModellDa(modellID))
+        return Ergebnis::KeinModell;
+    db.InsertRecord(t, zeile);
+    if (danach)
+        danach();
+    UnterSatz::Commit(tx, db);
+    return Ergebnis::Geschrieben;
+}
+
+Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
+                 const Felder &felder, const std::function<void()> &danach)
+{
+    const QString t = pruefeTabelle(tabelle);
+    pruefeSpalten(felder);
+    gb::Datenbank &db = GlobaleDaten::DB();
+    QStringList setzen;
+    QVariantList werte;
+    for (const auto &[name, wert] : felder) {
+        setzen << name + QStringLiteral(" = ?");
+        werte << wert;
+    }
+    werte << id;
+    gb::Transaktion tx(db);
+    if (!ModellDa(modellID))
+        return Ergebnis::KeinModell;
+    // The update first, then the test: the written row stays locked against a delete by another
+    // client until the commit, and a row deleted before is found missing here.
+    db.SQLExecute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(t, setzen.join(QStringLiteral(", "))),
+        werte);
+    if (!satzDa(t, id))
+        return Ergebnis::KeinSatz; // the guard rolls back
+    if (danach)
+        danach();
+    UnterSatz::Commit(tx, db);
+    return Ergebnis::Geschrieben;
+}
+
+} // namespace UnterZeile

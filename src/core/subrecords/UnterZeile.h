@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <utility>
+
+// What the record computations of the decoder function, train membership and life-log editors
+// share: one row of a model's sub-record table written in one transaction, with the checks
+// every write makes inside it, and the change test of text columns.
+namespace UnterZeile {
+
+enum class Ergebnis {
+    Geschrieben,
+    KeinSatz, // the row to update is gone (deleted meanwhile); nothing written
+    KeinModell, // the model the row belongs to is gone; nothing written
+};
+
+// Columns with the values to write, in order; texts, or dates as the database stores them.
+using Felder = QVector<std::pair<QString, QVariant>>;
+
+// The note as the editors store it: the plain text and the RTF of the styled text, with the
+// characters of code 255 taken out.
+void NotizFelder(Felder &felder, const QString &plain, const QString &styled);
+// Whether the note differs from the stored one. styledGeladen is the RTF the text area gave
+// right after loading: a note stored as plain text only counts as unchanged while the area
+// still gives that.
+bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
+                    const QString &styledGeladen);
+// Whether any of the text columns differs from the stored text (NULL counts as empty).
+bool TexteGeaendert(const gb::RowSet &rs, const Felder &felder);
+
+// Whether rows may be written for the model: it has its row, or it never had one (a model
+// being inserted, whose editor may write its sub-records first) and was not deleted. A refused
+// query throws gb::DBFehler.
+bool ModellDa(const QString &modellID);
+
+// Inserts the row (ID, ModellID, then the fields) into a sub-record table ("Funktionen",
+// "Zugbildung", "Lebenslauf"), then runs danach, in one transaction. KeinModell when the model
+// is gone. A refused statement or commit throws gb::DBFehler with nothing written.
+Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
+                   const Felder &felder, const std::function<void()> &danach = {});
+// Updates the fields of the row with that ID, then runs danach, in one transaction. KeinSatz
+// when the row is gone, KeinModell when its model is; nothing is written then.
+Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
+                 const Felder &felder, const std::function<void()> &danach = {});
+
+} // namespace UnterZeile

@@ -1,0 +1,170 @@
+#include "gui/subrecords/ModellUnterEditor.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "gui/base/Bilder.h"
+#include "gui/ui/CMRoutinen.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/PopMenues.h"
+
+#include <QCoreApplication>
+
+void ModellUnterEditor::EinfuegenVorbereiten(const QString &modellID)
+{
+    RueckButton()->hide();
+    VorButton()->hide();
+    Registriere(false);
+    SatzID = Hilfsroutinen::GetUniqueID();
+    ModellID = modellID;
+    SetzeNotiz(QString(), QString());
+}
+
+void ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &id, int zeile)
+{
+    // The title first: the Window menu lists the window under it.
+    setWindowTitle(titel);
+    Registriere(true);
+    ListIndex = zeile;
+    RueckButton()->show();
+    VorButton()->show();
+    DimVorZurueck();
+    OK()->setText(Resourcen::ResAendern());
+    OK()->setEnabled(true);
+    WerteEintragen(id);
+}
+
+void ModellUnterEditor::OK_Action()
+{
+    if (!Gueltig()) {
+        DimOK();
+        return;
+    }
+    if (Aendern ? DBAenderung() : DBEinfuegen())
+        close();
+}
+
+void ModellUnterEditor::FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer)
+{
+    const bool vorher = m_imVorgabeEditor;
+    m_imVorgabeEditor = true;
+    PopMenues::ErstellePopVorgabeWerte(popup, art, leer, true);
+    m_imVorgabeEditor = vorher;
+}
+
+void ModellUnterEditor::BindeVorgabe(PopupMenu *popup, const QString &art, bool leer)
+{
+    FuelleVorgabe(popup, art, leer);
+    popup->MouseDown = [this, popup](int, int) {
+        TempPopIndex = popup->Index();
+        return false;
+    };
+    popup->Change = [this, popup, art, leer] { VorgabeGewaehlt(popup, art, leer); };
+}
+
+void ModellUnterEditor::VorgabeGewaehlt(PopupMenu *popup, const QString &art, bool leer)
+{
+    if (m_imVorgabeEditor)
+        return;
+    if (!EingabeTesten) {
+        m_vorgabeVorher = PopMenues::RowTag2Index(popup);
+        return;
+    }
+    QString neu;
+    m_imVorgabeEditor = true;
+    const bool editor
+        = PopMenues::CheckVorgabeBearbeiten(popup, PopMenues::VorgabeTitel(art), art, neu);
+    if (editor) {
+        // Filled as when the window opened, so that the rows keep their places.
+        PopMenues::ErstellePopVorgabeWerte(popup, art, leer, true);
+        if (!neu.isEmpty())
+            PopMenues::SetzeNeuWert(popup, neu);
+        else
+            PopMenues::SetzeVorgabe(popup, m_vorgabeVorher);
+        // The editor entry is never left selected: choosing it again must open the editor.
+        if (popup->Index() >= 0 && popup->Index() + 1 == popup->ZeilenAnzahl())
+            popup->SetzeIndex(-1);
+    }
+    m_imVorgabeEditor = false;
+    m_vorgabeVorher = PopMenues::RowTag2Index(popup);
+}
+
+void ModellUnterEditor::SetzeNotiz(const QString &plain, const QString &styled)
+{
+    SetzeStyledText(plain, styled);
+    m_styledGeladen = StyledText();
+}
+
+void ModellUnterEditor::BindeFeld(TextFeld *feld)
+{
+    if (!feld)
+        return;
+    feld->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
+    feld->MouseDown = [feld](int, int) {
+        CMRoutinen::CMEditDialog(feld);
+        return false;
+    };
+}
+
+void ModellUnterEditor::BindeNotiz()
+{
+    TextArea *t = Text();
+    if (!t)
+        return;
+    t->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
+    t->MouseDown = [t](int, int) {
+        CMRoutinen::CMEditDialog(t);
+        return false;
+    };
+    DialogHilfsroutinen::SetzeDarkMode(t);
+    DialogHilfsroutinen::SetzeBevelDarkIcon(RueckButton(), Bilder::LinksPfeilGrossDark());
+    DialogHilfsroutinen::SetzeBevelDarkIcon(VorButton(), Bilder::RechtsPfeilGrossDark());
+}
+
+bool ModellUnterEditor::Schreibe(const QString &was,
+                                 const std::function<UnterZeile::Ergebnis()> &schreiben)
+{
+    if (!SchreibenErlaubt())
+        return false;
+    UnterZeile::Ergebnis e = UnterZeile::Ergebnis::KeinSatz;
+    try {
+        e = schreiben();
+    } catch (const gb::DBFehler &f) {
+        Debug::SchreibeDebug(was + QStringLiteral(": ") + f.message());
+        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        return false;
+    }
+    switch (e) {
+    case UnterZeile::Ergebnis::KeinModell:
+        Hooks::Message(ResModellGeloescht());
+        return false;
+    case UnterZeile::Ergebnis::KeinSatz:
+        Hooks::Message(ResEintragGeloescht());
+        return false;
+    case UnterZeile::Ergebnis::Geschrieben:
+        break;
+    }
+    Debug::SchreibeDebug(QStringLiteral("Aktualisiere ") + was);
+    OeffnerAktualisieren();
+    return true;
+}
+
+QString ModellUnterEditor::ResModellGeloescht()
+{
+    return QCoreApplication::translate(
+        "ModellUnterEditor",
+        "The model of this entry no longer exists: it was deleted, perhaps by another user. The "
+        "entry was not saved.",
+        "ResModellGeloescht");
+}
+
+QString ModellUnterEditor::ResEintragGeloescht()
+{
+    return QCoreApplication::translate(
+        "ModellUnterEditor",
+        "This entry no longer exists: it was deleted, perhaps by another user. Your changes "
+        "were not saved.",
+        "ResEintragGeloescht");
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/subrecords/UnterZeile.h"
+#include "gui/subrecords/UnterEditor.h"
+#include "gui/ui/PopupMenu.h"
+
+#include <QString>
+
+#include <functional>
+
+// What the editors of a model's decoder functions, train memberships and life-log entries share
+// on top of the frame: the model the record belongs to, the preset popup with its editor entry,
+// the note, and a write with its messages.
+class ModellUnterEditor : public UnterEditor
+{
+    Q_OBJECT
+
+public:
+    using UnterEditor::UnterEditor;
+
+    QString ModellID;
+    // The edited record's ID; in insert mode the one drawn for the new record.
+    QString SatzID;
+    // The popup's selection when the mouse went down on it.
+    qint64 TempPopIndex = 0;
+
+    static QString ResModellGeloescht();
+    static QString ResEintragGeloescht();
+
+protected:
+    // What SetzeEinfuegen shares: the step buttons hidden, the window registered under the
+    // insert key, a new ID drawn (now, so that nothing refers to a record without one), the
+    // model kept. EingabeTesten is the caller's to set once its fields are filled.
+    void EinfuegenVorbereiten(const QString &modellID);
+    // What SetzeAendern shares: the change title, the change key, the row in the opener's list,
+    // the step buttons, OK as "Change", then the record loaded.
+    void AendernVorbereiten(const QString &titel, const QString &id, int zeile);
+    // OK: writes the record, new or changed, while the fields are valid, and closes the window
+    // when that worked.
+    void OK_Action() override;
+    virtual bool DBEinfuegen() = 0;
+
+    // Fills a preset popup of that kind (with an empty first row when leer is set, the editor
+    // entry last) and binds it: choosing the editor entry while EingabeTesten is set opens the
+    // preset editor, then the popup is filled again and shows the value handed back, else the
+    // preset chosen before. The selections made meanwhile are never taken for a choice.
+    void BindeVorgabe(PopupMenu *popup, const QString &art, bool leer);
+    void FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer);
+
+    // The note set from stored RTF or plain text; keeps what the area gives right after, for
+    // the change test of a plain note.
+    void SetzeNotiz(const QString &plain, const QString &styled);
+    QString StyledGeladen() const { return m_styledGeladen; }
+
+    // The text fields and the note step on Page Up and Page Down and show the edit menu on a
+    // context click.
+    void BindeFeld(TextFeld *feld);
+    // The note and the step buttons, with their dark-mode look.
+    void BindeNotiz();
+
+    // Runs a write when the opener is still open. A refused statement, a model or entry gone
+    // meanwhile is told to the user and gives false (nothing was written, the input stays);
+    // after a write the trace line "Aktualisiere <was>" and the opener's refresh.
+    bool Schreibe(const QString &was, const std::function<UnterZeile::Ergebnis()> &schreiben);
+
+private:
+    void VorgabeGewaehlt(PopupMenu *popup, const QString &art, bool leer);
+
+    QString m_styledGeladen;
+    QString m_vorgabeVorher;
+    bool m_imVorgabeEditor = false;
+};
