@@ -7,7 +7,12 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/db/DBInterface.h"
 #include "framework/Programm.h"
+#include "gui/catalog/KategorienBearbeiten.h"
+#include "gui/catalog/VorgabeSeite.h"
+#include "gui/catalog/VorgabeVerwalten.h"
+#include "gui/catalog/ZusatzInfo.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/editor/ModellBearbeiten.h"
@@ -16,13 +21,17 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/FortschrittFenster.h"
+#include "gui/ui/KalenderPopUp.h"
+#include "gui/ui/NotizBearbeiten.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/URLEingabe.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -75,12 +84,17 @@ void loesche(QWidget *w)
 const QStringList editorSeiten {"model",      "digital", "original",
                                 "marshaling", "notice",  "documents"};
 
+// The buttons' pictures lie beside the program, one folder above this one.
+void bilderOrdner()
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+}
+
 // The model editor's form as its opening prepares it, at one of its pages.
 QWidget *zeigeEditor(const QString &seite)
 {
-    // Its buttons' pictures lie beside the program, one folder above this one.
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    bilderOrdner();
     auto *f = new ModellBearbeitenForm;
     DialogHilfsroutinen::DialogPrepare(f, f->OK(), f->Abbrechen());
     f->Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
@@ -90,8 +104,7 @@ QWidget *zeigeEditor(const QString &seite)
 // A model with records in every list, a picture and documents, in the editor at a page.
 QWidget *zeigeGefuellt(const QString &seite)
 {
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    bilderOrdner();
     ModellFabrik f(*GlobaleDaten::Datenbank);
     const auto t = [](const char *x) { return QString::fromUtf8(x); };
     QImage bild(600, 300, QImage::Format_RGB32);
@@ -153,6 +166,21 @@ QWidget *zeigeGefuellt(const QString &seite)
     return zeige(&e);
 }
 
+// The first maker among the seeded presets.
+QString ersterHersteller()
+{
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(QStringLiteral("Hersteller"));
+    return rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("ID"));
+}
+
+QWidget *zeigeZusatzInfo(bool kontakt)
+{
+    bilderOrdner();
+    auto *z = new ZusatzInfo;
+    z->SetzeWerte(ersterHersteller(), kontakt);
+    return zeige(z);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -195,6 +223,60 @@ const QList<Ansicht> &alleFenster()
              f->SetzeAktWert(4);
              return zeige(f);
          },
+         loesche},
+        {"calendar",
+         "the calendar popup at 5 March 2024",
+         {},
+         [](const QString &) {
+             bilderOrdner();
+             static QLineEdit feld(QStringLiteral("05.03.2024"));
+             auto *k = new KalenderPopUp;
+             k->SetzeDatum(&feld, 100, 100);
+             return zeige(k);
+         },
+         loesche},
+        {"link",
+         "the link dialog with a web address typed",
+         {},
+         [](const QString &) {
+             auto *d = new URLEingabe;
+             d->URL()->setText(QStringLiteral("https://www.example.com/katalog"));
+             return zeige(d);
+         },
+         loesche},
+        {"note",
+         "the note dialog with a styled note",
+         {},
+         [](const QString &) {
+             auto *d = new NotizBearbeiten;
+             d->SetWerte(QStringLiteral("Wartung"),
+                         QStringLiteral("Räder gereinigt, Haftreifen gewechselt."), QString());
+             return zeige(d);
+         },
+         loesche},
+        {"categories",
+         "the category editor on the seeded tree",
+         {},
+         [](const QString &) { return zeige(new KategorienBearbeiten); },
+         loesche},
+        {"presets",
+         "the preset value editor for makers",
+         {},
+         [](const QString &) {
+             auto *v = new VorgabeVerwalten;
+             v->Setze(QStringLiteral("Maker"), QStringLiteral("Hersteller"));
+             return zeige(v);
+         },
+         loesche},
+        {"presetpage",
+         "the preferences page for preset lists, on its own",
+         {},
+         [](const QString &) { return zeige(new VorgabeSeite(nullptr, {20, 40})); },
+         loesche},
+        {"contact",
+         "the contact details of a maker, and the note of a value",
+         {"address", "note"},
+         [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
     };
     return tabelle;
