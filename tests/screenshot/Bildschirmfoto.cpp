@@ -29,9 +29,9 @@
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
-#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/URLEingabe.h"
 
@@ -39,8 +39,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -241,8 +241,7 @@ QWidget *zeigeErsatzteil(const QString &)
 // A model with records in every list, a picture and documents, in the editor at a page.
 QWidget *zeigeGefuellt(const QString &seite)
 {
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    bilderOrdner();
     ModellFabrik f(*GlobaleDaten::Datenbank);
     const auto t = [](const char *x) { return QString::fromUtf8(x); };
     QImage bild(600, 300, QImage::Format_RGB32);

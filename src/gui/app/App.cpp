@@ -16,11 +16,13 @@
 #include "gui/base/Schutz.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeVerwalten.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
-#include "gui/ui/PopMenues.h"
+#include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/FortschrittFenster.h"
+#include "gui/ui/PopMenues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,6 +119,13 @@ int Starte(int argc, char **argv)
     FortschrittFenster::Installiere();
     HistorieBearbeiten::Installiere();
     Untereditoren::Installiere();
+    ModellBearbeiten::SetzeFunktionenListe([](const QString &ohne) {
+        FunktionenListe liste(QApplication::activeWindow());
+        liste.SetzeWerte(ohne);
+        liste.exec();
+        QString id;
+        return liste.GetWerte(id) ? id : QString();
+    });
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

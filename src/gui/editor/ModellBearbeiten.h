@@ -193,8 +193,8 @@ public:
     void DokuPfadNeuZuordnung(const QString &alterPfad);
     // A drop on the document list: true when it carried text or files.
     bool DokuListe_DropObject(const QMimeData *daten);
-    // The link and note dialogs; the application installs them (their windows are built
-    // elsewhere). Each returns false when cancelled.
+    // The link and note dialogs (URLEingabe, NotizBearbeiten unless replaced; an empty set
+    // puts them back). Each returns false when cancelled.
     struct DokuDialoge
     {
         std::function<bool(QString &titel, QString &adresse, QString &text)> link;

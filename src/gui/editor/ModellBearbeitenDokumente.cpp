@@ -17,6 +17,8 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/HilfsroutinenBrowser.h"
+#include "gui/ui/NotizBearbeiten.h"
+#include "gui/ui/URLEingabe.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -31,9 +33,27 @@ constexpr int SpalteArt = 4;
 constexpr int SpalteURL = 5;
 constexpr int SpalteRTF = 6;
 
+// The link and note dialogs, shown modally; tests put scripted ones in their place.
+ModellBearbeiten::DokuDialoge standardDialoge()
+{
+    ModellBearbeiten::DokuDialoge d;
+    d.link = [](QString &titel, QString &adresse, QString &text) {
+        URLEingabe dialog;
+        dialog.exec();
+        return dialog.GetWerte(titel, adresse, text);
+    };
+    d.notiz = [](QString &titel, QString &text, QString &rtf) {
+        NotizBearbeiten dialog;
+        dialog.SetWerte(titel, text, rtf);
+        dialog.exec();
+        return dialog.GetWerte(titel, text, rtf);
+    };
+    return d;
+}
+
 ModellBearbeiten::DokuDialoge &dialoge()
 {
-    static ModellBearbeiten::DokuDialoge d;
+    static ModellBearbeiten::DokuDialoge d = standardDialoge();
     return d;
 }
 
@@ -56,7 +76,7 @@ bool oeffneDatei(const QString &pfad)
 
 void ModellBearbeiten::SetzeDokuDialoge(DokuDialoge d)
 {
-    dialoge() = std::move(d);
+    dialoge() = d.link || d.notiz ? std::move(d) : standardDialoge();
 }
 
 void ModellBearbeiten::VerbindeDokumente()

@@ -106,6 +106,19 @@ const ListenArt Listen[] = {
      -1},
 };
 
+// Insert, change, delete and duplicate of each list, in the order of Listen.
+using Op = void (ModellBearbeiten::*)();
+const Op Ops[4][4] = {
+    {&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
+     &ModellBearbeiten::LoescheHistorie, qOverload<>(&ModellBearbeiten::KopiereHistorie)},
+    {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
+     &ModellBearbeiten::LoescheFunktion, qOverload<>(&ModellBearbeiten::KopiereFunktion)},
+    {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
+     &ModellBearbeiten::LoescheLeben, qOverload<>(&ModellBearbeiten::KopiereLeben)},
+    {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug, &ModellBearbeiten::LoescheZug,
+     qOverload<>(&ModellBearbeiten::KopiereZug)}};
+enum { OpEinfuegen, OpAendern, OpLoeschen, OpKopieren };
+
 int ListeVon(Art art)
 {
     for (int i = 0; i < 4; ++i)
@@ -138,22 +151,8 @@ void ModellBearbeiten::VerbindeListen()
         l->SetzeWechselFarbe(true);
         l->Change = [this] { DimButtons(); };
         l->DoubleClick = [this, i] {
-            if ((this->*Listen[i].aendern)()->isEnabled()) {
-                switch (i) {
-                case Hist:
-                    AendereHistorie();
-                    break;
-                case Funk:
-                    AendereFunktion();
-                    break;
-                case Leben:
-                    AendereLeben();
-                    break;
-                default:
-                    AendereZug();
-                    break;
-                }
-            }
+            if ((this->*Listen[i].aendern)()->isEnabled())
+                (this->*Ops[i][OpAendern])();
         };
         l->KeyDown = [this, i, l](const QString &taste) {
             const ListenArt &a = Listen[i];
@@ -173,18 +172,8 @@ void ModellBearbeiten::VerbindeListen()
             const qint64 code = CMRoutinen::CMListe(
                 (this->*a.einfuegen)()->isEnabled(), (this->*a.aendern)()->isEnabled(),
                 (this->*a.loeschen)()->isEnabled(), (this->*a.kopieren)()->isEnabled());
-            using Fn = void (ModellBearbeiten::*)();
-            static const Fn ops[4][4]
-                = {{&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
-                    &ModellBearbeiten::LoescheHistorie, &ModellBearbeiten::KopiereHistorie},
-                   {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
-                    &ModellBearbeiten::LoescheFunktion, &ModellBearbeiten::KopiereFunktion},
-                   {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
-                    &ModellBearbeiten::LoescheLeben, &ModellBearbeiten::KopiereLeben},
-                   {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug,
-                    &ModellBearbeiten::LoescheZug, &ModellBearbeiten::KopiereZug}};
             if (code >= 201 && code <= 204)
-                (this->*ops[i][code - 201])();
+                (this->*Ops[i][code - 201])();
             return false;
         };
         if (a.datumsSpalten.size() > 0) {
@@ -197,73 +186,13 @@ void ModellBearbeiten::VerbindeListen()
                 return true;
             };
         }
-        const auto knopf = [this](QPushButton *b, std::function<void()> fn) {
-            connect(b, &QAbstractButton::clicked, this, [fn] { Schutz::Ausfuehren(fn); });
-        };
-        knopf((this->*a.einfuegen)(), [this, i] {
-            switch (i) {
-            case Hist:
-                EinfuegeHistorie();
-                break;
-            case Funk:
-                EinfuegeFunktion();
-                break;
-            case Leben:
-                EinfuegeLeben();
-                break;
-            default:
-                EinfuegeZug();
-                break;
-            }
-        });
-        knopf((this->*a.aendern)(), [this, i] {
-            switch (i) {
-            case Hist:
-                AendereHistorie();
-                break;
-            case Funk:
-                AendereFunktion();
-                break;
-            case Leben:
-                AendereLeben();
-                break;
-            default:
-                AendereZug();
-                break;
-            }
-        });
-        knopf((this->*a.loeschen)(), [this, i] {
-            switch (i) {
-            case Hist:
-                LoescheHistorie();
-                break;
-            case Funk:
-                LoescheFunktion();
-                break;
-            case Leben:
-                LoescheLeben();
-                break;
-            default:
-                LoescheZug();
-                break;
-            }
-        });
-        knopf((this->*a.kopieren)(), [this, i] {
-            switch (i) {
-            case Hist:
-                KopiereHistorie();
-                break;
-            case Funk:
-                KopiereFunktion();
-                break;
-            case Leben:
-                KopiereLeben();
-                break;
-            default:
-                KopiereZug();
-                break;
-            }
-        });
+        QPushButton *knoepfe[] = {(this->*a.einfuegen)(), (this->*a.aendern)(),
+                                  (this->*a.loeschen)(), (this->*a.kopieren)()};
+        for (int k = 0; k < 4; ++k) {
+            const Op op = Ops[i][k];
+            connect(knoepfe[k], &QAbstractButton::clicked, this,
+                    [this, op] { Schutz::Ausfuehren([this, op] { (this->*op)(); }); });
+        }
         // A paste copies its records under this model, with one refresh for all.
         QPointer<ModellBearbeiten> ich(this);
         CopyListe::SetzeMehrfachKopierer(l->ListenName, [ich, i](const QStringList &ids) {

@@ -200,7 +200,9 @@ TEST_P(UnterListenTest, ALifeLogCopyOwnsItsPicture)
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild"), false);
     rs.Close();
     ASSERT_FALSE(bild.isNull());
-    EXPECT_EQ(bild.pixelColor(2, 2).red(), 255);
+    // On PostgreSQL both stored forms are JPEG, which may shift a colour a little.
+    EXPECT_GE(bild.pixelColor(2, 2).red(), 245);
+    EXPECT_LE(bild.pixelColor(2, 2).green(), 10);
 }
 
 TEST_P(UnterListenTest, TakingOverFunctionsAddsToThoseThere)

@@ -1,3 +1,5 @@
+#include "gui/editor/EditorTestBasis.h"
+
 #include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/WebBild.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -110,45 +112,22 @@ private:
     }
 };
 
-class BilderTest : public ::testing::TestWithParam<int>
+class BilderTest : public EditorTestBasis
 {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        TestUmgebung::Zuruecksetzen();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
+        EditorTestBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         GlobaleDaten::VorEin->SetAutoSpeichern(false);
-        fabrik = std::make_unique<ModellFabrik>(*db->db);
         a = fabrik->Modell({{s("Baureihe"), s("BR 01")},
                             {s("Bild1PNG"), fabrik->Bild(Kodiert(Qt::red))},
                             {s("Bild1JPEG"), fabrik->Bild(Kodiert(Qt::red, {40, 20}, "JPEG"))}});
         b = fabrik->Modell({{s("Baureihe"), s("BR 03")}});
-        ModellBearbeiten::SetzeListe({[] { return 2; }, [this](int z) { return z ? b : a; }});
         ASSERT_TRUE(ordner.isValid());
     }
-    void TearDown() override
-    {
-        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
-            e->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ModellBearbeiten::SetzeListe({});
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        fabrik.reset();
-        if (db && db->db)
-            db->db->Close();
-    }
-    ModellBearbeiten &Oeffne()
-    {
-        ModellBearbeiten &e = Fenster::ModellBearbeiten();
-        e.SetzeAendern(a, 0);
-        e.show();
-        QCoreApplication::processEvents();
-        return e;
-    }
+    ModellBearbeiten &Oeffne() { return EditorTestBasis::Oeffne({a, b}, 0); }
     QString Datei(const char *name, const QByteArray &inhalt)
     {
         QFile f(ordner.filePath(s(name)));
@@ -166,9 +145,6 @@ protected:
         return d;
     }
 
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
-    std::unique_ptr<ModellFabrik> fabrik;
     QString a, b;
     QTemporaryDir ordner;
 };

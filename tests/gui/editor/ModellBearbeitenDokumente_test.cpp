@@ -1,3 +1,5 @@
+#include "gui/editor/EditorTestBasis.h"
+
 #include "core/modeleditor/Dokumente.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -22,38 +24,22 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-class DokuTest : public ::testing::TestWithParam<int>
+class DokuTest : public EditorTestBasis
 {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        TestUmgebung::Zuruecksetzen();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
-        fabrik = std::make_unique<ModellFabrik>(*db->db);
+        EditorTestBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         a = fabrik->Modell();
         ASSERT_TRUE(ordner.isValid());
-        ModellBearbeiten::SetzeListe({[] { return 1; }, [this](int) { return a; }});
-        ModellBearbeiten &e = Fenster::ModellBearbeiten();
-        e.SetzeAendern(a, 0);
-        e.show();
-        QCoreApplication::processEvents();
-        editor = &e;
+        editor = &Oeffne({a}, 0);
     }
     void TearDown() override
     {
-        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
-            e->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ModellBearbeiten::SetzeListe({});
         ModellBearbeiten::SetzeDokuDialoge({});
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        fabrik.reset();
-        if (db && db->db)
-            db->db->Close();
+        EditorTestBasis::TearDown();
     }
     QStringList Spalte(int spalte)
     {
@@ -77,9 +63,6 @@ protected:
             .toString();
     }
 
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
-    std::unique_ptr<ModellFabrik> fabrik;
     QString a;
     QTemporaryDir ordner;
     ModellBearbeiten *editor = nullptr;

@@ -1,3 +1,5 @@
+#include "gui/editor/EditorTestBasis.h"
+
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -53,50 +55,29 @@ private:
     QString m_key;
 };
 
-class ListenTest : public ::testing::TestWithParam<int>
+class ListenTest : public EditorTestBasis
 {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        TestUmgebung::Zuruecksetzen();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
+        EditorTestBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         GlobaleDaten::VorEin->SetDatumFormat(0);
         GlobaleDaten::FensterStatusSpeichern = true;
-        fabrik = std::make_unique<ModellFabrik>(*db->db);
         a = fabrik->Modell({{s("Baureihe"), s("BR 01")}});
         b = fabrik->Modell({{s("Baureihe"), s("BR 03")}});
-        ModellBearbeiten::SetzeListe(
-            {[this] { return 2; }, [this](int z) { return z == 0 ? a : b; }});
         DialogHilfsroutinen::SetzeAktualisierung(s("Modelle"), [this] { ++hauptliste; });
     }
     void TearDown() override
     {
-        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
-            e->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (Art art : {Art::Historie, Art::Funktion, Art::Ersatzteil, Art::Leben, Art::Zug})
             UnterFenster::Setze(art, {});
         DialogHilfsroutinen::SetzeAktualisierung(s("Modelle"), {});
-        ModellBearbeiten::SetzeListe({});
         GlobaleDaten::FensterStatusSpeichern = false;
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        fabrik.reset();
-        if (db && db->db)
-            db->db->Close();
+        EditorTestBasis::TearDown();
     }
-    ModellBearbeiten &Oeffne(int zeile)
-    {
-        ModellBearbeiten &e = Fenster::ModellBearbeiten();
-        e.hide();
-        e.SetzeAendern(zeile == 0 ? a : b, zeile);
-        e.show();
-        QCoreApplication::processEvents();
-        return e;
-    }
+    ModellBearbeiten &Oeffne(int zeile) { return EditorTestBasis::Oeffne({a, b}, zeile); }
     static QStringList Spalte(ListBox *l, int spalte)
     {
         QStringList out;
@@ -120,9 +101,6 @@ protected:
                 e.FunkLoeschen()->isEnabled(), e.FunkKopieren()->isEnabled()};
     }
 
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
-    std::unique_ptr<ModellFabrik> fabrik;
     QString a, b;
     int hauptliste = 0;
 };
