@@ -3,12 +3,14 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/fields/FeldHandler.h"
 
 #include <QImage>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <map>
 
 class QLineEdit;
 
@@ -17,7 +19,7 @@ class QLineEdit;
 // the mode set-ups, loading a row into the controls, change tracking, the checks behind OK,
 // inserting and updating, stepping through the main list, closing and the menu commands. The
 // record's computation is core's ModellSatz.
-class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster
+class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster, public FeldFenster
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ public:
     void SetzeAendern(const QString &id, int position);
     // After a sub-record of the model changed elsewhere: re-check and rebuild the lists; typed
     // values stay.
-    void Aktualisiere();
+    void Aktualisiere() override;
 
     bool IstEinfuegen() const { return !Aendern; }
     QString ID() const { return ModellID; }
@@ -53,13 +55,32 @@ public:
     bool DBEinfuegen();
     bool DBAenderung();
     void Testen();
-    void DimOK();
+    void DimOK() override;
     void DimVorZurueck();
-    void SetzeDirty(bool &flag);
+    void SetzeDirty(bool &flag) override;
+    bool EingabeAktiv() const override { return EingabeTesten; }
     bool IsGeaendert() const;
     void WechselVor();
     void WechselZurueck();
-    bool DialogBlaettern(const QString &taste);
+    bool DialogBlaettern(const QString &taste) override;
+
+    // ---- Field handlers --------------------------------------------------------------------
+    // The information buttons follow their popups' choices.
+    void DimInfo();
+    void ZusatzInfoAnzeigen(PopupMenu *popup, bool alle);
+    // Selects the row of a preset or category popup when it names a value.
+    void SetzePopup(int zeile, PopupMenu *popup);
+    // The category cascade: one level rebuilt under the choice above, a stored path selected.
+    void ErstelleKategorienListe(int ebene);
+    void SetzeKategorienListe(int ebene, const QString &nummer);
+    void SetzeKategorie(const std::array<QString, 5> &nummern);
+    void Kategorie_Change(PopupMenu *popup);
+    // The QR-code button follows the collection number.
+    void DimQrKnopf();
+    void SammlungsNrCode_Action();
+    // The category editor, shown modally; its module installs it. Without one the "Change"
+    // entry only rebuilds its level.
+    static void SetzeKategorienEditor(std::function<void()> fn);
 
     // A slot's picture in full (Bilder holds loaded pictures at their shown size).
     QImage VollBild(int slot);
@@ -103,7 +124,7 @@ public:
     bool OriginalDirty = false;
     bool NotizDirty = false;
     bool DokuDirty = false;
-    qint64 TempPopIndex = 0;
+    int TempPopIndex = 0;
     qint64 LetztListIndex = 0;
 
     // Validity of the checked fields, by their control ("Hoechst2" for a member of the set).
@@ -127,11 +148,11 @@ protected:
 
 private:
     void VerbindeHandler();
+    void VerbindeFeld(const ModellSatz::Feld &f);
     void FuellePopups();
-    void SetzeKategorie(const std::array<QString, 5> &nummern);
-    void ErstelleKategorie(int ebene);
-    void FeldGeaendert(const ModellSatz::Feld &f);
-    void PruefeFeld(const QString &schluessel);
+    bool &Dirty(ModellSatz::Bereich bereich);
+    FeldHandler::Pruefung PruefungVon(const QString &schluessel) const;
+    void OeffneFelder();
     void LadeListenWerte(const QString &key);
     void SpeichereListenWerte(const QString &key);
     ModellSatz::Bilder BildSlots() const;
@@ -141,9 +162,10 @@ private:
     QLineEdit *TextFeldVon(const QString &element, int index) const;
     QString Key() const;
 
-    QHash<QString, bool> m_ok;
+    // Node maps: the handlers keep references to their flag and formula.
+    std::map<QString, bool> m_ok;
     std::array<bool, 4> m_vorschau {};
-    QHash<QString, QString> m_formeln;
+    std::map<QString, QString> m_formeln;
     QString m_key; // the registry key while registered
     bool m_kaskade = false;
     bool m_schliesst = false;

@@ -143,8 +143,9 @@ TEST_P(EditorTest, NewModelTypedInAndSavedShowsInTheMainList)
     Tippe(e->Baureihe(), s("BR 52"));
     e->Hersteller()->SetzeIndex(Zeile(e->Hersteller(), s("Werk Nord")));
     e->Kategorie(1)->SetzeIndex(Zeile(e->Kategorie(1), s("Dampf")));
-    ASSERT_EQ(e->Kategorie(2)->ZeilenAnzahl(), 1); // the level below follows the choice
-    e->Kategorie(2)->SetzeIndex(0);
+    // The level below follows the choice: its category and "Change".
+    ASSERT_EQ(e->Kategorie(2)->ZeilenAnzahl(), 2);
+    EXPECT_EQ(e->Kategorie(2)->Index(), 0);
     Tippe(e->ArtikelNr(), s("4711"));
     Tippe(e->KaufPreis(), s("129,90"));
     Tippe(e->KaufDatum(), s("03.05.2021"));
@@ -507,8 +508,8 @@ TEST_P(EditorTest, InsertStartsFromTheFilterPanelAndEachModeKeepsItsListSettings
     EXPECT_EQ(e->windowTitle(), ModellBearbeitenForm::ResFenstertitel());
     EXPECT_EQ(e->Baureihe()->text(), s("BR 5"));
     EXPECT_EQ(PopMenues::RowTag2Index(e->Hersteller()), roco);
-    // The main window's first category is the editor's row 0, which is not chosen for it.
-    EXPECT_EQ(e->Kategorie(1)->Index(), -1);
+    // The main window's first category is the editor's row 0, where the level starts anyway.
+    EXPECT_EQ(e->Kategorie(1)->Index(), 0);
     EXPECT_FALSE(e->IsGeaendert());
     EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(s("ModelleEinfuegen")));
     e->HistListe()->SetzeSortierSpalte(2, false);
