@@ -69,6 +69,9 @@ void BindeVorgabe(FeldFenster &fenster, PopupMenu *popup, const QString &art, bo
                 popup->SetzeIndex(IstWertZeile(popup, vorher) ? vorher : 0);
             }
         }
+        // A pick by keys has no mouse-down before it: the row shown last stands in.
+        if (!IstEditorZeile(popup, popup->Index()))
+            vorher = popup->Index();
         if (nachWahl)
             nachWahl();
     };
