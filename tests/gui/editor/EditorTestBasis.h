@@ -88,6 +88,13 @@ protected:
                 return z;
         return -1;
     }
+    int ZeileVonID(const QString &id)
+    {
+        for (int z = 0; z < haupt().GetListAnzahl(); ++z)
+            if (haupt().GetID(z) == id)
+                return z;
+        return -1;
+    }
     // Opens the editor on the model at that row of the main list, as the main window does.
     ModellBearbeiten &Aendere(int zeile)
     {

@@ -45,7 +45,14 @@ protected:
     }
     static void TippeUndVerlasse(ModellBearbeiten &e, QLineEdit *feld, const QString &text)
     {
-        Tippe(feld, text);
+        Tippe(feld, QString());
+        // QTest types ASCII only: other characters come as an input method commits them.
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(feld, char(c.unicode()));
+            else
+                feld->insert(QString(c));
+        }
         Verlasse(e, feld);
     }
     static bool Formelgrund(const QLineEdit *feld)
@@ -619,4 +626,134 @@ TEST_P(FelderDatei, TheCollectionNumberDrivesItsQRButton)
     });
     QTest::mouseClick(e.SammlungsNrCode(), Qt::LeftButton);
     EXPECT_TRUE(bild);
+}
+
+// ---- A model typed in as a whole ---------------------------------------------------------------
+
+namespace {
+
+struct Format
+{
+    bool deutsch;
+    int datum; // 0 DD.MM.YYYY, 1 DD/MM/YYYY, 2 MM/DD/YYYY, 3 YYYY/MM/DD
+    const char *trenn; // the amount decimal separator
+    const char *tausender;
+    int stellen;
+};
+
+QString DatumText(const QDate &d, int format)
+{
+    static const char *const muster[] = {"dd.MM.yyyy", "dd/MM/yyyy", "MM/dd/yyyy", "yyyy/MM/dd"};
+    return d.toString(QLatin1String(muster[format]));
+}
+
+} // namespace
+
+// Every field typed in the way the user gives it, saved, and loaded back identical: in both
+// languages and in the date and money formats of the preferences.
+TEST_P(FelderBeide, EveryFieldTypedInComesBackIdentical)
+{
+    const Format formate[] = {
+        {false, 0, ",", "'", 2}, {true, 1, ".", ",", 2}, {false, 2, ".", "'", 1},
+        {true, 3, ",", ".", 0},  {true, 0, ",", "'", 2},
+    };
+    int runde = 0;
+    for (const Format &fm : formate) {
+        SCOPED_TRACE(runde);
+        std::unique_ptr<TsUebersetzer> deutsch;
+        if (fm.deutsch) {
+            deutsch = std::make_unique<TsUebersetzer>();
+            QCoreApplication::installTranslator(deutsch.get());
+        }
+        Voreinstellungen *vor = GlobaleDaten::VorEin;
+        vor->SetDatumFormat(fm.datum);
+        vor->SetWaehrungTrenn(s(fm.trenn));
+        vor->SetWaehrungTausender(s(fm.tausender));
+        vor->SetWaehrungNachstellen(QString::number(fm.stellen));
+        const QString komma = s(fm.trenn) == s(",") ? s(",") : s(".");
+        const QString id = ids[runde % ids.size()];
+        ModellBearbeiten *e = &Aendere(ZeileVonID(id));
+        ASSERT_EQ(e->ModellID, id);
+
+        ModellSatz::Werte getippt;
+        int n = 0;
+        for (const Feld &f : ModellSatz::Felder()) {
+            n += 1 + runde;
+            QWidget *c = e->Control(f.element, f.index > 0 ? f.index : -1);
+            ASSERT_NE(c, nullptr) << f.element.toStdString();
+            QString text;
+            switch (f.art) {
+            case Art::Text:
+                text = s("%1 & Nr. %2 ü").arg(f.element).arg(n);
+                break;
+            case Art::Betrag:
+                text = QString::number(n * 7);
+                if (fm.stellen > 0)
+                    text += komma + QString::number(n % 10).repeated(fm.stellen);
+                break;
+            case Art::Anzahl:
+                text = QString::number(n);
+                break;
+            case Art::Jahr:
+                text = QString::number(1800 + n);
+                break;
+            case Art::Datum:
+                text = DatumText(QDate(1900 + n, n % 12 + 1, n % 28 + 1), fm.datum);
+                break;
+            case Art::Messwert:
+                text = QString::number(n % 100) + komma + s("25");
+                break;
+            case Art::Vorgabe: {
+                auto *p = qobject_cast<PopupMenu *>(c);
+                if (p->ZeilenAnzahl() > 2)
+                    p->SetzeIndex(1 + n % (p->ZeilenAnzahl() - 2));
+                getippt.texte[f.spalte] = PopMenues::RowTag2Index(p);
+                continue;
+            }
+            case Art::Kategorie:
+                continue;
+            case Art::Schalter: {
+                auto *b = qobject_cast<QCheckBox *>(c);
+                QTest::mouseClick(b, Qt::LeftButton);
+                getippt.schalter[f.spalte] = b->isChecked();
+                continue;
+            }
+            }
+            auto *feld = qobject_cast<TextFeld *>(c);
+            ASSERT_NE(feld, nullptr) << f.element.toStdString();
+            if (feld->MaxLaenge() > 0)
+                text = text.left(feld->MaxLaenge());
+            TippeUndVerlasse(*e, feld, text);
+            ASSERT_EQ(feld->text(), text) << f.element.toStdString();
+            getippt.texte[f.spalte] = text;
+        }
+        e->Kategorie(1)->SetzeIndex(Zeile(e->Kategorie(1), s("Dampf")));
+        getippt.texte[s("Kategorie1")] = s("9001");
+        getippt.texte[s("Kategorie2")] = s("9002");
+        e->Auswahl()->SetzeWert(ModellBearbeitenForm::SeiteNotiz);
+        e->NotizFeld()->setFocus();
+        e->NotizFeld()->selectAll();
+        QTest::keyClicks(e->NotizFeld(), s("Notiz & Co. %1").arg(runde));
+        ASSERT_TRUE(e->OK()->isEnabled()) << ModellSatz::Ungueltige(e->LeseWerte()).join(s(","))
+                                                 .toStdString();
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ModellBearbeiten::Offen(), nullptr);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+
+        e = &Aendere(ZeileVonID(id));
+        const ModellSatz::Werte geladen = e->LeseWerte();
+        for (auto it = getippt.texte.cbegin(); it != getippt.texte.cend(); ++it)
+            EXPECT_EQ(geladen.Text(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString();
+        for (auto it = getippt.schalter.cbegin(); it != getippt.schalter.cend(); ++it)
+            EXPECT_EQ(geladen.Schalter(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(e->NotizFeld()->toPlainText(), s("Notiz & Co. %1").arg(runde));
+        EXPECT_FALSE(e->IsGeaendert());
+        e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (deutsch)
+            QCoreApplication::removeTranslator(deutsch.get());
+        ++runde;
+    }
 }
