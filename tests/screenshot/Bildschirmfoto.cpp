@@ -10,9 +10,11 @@
 #include "framework/Programm.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/TextFeld.h"
 
 #include <QApplication>
@@ -82,6 +84,31 @@ QWidget *zeigeEditor(const QString &seite)
     return zeige(f);
 }
 
+// The editor itself on the first model of the list, its fields filled and their units set.
+QWidget *zeigeEditorOffen(const QString &seite)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    Modelle &m = Fenster::Modelle();
+    (void)QTest::qWaitForWindowExposed(&m);
+    ModellBearbeiten &e = Fenster::ModellBearbeiten();
+    e.SetzeAendern(m.GetID(0), 0);
+    e.Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
+    return zeige(&e);
+}
+
+// The unit popup on a length of 1200 mm.
+QWidget *zeigeEinheiten(const QString &)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    auto *p = new EinheitenPopUp;
+    TextFeld feld;
+    feld.setText(QStringLiteral("1200"));
+    p->SetzeLaenge(&feld, 0, 0, QStringLiteral("mm"));
+    return zeige(p);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -112,6 +139,15 @@ const QList<Ansicht> &alleFenster()
          editorSeiten,
          zeigeEditor,
          loesche},
+        {"modeleditor",
+         "the model editor on a model, at a page",
+         editorSeiten,
+         zeigeEditorOffen,
+         [](QWidget *w) {
+             w->close();
+             schliesseFenster(Modelle::Offen());
+         }},
+        {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
     };
     return tabelle;
 }
