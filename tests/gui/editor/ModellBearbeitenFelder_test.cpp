@@ -8,6 +8,8 @@
 #include "support/Modal.h"
 #include "support/TsUebersetzer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <cstdlib>
@@ -141,7 +143,10 @@ TEST_P(FelderDatei, LeavingADateWritesItAnewInThePreferenceFormat)
         {0, "15", "15.06.2024", true},         {0, "1,2,24", "01.02.2024", true},
         {3, "2024/2/1", "2024/02/01", true},   {2, "2/1/24", "02/01/2024", true},
         {0, "31.02.2024", "31.02.2024", false}, {0, "01.01.1700", "", true},
-        {0, "1.2.x", "1.2.x", false},
+        {0, "1.2.x", "1.2.x", false},     {1, "1/2/24", "01/02/2024", true},
+        {1, "1.2.24", "1.2.24", false},   {0, "32.01.2024", "32.01.2024", false},
+        {0, "01.13.2024", "01.13.2024", false}, {0, "00.01.2024", "00.01.2024", false},
+        {3, "01/02/2024", "01/02/2024", false}, {0, "", "", true},
     };
     ModellBearbeiten &e = Aendere(0);
     for (const Fall &f : faelle) {
@@ -247,6 +252,11 @@ TEST_P(FelderDatei, AFormulaIsEvaluatedOnLeavingAndComesBackOnEntering)
         {e.Anzug(), "5-2", "3", true},
         {e.Leistung(), "10/0", "Error", false},
         {e.Luep(), "(2+3", "Error", false},
+        {e.Luep(), "2+3)", "Error", false},
+        {e.Laenge(), "5*(", "Error", false},
+        {e.Laenge(), "1+)", "Error", false},
+        {e.Laenge(), "1.2.3+1", "Error", false},
+        {e.Laenge(), "1/3", "0,33333", true},
         {e.Hoechst(2), "80+40", "120", true},
         {e.KatalogPreis(), "10+5", "15,00", true},
         {e.KaufPreis(), "10/3", "3,33", true},
@@ -288,7 +298,7 @@ TEST_P(FelderDatei, AFormulaIsEvaluatedOnLeavingAndComesBackOnEntering)
     TippeUndVerlasse(e, e.KatalogPreis(), s("10+5"));
     QTest::mouseClick(e.OK(), Qt::LeftButton);
     EXPECT_EQ(Wert(ids[0], "KatalogPreis").toLongLong(), 1500);
-    EXPECT_EQ(Wert(ids[0], "Laenge").toDouble(), 25.0);
+    EXPECT_EQ(Wert(ids[0], "Laenge").toDouble(), 0.33333);
 }
 
 TEST_P(FelderDatei, AmountsFollowTheCurrencySettings)
@@ -314,6 +324,35 @@ TEST_P(FelderDatei, AmountsFollowTheCurrencySettings)
     GlobaleDaten::VorEin->SetWaehrungNachstellen(s("0"));
     TippeUndVerlasse(e, e.KaufPreis(), s("10/3"));
     EXPECT_EQ(e.KaufPreis()->text(), s("3"));
+}
+
+// Pasted text that holds control characters is no number and no date: the field is marked and
+// nothing of it is saved.
+TEST_P(FelderDatei, PastedControlCharactersAreMarkedAndNotSaved)
+{
+    ModellBearbeiten &e = Aendere(0);
+    const QString vorherDatum = Wert(ids[0], "KaufDatum").toString();
+    struct Fall
+    {
+        QLineEdit *feld;
+        const char *text;
+    };
+    const Fall faelle[] = {{e.Laenge(), "12\t5"}, {e.KaufDatum(), "01.02.20\n"},
+                           {e.KatalogPreis(), "1\r2"}, {e.Hoechst(1), "8\x01"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        QGuiApplication::clipboard()->setText(s(f.text));
+        f.feld->setFocus();
+        f.feld->selectAll();
+        QTest::keyClick(f.feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_FALSE(e.OK()->isEnabled());
+        EXPECT_TRUE(f.feld->font().italic());
+        QTest::mouseClick(e.OK(), Qt::LeftButton);
+        EXPECT_EQ(ModellBearbeiten::Offen(), &e);
+        Tippe(f.feld, s(""));
+    }
+    EXPECT_EQ(Wert(ids[0], "KaufDatum").toString(), vorherDatum);
+    EXPECT_EQ(Wert(ids[0], "Laenge").toDouble(), 0.0);
 }
 
 TEST_P(FelderDatei, TheCurrencyLabelsShowTheCurrencyName)
@@ -414,6 +453,14 @@ TEST_P(FelderDatei, CountersStepWithoutBounds)
     StrgTaste(e.Schwungmasse(), Qt::Key_Up);
     EXPECT_EQ(e.Schwungmasse()->text(), s("2"));
     EXPECT_TRUE(e.Schwungmasse()->selectedText().isEmpty());
+
+    // Beyond what the Integer column holds: refused, never wrapped.
+    e.Schwungmasse()->setText(s("2147483647"));
+    pfeil(e.SchwungmasseArrows(), true);
+    EXPECT_EQ(e.Schwungmasse()->text(), s("2147483648"));
+    EXPECT_FALSE(e.OK()->isEnabled());
+    pfeil(e.SchwungmasseArrows(), false);
+    EXPECT_TRUE(e.OK()->isEnabled());
 
     Tippe(e.Anzahl(), s(""));
     EXPECT_FALSE(e.OK()->isEnabled());
