@@ -78,9 +78,6 @@ public:
     // The QR-code button follows the collection number.
     void DimQrKnopf();
     void SammlungsNrCode_Action();
-    // The category editor, shown modally; its module installs it. Without one the "Change"
-    // entry only rebuilds its level.
-    static void SetzeKategorienEditor(std::function<void()> fn);
 
     // A slot's picture in full (Bilder holds loaded pictures at their shown size).
     QImage VollBild(int slot);

@@ -6,6 +6,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/Schutz.h"
+#include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/QrPopUp.h"
@@ -17,12 +18,6 @@ using ModellSatz::Bereich;
 using ModellSatz::Feld;
 
 namespace {
-
-std::function<void()> &kategorienEditor()
-{
-    static std::function<void()> fn;
-    return fn;
-}
 
 // The information buttons and whether each shows all contact details or the note alone.
 struct Info
@@ -115,11 +110,6 @@ bool IstAendernZeile(const PopupMenu *p, int zeile)
 }
 
 } // namespace
-
-void ModellBearbeiten::SetzeKategorienEditor(std::function<void()> fn)
-{
-    kategorienEditor() = std::move(fn);
-}
 
 bool &ModellBearbeiten::Dirty(Bereich bereich)
 {
@@ -385,8 +375,7 @@ void ModellBearbeiten::Kategorie_Change(PopupMenu *popup)
     if (c > 1 && IstAendernZeile(popup, i)) {
         // The editor opens for the user's own pick only; code lands on the first category.
         if (popup->VomBenutzer()) {
-            if (kategorienEditor())
-                kategorienEditor()();
+            Fenster::KategorienBearbeiten().exec();
             ErstelleKategorienListe(n);
         }
         if (popup->ZeilenAnzahl() > 0)

@@ -6,6 +6,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/TextFeld.h"
 
@@ -14,12 +15,6 @@
 namespace FeldHandler {
 
 namespace {
-
-KalenderFn &kalender()
-{
-    static KalenderFn fn;
-    return fn;
-}
 
 // The key handler of a field whose own keys come first.
 void BindeTasten(FeldFenster &fenster, TextFeld *feld,
@@ -105,11 +100,6 @@ bool PruefeDatum(const QString &text)
     return DialogHilfsroutinen::IstDatumText(text);
 }
 
-void SetzeKalender(KalenderFn fn)
-{
-    kalender() = std::move(fn);
-}
-
 void BindeDatum(FeldFenster &fenster, TextFeld *feld, BevelButton *knopf, bool &dirty, bool &ok,
                 Pruefung pruefung)
 {
@@ -143,8 +133,11 @@ void KalenderEingabe(FeldFenster &fenster, QLineEdit *feld, const QWidget *knopf
 {
     if (!feld)
         return;
-    if (kalender())
-        kalender()(feld, OrtVon(knopf));
+    KalenderPopUp picker(knopf ? knopf->window() : nullptr);
+    const QPoint ort = OrtVon(knopf);
+    picker.SetzeDatum(feld, ort.x(), ort.y());
+    picker.exec();
+    picker.LeseDatum(feld);
     ok = pruefung ? pruefung(feld->text()) : PruefeDatum(feld->text());
     fenster.DimOK();
 }

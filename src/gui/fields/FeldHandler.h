@@ -75,12 +75,6 @@ bool PruefeDatum(const QString &text);
 void KalenderEingabe(FeldFenster &fenster, QLineEdit *feld, const QWidget *knopf, bool &ok,
                      const Pruefung &pruefung = {});
 
-// The date picker as the calendar buttons use it: set up for the field at the screen point,
-// shown modally, and its result written into the field (the field's own text when cancelled).
-// The picker's module installs it; without one the buttons change nothing.
-using KalenderFn = std::function<void(QLineEdit *feld, QPoint ort)>;
-void SetzeKalender(KalenderFn fn);
-
 // ---- Formulas, amounts and measured values ----------------------------------------------------
 
 enum class FormelArt {
@@ -140,10 +134,5 @@ struct InfoKnopf
 // Enables each button exactly while its popup shows a preset value.
 void DimInfo(std::span<const InfoKnopf> knoepfe);
 void ZusatzInfoAnzeigen(PopupMenu *popup, bool alle);
-
-// The contact-details window: loads the preset value with that ID, shows it modally and saves
-// what the user changed. The window's module installs it.
-using ZusatzInfoFn = std::function<void(const QString &id, bool alle)>;
-void SetzeZusatzInfo(ZusatzInfoFn fn);
 
 } // namespace FeldHandler

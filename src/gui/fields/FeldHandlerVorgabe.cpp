@@ -1,5 +1,6 @@
 #include "gui/fields/FeldHandler.h"
 
+#include "gui/catalog/ZusatzInfo.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopMenues.h"
@@ -8,12 +9,6 @@
 namespace FeldHandler {
 
 namespace {
-
-ZusatzInfoFn &zusatzInfo()
-{
-    static ZusatzInfoFn fn;
-    return fn;
-}
 
 // The last row that opens the preset editor: it has no tag.
 bool IstEditorZeile(const PopupMenu *popup, int zeile)
@@ -28,11 +23,6 @@ bool IstWertZeile(const PopupMenu *popup, int zeile)
 }
 
 } // namespace
-
-void SetzeZusatzInfo(ZusatzInfoFn fn)
-{
-    zusatzInfo() = std::move(fn);
-}
 
 void FuelleVorgabe(PopupMenu *popup, const QString &art)
 {
@@ -102,8 +92,9 @@ void ZusatzInfoAnzeigen(PopupMenu *popup, bool alle)
     const QVariant tag = popup->ZeilenTag(popup->Index());
     if (!tag.isValid() || tag.toString().isEmpty())
         return;
-    if (zusatzInfo())
-        zusatzInfo()(tag.toString(), alle);
+    ZusatzInfo fenster(popup->window());
+    fenster.SetzeWerte(tag.toString(), alle);
+    fenster.exec();
 }
 
 } // namespace FeldHandler

@@ -2,7 +2,10 @@
 
 #include "core/prefs/Resourcen.h"
 #include "core/util/FormelParser.h"
+#include "gui/catalog/KategorienBearbeiten.h"
+#include "gui/catalog/ZusatzInfo.h"
 #include "gui/fields/FeldHandler.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/QrPopUp.h"
 #include "support/Modal.h"
@@ -24,9 +27,6 @@ class FelderBasis : public EditorBasis
 protected:
     void TearDown() override
     {
-        FeldHandler::SetzeKalender(nullptr);
-        FeldHandler::SetzeZusatzInfo(nullptr);
-        ModellBearbeiten::SetzeKategorienEditor(nullptr);
         PopMenues::SetzeEditor(nullptr);
         EditorBasis::TearDown();
     }
@@ -201,27 +201,35 @@ TEST_P(FelderDatei, ControlArrowsStepByCalendarDaysAcrossTimeChanges)
 
 TEST_P(FelderDatei, TheCalendarButtonMarksThePageAndChecksItsResult)
 {
+    TestUmgebung::FesteUhr uhr(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
     ModellBearbeiten &e = Aendere(0);
-    QPoint ort;
-    QString antwort;
-    FeldHandler::SetzeKalender([&](QLineEdit *feld, QPoint o) {
-        ort = o;
-        if (!antwort.isNull())
-            feld->setText(antwort);
-    });
     // Cancelled: the text stays, the page counts as changed.
     Tippe(e.VerkaufsDatum(), s("03.04.2022"));
     e.ModellDirty = false;
+    QRect platz;
+    SobaldOffen<KalenderPopUp>([&](KalenderPopUp &k) {
+        platz = QRect(k.pos(), k.size());
+        QTest::mouseClick(k.Cancel(), Qt::LeftButton);
+    });
     QTest::mouseClick(e.VerkaufsDatumKalender(), Qt::LeftButton);
     EXPECT_EQ(e.VerkaufsDatum()->text(), s("03.04.2022"));
     EXPECT_TRUE(e.ModellDirty);
-    EXPECT_EQ(ort, e.VerkaufsDatumKalender()->mapToGlobal(QPoint(0, 0)));
+    // At the button's corner, or left of it where the screen ends.
+    const QPoint ecke = e.VerkaufsDatumKalender()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(platz.y(), ecke.y());
+    EXPECT_TRUE(platz.x() == ecke.x() || platz.x() == ecke.x() - platz.width()) << platz.x();
 
+    // A field without a date opens at today; the day picked with OK makes it valid.
     Tippe(e.Verschrottung(), s("31.02.2020"));
     EXPECT_FALSE(e.OK()->isEnabled());
-    antwort = s("28.02.2020");
+    SobaldOffen<KalenderPopUp>([](KalenderPopUp &k) {
+        for (int i = 1; i <= 42; ++i)
+            if (k.Tag(i)->isVisible() && k.Tag(i)->text() == s("15"))
+                QTest::mouseClick(k.Tag(i), Qt::LeftButton);
+        QTest::mouseClick(k.OK(), Qt::LeftButton);
+    });
     QTest::mouseClick(e.VerschrottungKalender(), Qt::LeftButton);
-    EXPECT_EQ(e.Verschrottung()->text(), s("28.02.2020"));
+    EXPECT_EQ(e.Verschrottung()->text(), s("15.06.2024"));
     EXPECT_TRUE(e.OK()->isEnabled());
 }
 
@@ -527,18 +535,19 @@ TEST_P(FelderBeide, InformationButtonsFollowTheirPopups)
     fabrik->Vorgabe(s("Stromsystem"), s("AC"));
     ModellBearbeiten &e = Aendere(0);
     QStringList gezeigt;
-    FeldHandler::SetzeZusatzInfo([&](const QString &id, bool alle) {
-        gezeigt << id + (alle ? s(" alle") : s(" Notiz"));
-    });
+    const auto merke = [&gezeigt](ZusatzInfo &z) {
+        gezeigt << (z.Name()->isVisibleTo(&z) ? s("alle") : s("Notiz"));
+        QTest::mouseClick(z.Abbrechen(), Qt::LeftButton);
+    };
     EXPECT_FALSE(e.HerstellerInfo()->isEnabled());
     e.Hersteller()->SetzeIndex(Zeile(e.Hersteller(), s("Werk Nord")));
     EXPECT_TRUE(e.HerstellerInfo()->isEnabled());
+    SobaldOffen<ZusatzInfo>(merke);
     QTest::mouseClick(e.HerstellerInfo(), Qt::LeftButton);
     e.Epoche()->SetzeIndex(1);
+    SobaldOffen<ZusatzInfo>(merke);
     QTest::mouseClick(e.EpocheInfo(), Qt::LeftButton);
-    EXPECT_EQ(gezeigt.size(), 2);
-    EXPECT_EQ(gezeigt.value(0), roco + s(" alle"));
-    EXPECT_TRUE(gezeigt.value(1).endsWith(s(" Notiz")));
+    EXPECT_EQ(gezeigt, (QStringList {s("alle"), s("Notiz")}));
 
     // The empty row: no details, and saved as no value.
     e.Hersteller()->SetzeIndex(0);
@@ -589,8 +598,12 @@ TEST_P(FelderBeide, TheCategoryLevelsFollowEachOtherAndNeverLandOnChange)
 
     // Code selecting "Change" opens nothing; the user's pick opens the editor.
     int editor = 0;
-    ModellBearbeiten::SetzeKategorienEditor([&] { ++editor; });
+    SobaldOffen<KategorienBearbeiten>([&](KategorienBearbeiten &k) {
+        ++editor;
+        QTest::mouseClick(k.Abbrechen(), Qt::LeftButton);
+    });
     k1->SetzeIndex(3);
+    QTest::qWait(50);
     EXPECT_EQ(editor, 0);
     EXPECT_EQ(k1->Index(), 0);
     k1->setFocus();
