@@ -13,6 +13,7 @@
 #include <map>
 
 class QLineEdit;
+class StyleContainer;
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
@@ -164,6 +165,7 @@ private:
     std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
     QString m_key; // the registry key while registered
+    StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;
     bool m_schliesst = false;
 };

@@ -10,6 +10,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/QrPopUp.h"
+#include "gui/ui/StyleContainer.h"
 
 #include <QTextEdit>
 
@@ -141,10 +142,19 @@ void ModellBearbeiten::VerbindeHandler()
     for (const Feld &f : ModellSatz::Felder())
         VerbindeFeld(f);
 
-    // The note: every move of the caret or the selection counts, once input counts.
-    connect(NotizFeld(), &QTextEdit::cursorPositionChanged, this, [this] {
-        Schutz::Ausfuehren([this] { SetzeDirty(NotizDirty); });
-    });
+    // The note: every move of the caret or the selection counts, once input counts, and the
+    // style bar shows the style there.
+    const auto auswahl = [this] {
+        Schutz::Ausfuehren([this] {
+            if (!EingabeTesten)
+                return;
+            SetzeDirty(NotizDirty);
+            if (m_stile)
+                m_stile->SetStyleInfo();
+        });
+    };
+    connect(NotizFeld(), &QTextEdit::cursorPositionChanged, this, auswahl);
+    connect(NotizFeld(), &QTextEdit::selectionChanged, this, auswahl);
     NotizFeld()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
     NotizFeld()->MouseDown = [this](int, int) { return FeldHandler::KontextKlick(NotizFeld()); };
 
@@ -263,6 +273,10 @@ void ModellBearbeiten::OeffneFelder()
         l->setText(waehrung);
     DialogHilfsroutinen::SetzeBevelDarkIcon(SammlungsNrCode(), Bilder::QrCodeIconDark());
     DialogHilfsroutinen::SetzeDarkMode(NotizFeld());
+    if (!m_stile) {
+        m_stile = StyleContainer::Einsetzen(Stile());
+        m_stile->SetzeText(NotizFeld());
+    }
     DimQrKnopf();
 }
 

@@ -6,6 +6,8 @@
 #include "gui/catalog/ZusatzInfo.h"
 #include "gui/fields/FeldHandler.h"
 #include "gui/ui/KalenderPopUp.h"
+#include "gui/ui/Knoepfe.h"
+#include "gui/ui/StyleContainer.h"
 #include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/QrPopUp.h"
 #include "support/Modal.h"
@@ -124,6 +126,14 @@ TEST_P(FelderDatei, TheNoteCountsEveryMoveOfTheCaret)
     EXPECT_TRUE(e.NotizDirty);
     QTest::keyClick(e.NotizFeld(), Qt::Key_Backspace);
     EXPECT_EQ(e.NotizFeld()->toPlainText(), s("b"));
+
+    // The style bar works on the selection and shows its style.
+    e.NotizFeld()->selectAll();
+    QTest::mouseClick(e.Stile()->findChild<StyleContainer *>()->BoldButton(), Qt::LeftButton);
+    EXPECT_TRUE(e.NotizFeld()->textCursor().charFormat().fontWeight() >= QFont::Bold);
+    QTest::mouseClick(e.OK(), Qt::LeftButton);
+    EXPECT_TRUE(Wert(ids[0], "NotizStyled").toString().contains(s("\\b")));
+    EXPECT_EQ(Wert(ids[0], "NotizPlain").toString(), s("b"));
 }
 
 // ---- Dates -------------------------------------------------------------------------------------
