@@ -14,35 +14,6 @@
 
 namespace FeldHandler {
 
-namespace {
-
-// The key handler of a field whose own keys come first.
-void BindeTasten(FeldFenster &fenster, TextFeld *feld,
-                 std::function<bool(const QString &)> eigene = {})
-{
-    feld->KeyDown = [&fenster, eigene](const QString &taste) {
-        if (eigene && eigene(taste))
-            return true;
-        return fenster.DialogBlaettern(taste);
-    };
-    feld->MouseDown = [feld](int, int) { return KontextKlick(feld); };
-}
-
-// The validating form of a text change: only while input counts, mark, check, update OK.
-void BindePruefAenderung(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok,
-                         Pruefung pruefung)
-{
-    feld->TextChange = [&fenster, feld, &dirty, &ok, pruefung] {
-        if (!fenster.EingabeAktiv())
-            return;
-        fenster.SetzeDirty(dirty);
-        ok = pruefung(feld->text());
-        fenster.DimOK();
-    };
-}
-
-} // namespace
-
 bool KontextKlick(QLineEdit *feld)
 {
     CMRoutinen::CMEditDialog(feld);
@@ -58,6 +29,29 @@ bool KontextKlick(QTextEdit *feld)
 QPoint OrtVon(const QWidget *knopf)
 {
     return knopf ? knopf->mapToGlobal(QPoint(0, 0)) : QPoint();
+}
+
+void BindeTasten(FeldFenster &fenster, TextFeld *feld,
+                 std::function<bool(const QString &taste)> eigene)
+{
+    feld->KeyDown = [&fenster, eigene](const QString &taste) {
+        if (eigene && eigene(taste))
+            return true;
+        return fenster.DialogBlaettern(taste);
+    };
+    feld->MouseDown = [feld](int, int) { return KontextKlick(feld); };
+}
+
+void BindePruefAenderung(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok,
+                         Pruefung pruefung)
+{
+    feld->TextChange = [&fenster, feld, &dirty, &ok, pruefung] {
+        if (!fenster.EingabeAktiv())
+            return;
+        fenster.SetzeDirty(dirty);
+        ok = pruefung(feld->text());
+        fenster.DimOK();
+    };
 }
 
 // ---- Plain fields -----------------------------------------------------------------------------

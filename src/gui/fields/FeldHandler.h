@@ -47,6 +47,10 @@ bool KontextKlick(QLineEdit *feld);
 bool KontextKlick(QTextEdit *feld);
 // The screen point at the top-left corner of a button, where a popup opened by it goes.
 QPoint OrtVon(const QWidget *knopf);
+// Keys go to the field's own handling first (when given), the rest to the window; the mouse
+// to the context menu.
+void BindeTasten(FeldFenster &fenster, TextFeld *feld,
+                 std::function<bool(const QString &taste)> eigene = {});
 
 // ---- Plain fields -----------------------------------------------------------------------------
 
@@ -57,6 +61,9 @@ void BindeSchalter(FeldFenster &fenster, QCheckBox *box, bool &dirty);
 // A checked field: while input counts a change marks the section, runs the check into the
 // validity flag and updates OK.
 using Pruefung = std::function<bool(const QString &text)>;
+// The text change alone of a checked field.
+void BindePruefAenderung(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok,
+                         Pruefung pruefung);
 void BindeGeprueft(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok,
                    Pruefung pruefung);
 // A year: digits only, empty allowed.

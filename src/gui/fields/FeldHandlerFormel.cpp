@@ -33,13 +33,8 @@ void BindeFormel(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok, QS
         return;
     if (!pruefung)
         pruefung = [art](const QString &text) { return PruefeFormelFeld(art, text); };
-    feld->TextChange = [&fenster, feld, &dirty, &ok, pruefung] {
-        if (!fenster.EingabeAktiv())
-            return;
-        fenster.SetzeDirty(dirty);
-        ok = pruefung(feld->text());
-        fenster.DimOK();
-    };
+    BindePruefAenderung(fenster, feld, dirty, ok, pruefung);
+    BindeTasten(fenster, feld);
     feld->GotFocus = [feld, &formel] {
         if (!formel.isEmpty())
             feld->setText(formel);
@@ -72,8 +67,6 @@ void BindeFormel(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok, QS
         ok = pruefung(feld->text());
         fenster.DimOK();
     };
-    feld->KeyDown = [&fenster](const QString &taste) { return fenster.DialogBlaettern(taste); };
-    feld->MouseDown = [feld](int, int) { return KontextKlick(feld); };
 }
 
 void EinheitEingabe(QLineEdit *feld, const QWidget *knopf, Groesse groesse, const QString &einheit)
