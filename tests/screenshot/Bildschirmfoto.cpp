@@ -32,6 +32,7 @@
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
+#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/URLEingabe.h"
 
@@ -303,6 +304,31 @@ QWidget *zeigeGefuellt(const QString &seite)
     return zeige(&e);
 }
 
+// The editor itself on the first model of the list, its fields filled and their units set.
+QWidget *zeigeEditorOffen(const QString &seite)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    Modelle &m = Fenster::Modelle();
+    (void)QTest::qWaitForWindowExposed(&m);
+    ModellBearbeiten &e = Fenster::ModellBearbeiten();
+    e.SetzeAendern(m.GetID(0), 0);
+    e.Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
+    return zeige(&e);
+}
+
+// The unit popup on a length of 1200 mm.
+QWidget *zeigeEinheiten(const QString &)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    auto *p = new EinheitenPopUp;
+    TextFeld feld;
+    feld.setText(QStringLiteral("1200"));
+    p->SetzeLaenge(&feld, 0, 0, QStringLiteral("mm"));
+    return zeige(p);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -446,6 +472,15 @@ const QList<Ansicht> &alleFenster()
          {"address", "note"},
          [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
+        {"modeleditor",
+         "the model editor on a model, at a page",
+         editorSeiten,
+         zeigeEditorOffen,
+         [](QWidget *w) {
+             w->close();
+             schliesseFenster(Modelle::Offen());
+         }},
+        {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
     };
     return tabelle;
 }

@@ -45,6 +45,7 @@ expect 1 gui/ui/A.cpp gui/mainwindow/B.h
 expect 1 gui/catalog/A.cpp gui/dbadmin/B.h
 expect 1 gui/subrecords/A.cpp gui/editor/B.h
 expect 0 gui/subrecords/A.cpp gui/fields/B.h
+expect 1 gui/fields/A.cpp gui/editor/B.h
 expect 1 core/db/A.cpp gui/ui/B.h
 expect 1 framework/A.cpp core/util/B.h
 expect 1 core/neu/A.cpp core/util/B.h

@@ -36,7 +36,12 @@ bool IstZahlText(const QString &text, bool leerErlaubt)
 
 bool IstPreisText(const QString &text)
 {
-    return StringUtils::IstBetrag(text, false, false);
+    if (!StringUtils::IstBetrag(text, false, false))
+        return false;
+    // An amount beyond 64-bit minor units would be stored wrapped.
+    bool ok = true;
+    StringUtils::Text2Betrag(text, &ok);
+    return ok;
 }
 
 QString DatumSchritt(const QString &text, qint64 tage)

@@ -19,7 +19,7 @@ bool IstDatumText(const QString &text);
 bool IstPositivZahlText(const QString &text, bool leerErlaubt);
 // Digits, "-", and at most one of "." and ","; the empty text gives leerErlaubt.
 bool IstZahlText(const QString &text, bool leerErlaubt);
-// An amount in the currency settings; empty and zero are valid.
+// An amount in the currency settings that fits 64-bit minor units; empty and zero are valid.
 bool IstPreisText(const QString &text);
 
 // A date text stepped by whole calendar days (a day with a daylight-saving change is one day);

@@ -61,8 +61,12 @@ ModellBearbeiten::ModellBearbeiten(QWidget *parent)
     // Closing ends the editor; the next use makes a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
     instanz = this;
-    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen())
-        m_ok.insert(ModellSatz::Schluessel(p.element, p.index), false);
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
+        const QString key = ModellSatz::Schluessel(p.element, p.index);
+        m_ok[key] = false;
+        if (p.markierung == ModellSatz::Markierung::Formel)
+            m_formeln[key] = QString();
+    }
     VerbindeHandler();
     Event_Open();
 }
@@ -81,144 +85,6 @@ ModellBearbeiten *ModellBearbeiten::Offen()
 void ModellBearbeiten::SetzeListe(Liste l)
 {
     liste() = std::move(l);
-}
-
-// ---- Binding ---------------------------------------------------------------------------------
-
-void ModellBearbeiten::VerbindeHandler()
-{
-    for (const Feld &f : ModellSatz::Felder()) {
-        QWidget *w = Control(f.element, f.index > 0 ? f.index : -1);
-        if (auto *t = qobject_cast<TextFeld *>(w)) {
-            t->TextChange = [this, &f] { FeldGeaendert(f); };
-            if (f.element == QLatin1String("BetriebsNr")) {
-                // Any key in this field counts as a change, before the key is routed.
-                t->KeyDown = [this](const QString &taste) {
-                    SetzeDirty(AllgemeinDirty);
-                    return DialogBlaettern(taste);
-                };
-            } else {
-                t->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-            }
-        } else if (auto *p = qobject_cast<PopupMenu *>(w)) {
-            p->Change = [this, &f] {
-                if (f.art == Art::Kategorie && !m_kaskade)
-                    ErstelleKategorie(f.index + 1);
-                FeldGeaendert(f);
-            };
-        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            connect(c, &QCheckBox::clicked, this,
-                    [this, &f] { Schutz::Ausfuehren([this, &f] { FeldGeaendert(f); }); });
-        }
-    }
-    NotizFeld()->TextChange = [this] { SetzeDirty(NotizDirty); };
-    NotizFeld()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-
-    const auto knopf = [this](QAbstractButton *b, void (ModellBearbeiten::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, fn] { Schutz::Ausfuehren([this, fn] { (this->*fn)(); }); });
-    };
-    knopf(OK(), &ModellBearbeiten::OK_Action);
-    knopf(Abbrechen(), &ModellBearbeiten::Abbrechen_Action);
-    knopf(RueckButton(), &ModellBearbeiten::RueckButton_Action);
-    knopf(VorButton(), &ModellBearbeiten::VorButton_Action);
-}
-
-void ModellBearbeiten::FeldGeaendert(const Feld &f)
-{
-    if (!EingabeTesten)
-        return;
-    switch (f.bereich) {
-    case Bereich::Allgemein:
-        SetzeDirty(AllgemeinDirty);
-        break;
-    case Bereich::Modell:
-        SetzeDirty(ModellDirty);
-        break;
-    case Bereich::Digital:
-        SetzeDirty(DigitalDirty);
-        break;
-    case Bereich::Original:
-        SetzeDirty(OriginalDirty);
-        break;
-    }
-    const QString key = ModellSatz::Schluessel(f.element, f.index);
-    if (m_ok.contains(key)) {
-        PruefeFeld(key);
-        DimOK();
-    }
-}
-
-void ModellBearbeiten::PruefeFeld(const QString &schluessel)
-{
-    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
-        if (ModellSatz::Schluessel(p.element, p.index) != schluessel)
-            continue;
-        const QLineEdit *feld = TextFeldVon(p.element, p.index);
-        m_ok[schluessel] = feld && ModellSatz::Gueltig(p, feld->text());
-        return;
-    }
-}
-
-QLineEdit *ModellBearbeiten::TextFeldVon(const QString &element, int index) const
-{
-    return qobject_cast<QLineEdit *>(Control(element, index > 0 ? index : -1));
-}
-
-void ModellBearbeiten::FuellePopups()
-{
-    for (const Feld &f : ModellSatz::Felder()) {
-        if (f.art != Art::Vorgabe)
-            continue;
-        if (auto *p = qobject_cast<PopupMenu *>(Control(f.element, f.index > 0 ? f.index : -1)))
-            PopMenues::ErstellePopVorgabeWerte(p, f.vorgabeArt, true, false);
-    }
-    ErstelleKategorie(1);
-}
-
-// Level ebene and those below it list the categories under the choice one level up, nothing
-// chosen; a level without choices above is empty and disabled.
-void ModellBearbeiten::ErstelleKategorie(int ebene)
-{
-    const bool vorher = m_kaskade;
-    m_kaskade = true;
-    for (int n = qMax(ebene, 1); n <= 5; ++n) {
-        PopupMenu *p = Kategorie(n);
-        if (!p)
-            continue;
-        const QString mutter = n == 1 ? QStringLiteral("Top") : PopMenues::RowTag2Index(Kategorie(n - 1));
-        p->Leeren();
-        if (!mutter.isEmpty() && GlobaleDaten::Datenbank) {
-            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(n, mutter);
-            for (; !rs.AfterLastRow(); rs.MoveNext())
-                p->ZeileHinzufuegen(
-                    rs.Text(QStringLiteral("Wert")).replace(QLatin1Char('&'), QLatin1String("&&")),
-                    rs.Text(QStringLiteral("Nummer")));
-        }
-        p->SetzeIndex(-1);
-        p->setEnabled(p->ZeilenAnzahl() > 0);
-    }
-    m_kaskade = vorher;
-}
-
-void ModellBearbeiten::SetzeKategorie(const std::array<QString, 5> &nummern)
-{
-    const bool vorher = m_kaskade;
-    m_kaskade = true;
-    for (int n = 1; n <= 5; ++n) {
-        ErstelleKategorie(n);
-        PopupMenu *p = Kategorie(n);
-        const QString &nummer = nummern[size_t(n - 1)];
-        if (!p || nummer.isEmpty())
-            continue;
-        for (int z = 0; z < p->ZeilenAnzahl(); ++z) {
-            if (p->ZeilenTag(z).toString() == nummer) {
-                p->SetzeIndex(z);
-                break;
-            }
-        }
-    }
-    m_kaskade = vorher;
 }
 
 // ---- Values ----------------------------------------------------------------------------------
@@ -294,9 +160,10 @@ ModellSatz::Bilder ModellBearbeiten::BildSlots() const
 void ModellBearbeiten::Event_Open()
 {
     DialogHilfsroutinen::DialogPrepare(this, OK(), Abbrechen());
-    for (bool &ok : m_ok)
+    for (auto &[key, ok] : m_ok)
         ok = true;
-    m_formeln.clear();
+    for (auto &[key, formel] : m_formeln)
+        formel.clear();
     for (size_t n = 0; n < 4; ++n) {
         BilderDirty[n] = false;
         BildPfad[n].clear();
@@ -311,8 +178,7 @@ void ModellBearbeiten::Event_Open()
     VerbindeListen();
     VerbindeBilder();
     VerbindeDokumente();
-    if (GlobaleDaten::Datenbank)
-        FuellePopups();
+    OeffneFelder();
     DimOK();
 }
 
@@ -329,22 +195,21 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     // Sub-records made before the first save refer to this ID.
     ModellID = Hilfsroutinen::GetUniqueID();
     ErstelleListen();
+    SerienNr()->setText(Hilfsroutinen::GetNaechstSerienNr());
+    SammlungsNr()->setText(Hilfsroutinen::GetNaechstSammlungsNr());
+    // The main window's filter rows, one up for the categories (no empty entry here).
     const int kategorien[] = {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5};
-    for (int n = 1; n <= 5; ++n) {
-        const int zeile = kategorien[n - 1] - 1;
-        if (zeile > 0 && zeile < Kategorie(n)->ZeilenAnzahl())
-            Kategorie(n)->SetzeIndex(zeile);
-    }
+    for (int n = 1; n <= 5; ++n)
+        SetzePopup(kategorien[n - 1] - 1, Kategorie(n));
     Baureihe()->setText(baureihe);
     const std::pair<PopupMenu *, int> popups[] = {
         {Haendler(), haendler}, {Gesellschaft(), gesellschaft}, {Protokoll(), protokoll},
         {Epoche(), epoche},     {Hersteller(), hersteller},     {Ort(), ort},
         {Bewertung(), bewertung}};
     for (const auto &[p, zeile] : popups)
-        if (zeile > 0 && zeile < p->ZeilenAnzahl())
-            p->SetzeIndex(zeile);
-    SerienNr()->setText(Hilfsroutinen::GetNaechstSerienNr());
-    SammlungsNr()->setText(Hilfsroutinen::GetNaechstSammlungsNr());
+        SetzePopup(zeile, p);
+    DimInfo();
+    DimQrKnopf();
     EingabeTesten = true;
 }
 
@@ -438,6 +303,7 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     WebFetchBeenden();
     EingabeTesten = false;
     SchreibeWerte(g->werte);
+    DimInfo();
     for (size_t n = 0; n < 4; ++n) {
         Bilder[n] = g->bilder[n];
         m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
@@ -452,7 +318,13 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     LoescheFlags();
     DokuDirty = false;
     // A formula belongs to the model it was typed for.
-    m_formeln.clear();
+    for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
+        const auto it = m_formeln.find(ModellSatz::Schluessel(p.element, p.index));
+        if (it == m_formeln.end() || it->second.isEmpty())
+            continue;
+        it->second.clear();
+        FeldHandler::SetzeTextNormal(TextFeldVon(p.element, p.index));
+    }
     EingabeTesten = true;
     return true;
 }
@@ -485,7 +357,7 @@ bool &ModellBearbeiten::FeldOK(const QString &schluessel)
 
 bool ModellBearbeiten::Gueltig() const
 {
-    for (bool ok : m_ok)
+    for (const auto &[key, ok] : m_ok)
         if (!ok)
             return false;
     return true;
@@ -498,7 +370,7 @@ QString &ModellBearbeiten::Formel(const QString &element, int index)
 
 bool ModellBearbeiten::FormelnLeer() const
 {
-    for (const QString &f : m_formeln)
+    for (const auto &[key, f] : m_formeln)
         if (!f.isEmpty())
             return false;
     return true;
@@ -520,7 +392,8 @@ void ModellBearbeiten::DimOK()
         QLineEdit *feld = TextFeldVon(p.element, p.index);
         if (!feld)
             continue;
-        const bool ok = m_ok.value(ModellSatz::Schluessel(p.element, p.index));
+        const auto it = m_ok.find(ModellSatz::Schluessel(p.element, p.index));
+        const bool ok = it == m_ok.end() || it->second;
         if (p.markierung == ModellSatz::Markierung::Fehler)
             DialogHilfsroutinen::SetzeTextFehler(feld, ok);
         else

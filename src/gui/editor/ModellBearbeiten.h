@@ -3,6 +3,7 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/fields/FeldHandler.h"
 #include "gui/subrecords/UnterFenster.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 class QLineEdit;
 class QPainter;
@@ -18,13 +20,14 @@ class QMimeData;
 namespace WebBild {
 class Laden;
 }
+class StyleContainer;
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
 // the mode set-ups, loading a row into the controls, change tracking, the checks behind OK,
 // inserting and updating, stepping through the main list, closing and the menu commands. The
 // record's computation is core's ModellSatz.
-class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster
+class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster, public FeldFenster
 {
     Q_OBJECT
 
@@ -46,7 +49,7 @@ public:
     void SetzeAendern(const QString &id, int position);
     // After a sub-record of the model changed elsewhere: re-check and rebuild the lists; typed
     // values stay.
-    void Aktualisiere();
+    void Aktualisiere() override;
 
     bool IstEinfuegen() const { return !Aendern; }
     QString ID() const { return ModellID; }
@@ -60,13 +63,29 @@ public:
     bool DBEinfuegen();
     bool DBAenderung();
     void Testen();
-    void DimOK();
+    void DimOK() override;
     void DimVorZurueck();
-    void SetzeDirty(bool &flag);
+    void SetzeDirty(bool &flag) override;
+    bool EingabeAktiv() const override { return EingabeTesten; }
     bool IsGeaendert() const;
     void WechselVor();
     void WechselZurueck();
-    bool DialogBlaettern(const QString &taste);
+    bool DialogBlaettern(const QString &taste) override;
+
+    // ---- Field handlers --------------------------------------------------------------------
+    // The information buttons follow their popups' choices.
+    void DimInfo();
+    void ZusatzInfoAnzeigen(PopupMenu *popup, bool alle);
+    // Selects the row of a preset or category popup when it names a value.
+    void SetzePopup(int zeile, PopupMenu *popup);
+    // The category cascade: one level rebuilt under the choice above, a stored path selected.
+    void ErstelleKategorienListe(int ebene);
+    void SetzeKategorienListe(int ebene, const QString &nummer);
+    void SetzeKategorie(const std::array<QString, 5> &nummern);
+    void Kategorie_Change(PopupMenu *popup);
+    // The QR-code button follows the collection number.
+    void DimQrKnopf();
+    void SammlungsNrCode_Action();
 
     // A slot's picture in full (Bilder holds loaded pictures at their shown size).
     QImage VollBild(int slot);
@@ -216,7 +235,7 @@ public:
     bool OriginalDirty = false;
     bool NotizDirty = false;
     bool DokuDirty = false;
-    qint64 TempPopIndex = 0;
+    int TempPopIndex = 0;
     qint64 LetztListIndex = 0;
 
     // Validity of the checked fields, by their control ("Hoechst2" for a member of the set).
@@ -242,11 +261,11 @@ protected:
 
 private:
     void VerbindeHandler();
+    void VerbindeFeld(const ModellSatz::Feld &f);
     void FuellePopups();
-    void SetzeKategorie(const std::array<QString, 5> &nummern);
-    void ErstelleKategorie(int ebene);
-    void FeldGeaendert(const ModellSatz::Feld &f);
-    void PruefeFeld(const QString &schluessel);
+    bool &Dirty(ModellSatz::Bereich bereich);
+    FeldHandler::Pruefung PruefungVon(const QString &schluessel) const;
+    void OeffneFelder();
     void LadeListenWerte(const QString &key);
     void SpeichereListenWerte(const QString &key);
     ModellSatz::Bilder BildSlots() const;
@@ -256,9 +275,10 @@ private:
     QLineEdit *TextFeldVon(const QString &element, int index) const;
     QString Key() const;
 
-    QHash<QString, bool> m_ok;
+    // Node maps: the handlers keep references to their flag and formula.
+    std::map<QString, bool> m_ok;
     std::array<bool, 4> m_vorschau {};
-    QHash<QString, QString> m_formeln;
+    std::map<QString, QString> m_formeln;
     void VerbindeListen();
     void VerbindeBilder();
     void VerbindeDokumente();
@@ -276,6 +296,7 @@ private:
     QString m_webModell; // the model the running download is for
     QString m_webAdresse;
     QString m_key; // the registry key while registered
+    StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;
     bool m_schliesst = false;
 };

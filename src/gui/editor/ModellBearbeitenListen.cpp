@@ -525,7 +525,7 @@ void ModellBearbeiten::DimButtons()
     const int doku = DokuListe()->AuswahlAnzahl();
     DokuLoeschen()->setEnabled(doku >= 1);
     DokuOeffnen()->setEnabled(doku == 1);
-    SammlungsNrCode()->setEnabled(!SammlungsNr()->text().isEmpty());
+    DimQrKnopf();
 }
 
 void ModellBearbeiten::SchliesseUnterfenster()

@@ -155,11 +155,14 @@ bool CheckVorgabeBearbeiten(PopupMenu *popup, const QString &titel, const QStrin
     return true;
 }
 
-void CheckVorgabe(PopupMenu *popup, const QString &art, int vorher)
+bool CheckVorgabe(PopupMenu *popup, const QString &art, int vorher,
+                  const std::function<void()> &nachEditor)
 {
     QString neu;
     if (!CheckVorgabeBearbeiten(popup, VorgabeTitel(art), art, neu))
-        return;
+        return false;
+    if (nachEditor)
+        nachEditor();
     ErstellePopVorgabeWerte(popup, art, true, true);
     if (neu.isEmpty()) {
         // The previous place may now name the editor row or lie past the end: the selection
@@ -169,6 +172,7 @@ void CheckVorgabe(PopupMenu *popup, const QString &art, int vorher)
     } else {
         SetzeNeuWert(popup, neu);
     }
+    return true;
 }
 
 void SetzeVorgabe(PopupMenu *popup, const QString &id)

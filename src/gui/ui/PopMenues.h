@@ -24,9 +24,11 @@ void ErstellePopVorgabeWerte(PopupMenu *popup, const QString &art, bool leer, bo
 // neu then holds the text the editor handed back.
 bool CheckVorgabeBearbeiten(PopupMenu *popup, const QString &titel, const QString &art,
                             QString &neu);
-// The change of a kind's popup: opens the editor for the last row, then fills the popup again
-// and selects the new value or the previous index.
-void CheckVorgabe(PopupMenu *popup, const QString &art, int vorher);
+// The change of a kind's popup: opens the editor for the last row, then (after nachEditor, when
+// given) fills the popup again and selects the new value or the previous index. True when the
+// editor was shown.
+bool CheckVorgabe(PopupMenu *popup, const QString &art, int vorher,
+                  const std::function<void()> &nachEditor = {});
 void SetzeVorgabe(PopupMenu *popup, const QString &id);
 QString RowTag2Index(const PopupMenu *popup);
 void SetzeNeuWert(PopupMenu *popup, const QString &text);

@@ -115,13 +115,25 @@ void PopupMenu::IndexGeaendert()
     // Emptying the popup (also through QComboBox::clear) runs no handler.
     if (count() == 0)
         return;
-    RufeChange();
+    // Code selects through SetzeIndex with the signals blocked: this is the user's pick.
+    RufeChange(true);
 }
 
-void PopupMenu::RufeChange()
+void PopupMenu::RufeChange(bool vomBenutzer)
 {
-    if (Change)
-        Schutz::Ausfuehren([this] { Change(); });
+    if (!Change)
+        return;
+    const bool vorher = m_vomBenutzer;
+    m_vomBenutzer = vomBenutzer;
+    Schutz::Ausfuehren([this] { Change(); });
+    m_vomBenutzer = vorher;
+}
+
+void PopupMenu::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    if (GotFocus)
+        Schutz::Ausfuehren([this] { GotFocus(); });
 }
 
 void PopupMenu::mousePressEvent(QMouseEvent *e)

@@ -38,12 +38,17 @@ public:
 
     // Runs for every change of the index, by the user or by code.
     std::function<void()> Change;
+    // True while Change runs for the user's own pick (mouse, keys, wheel), false while it runs
+    // for a selection made by code.
+    bool VomBenutzer() const { return m_vomBenutzer; }
+    std::function<void()> GotFocus;
 
     // The shown form of a row text: "&&" becomes "&".
     static QString Anzeige(const QString &text);
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
 
 public:
     // A mouse press on the popup, before it opens (Eingabe::KontextKlick() tells the contextual
@@ -52,7 +57,9 @@ public:
 
 private:
     void IndexGeaendert();
-    void RufeChange();
+    void RufeChange(bool vomBenutzer = false);
+
+    bool m_vomBenutzer = false;
 };
 
 // The combo box: a popup menu whose text the user may also type.
