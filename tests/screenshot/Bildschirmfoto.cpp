@@ -7,11 +7,13 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
 #include "framework/Programm.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/TextFeld.h"
 
@@ -82,6 +84,28 @@ QWidget *zeigeEditor(const QString &seite)
     return zeige(f);
 }
 
+// The preferences window's pages, in the order of its tab panel.
+const QStringList voreinSeiten {"general", "output", "export", "sync", "categories",
+                                "defaults", "lists"};
+
+// The preferences window at a page; on the synchronisation page the phone sync is switched
+// on, with one approved phone, so that all of the page shows.
+QWidget *zeigeVorein(const QString &seite)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    SyncDienst::SetzeGeraete(
+        [] { return QList<SyncDienst::Geraet> {{QStringLiteral("a1"), QStringLiteral("Anna")}}; },
+        [](const QString &) { return true; });
+    SyncDienst::SetzeLokaleAdresse([] { return QStringLiteral("192.168.1.20"); });
+    auto *f = new VoreinMenue;
+    const int i = std::max(0, int(voreinSeiten.indexOf(seite)));
+    f->VoreinTab()->SetzeWert(i);
+    if (seite == QLatin1String("sync"))
+        f->iOSSyncCheckDirekt()->setChecked(true);
+    return zeige(f);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -111,6 +135,11 @@ const QList<Ansicht> &alleFenster()
          "the model editor's form, empty, at a page",
          editorSeiten,
          zeigeEditor,
+         loesche},
+        {"preferences",
+         "the preferences window at a page",
+         voreinSeiten,
+         zeigeVorein,
          loesche},
     };
     return tabelle;

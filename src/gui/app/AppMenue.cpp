@@ -19,6 +19,8 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/mainwindow/Modelle.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
 
 #include <QApplication>
@@ -358,7 +360,8 @@ bool app::SyncImport_Action()
 
 bool app::BearbeitenVoreinstellungen_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    VoreinMenue::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });
+    VoreinMenue::Zeige();
     return false;
 }
 
