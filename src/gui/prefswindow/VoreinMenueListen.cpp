@@ -43,7 +43,15 @@ void VoreinMenue::ErstelleAusgabeListe()
 
 std::vector<VoreinListen::Zeile> VoreinMenue::ListenZeilen() const
 {
-    return m_listen;
+    // The boxes as the list shows them, however they were set.
+    std::vector<VoreinListen::Zeile> z = m_listen;
+    const ListBox *l = AusgabeListe();
+    for (int i = 0; i < int(z.size()) && i < l->ZeilenAnzahl(); ++i) {
+        z[size_t(i)].modellListe = z[size_t(i)].inModellListe && l->Haken(i, 1);
+        z[size_t(i)].steckbrief = l->Haken(i, 2);
+        z[size_t(i)].exportHTML = l->Haken(i, 3);
+    }
+    return z;
 }
 
 void VoreinMenue::DimListAus()
@@ -71,6 +79,7 @@ void VoreinMenue::Verschiebe(int nach)
                                   : VoreinListen::KannTief(m_listen, i);
     if (!erlaubt)
         return;
+    m_listen = ListenZeilen();
     const int j = i + nach;
     const int neu = VoreinListen::Tausche(m_listen, i, j);
     // The two rows change places with everything they show.
