@@ -52,15 +52,19 @@ protected:
     void verweigere()
     {
         if (d().IstPostgreSQL()) {
-            d().SQLExecute(s("CREATE FUNCTION gb_nein() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                             "BEGIN IF TG_TABLE_NAME = 'voreinstellung' AND NEW.Wert = "
-                             "'verweigert' OR TG_TABLE_NAME = 'listenausgabe' AND "
-                             "NEW.FeldEnglisch = 'Verweigert' THEN RAISE EXCEPTION 'refused'; "
-                             "END IF; RETURN NEW; END $$"));
-            for (const char *t : {"Voreinstellung", "ListenAusgabe"})
+            const std::pair<const char *, const char *> regeln[] = {
+                {"Voreinstellung", "NEW.Wert = 'verweigert'"},
+                {"ListenAusgabe", "NEW.FeldEnglisch = 'Verweigert'"},
+            };
+            for (const auto &[tabelle, regel] : regeln) {
+                d().SQLExecute(s("CREATE FUNCTION gb_nein_%1() RETURNS trigger LANGUAGE plpgsql "
+                                 "AS $$ BEGIN IF %2 THEN RAISE EXCEPTION 'refused'; END IF; "
+                                 "RETURN NEW; END $$")
+                                   .arg(s(tabelle), s(regel)));
                 d().SQLExecute(s("CREATE TRIGGER gb_nein BEFORE INSERT OR UPDATE ON %1 FOR "
-                                 "EACH ROW EXECUTE FUNCTION gb_nein()")
-                                   .arg(s(t)));
+                                 "EACH ROW EXECUTE FUNCTION gb_nein_%1()")
+                                   .arg(s(tabelle)));
+            }
             return;
         }
         for (const char *art : {"INSERT", "UPDATE"}) {

@@ -292,21 +292,26 @@ TEST_P(VoreinMenueTest, DialogsAnsweredThroughTheHooks)
     EXPECT_EQ(f.ListenFarbe, QColor(1, 2, 3));
     EXPECT_EQ(TestUmgebung::Gesehen().farbDialoge.value(0), s("List backgound"));
 
-    // The backup folder: chosen, then cancelled, which clears it.
-    TestUmgebung::AntworteDatei(ordner);
-    f.BackupOrdnerButton()->click();
-    EXPECT_EQ(f.BackupOrdnerButton()->text(), s("Sicherungen"));
-    EXPECT_EQ(f.BackupOrdnerPfad, ordner);
-    f.BackupOrdnerButton()->click();
-    EXPECT_EQ(f.BackupOrdnerButton()->text(), s("..."));
-    TestUmgebung::AntworteDatei(ordner);
-    f.BackupOrdnerButton()->click();
+    // The backup folder: chosen, then cancelled, which clears it. Backups are for a local
+    // file only: on a server the button takes no click.
+    const bool lokal = GetParam() == gb::DBTyp::SQLite;
+    EXPECT_EQ(f.BackupOrdnerButton()->isEnabled(), lokal);
+    if (lokal) {
+        TestUmgebung::AntworteDatei(ordner);
+        f.BackupOrdnerButton()->click();
+        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("Sicherungen"));
+        EXPECT_EQ(f.BackupOrdnerPfad, ordner);
+        f.BackupOrdnerButton()->click();
+        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("..."));
+        TestUmgebung::AntworteDatei(ordner);
+        f.BackupOrdnerButton()->click();
+    }
 
     f.OK()->click();
     const bool dunkel = Voreinstellungen::DunkleDarstellung();
     EXPECT_EQ(zeile(dunkel ? "ListFarbeDark" : "ListFarbe"), s("1,2,3"));
     EXPECT_FALSE(zeile(dunkel ? "ListFarbe" : "ListFarbeDark").has_value());
-    EXPECT_EQ(vor().GetBackupOrdnerPfad(), ordner);
+    EXPECT_EQ(vor().GetBackupOrdnerPfad(), lokal ? ordner : QString());
 }
 
 TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
