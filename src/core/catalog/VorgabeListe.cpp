@@ -1,0 +1,60 @@
+#include "core/catalog/VorgabeListe.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+
+namespace VorgabeListe {
+
+std::vector<Eintrag> Lade(const QString &art)
+{
+    std::vector<Eintrag> l;
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(art);
+    while (!rs.AfterLastRow()) {
+        l.push_back({rs.Text(QStringLiteral("ID")), rs.Text(QStringLiteral("Wert"))});
+        rs.MoveNext();
+    }
+    rs.Close();
+    return l;
+}
+
+void Speichere(const Speichern &s)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    for (const QString &id : s.geloescht)
+        DBInterface::DBDelVorgabewerteID(id);
+    const QString heute = gb::DatumText(Hilfsroutinen::GetDatumHeute());
+    const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    const QString update = s.eingearbeitetZuruecksetzen
+        ? QStringLiteral("update Vorgabewerte set Wert = ?, Geaendert = ?, Eingearbeitet = ? "
+                         "where ID = ?")
+        : QStringLiteral("update Vorgabewerte set Wert = ?, Geaendert = ? where ID = ?");
+    for (const Eintrag &e : s.eintraege) {
+        if (DBInterface::DBAvailVorgabewerteID(e.id)) {
+            QVariantList p {e.wert.isNull() ? QStringLiteral("") : e.wert, heute};
+            if (s.eingearbeitetZuruecksetzen)
+                p.append(ungueltig);
+            p.append(e.id);
+            db.SQLExecute(update, p);
+            continue;
+        }
+        gb::DatabaseRow z {{QStringLiteral("ID"), e.id},
+                           {QStringLiteral("Art"), s.art},
+                           {QStringLiteral("Eingearbeitet"), ungueltig},
+                           {QStringLiteral("Geaendert"), heute},
+                           {QStringLiteral("Wert"), e.wert.isNull() ? QStringLiteral("") : e.wert}};
+        for (const char *spalte : {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ",
+                                   "ZusatzOrt", "ZusatzLand", "ZusatzTelefon", "ZusatzMobil",
+                                   "ZusatzFax", "ZusatzMail", "ZusatzWeb", "ZusatzNotiz"})
+            z.append({QString::fromLatin1(spalte), QStringLiteral("")});
+        db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
+        Debug::DBErrorDebug(&db);
+    }
+    if (!t.Commit())
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+}
+
+} // namespace VorgabeListe

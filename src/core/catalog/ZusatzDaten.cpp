@@ -1,0 +1,53 @@
+#include "core/catalog/ZusatzDaten.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Datenbank.h"
+
+namespace ZusatzDaten {
+
+const std::array<const char *, Anzahl> &Spalten()
+{
+    static const std::array<const char *, Anzahl> s {
+        "ZusatzName", "ZusatzZusatz",  "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt",  "ZusatzLand",
+        "ZusatzTelefon", "ZusatzMobil", "ZusatzFax",   "ZusatzMail", "ZusatzWeb", "ZusatzNotiz"};
+    return s;
+}
+
+bool Lese(const QString &id, Werte &werte)
+{
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(id);
+    if (rs.AfterLastRow())
+        return false;
+    for (int i = 0; i < Anzahl; ++i) {
+        const QString spalte = QString::fromLatin1(Spalten()[i]);
+        werte[i] = rs.IsNull(spalte) ? QString() : rs.Text(spalte);
+    }
+    rs.Close();
+    return true;
+}
+
+bool Schreibe(const QString &id, const Werte &werte)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    if (!DBInterface::DBAvailVorgabewerteID(id))
+        return false;
+    QString sql = QStringLiteral("update Vorgabewerte set ");
+    QVariantList p;
+    for (int i = 0; i < Anzahl; ++i) {
+        sql += QString::fromLatin1(Spalten()[i]) + QStringLiteral(" = ?, ");
+        // Empty, never NULL: the phone app reads every column as text.
+        p.append(werte[i].isNull() ? QStringLiteral("") : werte[i]);
+    }
+    sql += QStringLiteral("Geaendert = ? where ID = ?");
+    p.append(gb::DatumText(Hilfsroutinen::GetDatumHeute()));
+    p.append(id);
+    db.SQLExecute(sql, p);
+    if (!t.Commit())
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    return true;
+}
+
+} // namespace ZusatzDaten

@@ -1,0 +1,143 @@
+#include "KatalogTestBasis.h"
+
+#include "core/catalog/VorgabeArten.h"
+#include "core/catalog/VorgabeListe.h"
+#include "core/catalog/ZusatzDaten.h"
+#include "core/db/DBInterface.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+} // namespace
+
+TEST(VorgabeArtenTabelle, ListenTexteFuehrenZumSchluessel)
+{
+    const struct
+    {
+        const char *text;
+        const char *key;
+    } faelle[] = {{"Location", "Ort"},
+                  {"Functions", "Funktion"},
+                  {"Lights", "BeleuchtArt"},
+                  {"Interface", "DigitalSchnittstelle"},
+                  {"Marshaling", "Zugbildung"},
+                  {"", ""},
+                  {"Place", ""}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(VorgabeArten::KeyVonListenText(s(f.text)), s(f.key)) << f.text;
+    EXPECT_EQ(VorgabeArten::Alle().size(), 28u);
+    EXPECT_EQ(VorgabeArten::ListenTexte().size(), 28);
+}
+
+TEST(VorgabeArtenTabelle, KontaktUndSpalten)
+{
+    for (const char *k : {"Gesellschaft", "Hersteller", "Haendler", "Lieferant"})
+        EXPECT_EQ(VorgabeArten::Finde(s(k))->kontakt, VorgabeArten::Kontakt::Adresse) << k;
+    EXPECT_EQ(VorgabeArten::Finde(s("Aktion"))->kontakt, VorgabeArten::Kontakt::Keine);
+    EXPECT_EQ(VorgabeArten::Finde(s("Epoche"))->kontakt, VorgabeArten::Kontakt::Notiz);
+    EXPECT_EQ(VorgabeArten::Finde(s("Lackierung"))->spalten.size(), 2u);
+    EXPECT_EQ(VorgabeArten::Finde(s("nichts")), nullptr);
+}
+
+class VorgabeListenTest : public KatalogTest
+{
+};
+
+TEST_P(VorgabeListenTest, InBenutzungPrueftJedeVerweisendeSpalte)
+{
+    const QString m = fabrik->Modell();
+    const QString h = fabrik->Historie(m);
+    const struct
+    {
+        const char *wo;
+        std::function<void(ModellFabrik &, const QString &)> setze;
+    } faelle[] = {
+        {"model", [](ModellFabrik &f, const QString &id) { f.Modell({{s("Epoche"), id}}); }},
+        {"history", [&](ModellFabrik &f, const QString &id) { f.Historie(m, {{s("Aktion"), id}}); }},
+        {"spare part maker",
+         [&](ModellFabrik &f, const QString &id) { f.Ersatzteil(h, {{s("Hersteller"), id}}); }},
+        {"function",
+         [&](ModellFabrik &f, const QString &id) { f.Funktion(m, {{s("Funktion"), id}}); }},
+        {"train", [&](ModellFabrik &f, const QString &id) { f.Zug(m, {{s("Zug"), id}}); }},
+        {"life log paint",
+         [&](ModellFabrik &f, const QString &id) { f.Leben(m, {{s("Lackierung"), id}}); }},
+    };
+    for (const auto &f : faelle) {
+        const QString id = fabrik->Vorgabe(s("Hersteller"), s(f.wo));
+        EXPECT_FALSE(VorgabeArten::InBenutzung(id)) << f.wo;
+        f.setze(*fabrik, id);
+        EXPECT_TRUE(VorgabeArten::InBenutzung(id)) << f.wo;
+    }
+}
+
+TEST_P(VorgabeListenTest, SpeichernSchreibtDieListeInEinemZug)
+{
+    TestUmgebung::FesteUhr uhr(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+    const QString a = fabrik->Vorgabe(s("Epoche"), s("I"));
+    const QString b = fabrik->Vorgabe(s("Epoche"), s("II"));
+    VorgabeListe::Speichern sp;
+    sp.art = s("Epoche");
+    sp.geloescht = {b};
+    sp.eintraege = {{a, s("Eins & zwei")}, {s("neu1"), s(std::string(250, 'x').c_str())}};
+    VorgabeListe::Speichere(sp);
+    const auto l = VorgabeListe::Lade(s("Epoche"));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].wert, s("Eins & zwei"));
+    EXPECT_EQ(l[1].id, s("neu1"));
+    EXPECT_EQ(Anzahl(s("select count(*) from Geloescht where LoeschID = ?"), {b}), 1);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(s("neu1"));
+    EXPECT_EQ(rs.Text(s("Art")), s("Epoche"));
+    EXPECT_FALSE(rs.IsNull(s("ZusatzNotiz")));
+    EXPECT_EQ(rs.Date(s("Geaendert")).date(), QDate(2025, 6, 1));
+    EXPECT_EQ(rs.Date(s("Eingearbeitet")).date().year(), 1715);
+}
+
+TEST_P(VorgabeListenTest, SeiteSetztEingearbeitetZurueck)
+{
+    const QString a = fabrik->Vorgabe(s("Epoche"), s("I"));
+    db().SQLExecute(s("update Vorgabewerte set Eingearbeitet = '2024-01-01 00:00:00'"));
+    VorgabeListe::Speichern sp {s("Epoche"), {{a, s("I")}}, {}, false};
+    VorgabeListe::Speichere(sp);
+    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(a).Date(s("Eingearbeitet")).date().year(), 2024);
+    sp.eingearbeitetZuruecksetzen = true;
+    VorgabeListe::Speichere(sp);
+    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(a).Date(s("Eingearbeitet")).date().year(), 1715);
+}
+
+TEST_P(VorgabeListenTest, FehlerBeimSpeichernLaesstDieTabelleWieSieWar)
+{
+    const QString a = fabrik->Vorgabe(s("Epoche"), s("I"));
+    const QString b = fabrik->Vorgabe(s("Epoche"), s("II"));
+    db().SQLExecute(s("create unique index VorgabeWertEindeutig on Vorgabewerte (Wert)"));
+    // The delete comes first, then two rows under one name: the second write fails.
+    VorgabeListe::Speichern sp {s("Epoche"), {{a, s("gleich")}, {s("n"), s("gleich")}}, {b},
+                                false};
+    EXPECT_THROW(VorgabeListe::Speichere(sp), gb::DBFehler);
+    EXPECT_EQ(Anzahl(s("select count(*) from Vorgabewerte")), 2);
+    EXPECT_EQ(Anzahl(s("select count(*) from Geloescht")), 0);
+    EXPECT_EQ(VorgabeListe::Lade(s("Epoche"))[0].wert, s("I"));
+}
+
+TEST_P(VorgabeListenTest, ZusatzDatenLesenUndSchreiben)
+{
+    const QString id = fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    ZusatzDaten::Werte w;
+    ASSERT_TRUE(ZusatzDaten::Lese(id, w));
+    for (const QString &t : w)
+        EXPECT_TRUE(t.isEmpty());
+    for (int i = 0; i < ZusatzDaten::Anzahl; ++i)
+        w[i] = s("Wert %1 & \"'").arg(i);
+    w[0] = QString();
+    ASSERT_TRUE(ZusatzDaten::Schreibe(id, w));
+    ZusatzDaten::Werte zurueck;
+    ASSERT_TRUE(ZusatzDaten::Lese(id, zurueck));
+    EXPECT_EQ(zurueck, w);
+    EXPECT_FALSE(DBInterface::DBSelVorgabewerteID(id).IsNull(s("ZusatzName")));
+    EXPECT_FALSE(ZusatzDaten::Schreibe(s("gibtsnicht"), w));
+    EXPECT_FALSE(ZusatzDaten::Lese(s("gibtsnicht"), w));
+}
+
+INSTANTIATE_BOTH_KINDS(VorgabeListenTest);
