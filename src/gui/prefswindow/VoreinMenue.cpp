@@ -10,6 +10,8 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
+#include "gui/catalog/KategorienContainer.h"
+#include "gui/catalog/VorgabeSeite.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
@@ -34,12 +36,6 @@ std::function<void()> &gesamtAktualisierung()
 {
     static std::function<void()> fn;
     return fn;
-}
-
-std::vector<VoreinMenue::SeitenBauer> &seitenBauer()
-{
-    static std::vector<VoreinMenue::SeitenBauer> b;
-    return b;
 }
 
 const QString Schluessel = QStringLiteral("VoreinMenue");
@@ -67,10 +63,6 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     Baue();
     Binde();
     Lade();
-    for (const SeitenBauer &b : seitenBauer())
-        if (b)
-            if (auto schritt = b(*this))
-                m_seitenSchritte.push_back(std::move(schritt));
 
     // The window's own opening step.
     DialogHilfsroutinen::DialogPrepare(this);
@@ -108,15 +100,13 @@ void VoreinMenue::SetzeGesamtAktualisierung(std::function<void()> fn)
     gesamtAktualisierung() = std::move(fn);
 }
 
-void VoreinMenue::SetzeSeitenBauer(std::vector<SeitenBauer> bauer)
-{
-    seitenBauer() = std::move(bauer);
-}
-
 void VoreinMenue::Baue()
 {
     m_form = std::make_unique<Formular::Form>(this, DesignGroesse);
     m_form->Baue(Tabelle());
+    // The catalogue's editors fill their pages and load themselves as they are built.
+    m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
+    m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
     m_form->SetzeTabReihenfolge();
     if (QTabBar *reiter = VoreinTab()->Reiter())
         reiter->setFocusPolicy(Qt::NoFocus);
@@ -374,7 +364,17 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
     }
     if (AusListDirty)
         a.listen = ListenZeilen();
-    a.weitere = m_seitenSchritte;
+    // The default-values page writes only when its list changed; the level names always.
+    VorgabeSeite *vorgaben = m_vorgaben;
+    KategorienContainer *kategorien = m_kategorien;
+    a.weitere.push_back([vorgaben] {
+        vorgaben->SpeichereVorgabeListe();
+        return true;
+    });
+    a.weitere.push_back([kategorien] {
+        kategorien->SpeichereNamen();
+        return true;
+    });
     return a;
 }
 

@@ -21,6 +21,9 @@
 #include <span>
 #include <vector>
 
+class KategorienContainer;
+class VorgabeSeite;
+
 namespace VoreinSpeichern {
 struct Auftrag;
 }
@@ -50,10 +53,6 @@ public:
     // What OK refreshes above this window's floor (the main window's full rebuild); gui/app
     // fills it.
     static void SetzeGesamtAktualisierung(std::function<void()> fn);
-    // The pages the catalogue builds (categories, default values): called with the window
-    // once it is built; each returns the step that OK runs inside its transaction.
-    using SeitenBauer = std::function<std::function<bool()>(VoreinMenue &fenster)>;
-    static void SetzeSeitenBauer(std::vector<SeitenBauer> bauer);
 
     static std::span<const Formular::Element> Tabelle();
     const Formular::Form &Form() const { return *m_form; }
@@ -131,8 +130,9 @@ public:
     TextFeld *SemaLetztName() const { return Hole<TextFeld>(__func__); }
     QCheckBox *SemaLetztAktiv() const { return Hole<QCheckBox>(__func__); }
 
-    QWidget *KatContainer() const { return Hole<QWidget>(__func__); }
-    QWidget *VorgabeBehaelter() const { return Hole<QWidget>(__func__); }
+    // The catalogue's category editor and default-values page, each in its placeholder.
+    KategorienContainer *KatContainer() const { return m_kategorien; }
+    VorgabeSeite *Vorgaben() const { return m_vorgaben; }
 
     ListBox *AusgabeListe() const { return Hole<ListBox>(__func__); }
     BevelButton *HochButton() const { return Hole<BevelButton>(__func__); }
@@ -279,6 +279,7 @@ private:
 
     std::unique_ptr<Formular::Form> m_form;
     std::vector<VoreinListen::Zeile> m_listen;
-    std::vector<std::function<bool()>> m_seitenSchritte;
+    KategorienContainer *m_kategorien = nullptr;
+    VorgabeSeite *m_vorgaben = nullptr;
     bool m_geschlossen = false;
 };

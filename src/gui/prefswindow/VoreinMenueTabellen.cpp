@@ -271,7 +271,7 @@ const Formular::Element tabelle[] = {
         .Text(V::ResSemaLetztAktivName),
 
     // ---- Categories and default values: the catalogue's editors fill these -------------
-    Z("KatContainer", Art::Behaelter, 30, 50, 604, 420, 0).Seite(4),
+    Z("KatBehaelter", Art::Behaelter, 30, 50, 604, 420, 0).Seite(4),
     Z("VorgabeBehaelter", Art::Behaelter, 30, 50, 604, 410, 0).Seite(5),
 
     // ---- Lists -------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #include "gui/prefswindow/VoreinMenue.h"
 
+#include "core/catalog/VorgabeArten.h"
 #include "core/prefs/VoreinSeiten.h"
+#include "gui/catalog/VorgabeSeite.h"
 
 #include <QCoreApplication>
 
-// The window's own texts; the English defaults stay as they are, trailing blanks included.
+// The window's own texts (the names of the default-values page and of two of its kinds are
+// the catalogue's); the English defaults stay as they are, trailing blanks included.
 
 QString VoreinMenue::ResFensterTitel()
 {
@@ -33,7 +36,7 @@ QString VoreinMenue::ResKategorien()
 
 QString VoreinMenue::ResVorgabe()
 {
-    return QCoreApplication::translate("VoreinMenue", "Default values", "ResVorgabe");
+    return VorgabeSeite::ResVorgabe();
 }
 
 QString VoreinMenue::ResLists()
@@ -400,12 +403,12 @@ QString VoreinMenue::ResSemaLetztAktivName()
 
 QString VoreinMenue::ResFunktionen()
 {
-    return QCoreApplication::translate("VoreinMenue", "Functions", "ResFunktionen");
+    return VorgabeArten::ResFunktionen();
 }
 
 QString VoreinMenue::ResOrt()
 {
-    return QCoreApplication::translate("VoreinMenue", "Location", "ResOrt");
+    return VorgabeArten::ResOrt();
 }
 
 QString VoreinMenue::ResListenTitel()
