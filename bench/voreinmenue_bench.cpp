@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,8 +38,22 @@ bool oeffne(benchmark::State &state, bool server)
         return false;
     }
     auto &o = geoeffnet()[server];
-    if (!o)
-        o = Sammlungen::Oeffne(Sammlungen::K100Ohne, server);
+    if (!o && server)
+        o = Sammlungen::Oeffne(Sammlungen::K100Ohne, true);
+    if (!o) {
+        // OK writes: a copy keeps the shared collection as it is.
+        static QTemporaryDir kopie;
+        const QString datei = kopie.filePath(QStringLiteral("k100.rsd"));
+        if (!QFile::exists(datei) && !QFile::copy(Sammlungen::Datei(Sammlungen::K100Ohne), datei)) {
+            state.SkipWithError("collection not copied");
+            return false;
+        }
+        o = std::make_unique<Sammlungen::Offen>();
+        o->db = gb::Datenbank::OeffneSQLite(datei, false);
+        GlobaleDaten::Datenbank = o->db;
+        GlobaleDaten::VorEin = nullptr;
+        o->vor = std::make_unique<Voreinstellungen>(false);
+    }
     if (!o) {
         state.SkipWithError("collection not opened");
         return false;
@@ -80,16 +95,27 @@ void BM_OKAlleSeiten(benchmark::State &state)
         QApplication::processEvents();
         // A change on every page, a different one each round, so that every write changes.
         ++runde;
-        f->Vorkomma()->setText(runde % 2 ? QStringLiteral("CHF") : QStringLiteral("EUR"));
+        const auto anders = [](TextFeld *t, const char *a, const char *b) {
+            t->setText(t->text() == QLatin1String(a) ? QString::fromLatin1(b)
+                                                     : QString::fromLatin1(a));
+        };
+        anders(f->Vorkomma(), "CHF", "EUR");
         f->LinuxDistribution()->SetzeIndex(runde % 5);
-        f->HTMLNotiz()->setText(QStringLiteral("Notiz %1").arg(runde));
-        f->IPPort()->setText(QString::number(8000 + runde % 100));
+        anders(f->HTMLNotiz(), "Notiz", "Notizen");
+        anders(f->IPPort(), "8001", "8002");
         f->SemaLetztName()->setText(QStringLiteral("Benutzer %1").arg(runde));
         f->AusgabeListe()->SetzeAuswahlIndex(1);
         f->HochButton()->click();
         if (!(f->AllgemeinDirty && f->AusgabeDirty && f->ExportDirty && f->SynchronisierenDirty
               && f->AusListDirty)) {
-            state.SkipWithError("a page is not marked");
+            const std::string welche = QStringLiteral("not marked: %1%2%3%4%5")
+                                           .arg(f->AllgemeinDirty ? "" : "general ")
+                                           .arg(f->AusgabeDirty ? "" : "output ")
+                                           .arg(f->ExportDirty ? "" : "export ")
+                                           .arg(f->SynchronisierenDirty ? "" : "sync ")
+                                           .arg(f->AusListDirty ? "" : "lists")
+                                           .toStdString();
+            state.SkipWithError(welche.c_str());
             return;
         }
         QElapsedTimer uhr;

@@ -39,9 +39,11 @@ void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen)
     // A failed insert must not leave the table half empty.
     gb::Transaktion t(db);
     DBInterface::DBDelListenAusgabe();
-    for (const VoreinListen::Zeile &z : zeilen) {
+    const QStringList ids = Hilfsroutinen::GetUniqueIDs(int(zeilen.size()));
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const VoreinListen::Zeile &z = zeilen[i];
         db.InsertRecord(QStringLiteral("ListenAusgabe"),
-                        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID()},
+                        {{QStringLiteral("ID"), ids.at(qsizetype(i))},
                          {QStringLiteral("Nummer"), z.nummer},
                          {QStringLiteral("FeldDeutsch"), z.feldDeutsch},
                          {QStringLiteral("FeldEnglisch"), z.feldEnglisch},
