@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace VoreinSpeichern {
 
 std::vector<VoreinListen::Zeile> LadeListen()
@@ -40,18 +42,24 @@ void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen)
     gb::Transaktion t(db);
     DBInterface::DBDelListenAusgabe();
     const QStringList ids = Hilfsroutinen::GetUniqueIDs(int(zeilen.size()));
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const VoreinListen::Zeile &z = zeilen[i];
-        db.InsertRecord(QStringLiteral("ListenAusgabe"),
-                        {{QStringLiteral("ID"), ids.at(qsizetype(i))},
-                         {QStringLiteral("Nummer"), z.nummer},
-                         {QStringLiteral("FeldDeutsch"), z.feldDeutsch},
-                         {QStringLiteral("FeldEnglisch"), z.feldEnglisch},
-                         {QStringLiteral("Bereich"), z.bereich},
-                         {QStringLiteral("InModellListe"), z.inModellListe},
-                         {QStringLiteral("ModellListe"), z.inModellListe && z.modellListe},
-                         {QStringLiteral("Steckbrief"), z.steckbrief},
-                         {QStringLiteral("ExportHTML"), z.exportHTML}});
+    // The rows go in groups of one statement each: a server answers each statement once.
+    constexpr size_t Gruppe = 100;
+    for (size_t anfang = 0; anfang < zeilen.size(); anfang += Gruppe) {
+        const size_t ende = std::min(zeilen.size(), anfang + Gruppe);
+        QStringList marken;
+        QVariantList werte;
+        for (size_t i = anfang; i < ende; ++i) {
+            const VoreinListen::Zeile &z = zeilen[i];
+            marken << QStringLiteral("(?,?,?,?,?,?,?,?,?)");
+            werte << ids.at(qsizetype(i)) << z.nummer << z.feldDeutsch << z.feldEnglisch
+                  << z.bereich << z.inModellListe << (z.inModellListe && z.modellListe)
+                  << z.steckbrief << z.exportHTML;
+        }
+        db.SQLExecute(QStringLiteral("INSERT INTO ListenAusgabe (ID, Nummer, FeldDeutsch, "
+                                     "FeldEnglisch, Bereich, InModellListe, ModellListe, "
+                                     "Steckbrief, ExportHTML) VALUES ")
+                          + marken.join(QLatin1Char(',')),
+                      werte);
     }
     if (!t.Commit())
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());

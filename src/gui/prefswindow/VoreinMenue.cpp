@@ -416,11 +416,6 @@ void VoreinMenue::closeEvent(QCloseEvent *e)
     reject();
 }
 
-void VoreinMenue::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-}
-
 void VoreinMenue::Schliesse()
 {
     if (m_geschlossen)

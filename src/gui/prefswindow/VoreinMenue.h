@@ -259,7 +259,6 @@ public:
     static QString ResGeraetNichtEntfernt();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
