@@ -2717,6 +2717,224 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
+    <name>KalenderPopUp</name>
+    <message>
+        <location filename="../src/gui/ui/KalenderPopUp.cpp"/>
+        <source>Mo</source>
+        <comment>ResMo</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <comment>ResDi</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <comment>ResMi</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <comment>ResDo</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <comment>ResFr</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <comment>ResSa</comment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <comment>ResSo</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>ResJan</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>ResFeb</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>ResMae</comment>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>ResApr</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>ResMai</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>ResJun</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>ResJul</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>ResAug</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>ResSep</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>ResOkt</comment>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>ResNov</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>ResDez</comment>
+        <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>URLEingabe</name>
+    <message>
+        <location filename="../src/gui/ui/URLEingabe.cpp"/>
+        <source>Enter URL</source>
+        <comment>ResFenstertitel</comment>
+        <translation>URL eingeben</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <comment>ResURLDP</comment>
+        <translation>URL:</translation>
+    </message>
+</context>
+<context>
+    <name>NotizBearbeiten</name>
+    <message>
+        <location filename="../src/gui/ui/NotizBearbeiten.cpp"/>
+        <source>Notice</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>KategorienContainer</name>
+    <message>
+        <location filename="../src/gui/catalog/KategorienContainer.cpp"/>
+        <source>The category which you wanted to deleted is already used for a project.<byte value="xd"/><byte value="xd"/>You cannot delete it.</source>
+        <comment>ResKategorieVorhanden</comment>
+        <translation>Die Kategorie, die Sie löschen wollten, wird bereits von einem Modell verwendet.<byte value="xd"/><byte value="xd"/>Sie kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>ResNeuEintrag</comment>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>KategorienBearbeiten</name>
+    <message>
+        <location filename="../src/gui/catalog/KategorienBearbeiten.cpp"/>
+        <source>Edit Categories</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Kategorien bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>VorgabeVerwalten</name>
+    <message>
+        <location filename="../src/gui/catalog/VorgabeVerwalten.cpp"/>
+        <source>Administer default values (^1)</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Vorgabewerte verwalten (^1)</translation>
+    </message>
+</context>
+<context>
+    <name>ZusatzInfo</name>
+    <message>
+        <location filename="../src/gui/catalog/ZusatzInfo.cpp"/>
+        <source>Name:</source>
+        <comment>ResNameDP</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Add.:</source>
+        <comment>ResZusatzDP</comment>
+        <translation>Zusatz:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <comment>ResStrasseDP</comment>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>Zip/City:</source>
+        <comment>ResPLZOrtDP</comment>
+        <translation>PLZ/Ort:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <comment>ResLandDP</comment>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Teleph.:</source>
+        <comment>ResTelefonDP</comment>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <comment>ResMobilDP</comment>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <comment>ResFaxDP</comment>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Mail:</source>
+        <comment>ResMailDP</comment>
+        <translation>Mail:</translation>
+    </message>
+    <message>
+        <source>WWW:</source>
+        <comment>ResWebDP</comment>
+        <translation>WWW:</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <comment>ResNotizDP</comment>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>ResZusatzInfo</comment>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>VoreinMenue</name>
     <message>
         <source>Options</source>

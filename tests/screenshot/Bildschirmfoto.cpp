@@ -6,20 +6,29 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "framework/Programm.h"
+#include "gui/catalog/KategorienBearbeiten.h"
+#include "gui/catalog/VorgabeSeite.h"
+#include "gui/catalog/VorgabeVerwalten.h"
+#include "gui/catalog/ZusatzInfo.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/KalenderPopUp.h"
+#include "gui/ui/NotizBearbeiten.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/URLEingabe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -72,12 +81,17 @@ void loesche(QWidget *w)
 const QStringList editorSeiten {"model", "digital", "original", "marshaling", "notice",
                                 "documents"};
 
+// The buttons' pictures lie beside the program, one folder above this one.
+void bilderOrdner()
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+}
+
 // The model editor's form as its opening prepares it, at one of its pages.
 QWidget *zeigeEditor(const QString &seite)
 {
-    // Its buttons' pictures lie beside the program, one folder above this one.
-    Programm::SetzeOrdner(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    bilderOrdner();
     auto *f = new ModellBearbeitenForm;
     DialogHilfsroutinen::DialogPrepare(f, f->OK(), f->Abbrechen());
     f->Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
@@ -104,6 +118,21 @@ QWidget *zeigeVorein(const QString &seite)
     if (seite == QLatin1String("sync"))
         f->iOSSyncCheckDirekt()->setChecked(true);
     return zeige(f);
+}
+
+// The first maker among the seeded presets.
+QString ersterHersteller()
+{
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(QStringLiteral("Hersteller"));
+    return rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("ID"));
+}
+
+QWidget *zeigeZusatzInfo(bool kontakt)
+{
+    bilderOrdner();
+    auto *z = new ZusatzInfo;
+    z->SetzeWerte(ersterHersteller(), kontakt);
+    return zeige(z);
 }
 
 const QList<Ansicht> &alleFenster()
@@ -140,6 +169,60 @@ const QList<Ansicht> &alleFenster()
          "the preferences window at a page",
          voreinSeiten,
          zeigeVorein,
+         loesche},
+        {"calendar",
+         "the calendar popup at 5 March 2024",
+         {},
+         [](const QString &) {
+             bilderOrdner();
+             static QLineEdit feld(QStringLiteral("05.03.2024"));
+             auto *k = new KalenderPopUp;
+             k->SetzeDatum(&feld, 100, 100);
+             return zeige(k);
+         },
+         loesche},
+        {"link",
+         "the link dialog with a web address typed",
+         {},
+         [](const QString &) {
+             auto *d = new URLEingabe;
+             d->URL()->setText(QStringLiteral("https://www.example.com/katalog"));
+             return zeige(d);
+         },
+         loesche},
+        {"note",
+         "the note dialog with a styled note",
+         {},
+         [](const QString &) {
+             auto *d = new NotizBearbeiten;
+             d->SetWerte(QStringLiteral("Wartung"),
+                         QStringLiteral("Räder gereinigt, Haftreifen gewechselt."), QString());
+             return zeige(d);
+         },
+         loesche},
+        {"categories",
+         "the category editor on the seeded tree",
+         {},
+         [](const QString &) { return zeige(new KategorienBearbeiten); },
+         loesche},
+        {"presets",
+         "the preset value editor for makers",
+         {},
+         [](const QString &) {
+             auto *v = new VorgabeVerwalten;
+             v->Setze(QStringLiteral("Maker"), QStringLiteral("Hersteller"));
+             return zeige(v);
+         },
+         loesche},
+        {"presetpage",
+         "the preferences page for preset lists, on its own",
+         {},
+         [](const QString &) { return zeige(new VorgabeSeite(nullptr, {20, 40})); },
+         loesche},
+        {"contact",
+         "the contact details of a maker, and the note of a value",
+         {"address", "note"},
+         [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
     };
     return tabelle;

@@ -42,7 +42,7 @@ expect 1 core/db/A.cpp core/pdf/B.h
 expect 1 core/mainlist/A.cpp core/dbadmin/B.h
 expect 1 gui/base/A.cpp gui/app/B.h
 expect 1 gui/ui/A.cpp gui/mainwindow/B.h
-expect 1 gui/editor/A.cpp gui/dbadmin/B.h
+expect 1 gui/catalog/A.cpp gui/dbadmin/B.h
 expect 1 core/db/A.cpp gui/ui/B.h
 expect 1 framework/A.cpp core/util/B.h
 expect 1 core/neu/A.cpp core/util/B.h

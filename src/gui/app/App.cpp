@@ -14,7 +14,10 @@
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
+#include "gui/catalog/KategorienBearbeiten.h"
+#include "gui/catalog/VorgabeVerwalten.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/ui/PopMenues.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -155,6 +158,13 @@ app::app(const Startoptionen &optionen)
             a->MenueGewaehlt(item);
     });
     Hooks::SetQuit([this] { QuitAnfrage(); });
+    // The preset popups open the preset editor, and the category editor refreshes the main
+    // window when it closes.
+    PopMenues::SetzeEditor(&VorgabeVerwalten::Zeige);
+    KategorienBearbeiten::SetzeGesamtAktualisiere([] {
+        if (Modelle *m = Modelle::Offen())
+            m->GesamtAktualisiere();
+    });
     ApplicationAddMenuHandlers();
 
     qApp->installEventFilter(this);

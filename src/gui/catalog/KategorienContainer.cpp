@@ -6,6 +6,7 @@
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
 #include "gui/catalog/ZellFilter.h"
+#include "gui/ui/Behaelter.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
@@ -13,7 +14,6 @@
 #include "gui/ui/TextFeld.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 
 #include <vector>
 
@@ -77,6 +77,7 @@ KategorienContainer::KategorienContainer(QWidget *parent)
     for (qint64 n = 1; n <= 5; ++n) {
         ListBox *l = Kategorie(n);
         l->SetzeUeberschriftenSichtbar(false);
+        l->SetzeSpaltenBreiten(QStringLiteral("*"));
         l->SetzeMehrfachAuswahl(false);
         l->SetzeSortierbar(0, false);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,9 +122,7 @@ KategorienContainer::~KategorienContainer()
 KategorienContainer *KategorienContainer::Einsetzen(QWidget *behaelter)
 {
     auto *c = new KategorienContainer(behaelter);
-    auto *lay = new QHBoxLayout(behaelter);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(c);
+    SetzeInBehaelter(behaelter, c);
     return c;
 }
 
@@ -268,8 +267,6 @@ void KategorienContainer::DimKategorien(qint64 ebene)
     KategorienLoeschen(ebene)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     if (ebene > 1)
         KategorienEinfuegen(ebene)->setEnabled(Kategorie(ebene - 1)->AuswahlIndex() >= 0);
-    if (ebene < 5)
-        KategorienEinfuegen(ebene + 1)->setEnabled(Kategorie(ebene)->AuswahlIndex() >= 0);
     for (BevelButton *b : {KategorienEinfuegen(ebene), KategorienLoeschen(ebene)})
         DialogHilfsroutinen::SetzeBevelDarkButton(b);
 }

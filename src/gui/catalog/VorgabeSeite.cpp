@@ -1,18 +1,13 @@
 #include "gui/catalog/VorgabeSeite.h"
 
 #include "core/catalog/VorgabeArten.h"
-#include "core/catalog/VorgabeListe.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
-#include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
-#include "gui/catalog/ZellFilter.h"
+#include "gui/catalog/VorgabeWerte.h"
+#include "gui/ui/Behaelter.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/ListBox.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
@@ -36,38 +31,22 @@ std::vector<Element> formular(QPoint u)
     };
 }
 
-void einzelneSpalte(ListBox *l)
-{
-    l->SetzeUeberschriftenSichtbar(false);
-    l->SetzeMehrfachAuswahl(false);
-    l->SetzeWechselFarbe(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
 } // namespace
-
-QString VorgabeSeite::ResVorgabe()
-{
-    return QCoreApplication::translate("VoreinMenue", "Default values", "ResVorgabe");
-}
 
 VorgabeSeite::VorgabeSeite(QWidget *parent, QPoint ursprung)
     : QWidget(parent)
 {
-    m_form = std::make_unique<Formular::Form>(
-        this, QSize(640 - ursprung.x(), 470 - ursprung.y()));
+    const QSize design(640 - ursprung.x(), 470 - ursprung.y());
+    resize(design);
+    m_form = std::make_unique<Formular::Form>(this, design);
     const std::vector<Element> f = formular(ursprung);
     m_form->Baue(f);
     m_form->SetzeTabReihenfolge();
 
     ListBox *arten = VorgabeArtListe();
-    einzelneSpalte(arten);
-    arten->SetzeSortierbar(0, false);
+    VorgabeWerte::Einrichten(arten);
     ListBox *werte = VorgabeWerteListe();
-    einzelneSpalte(werte);
-    werte->SetzeSortierbar(0, false);
-    BegrenzeZellEditor(werte, MaxNamenLaenge);
+    VorgabeWerte::Einrichten(werte);
 
     arten->Change = [this] { VorgabeArtListe_Change(); };
     werte->Change = [this] { VorgabeWerteListe_Change(); };
@@ -103,9 +82,7 @@ VorgabeSeite::~VorgabeSeite()
 VorgabeSeite *VorgabeSeite::Einsetzen(QWidget *behaelter, QPoint ursprung)
 {
     auto *s = new VorgabeSeite(behaelter, ursprung);
-    auto *lay = new QHBoxLayout(behaelter);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(s);
+    SetzeInBehaelter(behaelter, s);
     return s;
 }
 
@@ -160,9 +137,7 @@ void VorgabeSeite::VorgabeWerteListe_CellTextChange()
 
 void VorgabeSeite::VorgabeWerteListe_CellLostFocus(int, int)
 {
-    ListBox *l = VorgabeWerteListe();
-    l->SetzeSortierSpalte(0);
-    l->Sortiere();
+    VorgabeWerte::NachBearbeitung(VorgabeWerteListe());
 }
 
 void VorgabeSeite::VorgabeEinfuegen_Action()
@@ -183,14 +158,7 @@ void VorgabeSeite::ErstelleVorgabeListe()
         DimVorgabeWerte();
         return;
     }
-    std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
-        for (const VorgabeListe::Eintrag &e : VorgabeListe::Lade(art))
-            zeilen.emplace_back(QStringList {e.wert, e.id});
-    ListBox *l = VorgabeWerteListe();
-    l->SetzeSortierSpalte(-1);
-    l->Fuelle(std::move(zeilen));
-    l->SetzeSpaltenArt(0, ListBoxModell::Editierbar);
+    VorgabeWerte::Fuelle(VorgabeWerteListe(), art);
     LetztVorgabeArt = art;
     VorgabeDirty = false;
     DimVorgabeWerte();
@@ -203,32 +171,16 @@ void VorgabeSeite::DimVorgabeWerte()
 
 void VorgabeSeite::EinfuegeVorgabe()
 {
-    ListBox *l = VorgabeWerteListe();
-    l->SetzeSortierSpalte(-1);
-    const int z = l->ZeileHinzufuegen(
-        QStringList {Resourcen::ResNeuEintrag(), Hilfsroutinen::GetUniqueID()});
     VorgabeDirty = true;
-    l->SetzeAuswahlIndex(z);
-    l->BearbeiteZelle(z, 0);
-    l->SetzeSortierSpalte(0);
+    VorgabeWerte::Einfuegen(VorgabeWerteListe());
 }
 
 void VorgabeSeite::LoescheVorgabe()
 {
-    ListBox *l = VorgabeWerteListe();
-    const int z = l->AuswahlIndex();
-    if (z < 0)
+    if (!VorgabeWerte::Loesche(VorgabeWerteListe(), VorgabeLoeschListe))
         return;
-    const QString id = l->Zelle(z, 1);
-    if (VorgabeArten::InBenutzung(id)) {
-        Hooks::Message(Resourcen::ResVorgabeVorhanden());
-        return;
-    }
-    l->ZeileEntfernen(z);
-    l->AuswahlAufheben();
     DimVorgabeWerte();
     VorgabeDirty = true;
-    VorgabeLoeschListe.append(id);
 }
 
 void VorgabeSeite::SpeichereVorgabeListe()
@@ -237,13 +189,6 @@ void VorgabeSeite::SpeichereVorgabeListe()
         VorgabeLoeschListe.clear();
         return;
     }
-    VorgabeListe::Speichern s;
-    s.art = LetztVorgabeArt;
-    s.geloescht = VorgabeLoeschListe;
-    s.eingearbeitetZuruecksetzen = true;
-    const ListBox *l = VorgabeWerteListe();
-    for (int z = 0; z < l->ZeilenAnzahl(); ++z)
-        s.eintraege.push_back({l->Zelle(z, 1), l->Zelle(z, 0)});
-    VorgabeListe::Speichere(s);
+    VorgabeWerte::Speichere(VorgabeWerteListe(), LetztVorgabeArt, VorgabeLoeschListe, true);
     VorgabeLoeschListe.clear();
 }

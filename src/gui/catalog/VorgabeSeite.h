@@ -31,7 +31,6 @@ public:
     // (VorgabeArtListe at 30, 58 and so on).
     static VorgabeSeite *Einsetzen(QWidget *behaelter, QPoint ursprung = {});
 
-    static QString ResVorgabe();
 
     ListBox *VorgabeArtListe() const;
     ListBox *VorgabeWerteListe() const;

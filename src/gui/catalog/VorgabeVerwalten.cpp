@@ -1,14 +1,10 @@
 #include "gui/catalog/VorgabeVerwalten.h"
 
-#include "core/catalog/VorgabeArten.h"
-#include "core/catalog/VorgabeListe.h"
-#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
-#include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
-#include "gui/catalog/ZellFilter.h"
+#include "gui/catalog/VorgabeWerte.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
@@ -52,14 +48,8 @@ VorgabeVerwalten::VorgabeVerwalten(QWidget *parent)
     m_form->Baue(form);
     m_form->SetzeTabReihenfolge();
     ListBox *l = Hauptliste();
-    l->SetzeUeberschriftenSichtbar(false);
-    l->SetzeMehrfachAuswahl(false);
-    l->SetzeSortierbar(0, false);
-    l->SetzeWechselFarbe(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    VorgabeWerte::Einrichten(l);
     l->setFocusPolicy(Qt::ClickFocus);
-    BegrenzeZellEditor(l, MaxNamenLaenge);
     l->Change = [this] { Hauptliste_Change(); };
     l->CellAction = [this](int zeile, int spalte) { Hauptliste_CellLostFocus(zeile, spalte); };
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
@@ -130,12 +120,7 @@ void VorgabeVerwalten::Event_Open()
 
 void VorgabeVerwalten::ErstelleListe()
 {
-    ListBox *l = Hauptliste();
-    std::vector<ListBoxZeile> zeilen;
-    for (const VorgabeListe::Eintrag &e : VorgabeListe::Lade(VorgabefeldName))
-        zeilen.emplace_back(QStringList {e.wert, e.id});
-    l->Fuelle(std::move(zeilen));
-    l->SetzeSpaltenArt(0, ListBoxModell::Editierbar);
+    VorgabeWerte::Fuelle(Hauptliste(), VorgabefeldName);
     DimTasten();
 }
 
@@ -155,36 +140,18 @@ void VorgabeVerwalten::Hauptliste_CellLostFocus(int zeile, int)
     if (zeile < 0 || zeile >= l->ZeilenAnzahl())
         return;
     AenderWert = l->Zelle(zeile, 0);
-    l->SetzeSortierSpalte(0);
-    l->Sortiere();
+    VorgabeWerte::NachBearbeitung(l);
 }
 
 void VorgabeVerwalten::Einfuegen_Action()
 {
-    ListBox *l = Hauptliste();
-    l->SetzeSortierSpalte(-1);
-    const int z = l->ZeileHinzufuegen(
-        QStringList {Resourcen::ResNeuEintrag(), Hilfsroutinen::GetUniqueID()});
-    l->SetzeAuswahlIndex(z);
-    l->BearbeiteZelle(z, 0);
-    l->SetzeSortierSpalte(0);
+    VorgabeWerte::Einfuegen(Hauptliste());
 }
 
 void VorgabeVerwalten::Loeschen_Action()
 {
-    ListBox *l = Hauptliste();
-    const int z = l->AuswahlIndex();
-    if (z < 0)
-        return;
-    const QString id = l->Zelle(z, 1);
-    if (VorgabeArten::InBenutzung(id)) {
-        Hooks::Message(Resourcen::ResVorgabeVorhanden());
-        return;
-    }
-    l->ZeileEntfernen(z);
-    l->AuswahlAufheben();
-    DimTasten();
-    VorgabeLoeschListe.append(id);
+    if (VorgabeWerte::Loesche(Hauptliste(), VorgabeLoeschListe))
+        DimTasten();
 }
 
 void VorgabeVerwalten::OK_Action()
@@ -201,12 +168,6 @@ void VorgabeVerwalten::Abbrechen_Action()
 
 void VorgabeVerwalten::SpeichereListe()
 {
-    VorgabeListe::Speichern s;
-    s.art = VorgabefeldName;
-    s.geloescht = VorgabeLoeschListe;
-    const ListBox *l = Hauptliste();
-    for (int z = 0; z < l->ZeilenAnzahl(); ++z)
-        s.eintraege.push_back({l->Zelle(z, 1), l->Zelle(z, 0)});
-    VorgabeListe::Speichere(s);
+    VorgabeWerte::Speichere(Hauptliste(), VorgabefeldName, VorgabeLoeschListe, false);
     VorgabeLoeschListe.clear();
 }

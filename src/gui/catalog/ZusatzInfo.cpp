@@ -11,12 +11,12 @@
 #include "gui/ui/HilfsroutinenBrowser.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/TextGrenze.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QUrl>
 
 namespace {
@@ -160,18 +160,7 @@ ZusatzInfo::ZusatzInfo(QWidget *parent)
     notiz->setAcceptRichText(false);
     notiz->setTabChangesFocus(true);
     notiz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The note takes at most 1024 characters from the user; text set by code stays whole.
-    connect(notiz, &QTextEdit::textChanged, this, [this] {
-        QTextEdit *n = Notiz();
-        const int zuviel = int(n->toPlainText().size()) - 1024;
-        if (m_laedt || zuviel <= 0)
-            return;
-        QTextCursor c = n->textCursor();
-        const int bis = c.position();
-        c.setPosition(std::max(0, bis - zuviel));
-        c.setPosition(bis, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    });
+    BegrenzeEingabe(notiz, 1024);
     for (const char *f : felder) {
         TextFeld *t = m_form->Hole<TextFeld>(QString::fromLatin1(f));
         t->MouseDown = [t](int, int) {
@@ -340,13 +329,11 @@ void ZusatzInfo::SetzeWerte(const QString &id, bool kontakt)
 {
     DBIndex = id;
     ZusatzDaten::Werte w;
-    m_gefunden = ZusatzDaten::Lese(id, w);
-    m_laedt = true;
+    ZusatzDaten::Lese(id, w);
     if (kontakt) {
         for (int i = 0; i < 11; ++i)
             m_form->Hole<TextFeld>(QString::fromLatin1(felder[i]))->setText(w[i]);
         Notiz()->setPlainText(w[11]);
-        m_laedt = false;
         Name()->setFocus();
         return;
     }
@@ -362,7 +349,6 @@ void ZusatzInfo::SetzeWerte(const QString &id, bool kontakt)
     lay->Setze(Notiz(), QRect(n.left(), 21, n.width() + 2, 422 - 24 - 20));
     lay->setGeometry(rect());
     Notiz()->setPlainText(w[11]);
-    m_laedt = false;
     Notiz()->setFocus();
 }
 

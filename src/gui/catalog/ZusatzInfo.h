@@ -83,6 +83,4 @@ protected:
 
 private:
     std::unique_ptr<Formular::Form> m_form;
-    bool m_laedt = false;
-    bool m_gefunden = false;
 };

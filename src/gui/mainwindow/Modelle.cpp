@@ -21,6 +21,7 @@
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Finden.h"
 #include "gui/ui/Formular.h"
+#include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/PopupMenu.h"
@@ -28,9 +29,9 @@
 #include "gui/ui/TextFeld.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -38,7 +39,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -211,18 +211,15 @@ bool datenbankOffen()
 
 QDate kalenderStandard(QWidget *fenster, QPoint ort, const QDate &start)
 {
-    QDialog d(fenster);
-    d.setWindowTitle(QString());
-    auto *kalender = new QCalendarWidget(&d);
-    kalender->setSelectedDate(start);
-    auto *lay = new QVBoxLayout(&d);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(kalender);
-    QObject::connect(kalender, &QCalendarWidget::activated, &d, &QDialog::accept);
-    d.move(ort);
-    if (d.exec() != QDialog::Accepted)
+    QLineEdit feld(start.isValid() ? StringUtils::Date2Text(ZeitUtils::Mitternacht(start))
+                                   : QString());
+    KalenderPopUp kalender(fenster);
+    kalender.SetzeDatum(&feld, ort.x(), ort.y());
+    if (kalender.exec() != QDialog::Accepted)
         return {};
-    return kalender->selectedDate();
+    kalender.LeseDatum(&feld);
+    QDateTime gewaehlt;
+    return ZeitUtils::ParseDatum(feld.text(), gewaehlt) ? gewaehlt.date() : QDate();
 }
 
 Modelle::DatumWaehler &datumWaehler()

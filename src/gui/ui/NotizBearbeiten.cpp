@@ -9,6 +9,7 @@
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/StyleContainer.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/TextGrenze.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -63,6 +64,7 @@ NotizBearbeiten::NotizBearbeiten(QWidget *parent)
     text->setTabChangesFocus(true);
     text->setAcceptRichText(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BegrenzeEingabe(text, 2048);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
 
     connect(text, &QTextEdit::cursorPositionChanged, this,

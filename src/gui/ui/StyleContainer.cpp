@@ -3,13 +3,13 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Schutz.h"
+#include "gui/ui/Behaelter.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QTextEdit>
@@ -115,9 +115,7 @@ StyleContainer::~StyleContainer() = default;
 StyleContainer *StyleContainer::Einsetzen(QWidget *behaelter)
 {
     auto *bar = new StyleContainer(behaelter);
-    auto *lay = new QHBoxLayout(behaelter);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(bar);
+    SetzeInBehaelter(behaelter, bar);
     return bar;
 }
 

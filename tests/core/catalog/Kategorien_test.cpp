@@ -30,8 +30,8 @@ protected:
             n.append(k.wert);
         return n;
     }
-    int Zeilen() { return Anzahl(s("select count(*) from Kategorien")); }
-    int Geloescht() { return Anzahl(s("select count(*) from Geloescht")); }
+    int Zeilen() { return Zaehle(s("select count(*) from Kategorien")); }
+    int Geloescht() { return Zaehle(s("select count(*) from Geloescht")); }
 };
 
 TEST_P(KategorienBaumTest, EbeneListetNachNamen)
@@ -105,7 +105,7 @@ TEST_P(KategorienBaumTest, LoeschenEntferntDenUnterbaumUndProtokolliert)
     EXPECT_TRUE(Kategorien::Loesche(s("a")));
     EXPECT_EQ(Zeilen(), 1);
     EXPECT_EQ(Geloescht(), 5);
-    EXPECT_EQ(Anzahl(s("select count(*) from Geloescht where LoeschTabelle = 'Kategorien'")), 5);
+    EXPECT_EQ(Zaehle(s("select count(*) from Geloescht where LoeschTabelle = 'Kategorien'")), 5);
 }
 
 TEST_P(KategorienBaumTest, BenutzteKategorieOderNachkommeWirdNichtGeloescht)

@@ -87,7 +87,7 @@ TEST_P(VorgabeListenTest, SpeichernSchreibtDieListeInEinemZug)
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].wert, s("Eins & zwei"));
     EXPECT_EQ(l[1].id, s("neu1"));
-    EXPECT_EQ(Anzahl(s("select count(*) from Geloescht where LoeschID = ?"), {b}), 1);
+    EXPECT_EQ(Zaehle(s("select count(*) from Geloescht where LoeschID = ?"), {b}), 1);
     gb::RowSet rs = DBInterface::DBSelVorgabewerteID(s("neu1"));
     EXPECT_EQ(rs.Text(s("Art")), s("Epoche"));
     EXPECT_FALSE(rs.IsNull(s("ZusatzNotiz")));
@@ -116,8 +116,8 @@ TEST_P(VorgabeListenTest, FehlerBeimSpeichernLaesstDieTabelleWieSieWar)
     VorgabeListe::Speichern sp {s("Epoche"), {{a, s("gleich")}, {s("n"), s("gleich")}}, {b},
                                 false};
     EXPECT_THROW(VorgabeListe::Speichere(sp), gb::DBFehler);
-    EXPECT_EQ(Anzahl(s("select count(*) from Vorgabewerte")), 2);
-    EXPECT_EQ(Anzahl(s("select count(*) from Geloescht")), 0);
+    EXPECT_EQ(Zaehle(s("select count(*) from Vorgabewerte")), 2);
+    EXPECT_EQ(Zaehle(s("select count(*) from Geloescht")), 0);
     EXPECT_EQ(VorgabeListe::Lade(s("Epoche"))[0].wert, s("I"));
 }
 

@@ -161,6 +161,13 @@ TEST_P(VorgabenFenster, ZusatzInfoAdresseUndNotiz)
         z.Mail()->setText(s("info@example.com"));
         QTest::keyClicks(z.PLZ(), s("9012345"));
         EXPECT_EQ(z.PLZ()->text(), s("90123"));
+        z.Notiz()->setPlainText(QString(1023, QLatin1Char('n')));
+        z.show();
+        z.Notiz()->setFocus();
+        z.Notiz()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(z.Notiz(), s("xy"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(z.Notiz()->toPlainText().size(), 1024);
         z.Notiz()->setPlainText(s("Notiz"));
         z.OK_Action();
     }

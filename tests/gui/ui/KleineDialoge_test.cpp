@@ -233,4 +233,20 @@ TEST(NotizBearbeiten, SchriftenAllerSchriftsysteme)
     EXPECT_EQ(d.Titel()->text(), s("Ü & \"x\""));
 }
 
+TEST(NotizBearbeiten, TippenEndetBei2048Zeichen)
+{
+    NotizBearbeiten d;
+    const QString lang(3000, QLatin1Char('a'));
+    d.SetWerte(QString(), lang, QString());
+    EXPECT_EQ(d.Text()->toPlainText(), lang);
+    d.Text()->setPlainText(QString(2046, QLatin1Char('b')));
+    d.show();
+    d.Text()->setFocus();
+    d.Text()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(d.Text(), s("xyz!"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Text()->toPlainText().size(), 2048);
+    EXPECT_TRUE(d.Text()->toPlainText().endsWith(s("xy")));
+}
+
 } // namespace
