@@ -2,12 +2,11 @@
 
 #include "core/catalog/VorgabeArten.h"
 #include "core/prefs/VoreinSeiten.h"
-#include "gui/catalog/VorgabeSeite.h"
 
 #include <QCoreApplication>
 
-// The window's own texts (the names of the default-values page and of two of its kinds are
-// the catalogue's); the English defaults stay as they are, trailing blanks included.
+// The window's own texts (the names of two kinds of the default-values page are the
+// catalogue's); the English defaults stay as they are, trailing blanks included.
 
 QString VoreinMenue::ResFensterTitel()
 {
@@ -36,7 +35,7 @@ QString VoreinMenue::ResKategorien()
 
 QString VoreinMenue::ResVorgabe()
 {
-    return VorgabeSeite::ResVorgabe();
+    return QCoreApplication::translate("VoreinMenue", "Default values", "ResVorgabe");
 }
 
 QString VoreinMenue::ResLists()
