@@ -3206,4 +3206,421 @@ PostgreSQL-Server</translation>
         <translation>Info</translation>
     </message>
 </context>
+<context>
+    <name>VoreinMenue</name>
+    <message>
+        <source>Options</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>ResAllgemein</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <comment>ResAusgabe</comment>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>ResExport</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <comment>ResKategorien</comment>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Default values</source>
+        <comment>ResVorgabe</comment>
+        <translation>Vorgabewerte</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>ResLists</comment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <comment>ResEinheitenDP</comment>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <comment>ResWaehrungDP</comment>
+        <translation>Währung:</translation>
+    </message>
+    <message>
+        <source>Decimal digits</source>
+        <comment>ResNachkommastellen</comment>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Length (Model):</source>
+        <comment>ResLaengeModellDP</comment>
+        <translation>Länge (Modell):</translation>
+    </message>
+    <message>
+        <source>Length (Original):</source>
+        <comment>ResLaengeOrgDP</comment>
+        <translation>Länge (Original):</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <comment>ResDatumDP</comment>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <comment>ResDatensicherungDP</comment>
+        <translation>Datensicherung:</translation>
+    </message>
+    <message>
+        <source>Execute Backup</source>
+        <comment>ResBackupVor</comment>
+        <translation>Datensicherung ausführen</translation>
+    </message>
+    <message>
+        <source>always<byte value="xd"/>daily<byte value="xd"/>weekly<byte value="xd"/>monthly<byte value="xd"/>never</source>
+        <comment>ResBackupAuswahl</comment>
+        <translation>immer<byte value="xd"/>täglich<byte value="xd"/>wöchentlich<byte value="xd"/>monatlich<byte value="xd"/>nie</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>ResBackupNach</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Folder for Backup:</source>
+        <comment>ResDatensicherungOrdnerDP</comment>
+        <translation>Ordner für Sicherung:</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <comment>ResMaximal</comment>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Backup files</source>
+        <comment>ResDatensicherungen</comment>
+        <translation>Sicherungsdateien</translation>
+    </message>
+    <message>
+        <source>Miscellaneous:</source>
+        <comment>ResSonstigesDP</comment>
+        <translation>Sonstiges:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>ResUpdate</comment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Store changes automatic when going to next page</source>
+        <comment>ResAutoSpeichern</comment>
+        <translation>Änderungen beim Blättern automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Automatic serial number</source>
+        <comment>ResAutoSeriennummer</comment>
+        <translation>Automatische Seriennummer</translation>
+    </message>
+    <message>
+        <source>Automatic collection number</source>
+        <comment>ResAutoSammlungsnummer</comment>
+        <translation>Automatische Sammlungsnummer</translation>
+    </message>
+    <message>
+        <source>Lists (Monitor):</source>
+        <comment>ResListBildschirmDP</comment>
+        <translation>Listen (Bildschirm):</translation>
+    </message>
+    <message>
+        <source>Colored background lines</source>
+        <comment>ResHintergrund</comment>
+        <translation>Farbige Hintergrundzeilen</translation>
+    </message>
+    <message>
+        <source>List backgound</source>
+        <comment>ResListenHintergrund</comment>
+        <translation>Listenhintergrund</translation>
+    </message>
+    <message>
+        <source>Lists / Abstract (Printer):</source>
+        <comment>ResListDruckerDP</comment>
+        <translation>Listen / Steckbrief (Drucker):</translation>
+    </message>
+    <message>
+        <source>Dialogs (Linux):</source>
+        <comment>ResDialogAppearance</comment>
+        <translation>Dialoge (Linux):</translation>
+    </message>
+    <message>
+        <source>Printing:</source>
+        <comment>ResDruckenDP</comment>
+        <translation>Drucken:</translation>
+    </message>
+    <message>
+        <source>Redirect print output to a PDF file</source>
+        <comment>ResDruckPDF</comment>
+        <translation>Druckausgabe in eine PDF-Datei umleiten</translation>
+    </message>
+    <message>
+        <source>With activated option the print output will be redirected to a PDF-file. </source>
+        <comment>HlpDruckPDF</comment>
+        <translation>Ist die Option eingeschaltet, wird die Druckausgabe in eine PDF-Datei umgeleitet. </translation>
+    </message>
+    <message>
+        <source>Direct usage of CUPS for printing (Linux only)</source>
+        <comment>ResDruckCUPS</comment>
+        <translation>CUPS direkt zum Drucken verwenden (nur Linux)</translation>
+    </message>
+    <message>
+        <source>On some Linux systems the printout may be bad. The problem comes from a problem in the used frame-work, which we can&apos;t solve. To get nevertheless a good printout you can activate this option.</source>
+        <comment>HlpDruckCUPS</comment>
+        <translation>Auf manchen Linux-Systemen kann der Ausdruck schlecht sein. Das Problem liegt im verwendeten Framework und lässt sich von uns nicht beheben. Um trotzdem einen guten Ausdruck zu erhalten, können Sie diese Option einschalten.</translation>
+    </message>
+    <message>
+        <source>Print one modell per page</source>
+        <comment>ResSteckbriefSeite</comment>
+        <translation>Ein Modell pro Seite drucken</translation>
+    </message>
+    <message>
+        <source>Separator between models</source>
+        <comment>ResSteckbriefTrenn</comment>
+        <translation>Trennlinie zwischen Modellen</translation>
+    </message>
+    <message>
+        <source>Formatted text output</source>
+        <comment>ResSteckbriefFormatiert</comment>
+        <translation>Formatierte Textausgabe</translation>
+    </message>
+    <message>
+        <source>Picture size between</source>
+        <comment>ResBilderGroesseText</comment>
+        <translation>Bildgröße zwischen</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>ResBildergroesseMitte</comment>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <comment>ResBildergroesseNach</comment>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>HTML:</source>
+        <comment>ResHTMLDP</comment>
+        <translation>HTML:</translation>
+    </message>
+    <message>
+        <source>Overview:</source>
+        <comment>ResUebersichtDP</comment>
+        <translation>Übersicht:</translation>
+    </message>
+    <message>
+        <source>Spare Parts:</source>
+        <comment>ResErsatzteileDP</comment>
+        <translation>Ersatzteile:</translation>
+    </message>
+    <message>
+        <source>Notice:</source>
+        <comment>ResNotizDP</comment>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Picture height for preview:</source>
+        <comment>ResBilderHoeheText</comment>
+        <translation>Bildhöhe der Vorschau:</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <comment>ResBilderHoehePixel</comment>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Export title</source>
+        <comment>ResTitelExport</comment>
+        <translation>Titel exportieren</translation>
+    </message>
+    <message>
+        <source>Semicolon<byte value="xd"/>Comma<byte value="xd"/>Tabulator<byte value="xd"/>Space</source>
+        <comment>ResTrennzeichen</comment>
+        <translation>Semikolon<byte value="xd"/>Komma<byte value="xd"/>Tabulator<byte value="xd"/>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>to separate columns</source>
+        <comment>ResTrennenSpaltenExport</comment>
+        <translation>als Spaltentrenner</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <comment>ResMobilDP</comment>
+        <translation>Mobil:</translation>
+    </message>
+    <message>
+        <source>Synchronize with iOS direct</source>
+        <comment>ResiOSSyncDirekt</comment>
+        <translation>Direkt mit iOS synchronisieren</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <comment>ResIPAdresseDP</comment>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <comment>ResPortDP</comment>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Change the port, if it is used by a web-server on this machine</source>
+        <comment>HlpPort</comment>
+        <translation>Ändern Sie den Port, wenn ein Webserver auf diesem Rechner ihn verwendet</translation>
+    </message>
+    <message>
+        <source>Semaphore:</source>
+        <comment>ResSemaphorenDP</comment>
+        <translation>Semaphore:</translation>
+    </message>
+    <message>
+        <source>Synchronize database across multiple installations</source>
+        <comment>ResSemaAktiv</comment>
+        <translation>Datenbank zwischen mehreren Installationen abgleichen</translation>
+    </message>
+    <message>
+        <source>Semaphore file:</source>
+        <comment>ResSemaDateiDP</comment>
+        <translation>Semaphor-Datei:</translation>
+    </message>
+    <message>
+        <source>Database file (server):</source>
+        <comment>ResSemaDatenbank</comment>
+        <translation>Datenbankdatei (Server):</translation>
+    </message>
+    <message>
+        <source>Mount server (Terminal):</source>
+        <comment>ResSemaMountDP</comment>
+        <translation>Server einbinden (Terminal):</translation>
+    </message>
+    <message>
+        <source>Eject server (Terminal):</source>
+        <comment>ResSemaEjectDP</comment>
+        <translation>Server auswerfen (Terminal):</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>ResBenutzerNameDP</comment>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Show the user, who made the last change</source>
+        <comment>ResSemaLetztAktivName</comment>
+        <translation>Benutzer der letzten Änderung anzeigen</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>ResFunktionen</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>ResOrt</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Field<byte value="x9"/>List<byte value="x9"/>Abstract<byte value="x9"/>HTML</source>
+        <comment>ResListenTitel</comment>
+        <translation>Feld<byte value="x9"/>Liste<byte value="x9"/>Steckbrief<byte value="x9"/>HTML</translation>
+    </message>
+    <message>
+        <source>Moves the line up</source>
+        <comment>HlpHochButton</comment>
+        <translation>Verschiebt die Zeile nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the line down</source>
+        <comment>HlpTiefButton</comment>
+        <translation>Verschiebt die Zeile nach unten</translation>
+    </message>
+    <message>
+        <source>Approved phones:</source>
+        <comment>ResGeraeteDP</comment>
+        <translation>Zugelassene Telefone:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>ResEntfernen</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the approved phone &quot;^1&quot;?</source>
+        <comment>ResGeraetEntfernenFrage</comment>
+        <translation>Das zugelassene Telefon „^1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>The phone can no longer read or change the catalogue until you approve it again.</source>
+        <comment>ResGeraetEntfernenErklaerung</comment>
+        <translation>Das Telefon kann den Katalog nicht mehr lesen oder ändern, bis Sie es erneut zulassen.</translation>
+    </message>
+    <message>
+        <source>The phone &quot;^1&quot; could not be removed.</source>
+        <comment>ResGeraetNichtEntfernt</comment>
+        <translation>Das Telefon „^1“ konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VoreinSeiten</name>
+    <message>
+        <source>The port for the synchronization must be a number from 1 to 65535.<byte value="xd"/><byte value="xd"/>The settings were not saved.</source>
+        <comment>ResPortUngueltig</comment>
+        <translation>Der Port für die Synchronisation muss eine Zahl von 1 bis 65535 sein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Please enter a decimal separator for amounts.<byte value="xd"/><byte value="xd"/>The settings were not saved.</source>
+        <comment>ResKommaLeer</comment>
+        <translation>Bitte geben Sie ein Dezimaltrennzeichen für Beträge ein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>At least one backup file must be kept. Please enter a number from 1 to 99.<byte value="xd"/><byte value="xd"/>The settings were not saved.</source>
+        <comment>ResMaxBackupUngueltig</comment>
+        <translation>Mindestens eine Sicherungsdatei muss erhalten bleiben. Bitte geben Sie eine Zahl von 1 bis 99 ein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The picture height for the preview must be a number of pixels of at least 1.<byte value="xd"/><byte value="xd"/>The settings were not saved.</source>
+        <comment>ResVorschauHoeheUngueltig</comment>
+        <translation>Die Bildhöhe der Vorschau muss eine Pixelzahl von mindestens 1 sein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>While this is on, a phone that you approve can read and change your whole catalogue over the network.</source>
+        <comment>ResSyncWarnung</comment>
+        <translation>Solange dies eingeschaltet ist, kann ein von Ihnen zugelassenes Telefon Ihren ganzen Katalog über das Netzwerk lesen und ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>SemaDatei</name>
+    <message>
+        <source>The settings for sharing the database through a file server could not be saved.<byte value="xd"/><byte value="xd"/>File: ^1<byte value="xd"/>^2</source>
+        <comment>ResNichtGeschrieben</comment>
+        <translation>Die Einstellungen für die gemeinsame Nutzung der Datenbank über einen Dateiserver konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>A folder or command for the file server contains a line break and cannot be saved:<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResZeilenende</comment>
+        <translation>Ein Ordner oder Befehl für den Dateiserver enthält einen Zeilenumbruch und kann nicht gespeichert werden:<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
+    <name>VoreinSpeichern</name>
+    <message>
+        <source>The settings could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResNichtGespeichert</comment>
+        <translation>Die Einstellungen konnten nicht gespeichert werden. Es wurde nichts geändert.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
 </TS>

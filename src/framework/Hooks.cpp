@@ -14,6 +14,8 @@ QuestionFn questionFn;
 FileDialogFn openFileFn;
 FileDialogFn saveFileFn;
 QuitFn quitFn;
+FolderDialogFn folderFn;
+ColorDialogFn colorFn;
 bool quitRequested = false;
 
 // A dialog given no folder opens where desktop programs open theirs, not in the working
@@ -32,6 +34,8 @@ void SetQuestion(QuestionFn fn) { questionFn = std::move(fn); }
 void SetOpenFile(FileDialogFn fn) { openFileFn = std::move(fn); }
 void SetSaveFile(FileDialogFn fn) { saveFileFn = std::move(fn); }
 void SetQuit(QuitFn fn) { quitFn = std::move(fn); }
+void SetSelectFolder(FolderDialogFn fn) { folderFn = std::move(fn); }
+void SetSelectColor(ColorDialogFn fn) { colorFn = std::move(fn); }
 
 void Message(const QString &text)
 {
@@ -59,6 +63,16 @@ QString SaveFile(const QString &title, const QString &folder, const QString &sug
 {
     return saveFileFn ? saveFileFn(title, startFolder(folder), suggestedName, filter)
                       : QString();
+}
+
+QString SelectFolder(const QString &title, const QString &folder)
+{
+    return folderFn ? folderFn(title, startFolder(folder)) : QString();
+}
+
+bool SelectColor(const QString &prompt, QColor &farbe)
+{
+    return colorFn && colorFn(prompt, farbe);
 }
 
 void RequestQuit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -19,18 +20,27 @@ using QuestionFn = std::function<int(const QString &text, const QString &explana
 using FileDialogFn = std::function<QString(const QString &title, const QString &folder,
                                            const QString &suggestedName, const QString &filter)>;
 using QuitFn = std::function<void()>;
+// A folder chooser; returns the chosen folder or an empty text when cancelled.
+using FolderDialogFn = std::function<QString(const QString &title, const QString &folder)>;
+// A colour picker starting at farbe; true with the confirmed colour in farbe, false when
+// cancelled (farbe unchanged).
+using ColorDialogFn = std::function<bool(const QString &prompt, QColor &farbe)>;
 
 void SetMessage(MessageFn fn);
 void SetQuestion(QuestionFn fn);
 void SetOpenFile(FileDialogFn fn);
 void SetSaveFile(FileDialogFn fn);
 void SetQuit(QuitFn fn);
+void SetSelectFolder(FolderDialogFn fn);
+void SetSelectColor(ColorDialogFn fn);
 
 void Message(const QString &text);
 int Question(const QString &text, const QString &explanation, const QStringList &buttons);
 QString OpenFile(const QString &title, const QString &folder, const QString &filter);
 QString SaveFile(const QString &title, const QString &folder, const QString &suggestedName,
                  const QString &filter);
+QString SelectFolder(const QString &title, const QString &folder);
+bool SelectColor(const QString &prompt, QColor &farbe);
 // Requests the application's quit. Before the event loop runs the request is remembered,
 // so that the start-up sequence can return instead.
 void RequestQuit();

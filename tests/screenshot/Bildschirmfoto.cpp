@@ -6,8 +6,9 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
 #include "framework/Programm.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
@@ -28,6 +29,7 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
@@ -108,6 +110,28 @@ QWidget *zeigeEditor(const QString &seite)
     auto *f = new ModellBearbeitenForm;
     DialogHilfsroutinen::DialogPrepare(f, f->OK(), f->Abbrechen());
     f->Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
+    return zeige(f);
+}
+
+// The preferences window's pages, in the order of its tab panel.
+const QStringList voreinSeiten {"general", "output", "export", "sync", "categories",
+                                "defaults", "lists"};
+
+// The preferences window at a page; on the synchronisation page the phone sync is switched
+// on, with one approved phone, so that all of the page shows.
+QWidget *zeigeVorein(const QString &seite)
+{
+    Programm::SetzeOrdner(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    SyncDienst::SetzeGeraete(
+        [] { return QList<SyncDienst::Geraet> {{QStringLiteral("a1"), QStringLiteral("Anna")}}; },
+        [](const QString &) { return true; });
+    SyncDienst::SetzeLokaleAdresse([] { return QStringLiteral("192.168.1.20"); });
+    auto *f = new VoreinMenue;
+    const int i = std::max(0, int(voreinSeiten.indexOf(seite)));
+    f->VoreinTab()->SetzeWert(i);
+    if (seite == QLatin1String("sync"))
+        f->iOSSyncCheckDirekt()->setChecked(true);
     return zeige(f);
 }
 
@@ -417,6 +441,11 @@ const QList<Ansicht> &alleFenster()
              historieMitTeilen();
              return zeige(new ErsatzteilListe);
          },
+         loesche},
+        {"preferences",
+         "the preferences window at a page",
+         voreinSeiten,
+         zeigeVorein,
          loesche},
         {"calendar",
          "the calendar popup at 5 March 2024",

@@ -17,6 +17,7 @@ namespace {
 Protokoll protokoll;
 QQueue<int> frageAntworten;
 QQueue<QString> dateiAntworten;
+QQueue<QColor> farbAntworten;
 
 QString nextFile(const QString &title)
 {
@@ -38,6 +39,17 @@ void Installiere()
     Hooks::SetSaveFile([](const QString &title, const QString &, const QString &,
                           const QString &) { return nextFile(title); });
     Hooks::SetQuit([] { ++protokoll.quitAnfragen; });
+    Hooks::SetSelectFolder([](const QString &title, const QString &) { return nextFile(title); });
+    Hooks::SetSelectColor([](const QString &prompt, QColor &farbe) {
+        protokoll.farbDialoge << prompt;
+        if (farbAntworten.isEmpty())
+            return false;
+        const QColor c = farbAntworten.dequeue();
+        if (!c.isValid())
+            return false;
+        farbe = c;
+        return true;
+    });
 }
 
 Protokoll &Gesehen()
@@ -55,11 +67,17 @@ void AntworteDatei(const QString &path)
     dateiAntworten.enqueue(path);
 }
 
+void AntworteFarbe(const QColor &farbe)
+{
+    farbAntworten.enqueue(farbe);
+}
+
 void Zuruecksetzen()
 {
     protokoll = Protokoll();
     frageAntworten.clear();
     dateiAntworten.clear();
+    farbAntworten.clear();
     Hooks::ResetQuitRequest();
     Debug::SetzeAusgabe(false, QString());
     GlobaleDaten::Datenbank.reset();

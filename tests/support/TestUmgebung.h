@@ -2,6 +2,7 @@
 
 #include "framework/Datenbank.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QQueue>
 #include <QString>
@@ -24,14 +25,18 @@ struct Protokoll
 {
     QStringList meldungen;   // message boxes
     QStringList fragen;      // questions
-    QStringList dateiDialoge; // file dialog titles
+    QStringList dateiDialoge; // file and folder dialog titles
+    QStringList farbDialoge; // colour picker prompts
     int quitAnfragen = 0;
 };
 Protokoll &Gesehen();
 
 // Queued answers; an empty queue answers "cancel" / no file.
 void AntworteFrage(int button);
+// A file or a chosen folder.
 void AntworteDatei(const QString &path);
+// A confirmed colour; an invalid one cancels the picker.
+void AntworteFarbe(const QColor &farbe);
 // Clears the record, the answer queues, the quit request, the debug log and the global state.
 void Zuruecksetzen();
 

@@ -73,7 +73,7 @@ QString naechsteNummer(const QString &spalte)
 // The stored counter of a local file, read and raised inside the write transaction: two
 // copies of the program on one file (one that slipped past the lock file) never hand out the
 // same ID. Returns the new ID, at least mindestens.
-qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
+qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens, qint64 schritt = 1)
 {
     const QVariantList schluessel {QStringLiteral("LastUniqueID"), 1};
     gb::Transaktion tx(db);
@@ -88,8 +88,9 @@ qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
     qint64 id = mindestens;
     bool ok = false;
     const double zahl = gespeichert.toString().toDouble(&ok);
-    if (ok && std::isfinite(zahl) && zahl >= static_cast<double>(id))
-        id = static_cast<qint64>(zahl) + 1;
+    // A block of schritt IDs ends here: all of them above the stored counter.
+    if (ok && std::isfinite(zahl) && zahl + static_cast<double>(schritt) > static_cast<double>(id))
+        id = static_cast<qint64>(zahl) + schritt;
     const QString wert = QString::number(id);
     if (gespeichert.isValid()) {
         db.SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? "
@@ -118,6 +119,11 @@ void ErzeugeIDSequenz(gb::Datenbank &db)
 
 qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
 {
+    return HebeServerMarkeUm(db, mindestens, neueID ? 1 : 0);
+}
+
+qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt)
+{
     // Databases made by this program have the sequence; an older one gets it here.
     if (db.SelectWert(QStringLiteral("SELECT to_regclass('gb_unique_id') IS NULL")).toBool())
         ErzeugeIDSequenz(db);
@@ -126,7 +132,7 @@ qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
     const bool ok = db.Tolerant([&] {
         marke = db.SelectWert(QStringLiteral("SELECT setval('gb_unique_id', GREATEST((SELECT "
                                              "last_value FROM gb_unique_id) + ?, ?::bigint))"),
-                              {neueID ? 1 : 0, mindestens})
+                              {schritt, mindestens})
                     .toLongLong();
     });
     const int code = db.ErrorCode();
@@ -223,6 +229,38 @@ QString GetUniqueID(gb::Datenbank *db)
         ++GlobaleDaten::LastUniqueID;
     }
     return QString::number(GlobaleDaten::LastUniqueID);
+}
+
+QStringList GetUniqueIDs(int anzahl)
+{
+    QStringList ids;
+    if (anzahl <= 0)
+        return ids;
+    gb::Datenbank *db = GlobaleDaten::Datenbank.get();
+    if (istServer()) {
+        const qint64 vorher = GlobaleDaten::LastUniqueID;
+        try {
+            LadeUniqueID(false);
+            gb::Datenbank &offen = GlobaleDaten::DB();
+            if (Dialekt::HatSequenzen(offen.Typ()))
+                GlobaleDaten::LastUniqueID = HebeServerMarkeUm(
+                    offen, GlobaleDaten::LastUniqueID + anzahl, anzahl);
+            else
+                GlobaleDaten::LastUniqueID += anzahl;
+        } catch (...) {
+            GlobaleDaten::LastUniqueID = vorher;
+            throw;
+        }
+    } else if (db && db->IsOpen() && Dialekt::IstDatei(*db)) {
+        GlobaleDaten::LastUniqueID
+            = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + anzahl, anzahl);
+    } else {
+        GlobaleDaten::LastUniqueID += anzahl;
+    }
+    for (qint64 id = GlobaleDaten::LastUniqueID - anzahl + 1; id <= GlobaleDaten::LastUniqueID;
+         ++id)
+        ids << QString::number(id);
+    return ids;
 }
 
 QString GetNaechstSerienNr()

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace gb {
 class Datenbank;
@@ -22,6 +23,9 @@ namespace Hilfsroutinen {
 // alone counts.
 QString GetUniqueID();
 QString GetUniqueID(gb::Datenbank *db);
+// That many new identifiers of the program's database at once, ascending: the same step as
+// GetUniqueID, taken once for the whole block (one trip to the server for a list of rows).
+QStringList GetUniqueIDs(int anzahl);
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();
@@ -34,6 +38,9 @@ void ErzeugeIDSequenz(gb::Datenbank &db);
 // open see each other's IDs at once. An advisory lock makes the read and the raise one step.
 // Nothing here commits or aborts the caller's transaction.
 qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID = false);
+// The same, raising the mark by schritt first (a block of that many new IDs ending at the
+// mark).
+qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt);
 // Raises the counter to the table's largest ID; the table must be one of the program's own.
 void GetMaxID(const QString &tabelle, double &zaehler);
 

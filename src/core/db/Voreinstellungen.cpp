@@ -152,6 +152,7 @@ bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const Q
         if (!DBInterface::DBTransactionBegin(db)) {
             // Without a bracket a PostgreSQL delete could not be undone: write nothing.
             Debug::DBErrorDebug(db);
+            ++m_schreibfehler;
             return false;
         }
         ok = db->Tolerant([&] { schreibeZeile(*db, feld, nummer, gespeichert); });
@@ -166,8 +167,10 @@ bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const Q
         Debug::DBErrorDebug(db);
         ok = false;
     }
-    if (!ok)
+    if (!ok) {
+        ++m_schreibfehler;
         return false;
+    }
 
     if (tiefeVorher > 0 && cachebar(nummer)) {
         // The caller's transaction may still be rolled back: until it has ended, the key is

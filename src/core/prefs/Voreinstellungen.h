@@ -39,6 +39,9 @@ public:
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert);
     bool SpeichereFeld(const QString &feld, const QString &wert);
     void ResetPuffer();
+    // How many writes the database has refused so far: a caller that writes several settings
+    // in its own transaction compares it before and after, since the setters report nothing.
+    qint64 Schreibfehler() const { return m_schreibfehler; }
     // Drops one key from the cache, for a row that was written without the store.
     void VergissFeld(const QString &feld, qint64 nummer = 1);
 
@@ -274,4 +277,5 @@ private:
     // no transaction open, since the caller may still roll the write back.
     QSet<QString> m_offeneSchluessel;
     gb::Datenbank *m_offeneDB = nullptr;
+    qint64 m_schreibfehler = 0;
 };

@@ -25,6 +25,7 @@
 #include "gui/ui/PopMenues.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,6 +77,16 @@ void installiereDialoge()
                           const QString &filter) {
         return QFileDialog::getSaveFileName(nullptr, title,
                                             folder.isEmpty() ? name : folder + '/' + name, filter);
+    });
+    Hooks::SetSelectFolder([](const QString &title, const QString &folder) {
+        return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(nullptr, title, folder));
+    });
+    Hooks::SetSelectColor([](const QString &prompt, QColor &farbe) {
+        const QColor c = QColorDialog::getColor(farbe, nullptr, prompt);
+        if (!c.isValid())
+            return false;
+        farbe = c;
+        return true;
     });
 }
 

@@ -20,6 +20,8 @@
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
+#include "gui/mainwindow/Modelle.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
 
 #include <QApplication>
@@ -359,7 +361,8 @@ bool app::SyncImport_Action()
 
 bool app::BearbeitenVoreinstellungen_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    VoreinMenue::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });
+    VoreinMenue::Zeige();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/ui/AnchorLayout.h"
 
+#include <QGroupBox>
 #include <QWidget>
 #include <QWidgetItem>
 
@@ -55,7 +56,9 @@ QRect AnchorLayout::Inhalt() const
     const QWidget *c = parentWidget();
     if (!c)
         return QRect(QPoint(0, 0), m_design);
-    QRect r = c->contentsRect();
+    // A group box keeps its title out of its contents rectangle, but the forms count from its
+    // outer corner.
+    QRect r = qobject_cast<const QGroupBox *>(c) ? c->rect() : c->contentsRect();
     if (QWidget *mb = menuBar()) {
         if (!mb->isHidden()) {
             const int h = mb->heightForWidth(r.width()) > 0 ? mb->heightForWidth(r.width())

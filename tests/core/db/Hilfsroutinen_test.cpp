@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <tuple>
+
 namespace {
 
 const QDateTime start(QDate(2026, 3, 1), QTime(12, 0, 0), Qt::UTC);
@@ -103,6 +105,49 @@ TEST_P(UniqueIDServerTest, TwoServerClientsNeverGetTheSameId)
     }
     EXPECT_EQ(ids.size(), 100);
     a->Commit();
+    GlobaleDaten::Datenbank = a;
+    b->Close();
+}
+
+TEST_P(UniqueIDTest, ABlockOfIdsLiesBetweenTheSingleOnes)
+{
+    const qint64 vorher = Hilfsroutinen::GetUniqueID().toLongLong();
+    const QStringList block = Hilfsroutinen::GetUniqueIDs(107);
+    const qint64 nachher = Hilfsroutinen::GetUniqueID().toLongLong();
+    ASSERT_EQ(block.size(), 107);
+    EXPECT_EQ(block.first().toLongLong(), vorher + 1);
+    EXPECT_EQ(block.last().toLongLong(), vorher + 107);
+    EXPECT_EQ(nachher, vorher + 108);
+    EXPECT_TRUE(Hilfsroutinen::GetUniqueIDs(0).isEmpty());
+}
+
+TEST_P(UniqueIDTest, BlocksOfTwoClientsNeverMeet)
+{
+    auto a = fresh->db;
+    auto b = fresh->ZweiteVerbindung();
+    qint64 zaehlerA = 0;
+    qint64 zaehlerB = 0;
+    auto nimm = [](const gb::DatenbankPtr &db, qint64 &zaehler, int n) {
+        GlobaleDaten::Datenbank = db;
+        GlobaleDaten::LastUniqueID = zaehler;
+        const QStringList ids = n == 1 ? QStringList {Hilfsroutinen::GetUniqueID()}
+                                       : Hilfsroutinen::GetUniqueIDs(n);
+        zaehler = GlobaleDaten::LastUniqueID;
+        return ids;
+    };
+    QSet<QString> ids;
+    int anzahl = 0;
+    for (int i = 0; i < 10; ++i) {
+        for (const auto &[db, zaehler, n] :
+             {std::tuple {a, &zaehlerA, 7}, std::tuple {b, &zaehlerB, 1},
+              std::tuple {b, &zaehlerB, 5}}) {
+            const QStringList neu = nimm(db, *zaehler, n);
+            anzahl += int(neu.size());
+            for (const QString &id : neu)
+                ids << id;
+        }
+    }
+    EXPECT_EQ(ids.size(), anzahl);
     GlobaleDaten::Datenbank = a;
     b->Close();
 }

@@ -1,4 +1,5 @@
 #include "support/Dateien.h"
+#include "support/Modal.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -22,6 +23,7 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
 
 #include <QAction>
@@ -784,6 +786,22 @@ TEST_F(StartTest, PageSetupIsStoredOnOKAndKeptOnCancel)
         antworte(false);
         a.AblagePapierformat_Action();
         EXPECT_EQ(GlobaleDaten::VorEin->GetPapierformat(false), gespeichert);
+        Hooks::RequestQuit();
+    });
+}
+
+TEST_F(StartTest, EditPreferencesOpensTheWindowAndOKRefreshesTheMainList)
+{
+    MitDatenbank(home);
+    Lauf([&](app &a) {
+        SobaldOffen<VoreinMenue>([](VoreinMenue &f) {
+            f.Vorkomma()->setText(QStringLiteral("CHF"));
+            f.OK()->click();
+        });
+        waehle("BearbeitenVoreinstellungen");
+        EXPECT_EQ(VoreinMenue::Offen(), nullptr);
+        EXPECT_EQ(GlobaleDaten::VorEin->GetWaehrungVor(), QStringLiteral("CHF"));
+        (void)a;
         Hooks::RequestQuit();
     });
 }

@@ -1,0 +1,151 @@
+// The preferences window on a collection of 100,000 models: opening it (every page filled from
+// the settings, the list-column table and the semaphore settings file), and OK with every page
+// changed (all settings, the list-column table rewritten, the semaphore settings file) in its
+// one transaction. The main window's rebuild that follows OK is not part of it. Goal: under
+// 150 ms each, on SQLite and on PostgreSQL (GB_BENCH_PG="host port user").
+//
+//   build-bench/bench/bench_voreinmenue [--benchmark_filter=...]
+
+#include "support/BenchMain.h"
+#include "support/Sammlungen.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "gui/prefswindow/VoreinMenue.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<bool, std::unique_ptr<Sammlungen::Offen>> &geoeffnet()
+{
+    static std::map<bool, std::unique_ptr<Sammlungen::Offen>> alle;
+    return alle;
+}
+
+bool oeffne(benchmark::State &state, bool server)
+{
+    if (server && Sammlungen::PgServer().host.isEmpty()) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return false;
+    }
+    auto &o = geoeffnet()[server];
+    if (!o && server)
+        o = Sammlungen::Oeffne(Sammlungen::K100Ohne, true);
+    if (!o) {
+        // OK writes: a copy keeps the shared collection as it is.
+        static QTemporaryDir kopie;
+        const QString datei = kopie.filePath(QStringLiteral("k100.rsd"));
+        if (!QFile::exists(datei) && !QFile::copy(Sammlungen::Datei(Sammlungen::K100Ohne), datei)) {
+            state.SkipWithError("collection not copied");
+            return false;
+        }
+        o = std::make_unique<Sammlungen::Offen>();
+        o->db = gb::Datenbank::OeffneSQLite(datei, false);
+        GlobaleDaten::Datenbank = o->db;
+        GlobaleDaten::VorEin = nullptr;
+        o->vor = std::make_unique<Voreinstellungen>(false);
+    }
+    if (!o) {
+        state.SkipWithError("collection not opened");
+        return false;
+    }
+    static QTemporaryDir pref;
+    GlobaleDaten::PrefOrdner = pref.path();
+    GlobaleDaten::Datenbank = o->db;
+    GlobaleDaten::DatenbankTyp = o->db->Typ();
+    GlobaleDaten::VorEin = o->vor.get();
+    GlobaleDaten::LeerePuffer();
+    return true;
+}
+
+void BM_Oeffnen(benchmark::State &state)
+{
+    if (!oeffne(state, state.range(0) != 0))
+        return;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        auto f = std::make_unique<VoreinMenue>();
+        f->show();
+        QApplication::processEvents();
+        state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
+        f->Abbrechen()->click();
+        f.reset();
+        QApplication::processEvents();
+    }
+}
+
+void BM_OKAlleSeiten(benchmark::State &state)
+{
+    if (!oeffne(state, state.range(0) != 0))
+        return;
+    int runde = 0;
+    for (auto _ : state) {
+        auto f = std::make_unique<VoreinMenue>();
+        f->show();
+        QApplication::processEvents();
+        // A change on every page, a different one each round, so that every write changes.
+        ++runde;
+        const auto anders = [](TextFeld *t, const char *a, const char *b) {
+            t->setText(t->text() == QLatin1String(a) ? QString::fromLatin1(b)
+                                                     : QString::fromLatin1(a));
+        };
+        anders(f->Vorkomma(), "CHF", "EUR");
+        f->LinuxDistribution()->SetzeIndex(runde % 5);
+        anders(f->HTMLNotiz(), "Notiz", "Notizen");
+        anders(f->IPPort(), "8001", "8002");
+        f->SemaLetztName()->setText(QStringLiteral("Benutzer %1").arg(runde));
+        f->AusgabeListe()->SetzeAuswahlIndex(1);
+        f->HochButton()->click();
+        if (!(f->AllgemeinDirty && f->AusgabeDirty && f->ExportDirty && f->SynchronisierenDirty
+              && f->AusListDirty)) {
+            const std::string welche = QStringLiteral("not marked: %1%2%3%4%5")
+                                           .arg(f->AllgemeinDirty ? "" : "general ")
+                                           .arg(f->AusgabeDirty ? "" : "output ")
+                                           .arg(f->ExportDirty ? "" : "export ")
+                                           .arg(f->SynchronisierenDirty ? "" : "sync ")
+                                           .arg(f->AusListDirty ? "" : "lists")
+                                           .toStdString();
+            state.SkipWithError(welche.c_str());
+            return;
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        f->OK()->click();
+        state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
+        if (f->isVisible()) {
+            state.SkipWithError("OK refused");
+            return;
+        }
+        f.reset();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// server: 0 SQLite, 1 PostgreSQL.
+BENCHMARK(BM_Oeffnen)->DenseRange(0, 1)->ArgName("server")->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_OKAlleSeiten)->DenseRange(0, 1)->ArgName("server")->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    BenchMain::OffscreenOhneAnzeige();
+    QApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    geoeffnet().clear();
+    GlobaleDaten::VorEin = nullptr;
+    GlobaleDaten::Datenbank.reset();
+    return 0;
+}

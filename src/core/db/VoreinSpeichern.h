@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/prefs/VoreinListen.h"
+#include "core/prefs/VoreinSeiten.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What OK of the preferences window stores: the changed pages' settings, the list-column table
+// and what the pages of other folders add, all in one transaction, and the semaphore settings
+// file once that transaction has committed.
+namespace VoreinSpeichern {
+
+// The rows of ListenAusgabe in order-number order.
+std::vector<VoreinListen::Zeile> LadeListen();
+// Replaces every row of ListenAusgabe by the rows given, each with a new ID, inside the
+// caller's transaction (or one of its own). Throws gb::DBFehler; nothing is changed then.
+void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen);
+
+// A page is written only when it is set (its page was changed).
+struct Auftrag
+{
+    std::optional<VoreinSeiten::Allgemein> allgemein;
+    std::optional<VoreinSeiten::Ausgabe> ausgabe;
+    std::optional<VoreinSeiten::Export> exportSeite;
+    std::optional<VoreinSeiten::Sync> sync; // the two settings and the semaphore file
+    QString semaPfad;
+    std::optional<std::vector<VoreinListen::Zeile>> listen;
+    // Writes of other pages (preset values, category level names) that join the transaction;
+    // false or a gb::DBFehler undoes everything.
+    std::vector<std::function<bool()>> weitere;
+};
+
+// The first refusal of the pages set; empty when all pass.
+QString Pruefe(const Auftrag &a);
+
+// The checks, then every write; true when all was stored. Otherwise fehler says why, and
+// neither the database nor the semaphore file has changed (unless only the final replacement
+// of the file failed after the database had committed: fehler then names the file).
+bool Speichere(const Auftrag &a, QString &fehler);
+
+// "^1" the database's message.
+QString ResNichtGespeichert();
+
+} // namespace VoreinSpeichern

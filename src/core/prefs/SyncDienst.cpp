@@ -1,0 +1,94 @@
+#include "core/prefs/SyncDienst.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+
+namespace SyncDienst {
+
+namespace {
+
+std::function<void(bool)> &restartFn()
+{
+    static std::function<void(bool)> fn;
+    return fn;
+}
+
+std::function<QList<Geraet>()> &listeFn()
+{
+    static std::function<QList<Geraet>()> fn;
+    return fn;
+}
+
+std::function<bool(const QString &)> &entferneFn()
+{
+    static std::function<bool(const QString &)> fn;
+    return fn;
+}
+
+QString ersteAdresse()
+{
+    QString v6;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (!f.testFlag(QNetworkInterface::IsUp) || f.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            const QHostAddress a = e.ip();
+            if (a.isLoopback() || a.isNull())
+                continue;
+            if (a.protocol() == QAbstractSocket::IPv4Protocol)
+                return a.toString();
+            if (v6.isEmpty() && !a.isLinkLocal())
+                v6 = a.toString();
+        }
+    }
+    return v6;
+}
+
+std::function<QString()> &adresseFn()
+{
+    static std::function<QString()> fn = ersteAdresse;
+    return fn;
+}
+
+} // namespace
+
+void SetzeServerRestart(std::function<void(bool)> fn)
+{
+    restartFn() = std::move(fn);
+}
+
+void ServerRestart(bool an)
+{
+    if (restartFn())
+        restartFn()(an);
+}
+
+void SetzeGeraete(std::function<QList<Geraet>()> liste,
+                  std::function<bool(const QString &)> entferne)
+{
+    listeFn() = std::move(liste);
+    entferneFn() = std::move(entferne);
+}
+
+QList<Geraet> GenehmigteGeraete()
+{
+    return listeFn() ? listeFn()() : QList<Geraet>();
+}
+
+bool EntferneGeraet(const QString &kennung)
+{
+    return entferneFn() && entferneFn()(kennung);
+}
+
+void SetzeLokaleAdresse(std::function<QString()> fn)
+{
+    adresseFn() = fn ? std::move(fn) : std::function<QString()>(ersteAdresse);
+}
+
+QString LokaleAdresse()
+{
+    return adresseFn()();
+}
+
+} // namespace SyncDienst

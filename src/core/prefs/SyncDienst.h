@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// What the settings need of the phone synchronisation: its server started or stopped, the
+// phones the user approved, and this computer's address as the phone should use it. The
+// synchronisation fills the hooks; until it does, the server calls do nothing and no phone is
+// approved.
+namespace SyncDienst {
+
+struct Geraet
+{
+    QString kennung; // how the synchronisation knows the phone
+    QString name;    // as the user sees it
+};
+
+// With true the server (re)starts on the stored port; with false it stops listening.
+void SetzeServerRestart(std::function<void(bool an)> fn);
+void ServerRestart(bool an);
+
+void SetzeGeraete(std::function<QList<Geraet>()> liste,
+                  std::function<bool(const QString &kennung)> entferne);
+QList<Geraet> GenehmigteGeraete();
+// False when the phone could not be removed (or nobody keeps approvals yet).
+bool EntferneGeraet(const QString &kennung);
+
+// This computer's network address as text; empty when none is found. By default the first
+// address of an interface that is up and not the loopback, IPv4 before IPv6.
+void SetzeLokaleAdresse(std::function<QString()> fn);
+QString LokaleAdresse();
+
+} // namespace SyncDienst

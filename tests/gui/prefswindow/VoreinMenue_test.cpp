@@ -1,0 +1,450 @@
+#include "core/db/VoreinSpeichern.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SemaDatei.h"
+#include "core/prefs/SyncDienst.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "gui/prefswindow/VoreinMenue.h"
+#include "support/TestUmgebung.h"
+#include "support/TexteSichtbar.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// The preferences window on a program database of the test's kind, with the sync server,
+// the approved phones and the main window's refresh recorded.
+class VoreinMenueTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        u = std::make_unique<WechselUmgebung>();
+        db = OffeneProgrammDatenbank(GetParam());
+        db->AlsGlobale();
+        GlobaleDaten::DatenbankTyp = GetParam();
+        u->MitVoreinstellungen();
+        GlobaleDaten::FensterStatusSpeichern = true;
+        SyncDienst::SetzeServerRestart([this](bool an) { restarts.push_back(an); });
+        SyncDienst::SetzeGeraete(
+            [this] { return geraete; },
+            [this](const QString &k) {
+                entfernt << k;
+                geraete.removeIf([&](const SyncDienst::Geraet &g) { return g.kennung == k; });
+                return true;
+            });
+        SyncDienst::SetzeLokaleAdresse([] { return s("192.0.2.7"); });
+        VoreinMenue::SetzeGesamtAktualisierung([this] { ++aktualisiert; });
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        SyncDienst::SetzeServerRestart({});
+        SyncDienst::SetzeGeraete({}, {});
+        SyncDienst::SetzeLokaleAdresse({});
+        VoreinMenue::SetzeGesamtAktualisierung({});
+        GlobaleDaten::FensterStatusSpeichern = false;
+        GlobaleDaten::VorEin = nullptr;
+        if (u)
+            u->vor.reset();
+        if (db && db->db)
+            db->db->Close();
+    }
+
+    VoreinMenue &Oeffne()
+    {
+        fenster = std::make_unique<VoreinMenue>();
+        fenster->show();
+        QCoreApplication::processEvents();
+        return *fenster;
+    }
+    gb::Datenbank &d() { return *db->db; }
+    Voreinstellungen &vor() { return *GlobaleDaten::VorEin; }
+    // The stored row of a setting, or nothing.
+    std::optional<QString> zeile(const char *feld)
+    {
+        gb::RowSet rs = d().SQLSelect(
+            s("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = 1"), {s(feld)});
+        if (rs.AfterLastRow())
+            return std::nullopt;
+        return rs.Text(s("Wert"));
+    }
+    QString ersteListenID()
+    {
+        return d().SelectWert(s("SELECT ID FROM ListenAusgabe ORDER BY ID")).toString();
+    }
+
+    std::unique_ptr<WechselUmgebung> u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    std::unique_ptr<VoreinMenue> fenster;
+    std::vector<bool> restarts;
+    QList<SyncDienst::Geraet> geraete;
+    QStringList entfernt;
+    int aktualisiert = 0;
+};
+
+// One setting of each page, the semaphore file and the list table.
+const char *const seitenFelder[] = {"WaehrungVor", "ListSchriftArtBildschirm", "HTMLUebersicht",
+                                    "Port", "iOSSyncDirekt"};
+
+} // namespace
+
+TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
+{
+    vor().SetiOSSyncDirekt(true);
+    GlobaleDaten::KategorienPuffer.insert(s("1"), s("alt"));
+    const QString listenID = ersteListenID();
+    VoreinMenue &f = Oeffne();
+    EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
+    EXPECT_FALSE(f.AllgemeinDirty || f.AusgabeDirty || f.ExportDirty || f.SynchronisierenDirty
+                 || f.AusListDirty);
+    EXPECT_EQ(f.VoreinTab()->Wert(), 0);
+    EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
+
+    f.OK()->click();
+    for (const char *feld : seitenFelder)
+        EXPECT_FALSE(zeile(feld).has_value() && QString::fromUtf8(feld) != "iOSSyncDirekt")
+            << feld;
+    EXPECT_EQ(zeile("iOSSyncDirekt"), s("1"));
+    EXPECT_EQ(ersteListenID(), listenID);
+    EXPECT_FALSE(QFile::exists(SemaDatei::Pfad()));
+    EXPECT_EQ(restarts, (std::vector<bool> {false, true}));
+    EXPECT_EQ(aktualisiert, 1);
+    EXPECT_TRUE(GlobaleDaten::KategorienPuffer.isEmpty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(vor().IstOffen(s("VoreinMenue")));
+    qint64 l = 0, t = 0, w = 0, h = 0;
+    EXPECT_TRUE(vor().GetFensterInfo(s("VoreinMenue"), l, t, w, h));
+    EXPECT_EQ(w, 664);
+}
+
+TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
+{
+    const QString listenID = ersteListenID();
+    for (int weg = 0; weg < 3; ++weg) {
+        restarts.clear();
+        VoreinMenue &f = Oeffne();
+        f.Vorkomma()->setText(s("USD"));
+        f.DruckPDF()->setChecked(false);
+        f.HTMLNotiz()->setText(s("Notizen"));
+        f.IPPort()->setText(s("9000"));
+        f.iOSSyncCheckDirekt()->setChecked(true);
+        f.AusgabeListe()->SetzeAuswahlIndex(1);
+        f.HochButton()->click();
+        if (weg == 0)
+            f.Abbrechen()->click();
+        else if (weg == 1)
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            f.close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isVisible()) << weg;
+        // The server follows the box, the stored switch stays off.
+        EXPECT_EQ(restarts, (std::vector<bool> {false, true})) << weg;
+        for (const char *feld : seitenFelder)
+            EXPECT_FALSE(zeile(feld).has_value()) << feld << " " << weg;
+        EXPECT_EQ(ersteListenID(), listenID) << weg;
+        EXPECT_EQ(aktualisiert, 0);
+    }
+}
+
+TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
+{
+    VoreinMenue &f = Oeffne();
+    f.KommaTrenn()->setText(s("."));
+    f.TausenderTrenn()->setText(s(","));
+    f.Datumformat()->SetzeIndex(3);
+    f.SchriftGroesseDrucker()->SetzeIndex(5);
+    f.LinuxDistribution()->SetzeIndex(3);
+    f.BildergroesseBis()->SetzeIndex(11);
+    f.HTMLVorschauHoehe()->setText(s("12.7"));
+    f.IPPort()->setText(s("8090"));
+    f.iOSSyncCheckDirekt()->setChecked(true);
+    if (GetParam() == gb::DBTyp::SQLite) {
+        f.SemaAktivBox()->setChecked(true);
+        f.SemaMount()->setText(s("mount /srv"));
+    }
+    f.AusgabeListe()->SetzeAuswahlIndex(2);
+    const QString dritte = f.ListenZeilen()[2].feldDeutsch;
+    f.HochButton()->click();
+    EXPECT_EQ(f.AusgabeListe()->AuswahlIndex(), 1);
+    EXPECT_EQ(f.ListenZeilen()[1].feldDeutsch, dritte);
+
+    f.OK()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(zeile("WaehrungTrenn"), s("."));
+    EXPECT_EQ(zeile("WaehrungTausender"), s(","));
+    EXPECT_EQ(zeile("DatumFormat"), s("3"));
+    EXPECT_EQ(zeile("ListSchriftGroesseDrucker"), s("14"));
+    EXPECT_EQ(zeile("LinuxDistribution"), s("4"));
+    EXPECT_EQ(zeile("SteckbriefBildGroesseBis"), s("12"));
+    EXPECT_EQ(zeile("HTMLVorschauHoehe"), s("12"));
+    EXPECT_EQ(zeile("Port"), s("8090"));
+    EXPECT_EQ(zeile("iOSSyncDirekt"), s("1"));
+    EXPECT_EQ(restarts.back(), true);
+    EXPECT_EQ(VoreinSpeichern::LadeListen()[1].feldDeutsch, dritte);
+    SemaDatei::Werte w;
+    ASSERT_TRUE(SemaDatei::Lese(SemaDatei::Pfad(), w));
+    EXPECT_EQ(w.aktiv, GetParam() == gb::DBTyp::SQLite);
+}
+
+TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
+{
+    VoreinMenue &f = Oeffne();
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> tun;
+        bool VoreinMenue::*flag;
+    };
+    const Fall faelle[] = {
+        {"text field", [&] { f.Nachkomma()->setText(s("Rp")); }, &VoreinMenue::AllgemeinDirty},
+        {"popup", [&] { f.Backup()->SetzeIndex(1); }, &VoreinMenue::AllgemeinDirty},
+        {"check box", [&] { f.AutoSpeichern()->setChecked(true); },
+         &VoreinMenue::AllgemeinDirty},
+        {"font size", [&] { f.SchriftGroesseBildschirm()->SetzeIndex(3); },
+         &VoreinMenue::AusgabeDirty},
+        {"PDF", [&] { f.DruckPDF()->setChecked(false); }, &VoreinMenue::AusgabeDirty},
+        {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &VoreinMenue::ExportDirty},
+        {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &VoreinMenue::ExportDirty},
+        {"port", [&] { f.IPPort()->setText(s("81")); }, &VoreinMenue::SynchronisierenDirty},
+        {"user", [&] { f.SemaLetztName()->setText(s("Anna")); },
+         &VoreinMenue::SynchronisierenDirty},
+        {"list selection", [&] { f.AusgabeListe()->SetzeAuswahlIndex(3); },
+         &VoreinMenue::AusListDirty},
+        {"list box", [&] {
+             ListBoxModell *m = f.AusgabeListe()->Modell();
+             m->setData(m->index(0, 2), Qt::Unchecked, Qt::CheckStateRole);
+         },
+         &VoreinMenue::AusListDirty},
+    };
+    for (const Fall &fall : faelle) {
+        f.*fall.flag = false;
+        fall.tun();
+        EXPECT_TRUE(f.*fall.flag) << fall.name;
+    }
+    // The rules ran on the values set by code too.
+    EXPECT_FALSE(f.DruckCUPS()->isChecked());
+    EXPECT_TRUE(f.DruckCUPS()->isEnabled());
+    EXPECT_FALSE(f.ListenZeilen()[0].steckbrief);
+}
+
+TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
+{
+    vor().SetPort(s("8081"));
+    struct Fall
+    {
+        const char *name;
+        std::function<void(VoreinMenue &)> tun;
+    };
+    const Fall faelle[] = {
+        {"empty port", [](VoreinMenue &f) { f.IPPort()->setText(QString()); }},
+        {"zero port", [](VoreinMenue &f) { f.IPPort()->setText(s("0")); }},
+        {"stored port too large", [](VoreinMenue &f) { f.IPPort()->setText(s("70000")); }},
+        {"no decimal separator", [](VoreinMenue &f) { f.KommaTrenn()->setText(QString()); }},
+        {"no backups kept", [](VoreinMenue &f) { f.MaxBackup()->setText(s("0")); }},
+        {"preview height", [](VoreinMenue &f) { f.HTMLVorschauHoehe()->setText(s("-5")); }},
+    };
+    for (const Fall &fall : faelle) {
+        TestUmgebung::Gesehen().meldungen.clear();
+        VoreinMenue &f = Oeffne();
+        f.Vorkomma()->setText(s("USD"));
+        f.IPPort()->setText(s("9000"));
+        fall.tun(f);
+        f.OK()->click();
+        EXPECT_TRUE(f.isVisible()) << fall.name;
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << fall.name;
+        EXPECT_EQ(zeile("Port"), s("8081")) << fall.name;
+        EXPECT_FALSE(zeile("WaehrungVor").has_value()) << fall.name;
+        f.Abbrechen()->click();
+    }
+}
+
+TEST_P(VoreinMenueTest, DialogsAnsweredThroughTheHooks)
+{
+    QTemporaryDir dir;
+    const QString ordner = QDir(dir.path()).filePath(s("Sicherungen"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+
+    VoreinMenue &f = Oeffne();
+    // The colour picker, cancelled: the colour stays, the page counts as changed.
+    const QColor vorher = f.ListenFarbe;
+    TestUmgebung::AntworteFarbe(QColor());
+    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.ListenFarbe, vorher);
+    EXPECT_TRUE(f.AusgabeDirty);
+    TestUmgebung::AntworteFarbe(QColor(1, 2, 3));
+    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.ListenFarbe, QColor(1, 2, 3));
+    EXPECT_EQ(TestUmgebung::Gesehen().farbDialoge.value(0), s("List backgound"));
+
+    // The backup folder: chosen, then cancelled, which clears it. Backups are for a local
+    // file only: on a server the button takes no click.
+    const bool lokal = GetParam() == gb::DBTyp::SQLite;
+    EXPECT_EQ(f.BackupOrdnerButton()->isEnabled(), lokal);
+    if (lokal) {
+        TestUmgebung::AntworteDatei(ordner);
+        f.BackupOrdnerButton()->click();
+        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("Sicherungen"));
+        EXPECT_EQ(f.BackupOrdnerPfad, ordner);
+        f.BackupOrdnerButton()->click();
+        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("..."));
+        TestUmgebung::AntworteDatei(ordner);
+        f.BackupOrdnerButton()->click();
+    }
+
+    f.OK()->click();
+    const bool dunkel = Voreinstellungen::DunkleDarstellung();
+    EXPECT_EQ(zeile(dunkel ? "ListFarbeDark" : "ListFarbe"), s("1,2,3"));
+    EXPECT_FALSE(zeile(dunkel ? "ListFarbe" : "ListFarbeDark").has_value());
+    EXPECT_EQ(vor().GetBackupOrdnerPfad(), lokal ? ordner : QString());
+}
+
+TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
+{
+    geraete = {{s("a1"), s("Anna")}, {s("b2"), s("Bert")}};
+    SyncDienst::SetzeLokaleAdresse([] { return QString(); });
+    VoreinMenue &f = Oeffne();
+    EXPECT_EQ(f.IPAdresse()->text(), s("Error"));
+    // The switch is off by default, and its warning only shows while it is on.
+    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
+    EXPECT_TRUE(f.SyncWarnung()->isHidden());
+    EXPECT_FALSE(f.IPPort()->isEnabled());
+    f.iOSSyncCheckDirekt()->setChecked(true);
+    EXPECT_FALSE(f.SyncWarnung()->isHidden());
+    EXPECT_TRUE(f.IPPort()->isEnabled());
+    EXPECT_TRUE(f.SyncWarnung()->text().contains(s("read and change your whole catalogue")));
+
+    ASSERT_EQ(f.Geraete()->ZeilenAnzahl(), 2);
+    EXPECT_FALSE(f.GeraetEntfernen()->isEnabled());
+    f.Geraete()->SetzeAuswahlIndex(1);
+    EXPECT_TRUE(f.GeraetEntfernen()->isEnabled());
+    TestUmgebung::AntworteFrage(1); // No
+    f.GeraetEntfernen()->click();
+    EXPECT_TRUE(entfernt.isEmpty());
+    f.Geraete()->SetzeAuswahlIndex(1);
+    TestUmgebung::AntworteFrage(0);
+    f.GeraetEntfernen()->click();
+    EXPECT_EQ(entfernt, QStringList {s("b2")});
+    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.value(1).contains(s("Bert")));
+}
+
+TEST_P(VoreinMenueTest, RulesWhileTyping)
+{
+    VoreinMenue &f = Oeffne();
+    f.TausenderTrenn()->setFocus();
+    f.TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.TausenderTrenn(), s("."));
+    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.TausenderTrenn()->setText(s("'"));
+    f.KommaTrenn()->selectAll();
+    QTest::keyClicks(f.KommaTrenn(), s("'"));
+    EXPECT_EQ(f.KommaTrenn()->text(), s("'"));
+    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.NachkommaStellen()->selectAll();
+    QTest::keyClicks(f.NachkommaStellen(), s("7"));
+    EXPECT_EQ(f.NachkommaStellen()->text(), s("2"));
+
+    // The port takes four digits, no letters.
+    f.iOSSyncCheckDirekt()->setChecked(true);
+    f.IPPort()->setFocus();
+    f.IPPort()->selectAll();
+    QTest::keyClicks(f.IPPort(), s("12a345"));
+    EXPECT_EQ(f.IPPort()->text(), s("1234"));
+
+    f.SteckbriefSeiten()->setChecked(true);
+    EXPECT_FALSE(f.SteckbriefTrenn()->isEnabled());
+    f.ListHintergrund()->setChecked(false);
+    EXPECT_TRUE(f.ListFarbe()->isHidden());
+    EXPECT_TRUE(f.ListFarbeText()->isHidden());
+
+    // Rows change places within their area only.
+    ListBox *l = f.AusgabeListe();
+    EXPECT_FALSE(f.HochButton()->isEnabled());
+    l->SetzeAuswahlIndex(0);
+    EXPECT_FALSE(f.HochButton()->isEnabled());
+    EXPECT_TRUE(f.TiefButton()->isEnabled());
+    l->SetzeAuswahlIndex(80); // the last model field
+    EXPECT_FALSE(f.TiefButton()->isEnabled());
+    l->SetzeAuswahlIndex(81); // the first history field
+    EXPECT_FALSE(f.HochButton()->isEnabled());
+}
+
+TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
+{
+    QFile datei(SemaDatei::Pfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("1\n/srv/sema\n/srv/db\nmount\neject\n1\nAnna\n");
+    datei.close();
+    VoreinMenue &f = Oeffne();
+    const bool lokal = GetParam() == gb::DBTyp::SQLite;
+    EXPECT_EQ(f.BackUpBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.SemaphorenBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.SemaMount()->isEnabled(), lokal);
+    EXPECT_TRUE(f.SemaAktivBox()->isChecked());
+    EXPECT_EQ(f.SemaLetztName()->text(), s("Anna"));
+    // A server folder that is not mounted shows "..." but keeps its path.
+    EXPECT_EQ(f.SemaDatei()->text(), s("..."));
+    EXPECT_EQ(f.SemaDateiPfad, s("/srv/sema"));
+}
+
+INSTANTIATE_BOTH_KINDS(VoreinMenueTest);
+
+// Every page in English and in German: no text is cut or covered.
+class VoreinMenueTexte : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(VoreinMenueTexte, EveryPage)
+{
+    std::optional<DeutscheTexte> deutsch;
+    if (GetParam()) {
+        deutsch.emplace();
+        ASSERT_TRUE(deutsch->Geladen());
+    }
+    WechselUmgebung u;
+    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+    db->AlsGlobale();
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    u.MitVoreinstellungen();
+    SyncDienst::SetzeGeraete([] { return QList<SyncDienst::Geraet> {{s("a"), s("Anna")}}; },
+                             {});
+    {
+        VoreinMenue f;
+        f.iOSSyncCheckDirekt()->setChecked(true);
+        f.show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < f.VoreinTab()->SeitenAnzahl(); ++i) {
+            SCOPED_TRACE(f.VoreinTab()->Titel(i).toStdString());
+            f.VoreinTab()->SetzeWert(i);
+            QCoreApplication::processEvents();
+            const auto verdeckt = VerdeckteTexte(&f);
+            EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+        }
+        f.Abbrechen()->click();
+    }
+    SyncDienst::SetzeGeraete({}, {});
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    db->db->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, VoreinMenueTexte, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "German" : "English");
+                         });
