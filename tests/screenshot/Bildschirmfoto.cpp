@@ -20,21 +20,21 @@
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
-#include "gui/subrecords/HistorieBearbeiten.h"
-#include "gui/subrecords/HistorieListe.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
 #include "gui/subrecords/FunktionenListe.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/HistorieListe.h"
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
-#include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
-#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/URLEingabe.h"
 
@@ -42,8 +42,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -114,8 +114,8 @@ QWidget *zeigeEditor(const QString &seite)
 }
 
 // The preferences window's pages, in the order of its tab panel.
-const QStringList voreinSeiten {"general", "output", "export", "sync", "categories",
-                                "defaults", "lists"};
+const QStringList voreinSeiten {"general",    "output",   "export", "sync",
+                                "categories", "defaults", "lists"};
 
 // The preferences window at a page; on the synchronisation page the phone sync is switched
 // on, with one approved phone, so that all of the page shows.
@@ -124,7 +124,9 @@ QWidget *zeigeVorein(const QString &seite)
     Programm::SetzeOrdner(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     SyncDienst::SetzeGeraete(
-        [] { return QList<SyncDienst::Geraet> {{QStringLiteral("a1"), QStringLiteral("Anna")}}; },
+        [] {
+            return QList<SyncDienst::Geraet> {{QStringLiteral("a1"), QStringLiteral("Anna")}};
+        },
         [](const QString &) { return true; });
     SyncDienst::SetzeLokaleAdresse([] { return QStringLiteral("192.168.1.20"); });
     auto *f = new VoreinMenue;
@@ -216,9 +218,10 @@ QStringList historieMitTeilen()
     const QString werk = f.Vorgabe(t("Hersteller"), t("Märklin"));
     const QString rad = f.Vorgabe(t("Ersatzteil"), t("Wheel set"));
     const QString aktion = f.Vorgabe(t("Aktion"), t("Repair"));
-    const QString h = f.Historie(f.Modell(), {{t("Aktion"), aktion},
-                                              {t("Titel"), t("Wheel sets replaced")},
-                                              {t("Textfeld"), t("Both bogies, new traction tyres")}});
+    const QString h = f.Historie(f.Modell(),
+                                 {{t("Aktion"), aktion},
+                                  {t("Titel"), t("Wheel sets replaced")},
+                                  {t("Textfeld"), t("Both bogies, new traction tyres")}});
     QStringList ids {h};
     const struct
     {
@@ -230,12 +233,13 @@ QStringList historieMitTeilen()
                  {"7154", 2, 1250, "rear bogie"},
                  {"7152", 10, 399, "traction tyres"}};
     for (const auto &teil : teile)
-        ids << f.Ersatzteil(h, {{t("Art"), rad},
-                                {t("Hersteller"), werk},
-                                {t("ArtikelNummer"), t(teil.nummer)},
-                                {t("Anzahl"), teil.anzahl},
-                                {t("Preis"), teil.preis},
-                                {t("Textfeld"), t(teil.text)}});
+        ids << f.Ersatzteil(h,
+                            {{t("Art"), rad},
+                             {t("Hersteller"), werk},
+                             {t("ArtikelNummer"), t(teil.nummer)},
+                             {t("Anzahl"), teil.anzahl},
+                             {t("Preis"), teil.preis},
+                             {t("Textfeld"), t(teil.text)}});
     return ids;
 }
 
@@ -442,11 +446,7 @@ const QList<Ansicht> &alleFenster()
              return zeige(new ErsatzteilListe);
          },
          loesche},
-        {"preferences",
-         "the preferences window at a page",
-         voreinSeiten,
-         zeigeVorein,
-         loesche},
+        {"preferences", "the preferences window at a page", voreinSeiten, zeigeVorein, loesche},
         {"calendar",
          "the calendar popup at 5 March 2024",
          {},
@@ -494,17 +494,16 @@ const QList<Ansicht> &alleFenster()
         {"presetpage",
          "the preferences page for preset lists, on its own",
          {},
-         [](const QString &) { return zeige(new VorgabeSeite(nullptr, {20, 40})); },
+         [](const QString &) {
+             return zeige(new VorgabeSeite(nullptr, {20, 40}));
+         },
          loesche},
         {"contact",
          "the contact details of a maker, and the note of a value",
          {"address", "note"},
          [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
-        {"modeleditor",
-         "the model editor on a model, at a page",
-         editorSeiten,
-         zeigeEditorOffen,
+        {"modeleditor", "the model editor on a model, at a page", editorSeiten, zeigeEditorOffen,
          [](QWidget *w) {
              w->close();
              schliesseFenster(Modelle::Offen());

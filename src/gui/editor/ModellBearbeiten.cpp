@@ -184,8 +184,8 @@ void ModellBearbeiten::Event_Open()
 
 void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int gesellschaft,
                                       int epoche, int hersteller, int ort, int bewertung,
-                                      int kategorie1, int protokoll, int kategorie2,
-                                      int kategorie3, int kategorie4, int kategorie5)
+                                      int kategorie1, int protokoll, int kategorie2, int kategorie3,
+                                      int kategorie4, int kategorie5)
 {
     RueckButton()->hide();
     VorButton()->hide();
@@ -202,10 +202,10 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     for (int n = 1; n <= 5; ++n)
         SetzePopup(kategorien[n - 1] - 1, Kategorie(n));
     Baureihe()->setText(baureihe);
-    const std::pair<PopupMenu *, int> popups[] = {
-        {Haendler(), haendler}, {Gesellschaft(), gesellschaft}, {Protokoll(), protokoll},
-        {Epoche(), epoche},     {Hersteller(), hersteller},     {Ort(), ort},
-        {Bewertung(), bewertung}};
+    const std::pair<PopupMenu *, int> popups[]
+        = {{Haendler(), haendler},  {Gesellschaft(), gesellschaft}, {Protokoll(), protokoll},
+           {Epoche(), epoche},      {Hersteller(), hersteller},     {Ort(), ort},
+           {Bewertung(), bewertung}};
     for (const auto &[p, zeile] : popups)
         SetzePopup(zeile, p);
     DimInfo();
@@ -258,8 +258,8 @@ void ModellBearbeiten::LadeListenWerte(const QString &key)
     Voreinstellungen *vor = GlobaleDaten::VorEin;
     if (!vor)
         return;
-    ListBox *listen[ListenAnzahl] = {HistListe(), LebenListe(), DokuListe(), FunkListe(),
-                                     ZugListe()};
+    ListBox *listen[ListenAnzahl]
+        = {HistListe(), LebenListe(), DokuListe(), FunkListe(), ZugListe()};
     const int sortVorgabe[ListenAnzahl] = {1, 1, 0, 0, 0};
     for (int n = 1; n <= ListenAnzahl; ++n)
         FensterRoutinen::SetzeSpaltenWerte(key, n, listen[n - 1]);
@@ -277,8 +277,8 @@ void ModellBearbeiten::SpeichereListenWerte(const QString &key)
     Voreinstellungen *vor = GlobaleDaten::VorEin;
     if (!vor || !GlobaleDaten::Datenbank)
         return;
-    const ListBox *listen[ListenAnzahl] = {HistListe(), LebenListe(), DokuListe(), FunkListe(),
-                                           ZugListe()};
+    const ListBox *listen[ListenAnzahl]
+        = {HistListe(), LebenListe(), DokuListe(), FunkListe(), ZugListe()};
     for (int n = 1; n <= ListenAnzahl; ++n) {
         QList<int> breiten;
         for (int s = 0; s < listen[n - 1]->SpaltenAnzahl(); ++s)
@@ -416,7 +416,7 @@ void ModellBearbeiten::SetzeDirty(bool &flag)
 bool ModellBearbeiten::IsGeaendert() const
 {
     return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || BilderDirty[0]
-           || BilderDirty[1] || BilderDirty[2] || BilderDirty[3] || NotizDirty;
+        || BilderDirty[1] || BilderDirty[2] || BilderDirty[3] || NotizDirty;
 }
 
 void ModellBearbeiten::LoescheFlags()
@@ -448,8 +448,7 @@ bool ModellBearbeiten::SpeichereVorSchritt()
     const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
     if (!auto_
         && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                               Resourcen::ResAendern(),
-                                               Resourcen::ResAbbrechen()))
+                                               Resourcen::ResAendern(), Resourcen::ResAbbrechen()))
         return true; // the changes are given up with the next load
     return DBAenderung();
 }
@@ -512,11 +511,11 @@ bool ModellBearbeiten::DialogBlaettern(const QString &taste)
     case Eingabe::Rueckschritt: {
         const int seite = Auswahl()->Wert();
         using Fn = void (ModellBearbeiten::*)();
-        const std::pair<QPushButton *, Fn> loeschen[] = {
-            {HistLoeschen(), &ModellBearbeiten::LoescheHistorie},
-            {FunkLoeschen(), &ModellBearbeiten::LoescheFunktion},
-            {LebenLoeschen(), &ModellBearbeiten::LoescheLeben},
-            {ZugLoeschen(), &ModellBearbeiten::LoescheZug}};
+        const std::pair<QPushButton *, Fn> loeschen[]
+            = {{HistLoeschen(), &ModellBearbeiten::LoescheHistorie},
+               {FunkLoeschen(), &ModellBearbeiten::LoescheFunktion},
+               {LebenLoeschen(), &ModellBearbeiten::LoescheLeben},
+               {ZugLoeschen(), &ModellBearbeiten::LoescheZug}};
         if (seite < 0 || seite > 3 || !loeschen[seite].first->isEnabled())
             return false;
         (this->*loeschen[seite].second)();
@@ -682,8 +681,8 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
     }
     if (name == QLatin1String("EditAlles")) {
         const int seite = Auswahl()->Wert();
-        ListBox *listen[] = {HistListe(), FunkListe(), LebenListe(), ZugListe(), nullptr,
-                             DokuListe()};
+        ListBox *listen[]
+            = {HistListe(), FunkListe(), LebenListe(), ZugListe(), nullptr, DokuListe()};
         if (seite == SeiteNotiz)
             DialogHilfsroutinen::AllesSelektieren(NotizFeld());
         else if (seite >= 0 && seite < 6 && listen[seite])
@@ -693,8 +692,11 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
     if (name == QLatin1String("EditLoeschen")) {
         using Fn = void (ModellBearbeiten::*)();
         const Fn loeschen[] = {&ModellBearbeiten::LoescheHistorie,
-                               &ModellBearbeiten::LoescheFunktion, &ModellBearbeiten::LoescheLeben,
-                               &ModellBearbeiten::LoescheZug, nullptr, &ModellBearbeiten::LoescheDoku};
+                               &ModellBearbeiten::LoescheFunktion,
+                               &ModellBearbeiten::LoescheLeben,
+                               &ModellBearbeiten::LoescheZug,
+                               nullptr,
+                               &ModellBearbeiten::LoescheDoku};
         const int seite = Auswahl()->Wert();
         if (seite >= 0 && seite < 6 && loeschen[seite])
             (this->*loeschen[seite])();
@@ -748,8 +750,8 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
 void ModellBearbeiten::EnableMenuItems()
 {
     const int seite = Auswahl()->Wert();
-    QPushButton *loeschen[] = {HistLoeschen(), FunkLoeschen(), LebenLoeschen(), ZugLoeschen(),
-                               nullptr, DokuLoeschen()};
+    QPushButton *loeschen[]
+        = {HistLoeschen(), FunkLoeschen(), LebenLoeschen(), ZugLoeschen(), nullptr, DokuLoeschen()};
     if (MenuItem *m = EditLoeschen())
         m->SetEnabled(seite >= 0 && seite < 6 && loeschen[seite] && loeschen[seite]->isEnabled());
     int slot = 0;

@@ -108,15 +108,15 @@ const ListenArt Listen[] = {
 
 // Insert, change, delete and duplicate of each list, in the order of Listen.
 using Op = void (ModellBearbeiten::*)();
-const Op Ops[4][4] = {
-    {&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
-     &ModellBearbeiten::LoescheHistorie, qOverload<>(&ModellBearbeiten::KopiereHistorie)},
-    {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
-     &ModellBearbeiten::LoescheFunktion, qOverload<>(&ModellBearbeiten::KopiereFunktion)},
-    {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
-     &ModellBearbeiten::LoescheLeben, qOverload<>(&ModellBearbeiten::KopiereLeben)},
-    {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug, &ModellBearbeiten::LoescheZug,
-     qOverload<>(&ModellBearbeiten::KopiereZug)}};
+const Op Ops[4][4]
+    = {{&ModellBearbeiten::EinfuegeHistorie, &ModellBearbeiten::AendereHistorie,
+        &ModellBearbeiten::LoescheHistorie, qOverload<>(&ModellBearbeiten::KopiereHistorie)},
+       {&ModellBearbeiten::EinfuegeFunktion, &ModellBearbeiten::AendereFunktion,
+        &ModellBearbeiten::LoescheFunktion, qOverload<>(&ModellBearbeiten::KopiereFunktion)},
+       {&ModellBearbeiten::EinfuegeLeben, &ModellBearbeiten::AendereLeben,
+        &ModellBearbeiten::LoescheLeben, qOverload<>(&ModellBearbeiten::KopiereLeben)},
+       {&ModellBearbeiten::EinfuegeZug, &ModellBearbeiten::AendereZug,
+        &ModellBearbeiten::LoescheZug, qOverload<>(&ModellBearbeiten::KopiereZug)}};
 enum { OpEinfuegen, OpAendern, OpLoeschen, OpKopieren };
 
 int ListeVon(Art art)
