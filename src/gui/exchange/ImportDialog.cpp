@@ -119,7 +119,7 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
         {.name = "FehlerTitel", .art = Art::Label, .links = 20, .oben = 320, .breite = 71,
          .hoehe = 18, .text = &Resourcen::ResVorschauDP},
         {.name = "Hauptliste", .art = Art::Behaelter, .links = 20, .oben = 340, .breite = breite,
-         .hoehe = unten - 362, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .tabStopp = false},
+         .hoehe = numbers ? 148 : 78, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .tabStopp = false},
         {.name = "Aktualisieren", .art = Art::PushButton, .links = 20, .oben = unten, .breite = 105,
          .hoehe = 20, .kanten = A::Kanten(A::L | A::B), .text = &Resourcen::ResAktualisieren},
         {.name = "Loeschen", .art = Art::PushButton, .links = 145, .oben = unten, .breite = 80,
@@ -130,7 +130,7 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
         {.name = "OK", .art = Art::PushButton, .links = w - 82, .oben = unten, .breite = 62,
          .hoehe = 20, .kanten = A::Kanten(A::R | A::B), .festText = "OK"},
         {.name = "Hinweis", .art = Art::Label, .links = 18, .oben = 357, .breite = breite + 2,
-         .hoehe = unten - 381, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .textGroesse = 30,
+         .hoehe = numbers ? 129 : 59, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .textGroesse = 30,
          .ausrichtung = Qt::AlignCenter, .text = &Resourcen::ResBitteAktualisieren},
     };
     if (datei) {
@@ -403,7 +403,7 @@ void ImportDialog::Loeschen_Action()
 
 void ImportDialog::OK_Action()
 {
-    if (m_laeuft || !OK()->isEnabled())
+    if (m_laeuft || m_geschlossen || !OK()->isEnabled())
         return;
     m_laeuft = true;
     OK()->setEnabled(false);

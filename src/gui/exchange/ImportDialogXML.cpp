@@ -185,9 +185,10 @@ void ImportDialogXML::TesteDatei()
 
 void ImportDialogXML::ImportiereDatei()
 {
-    if (m_laeuft || !m_dateiOK)
+    if (m_laeuft || !m_dateiOK || m_geschlossen)
         return;
     m_laeuft = true;
+    m_dateiOK = false;
     OK()->setEnabled(false);
     ImportXML::Ergebnis e;
     bool gelesen = false;
@@ -205,7 +206,6 @@ void ImportDialogXML::ImportiereDatei()
     m_laeuft = false;
     if (!gelesen) {
         Hooks::Message(ImportXML::ResXMLFehler());
-        OK()->setEnabled(m_dateiOK);
         return;
     }
     if (!e.meldung.isEmpty())

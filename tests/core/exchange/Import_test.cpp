@@ -130,6 +130,10 @@ protected:
         return db().SelectWert(s("select %1 from Modelle where ID = ?").arg(s(spalte)), {id})
             .toString();
     }
+    QVariant Wert(const QString &id, const char *spalte)
+    {
+        return db().SelectWert(s("select %1 from Modelle where ID = ?").arg(s(spalte)), {id});
+    }
     QStringList Ids() const
     {
         QStringList out;
@@ -255,10 +259,10 @@ TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
     const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR 01")})
                            .toString();
     EXPECT_EQ(Spalte(id, "KaufPreis"), s("1250"));
-    EXPECT_EQ(Spalte(id, "Gesupert").toInt(), 1);
+    EXPECT_TRUE(Wert(id, "Gesupert").toBool());
     EXPECT_EQ(Spalte(id, "Anzahl"), s("1"));
     EXPECT_EQ(Spalte(id, "Kategorie1"), s("Top"));
-    EXPECT_TRUE(Spalte(id, "ModellGewicht").isEmpty());
+    EXPECT_TRUE(Wert(id, "ModellGewicht").isNull());
     // Automatic serial numbers read once and counted on, in row order.
     QStringList serien;
     gb::RowSet rs = db().SQLSelect(s("select SerienNummer from Modelle order by ID"));
