@@ -216,12 +216,12 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
     }
     m_zuordnung = ImportVorschau::LadeZuordnung(schluessel());
     ZeigeSpalten();
-    FensterRoutinen::SetzeSpaltenWerte(schluessel(), 3, m_spalten);
+    stelleBreitenHer(3, m_spalten, {180});
     if (quelle == Quelle::Datei || quelle == Quelle::Clipboard)
         ErstelleVorschau();
     else
         m_hauptModell->Setze(ImportFelder::AlleTitel().mid(0, 56), {});
-    FensterRoutinen::SetzeSpaltenWerte(schluessel(), 1, m_haupt);
+    stelleBreitenHer(1, m_haupt, {});
     if (quelle == Quelle::Clipboard)
         m_buttonAenderung = false;
 }
@@ -253,6 +253,20 @@ QCheckBox *ImportDialog::Ueberschreiben() const
 QCheckBox *ImportDialog::Ergaenzen() const
 {
     return m_form->Hole<QCheckBox>(QStringLiteral("Ergaenzen"));
+}
+
+// Stored widths where they fit the list's columns; else the given ones (or what it has).
+void ImportDialog::stelleBreitenHer(int n, QTreeView *liste, const QList<int> &sonst)
+{
+    QString breiten;
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->GetFensterWert(schluessel(), n, breiten);
+    if (FensterRoutinen::SpaltenPassen(breiten, liste->header()->count())) {
+        FensterRoutinen::SetzeSpaltenBreiten(liste, breiten);
+        return;
+    }
+    for (int i = 0; i < sonst.size(); ++i)
+        liste->setColumnWidth(i, sonst[i]);
 }
 
 QString ImportDialog::schluessel() const
@@ -353,7 +367,9 @@ void ImportDialog::ErstelleVorschau()
     }
     ImportVorschau::Fuelle(m_vorschau, zeilen, trenner);
     ZeigeVorschau();
-    const QVector<int> b = Import::SpaltenBreiten(m_haupt->width(), m_vorschau.Spalten());
+    // The list's width as designed until the window has been laid out.
+    const int w = isVisible() ? m_haupt->width() : (m_quelle == Quelle::Numbers ? 640 : 615);
+    const QVector<int> b = Import::SpaltenBreiten(w, m_vorschau.Spalten());
     for (int i = 0; i < b.size(); ++i)
         m_haupt->setColumnWidth(i, b[i]);
     m_form->Element(QStringLiteral("Hinweis"))->hide();

@@ -3,6 +3,7 @@
 #include "core/exchange/ImportVorschau.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -60,6 +61,7 @@ protected:
 
 private:
     QString schluessel() const;
+    void stelleBreitenHer(int n, QTreeView *liste, const QList<int> &sonst);
     void ErstelleVorschau();
     void DimButtons();
     void ZeigeSpalten();

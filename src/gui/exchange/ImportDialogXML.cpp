@@ -113,7 +113,11 @@ ImportDialogXML::ImportDialogXML(QWidget *parent)
 
     DialogHilfsroutinen::DialogPrepare(this, OK(), abbrechen);
     FensterRoutinen::LadeDialogInfo(this, QStringLiteral("XMLImport"));
-    FensterRoutinen::SetzeSpaltenWerte(QStringLiteral("XMLImport"), 1, m_liste);
+    QString breiten;
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->GetFensterWert(QStringLiteral("XMLImport"), 1, breiten);
+    if (FensterRoutinen::SpaltenPassen(breiten, 3))
+        FensterRoutinen::SetzeSpaltenBreiten(m_liste, breiten);
     if (Voreinstellungen *v = GlobaleDaten::VorEin) {
         Ueberschreiben()->setChecked(v->GetFensterWert(QStringLiteral("XMLImport"), 2, true));
         Ergaenzen()->setChecked(v->GetFensterWert(QStringLiteral("XMLImport"), 3, false));
