@@ -152,6 +152,10 @@ struct Leer
         db = gb::Datenbank::OeffneSQLite(dir.filePath(s("leer.rsd")), true);
         if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
             qFatal("no database");
+        if (qEnvironmentVariableIsSet("IMP_PRAGMA")) {
+            db->SQLExecute(s("PRAGMA temp_store = MEMORY"));
+            db->SQLExecute(s("PRAGMA cache_size = -65536"));
+        }
         GlobaleDaten::Datenbank = db;
         GlobaleDaten::DatenbankTyp = db->Typ();
         GlobaleDaten::VorEin = nullptr;
@@ -160,6 +164,11 @@ struct Leer
         GlobaleDaten::LeerePuffer();
         vor->SetDatumFormat(0);
         Hilfsroutinen::LadeUniqueID(true);
+    }
+    ~Leer()
+    {
+        GlobaleDaten::VorEin = nullptr;
+        GlobaleDaten::Datenbank.reset();
     }
 };
 

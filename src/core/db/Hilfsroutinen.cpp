@@ -73,7 +73,7 @@ QString naechsteNummer(const QString &spalte)
 // The stored counter of a local file, read and raised inside the write transaction: two
 // copies of the program on one file (one that slipped past the lock file) never hand out the
 // same ID. Returns the new ID, at least mindestens.
-qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
+qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens, qint64 anzahl = 1)
 {
     const QVariantList schluessel {QStringLiteral("LastUniqueID"), 1};
     gb::Transaktion tx(db);
@@ -90,7 +90,7 @@ qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
     const double zahl = gespeichert.toString().toDouble(&ok);
     if (ok && std::isfinite(zahl) && zahl >= static_cast<double>(id))
         id = static_cast<qint64>(zahl) + 1;
-    const QString wert = QString::number(id);
+    const QString wert = QString::number(id + anzahl - 1);
     if (gespeichert.isValid()) {
         db.SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? "
                                      "WHERE Feld = ? AND Nummer = ?"),
@@ -110,6 +110,8 @@ qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens)
 
 } // namespace
 
+qint64 hebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 um);
+
 void ErzeugeIDSequenz(gb::Datenbank &db)
 {
     if (Dialekt::HatSequenzen(db.Typ()))
@@ -117,6 +119,11 @@ void ErzeugeIDSequenz(gb::Datenbank &db)
 }
 
 qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
+{
+    return hebeServerMarkeUm(db, mindestens, neueID ? 1 : 0);
+}
+
+qint64 hebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 um)
 {
     // Databases made by this program have the sequence; an older one gets it here.
     if (db.SelectWert(QStringLiteral("SELECT to_regclass('gb_unique_id') IS NULL")).toBool())
@@ -126,7 +133,7 @@ qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID)
     const bool ok = db.Tolerant([&] {
         marke = db.SelectWert(QStringLiteral("SELECT setval('gb_unique_id', GREATEST((SELECT "
                                              "last_value FROM gb_unique_id) + ?, ?::bigint))"),
-                              {neueID ? 1 : 0, mindestens})
+                              {um, mindestens})
                     .toLongLong();
     });
     const int code = db.ErrorCode();
@@ -223,6 +230,43 @@ QString GetUniqueID(gb::Datenbank *db)
         ++GlobaleDaten::LastUniqueID;
     }
     return QString::number(GlobaleDaten::LastUniqueID);
+}
+
+QStringList GetUniqueIDs(int anzahl)
+{
+    QStringList ids;
+    if (anzahl <= 0)
+        return ids;
+    gb::Datenbank *db = GlobaleDaten::Datenbank.get();
+    qint64 erste = 0;
+    if (istServer()) {
+        const qint64 vorher = GlobaleDaten::LastUniqueID;
+        try {
+            LadeUniqueID(false);
+            gb::Datenbank &offen = GlobaleDaten::DB();
+            if (Dialekt::HatSequenzen(offen.Typ())) {
+                // The mark moves on by the whole block in one step; the block ends at it.
+                GlobaleDaten::LastUniqueID
+                    = hebeServerMarkeUm(offen, GlobaleDaten::LastUniqueID + anzahl, anzahl);
+            } else {
+                GlobaleDaten::LastUniqueID += anzahl;
+            }
+        } catch (...) {
+            GlobaleDaten::LastUniqueID = vorher;
+            throw;
+        }
+        erste = GlobaleDaten::LastUniqueID - anzahl + 1;
+    } else if (db && db->IsOpen() && Dialekt::IstDatei(*db)) {
+        erste = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + 1, anzahl);
+        GlobaleDaten::LastUniqueID = erste + anzahl - 1;
+    } else {
+        erste = GlobaleDaten::LastUniqueID + 1;
+        GlobaleDaten::LastUniqueID += anzahl;
+    }
+    ids.reserve(anzahl);
+    for (qint64 i = 0; i < anzahl; ++i)
+        ids << QString::number(erste + i);
+    return ids;
 }
 
 QString GetNaechstSerienNr()

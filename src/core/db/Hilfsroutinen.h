@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace gb {
 class Datenbank;
@@ -22,6 +23,10 @@ namespace Hilfsroutinen {
 // alone counts.
 QString GetUniqueID();
 QString GetUniqueID(gb::Datenbank *db);
+// A block of anzahl record IDs in a row, taken as one step in the same way: the counter (or the
+// server's mark) moves on by the whole block at once. On a local file the raise belongs to the
+// caller's transaction: IDs of a block whose transaction was rolled back must not be used.
+QStringList GetUniqueIDs(int anzahl);
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <map>
 #include <limits>
 
 namespace Import {
@@ -202,6 +203,11 @@ struct Lauf::Daten
     QHash<int, QHash<QString, Treffer>> treffer; // by mask of the non-empty values
     std::optional<QString> serie;
     std::optional<QString> sammlung;
+    QStringList ids;
+    int idBlock = 8;
+    std::map<QString, std::unique_ptr<gb::Einfuegen>> einfueger;
+    QString jetzt;
+    QString ungueltig;
 
     void leseVorgaben()
     {
@@ -344,6 +350,43 @@ QString Lauf::ModellID(const Schluessel &s)
     }
     const auto t = it->constFind(k);
     return t != it->constEnd() && t->anzahl == 1 ? t->id : QString();
+}
+
+QString Lauf::NeueID()
+{
+    if (d->ids.isEmpty()) {
+        d->ids = Hilfsroutinen::GetUniqueIDs(d->idBlock);
+        // Small at first, so that a short run leaves no large gap.
+        d->idBlock = std::min(d->idBlock * 2, 1024);
+    }
+    return d->ids.takeFirst();
+}
+
+void Lauf::VergissIDs()
+{
+    d->ids.clear();
+}
+
+void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile)
+{
+    auto &e = d->einfueger[tabelle];
+    if (!e)
+        e = std::make_unique<gb::Einfuegen>(GlobaleDaten::DB(), tabelle);
+    e->Zeile(zeile);
+}
+
+const QString &Lauf::Jetzt()
+{
+    if (d->jetzt.isEmpty())
+        d->jetzt = gb::DatumText(Hilfsroutinen::GetDatumHeute());
+    return d->jetzt;
+}
+
+const QString &Lauf::Ungueltig()
+{
+    if (d->ungueltig.isEmpty())
+        d->ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    return d->ungueltig;
 }
 
 QString Lauf::NaechsteSerie()
@@ -657,10 +700,12 @@ const QHash<QString, int> &spaltenIndex()
 
 } // namespace
 
-gb::DatabaseRow LeerModell(const QString &id)
+gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
 {
-    gb::DatabaseRow z = baueLeerModell();
-    const QString jetzt = gb::DatumText(Hilfsroutinen::GetDatumHeute());
+    static const gb::DatabaseRow leer = baueLeerModell();
+    gb::DatabaseRow z = leer;
+    const QString jetzt
+        = jetztText.isEmpty() ? gb::DatumText(Hilfsroutinen::GetDatumHeute()) : jetztText;
     Setze(z, QStringLiteral("ID"), id);
     Setze(z, QStringLiteral("Geaendert"), jetzt);
     for (int n = 1; n <= 4; ++n)

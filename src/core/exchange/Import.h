@@ -77,6 +77,17 @@ public:
     QString NaechsteSammlung();
     void Merke(ImportFelder::Schluessel welche, const QString &wert);
 
+    // A new record ID, from blocks taken as one step each. After a rollback of what took a
+    // block, VergissIDs drops the rest of it: on a local file its raise was undone.
+    QString NeueID();
+    void VergissIDs();
+
+    // Adds a row to one of the program's tables through an insert prepared once per run.
+    void Fuege(const QString &tabelle, const gb::DatabaseRow &zeile);
+    // Now and the invalid date as stored, taken once per run.
+    const QString &Jetzt();
+    const QString &Ungueltig();
+
     // The category texts of the row being checked (levels 1 to 5).
     std::array<QString, 5> testKategorien;
 
@@ -124,8 +135,9 @@ QString FindeBild(const QString &name, const QString &ordner);
 
 // ---- Rows
 
-// A new row of Modelle with the empty model's values and the given ID.
-gb::DatabaseRow LeerModell(const QString &id);
+// A new row of Modelle with the empty model's values and the given ID; its dates of change are
+// jetzt (stored form), now when empty.
+gb::DatabaseRow LeerModell(const QString &id, const QString &jetzt = QString());
 // Sets a column of a row built by LeerModell (or adds it).
 void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert);
 // Kategorie1 to Kategorie5 of the row from the five texts; "Top" for an empty level.

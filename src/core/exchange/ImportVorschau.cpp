@@ -230,8 +230,8 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
     try {
         gb::Transaktion t(db);
         for (zeile = 0; zeile < n; ++zeile) {
-            const QString id = Hilfsroutinen::GetUniqueID();
-            gb::DatabaseRow r = Import::LeerModell(id);
+            const QString id = lauf.NeueID();
+            gb::DatabaseRow r = Import::LeerModell(id, lauf.Jetzt());
             std::array<QString, 5> kategorien;
             std::array<QString, 4> bilder;
             QString serie;
@@ -298,7 +298,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             Import::ImportiereKategorie(lauf, r, kategorien);
             if (!ersetze[zeile].isEmpty())
                 Import::LoescheAltModell(ersetze[zeile]);
-            db.InsertRecord(QStringLiteral("Modelle"), r);
+            lauf.Fuege(QStringLiteral("Modelle"), r);
             e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id);
             if (schritt)
                 schritt();

@@ -554,11 +554,12 @@ public:
     }
 
     QString modellID(const Import::Schluessel &s) { return m_lauf.ModellID(s); }
+    void vergissIDs() { m_lauf.VergissIDs(); }
 
     void modell(const Knoten &m, const QString &ersetze)
     {
-        const QString id = Hilfsroutinen::GetUniqueID();
-        gb::DatabaseRow r = Import::LeerModell(id);
+        const QString id = m_lauf.NeueID();
+        gb::DatabaseRow r = Import::LeerModell(id, m_lauf.Jetzt());
         std::array<QString, 5> kategorien;
         std::array<QString, 4> bilder;
         QString serie;
@@ -637,7 +638,7 @@ public:
         }
         Import::LoescheAltModell(ersetze);
         Import::ImportiereKategorie(m_lauf, r, kategorien);
-        m_db.InsertRecord(QStringLiteral("Modelle"), r);
+        m_lauf.Fuege(QStringLiteral("Modelle"), r);
         bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id);
     }
 
@@ -663,13 +664,13 @@ private:
 
     void abschnitt(Abschnitt a, const Knoten &c, const QString &modellID)
     {
-        const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
-        const QString jetzt = gb::DatumText(Hilfsroutinen::GetDatumHeute());
+        const QString ungueltig = m_lauf.Ungueltig();
+        const QString jetzt = m_lauf.Jetzt();
         const QString leer = QStringLiteral("");
         for (const Knoten &e : c.kinder) {
             switch (a) {
             case Abschnitt::Historie: {
-                const QString id = Hilfsroutinen::GetUniqueID();
+                const QString id = m_lauf.NeueID();
                 gb::DatabaseRow z = zeile({{"ID", id}, {"ModellID", modellID},
                                            {"Eingearbeitet", ungueltig}, {"Geaendert", jetzt},
                                            {"Aktion", leer}, {"Datum", ungueltig},
@@ -693,7 +694,7 @@ private:
                     else if (k.name == m_nm.ersatzteile && k.KnotenAnzahl() > 0)
                         ersatzteile(k, id);
                 }
-                m_db.InsertRecord(QStringLiteral("Historie"), z);
+                m_lauf.Fuege(QStringLiteral("Historie"), z);
                 break;
             }
             case Abschnitt::Funktionen:
@@ -701,11 +702,11 @@ private:
                 const bool funk = a == Abschnitt::Funktionen;
                 const QStringList &nm = funk ? m_nm.funk : m_nm.zug;
                 gb::DatabaseRow z
-                    = funk ? zeile({{"ID", Hilfsroutinen::GetUniqueID()}, {"ModellID", modellID},
+                    = funk ? zeile({{"ID", m_lauf.NeueID()}, {"ModellID", modellID},
                                     {"Eingearbeitet", ungueltig}, {"Geaendert", jetzt},
                                     {"Funktion", leer}, {"Nummer", leer}, {"Wert", leer},
                                     {"Textfeld", leer}, {"TextStyled", leer}})
-                           : zeile({{"ID", Hilfsroutinen::GetUniqueID()}, {"ModellID", modellID},
+                           : zeile({{"ID", m_lauf.NeueID()}, {"ModellID", modellID},
                                     {"WagenNr", leer}, {"Zug", leer}, {"Titel", leer},
                                     {"Textfeld", leer}, {"TextStyled", leer}});
                 // The styled text of a train membership is named after its fifth title.
@@ -728,12 +729,12 @@ private:
                     else if (k.name == rtf)
                         Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
                 }
-                m_db.InsertRecord(funk ? QStringLiteral("Funktionen") : QStringLiteral("Zugbildung"),
+                m_lauf.Fuege(funk ? QStringLiteral("Funktionen") : QStringLiteral("Zugbildung"),
                                   z);
                 break;
             }
             case Abschnitt::Lebenslauf: {
-                const QString id = Hilfsroutinen::GetUniqueID();
+                const QString id = m_lauf.NeueID();
                 gb::DatabaseRow z = zeile(
                     {{"ID", id}, {"ModellID", modellID}, {"Eingearbeitet", ungueltig},
                      {"Geaendert", jetzt}, {"BildPNG", QVariant()}, {"BildJPEG", QVariant()},
@@ -762,12 +763,12 @@ private:
                     else if (k.name == m_nm.leben[7] + QStringLiteral("RTF"))
                         Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
                 }
-                m_db.InsertRecord(QStringLiteral("Lebenslauf"), z);
+                m_lauf.Fuege(QStringLiteral("Lebenslauf"), z);
                 bild(QStringLiteral("Lebenslauf"), id, bildName, false);
                 break;
             }
             case Abschnitt::Doku: {
-                const QString id = Hilfsroutinen::GetUniqueID();
+                const QString id = m_lauf.NeueID();
                 gb::DatabaseRow z = zeile({{"ID", id}, {"ModellID", modellID}, {"Art", qint64(0)},
                                            {"BildPNG", QVariant()}, {"BildJPEG", QVariant()},
                                            {"Titel", leer}, {"URL", leer}, {"DateiPfadAbs", leer},
@@ -790,7 +791,7 @@ private:
                     else if (k.name == m_nm.doku[2] + QStringLiteral("RTF"))
                         Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
                 }
-                m_db.InsertRecord(QStringLiteral("Dokumente"), z);
+                m_lauf.Fuege(QStringLiteral("Dokumente"), z);
                 bild(QStringLiteral("Dokumente"), id, bildName, true);
                 break;
             }
@@ -805,9 +806,9 @@ private:
         const QString leer = QStringLiteral("");
         for (const Knoten &e : c.kinder) {
             gb::DatabaseRow z = zeile(
-                {{"ID", Hilfsroutinen::GetUniqueID()},
-                 {"Eingearbeitet", gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
-                 {"Geaendert", gb::DatumText(Hilfsroutinen::GetDatumHeute())},
+                {{"ID", m_lauf.NeueID()},
+                 {"Eingearbeitet", m_lauf.Ungueltig()},
+                 {"Geaendert", m_lauf.Jetzt()},
                  {"HistorieID", historieID}, {"Art", leer}, {"Hersteller", leer},
                  {"ArtikelNummer", leer}, {"Anzahl", qint64(1)}, {"Preis", qint64(0)},
                  {"Textfeld", leer}, {"TextStyled", leer}});
@@ -833,7 +834,7 @@ private:
                 else if (k.name == m_nm.ersatz[5] + QStringLiteral("RTF"))
                     Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
             }
-            m_db.InsertRecord(QStringLiteral("ErsatzTeile"), z);
+            m_lauf.Fuege(QStringLiteral("ErsatzTeile"), z);
         }
     }
 
@@ -909,6 +910,7 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
                     gut << alle[i].zeile;
                     bilder += s.bilderUebersprungen - vorher;
                 } else {
+                    s.vergissIDs();
                     s.bilderUebersprungen = vorher;
                     schlecht << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,
                                                          db.ErrorMessage());
@@ -923,6 +925,7 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
             e.fehlgeschlagen += schlecht;
         } catch (const gb::DBFehler &f) {
             // The whole group is gone: every model of it is reported.
+            s.vergissIDs();
             s.bilderUebersprungen -= bilder;
             for (int i = start; i < ende; ++i)
                 e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,

@@ -160,6 +160,18 @@ protected:
     QTemporaryDir dir;
 };
 
+TEST_P(ImportTest, IdBlocksAreTakenInOneStepAndNeverReissued)
+{
+    const QStringList block = Hilfsroutinen::GetUniqueIDs(5);
+    ASSERT_EQ(block.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(block[i].toLongLong(), block[i - 1].toLongLong() + 1);
+    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), block.last().toLongLong());
+    // A second connection takes its IDs past the block.
+    GlobaleDaten::LastUniqueID = 0;
+    EXPECT_GT(Hilfsroutinen::GetUniqueIDs(1).first().toLongLong(), block.last().toLongLong());
+}
+
 TEST_P(ImportTest, ChecksMarkEveryFailingCellAndKeepOkOff)
 {
     fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
