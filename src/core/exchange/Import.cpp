@@ -409,6 +409,17 @@ QString Lauf::NaechsteSammlung()
     return n;
 }
 
+Lauf::Zaehler Lauf::Zaehlerstand() const
+{
+    return {d->serie, d->sammlung};
+}
+
+void Lauf::SetzeZaehler(const Zaehler &z)
+{
+    d->serie = z.serie;
+    d->sammlung = z.sammlung;
+}
+
 void Lauf::Merke(ImportFelder::Schluessel welche, const QString &wert)
 {
     std::optional<QString> *z = welche == ImportFelder::Schluessel::Serie      ? &d->serie

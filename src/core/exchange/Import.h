@@ -76,6 +76,14 @@ public:
     QString NaechsteSerie();
     QString NaechsteSammlung();
     void Merke(ImportFelder::Schluessel welche, const QString &wert);
+    // The two counters, to be set back when what took numbers is undone.
+    struct Zaehler
+    {
+        std::optional<QString> serie;
+        std::optional<QString> sammlung;
+    };
+    Zaehler Zaehlerstand() const;
+    void SetzeZaehler(const Zaehler &z);
 
     // A new record ID, from blocks taken as one step each. After a rollback of what took a
     // block, VergissIDs drops the rest of it: on a local file its raise was undone.

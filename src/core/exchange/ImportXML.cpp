@@ -554,6 +554,20 @@ public:
     }
 
     QString modellID(const Import::Schluessel &s) { return m_lauf.ModellID(s); }
+
+    // What a group changes in memory, to go back to when it is undone.
+    struct Stand
+    {
+        int bilder;
+        Import::Lauf::Zaehler zaehler;
+    };
+    Stand stand() { return {bilderUebersprungen, m_lauf.Zaehlerstand()}; }
+    void stelleHer(const Stand &st)
+    {
+        bilderUebersprungen = st.bilder;
+        m_lauf.SetzeZaehler(st.zaehler);
+        m_lauf.VergissIDs();
+    }
     void vergissIDs() { m_lauf.VergissIDs(); }
 
     void modell(const Knoten &m, const QString &ersetze)
@@ -898,6 +912,26 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
     int start = 0;
     while (start < alle.size()) {
         const int ende = std::min<int>(start + Gruppe, int(alle.size()));
+        // A group first goes in without savepoints (on a local file each savepoint journals
+        // every page a model touches). Should any model of it fail, the group is undone and
+        // written again model by model, each under its savepoint.
+        const auto stand = s.stand();
+        try {
+            gb::Transaktion t(db);
+            for (int i = start; i < ende; ++i)
+                s.modell(*alle[i].modell, alle[i].ersetze);
+            if (t.Commit()) {
+                e.geschrieben += ende - start;
+                if (schritt) {
+                    for (int i = start; i < ende; ++i)
+                        schritt();
+                }
+                start = ende;
+                continue;
+            }
+        } catch (const gb::DBFehler &) {
+        }
+        s.stelleHer(stand);
         QStringList gut;
         QStringList schlecht;
         int bilder = 0;
