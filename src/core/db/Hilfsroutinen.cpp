@@ -205,31 +205,11 @@ QString GetUniqueID()
 
 QString GetUniqueID(gb::Datenbank *db)
 {
-    if (istServer()) {
-        const qint64 vorher = GlobaleDaten::LastUniqueID;
-        try {
-            LadeUniqueID(false);
-            gb::Datenbank &offen = GlobaleDaten::DB();
-            if (Dialekt::HatSequenzen(offen.Typ())) {
-                // The sequence alone makes the ID unique: no row is written, so no client
-                // waits on another's open transaction.
-                GlobaleDaten::LastUniqueID =
-                    HebeServerMarke(offen, GlobaleDaten::LastUniqueID + 1, true);
-            } else {
-                ++GlobaleDaten::LastUniqueID;
-            }
-        } catch (...) {
-            GlobaleDaten::LastUniqueID = vorher;
-            throw;
-        }
-    } else if (db && db == GlobaleDaten::Datenbank.get() && db->IsOpen()
-               && Dialekt::IstDatei(*db)) {
-        GlobaleDaten::LastUniqueID = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + 1);
-    } else {
-        // A database being made on a connection of its own: nobody else uses it yet.
-        ++GlobaleDaten::LastUniqueID;
-    }
-    return QString::number(GlobaleDaten::LastUniqueID);
+    if (istServer() || (db && db == GlobaleDaten::Datenbank.get() && db->IsOpen()
+                        && Dialekt::IstDatei(*db)))
+        return GetUniqueIDs(1).first();
+    // A database being made on a connection of its own: nobody else uses it yet.
+    return QString::number(++GlobaleDaten::LastUniqueID);
 }
 
 QStringList GetUniqueIDs(int anzahl)

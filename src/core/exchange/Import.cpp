@@ -625,6 +625,78 @@ bool Flag(const QString &t)
     return t.size() == 1 && t != QLatin1String("0") && t != QLatin1String(" ");
 }
 
+QString DekodierHex(const QString &text)
+{
+    const qsizetype n = text.size() / 2;
+    QString out;
+    out.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        bool ok = false;
+        const uint code = QStringView(text).mid(2 * k, 2).toUInt(&ok, 16);
+        if (ok && text.at(2 * k) != QLatin1Char('+') && text.at(2 * k) != QLatin1Char('-'))
+            out += QChar(char16_t(code));
+    }
+    return out;
+}
+
+bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text)
+{
+    using A = ImportFelder::Art;
+    switch (art) {
+    case A::Text:
+        Setze(zeile, spalte, text.isNull() ? QStringLiteral("") : text);
+        return true;
+    case A::Hex:
+    case A::Styled: {
+        const QString out = DekodierHex(text);
+        Setze(zeile, spalte, out.isNull() ? QStringLiteral("") : out);
+        return true;
+    }
+    case A::Anzahl:
+        Setze(zeile, spalte, Ganzzahl(text));
+        return true;
+    case A::Double:
+        Setze(zeile, spalte, StringUtils::Text2Double(text));
+        return true;
+    case A::Jahr:
+        Setze(zeile, spalte, StringUtils::Text2Jahr(text));
+        return true;
+    case A::Datum:
+        Setze(zeile, spalte, gb::DatumText(StringUtils::Text2Date(text)));
+        return true;
+    case A::Betrag:
+        Setze(zeile, spalte, StringUtils::Text2Betrag(EntferneWaehrung(text)));
+        return true;
+    case A::Flag:
+        Setze(zeile, spalte, Flag(text));
+        return true;
+    case A::Kategorie:
+    case A::Vorgabe:
+    case A::Bild:
+        return false;
+    }
+    return false;
+}
+
+void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie,
+                 const QString &sammlung)
+{
+    const auto eins = [&](const QString &wert, ImportFelder::Schluessel welche,
+                          const QString &spalte) {
+        if (!wert.isEmpty()) {
+            lauf.Merke(welche, wert);
+            return;
+        }
+        const QString n = welche == ImportFelder::Schluessel::Serie ? lauf.NaechsteSerie()
+                                                                    : lauf.NaechsteSammlung();
+        if (!n.isEmpty())
+            Setze(zeile, spalte, n);
+    };
+    eins(serie, ImportFelder::Schluessel::Serie, QStringLiteral("SerienNummer"));
+    eins(sammlung, ImportFelder::Schluessel::Sammlung, QStringLiteral("SammlungsNummer"));
+}
+
 // ---- Pictures
 
 QString FindeBild(const QString &name, const QString &ordner)

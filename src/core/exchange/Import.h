@@ -134,6 +134,18 @@ qint64 Ganzzahl(const QString &t);
 // One character that is neither "0" nor a blank.
 bool Flag(const QString &t);
 
+// Two hexadecimal digits per character code; an odd last digit is dropped, a pair that is no
+// hexadecimal number gives no character.
+QString DekodierHex(const QString &text);
+// Writes the column value of a field kind that needs no lookup (Anzahl, Double, Jahr, Datum,
+// Betrag, Flag, Hex, Styled, Text); false for the others.
+bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text);
+// Automatic serial and collection numbers for a row whose values are empty; numbers the row
+// has raise the counts past them.
+void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie,
+                 const QString &sammlung);
+
 // ---- Pictures named by an import
 
 // The picture file a name stands for: an absolute path as it is; a relative name only inside

@@ -240,61 +240,21 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
                 const Feld &f = FeldNr(v.spaltenNummer[j]);
                 const QString &text = v.zellen[zeile][j];
                 const QString spalte = QString::fromLatin1(f.spalte);
-                switch (f.art) {
-                case Art::Kategorie:
+                if (f.schluessel == ImportFelder::Schluessel::Serie)
+                    serie = text;
+                else if (f.schluessel == ImportFelder::Schluessel::Sammlung)
+                    sammlung = text;
+                if (f.art == Art::Kategorie)
                     kategorien[size_t(f.index - 1)] = text;
-                    break;
-                case Art::Bild:
+                else if (f.art == Art::Bild)
                     bilder[size_t(f.index - 1)] = text;
-                    break;
-                case Art::Vorgabe:
+                else if (f.art == Art::Vorgabe)
                     Import::Setze(r, spalte,
                                   lauf.VorgabeID(text, QString::fromLatin1(f.vorgabeArt)));
-                    break;
-                case Art::Text:
-                case Art::Hex:
-                case Art::Styled:
-                    Import::Setze(r, spalte, text.isNull() ? QStringLiteral("") : text);
-                    if (f.schluessel == ImportFelder::Schluessel::Serie)
-                        serie = text;
-                    else if (f.schluessel == ImportFelder::Schluessel::Sammlung)
-                        sammlung = text;
-                    break;
-                case Art::Anzahl:
-                    Import::Setze(r, spalte, Import::Ganzzahl(text));
-                    break;
-                case Art::Double:
-                    Import::Setze(r, spalte, StringUtils::Text2Double(text));
-                    break;
-                case Art::Jahr:
-                    Import::Setze(r, spalte, StringUtils::Text2Jahr(text));
-                    break;
-                case Art::Datum:
-                    Import::Setze(r, spalte, gb::DatumText(StringUtils::Text2Date(text)));
-                    break;
-                case Art::Betrag:
-                    Import::Setze(r, spalte,
-                                  StringUtils::Text2Betrag(Import::EntferneWaehrung(text)));
-                    break;
-                case Art::Flag:
-                    Import::Setze(r, spalte, Import::Flag(text));
-                    break;
-                }
+                else
+                    Import::SetzeWert(r, spalte, f.art, text);
             }
-            if (serie.isEmpty()) {
-                serie = lauf.NaechsteSerie();
-                if (!serie.isEmpty())
-                    Import::Setze(r, QStringLiteral("SerienNummer"), serie);
-            } else {
-                lauf.Merke(ImportFelder::Schluessel::Serie, serie);
-            }
-            if (sammlung.isEmpty()) {
-                sammlung = lauf.NaechsteSammlung();
-                if (!sammlung.isEmpty())
-                    Import::Setze(r, QStringLiteral("SammlungsNummer"), sammlung);
-            } else {
-                lauf.Merke(ImportFelder::Schluessel::Sammlung, sammlung);
-            }
+            Import::Automatisch(lauf, r, serie, sammlung);
             Import::ImportiereKategorie(lauf, r, kategorien);
             if (!ersetze[zeile].isEmpty())
                 Import::LoescheAltModell(ersetze[zeile]);

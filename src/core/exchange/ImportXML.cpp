@@ -154,16 +154,7 @@ Datei LiesText(const QByteArray &inhalt)
 
 QString DekodierHex(const QString &text)
 {
-    const qsizetype n = text.size() / 2;
-    QString out;
-    out.reserve(n);
-    for (qsizetype k = 0; k < n; ++k) {
-        bool ok = false;
-        const uint code = QStringView(text).mid(2 * k, 2).toUInt(&ok, 16);
-        if (ok && text.at(2 * k) != QLatin1Char('+') && text.at(2 * k) != QLatin1Char('-'))
-            out += QChar(char16_t(code));
-    }
-    return out;
+    return Import::DekodierHex(text);
 }
 
 QString XmlWert(const QString &text)
@@ -593,63 +584,22 @@ public:
             const Feld &fd = FeldNr(f[i]);
             const QString wert = XmlWert(k.Wert());
             const QString spalte = QString::fromLatin1(fd.xmlSpalte);
-            switch (fd.xmlArt) {
-            case Art::Kategorie:
+            if (fd.schluessel == ImportFelder::Schluessel::Serie)
+                serie = wert;
+            else if (fd.schluessel == ImportFelder::Schluessel::Sammlung)
+                sammlung = wert;
+            if (fd.xmlArt == Art::Kategorie)
                 kategorien[size_t(fd.index - 1)] = wert;
-                break;
-            case Art::Bild:
+            else if (fd.xmlArt == Art::Bild)
                 bilder[size_t(fd.index - 1)] = wert;
-                break;
-            case Art::Vorgabe:
+            else if (fd.xmlArt == Art::Vorgabe)
                 Import::Setze(r, spalte,
                               m_lauf.VorgabeID(DekodierHex(wert),
                                                QString::fromLatin1(fd.vorgabeArt)));
-                break;
-            case Art::Text:
-                Import::Setze(r, spalte, wert);
-                if (fd.schluessel == ImportFelder::Schluessel::Serie)
-                    serie = wert;
-                else if (fd.schluessel == ImportFelder::Schluessel::Sammlung)
-                    sammlung = wert;
-                break;
-            case Art::Hex:
-            case Art::Styled:
-                Import::Setze(r, spalte, DekodierHex(wert));
-                break;
-            case Art::Anzahl:
-                Import::Setze(r, spalte, Import::Ganzzahl(wert));
-                break;
-            case Art::Double:
-                Import::Setze(r, spalte, StringUtils::Text2Double(wert));
-                break;
-            case Art::Jahr:
-                Import::Setze(r, spalte, StringUtils::Text2Jahr(wert));
-                break;
-            case Art::Datum:
-                Import::Setze(r, spalte, gb::DatumText(StringUtils::Text2Date(wert)));
-                break;
-            case Art::Betrag:
-                Import::Setze(r, spalte, StringUtils::Text2Betrag(wert));
-                break;
-            case Art::Flag:
-                Import::Setze(r, spalte, Import::Flag(wert));
-                break;
-            }
+            else
+                Import::SetzeWert(r, spalte, fd.xmlArt, wert);
         }
-        if (serie.isEmpty()) {
-            serie = m_lauf.NaechsteSerie();
-            if (!serie.isEmpty())
-                Import::Setze(r, QStringLiteral("SerienNummer"), serie);
-        } else {
-            m_lauf.Merke(ImportFelder::Schluessel::Serie, serie);
-        }
-        if (sammlung.isEmpty()) {
-            sammlung = m_lauf.NaechsteSammlung();
-            if (!sammlung.isEmpty())
-                Import::Setze(r, QStringLiteral("SammlungsNummer"), sammlung);
-        } else {
-            m_lauf.Merke(ImportFelder::Schluessel::Sammlung, sammlung);
-        }
+        Import::Automatisch(m_lauf, r, serie, sammlung);
         Import::LoescheAltModell(ersetze);
         Import::ImportiereKategorie(m_lauf, r, kategorien);
         m_lauf.Fuege(QStringLiteral("Modelle"), r);
