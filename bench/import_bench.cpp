@@ -152,10 +152,6 @@ struct Leer
         db = gb::Datenbank::OeffneSQLite(dir.filePath(s("leer.rsd")), true);
         if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
             qFatal("no database");
-        if (qEnvironmentVariableIsSet("IMP_PRAGMA")) {
-            db->SQLExecute(s("PRAGMA temp_store = MEMORY"));
-            db->SQLExecute(s("PRAGMA cache_size = -65536"));
-        }
         GlobaleDaten::Datenbank = db;
         GlobaleDaten::DatenbankTyp = db->Typ();
         GlobaleDaten::VorEin = nullptr;
