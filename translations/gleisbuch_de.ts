@@ -3623,4 +3623,167 @@ PostgreSQL-Server</translation>
         <translation>Die Einstellungen konnten nicht gespeichert werden. Es wurde nichts geändert.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
 </context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Importing data...</source>
+        <comment>ResImportiere</comment>
+        <translation>Daten werden importiert...</translation>
+    </message>
+    <message>
+        <source>Create Preview...</source>
+        <comment>ResVorschau</comment>
+        <translation>Vorschau wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <comment>ResSpalte</comment>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Category &quot;^1&quot; doesn&apos;t exist</source>
+        <comment>ResFehlerKategorie</comment>
+        <translation>Kategorie &quot;^1&quot; existiert nicht</translation>
+    </message>
+    <message>
+        <source>Value &quot;^1&quot; doesn&apos;t exist</source>
+        <comment>ResFehlerVorgabe</comment>
+        <translation>Wert &quot;^1&quot; existiert nicht</translation>
+    </message>
+    <message>
+        <source>The text may contain up to ^1 characters</source>
+        <comment>ResFehlerTextLaenge</comment>
+        <translation>Der Text darf bis zu ^1 Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The value &quot;^1&quot; ist not a number</source>
+        <comment>ResFehlerZahl</comment>
+        <translation>Der Wert &quot;^1&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Thevalue &quot;^1&quot; is not a boolean value</source>
+        <comment>ResFehlerBoolean</comment>
+        <translation>Der Wert &quot;^1&quot; ist kein Ja/Nein-Wert</translation>
+    </message>
+    <message>
+        <source>The value &quot;^1&quot; not a floating number</source>
+        <comment>ResFehlerFlieskomma</comment>
+        <translation>Der Wert &quot;^1&quot; ist keine Fließkommazahl</translation>
+    </message>
+    <message>
+        <source>The value &quot;^1&quot; is not a date</source>
+        <comment>ResFehlerDatum</comment>
+        <translation>Der Wert &quot;^1&quot; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;^1&quot; ist kein Betrag</source>
+        <comment>ResFehlerBetrag</comment>
+        <translation>Der Wert &quot;^1&quot; ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>The associated picture is not available</source>
+        <comment>ResFehlerBild</comment>
+        <translation>Das zugehörige Bild ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>^1 models were imported.</source>
+        <comment>ResFertig</comment>
+        <translation>^1 Modelle wurden importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the database refused row ^1 (^2). The database is as it was before the import.</source>
+        <comment>ResNichtsImportiert</comment>
+        <translation>Es wurde nichts importiert: Die Datenbank hat Zeile ^1 abgelehnt (^2). Die Datenbank ist wie vor dem Import.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the database refused to complete the import (^1). The database is as it was before the import.</source>
+        <comment>ResCommitFehler</comment>
+        <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt (^1). Die Datenbank ist wie vor dem Import.</translation>
+    </message>
+    <message>
+        <source>^1 picture files could not be read as pictures and were left out.</source>
+        <comment>ResBilderUebersprungen</comment>
+        <translation>^1 Bilddateien konnten nicht als Bild gelesen werden und wurden ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogDatei</name>
+    <message>
+        <source>Import from file</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Import aus Datei</translation>
+    </message>
+    <message>
+        <source>for separation of columns</source>
+        <comment>ResTrenn</comment>
+        <translation>zur Trennung der Spalten</translation>
+    </message>
+    <message>
+        <source>Semicolon<byte value="xd"/>Comma<byte value="xd"/>Tabulator<byte value="xd"/>Blank</source>
+        <comment>ResTrennZeichen</comment>
+        <translation>Semikolon<byte value="xd"/>Komma<byte value="xd"/>Tabulator<byte value="xd"/>Leerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogClipboard</name>
+    <message>
+        <source>Import from clipboard</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Import aus der Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogExcel</name>
+    <message>
+        <source>Import from Excel</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Import aus Excel</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogNumbers</name>
+    <message>
+        <source>Import from Numbers</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Import aus Numbers</translation>
+    </message>
+    <message>
+        <source>To import date values and numbers, it is necessary to set the format in Numbers to &quot;Text&quot;.</source>
+        <comment>ResNumbersHinweis</comment>
+        <translation>Um Datumswerte und Zahlen zu importieren, muss das Format in Numbers auf &quot;Text&quot; gesetzt sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogXML</name>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>A reason may be a to large file. You reduce the size, if you don&apos;t include pictures into the file.</source>
+        <comment>ResXMLFehler</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Ein Grund kann eine zu große Datei sein. Die Größe verringert sich, wenn keine Bilder in die Datei aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Line ^1: ^2</source>
+        <comment>ResZeileFehler</comment>
+        <translation>Zeile ^1: ^2</translation>
+    </message>
+    <message>
+        <source>^1 models were imported. These models were not imported and nothing of them was kept:<byte value="xd"/>^2</source>
+        <comment>ResModelleFehlgeschlagen</comment>
+        <translation>^1 Modelle wurden importiert. Diese Modelle wurden nicht importiert, und nichts von ihnen wurde behalten:<byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>Import from XML-File</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Import aus XML-Datei</translation>
+    </message>
+    <message>
+        <source>Error list:</source>
+        <comment>ResListenTitelDP</comment>
+        <translation>Fehlerliste:</translation>
+    </message>
+    <message>
+        <source>Line	Field	Error</source>
+        <comment>ResHauptliste</comment>
+        <translation>Zeile	Feld	Fehler</translation>
+    </message>
+</context>
 </TS>

@@ -826,6 +826,111 @@ void Datenbank::InsertRecord(const QString &table, const DatabaseRow &row)
                values);
 }
 
+Einfuegen::Einfuegen(Datenbank &db, QString table)
+    : m_db(db)
+    , m_table(std::move(table))
+{
+}
+
+Einfuegen::~Einfuegen() = default;
+
+bool Einfuegen::gleicheSpalten(const DatabaseRow &row) const
+{
+    if (row.size() != m_cols.size())
+        return false;
+    for (int i = 0; i < row.size(); ++i) {
+        if (row.at(i).first != m_cols.at(i))
+            return false;
+    }
+    return true;
+}
+
+void Einfuegen::bereite(const DatabaseRow &row)
+{
+    m_cols.clear();
+    QStringList marks;
+    for (const auto &spalte : row) {
+        m_cols << spalte.first;
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(m_table, m_cols.join(QLatin1Char(',')),
+                                 marks.join(QLatin1Char(',')));
+    m_native.reset();
+    m_query.reset();
+    if (!m_db.m_db.isOpen())
+        throw KeineDatenbank();
+    if (m_db.m_sqlite) {
+        auto cursor = std::make_shared<detail::SqliteCursor>();
+        cursor->db = &m_db;
+        const QByteArray text = sql.toUtf8();
+        sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
+        if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
+                               &cursor->stmt, nullptr)
+                != SQLITE_OK
+            || !cursor->stmt) {
+            m_db.setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+            m_cols.clear();
+            m_db.raise();
+        }
+        // Finalized when the connection closes, should this object outlive it.
+        m_db.m_cursors.push_back(cursor);
+        m_native = std::move(cursor);
+        return;
+    }
+    m_query = std::make_unique<QSqlQuery>(m_db.m_db);
+    if (!m_query->prepare(sql)) {
+        m_db.setError(m_query->lastError());
+        m_cols.clear();
+        m_query.reset();
+        m_db.raise();
+    }
+}
+
+void Einfuegen::Zeile(const DatabaseRow &row)
+{
+    if (m_cols.isEmpty() || !gleicheSpalten(row)) {
+        if (!m_cols.isEmpty()) {
+            m_db.InsertRecord(m_table, row);
+            return;
+        }
+        bereite(row);
+    }
+    if (m_native) {
+        sqlite3_stmt *st = m_native->stmt;
+        if (!st)
+            throw KeineDatenbank();
+        sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        for (int i = 0; i < row.size(); ++i) {
+            if (bindeWert(st, i + 1, row.at(i).second) != SQLITE_OK) {
+                m_db.setError(sqlite3_errcode(handle) & 0xff,
+                              QString::fromUtf8(sqlite3_errmsg(handle)));
+                sqlite3_reset(st);
+                m_db.raise();
+            }
+        }
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            m_db.setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+            sqlite3_reset(st);
+            m_db.raise();
+        }
+        // Reset at once, so that the statement holds nothing between rows.
+        sqlite3_reset(st);
+        m_db.ClearError();
+        return;
+    }
+    for (int i = 0; i < row.size(); ++i)
+        m_query->bindValue(i, row.at(i).second);
+    if (!m_query->exec()) {
+        m_db.setError(m_query->lastError());
+        m_db.raise();
+    }
+    m_db.ClearError();
+}
+
 QVariant Datenbank::SelectWert(const QString &sql, const QVariantList &params)
 {
     RowSet rs = SQLSelect(sql, params);

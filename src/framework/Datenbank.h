@@ -124,8 +124,7 @@ private:
     friend class Datenbank;
     RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
            QVariantList params);
-    RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql,
-           QVariantList params);
+    RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql, QVariantList params);
     void indexColumns();
     int requireColumn(const QString &name) const;
     void step();
@@ -212,6 +211,7 @@ public:
 private:
     friend class RowSet;
     friend struct detail::PgStrom;
+    friend class Einfuegen;
     Datenbank() = default;
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
@@ -241,6 +241,29 @@ private:
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;
+
+// An insert into one table prepared once and run for many rows (an import writing thousands):
+// the first row fixes the columns; a row with other columns is inserted as InsertRecord would.
+// A refused row throws DBFehler. The table and column names must come from the program.
+class Einfuegen
+{
+public:
+    Einfuegen(Datenbank &db, QString table);
+    ~Einfuegen();
+    Einfuegen(const Einfuegen &) = delete;
+    Einfuegen &operator=(const Einfuegen &) = delete;
+    void Zeile(const DatabaseRow &row);
+
+private:
+    bool gleicheSpalten(const DatabaseRow &row) const;
+    void bereite(const DatabaseRow &row);
+
+    Datenbank &m_db;
+    QString m_table;
+    QStringList m_cols;
+    std::shared_ptr<detail::SqliteCursor> m_native;
+    std::unique_ptr<QSqlQuery> m_query;
+};
 
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is
 // left any other way.

@@ -9,6 +9,7 @@
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "framework/Programm.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
@@ -19,6 +20,8 @@
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
+#include "gui/exchange/ImportDialog.h"
+#include "gui/exchange/ImportDialogXML.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
@@ -40,12 +43,15 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTranslator>
@@ -357,6 +363,47 @@ QWidget *zeigeEinheiten(const QString &)
     return zeige(p);
 }
 
+// The import windows: the text file with a small file read (one row failing its check), the
+// clipboard with two rows, the two spreadsheet windows and the XML window with its error list.
+const QStringList importSeiten {"file", "clipboard", "excel", "numbers", "xml"};
+
+QWidget *zeigeImport(const QString &seite)
+{
+    Voreinstellungen *v = GlobaleDaten::VorEin;
+    for (const auto &[feld, spalte] : {std::pair {7, 1}, {13, 2}, {18, 3}, {47, 4}})
+        for (const char *k : {"DateiImport", "ClipboardImport", "ExcelImport", "NumbersImport"})
+            v->SetFensterWert(QString::fromLatin1(k), feld + 10, QString::number(spalte));
+    static QTemporaryDir dir;
+    if (seite == QLatin1String("xml")) {
+        auto *x = new ImportDialogXML(nullptr);
+        QFile f(dir.filePath(QStringLiteral("modelle.xml")));
+        f.open(QIODevice::WriteOnly);
+        f.write("<G><Liste><Zeile><Class>BR 01</Class><Drivenaxles>2.5</Drivenaxles>"
+                "<Picture1>lok.jpg</Picture1></Zeile></Liste></G>");
+        f.close();
+        x->SetzeDatei(f.fileName());
+        return zeige(x);
+    }
+    if (seite == QLatin1String("clipboard"))
+        QApplication::clipboard()->setText(
+            QStringLiteral("BR 01\t3048\t1\t12.03.1999\nV 200\t4711\t2\t01.01.2001\n"));
+    const ImportDialog::Quelle q = seite == QLatin1String("clipboard")
+        ? ImportDialog::Quelle::Clipboard
+        : seite == QLatin1String("excel")   ? ImportDialog::Quelle::Excel
+        : seite == QLatin1String("numbers") ? ImportDialog::Quelle::Numbers
+                                            : ImportDialog::Quelle::Datei;
+    auto *d = new ImportDialog(nullptr, q);
+    if (q == ImportDialog::Quelle::Datei) {
+        QFile f(dir.filePath(QStringLiteral("modelle.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.write("BR 01;3048;1;12.03.1999\nV 200;4711;zwei;31.02.2001\nE 94;3022;1;\n");
+        f.close();
+        d->SetzeDatei(f.fileName());
+        d->Aktualisiere();
+    }
+    return zeige(d);
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -509,6 +556,8 @@ const QList<Ansicht> &alleFenster()
              schliesseFenster(Modelle::Offen());
          }},
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
+        {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
+         zeigeImport, loesche},
     };
     return tabelle;
 }

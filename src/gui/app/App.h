@@ -95,6 +95,11 @@ public:
     bool PostgreSQLOeffnen_Action();
     bool ExportierenDB_Action();
     bool ImportierenDB_Action();
+    bool ImportierenDatei_Action();
+    bool ImportierenClipboard_Action();
+    bool ImportierenExcel_Action();
+    bool ImportierenNumbers_Action();
+    bool ImportierenXML_Action();
     bool SyncExportGeaendert_Action();
     bool SyncExportKomplett_Action();
     bool SyncImport_Action();

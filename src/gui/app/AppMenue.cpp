@@ -20,6 +20,8 @@
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
+#include "gui/exchange/ImportDialog.h"
+#include "gui/exchange/ImportDialogXML.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
@@ -74,6 +76,11 @@ void app::ApplicationAddMenuHandlers()
     Binde(QStringLiteral("PostgreSQLOeffnen"), &app::PostgreSQLOeffnen_Action);
     Binde(QStringLiteral("ExportierenDB"), &app::ExportierenDB_Action);
     Binde(QStringLiteral("ImportierenDB"), &app::ImportierenDB_Action);
+    Binde(QStringLiteral("ImportierenDatei"), &app::ImportierenDatei_Action);
+    Binde(QStringLiteral("ImportierenClipboard"), &app::ImportierenClipboard_Action);
+    Binde(QStringLiteral("ImportierenExcel"), &app::ImportierenExcel_Action);
+    Binde(QStringLiteral("ImportierenNumbers"), &app::ImportierenNumbers_Action);
+    Binde(QStringLiteral("ImportierenXML"), &app::ImportierenXML_Action);
     Binde(QStringLiteral("SyncExportGeaendert"), &app::SyncExportGeaendert_Action);
     Binde(QStringLiteral("SyncExportKomplett"), &app::SyncExportKomplett_Action);
     Binde(QStringLiteral("SyncImport"), &app::SyncImport_Action);
@@ -336,6 +343,55 @@ bool app::ExportierenDB_Action()
 bool app::ImportierenDB_Action()
 {
     Spaeter::NichtVerfuegbar();
+    return false;
+}
+
+namespace {
+
+// The import windows are modal; after an import the main list is built anew.
+void zeigeImport(QDialog &fenster)
+{
+    ImportDialog::ListeNeu() = [] {
+        if (Modelle *m = Modelle::Offen())
+            m->Aktualisiere();
+    };
+    fenster.exec();
+}
+
+} // namespace
+
+bool app::ImportierenDatei_Action()
+{
+    ImportDialog d(Menue::FrontFenster(), ImportDialog::Quelle::Datei);
+    zeigeImport(d);
+    return false;
+}
+
+bool app::ImportierenClipboard_Action()
+{
+    ImportDialog d(Menue::FrontFenster(), ImportDialog::Quelle::Clipboard);
+    zeigeImport(d);
+    return false;
+}
+
+bool app::ImportierenExcel_Action()
+{
+    ImportDialog d(Menue::FrontFenster(), ImportDialog::Quelle::Excel);
+    zeigeImport(d);
+    return false;
+}
+
+bool app::ImportierenNumbers_Action()
+{
+    ImportDialog d(Menue::FrontFenster(), ImportDialog::Quelle::Numbers);
+    zeigeImport(d);
+    return false;
+}
+
+bool app::ImportierenXML_Action()
+{
+    ImportDialogXML d(Menue::FrontFenster());
+    zeigeImport(d);
     return false;
 }
 

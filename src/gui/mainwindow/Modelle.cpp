@@ -1180,9 +1180,7 @@ bool Modelle::MenuAction(const QString &name, int index)
         QStringLiteral("AblageDrucken"),        QStringLiteral("AblageSteckbrief"),
         QStringLiteral("ExportierenDatei"),     QStringLiteral("ExportierenXML"),
         QStringLiteral("ExportierenClipboard"), QStringLiteral("ExportierenHTML"),
-        QStringLiteral("ExportierenPDF"),       QStringLiteral("ImportierenDatei"),
-        QStringLiteral("ImportierenClipboard"), QStringLiteral("ImportierenExcel"),
-        QStringLiteral("ImportierenNumbers"),   QStringLiteral("ImportierenXML"),
+        QStringLiteral("ExportierenPDF"),
     };
     if (spaeter.contains(name)) {
         Spaeter::NichtVerfuegbar();

@@ -754,7 +754,7 @@ TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)
 {
     app anwendung({programm, home});
     const QStringList gebunden = anwendung.GebundeneItems();
-    ASSERT_EQ(gebunden.size(), 34);
+    ASSERT_EQ(gebunden.size(), 39);
     EXPECT_EQ(gebunden.first(), QStringLiteral("AppleAbout"));
     EXPECT_EQ(gebunden.last(), QStringLiteral("HelpMenuDatenschutz"));
     for (const QString &name : gebunden)

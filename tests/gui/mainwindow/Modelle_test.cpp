@@ -686,8 +686,7 @@ TEST_P(ModelleFenster, MenuCommandsOfTheWindow)
     // Subsystems still to come say so.
     for (const char *name :
          {"AblageDrucken", "AblageSteckbrief", "ExportierenDatei", "ExportierenXML",
-          "ExportierenClipboard", "ExportierenHTML", "ExportierenPDF", "ImportierenDatei",
-          "ImportierenClipboard", "ImportierenExcel", "ImportierenNumbers", "ImportierenXML"}) {
+          "ExportierenClipboard", "ExportierenHTML", "ExportierenPDF"}) {
         TestUmgebung::Gesehen().meldungen.clear();
         EXPECT_TRUE(m.MenuAction(QLatin1String(name), 0)) << name;
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << name;

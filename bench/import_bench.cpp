@@ -1,0 +1,220 @@
+// The imports on a collection of 100,000 models (SQLite, and PostgreSQL with GB_BENCH_PG):
+// the check and the insertion of 10,000 rows of 30 fields with missing presets added and
+// automatic serial and collection numbers on (goals: a check pass under 1 s, the import at
+// 10,000 rows/s or more), and the check and import passes of an exchange file of 10,000 models
+// with three sub-records each and no pictures into an empty local database (goal: 10,000
+// models/s). The imported rows are removed again outside the timing.
+//
+//   build/bench/bench_import [--benchmark_filter=...]
+
+#include "support/BenchMain.h"
+#include "support/Sammlungen.h"
+
+#include "core/db/DBAnlegen.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/exchange/ImportVorschau.h"
+#include "core/exchange/ImportXML.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+constexpr int Zeilen = 10'000;
+
+// 30 fields: texts, presets (a few values new to the lists), numbers, amounts, dates, years,
+// flags and a category level.
+const std::pair<int, const char *> Felder[] = {
+    {1, ""}, {7, "BR %1"}, {8, "%1"}, {11, "Hersteller %2"}, {12, "IV"}, {13, "A%1"},
+    {16, "Vitrine %2"}, {18, "1"}, {21, "0,5"}, {22, "24,5"}, {33, "Händler %2"},
+    {35, "grün"}, {36, "x"}, {38, "Aufschrift %1"}, {40, "1985"}, {41, "1990"},
+    {43, "12,50"}, {44, "99,00"}, {46, "89,90 €"}, {47, "12.03.1999"}, {48, ""},
+    {49, ""}, {50, "Text %1"}, {58, "Dampflok"}, {59, "S 36.20"}, {61, "L-%1"},
+    {66, "110"}, {67, "1620"}, {71, "1934"}, {76, "Zweizylinder"},
+};
+
+ImportVorschau::Vorschau vorschau()
+{
+    ImportVorschau::Zuordnung z(ImportFelder::ImportAnzahl, 0);
+    int spalte = 0;
+    for (const auto &[f, muster] : Felder)
+        z[f - 1] = ++spalte;
+    ImportVorschau::Vorschau v = ImportVorschau::Spalten(z);
+    QStringList zeilen;
+    for (int i = 0; i < Zeilen; ++i) {
+        QStringList zelle;
+        for (const auto &[f, muster] : Felder)
+            zelle << s(muster).replace(s("%1"), QString::number(i)).replace(
+                s("%2"), QString::number(i % 25));
+        zeilen << zelle.join(QLatin1Char(';'));
+    }
+    ImportVorschau::Fuelle(v, zeilen, s(";"));
+    return v;
+}
+
+void aufraeumen(gb::Datenbank &db)
+{
+    gb::Transaktion t(db);
+    db.SQLExecute(s("delete from Modelle where Textfeld like 'Text %'"));
+    db.SQLExecute(s("delete from Vorgabewerte where Wert like 'Hersteller %' or Wert like "
+                    "'Vitrine %' or Wert like 'Händler %'"));
+    t.Commit();
+}
+
+std::unique_ptr<Sammlungen::Offen> oeffne(bool server)
+{
+    auto o = Sammlungen::Oeffne(Sammlungen::K100Ohne, server);
+    if (!o)
+        return o;
+    o->vor->SetDatumFormat(0);
+    o->vor->SetAutoSeriennummer(true);
+    o->vor->SetAutoSammlungsnummer(true);
+    Hilfsroutinen::LadeUniqueID(true);
+    aufraeumen(*o->db);
+    return o;
+}
+
+void BM_Pruefen(benchmark::State &state)
+{
+    auto o = oeffne(state.range(0) != 0);
+    if (!o) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
+    ImportVorschau::Vorschau v = vorschau();
+    for (auto _ : state) {
+        if (!ImportVorschau::Teste(v, true, true, QString()))
+            state.SkipWithError("check failed");
+    }
+    state.counters["rows/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+    aufraeumen(*o->db);
+}
+
+void BM_Importieren(benchmark::State &state)
+{
+    auto o = oeffne(state.range(0) != 0);
+    if (!o) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
+    ImportVorschau::Vorschau v = vorschau();
+    ImportVorschau::Teste(v, false, true, QString());
+    for (auto _ : state) {
+        const ImportVorschau::Ergebnis e = ImportVorschau::Importiere(v, false, QString());
+        if (!e.ok)
+            state.SkipWithError(e.meldung.toUtf8().constData());
+        state.PauseTiming();
+        aufraeumen(*o->db);
+        state.ResumeTiming();
+    }
+    state.counters["rows/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+
+QByteArray austauschDatei()
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch><Liste>";
+    for (int i = 0; i < Zeilen; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        x += "<Zeile><Class>BR " + n + "</Class>\n<Number>" + n
+            + "</Number>\n<ItemNumber>A" + n + "</ItemNumber>\n<Number>1</Number>\n"
+            "<Length>24,5</Length>\n<Optimized>x</Optimized>\n<PurchasePrice>89,90</PurchasePrice>\n"
+            "<PurchaseDate>12.03.1999</PurchaseDate>\n<FirstYear>1985</FirstYear>\n"
+            "<Label>Aufschrift</Label>\n<Notice>4E6F74697A</Notice>\n"
+            "<History><Zeile><Date>01.02.2000</Date>\n<Title>Gekauft</Title>\n"
+            "<Text>626569204DFC6C6C6572</Text>\n</Zeile>\n</History>\n"
+            "<Functions><Zeile><Number>F0</Number>\n<Value>Licht</Value>\n</Zeile>\n</Functions>\n"
+            "<LifeCycle><Zeile><Home>Bw Hamm</Home>\n<From>01.01.1950</From>\n</Zeile>\n"
+            "</LifeCycle>\n</Zeile>\n";
+    }
+    x += "</Liste></Gleisbuch>";
+    return x;
+}
+
+struct Leer
+{
+    QTemporaryDir dir;
+    gb::DatenbankPtr db;
+    std::unique_ptr<Voreinstellungen> vor;
+
+    Leer()
+    {
+        db = gb::Datenbank::OeffneSQLite(dir.filePath(s("leer.rsd")), true);
+        if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
+            qFatal("no database");
+        GlobaleDaten::Datenbank = db;
+        GlobaleDaten::DatenbankTyp = db->Typ();
+        GlobaleDaten::VorEin = nullptr;
+        vor = std::make_unique<Voreinstellungen>(false);
+        GlobaleDaten::VorEin = vor.get();
+        GlobaleDaten::LeerePuffer();
+        vor->SetDatumFormat(0);
+        Hilfsroutinen::LadeUniqueID(true);
+    }
+    ~Leer()
+    {
+        GlobaleDaten::VorEin = nullptr;
+        GlobaleDaten::Datenbank.reset();
+    }
+};
+
+void BM_XmlPruefen(benchmark::State &state)
+{
+    Leer l;
+    const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
+    if (!d.ok) {
+        state.SkipWithError("file");
+        return;
+    }
+    for (auto _ : state) {
+        if (!ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty())
+            state.SkipWithError("check failed");
+    }
+    state.counters["models/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+
+void BM_XmlImportieren(benchmark::State &state)
+{
+    Leer l;
+    const QByteArray inhalt = austauschDatei();
+    for (auto _ : state) {
+        // Reading the file is part of the pass.
+        const ImportXML::Datei d = ImportXML::LiesText(inhalt);
+        const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, l.dir.path());
+        if (e.geschrieben != Zeilen)
+            state.SkipWithError("models missing");
+        state.PauseTiming();
+        gb::Transaktion t(*l.db);
+        for (const char *tab : {"Modelle", "Historie", "Funktionen", "Lebenslauf"})
+            l.db->SQLExecute(s("delete from ") + s(tab));
+        t.Commit();
+        state.ResumeTiming();
+    }
+    state.counters["models/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_Pruefen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Importieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlPruefen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlImportieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    return 0;
+}

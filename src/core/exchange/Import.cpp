@@ -1,0 +1,896 @@
+#include "core/exchange/Import.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "core/util/ZeitUtils.h"
+#include "framework/Debug.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <map>
+#include <limits>
+
+namespace Import {
+
+// ---- Texts
+
+QString ResImportiere()
+{
+    return QCoreApplication::translate("Import", "Importing data...", "ResImportiere");
+}
+
+QString ResVorschau()
+{
+    return QCoreApplication::translate("Import", "Create Preview...", "ResVorschau");
+}
+
+QString ResSpalte()
+{
+    return QCoreApplication::translate("Import", "Column", "ResSpalte");
+}
+
+QString ResFehlerKategorie()
+{
+    return QCoreApplication::translate("Import", "Category \"^1\" doesn't exist",
+                                       "ResFehlerKategorie");
+}
+
+QString ResFehlerVorgabe()
+{
+    return QCoreApplication::translate("Import", "Value \"^1\" doesn't exist", "ResFehlerVorgabe");
+}
+
+QString ResFehlerTextLaenge()
+{
+    return QCoreApplication::translate("Import", "The text may contain up to ^1 characters",
+                                       "ResFehlerTextLaenge");
+}
+
+QString ResFehlerZahl()
+{
+    return QCoreApplication::translate("Import", "The value \"^1\" ist not a number",
+                                       "ResFehlerZahl");
+}
+
+QString ResFehlerBoolean()
+{
+    return QCoreApplication::translate("Import", "Thevalue \"^1\" is not a boolean value",
+                                       "ResFehlerBoolean");
+}
+
+QString ResFehlerFlieskomma()
+{
+    return QCoreApplication::translate("Import", "The value \"^1\" not a floating number",
+                                       "ResFehlerFlieskomma");
+}
+
+QString ResFehlerDatum()
+{
+    return QCoreApplication::translate("Import", "The value \"^1\" is not a date",
+                                       "ResFehlerDatum");
+}
+
+QString ResFehlerBetrag()
+{
+    return QCoreApplication::translate("Import", "Der Wert \"^1\" ist kein Betrag",
+                                       "ResFehlerBetrag");
+}
+
+QString ResFehlerBild()
+{
+    return QCoreApplication::translate("Import", "The associated picture is not available",
+                                       "ResFehlerBild");
+}
+
+QString ResFertig()
+{
+    return QCoreApplication::translate("Import", "^1 models were imported.", "ResFertig");
+}
+
+QString ResNichtsImportiert()
+{
+    return QCoreApplication::translate(
+        "Import", "Nothing was imported: the database refused row ^1 (^2). The database is as "
+                  "it was before the import.",
+        "ResNichtsImportiert");
+}
+
+QString ResCommitFehler()
+{
+    return QCoreApplication::translate(
+        "Import", "Nothing was imported: the database refused to complete the import (^1). The "
+                  "database is as it was before the import.",
+        "ResCommitFehler");
+}
+
+QString ResBilderUebersprungen()
+{
+    return QCoreApplication::translate(
+        "Import", "^1 picture files could not be read as pictures and were left out.",
+        "ResBilderUebersprungen");
+}
+
+// ---- The lookups of one run
+
+namespace {
+
+constexpr qint64 GanzMin = std::numeric_limits<qint32>::min();
+constexpr qint64 GanzMax = std::numeric_limits<qint32>::max();
+
+QString schluesselText(const QString &a, const QString &b)
+{
+    return a + QChar(0x1F) + b;
+}
+
+struct Kategorie
+{
+    QString nummer;
+    QString mutter;
+    QString wert;
+    int ebene;
+};
+
+struct Modell
+{
+    QString id;
+    Schluessel werte;
+};
+
+struct Treffer
+{
+    int anzahl = 0;
+    QString id;
+};
+
+// One more than a text of decimal digits; anything else starts again from the digits it has.
+QString plusEins(const QString &ziffern)
+{
+    bool ok = false;
+    const qint64 n = ziffern.toLongLong(&ok);
+    if (ok && n < std::numeric_limits<qint64>::max())
+        return QString::number(n + 1);
+    QString z = ziffern;
+    int i = int(z.size()) - 1;
+    while (i >= 0 && z.at(i) == QLatin1Char('9'))
+        z[i--] = QLatin1Char('0');
+    if (i < 0 || !z.at(i).isDigit())
+        z.insert(i + 1, QLatin1Char('1'));
+    else
+        z[i] = QChar(z.at(i).unicode() + 1);
+    return z;
+}
+
+// The decimal digits a text begins with (after blanks and a sign "-"), empty when none.
+QString fuehrendeZiffern(const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.startsWith(QLatin1Char('-')))
+        return QString();
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128)
+        ++i;
+    QString z = s.left(i);
+    while (z.size() > 1 && z.startsWith(QLatin1Char('0')))
+        z.remove(0, 1);
+    return z;
+}
+
+bool groesser(const QString &a, const QString &b) // both decimal digits without leading 0
+{
+    if (a.size() != b.size())
+        return a.size() > b.size();
+    return a > b;
+}
+
+} // namespace
+
+struct Lauf::Daten
+{
+    bool vorgabenGelesen = false;
+    QHash<QString, QString> vorgaben; // kind + value -> ID (the first stored)
+    bool kategorienGelesen = false;
+    QHash<QString, QStringList> unter; // parent + text -> numbers
+    QSet<QString> aufEbene;            // level + text
+    bool modelleGelesen = false;
+    QVector<Modell> modelle;
+    QHash<int, QHash<QString, Treffer>> treffer; // by mask of the non-empty values
+    std::optional<QString> serie;
+    std::optional<QString> sammlung;
+    QStringList ids;
+    int idBlock = 8;
+    std::map<QString, std::unique_ptr<gb::Einfuegen>> einfueger;
+    QString jetzt;
+    QString ungueltig;
+
+    void leseVorgaben()
+    {
+        if (vorgabenGelesen)
+            return;
+        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+            QStringLiteral("select ID, Art, Wert from Vorgabewerte order by ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QString k = schluesselText(rs.Text(QStringLiteral("Art")),
+                                             rs.Text(QStringLiteral("Wert")));
+            if (!vorgaben.contains(k))
+                vorgaben.insert(k, rs.Text(QStringLiteral("ID")));
+        }
+        vorgabenGelesen = true;
+    }
+
+    void leseKategorien()
+    {
+        if (kategorienGelesen)
+            return;
+        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(QStringLiteral(
+            "select Nummer, MotherNummer, Wert, Ebene from Kategorien order by ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QString wert = rs.Text(QStringLiteral("Wert"));
+            unter[schluesselText(rs.Text(QStringLiteral("MotherNummer")), wert)].append(
+                rs.Text(QStringLiteral("Nummer")));
+            aufEbene.insert(
+                schluesselText(QString::number(rs.Integer(QStringLiteral("Ebene"))), wert));
+        }
+        kategorienGelesen = true;
+    }
+
+    void leseModelle()
+    {
+        if (modelleGelesen)
+            return;
+        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+            QStringLiteral("select ID, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, "
+                           "SerienNummer, SammlungsNummer from Modelle"));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            Modell m;
+            m.id = rs.Text(QStringLiteral("ID"));
+            for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
+                // A NULL column agrees with no value.
+                const QVariant v = rs.Value(i + 1);
+                m.werte[size_t(i)] = v.isNull() ? QStringLiteral("\x1F<null>") : v.toString();
+            }
+            modelle.append(m);
+        }
+        modelleGelesen = true;
+    }
+};
+
+Lauf::Lauf()
+    : d(std::make_unique<Daten>())
+{
+}
+
+Lauf::~Lauf() = default;
+
+bool Lauf::VorgabeDa(const QString &wert, const QString &art)
+{
+    d->leseVorgaben();
+    return d->vorgaben.contains(schluesselText(art, wert));
+}
+
+QString Lauf::VorgabeID(const QString &wert, const QString &art)
+{
+    if (wert.isEmpty())
+        return QString();
+    d->leseVorgaben();
+    return d->vorgaben.value(schluesselText(art, wert));
+}
+
+void Lauf::ErgaenzeVorgabe(const QString &wert, const QString &art)
+{
+    d->leseVorgaben();
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const QString id = Hilfsroutinen::GetUniqueID();
+    gb::DatabaseRow z;
+    z.append({QStringLiteral("ID"), id});
+    z.append({QStringLiteral("Art"), art});
+    z.append({QStringLiteral("Wert"), wert});
+    z.append({QStringLiteral("Eingearbeitet"),
+              gb::DatumText(Hilfsroutinen::GetDatumUngueltig())});
+    z.append({QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())});
+    for (const char *s : {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt",
+                          "ZusatzLand", "ZusatzTelefon", "ZusatzMobil", "ZusatzFax", "ZusatzMail",
+                          "ZusatzWeb", "ZusatzNotiz"})
+        z.append({QString::fromLatin1(s), QStringLiteral("")});
+    try {
+        db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
+    } catch (const gb::DBFehler &) {
+        Debug::DBErrorDebug(&db);
+        return;
+    }
+    d->vorgaben.insert(schluesselText(art, wert), id);
+}
+
+bool Lauf::KategorieAufEbene(const QString &wert, int ebene)
+{
+    d->leseKategorien();
+    return d->aufEbene.contains(schluesselText(QString::number(ebene), wert));
+}
+
+QStringList Lauf::KategorienUnter(const QString &mutter, const QString &wert)
+{
+    d->leseKategorien();
+    return d->unter.value(schluesselText(mutter, wert));
+}
+
+QString Lauf::ModellID(const Schluessel &s)
+{
+    int maske = 0;
+    QString k;
+    for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
+        if (!s[size_t(i)].isEmpty()) {
+            maske |= 1 << i;
+            k += s[size_t(i)] + QChar(0x1F);
+        }
+    }
+    if (maske == 0)
+        return QString();
+    d->leseModelle();
+    auto it = d->treffer.find(maske);
+    if (it == d->treffer.end()) {
+        QHash<QString, Treffer> index;
+        index.reserve(d->modelle.size());
+        for (const Modell &m : std::as_const(d->modelle)) {
+            QString mk;
+            for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
+                if (maske & (1 << i))
+                    mk += m.werte[size_t(i)] + QChar(0x1F);
+            }
+            Treffer &t = index[mk];
+            ++t.anzahl;
+            t.id = m.id;
+        }
+        it = d->treffer.insert(maske, index);
+    }
+    const auto t = it->constFind(k);
+    return t != it->constEnd() && t->anzahl == 1 ? t->id : QString();
+}
+
+QString Lauf::NeueID()
+{
+    if (d->ids.isEmpty()) {
+        d->ids = Hilfsroutinen::GetUniqueIDs(d->idBlock);
+        // Small at first, so that a short run leaves no large gap.
+        d->idBlock = std::min(d->idBlock * 2, 1024);
+    }
+    return d->ids.takeFirst();
+}
+
+void Lauf::VergissIDs()
+{
+    d->ids.clear();
+}
+
+void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile)
+{
+    auto &e = d->einfueger[tabelle];
+    if (!e)
+        e = std::make_unique<gb::Einfuegen>(GlobaleDaten::DB(), tabelle);
+    e->Zeile(zeile);
+}
+
+const QString &Lauf::Jetzt()
+{
+    if (d->jetzt.isEmpty())
+        d->jetzt = gb::DatumText(Hilfsroutinen::GetDatumHeute());
+    return d->jetzt;
+}
+
+const QString &Lauf::Ungueltig()
+{
+    if (d->ungueltig.isEmpty())
+        d->ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    return d->ungueltig;
+}
+
+QString Lauf::NaechsteSerie()
+{
+    if (!d->serie)
+        d->serie = Hilfsroutinen::GetNaechstSerienNr();
+    const QString n = *d->serie;
+    if (!n.isEmpty())
+        d->serie = plusEins(n);
+    return n;
+}
+
+QString Lauf::NaechsteSammlung()
+{
+    if (!d->sammlung)
+        d->sammlung = Hilfsroutinen::GetNaechstSammlungsNr();
+    const QString n = *d->sammlung;
+    if (!n.isEmpty())
+        d->sammlung = plusEins(n);
+    return n;
+}
+
+Lauf::Zaehler Lauf::Zaehlerstand() const
+{
+    return {d->serie, d->sammlung};
+}
+
+void Lauf::SetzeZaehler(const Zaehler &z)
+{
+    d->serie = z.serie;
+    d->sammlung = z.sammlung;
+}
+
+void Lauf::Merke(ImportFelder::Schluessel welche, const QString &wert)
+{
+    std::optional<QString> *z = welche == ImportFelder::Schluessel::Serie      ? &d->serie
+                                : welche == ImportFelder::Schluessel::Sammlung ? &d->sammlung
+                                                                               : nullptr;
+    if (!z || !*z || (*z)->isEmpty())
+        return;
+    const QString ziffern = fuehrendeZiffern(wert);
+    if (ziffern.isEmpty())
+        return;
+    const QString naechste = plusEins(ziffern);
+    if (groesser(naechste, **z))
+        *z = naechste;
+}
+
+// ---- Checks
+
+bool TesteKategorie(Lauf &lauf, const QString &t, int x, QString &meldung)
+{
+    if (x < 0 || x > 4)
+        return true;
+    lauf.testKategorien[size_t(x)] = t;
+    QString mutter = QStringLiteral("Top");
+    for (int y = 0; y <= x; ++y) {
+        const QString &u = lauf.testKategorien[size_t(y)];
+        if (u.isEmpty())
+            continue;
+        const QStringList gefunden = lauf.KategorienUnter(mutter, u);
+        if (!lauf.KategorieAufEbene(u, y + 1) || gefunden.size() != 1) {
+            meldung = ResFehlerKategorie();
+            return false;
+        }
+        mutter = gefunden.first();
+    }
+    return true;
+}
+
+bool TesteVorgabewerte(Lauf &lauf, const QString &t, const QString &art, bool ergaenzen,
+                       QString &meldung)
+{
+    if (t.isEmpty() || lauf.VorgabeDa(t, art))
+        return true;
+    if (ergaenzen) {
+        lauf.ErgaenzeVorgabe(t, art);
+        return true;
+    }
+    meldung = ResFehlerVorgabe();
+    return false;
+}
+
+bool TesteTextLaenge(const QString &t, int maximum, QString &meldung)
+{
+    // Characters, not UTF-16 units.
+    if (t.size() <= maximum || t.toUcs4().size() <= maximum)
+        return true;
+    meldung = StringUtils::ErsetzeText(ResFehlerTextLaenge(), QString::number(maximum));
+    return false;
+}
+
+bool TesteZahl(const QString &t, bool jedeZahl, QString &meldung)
+{
+    bool gut = StringUtils::IstZahl(t);
+    if (gut && !t.isEmpty()) {
+        // What Ganzzahl reads must be what the text says: a leading number beyond the
+        // columns' range would be stored as another number.
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok);
+        if (ok)
+            gut = v >= GanzMin && v <= GanzMax;
+        else
+            gut = fuehrendeZiffern(t).size() < 10 && !t.startsWith(QLatin1String("--"));
+        if (gut && !jedeZahl)
+            gut = Ganzzahl(t) > 0;
+    } else if (gut && !jedeZahl) {
+        gut = false;
+    }
+    if (!gut)
+        meldung = ResFehlerZahl();
+    return gut;
+}
+
+bool TesteBoolean(const QString &t, QString &meldung)
+{
+    if (t.isEmpty() || t.toUcs4().size() == 1)
+        return true;
+    meldung = ResFehlerBoolean();
+    return false;
+}
+
+bool TesteFlieskomma(const QString &t, QString &meldung)
+{
+    if (t.isEmpty() || StringUtils::IstFlieskomma(t))
+        return true;
+    meldung = ResFehlerFlieskomma();
+    return false;
+}
+
+bool TesteDatum(const QString &t, QString &meldung)
+{
+    QDateTime d;
+    if (t.isEmpty() || ZeitUtils::ParseDatum(t, d))
+        return true;
+    meldung = ResFehlerDatum();
+    return false;
+}
+
+bool TesteBetrag(const QString &t, QString &meldung)
+{
+    const QString s = EntferneWaehrung(t);
+    bool gut = StringUtils::IstBetrag(s, false, false);
+    if (gut && !s.isEmpty()) {
+        // The amount columns hold whole numbers of the database's size.
+        const qint64 v = StringUtils::Text2Betrag(s);
+        gut = v >= GanzMin && v <= GanzMax;
+    }
+    if (!gut)
+        meldung = ResFehlerBetrag();
+    return gut;
+}
+
+bool TesteBild(const QString &t, const QString &ordner, QString &meldung)
+{
+    if (t.isEmpty() || !FindeBild(t, ordner).isEmpty())
+        return true;
+    meldung = ResFehlerBild();
+    return false;
+}
+
+bool TesteFeld(Lauf &lauf, const ImportFelder::Feld &f, const QString &t, bool ergaenzen,
+               const QString &ordner, QString &meldung)
+{
+    using P = ImportFelder::Pruefung;
+    switch (f.pruefung) {
+    case P::Keine:
+        return true;
+    case P::Kategorie:
+        return TesteKategorie(lauf, t, f.index - 1, meldung);
+    case P::Vorgabe:
+        return TesteVorgabewerte(lauf, t, QString::fromLatin1(f.vorgabeArt), ergaenzen, meldung);
+    case P::Text:
+        return TesteTextLaenge(t, ImportFelder::TextGrenze, meldung);
+    case P::Zahl:
+        return TesteZahl(t, true, meldung);
+    case P::Flieskomma:
+        return TesteFlieskomma(t, meldung);
+    case P::Boolean:
+        return TesteBoolean(t, meldung);
+    case P::Betrag:
+        return TesteBetrag(t, meldung);
+    case P::Datum:
+        return TesteDatum(t, meldung);
+    case P::Bild:
+        return TesteBild(t, ordner, meldung);
+    case P::Serie:
+    case P::Sammlung: {
+        Voreinstellungen *v = GlobaleDaten::VorEin;
+        const bool auto_ = v
+            && (f.pruefung == P::Serie ? v->GetAutoSeriennummer() : v->GetAutoSammlungsnummer());
+        return auto_ ? TesteZahl(t, true, meldung)
+                     : TesteTextLaenge(t, ImportFelder::TextGrenze, meldung);
+    }
+    }
+    return true;
+}
+
+QString EntferneWaehrung(const QString &t)
+{
+    QString s = t;
+    const QString vor = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString();
+    if (!vor.isEmpty())
+        s.remove(vor);
+    s.remove(QChar(0x20AC));
+    s.remove(QLatin1Char('$'));
+    return s.trimmed();
+}
+
+// ---- Conversions
+
+qint64 Ganzzahl(const QString &t)
+{
+    const QString s = t.trimmed();
+    qsizetype i = 0;
+    bool minus = false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) {
+        minus = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    double v = 0;
+    bool ziffer = false;
+    while (i < s.size() && s.at(i).unicode() >= '0' && s.at(i).unicode() <= '9') {
+        v = v * 10 + (s.at(i).unicode() - '0');
+        ziffer = true;
+        ++i;
+    }
+    if (!ziffer)
+        return 0;
+    v = std::trunc(minus ? -v : v);
+    return qint64(std::clamp(v, double(GanzMin), double(GanzMax)));
+}
+
+bool Flag(const QString &t)
+{
+    return t.size() == 1 && t != QLatin1String("0") && t != QLatin1String(" ");
+}
+
+QString DekodierHex(const QString &text)
+{
+    const qsizetype n = text.size() / 2;
+    QString out;
+    out.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        bool ok = false;
+        const uint code = QStringView(text).mid(2 * k, 2).toUInt(&ok, 16);
+        if (ok && text.at(2 * k) != QLatin1Char('+') && text.at(2 * k) != QLatin1Char('-'))
+            out += QChar(char16_t(code));
+    }
+    return out;
+}
+
+bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text)
+{
+    using A = ImportFelder::Art;
+    switch (art) {
+    case A::Text:
+        Setze(zeile, spalte, text.isNull() ? QStringLiteral("") : text);
+        return true;
+    case A::Hex:
+    case A::Styled: {
+        const QString out = DekodierHex(text);
+        Setze(zeile, spalte, out.isNull() ? QStringLiteral("") : out);
+        return true;
+    }
+    case A::Anzahl:
+        Setze(zeile, spalte, Ganzzahl(text));
+        return true;
+    case A::Double:
+        Setze(zeile, spalte, StringUtils::Text2Double(text));
+        return true;
+    case A::Jahr:
+        Setze(zeile, spalte, StringUtils::Text2Jahr(text));
+        return true;
+    case A::Datum:
+        Setze(zeile, spalte, gb::DatumText(StringUtils::Text2Date(text)));
+        return true;
+    case A::Betrag:
+        Setze(zeile, spalte, StringUtils::Text2Betrag(EntferneWaehrung(text)));
+        return true;
+    case A::Flag:
+        Setze(zeile, spalte, Flag(text));
+        return true;
+    case A::Kategorie:
+    case A::Vorgabe:
+    case A::Bild:
+        return false;
+    }
+    return false;
+}
+
+void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie,
+                 const QString &sammlung)
+{
+    const auto eins = [&](const QString &wert, ImportFelder::Schluessel welche,
+                          const QString &spalte) {
+        if (!wert.isEmpty()) {
+            lauf.Merke(welche, wert);
+            return;
+        }
+        const QString n = welche == ImportFelder::Schluessel::Serie ? lauf.NaechsteSerie()
+                                                                    : lauf.NaechsteSammlung();
+        if (!n.isEmpty())
+            Setze(zeile, spalte, n);
+    };
+    eins(serie, ImportFelder::Schluessel::Serie, QStringLiteral("SerienNummer"));
+    eins(sammlung, ImportFelder::Schluessel::Sammlung, QStringLiteral("SammlungsNummer"));
+}
+
+// ---- Pictures
+
+QString FindeBild(const QString &name, const QString &ordner)
+{
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo direkt(name);
+    if (direkt.isAbsolute())
+        return direkt.isFile() ? direkt.absoluteFilePath() : QString();
+    if (ordner.isEmpty())
+        return QString();
+    const QString basis = QDir(ordner).canonicalPath();
+    if (basis.isEmpty())
+        return QString();
+    const QFileInfo kandidat(QDir(basis).filePath(name));
+    const QString echt = kandidat.canonicalFilePath();
+    if (echt.isEmpty() || !QFileInfo(echt).isFile())
+        return QString();
+    const QString prefix = basis.endsWith(QLatin1Char('/')) ? basis : basis + QLatin1Char('/');
+    return echt.startsWith(prefix) ? echt : QString();
+}
+
+// ---- Rows
+
+namespace {
+
+gb::DatabaseRow baueLeerModell()
+{
+    const QString leer = QStringLiteral("");
+    const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    gb::DatabaseRow z;
+    z.reserve(112);
+    z.append({QStringLiteral("ID"), leer});
+    for (const char *s :
+         {"Achsfolge", "Anschluss", "Antrieb", "ArtikelNummer", "Aufschrift", "Bauart", "Baureihe",
+          "BeleuchtArt", "BetriebsNr", "Bewertung", "BildPfadAbsolut", "BildPfadShell", "Decoder",
+          "DigitalAdresse", "DigitalSchnittstelle", "Epoche", "Gattung", "GeschwindigkeitArt1",
+          "GeschwindigkeitArt2", "GeschwindigkeitArt3", "Gesellschaft", "Getriebe", "Gleissystem",
+          "Haendler", "Hersteller", "Kategorie1", "Kategorie2", "Kategorie3", "Kategorie4",
+          "Kategorie5", "KupplungsArt", "Lackierung", "LadeGut", "Lieferant", "LieferNr", "Motor",
+          "MotorTyp", "NotizPlain", "NotizStyled", "OrgText", "Ort", "Pantograph", "Protokoll",
+          "SerienNummer", "Stromsystem", "Tender", "Textfeld"})
+        z.append({QString::fromLatin1(s), leer});
+    z.append({QStringLiteral("Anzahl"), qint64(1)});
+    for (const char *s : {"AktuellerWert", "KatalogPreis", "KaufPreis", "VerkaufsPreis",
+                          "AngAchsen", "Haftreifen", "Schwungmasse"})
+        z.append({QString::fromLatin1(s), qint64(0)});
+    for (const char *s : {"Anzug", "Geschwindigkeit1", "Geschwindigkeit2", "Geschwindigkeit3",
+                          "Gewicht", "Laenge", "Leistung", "LueP"})
+        z.append({QString::fromLatin1(s), 0.0});
+    for (const char *s : {"Gesupert", "OriginalVerpackung", "Rauchgenerator", "Sondermodell",
+                          "Sound"})
+        z.append({QString::fromLatin1(s), false});
+    for (const char *s :
+         {"Abnahme", "Ausmusterung", "KaufDatum", "VerkaufsDatum", "Verschrottung", "ZStellung"})
+        z.append({QString::fromLatin1(s), ungueltig});
+    for (const char *s :
+         {"Baujahr", "ErstBaujahr", "ErstProduktJahr", "LetztBaujahr", "LetztProduktJahr"})
+        z.append({QString::fromLatin1(s), qint64(10000)});
+    z.append({QStringLiteral("Eingearbeitet"), ungueltig});
+    z.append({QStringLiteral("Geaendert"), QString()});
+    for (int n = 1; n <= 4; ++n) {
+        const QString p = QStringLiteral("Bild%1").arg(n);
+        z.append({p + QStringLiteral("PNG"), QVariant()});
+        z.append({p + QStringLiteral("JPEG"), QVariant()});
+        z.append({p + QStringLiteral("Pfad"), leer});
+        z.append({p + QStringLiteral("Geaendert"), QString()});
+        z.append({p + QStringLiteral("Eingearbeitet"), ungueltig});
+    }
+    return z;
+}
+
+const QHash<QString, int> &spaltenIndex()
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        const gb::DatabaseRow z = baueLeerModell();
+        for (int i = 0; i < z.size(); ++i)
+            h.insert(z.at(i).first.toLower(), i);
+        return h;
+    }();
+    return index;
+}
+
+} // namespace
+
+gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
+{
+    static const gb::DatabaseRow leer = baueLeerModell();
+    gb::DatabaseRow z = leer;
+    const QString jetzt
+        = jetztText.isEmpty() ? gb::DatumText(Hilfsroutinen::GetDatumHeute()) : jetztText;
+    Setze(z, QStringLiteral("ID"), id);
+    Setze(z, QStringLiteral("Geaendert"), jetzt);
+    for (int n = 1; n <= 4; ++n)
+        Setze(z, QStringLiteral("Bild%1Geaendert").arg(n), jetzt);
+    return z;
+}
+
+void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert)
+{
+    const int i = spaltenIndex().value(spalte.toLower(), -1);
+    if (i >= 0 && i < zeile.size() && zeile.at(i).first.compare(spalte, Qt::CaseInsensitive) == 0) {
+        zeile[i].second = wert;
+        return;
+    }
+    for (auto &[name, v] : zeile) {
+        if (name.compare(spalte, Qt::CaseInsensitive) == 0) {
+            v = wert;
+            return;
+        }
+    }
+    zeile.append({spalte, wert});
+}
+
+void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QString, 5> &t)
+{
+    QString mutter = QStringLiteral("Top");
+    for (int l = 1; l <= 5; ++l) {
+        const QString &text = t[size_t(l - 1)];
+        QString nummer = QStringLiteral("Top");
+        if (!text.isEmpty()) {
+            const QStringList gefunden = lauf.KategorienUnter(mutter, text);
+            // The check accepted the chain; a tree changed since then leaves the level open.
+            nummer = gefunden.isEmpty() ? QStringLiteral("Top") : gefunden.first();
+            if (!gefunden.isEmpty())
+                mutter = nummer;
+        }
+        Setze(zeile, QStringLiteral("Kategorie%1").arg(l), nummer);
+    }
+}
+
+bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
+                   const QString &prefix, bool dokument)
+{
+    const QImage bild = Hilfsroutinen::GetBildByPfad(datei);
+    if (bild.isNull())
+        return false;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    // The table name is one of the program's own (the callers pass constants).
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("select * from %1 where ID = ?").arg(tabelle), {id});
+    if (rs.AfterLastRow())
+        throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
+    const QString pfad = QDir::toNativeSeparators(datei);
+    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, bild, pfad, dokument ? pfad : QString(),
+                                      Hilfsroutinen::GetDatumUngueltig(),
+                                      Hilfsroutinen::GetDatumHeute()))
+        return false;
+    rs.Close();
+    return true;
+}
+
+int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
+                     const QString &id)
+{
+    int uebersprungen = 0;
+    for (int s = 1; s <= 4; ++s) {
+        const QString &name = namen[size_t(s - 1)];
+        if (name.isEmpty())
+            continue;
+        const QString datei = FindeBild(name, ordner);
+        if (datei.isEmpty())
+            continue;
+        if (!BildEinfuegen(QStringLiteral("Modelle"), id, datei, QStringLiteral("Bild%1").arg(s),
+                           false))
+            ++uebersprungen;
+    }
+    return uebersprungen;
+}
+
+void LoescheAltModell(const QString &id)
+{
+    if (id.isEmpty())
+        return;
+    QStringList historie;
+    gb::RowSet rs = DBInterface::DBSelHistorieModellID(id);
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        historie << rs.Text(QStringLiteral("ID"));
+    rs.Close();
+    for (const QString &h : std::as_const(historie))
+        DBInterface::DBDelErsatzteilHistorieID(h);
+    DBInterface::DBDelHistorieModellID(id);
+    DBInterface::DBDelLebenModellID(id);
+    DBInterface::DBDelDokuModellID(id);
+    DBInterface::DBDelFunktionenModellID(id);
+    DBInterface::DBDelZugbildungModellID(id);
+    DBInterface::DBDelModellID(id);
+}
+
+QVector<int> SpaltenBreiten(int w, int k)
+{
+    if (k <= 0)
+        return {};
+    return QVector<int>(k, std::max(0, (w - 18) / k));
+}
+
+} // namespace Import

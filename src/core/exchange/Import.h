@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/exchange/ImportFelder.h"
+#include "framework/Datenbank.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+// What every import shares: the checks of a value against its field, the lookups of one run
+// (presets, categories, stored models, automatic numbers), the empty model, the category path,
+// the pictures named by an import, and the deletion of a replaced model. The tabular import's
+// check and insertion over its preview (ImportVorschau) and the exchange file's passes
+// (ImportXML) stand on it.
+namespace Import {
+
+// ---- Texts
+
+QString ResImportiere();
+QString ResVorschau();
+QString ResSpalte();
+QString ResFehlerKategorie();
+QString ResFehlerVorgabe();
+QString ResFehlerTextLaenge();
+QString ResFehlerZahl();
+QString ResFehlerBoolean();
+QString ResFehlerFlieskomma();
+QString ResFehlerDatum();
+QString ResFehlerBetrag();
+QString ResFehlerBild();
+// After a run: "^1" models imported; the rows that failed, the pictures skipped.
+QString ResFertig();
+QString ResNichtsImportiert();
+QString ResCommitFehler();
+QString ResBilderUebersprungen();
+
+// ---- The lookups of one run
+
+using Schluessel = std::array<QString, ImportFelder::SchluesselAnzahl>;
+
+// Holds what one check or import pass looks up, so that each preset, category and stored
+// model is read once per run: the preset list and the category tree are read when first
+// needed, the six identifying columns of the stored models when a row is first matched, and
+// the automatic numbers when first taken. Presets the run adds are written at once and join
+// the cache. Matches are against the models as they were when first read: a model written
+// by this run is never matched.
+class Lauf
+{
+public:
+    Lauf();
+    ~Lauf();
+    Lauf(const Lauf &) = delete;
+    Lauf &operator=(const Lauf &) = delete;
+
+    bool VorgabeDa(const QString &wert, const QString &art);
+    // The ID of the preset of that kind and text; empty when there is none.
+    QString VorgabeID(const QString &wert, const QString &art);
+    // Adds the value to the preset list (its own statement, outside any transaction).
+    void ErgaenzeVorgabe(const QString &wert, const QString &art);
+
+    bool KategorieAufEbene(const QString &wert, int ebene);
+    // The numbers of the categories with that text below that parent, in stored order.
+    QStringList KategorienUnter(const QString &mutter, const QString &wert);
+
+    // The ID of the one stored model that agrees with every non-empty value; empty when none,
+    // several or all six values are empty.
+    QString ModellID(const Schluessel &s);
+
+    // Automatic numbers: the next one, read from the database once per run and counted on
+    // here. A number written explicitly raises the count past it.
+    QString NaechsteSerie();
+    QString NaechsteSammlung();
+    void Merke(ImportFelder::Schluessel welche, const QString &wert);
+    // The two counters, to be set back when what took numbers is undone.
+    struct Zaehler
+    {
+        std::optional<QString> serie;
+        std::optional<QString> sammlung;
+    };
+    Zaehler Zaehlerstand() const;
+    void SetzeZaehler(const Zaehler &z);
+
+    // A new record ID, from blocks taken as one step each. After a rollback of what took a
+    // block, VergissIDs drops the rest of it: on a local file its raise was undone.
+    QString NeueID();
+    void VergissIDs();
+
+    // Adds a row to one of the program's tables through an insert prepared once per run.
+    void Fuege(const QString &tabelle, const gb::DatabaseRow &zeile);
+    // Now and the invalid date as stored, taken once per run.
+    const QString &Jetzt();
+    const QString &Ungueltig();
+
+    // The category texts of the row being checked (levels 1 to 5).
+    std::array<QString, 5> testKategorien;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
+
+// ---- Checks of one value. A failing check writes its message to meldung ("^1" in place, the
+// length check's limit already filled in) and answers false; a passing one leaves it alone.
+
+bool TesteKategorie(Lauf &lauf, const QString &t, int x, QString &meldung);
+bool TesteVorgabewerte(Lauf &lauf, const QString &t, const QString &art, bool ergaenzen,
+                       QString &meldung);
+bool TesteTextLaenge(const QString &t, int maximum, QString &meldung);
+// A whole number: digits and "-" only; it must fit the database's whole-number columns, and
+// without jedeZahl be above 0.
+bool TesteZahl(const QString &t, bool jedeZahl, QString &meldung);
+bool TesteBoolean(const QString &t, QString &meldung);
+bool TesteFlieskomma(const QString &t, QString &meldung);
+bool TesteDatum(const QString &t, QString &meldung);
+bool TesteBetrag(const QString &t, QString &meldung);
+bool TesteBild(const QString &t, const QString &ordner, QString &meldung);
+// The check of a field of the table on a cell text, as the tabular import and the exchange
+// file's check run it.
+bool TesteFeld(Lauf &lauf, const ImportFelder::Feld &f, const QString &t, bool ergaenzen,
+               const QString &ordner, QString &meldung);
+
+QString EntferneWaehrung(const QString &t);
+
+// ---- Conversions
+
+// The number a text begins with (blanks skipped, "." as the decimal point), cut toward zero
+// and held within the database's whole-number columns; 0 when the text begins with none.
+qint64 Ganzzahl(const QString &t);
+// One character that is neither "0" nor a blank.
+bool Flag(const QString &t);
+
+// Two hexadecimal digits per character code; an odd last digit is dropped, a pair that is no
+// hexadecimal number gives no character.
+QString DekodierHex(const QString &text);
+// Writes the column value of a field kind that needs no lookup (Anzahl, Double, Jahr, Datum,
+// Betrag, Flag, Hex, Styled, Text); false for the others.
+bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text);
+// Automatic serial and collection numbers for a row whose values are empty; numbers the row
+// has raise the counts past them.
+void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie,
+                 const QString &sammlung);
+
+// ---- Pictures named by an import
+
+// The picture file a name stands for: an absolute path as it is; a relative name only inside
+// the folder (its canonical path, so that neither ".." nor a link leads out of it), never in
+// the working directory. Empty when there is no such file.
+QString FindeBild(const QString &name, const QString &ordner);
+
+// ---- Rows
+
+// A new row of Modelle with the empty model's values and the given ID; its dates of change are
+// jetzt (stored form), now when empty.
+gb::DatabaseRow LeerModell(const QString &id, const QString &jetzt = QString());
+// Sets a column of a row built by LeerModell (or adds it).
+void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert);
+// Kategorie1 to Kategorie5 of the row from the five texts; "Top" for an empty level.
+void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QString, 5> &t);
+// Stores the pictures of the slots (1 to 4) into the model just added. Returns how many named
+// files were found but were no pictures (skipped).
+int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
+                     const QString &id);
+// Stores one picture into a group of the row with that ID (tabelle one of the program's);
+// false when the file is no picture.
+bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
+                   const QString &prefix, bool dokument);
+
+// Deletes a stored model with its history entries and their spare parts, life-log entries,
+// documents, decoder functions and train memberships, logging the deletions.
+void LoescheAltModell(const QString &id);
+
+// Widths of the preview's k columns in a list w pixels wide; nothing for no column.
+QVector<int> SpaltenBreiten(int w, int k);
+
+} // namespace Import

@@ -1,0 +1,287 @@
+#include "core/exchange/ImportVorschau.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+namespace ImportVorschau {
+
+using ImportFelder::Art;
+using ImportFelder::Feld;
+using ImportFelder::FeldNr;
+using ImportFelder::ImportAnzahl;
+
+// ---- Mapping
+
+Zuordnung LadeZuordnung(const QString &schluessel)
+{
+    Zuordnung z(ImportAnzahl, 0);
+    Voreinstellungen *v = GlobaleDaten::VorEin;
+    if (!v)
+        return z;
+    for (int f = 1; f <= ImportAnzahl; ++f) {
+        QString text;
+        if (v->GetFensterWert(schluessel, f + 10, text)) {
+            const qint64 n = Import::Ganzzahl(text);
+            z[f - 1] = n > 0 && n <= ImportAnzahl ? int(n) : 0;
+        }
+    }
+    return z;
+}
+
+void SpeichereZuordnung(const QString &schluessel, const Zuordnung &z)
+{
+    Voreinstellungen *v = GlobaleDaten::VorEin;
+    if (!v)
+        return;
+    for (int f = 1; f <= ImportAnzahl; ++f)
+        v->SetFensterWert(schluessel, f + 10, QString::number(f <= z.size() ? z[f - 1] : 0));
+}
+
+// ---- Source
+
+QString Dekodiere(const QByteArray &bytes)
+{
+    QByteArrayView b(bytes);
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b = b.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(b);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid()) {
+        text = windows(b);
+        if (!windows.hasError())
+            return text;
+    }
+    return QString::fromLatin1(b);
+}
+
+QStringList Zeilen(const QString &text)
+{
+    QStringList out;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        out << text.mid(anfang, i - anfang);
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n || out.isEmpty())
+        out << text.mid(anfang);
+    return out;
+}
+
+QStringList ClipboardZeilen(const QString &text)
+{
+    QStringList out;
+    for (const QString &z : Zeilen(text)) {
+        if (z.isEmpty())
+            break;
+        out << z;
+    }
+    return out;
+}
+
+// ---- Preview
+
+void Vorschau::LoescheZeile(int zeile)
+{
+    if (zeile < 0 || zeile >= Zeilen())
+        return;
+    zellen.removeAt(zeile);
+    fehler.removeAt(zeile);
+    treffer.removeAt(zeile);
+}
+
+Vorschau Spalten(const Zuordnung &z)
+{
+    Vorschau v;
+    for (int f = 1; f <= ImportAnzahl && f <= z.size(); ++f) {
+        if (z[f - 1] > 0) {
+            v.spaltenNummer << f;
+            v.spaltenZuordnung << z[f - 1];
+        }
+    }
+    return v;
+}
+
+void Fuelle(Vorschau &v, const QStringList &zeilen, const QString &trenner)
+{
+    const int k = v.Spalten();
+    v.zellen.clear();
+    v.zellen.reserve(zeilen.size());
+    for (const QString &zeile : zeilen) {
+        const QStringList felder = zeile.split(trenner);
+        QStringList z;
+        z.reserve(k);
+        for (int j = 0; j < k; ++j) {
+            const int s = v.spaltenZuordnung[j];
+            z << (s > 0 && s <= felder.size() ? felder.at(s - 1) : QString());
+        }
+        v.zellen << z;
+    }
+    v.fehler = QVector<QVector<bool>>(v.zellen.size(), QVector<bool>(k, false));
+    v.treffer = QStringList();
+    for (int i = 0; i < v.zellen.size(); ++i)
+        v.treffer << QString();
+}
+
+QString Trennzeichen(int item)
+{
+    switch (item) {
+    case 1:
+        return QStringLiteral(",");
+    case 2:
+        return QStringLiteral("\t");
+    case 3:
+        return QStringLiteral(" ");
+    default:
+        return QStringLiteral(";");
+    }
+}
+
+// ---- Check
+
+namespace {
+
+// The identifying values of a row as the check reads them: the cell texts, the maker as its
+// preset's ID.
+Import::Schluessel schluessel(Import::Lauf &lauf, const Vorschau &v, int i)
+{
+    Import::Schluessel s;
+    for (int j = 0; j < v.Spalten(); ++j) {
+        const Feld &f = FeldNr(v.spaltenNummer[j]);
+        if (f.schluessel == ImportFelder::Schluessel::Keiner)
+            continue;
+        const QString &t = v.zellen[i][j];
+        s[size_t(f.schluessel)] = f.schluessel == ImportFelder::Schluessel::Hersteller
+            ? lauf.VorgabeID(t, QString::fromLatin1(f.vorgabeArt))
+            : t;
+    }
+    return s;
+}
+
+} // namespace
+
+bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordner)
+{
+    Import::Lauf lauf;
+    const int n = v.Zeilen();
+    const int k = v.Spalten();
+    bool ok = true;
+    v.fehler = QVector<QVector<bool>>(n, QVector<bool>(k, false));
+    while (v.treffer.size() < n)
+        v.treffer << QString();
+    QString meldung;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < k; ++j) {
+            const Feld &f = FeldNr(v.spaltenNummer[j]);
+            if (!Import::TesteFeld(lauf, f, v.zellen[i][j], ergaenzen, ordner, meldung)) {
+                v.fehler[i][j] = true;
+                ok = false;
+            }
+        }
+        if (ueberschreiben)
+            v.treffer[i] = lauf.ModellID(schluessel(lauf, v, i)).isEmpty() ? QString()
+                                                                           : QStringLiteral("1");
+    }
+    return ok && k >= 2;
+}
+
+// ---- Insertion
+
+Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
+                    const std::function<void()> &schritt)
+{
+    Ergebnis e;
+    Import::Lauf lauf;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const int n = v.Zeilen();
+    const int k = v.Spalten();
+
+    // Decided before anything is written, so that a later row can neither delete a model of
+    // this run nor the same stored model twice.
+    QStringList ersetze(n);
+    if (ueberschreiben) {
+        QSet<QString> schon;
+        for (int i = 0; i < n; ++i) {
+            if (v.treffer.value(i).isEmpty())
+                continue;
+            const QString id = lauf.ModellID(schluessel(lauf, v, i));
+            if (!id.isEmpty() && !schon.contains(id)) {
+                schon.insert(id);
+                ersetze[i] = id;
+            }
+        }
+    }
+
+    int zeile = 0;
+    try {
+        gb::Transaktion t(db);
+        for (zeile = 0; zeile < n; ++zeile) {
+            const QString id = lauf.NeueID();
+            gb::DatabaseRow r = Import::LeerModell(id, lauf.Jetzt());
+            std::array<QString, 5> kategorien;
+            std::array<QString, 4> bilder;
+            QString serie;
+            QString sammlung;
+            for (int j = 0; j < k; ++j) {
+                const Feld &f = FeldNr(v.spaltenNummer[j]);
+                const QString &text = v.zellen[zeile][j];
+                const QString spalte = QString::fromLatin1(f.spalte);
+                if (f.schluessel == ImportFelder::Schluessel::Serie)
+                    serie = text;
+                else if (f.schluessel == ImportFelder::Schluessel::Sammlung)
+                    sammlung = text;
+                if (f.art == Art::Kategorie)
+                    kategorien[size_t(f.index - 1)] = text;
+                else if (f.art == Art::Bild)
+                    bilder[size_t(f.index - 1)] = text;
+                else if (f.art == Art::Vorgabe)
+                    Import::Setze(r, spalte,
+                                  lauf.VorgabeID(text, QString::fromLatin1(f.vorgabeArt)));
+                else
+                    Import::SetzeWert(r, spalte, f.art, text);
+            }
+            Import::Automatisch(lauf, r, serie, sammlung);
+            Import::ImportiereKategorie(lauf, r, kategorien);
+            if (!ersetze[zeile].isEmpty())
+                Import::LoescheAltModell(ersetze[zeile]);
+            lauf.Fuege(QStringLiteral("Modelle"), r);
+            e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id);
+            if (schritt)
+                schritt();
+        }
+        zeile = -1;
+        if (!t.Commit())
+            throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    } catch (const gb::DBFehler &f) {
+        Debug::SchreibeDebug(QStringLiteral("Import: ") + f.message());
+        e.ok = false;
+        e.bilderUebersprungen = 0;
+        e.meldung = zeile >= 0
+            ? StringUtils::ErsetzeText(Import::ResNichtsImportiert(), QString::number(zeile + 1),
+                                       f.message())
+            : StringUtils::ErsetzeText(Import::ResCommitFehler(), f.message());
+        return e;
+    }
+    e.ok = true;
+    e.geschrieben = n;
+    if (e.bilderUebersprungen > 0)
+        e.meldung = StringUtils::ErsetzeText(Import::ResBilderUebersprungen(),
+                                             QString::number(e.bilderUebersprungen));
+    return e;
+}
+
+} // namespace ImportVorschau

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/exchange/Import.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// The tabular import: its source (a text file or the clipboard), the mapping of import fields
+// to source columns, the preview with its marks, the check over the preview and the insertion
+// of its rows as new models.
+namespace ImportVorschau {
+
+// ---- Mapping
+
+// The source column of each import field (index 0 for field 1), 0 when unassigned.
+using Zuordnung = QVector<int>;
+
+// The mapping stored under a window's state key (window values 11 to 94).
+Zuordnung LadeZuordnung(const QString &schluessel);
+void SpeichereZuordnung(const QString &schluessel, const Zuordnung &z);
+
+// ---- Source
+
+// The text of a file's bytes: UTF-8 (a byte-order mark dropped), or, when the bytes are no
+// valid UTF-8, the single-byte Windows code page.
+QString Dekodiere(const QByteArray &bytes);
+// Lines ended by CR, LF or CR LF. A last line end adds no line; an empty text is one empty line.
+QStringList Zeilen(const QString &text);
+// The clipboard's lines: the same line ends, but the first empty line ends the data (a text
+// that begins with a line end has none).
+QStringList ClipboardZeilen(const QString &text);
+
+// ---- Preview
+
+struct Vorschau
+{
+    QVector<int> spaltenNummer;    // the field shown in each column
+    QVector<int> spaltenZuordnung; // the source column feeding it
+    QVector<QStringList> zellen;   // per row, one text per column
+    QVector<QVector<bool>> fehler; // the error mark of each cell
+    QStringList treffer;           // per row: "1" when it matches one stored model
+
+    int Zeilen() const { return int(zellen.size()); }
+    int Spalten() const { return int(spaltenNummer.size()); }
+    void LoescheZeile(int zeile);
+};
+
+// The columns of the assigned fields in field order; no rows.
+Vorschau Spalten(const Zuordnung &z);
+// Fills the rows: one per line, field s of a line (split at the separator, counted from 1) in
+// the column fed by source column s. Nothing is trimmed and quotes have no meaning.
+void Fuelle(Vorschau &v, const QStringList &zeilen, const QString &trenner);
+
+// The separator of the text-file window's popup item (0 ";", 1 ",", 2 tab, 3 blank).
+QString Trennzeichen(int item);
+
+// ---- Check
+
+// Checks every cell, sets the error marks and, with ueberschreiben, the match marks (against
+// the stored models with the check's identifying values). True when no cell failed and the
+// preview has at least two columns. With ergaenzen a missing preset value is added at once.
+bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordner);
+
+// ---- Insertion
+
+struct Ergebnis
+{
+    bool ok = false;
+    int geschrieben = 0;
+    int bilderUebersprungen = 0;
+    QString meldung; // for the user; empty when there is nothing to say
+};
+
+// Inserts every row as a new model, all in one transaction: when anything fails nothing is
+// kept and the message names the row. Which stored models the marked rows replace is decided
+// before anything is written, from the check's identifying values; no stored model is
+// deleted twice and no model of this run is deleted. schritt, when given, is called after
+// each row.
+Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
+                    const std::function<void()> &schritt = {});
+
+} // namespace ImportVorschau

@@ -1,0 +1,938 @@
+#include "core/exchange/ImportXML.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "core/util/Zeichentabelle.h"
+#include "framework/Debug.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+
+namespace ImportXML {
+
+using ImportFelder::Art;
+using ImportFelder::Feld;
+using ImportFelder::FeldNr;
+
+QString ResXMLFehler()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The XML file cannot be read.\r\rA reason may be a to large file. You reduce the size, if "
+        "you don't include pictures into the file.",
+        "ResXMLFehler");
+}
+
+QString ResZeileFehler()
+{
+    return QCoreApplication::translate("ImportDialogXML", "Line ^1: ^2", "ResZeileFehler");
+}
+
+QString ResModelleFehlgeschlagen()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "^1 models were imported. These models were not imported and nothing of them was "
+        "kept:\r^2",
+        "ResModelleFehlgeschlagen");
+}
+
+QString Knoten::Wert() const
+{
+    return kinder.isEmpty() && texte.size() == 1 ? texte.first() : QString();
+}
+
+// ---- Reading
+
+namespace {
+
+Datei lies(QXmlStreamReader &r)
+{
+    Datei d;
+    QVector<Knoten> stapel;
+    bool wurzelDa = false;
+    while (!r.atEnd()) {
+        const auto token = r.readNext();
+        switch (token) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            d.fehler = QStringLiteral("DTD / entity");
+            d.zeile = r.lineNumber();
+            return d;
+        case QXmlStreamReader::StartElement: {
+            if (stapel.isEmpty() && wurzelDa) {
+                d.fehler = QStringLiteral("second root element");
+                d.zeile = r.lineNumber();
+                return d;
+            }
+            Knoten k;
+            k.name = r.name().toString();
+            stapel.append(std::move(k));
+            wurzelDa = true;
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            Knoten k = std::move(stapel.last());
+            stapel.removeLast();
+            // White space between elements is no node; in an element without child elements
+            // it is the element's text.
+            if (!k.kinder.isEmpty()) {
+                QStringList bleiben;
+                for (const QString &t : std::as_const(k.texte)) {
+                    if (!t.trimmed().isEmpty())
+                        bleiben << t;
+                }
+                k.texte = bleiben;
+            } else if (k.texte.size() > 1) {
+                k.texte = QStringList {k.texte.join(QString())};
+            }
+            if (stapel.isEmpty())
+                d.wurzel = std::move(k);
+            else
+                stapel.last().kinder.append(std::move(k));
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!stapel.isEmpty()) {
+                QStringList &t = stapel.last().texte;
+                // Adjacent pieces (text and CDATA, or split reads) are one node.
+                if (!t.isEmpty() && stapel.last().kinder.isEmpty())
+                    t.last() += r.text();
+                else
+                    t << r.text().toString();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError()) {
+        d.fehler = r.errorString();
+        d.zeile = r.lineNumber();
+        return d;
+    }
+    if (!wurzelDa) {
+        d.fehler = QStringLiteral("no root element");
+        return d;
+    }
+    d.ok = true;
+    return d;
+}
+
+} // namespace
+
+Datei Lies(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Datei d;
+        d.fehler = f.errorString();
+        return d;
+    }
+    if (f.size() > GroesstDatei) {
+        Datei d;
+        d.fehler = QStringLiteral("file too large");
+        return d;
+    }
+    QXmlStreamReader r(&f);
+    return lies(r);
+}
+
+Datei LiesText(const QByteArray &inhalt)
+{
+    QXmlStreamReader r(inhalt);
+    return lies(r);
+}
+
+QString DekodierHex(const QString &text)
+{
+    return Import::DekodierHex(text);
+}
+
+QString XmlWert(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<') && QStringView(text).mid(i, 4) == QLatin1String("<br>")) {
+            out += QLatin1Char('\n');
+            i += 3;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u < 0xA0) {
+            const char32_t z = Zeichentabelle::ZeichenZuNummer(u);
+            if (z != 0) {
+                out += QString::fromUcs4(&z, 1);
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// ---- Names
+
+namespace {
+
+QString name(const QString &titel)
+{
+    return StringUtils::EntferneXMLSonder(titel);
+}
+
+QString listenName(const QString &liste, int n)
+{
+    return name(Hilfsroutinen::GetListenTitel(liste, n));
+}
+
+enum class Abschnitt { Keiner, Historie, Funktionen, Zugbildung, Lebenslauf, Doku };
+
+// The names of one pass, taken from the texts of the interface language once.
+struct Namen
+{
+    QVector<QString> feld; // index n: element name of field n (1 to 85)
+    QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
+    QHash<QString, int> zweites; // a name two titles share -> the second field
+    QString notiz, notizRTF;
+    QVector<std::pair<QString, Abschnitt>> abschnitte;
+    QString ersatzteile;
+    QStringList historie, ersatz, leben, doku, funk, zug; // field names, from title 1
+
+    Namen()
+    {
+        feld.resize(ImportFelder::ElementAnzahl + 1);
+        for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n)
+            feld[n] = ImportFelder::ElementName(n);
+        for (int n = 1; n <= 83; ++n) {
+            if (feld[n].isEmpty())
+                continue;
+            if (!erstes.contains(feld[n]))
+                erstes.insert(feld[n], n);
+            else if (!zweites.contains(feld[n]))
+                zweites.insert(feld[n], n);
+        }
+        notiz = name(Resourcen::ResNotiz());
+        notizRTF = notiz + QStringLiteral("RTF");
+        abschnitte = {{name(Resourcen::ResHistorie()), Abschnitt::Historie},
+                      {name(Resourcen::ResFunktionen()), Abschnitt::Funktionen},
+                      {name(Resourcen::ResZugbildung()), Abschnitt::Zugbildung},
+                      {name(Resourcen::ResLebenslauf()), Abschnitt::Lebenslauf},
+                      {name(Resourcen::ResDokumente()), Abschnitt::Doku}};
+        ersatzteile = name(Resourcen::ResErsatzteile());
+        const auto liste = [](const QString &l, int anzahl) {
+            QStringList out;
+            for (int n = 1; n <= anzahl; ++n)
+                out << listenName(l, n);
+            return out;
+        };
+        historie = liste(Resourcen::ResHistorieListe(), 4);
+        ersatz = liste(Resourcen::ResErsatzteileListe(), 6);
+        leben = liste(Resourcen::ResImportLebenliste(), 8);
+        doku = liste(Resourcen::ResImportDokuliste(), 7);
+        funk = liste(Resourcen::ResImportFunkListe(), 4);
+        zug = liste(Resourcen::ResImportZugListe(), 5);
+    }
+
+    Abschnitt abschnitt(const QString &n) const
+    {
+        for (const auto &[a, b] : abschnitte) {
+            if (a == n)
+                return b;
+        }
+        return Abschnitt::Keiner;
+    }
+};
+
+bool istHex(const QString &t)
+{
+    if (t.isEmpty() || t.size() % 2 != 0)
+        return false;
+    for (const QChar c : t) {
+        if (!c.isDigit() && !(c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
+            return false;
+    }
+    return true;
+}
+
+// Which field of a pair of equal names a lone element is: its value's shape decides where the
+// two fields' kinds tell them apart, else the first field takes it.
+int einzeln(Import::Lauf &lauf, int erstes, int zweites, const QString &wert)
+{
+    const Feld &a = FeldNr(erstes);
+    const Feld &b = FeldNr(zweites);
+    const auto zahl = [](const QString &t) { return !t.isEmpty() && StringUtils::IstZahl(t); };
+    if (a.xmlArt == Art::Text && b.xmlArt == Art::Anzahl)
+        return zahl(wert) ? zweites : erstes;
+    if (a.xmlArt == Art::Vorgabe && b.xmlArt == Art::Text)
+        return istHex(wert) ? erstes : zweites;
+    if (a.xmlArt == Art::Double && b.xmlArt == Art::Vorgabe) {
+        const bool vorgabe = istHex(wert)
+            && lauf.VorgabeDa(DekodierHex(wert), QString::fromLatin1(b.vorgabeArt));
+        return vorgabe || !StringUtils::IstFlieskomma(wert) ? zweites : erstes;
+    }
+    return erstes;
+}
+
+// The field (1 to 85) of each child of a model element, 0 for none; sections are not fields.
+// Of two elements with a name two titles share, the first is the first title's and the second
+// the second title's.
+QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell)
+{
+    QHash<QString, int> anzahl;
+    for (const Knoten &k : modell.kinder) {
+        if (nm.zweites.contains(k.name))
+            ++anzahl[k.name];
+    }
+    QHash<QString, int> gesehen;
+    QVector<int> out(modell.kinder.size(), 0);
+    for (int i = 0; i < modell.kinder.size(); ++i) {
+        const Knoten &k = modell.kinder[i];
+        if (k.name == nm.notiz && !nm.erstes.contains(k.name)) {
+            out[i] = ImportFelder::ImportAnzahl;
+            continue;
+        }
+        if (k.name == nm.notizRTF) {
+            out[i] = ImportFelder::ElementAnzahl;
+            continue;
+        }
+        const int erstes = nm.erstes.value(k.name, 0);
+        if (erstes == 0)
+            continue;
+        const int zweites = nm.zweites.value(k.name, 0);
+        if (zweites == 0) {
+            out[i] = erstes;
+            continue;
+        }
+        if (anzahl.value(k.name) >= 2)
+            out[i] = gesehen[k.name]++ == 0 ? erstes : zweites;
+        else
+            out[i] = einzeln(lauf, erstes, zweites, XmlWert(k.Wert()));
+    }
+    return out;
+}
+
+// ---- Check pass
+
+class Pruefer
+{
+public:
+    Pruefer(bool ergaenzen, const QString &ordner)
+        : m_ergaenzen(ergaenzen)
+        , m_ordner(ordner)
+    {
+    }
+
+    QVector<FehlerZeile> fehler;
+
+    void modell(int zeile, const Knoten &m)
+    {
+        // Each model's chain stands alone: a level the model does not give is empty.
+        m_lauf.testKategorien = {};
+        const QVector<int> f = felder(m_lauf, m_nm, m);
+        for (int i = 0; i < m.kinder.size(); ++i) {
+            const Knoten &k = m.kinder[i];
+            const Abschnitt a = m_nm.abschnitt(k.name);
+            if (a != Abschnitt::Keiner) {
+                abschnitt(zeile, a, k);
+                continue;
+            }
+            if (k.KnotenAnzahl() != 1 || f[i] == 0 || f[i] > 83)
+                continue;
+            element(zeile, FeldNr(f[i]), k);
+        }
+    }
+
+private:
+    void melde(int zeile, const QString &feld, const QString &meldung, const QString &wert)
+    {
+        fehler.append({zeile + 1, feld,
+                       StringUtils::ErsetzeText(
+                           StringUtils::ErsetzeText(meldung, wert).replace(
+                               QLatin1String("^P"), StringUtils::GetProgName()))});
+    }
+
+    void element(int zeile, const Feld &f, const Knoten &k)
+    {
+        try {
+            const QString roh = k.Wert();
+            QString wert = XmlWert(roh);
+            if (f.pruefung == ImportFelder::Pruefung::Vorgabe)
+                wert = DekodierHex(roh);
+            QString meldung;
+            if (!Import::TesteFeld(m_lauf, f, wert, m_ergaenzen, m_ordner, meldung))
+                melde(zeile, k.name, meldung, roh);
+        } catch (const gb::DBFehler &) {
+            fehler.append({zeile + 1, QString(), ResXMLFehler()});
+        }
+    }
+
+    using Pruefung = std::function<bool(const QString &wert, QString &meldung)>;
+
+    // Checks every field element of every entry of a container; names[i] with pruefungen[i].
+    void eintraege(int zeile, const Knoten &c, const QStringList &namen,
+                   const QVector<Pruefung> &pruefungen, const QString &unter = QString(),
+                   const std::function<void(const Knoten &)> &unterFn = {})
+    {
+        for (const Knoten &eintrag : c.kinder) {
+            for (const Knoten &k : eintrag.kinder) {
+                const QString wert = XmlWert(k.Wert());
+                const int i = int(namen.indexOf(k.name));
+                if (i >= 0 && i < pruefungen.size() && pruefungen[i]) {
+                    QString meldung;
+                    if (!pruefungen[i](wert, meldung))
+                        melde(zeile, k.name, meldung, wert);
+                } else if (!unter.isEmpty() && k.name == unter && k.KnotenAnzahl() > 0
+                           && unterFn) {
+                    unterFn(k);
+                }
+            }
+        }
+    }
+
+    Pruefung vorgabe(const char *art)
+    {
+        return [this, art](const QString &w, QString &m) {
+            return Import::TesteVorgabewerte(m_lauf, w, QString::fromLatin1(art), m_ergaenzen, m);
+        };
+    }
+    static Pruefung laenge(int n)
+    {
+        return [n](const QString &w, QString &m) { return Import::TesteTextLaenge(w, n, m); };
+    }
+    static Pruefung datum()
+    {
+        return [](const QString &w, QString &m) { return Import::TesteDatum(w, m); };
+    }
+    Pruefung bild()
+    {
+        return [this](const QString &w, QString &m) { return Import::TesteBild(w, m_ordner, m); };
+    }
+
+    void abschnitt(int zeile, Abschnitt a, const Knoten &c)
+    {
+        QString titel;
+        try {
+            switch (a) {
+            case Abschnitt::Historie: {
+                titel = Resourcen::ResHistorie();
+                const auto ersatz = [&](const Knoten &e) {
+                    try {
+                        eintraege(zeile, e, m_nm.ersatz,
+                                  {vorgabe("Ersatzteil"), vorgabe("Hersteller"), laenge(250),
+                                   [](const QString &w, QString &m) {
+                                       return Import::TesteFlieskomma(w, m);
+                                   },
+                                   [](const QString &w, QString &m) {
+                                       return Import::TesteBetrag(w, m);
+                                   }});
+                    } catch (const gb::DBFehler &) {
+                        fehler.append({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
+                    }
+                };
+                eintraege(zeile, c, m_nm.historie, {vorgabe("Aktion"), datum(), laenge(250)},
+                          m_nm.ersatzteile, ersatz);
+                break;
+            }
+            case Abschnitt::Funktionen:
+                titel = Resourcen::ResFunktionen();
+                eintraege(zeile, c, m_nm.funk, {vorgabe("Funktion"), laenge(250), laenge(250)});
+                break;
+            case Abschnitt::Zugbildung:
+                titel = Resourcen::ResZugbildung();
+                eintraege(zeile, c, m_nm.zug, {vorgabe("Zugbildung"), laenge(250), laenge(250)});
+                break;
+            case Abschnitt::Lebenslauf:
+                titel = Resourcen::ResLebenslauf();
+                eintraege(zeile, c, m_nm.leben,
+                          {laenge(250), datum(), datum(), vorgabe("Lackierung"), bild(),
+                           laenge(250), laenge(250)});
+                break;
+            case Abschnitt::Doku: {
+                titel = Resourcen::ResDokumente();
+                // The text's limit counts its hexadecimal digits, as the file holds them.
+                eintraege(zeile, c, m_nm.doku,
+                          {[](const QString &w, QString &m) {
+                               return Import::TesteZahl(w, false, m);
+                           },
+                           laenge(250), laenge(2048), bild(), laenge(2048)});
+                break;
+            }
+            case Abschnitt::Keiner:
+                break;
+            }
+        } catch (const gb::DBFehler &) {
+            fehler.append({zeile + 1, titel, ResXMLFehler()});
+        }
+    }
+
+    bool m_ergaenzen;
+    QString m_ordner;
+    Import::Lauf m_lauf;
+    Namen m_nm;
+};
+
+template<typename Fn>
+void jedesModell(const Knoten &wurzel, Fn fn)
+{
+    for (const Knoten &liste : wurzel.kinder) {
+        if (liste.name != QLatin1String("Liste"))
+            continue;
+        for (int i = 0; i < liste.kinder.size(); ++i)
+            fn(i, liste.kinder[i]);
+    }
+}
+
+} // namespace
+
+QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
+                           const std::function<void()> &schritt)
+{
+    Pruefer p(ergaenzen, ordner);
+    jedesModell(wurzel, [&](int zeile, const Knoten &m) {
+        p.modell(zeile, m);
+        if (schritt)
+            schritt();
+    });
+    return p.fehler;
+}
+
+// ---- Import pass
+
+namespace {
+
+class Schreiber
+{
+public:
+    Schreiber(const QString &ordner)
+        : m_ordner(ordner)
+        , m_db(GlobaleDaten::DB())
+    {
+    }
+
+    int bilderUebersprungen = 0;
+
+    // The identifying values of a model element as the check reads them (no automatic
+    // numbers).
+    Import::Schluessel schluessel(const Knoten &m)
+    {
+        Import::Schluessel s;
+        const QVector<int> f = felder(m_lauf, m_nm, m);
+        for (int i = 0; i < m.kinder.size(); ++i) {
+            const Knoten &k = m.kinder[i];
+            if (f[i] == 0 || k.KnotenAnzahl() == 0)
+                continue;
+            const Feld &fd = FeldNr(f[i]);
+            if (fd.schluessel == ImportFelder::Schluessel::Keiner)
+                continue;
+            const QString wert = XmlWert(k.Wert());
+            s[size_t(fd.schluessel)] = fd.xmlArt == Art::Vorgabe
+                ? m_lauf.VorgabeID(DekodierHex(wert), QString::fromLatin1(fd.vorgabeArt))
+                : wert;
+        }
+        return s;
+    }
+
+    QString modellID(const Import::Schluessel &s) { return m_lauf.ModellID(s); }
+
+    // What a group changes in memory, to go back to when it is undone.
+    struct Stand
+    {
+        int bilder;
+        Import::Lauf::Zaehler zaehler;
+    };
+    Stand stand() { return {bilderUebersprungen, m_lauf.Zaehlerstand()}; }
+    void stelleHer(const Stand &st)
+    {
+        bilderUebersprungen = st.bilder;
+        m_lauf.SetzeZaehler(st.zaehler);
+        m_lauf.VergissIDs();
+    }
+    void vergissIDs() { m_lauf.VergissIDs(); }
+
+    void modell(const Knoten &m, const QString &ersetze)
+    {
+        const QString id = m_lauf.NeueID();
+        gb::DatabaseRow r = Import::LeerModell(id, m_lauf.Jetzt());
+        std::array<QString, 5> kategorien;
+        std::array<QString, 4> bilder;
+        QString serie;
+        QString sammlung;
+        const QVector<int> f = felder(m_lauf, m_nm, m);
+        for (int i = 0; i < m.kinder.size(); ++i) {
+            const Knoten &k = m.kinder[i];
+            if (k.KnotenAnzahl() == 0)
+                continue;
+            const Abschnitt a = m_nm.abschnitt(k.name);
+            if (a != Abschnitt::Keiner) {
+                abschnitt(a, k, id);
+                continue;
+            }
+            if (f[i] == 0)
+                continue;
+            const Feld &fd = FeldNr(f[i]);
+            const QString wert = XmlWert(k.Wert());
+            const QString spalte = QString::fromLatin1(fd.xmlSpalte);
+            if (fd.schluessel == ImportFelder::Schluessel::Serie)
+                serie = wert;
+            else if (fd.schluessel == ImportFelder::Schluessel::Sammlung)
+                sammlung = wert;
+            if (fd.xmlArt == Art::Kategorie)
+                kategorien[size_t(fd.index - 1)] = wert;
+            else if (fd.xmlArt == Art::Bild)
+                bilder[size_t(fd.index - 1)] = wert;
+            else if (fd.xmlArt == Art::Vorgabe)
+                Import::Setze(r, spalte,
+                              m_lauf.VorgabeID(DekodierHex(wert),
+                                               QString::fromLatin1(fd.vorgabeArt)));
+            else
+                Import::SetzeWert(r, spalte, fd.xmlArt, wert);
+        }
+        Import::Automatisch(m_lauf, r, serie, sammlung);
+        Import::LoescheAltModell(ersetze);
+        Import::ImportiereKategorie(m_lauf, r, kategorien);
+        m_lauf.Fuege(QStringLiteral("Modelle"), r);
+        bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id);
+    }
+
+private:
+    gb::DatabaseRow zeile(std::initializer_list<std::pair<const char *, QVariant>> werte)
+    {
+        gb::DatabaseRow z;
+        for (const auto &[n, v] : werte)
+            z.append({QString::fromLatin1(n), v});
+        return z;
+    }
+
+    void bild(const QString &tabelle, const QString &id, const QString &name, bool dokument)
+    {
+        if (name.isEmpty())
+            return;
+        const QString datei = Import::FindeBild(name, m_ordner);
+        if (datei.isEmpty())
+            return;
+        if (!Import::BildEinfuegen(tabelle, id, datei, QStringLiteral("Bild"), dokument))
+            ++bilderUebersprungen;
+    }
+
+    void abschnitt(Abschnitt a, const Knoten &c, const QString &modellID)
+    {
+        const QString ungueltig = m_lauf.Ungueltig();
+        const QString jetzt = m_lauf.Jetzt();
+        const QString leer = QStringLiteral("");
+        for (const Knoten &e : c.kinder) {
+            switch (a) {
+            case Abschnitt::Historie: {
+                const QString id = m_lauf.NeueID();
+                gb::DatabaseRow z = zeile({{"ID", id}, {"ModellID", modellID},
+                                           {"Eingearbeitet", ungueltig}, {"Geaendert", jetzt},
+                                           {"Aktion", leer}, {"Datum", ungueltig},
+                                           {"Titel", leer}, {"Textfeld", leer},
+                                           {"TextStyled", leer}});
+                for (const Knoten &k : e.kinder) {
+                    const QString w = XmlWert(k.Wert());
+                    const int i = int(m_nm.historie.indexOf(k.name));
+                    if (i == 0)
+                        Import::Setze(z, QStringLiteral("Aktion"),
+                                      m_lauf.VorgabeID(w, QStringLiteral("Aktion")));
+                    else if (i == 1)
+                        Import::Setze(z, QStringLiteral("Datum"),
+                                      gb::DatumText(StringUtils::Text2Date(w)));
+                    else if (i == 2)
+                        Import::Setze(z, QStringLiteral("Titel"), w);
+                    else if (i == 3)
+                        Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
+                    else if (k.name == m_nm.historie[3] + QStringLiteral("RTF"))
+                        Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
+                    else if (k.name == m_nm.ersatzteile && k.KnotenAnzahl() > 0)
+                        ersatzteile(k, id);
+                }
+                m_lauf.Fuege(QStringLiteral("Historie"), z);
+                break;
+            }
+            case Abschnitt::Funktionen:
+            case Abschnitt::Zugbildung: {
+                const bool funk = a == Abschnitt::Funktionen;
+                const QStringList &nm = funk ? m_nm.funk : m_nm.zug;
+                gb::DatabaseRow z
+                    = funk ? zeile({{"ID", m_lauf.NeueID()}, {"ModellID", modellID},
+                                    {"Eingearbeitet", ungueltig}, {"Geaendert", jetzt},
+                                    {"Funktion", leer}, {"Nummer", leer}, {"Wert", leer},
+                                    {"Textfeld", leer}, {"TextStyled", leer}})
+                           : zeile({{"ID", m_lauf.NeueID()}, {"ModellID", modellID},
+                                    {"WagenNr", leer}, {"Zug", leer}, {"Titel", leer},
+                                    {"Textfeld", leer}, {"TextStyled", leer}});
+                // The styled text of a train membership is named after its fifth title.
+                const QString rtf = (funk ? nm[3] : nm[4]) + QStringLiteral("RTF");
+                for (const Knoten &k : e.kinder) {
+                    const QString w = XmlWert(k.Wert());
+                    const int i = int(nm.mid(0, 4).indexOf(k.name));
+                    if (i == 0)
+                        Import::Setze(z, funk ? QStringLiteral("Funktion") : QStringLiteral("Zug"),
+                                      m_lauf.VorgabeID(w, funk ? QStringLiteral("Funktion")
+                                                               : QStringLiteral("Zugbildung")));
+                    else if (i == 1)
+                        Import::Setze(z, funk ? QStringLiteral("Nummer") : QStringLiteral("WagenNr"),
+                                      w);
+                    else if (i == 2)
+                        Import::Setze(z, funk ? QStringLiteral("Wert") : QStringLiteral("Titel"),
+                                      w);
+                    else if (i == 3)
+                        Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
+                    else if (k.name == rtf)
+                        Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
+                }
+                m_lauf.Fuege(funk ? QStringLiteral("Funktionen") : QStringLiteral("Zugbildung"),
+                                  z);
+                break;
+            }
+            case Abschnitt::Lebenslauf: {
+                const QString id = m_lauf.NeueID();
+                gb::DatabaseRow z = zeile(
+                    {{"ID", id}, {"ModellID", modellID}, {"Eingearbeitet", ungueltig},
+                     {"Geaendert", jetzt}, {"BildPNG", QVariant()}, {"BildJPEG", QVariant()},
+                     {"BildPfad", leer}, {"Dienststelle", leer}, {"Einsatz", leer},
+                     {"Lackierung", leer}, {"Textfeld", leer}, {"TextStyled", leer},
+                     {"Umbauten", leer}, {"VonDatum", ungueltig}, {"BisDatum", ungueltig}});
+                QString bildName;
+                static const char *spalten[] = {"Dienststelle", "VonDatum", "BisDatum",
+                                                "Lackierung", nullptr, "Einsatz", "Umbauten",
+                                                "Textfeld"};
+                for (const Knoten &k : e.kinder) {
+                    const QString w = XmlWert(k.Wert());
+                    const int i = int(m_nm.leben.indexOf(k.name));
+                    if (i == 1 || i == 2)
+                        Import::Setze(z, QString::fromLatin1(spalten[i]),
+                                      gb::DatumText(StringUtils::Text2Date(w)));
+                    else if (i == 3)
+                        Import::Setze(z, QStringLiteral("Lackierung"),
+                                      m_lauf.VorgabeID(w, QStringLiteral("Lackierung")));
+                    else if (i == 4)
+                        bildName = w;
+                    else if (i == 7)
+                        Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
+                    else if (i >= 0 && i < 8)
+                        Import::Setze(z, QString::fromLatin1(spalten[i]), w);
+                    else if (k.name == m_nm.leben[7] + QStringLiteral("RTF"))
+                        Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
+                }
+                m_lauf.Fuege(QStringLiteral("Lebenslauf"), z);
+                bild(QStringLiteral("Lebenslauf"), id, bildName, false);
+                break;
+            }
+            case Abschnitt::Doku: {
+                const QString id = m_lauf.NeueID();
+                gb::DatabaseRow z = zeile({{"ID", id}, {"ModellID", modellID}, {"Art", qint64(0)},
+                                           {"BildPNG", QVariant()}, {"BildJPEG", QVariant()},
+                                           {"Titel", leer}, {"URL", leer}, {"DateiPfadAbs", leer},
+                                           {"DateiPfadShell", leer}, {"Textfeld", leer},
+                                           {"TextStyled", leer}});
+                QString bildName;
+                static const char *spalten[] = {"Art", "Titel", "Textfeld", nullptr,
+                                                "URL", "DateiPfadAbs", "DateiPfadShell"};
+                for (const Knoten &k : e.kinder) {
+                    const QString w = XmlWert(k.Wert());
+                    const int i = int(m_nm.doku.indexOf(k.name));
+                    if (i == 0)
+                        Import::Setze(z, QStringLiteral("Art"), Import::Ganzzahl(w));
+                    else if (i == 2)
+                        Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
+                    else if (i == 3)
+                        bildName = w;
+                    else if (i >= 0 && i < 7)
+                        Import::Setze(z, QString::fromLatin1(spalten[i]), w);
+                    else if (k.name == m_nm.doku[2] + QStringLiteral("RTF"))
+                        Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
+                }
+                m_lauf.Fuege(QStringLiteral("Dokumente"), z);
+                bild(QStringLiteral("Dokumente"), id, bildName, true);
+                break;
+            }
+            case Abschnitt::Keiner:
+                break;
+            }
+        }
+    }
+
+    void ersatzteile(const Knoten &c, const QString &historieID)
+    {
+        const QString leer = QStringLiteral("");
+        for (const Knoten &e : c.kinder) {
+            gb::DatabaseRow z = zeile(
+                {{"ID", m_lauf.NeueID()},
+                 {"Eingearbeitet", m_lauf.Ungueltig()},
+                 {"Geaendert", m_lauf.Jetzt()},
+                 {"HistorieID", historieID}, {"Art", leer}, {"Hersteller", leer},
+                 {"ArtikelNummer", leer}, {"Anzahl", qint64(1)}, {"Preis", qint64(0)},
+                 {"Textfeld", leer}, {"TextStyled", leer}});
+            for (const Knoten &k : e.kinder) {
+                const QString w = XmlWert(k.Wert());
+                const int i = int(m_nm.ersatz.indexOf(k.name));
+                if (i == 0)
+                    Import::Setze(z, QStringLiteral("Art"),
+                                  m_lauf.VorgabeID(w, QStringLiteral("Ersatzteil")));
+                else if (i == 1)
+                    Import::Setze(z, QStringLiteral("Hersteller"),
+                                  m_lauf.VorgabeID(w, QStringLiteral("Hersteller")));
+                else if (i == 2)
+                    Import::Setze(z, QStringLiteral("ArtikelNummer"), w);
+                else if (i == 3)
+                    // A whole-number column: a fraction is cut toward zero.
+                    Import::Setze(z, QStringLiteral("Anzahl"),
+                                  qint64(std::trunc(StringUtils::Text2Double(w))));
+                else if (i == 4)
+                    Import::Setze(z, QStringLiteral("Preis"), StringUtils::Text2Betrag(w));
+                else if (i == 5)
+                    Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
+                else if (k.name == m_nm.ersatz[5] + QStringLiteral("RTF"))
+                    Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
+            }
+            m_lauf.Fuege(QStringLiteral("ErsatzTeile"), z);
+        }
+    }
+
+    QString m_ordner;
+    gb::Datenbank &m_db;
+    Import::Lauf m_lauf;
+    Namen m_nm;
+};
+
+// Models written per transaction; each has its savepoint inside.
+constexpr int Gruppe = 500;
+
+} // namespace
+
+Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
+                    const std::function<void()> &schritt)
+{
+    Ergebnis e;
+    Schreiber s(ordner);
+    gb::Datenbank &db = GlobaleDaten::DB();
+
+    struct Eintrag
+    {
+        const Knoten *modell;
+        QString zeile; // "list.line" for the report
+        QString ersetze;
+    };
+    QVector<Eintrag> alle;
+    int liste = 0;
+    for (const Knoten &l : wurzel.kinder) {
+        if (l.name != QLatin1String("Liste"))
+            continue;
+        ++liste;
+        for (int i = 0; i < l.kinder.size(); ++i)
+            alle.append({&l.kinder[i], QString::number(i + 1), QString()});
+    }
+    if (liste > 1) {
+        int n = 0;
+        for (const Knoten &l : wurzel.kinder) {
+            if (l.name != QLatin1String("Liste"))
+                continue;
+            ++n;
+            for (Eintrag &a : alle) {
+                if (a.modell >= l.kinder.constData()
+                    && a.modell < l.kinder.constData() + l.kinder.size())
+                    a.zeile = QString::number(n) + QLatin1Char('.') + a.zeile;
+            }
+        }
+    }
+    if (ueberschreiben) {
+        QSet<QString> schon;
+        for (Eintrag &a : alle) {
+            const QString id = s.modellID(s.schluessel(*a.modell));
+            if (!id.isEmpty() && !schon.contains(id)) {
+                schon.insert(id);
+                a.ersetze = id;
+            }
+        }
+    }
+
+    int start = 0;
+    while (start < alle.size()) {
+        const int ende = std::min<int>(start + Gruppe, int(alle.size()));
+        // A group first goes in without savepoints (on a local file each savepoint journals
+        // every page a model touches). Should any model of it fail, the group is undone and
+        // written again model by model, each under its savepoint.
+        const auto stand = s.stand();
+        try {
+            gb::Transaktion t(db);
+            for (int i = start; i < ende; ++i)
+                s.modell(*alle[i].modell, alle[i].ersetze);
+            if (t.Commit()) {
+                e.geschrieben += ende - start;
+                if (schritt) {
+                    for (int i = start; i < ende; ++i)
+                        schritt();
+                }
+                start = ende;
+                continue;
+            }
+        } catch (const gb::DBFehler &) {
+        }
+        s.stelleHer(stand);
+        QStringList gut;
+        QStringList schlecht;
+        int bilder = 0;
+        try {
+            gb::Transaktion t(db);
+            for (int i = start; i < ende; ++i) {
+                const int vorher = s.bilderUebersprungen;
+                const bool ok = db.Tolerant([&] { s.modell(*alle[i].modell, alle[i].ersetze); });
+                if (ok) {
+                    gut << alle[i].zeile;
+                    bilder += s.bilderUebersprungen - vorher;
+                } else {
+                    s.vergissIDs();
+                    s.bilderUebersprungen = vorher;
+                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,
+                                                         db.ErrorMessage());
+                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + schlecht.last());
+                }
+                if (schritt)
+                    schritt();
+            }
+            if (!t.Commit())
+                throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+            e.geschrieben += int(gut.size());
+            e.fehlgeschlagen += schlecht;
+        } catch (const gb::DBFehler &f) {
+            // The whole group is gone: every model of it is reported.
+            s.vergissIDs();
+            s.bilderUebersprungen -= bilder;
+            for (int i = start; i < ende; ++i)
+                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,
+                                                             f.message());
+        }
+        start = ende;
+    }
+    e.bilderUebersprungen = s.bilderUebersprungen;
+    if (!e.fehlgeschlagen.isEmpty()) {
+        QStringList zeilen = e.fehlgeschlagen.mid(0, 20);
+        if (e.fehlgeschlagen.size() > 20)
+            zeilen << QStringLiteral("...");
+        e.meldung = StringUtils::ErsetzeText(ResModelleFehlgeschlagen(),
+                                             QString::number(e.geschrieben),
+                                             zeilen.join(QLatin1Char('\r')));
+    }
+    if (e.bilderUebersprungen > 0) {
+        if (!e.meldung.isEmpty())
+            e.meldung += QStringLiteral("\r\r");
+        e.meldung += StringUtils::ErsetzeText(Import::ResBilderUebersprungen(),
+                                              QString::number(e.bilderUebersprungen));
+    }
+    return e;
+}
+
+} // namespace ImportXML

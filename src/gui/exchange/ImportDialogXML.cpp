@@ -1,0 +1,237 @@
+#include "gui/exchange/ImportDialogXML.h"
+
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+#include "gui/base/FensterRoutinen.h"
+#include "gui/base/Schutz.h"
+#include "gui/exchange/ImportDialog.h"
+#include "gui/exchange/ImportTabelle.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Formular.h"
+#include "gui/ui/Knoepfe.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+QString ImportDialogXML::ResFensterTitel()
+{
+    return QCoreApplication::translate("ImportDialogXML", "Import from XML-File",
+                                       "ResFensterTitel");
+}
+QString ImportDialogXML::ResListenTitelDP()
+{
+    return QCoreApplication::translate("ImportDialogXML", "Error list:", "ResListenTitelDP");
+}
+QString ImportDialogXML::ResHauptliste()
+{
+    return QCoreApplication::translate("ImportDialogXML", "Line\tField\tError", "ResHauptliste");
+}
+QString ImportDialogXML::ResAktualisierenHilfe()
+{
+    // The same in both languages.
+    return QString::fromUtf8(
+        "Sie können die Importdatei bei geöffnetem Dialog mit einem anderen Programm korrigieren "
+        "und wieder speichern. Um solche Änderungen in der Vorschau zu aktualisieren muss dieser "
+        "Button gedrückt werden. Diese Funktionalität ist sehr hilfreich um einzelne Fehler in der "
+        "Importdatei nacheinander zu eliminieren.");
+}
+
+ImportDialogXML::ImportDialogXML(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(ResFensterTitel());
+    setModal(true);
+    resize(520, 280);
+    setMinimumSize(520, 250);
+    setMaximumSize(520, 32000);
+    using Formular::Art;
+    using A = AnchorLayout;
+    const Formular::Element form[] = {
+        {.name = "OrdnerText", .art = Art::Label, .links = 20, .oben = 20, .breite = 52,
+         .hoehe = 18, .text = &Resourcen::ResDateiDP},
+        {.name = "Datei", .art = Art::PushButton, .links = 62, .oben = 18, .breite = 438,
+         .hoehe = 22, .kanten = A::Kanten(A::L | A::T | A::R), .festText = "..."},
+        {.name = "Ueberschreiben", .art = Art::CheckBox, .links = 20, .oben = 50, .breite = 480,
+         .hoehe = 20, .text = &Resourcen::ResUeberschreiben},
+        {.name = "Ergaenzen", .art = Art::CheckBox, .links = 20, .oben = 70, .breite = 480,
+         .hoehe = 20, .text = &Resourcen::ResErgaenzen},
+        {.name = "ListenTitel", .art = Art::Label, .links = 20, .oben = 100, .breite = 73,
+         .hoehe = 18, .text = &ImportDialogXML::ResListenTitelDP},
+        {.name = "Hauptliste", .art = Art::Behaelter, .links = 20, .oben = 120, .breite = 480,
+         .hoehe = 100, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .tabStopp = false},
+        {.name = "Aktualisieren", .art = Art::PushButton, .links = 20, .oben = 240, .breite = 105,
+         .hoehe = 20, .kanten = A::Kanten(A::L | A::B), .text = &Resourcen::ResAktualisieren,
+         .hilfe = &ImportDialogXML::ResAktualisierenHilfe},
+        {.name = "Abbrechen", .art = Art::PushButton, .links = 328, .oben = 240, .breite = 90,
+         .hoehe = 20, .kanten = A::Kanten(A::R | A::B), .text = &Resourcen::ResAbbrechen},
+        {.name = "OK", .art = Art::PushButton, .links = 438, .oben = 240, .breite = 62,
+         .hoehe = 20, .kanten = A::Kanten(A::R | A::B), .festText = "OK"},
+    };
+    m_form = std::make_unique<Formular::Form>(this, QSize(520, 280));
+    m_form->Baue(form);
+    m_form->SetzeTabReihenfolge();
+    m_modell = new ImportTabelle(this);
+    m_modell->kopf = ResHauptliste().split(QLatin1Char('\t'));
+    auto *l = new QVBoxLayout(m_form->Element(QStringLiteral("Hauptliste")));
+    l->setContentsMargins(0, 0, 0, 0);
+    m_liste = new QTreeView;
+    m_liste->setRootIsDecorated(false);
+    m_liste->setModel(m_modell);
+    m_liste->setFocusPolicy(Qt::ClickFocus);
+    m_liste->setColumnWidth(0, 50);
+    m_liste->setColumnWidth(1, 130);
+    l->addWidget(m_liste);
+    OK()->setEnabled(false);
+    OK()->setDefault(true);
+    Aktualisieren()->setEnabled(false);
+    auto *abbrechen = m_form->Hole<QPushButton>(QStringLiteral("Abbrechen"));
+    StandardKnoepfe::Setze(this, OK(), abbrechen);
+    connect(m_form->Hole<QPushButton>(QStringLiteral("Datei")), &QPushButton::clicked, this,
+            [this] {
+                App::Geschuetzt([this] {
+                    if (!m_laeuft)
+                        SetzeDatei(Hooks::OpenFile(QString(), QString(),
+                                                   FileTypes::XMLDatei()->Filter()));
+                });
+            });
+    connect(Aktualisieren(), &QPushButton::clicked, this,
+            [this] { App::Geschuetzt([this] { TesteDatei(); }); });
+    connect(OK(), &QPushButton::clicked, this,
+            [this] { App::Geschuetzt([this] { ImportiereDatei(); }); });
+    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
+
+    DialogHilfsroutinen::DialogPrepare(this, OK(), abbrechen);
+    FensterRoutinen::LadeDialogInfo(this, QStringLiteral("XMLImport"));
+    QString breiten;
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->GetFensterWert(QStringLiteral("XMLImport"), 1, breiten);
+    if (FensterRoutinen::SpaltenPassen(breiten, 3))
+        FensterRoutinen::SetzeSpaltenBreiten(m_liste, breiten);
+    if (Voreinstellungen *v = GlobaleDaten::VorEin) {
+        Ueberschreiben()->setChecked(v->GetFensterWert(QStringLiteral("XMLImport"), 2, true));
+        Ergaenzen()->setChecked(v->GetFensterWert(QStringLiteral("XMLImport"), 3, false));
+    } else {
+        Ueberschreiben()->setChecked(true);
+    }
+}
+
+ImportDialogXML::~ImportDialogXML() = default;
+
+QPushButton *ImportDialogXML::OK() const
+{
+    return m_form->Hole<QPushButton>(QStringLiteral("OK"));
+}
+QPushButton *ImportDialogXML::Aktualisieren() const
+{
+    return m_form->Hole<QPushButton>(QStringLiteral("Aktualisieren"));
+}
+QCheckBox *ImportDialogXML::Ueberschreiben() const
+{
+    return m_form->Hole<QCheckBox>(QStringLiteral("Ueberschreiben"));
+}
+QCheckBox *ImportDialogXML::Ergaenzen() const
+{
+    return m_form->Hole<QCheckBox>(QStringLiteral("Ergaenzen"));
+}
+
+void ImportDialogXML::SetzeDatei(const QString &pfad)
+{
+    m_datei = pfad;
+    m_form->Hole<QPushButton>(QStringLiteral("Datei"))
+        ->setText(pfad.isEmpty() ? QStringLiteral("...") : QDir::toNativeSeparators(pfad));
+    Aktualisieren()->setEnabled(!pfad.isEmpty());
+    TesteDatei();
+}
+
+void ImportDialogXML::TesteDatei()
+{
+    if (m_laeuft)
+        return;
+    m_laeuft = true;
+    m_fehler.clear();
+    m_dateiOK = false;
+    OK()->setEnabled(false);
+    if (!m_datei.isEmpty()) {
+        Fortschritt::Sichtbar f;
+        Fortschritt::Fortschritt().SetzeStart(Resourcen::ResTesten(), 0);
+        const ImportXML::Datei d = ImportXML::Lies(m_datei);
+        if (!d.ok) {
+            m_laeuft = false;
+            m_modell->Setze(m_modell->kopf, {});
+            Hooks::Message(ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
+                           + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
+                                                      QString::number(d.zeile), d.fehler));
+            return;
+        }
+        m_fehler = ImportXML::Teste(d.wurzel, Ergaenzen()->isChecked(),
+                                    QFileInfo(m_datei).absolutePath(),
+                                    [] { Fortschritt::Fortschritt().Bewege(); });
+        m_dateiOK = m_fehler.isEmpty();
+    }
+    QVector<QStringList> zeilen;
+    for (const auto &f : std::as_const(m_fehler))
+        zeilen << QStringList {QString::number(f.zeile), f.feld, f.text};
+    m_modell->Setze(m_modell->kopf, zeilen);
+    m_laeuft = false;
+    OK()->setEnabled(m_dateiOK);
+}
+
+void ImportDialogXML::ImportiereDatei()
+{
+    if (m_laeuft || !m_dateiOK || m_geschlossen)
+        return;
+    m_laeuft = true;
+    m_dateiOK = false;
+    OK()->setEnabled(false);
+    ImportXML::Ergebnis e;
+    bool gelesen = false;
+    {
+        Fortschritt::Sichtbar f;
+        Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), 0);
+        // Read anew: the file may have changed since the check.
+        const ImportXML::Datei d = ImportXML::Lies(m_datei);
+        gelesen = d.ok;
+        if (d.ok)
+            e = ImportXML::Importiere(d.wurzel, Ueberschreiben()->isChecked(),
+                                      QFileInfo(m_datei).absolutePath(),
+                                      [] { Fortschritt::Fortschritt().Bewege(); });
+    }
+    m_laeuft = false;
+    if (!gelesen) {
+        Hooks::Message(ImportXML::ResXMLFehler());
+        return;
+    }
+    if (!e.meldung.isEmpty())
+        Hooks::Message(e.meldung);
+    if (ImportDialog::ListeNeu())
+        ImportDialog::ListeNeu()();
+    accept();
+}
+
+void ImportDialogXML::done(int r)
+{
+    if (m_laeuft)
+        return;
+    if (!m_geschlossen) {
+        m_geschlossen = true;
+        FensterRoutinen::SpeichereFensterInfo(this, QStringLiteral("XMLImport"));
+        if (Voreinstellungen *v = GlobaleDaten::VorEin) {
+            v->SetFensterWert(QStringLiteral("XMLImport"), 1,
+                              FensterRoutinen::SpaltenBreiten(m_liste));
+            v->SetFensterWert(QStringLiteral("XMLImport"), 2, Ueberschreiben()->isChecked());
+            v->SetFensterWert(QStringLiteral("XMLImport"), 3, Ergaenzen()->isChecked());
+        }
+    }
+    QDialog::done(r);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/exchange/ImportXML.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class ImportTabelle;
+class QCheckBox;
+class QPushButton;
+class QTreeView;
+
+namespace Formular {
+class Form;
+}
+
+// The import window of the program's XML exchange file: the file, the check pass with its
+// error list, and the import pass on OK.
+class ImportDialogXML : public QDialog
+{
+public:
+    explicit ImportDialogXML(QWidget *parent);
+    ~ImportDialogXML() override;
+
+    static QString ResFensterTitel();
+    static QString ResListenTitelDP();
+    static QString ResHauptliste();
+    static QString ResAktualisierenHilfe();
+
+    void SetzeDatei(const QString &pfad); // chooses the file and runs the check pass
+    void TesteDatei();
+    void ImportiereDatei();
+    QPushButton *OK() const;
+    QPushButton *Aktualisieren() const;
+    QCheckBox *Ueberschreiben() const;
+    QCheckBox *Ergaenzen() const;
+    const QVector<ImportXML::FehlerZeile> &Fehler() const { return m_fehler; }
+    bool DateiOK() const { return m_dateiOK; }
+
+protected:
+    void done(int r) override;
+
+private:
+    std::unique_ptr<Formular::Form> m_form;
+    QTreeView *m_liste = nullptr;
+    ImportTabelle *m_modell = nullptr;
+    QString m_datei;
+    QVector<ImportXML::FehlerZeile> m_fehler;
+    bool m_dateiOK = false;
+    bool m_laeuft = false;
+    bool m_geschlossen = false;
+};

@@ -1,0 +1,52 @@
+#include "gui/exchange/ImportTabelle.h"
+
+#include <QFont>
+
+void ImportTabelle::Setze(const QStringList &k, const QVector<QStringList> &z)
+{
+    beginResetModel();
+    kopf = k;
+    zeilen = z;
+    endResetModel();
+}
+
+int ImportTabelle::rowCount(const QModelIndex &p) const
+{
+    return p.isValid() ? 0 : int(zeilen.size());
+}
+
+int ImportTabelle::columnCount(const QModelIndex &p) const
+{
+    return p.isValid() ? 0 : int(kopf.size());
+}
+
+QVariant ImportTabelle::data(const QModelIndex &i, int role) const
+{
+    if (!i.isValid() || i.row() >= zeilen.size())
+        return {};
+    const bool falsch = fehler && fehler(i.row(), i.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return zeilen[i.row()].value(i.column());
+    case Qt::FontRole:
+        if (falsch) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return falsch ? QVariant(fehlerFuellung) : QVariant();
+    case Qt::ForegroundRole:
+        return farbe ? QVariant(farbe(i.row())) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ImportTabelle::headerData(int s, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole)
+        return kopf.value(s);
+    return {};
+}

@@ -1,0 +1,444 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/exchange/ImportVorschau.h"
+#include "core/exchange/ImportXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+using namespace ImportVorschau;
+
+namespace {
+
+QString daten(const char *name)
+{
+    return QStringLiteral(GB_QUELLORDNER "/tests/data/exchange/") + QString::fromUtf8(name);
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+Zuordnung zuordnung(std::initializer_list<std::pair<int, int>> feldSpalte)
+{
+    Zuordnung z(ImportFelder::ImportAnzahl, 0);
+    for (const auto &[f, s] : feldSpalte)
+        z[f - 1] = s;
+    return z;
+}
+
+} // namespace
+
+// ---- Without a database
+
+TEST(ImportQuelle, LinesEndAtCrLfAndCrLf)
+{
+    EXPECT_EQ(Zeilen(s("a\r\nb\nc\rd")), (QStringList {s("a"), s("b"), s("c"), s("d")}));
+    EXPECT_EQ(Zeilen(s("a\n")), QStringList {s("a")});
+    EXPECT_EQ(Zeilen(QString()), QStringList {QString()});
+    EXPECT_EQ(Zeilen(s("a\n\nb")), (QStringList {s("a"), QString(), s("b")}));
+    EXPECT_EQ(ClipboardZeilen(s("A\tB\r\nC\tD\r\n")), (QStringList {s("A\tB"), s("C\tD")}));
+    EXPECT_EQ(ClipboardZeilen(s("A\n\nB")), QStringList {s("A")});
+    EXPECT_TRUE(ClipboardZeilen(s("\nA")).isEmpty());
+    EXPECT_EQ(ClipboardZeilen(s("\t\t")), QStringList {s("\t\t")});
+}
+
+TEST(ImportQuelle, Utf8WithSingleByteFallback)
+{
+    EXPECT_EQ(Dekodiere(lies(daten("modelle.txt"))).left(9), s("BR 01;Mär"));
+    EXPECT_EQ(Dekodiere(lies(daten("modelle_latin1.txt"))), s("BR 01;Märklin;3048\n"));
+    EXPECT_EQ(Dekodiere(QByteArray("\xEF\xBB\xBF" "a")), s("a"));
+}
+
+TEST(ImportQuelle, SplitsWithoutQuotingOrTrimming)
+{
+    Vorschau v = Spalten(zuordnung({{2, 3}, {7, 1}}));
+    ASSERT_EQ(v.spaltenNummer, (QVector<int> {2, 7}));
+    Fuelle(v, {s("a;\"b;c\"; d"), s("x")}, s(";"));
+    ASSERT_EQ(v.Zeilen(), 2);
+    EXPECT_EQ(v.zellen[0], (QStringList {s("c\""), s("a")}));
+    EXPECT_EQ(v.zellen[1], (QStringList {QString(), s("x")}));
+    Fuelle(v, {s("a  b")}, Trennzeichen(3));
+    EXPECT_EQ(v.zellen[0], (QStringList {s("b"), s("a")}));
+}
+
+TEST(ImportQuelle, NoColumnsGiveNoWidthsAndNoDivision)
+{
+    EXPECT_TRUE(Import::SpaltenBreiten(618, 0).isEmpty());
+    EXPECT_EQ(Import::SpaltenBreiten(618, 6), QVector<int>(6, 100));
+    EXPECT_EQ(Import::SpaltenBreiten(618, 7), QVector<int>(7, 85));
+    Vorschau v = Spalten(Zuordnung(ImportFelder::ImportAnzahl, 0));
+    EXPECT_EQ(v.Spalten(), 0);
+    Fuelle(v, {s("a;b")}, s(";"));
+    EXPECT_TRUE(v.zellen[0].isEmpty());
+}
+
+TEST(ImportXMLLesen, HexAndValues)
+{
+    EXPECT_EQ(ImportXML::DekodierHex(s("41")), s("A"));
+    EXPECT_EQ(ImportXML::DekodierHex(s("414")), s("A"));
+    EXPECT_EQ(ImportXML::DekodierHex(s("4")), QString());
+    EXPECT_EQ(ImportXML::DekodierHex(s("C3A4")), QString::fromUcs4(U"\u00C3\u00A4"));
+    EXPECT_EQ(ImportXML::DekodierHex(s("E4zz61")), QString::fromUcs4(U"\u00E4a"));
+    EXPECT_EQ(ImportXML::XmlWert(s("a<br>b")), s("a\nb"));
+    // A typographic quote's number in the table comes back from the parser as a C1 control.
+    EXPECT_EQ(ImportXML::XmlWert(QString(QChar(147))), QString(QChar(0x201C)));
+}
+
+TEST(ImportXMLLesen, BadFilesAreRefusedWithAReason)
+{
+    for (const char *name : {"falsch_verschachtelt.xml", "entitaet.xml", "abgeschnitten.xml",
+                             "zwei_wurzeln.xml", "kein_utf8.xml", "fehlt.xml"}) {
+        SCOPED_TRACE(name);
+        const ImportXML::Datei d = ImportXML::Lies(daten(name));
+        EXPECT_FALSE(d.ok);
+        EXPECT_FALSE(d.fehler.isEmpty());
+    }
+    const ImportXML::Datei d = ImportXML::Lies(daten("modelle.xml"));
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    ASSERT_EQ(d.wurzel.kinder.size(), 1);
+    EXPECT_EQ(d.wurzel.kinder[0].kinder.size(), 2);
+    // Line breaks between elements are no nodes; a leaf keeps a text of blanks.
+    const ImportXML::Datei b = ImportXML::LiesText("<a>\n<b> </b>\n<c/></a>");
+    ASSERT_TRUE(b.ok);
+    EXPECT_EQ(b.wurzel.KnotenAnzahl(), 2);
+    EXPECT_EQ(b.wurzel.kinder[0].Wert(), s(" "));
+    EXPECT_EQ(b.wurzel.kinder[1].KnotenAnzahl(), 0);
+}
+
+// ---- On a database
+
+class ImportTest : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelleAktionenTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(dir.isValid());
+        // German number and date formats, so that the sample files read as written.
+        vorEin->SetDatumFormat(0);
+    }
+
+    QString Spalte(const QString &id, const char *spalte)
+    {
+        return db().SelectWert(s("select %1 from Modelle where ID = ?").arg(s(spalte)), {id})
+            .toString();
+    }
+    QVariant Wert(const QString &id, const char *spalte)
+    {
+        return db().SelectWert(s("select %1 from Modelle where ID = ?").arg(s(spalte)), {id});
+    }
+    QStringList Ids() const
+    {
+        QStringList out;
+        gb::RowSet rs = const_cast<ImportTest *>(this)->db().SQLSelect(
+            s("select ID from Modelle order by ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            out << rs.Text(s("ID"));
+        return out;
+    }
+    // Copies a sample file into the temporary folder, with a picture and a text file beside it.
+    QString Probe(const char *name)
+    {
+        const QString ziel = dir.filePath(s(name));
+        QFile::copy(daten(name), ziel);
+        QImage bild(4, 4, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        bild.save(dir.filePath(s("bild.png")));
+        QFile t(dir.filePath(s("text.png")));
+        t.open(QIODevice::WriteOnly);
+        t.write("no picture");
+        return ziel;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(ImportTest, IdBlocksAreTakenInOneStepAndNeverReissued)
+{
+    const QStringList block = Hilfsroutinen::GetUniqueIDs(5);
+    ASSERT_EQ(block.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(block[i].toLongLong(), block[i - 1].toLongLong() + 1);
+    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), block.last().toLongLong());
+    // A second connection takes its IDs past the block.
+    GlobaleDaten::LastUniqueID = 0;
+    EXPECT_GT(Hilfsroutinen::GetUniqueIDs(1).first().toLongLong(), block.last().toLongLong());
+}
+
+TEST_P(ImportTest, ChecksMarkEveryFailingCellAndKeepOkOff)
+{
+    fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {18, 3}, {46, 4}, {47, 5}, {36, 6}}));
+    Fuelle(v, Zeilen(Dekodiere(lies(daten("schlecht.txt")))), s(";"));
+    EXPECT_FALSE(Teste(v, false, false, QString()));
+    // Class and maker pass; count, amount, date and the yes/no value fail.
+    EXPECT_EQ(v.fehler[0], (QVector<bool> {false, false, true, true, true, true}));
+
+    Vorschau eine = Spalten(zuordnung({{7, 1}}));
+    Fuelle(eine, {s("BR 01")}, s(";"));
+    EXPECT_FALSE(Teste(eine, false, false, QString()));
+}
+
+TEST_P(ImportTest, SingleValueChecks)
+{
+    Import::Lauf lauf;
+    QString m;
+    for (const char *gut : {"", "0", "-5", "1-2"})
+        EXPECT_TRUE(Import::TesteZahl(s(gut), true, m)) << gut;
+    for (const char *schlecht : {"1.5", "+3", "1 2", "99999999999"})
+        EXPECT_FALSE(Import::TesteZahl(s(schlecht), true, m)) << schlecht;
+    EXPECT_TRUE(Import::TesteTextLaenge(QString(250, QLatin1Char('x')), 250, m));
+    EXPECT_FALSE(Import::TesteTextLaenge(QString(251, QLatin1Char('x')), 250, m));
+    EXPECT_EQ(m, s("The text may contain up to 250 characters"));
+    EXPECT_TRUE(Import::TesteBoolean(s("x"), m));
+    EXPECT_FALSE(Import::TesteBoolean(s("yes"), m));
+    EXPECT_TRUE(Import::TesteFlieskomma(s("12,5"), m));
+    EXPECT_FALSE(Import::TesteFlieskomma(s("1.2,5"), m));
+    EXPECT_TRUE(Import::TesteDatum(s("29.02.2020"), m));
+    EXPECT_FALSE(Import::TesteDatum(s("31.02.2020"), m));
+    EXPECT_TRUE(Import::TesteBetrag(s("12,50 €"), m));
+    EXPECT_FALSE(Import::TesteBetrag(s("12,505"), m));
+    EXPECT_EQ(Import::Ganzzahl(s("3.9")), 3);
+    EXPECT_EQ(Import::Ganzzahl(s("-2.5")), -2);
+    EXPECT_EQ(Import::Ganzzahl(s("abc")), 0);
+    EXPECT_TRUE(Import::Flag(s("J")));
+    EXPECT_FALSE(Import::Flag(s(" ")));
+    EXPECT_FALSE(Import::Flag(s("yes")));
+}
+
+TEST_P(ImportTest, CategoryChainAndPresetsAddedOnce)
+{
+    fabrik->Kategorie(1, s("Top"), s("K1"), s("A"));
+    fabrik->Kategorie(2, s("K1"), s("K2"), s("B"));
+    Import::Lauf lauf;
+    QString m;
+    const auto kette = [&](const char *a, const char *b) {
+        lauf.testKategorien = {};
+        const bool eins = Import::TesteKategorie(lauf, s(a), 0, m);
+        const bool zwei = Import::TesteKategorie(lauf, s(b), 1, m);
+        return std::pair {eins, zwei};
+    };
+    EXPECT_EQ(kette("A", "B"), std::pair(true, true));
+    EXPECT_EQ(kette("X", "B"), std::pair(false, false));
+    EXPECT_EQ(kette("X", ""), std::pair(false, false));
+    EXPECT_EQ(kette("", "B"), std::pair(true, false));
+    EXPECT_EQ(kette("A", ""), std::pair(true, true));
+
+    EXPECT_FALSE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), false, m));
+    EXPECT_TRUE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), true, m));
+    EXPECT_TRUE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), true, m));
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Neu")}), 1);
+}
+
+TEST_P(ImportTest, PicturesOnlyInsideTheFolder)
+{
+    Probe("modelle.txt");
+    QDir(dir.path()).mkdir(s("unter"));
+    QTemporaryDir draussen;
+    QImage(2, 2, QImage::Format_RGB32).save(draussen.filePath(s("b.png")));
+    QFile::link(draussen.filePath(s("b.png")), dir.filePath(s("link.png")));
+    const QString o = dir.path();
+    EXPECT_FALSE(Import::FindeBild(s("bild.png"), o).isEmpty());
+    EXPECT_FALSE(Import::FindeBild(s("unter/../bild.png"), o).isEmpty());
+    EXPECT_TRUE(Import::FindeBild(s("../") + QDir(draussen.path()).dirName() + s("/b.png"), o)
+                    .isEmpty());
+    EXPECT_TRUE(Import::FindeBild(s("link.png"), o).isEmpty());
+    EXPECT_TRUE(Import::FindeBild(s("bild.png"), QString()).isEmpty());
+    EXPECT_FALSE(Import::FindeBild(draussen.filePath(s("b.png")), QString()).isEmpty());
+}
+
+TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
+{
+    fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    vorEin->SetAutoSeriennummer(true);
+    fabrik->Modell({{s("SerienNummer"), s("41")}});
+    const QString datei = Probe("modelle.txt");
+    Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {13, 3}, {46, 4}, {47, 5}, {36, 6}}));
+    Fuelle(v, Zeilen(Dekodiere(lies(datei))), s(";"));
+    ASSERT_EQ(v.Zeilen(), 3);
+    EXPECT_TRUE(Teste(v, false, true, dir.path()));
+    const Ergebnis e = Importiere(v, false, dir.path());
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(e.geschrieben, 3);
+    EXPECT_EQ(Anzahl(s("Modelle")), 4);
+    const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR 01")})
+                           .toString();
+    EXPECT_EQ(Spalte(id, "KaufPreis"), s("1250"));
+    EXPECT_TRUE(Wert(id, "Gesupert").toBool());
+    EXPECT_EQ(Spalte(id, "Anzahl"), s("1"));
+    EXPECT_EQ(Spalte(id, "Kategorie1"), s("Top"));
+    EXPECT_TRUE(Wert(id, "ModellGewicht").isNull());
+    // Automatic serial numbers read once and counted on, in row order.
+    QStringList serien;
+    gb::RowSet rs = db().SQLSelect(s("select SerienNummer from Modelle order by ID"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        serien << rs.Text(s("SerienNummer"));
+    EXPECT_EQ(serien, (QStringList {s("41"), s("42"), s("43"), s("44")}));
+    // Roco was added by the check.
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Roco")}), 1);
+}
+
+TEST_P(ImportTest, ReplaceDecidesBeforeWritingAndNeverTwice)
+{
+    const QString alt = fabrik->Modell({{s("Baureihe"), s("BR 01")}, {s("ArtikelNummer"), s("1")}});
+    const QString h = fabrik->Historie(alt);
+    fabrik->Ersatzteil(h);
+    fabrik->Funktion(alt);
+    fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("ArtikelNummer"), s("2")}});
+    fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("ArtikelNummer"), s("2")}});
+    Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}, {38, 3}}));
+    // Two rows match the same stored model; the third matches two (none replaced); the
+    // fourth has no identifying value.
+    Fuelle(v, {s("BR 01;1;a"), s("BR 01;1;b"), s("V 200;2;c"), s(";;")}, s(";"));
+    EXPECT_TRUE(Teste(v, true, false, QString()));
+    EXPECT_EQ(v.treffer, (QStringList {s("1"), s("1"), QString(), QString()}));
+    const Ergebnis e = Importiere(v, true, QString());
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {alt}), 0);
+    EXPECT_EQ(Anzahl(s("Historie")), 0);
+    EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
+    EXPECT_EQ(Anzahl(s("Funktionen")), 0);
+    // Both new BR 01 rows stay: the second did not delete the first.
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("BR 01")}), 2);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("V 200")}), 3);
+}
+
+TEST_P(ImportTest, AFailedRowLeavesTheDatabaseAsItWas)
+{
+    fabrik->Modell({{s("Baureihe"), s("alt")}});
+    const auto vorher = Bestand();
+    Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}}));
+    Fuelle(v, {s("a;1"), s("b;2")}, s(";"));
+    // A trigger stands for any refusal of the database in the middle of the run.
+    if (pg()) {
+        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
+                          "'b' then raise exception 'nein'; end if; return new; end $$ "
+                          "language plpgsql"));
+        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
+                          "function nein()"));
+    } else {
+        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = 'b' "
+                          "begin select raise(abort, 'nein'); end"));
+    }
+    const Ergebnis e = Importiere(v, false, QString());
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.geschrieben, 0);
+    EXPECT_TRUE(e.meldung.contains(s("row 2"))) << e.meldung.toStdString();
+    EXPECT_EQ(Bestand(), vorher);
+}
+
+TEST_P(ImportTest, XmlSampleChecksAndImportsWhole)
+{
+    for (const auto &[art, wert] : std::initializer_list<std::pair<const char *, const char *>> {
+             {"Hersteller", "Märklin"}, {"MotorTyp", "Glockenanker"}, {"Aktion", "Kauf"},
+             {"Ersatzteil", "Motor"}, {"Funktion", "Licht"}, {"Zugbildung", "Rheingold"},
+             {"Stromsystem", "AC"}})
+        fabrik->Vorgabe(s(art), s(wert));
+    fabrik->Kategorie(1, s("Top"), s("K1"), s("Loks"));
+    fabrik->Kategorie(2, s("K1"), s("K2"), s("Dampf"));
+    const QString datei = Probe("modelle.xml");
+    const ImportXML::Datei d = ImportXML::Lies(datei);
+    ASSERT_TRUE(d.ok);
+    const auto fehler = ImportXML::Teste(d.wurzel, false, dir.path());
+    for (const auto &f : fehler)
+        ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    EXPECT_EQ(e.geschrieben, 2);
+    EXPECT_TRUE(e.fehlgeschlagen.isEmpty());
+    const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR 01")})
+                           .toString();
+    // Pairs of equal names: the first element fills the first field, the second the second.
+    EXPECT_EQ(Spalte(id, "BetriebsNr"), s("01 118"));
+    EXPECT_EQ(Spalte(id, "Anzahl"), s("2"));
+    EXPECT_DOUBLE_EQ(Spalte(id, "Laenge").toDouble(), 24.5);
+    EXPECT_DOUBLE_EQ(Spalte(id, "LueP").toDouble(), 24.1);
+    EXPECT_EQ(Spalte(id, "Motor"), s("Maybach"));
+    EXPECT_FALSE(Spalte(id, "MotorTyp").isEmpty());
+    // Title 43 carries the catalogue price, title 44 the current value.
+    EXPECT_EQ(Spalte(id, "KatalogPreis"), s("12900"));
+    EXPECT_EQ(Spalte(id, "AktuellerWert"), s("9950"));
+    EXPECT_EQ(Spalte(id, "Aufschrift"), s("A & B\nzweite Zeile ") + QChar(0x201C));
+    EXPECT_EQ(Spalte(id, "NotizPlain"), s("Zeile 1\nZeile 2 ä"));
+    EXPECT_EQ(Spalte(id, "Kategorie2"), s("K2"));
+    EXPECT_FALSE(Spalte(id, "Bild1Pfad").isEmpty());
+    EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {id}), 1);
+    EXPECT_EQ(Anzahl(s("ErsatzTeile")), 1);
+    EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {id}), 1);
+    EXPECT_EQ(Anzahl(s("Zugbildung"), s("ModellID = ? and TextStyled = ?"), {id, s("{\\rtf1 z}")}),
+              1);
+    EXPECT_EQ(Anzahl(s("Lebenslauf"), s("ModellID = ? and BildPfad <> ''"), {id}), 1);
+    // Document paths are data only.
+    EXPECT_EQ(Anzahl(s("Dokumente"), s("DateiPfadAbs = ?"), {s("/etc/passwd")}), 1);
+    // A lone element of a pair: a whole number is the count, a preset's hex is the preset.
+    const QString v200
+        = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("V 200")}).toString();
+    EXPECT_EQ(Spalte(v200, "Anzahl"), s("5"));
+    EXPECT_TRUE(Spalte(v200, "BetriebsNr").isEmpty());
+    EXPECT_FALSE(Spalte(v200, "Stromsystem").isEmpty());
+}
+
+TEST_P(ImportTest, XmlCheckListsLineFieldAndError)
+{
+    const QString datei = Probe("schlechte_werte.xml");
+    const ImportXML::Datei d = ImportXML::Lies(datei);
+    ASSERT_TRUE(d.ok);
+    const auto fehler = ImportXML::Teste(d.wurzel, false, dir.path());
+    QStringList zeilen;
+    for (const auto &f : fehler)
+        zeilen << QString::number(f.zeile) + s(" ") + f.feld;
+    EXPECT_EQ(zeilen, (QStringList {s("1 Class"), s("1 Drivenaxles"), s("1 Picture1"),
+                                    s("1 Maker"), s("2 PurchaseDate"), s("2 Type")}));
+    EXPECT_EQ(fehler[3].text, s("Value \"4E6575\" doesn't exist"));
+}
+
+TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
+{
+    const QString alt = fabrik->Modell({{s("Baureihe"), s("B")}});
+    const ImportXML::Datei d = ImportXML::LiesText(
+        "<G><Liste><Zeile><Class>A</Class><History><Zeile><Title>t</Title></Zeile></History>"
+        "</Zeile><Zeile><Class>B</Class><History><Zeile><Title>u</Title></Zeile></History>"
+        "</Zeile></Liste></G>");
+    ASSERT_TRUE(d.ok);
+    if (pg()) {
+        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
+                          "'B' then raise exception 'nein'; end if; return new; end $$ "
+                          "language plpgsql"));
+        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
+                          "function nein()"));
+    } else {
+        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = 'B' "
+                          "begin select raise(abort, 'nein'); end"));
+    }
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, true, QString());
+    EXPECT_EQ(e.geschrieben, 1);
+    ASSERT_EQ(e.fehlgeschlagen.size(), 1);
+    EXPECT_TRUE(e.fehlgeschlagen[0].startsWith(s("Line 2"))) << e.meldung.toStdString();
+    // No orphan history entry and the replaced model is still there.
+    EXPECT_EQ(Anzahl(s("Historie")), 1);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {alt}), 1);
+}
+
+TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
+{
+    Probe("modelle.txt");
+    const ImportXML::Datei d = ImportXML::LiesText(
+        "<G><Liste><Zeile><Class>A</Class><Picture1>text.png</Picture1><Picture2>bild.png"
+        "</Picture2></Zeile></Liste></G>");
+    ASSERT_TRUE(d.ok);
+    EXPECT_TRUE(ImportXML::Teste(d.wurzel, false, dir.path()).isEmpty());
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    EXPECT_EQ(e.geschrieben, 1);
+    EXPECT_EQ(e.bilderUebersprungen, 1);
+    const QString id = Ids().last();
+    EXPECT_TRUE(Spalte(id, "Bild1Pfad").isEmpty());
+    EXPECT_FALSE(Spalte(id, "Bild2Pfad").isEmpty());
+}
+
+INSTANTIATE_BOTH_KINDS(ImportTest);

@@ -1,0 +1,161 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "gui/exchange/ImportDialog.h"
+#include "gui/exchange/ImportDialogXML.h"
+#include "support/TexteSichtbar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <optional>
+
+namespace {
+
+QString daten(const char *name)
+{
+    return QStringLiteral(GB_QUELLORDNER "/tests/data/exchange/") + QString::fromUtf8(name);
+}
+
+} // namespace
+
+class ImportFensterTest : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelleAktionenTest::SetUp();
+        if (IsSkipped())
+            return;
+        vorEin->SetDatumFormat(0);
+        ImportDialog::ListeNeu() = [this] { ++neu; };
+    }
+    void TearDown() override
+    {
+        ImportDialog::ListeNeu() = nullptr;
+        ModelleAktionenTest::TearDown();
+    }
+    int neu = 0;
+};
+
+TEST_P(ImportFensterTest, ClipboardRowsCheckAndImportOnce)
+{
+    vorEin->SetFensterWert(s("ClipboardImport"), 7 + 10, s("2"));
+    vorEin->SetFensterWert(s("ClipboardImport"), 13 + 10, s("1"));
+    QApplication::clipboard()->setText(s("A1\tBR 01\r\nA2\tV 200\r\n\r\nX\tY"));
+    ImportDialog d(nullptr, ImportDialog::Quelle::Clipboard);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.Vorschau().Zeilen(), 2);
+    EXPECT_EQ(d.Vorschau().zellen[1], (QStringList {s("V 200"), s("A2")}));
+    EXPECT_TRUE(d.OK()->isEnabled());
+    d.OK()->click();
+    // A second press while the window is gone does nothing.
+    d.OK_Action();
+    EXPECT_EQ(Anzahl(s("Modelle")), 2);
+    EXPECT_EQ(neu, 1);
+    // The mapping and the options were stored on the close.
+    QString wert;
+    ASSERT_TRUE(vorEin->GetFensterWert(s("ClipboardImport"), 17, wert));
+    EXPECT_EQ(wert, s("2"));
+}
+
+TEST_P(ImportFensterTest, TextFileMarksFailedCellsAndDeleteRunsTheCheckAgain)
+{
+    vorEin->SetFensterWert(s("DateiImport"), 7 + 10, s("1"));
+    vorEin->SetFensterWert(s("DateiImport"), 18 + 10, s("3"));
+    ImportDialog d(nullptr, ImportDialog::Quelle::Datei);
+    d.show();
+    d.SetzeDatei(daten("schlecht.txt"));
+    d.Aktualisiere();
+    ASSERT_EQ(d.Vorschau().Zeilen(), 1);
+    EXPECT_TRUE(d.Vorschau().fehler[0][1]);
+    EXPECT_FALSE(d.OK()->isEnabled());
+    d.Hauptliste()->selectAll();
+    d.Loeschen_Action();
+    EXPECT_EQ(d.Vorschau().Zeilen(), 0);
+    EXPECT_FALSE(d.OK()->isEnabled());
+    d.reject();
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+}
+
+TEST_P(ImportFensterTest, SpreadsheetWindowsKeepTheMappingAndNeverImport)
+{
+    for (const auto q : {ImportDialog::Quelle::Excel, ImportDialog::Quelle::Numbers}) {
+        ImportDialog d(nullptr, q);
+        d.show();
+        d.Zuordnung()[6] = 2;
+        d.Ergaenzen()->setChecked(true);
+        d.Aktualisiere();
+        EXPECT_EQ(d.Vorschau().Zeilen(), 0);
+        EXPECT_FALSE(d.OK()->isEnabled());
+        d.reject();
+    }
+    QString wert;
+    ASSERT_TRUE(vorEin->GetFensterWert(s("ExcelImport"), 17, wert));
+    EXPECT_EQ(wert, s("2"));
+    EXPECT_TRUE(vorEin->GetFensterWert(s("NumbersImport"), 5, false));
+}
+
+TEST_P(ImportFensterTest, XmlWindowListsErrorsAndImportsAfterAClean)
+{
+    ImportDialogXML d(nullptr);
+    d.show();
+    EXPECT_TRUE(d.Ueberschreiben()->isChecked());
+    d.SetzeDatei(daten("schlechte_werte.xml"));
+    EXPECT_EQ(d.Fehler().size(), 6);
+    EXPECT_FALSE(d.OK()->isEnabled());
+    d.SetzeDatei(daten("falsch_verschachtelt.xml"));
+    EXPECT_FALSE(d.OK()->isEnabled());
+    ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("a.xml")));
+    f.open(QIODevice::WriteOnly);
+    f.write("<G><Liste><Zeile><Class>A</Class></Zeile><Zeile><Class>B</Class></Zeile></Liste></G>");
+    f.close();
+    d.SetzeDatei(f.fileName());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    d.OK()->click();
+    d.ImportiereDatei();
+    EXPECT_EQ(Anzahl(s("Modelle")), 2);
+    EXPECT_EQ(neu, 1);
+}
+
+INSTANTIATE_KIND(ImportFensterTest, 3);
+
+// Every import window in English and in German: no text is cut or covered.
+class ImportFensterTexte : public ModelleAktionenTest
+{
+};
+
+TEST_P(ImportFensterTexte, TextsReadWhole)
+{
+    for (const bool deutsch : {false, true}) {
+        std::optional<DeutscheTexte> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Geladen());
+        }
+        for (const auto q : {ImportDialog::Quelle::Datei, ImportDialog::Quelle::Clipboard,
+                             ImportDialog::Quelle::Excel, ImportDialog::Quelle::Numbers}) {
+            ImportDialog d(nullptr, q);
+            d.show();
+            QCoreApplication::processEvents();
+            const auto verdeckt = VerdeckteTexte(&d);
+            EXPECT_TRUE(verdeckt.isEmpty()) << d.windowTitle().toStdString() << "\n"
+                                            << Beschreibe(verdeckt);
+            d.reject();
+        }
+        ImportDialogXML x(nullptr);
+        x.show();
+        QCoreApplication::processEvents();
+        const auto verdeckt = VerdeckteTexte(&x);
+        EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+        x.reject();
+    }
+}
+
+INSTANTIATE_KIND(ImportFensterTexte, 3);
