@@ -238,19 +238,12 @@ TEST(SemaDateiTest, RefusedWritesLeaveTheOldFile)
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(inhalt(keinOrdner), QByteArray("x"));
 
-    // A folder that takes no files.
-    const QString zu = QDir(dir.path()).filePath(s("zu"));
-    ASSERT_TRUE(QDir().mkpath(zu));
-    ASSERT_TRUE(QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString drin = QDir(zu).filePath(s("Gleisbuch.sem"));
-    if (QFileInfo(zu).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    // A folder that takes no files, whatever the rights of the user.
+    const QString drin = s("/proc/self/Gleisbuch.sem");
     fehler.clear();
     EXPECT_FALSE(SemaDatei::Schreibe(drin, SemaDatei::Werte(), fehler));
     EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(drin))) << fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(drin));
-    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
 }
 
 TEST(SemaDateiTest, NamedAfterTheProgramInThePreferenceFolder)
