@@ -1,4 +1,5 @@
 #include "core/exchange/Import.h"
+#include "core/mainlist/ModelleAktionen.h"
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
@@ -14,8 +15,8 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <map>
 #include <limits>
+#include <map>
 
 namespace Import {
 
@@ -97,16 +98,18 @@ QString ResFertig()
 QString ResNichtsImportiert()
 {
     return QCoreApplication::translate(
-        "Import", "Nothing was imported: the database refused row ^1 (^2). The database is as "
-                  "it was before the import.",
+        "Import",
+        "Nothing was imported: the database refused row ^1 (^2). The database is as "
+        "it was before the import.",
         "ResNichtsImportiert");
 }
 
 QString ResCommitFehler()
 {
     return QCoreApplication::translate(
-        "Import", "Nothing was imported: the database refused to complete the import (^1). The "
-                  "database is as it was before the import.",
+        "Import",
+        "Nothing was imported: the database refused to complete the import (^1). The "
+        "database is as it was before the import.",
         "ResCommitFehler");
 }
 
@@ -197,7 +200,7 @@ struct Lauf::Daten
     QHash<QString, QString> vorgaben; // kind + value -> ID (the first stored)
     bool kategorienGelesen = false;
     QHash<QString, QStringList> unter; // parent + text -> numbers
-    QSet<QString> aufEbene;            // level + text
+    QSet<QString> aufEbene; // level + text
     bool modelleGelesen = false;
     QVector<Modell> modelle;
     QHash<int, QHash<QString, Treffer>> treffer; // by mask of the non-empty values
@@ -216,8 +219,8 @@ struct Lauf::Daten
         gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
             QStringLiteral("select ID, Art, Wert from Vorgabewerte order by ID"));
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            const QString k = schluesselText(rs.Text(QStringLiteral("Art")),
-                                             rs.Text(QStringLiteral("Wert")));
+            const QString k
+                = schluesselText(rs.Text(QStringLiteral("Art")), rs.Text(QStringLiteral("Wert")));
             if (!vorgaben.contains(k))
                 vorgaben.insert(k, rs.Text(QStringLiteral("ID")));
         }
@@ -228,8 +231,8 @@ struct Lauf::Daten
     {
         if (kategorienGelesen)
             return;
-        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(QStringLiteral(
-            "select Nummer, MotherNummer, Wert, Ebene from Kategorien order by ID"));
+        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+            QStringLiteral("select Nummer, MotherNummer, Wert, Ebene from Kategorien order by ID"));
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             const QString wert = rs.Text(QStringLiteral("Wert"));
             unter[schluesselText(rs.Text(QStringLiteral("MotherNummer")), wert)].append(
@@ -291,12 +294,11 @@ void Lauf::ErgaenzeVorgabe(const QString &wert, const QString &art)
     z.append({QStringLiteral("ID"), id});
     z.append({QStringLiteral("Art"), art});
     z.append({QStringLiteral("Wert"), wert});
-    z.append({QStringLiteral("Eingearbeitet"),
-              gb::DatumText(Hilfsroutinen::GetDatumUngueltig())});
+    z.append({QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())});
     z.append({QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())});
-    for (const char *s : {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt",
-                          "ZusatzLand", "ZusatzTelefon", "ZusatzMobil", "ZusatzFax", "ZusatzMail",
-                          "ZusatzWeb", "ZusatzNotiz"})
+    for (const char *s :
+         {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt", "ZusatzLand",
+          "ZusatzTelefon", "ZusatzMobil", "ZusatzFax", "ZusatzMail", "ZusatzWeb", "ZusatzNotiz"})
         z.append({QString::fromLatin1(s), QStringLiteral("")});
     try {
         db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
@@ -422,9 +424,9 @@ void Lauf::SetzeZaehler(const Zaehler &z)
 
 void Lauf::Merke(ImportFelder::Schluessel welche, const QString &wert)
 {
-    std::optional<QString> *z = welche == ImportFelder::Schluessel::Serie      ? &d->serie
-                                : welche == ImportFelder::Schluessel::Sammlung ? &d->sammlung
-                                                                               : nullptr;
+    std::optional<QString> *z = welche == ImportFelder::Schluessel::Serie ? &d->serie
+        : welche == ImportFelder::Schluessel::Sammlung                    ? &d->sammlung
+                                                                          : nullptr;
     if (!z || !*z || (*z)->isEmpty())
         return;
     const QString ziffern = fuehrendeZiffern(wert);
@@ -679,20 +681,19 @@ bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art 
     return false;
 }
 
-void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie,
-                 const QString &sammlung)
+void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie, const QString &sammlung)
 {
-    const auto eins = [&](const QString &wert, ImportFelder::Schluessel welche,
-                          const QString &spalte) {
-        if (!wert.isEmpty()) {
-            lauf.Merke(welche, wert);
-            return;
-        }
-        const QString n = welche == ImportFelder::Schluessel::Serie ? lauf.NaechsteSerie()
-                                                                    : lauf.NaechsteSammlung();
-        if (!n.isEmpty())
-            Setze(zeile, spalte, n);
-    };
+    const auto eins
+        = [&](const QString &wert, ImportFelder::Schluessel welche, const QString &spalte) {
+              if (!wert.isEmpty()) {
+                  lauf.Merke(welche, wert);
+                  return;
+              }
+              const QString n = welche == ImportFelder::Schluessel::Serie ? lauf.NaechsteSerie()
+                                                                          : lauf.NaechsteSammlung();
+              if (!n.isEmpty())
+                  Setze(zeile, spalte, n);
+          };
     eins(serie, ImportFelder::Schluessel::Serie, QStringLiteral("SerienNummer"));
     eins(sammlung, ImportFelder::Schluessel::Sammlung, QStringLiteral("SammlungsNummer"));
 }
@@ -730,15 +731,53 @@ gb::DatabaseRow baueLeerModell()
     gb::DatabaseRow z;
     z.reserve(112);
     z.append({QStringLiteral("ID"), leer});
-    for (const char *s :
-         {"Achsfolge", "Anschluss", "Antrieb", "ArtikelNummer", "Aufschrift", "Bauart", "Baureihe",
-          "BeleuchtArt", "BetriebsNr", "Bewertung", "BildPfadAbsolut", "BildPfadShell", "Decoder",
-          "DigitalAdresse", "DigitalSchnittstelle", "Epoche", "Gattung", "GeschwindigkeitArt1",
-          "GeschwindigkeitArt2", "GeschwindigkeitArt3", "Gesellschaft", "Getriebe", "Gleissystem",
-          "Haendler", "Hersteller", "Kategorie1", "Kategorie2", "Kategorie3", "Kategorie4",
-          "Kategorie5", "KupplungsArt", "Lackierung", "LadeGut", "Lieferant", "LieferNr", "Motor",
-          "MotorTyp", "NotizPlain", "NotizStyled", "OrgText", "Ort", "Pantograph", "Protokoll",
-          "SerienNummer", "Stromsystem", "Tender", "Textfeld"})
+    for (const char *s : {"Achsfolge",
+                          "Anschluss",
+                          "Antrieb",
+                          "ArtikelNummer",
+                          "Aufschrift",
+                          "Bauart",
+                          "Baureihe",
+                          "BeleuchtArt",
+                          "BetriebsNr",
+                          "Bewertung",
+                          "BildPfadAbsolut",
+                          "BildPfadShell",
+                          "Decoder",
+                          "DigitalAdresse",
+                          "DigitalSchnittstelle",
+                          "Epoche",
+                          "Gattung",
+                          "GeschwindigkeitArt1",
+                          "GeschwindigkeitArt2",
+                          "GeschwindigkeitArt3",
+                          "Gesellschaft",
+                          "Getriebe",
+                          "Gleissystem",
+                          "Haendler",
+                          "Hersteller",
+                          "Kategorie1",
+                          "Kategorie2",
+                          "Kategorie3",
+                          "Kategorie4",
+                          "Kategorie5",
+                          "KupplungsArt",
+                          "Lackierung",
+                          "LadeGut",
+                          "Lieferant",
+                          "LieferNr",
+                          "Motor",
+                          "MotorTyp",
+                          "NotizPlain",
+                          "NotizStyled",
+                          "OrgText",
+                          "Ort",
+                          "Pantograph",
+                          "Protokoll",
+                          "SerienNummer",
+                          "Stromsystem",
+                          "Tender",
+                          "Textfeld"})
         z.append({QString::fromLatin1(s), leer});
     z.append({QStringLiteral("Anzahl"), qint64(1)});
     for (const char *s : {"AktuellerWert", "KatalogPreis", "KaufPreis", "VerkaufsPreis",
@@ -747,8 +786,8 @@ gb::DatabaseRow baueLeerModell()
     for (const char *s : {"Anzug", "Geschwindigkeit1", "Geschwindigkeit2", "Geschwindigkeit3",
                           "Gewicht", "Laenge", "Leistung", "LueP"})
         z.append({QString::fromLatin1(s), 0.0});
-    for (const char *s : {"Gesupert", "OriginalVerpackung", "Rauchgenerator", "Sondermodell",
-                          "Sound"})
+    for (const char *s :
+         {"Gesupert", "OriginalVerpackung", "Rauchgenerator", "Sondermodell", "Sound"})
         z.append({QString::fromLatin1(s), false});
     for (const char *s :
          {"Abnahme", "Ausmusterung", "KaufDatum", "VerkaufsDatum", "Verschrottung", "ZStellung"})
@@ -837,7 +876,8 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
         return false;
     gb::Datenbank &db = GlobaleDaten::DB();
     // The table name is one of the program's own (the callers pass constants).
-    gb::RowSet rs = db.SQLSelect(QStringLiteral("select * from %1 where ID = ?").arg(tabelle), {id});
+    gb::RowSet rs
+        = db.SQLSelect(QStringLiteral("select * from %1 where ID = ?").arg(tabelle), {id});
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
     const QString pfad = QDir::toNativeSeparators(datei);
@@ -849,8 +889,7 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
     return true;
 }
 
-int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
-                     const QString &id)
+int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner, const QString &id)
 {
     int uebersprungen = 0;
     for (int s = 1; s <= 4; ++s) {
@@ -871,18 +910,7 @@ void LoescheAltModell(const QString &id)
 {
     if (id.isEmpty())
         return;
-    QStringList historie;
-    gb::RowSet rs = DBInterface::DBSelHistorieModellID(id);
-    for (; !rs.AfterLastRow(); rs.MoveNext())
-        historie << rs.Text(QStringLiteral("ID"));
-    rs.Close();
-    for (const QString &h : std::as_const(historie))
-        DBInterface::DBDelErsatzteilHistorieID(h);
-    DBInterface::DBDelHistorieModellID(id);
-    DBInterface::DBDelLebenModellID(id);
-    DBInterface::DBDelDokuModellID(id);
-    DBInterface::DBDelFunktionenModellID(id);
-    DBInterface::DBDelZugbildungModellID(id);
+    ModelleAktionen::LoescheUnterdaten(id);
     DBInterface::DBDelModellID(id);
 }
 
