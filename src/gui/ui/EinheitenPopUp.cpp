@@ -34,8 +34,8 @@ const Formular::Element form[] = {
 constexpr QSize Groesse {367, 95};
 
 // The power units' factors in kW, in the order of GlobaleDaten::LeistungEinheiten in every
-// language; "hpi" counts as the metric horsepower.
-const char *const LeistungFaktoren = "1,0.73549875,0.73549875,0.001,0.00980665,0.001163";
+// language; "hpi", the imperial horsepower, is 745.699872 W, not the metric 735.49875 W.
+const char *const LeistungFaktoren = "1,0.73549875,0.745699872,0.001,0.00980665,0.001163";
 
 } // namespace
 

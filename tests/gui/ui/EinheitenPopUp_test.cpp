@@ -92,7 +92,8 @@ TEST_F(EinheitenPopUpTest, ConversionsOfEachQuantity)
         {&EinheitenPopUp::SetzeAnzug, "N", "Mp", "1", "9806,65"},
         {&EinheitenPopUp::SetzeGewicht, "t", "kg", "1500", "1,5"},
         {&EinheitenPopUp::SetzeGewicht, "kg", "lb", "1", "0,45359"},
-        {&EinheitenPopUp::SetzeLeistung, "kW", "hpi", "100", "73,54988"},
+        {&EinheitenPopUp::SetzeLeistung, "kW", "hp", "100", "73,54988"},
+        {&EinheitenPopUp::SetzeLeistung, "kW", "hpi", "100", "74,56999"},
         {&EinheitenPopUp::SetzeLeistung, "W", "kW", "1,5", "1500"},
         {&EinheitenPopUp::SetzeLaenge, "mm", "in", "1.5", "38,1"},
         // The same value with a decimal comma.
