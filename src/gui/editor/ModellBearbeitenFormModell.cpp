@@ -116,7 +116,7 @@ const Formular::Element modell[] = {
         .Ev("KeyDown MouseDown TextChange"),
     Z("HistListe", Art::CopyListe, 32, 585, 886, 99, 103).Seite(0).Kanten(LTRB)
         .Text(Resourcen::ResHistorieListe).Hilfe(ModellBearbeitenForm::HlpHistListe)
-        .Liste(4, "120,80,200").KeinStopp()
+        .Liste(4, "120,95,200").KeinStopp()
         .Ev("CellBackgroundPaint Change CompareRows DoubleClick KeyDown MouseDown"),
     Z("HistEinfuegen", Art::PushButton, 32, 704, 80, 20, 104).Seite(0).Kanten(LB)
         .Text(Resourcen::ResEinfuegen).Ev("Action"),
