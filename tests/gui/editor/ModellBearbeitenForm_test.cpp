@@ -777,7 +777,7 @@ TEST_F(ModellBearbeitenFormTest, ControlsStartAsTheirKindsAndSettingsSay)
         QStringList koepfe;
         QList<int> breiten;
     } listen[] = {
-        {f.HistListe(), {"Action", "Date", "Title", "Text"}, {120, 80, 200}},
+        {f.HistListe(), {"Action", "Date", "Title", "Text"}, {120, 95, 200}},
         {f.FunkListe(), {"Function", "Number", "Value", "Text"}, {120, 80, 200}},
         {f.ZugListe(), {"Train", "No.", "Title", "Text"}, {120, 200}},
         {f.DokuListe(), {"Type", "Title", "Text"}, {120, 200}},
