@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,7 +125,7 @@ Ergebnis Hole(Laden &l, const QUrl &url, int warteMs = 5000)
 
 QStringList TempDateien()
 {
-    return QDir::temp().entryList({QStringLiteral("Gleisbuch??????")}, QDir::Files);
+    return QDir::temp().entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -172,17 +174,29 @@ TEST(WebBildVorlage, OnlyAddressesThatNameAPictureFileAreFetched)
 class WebBildLaden : public ::testing::Test
 {
 protected:
+    // A temporary folder of this test's own: other test programs fetch pictures at the same time.
     void SetUp() override
     {
         ASSERT_TRUE(server.isListening());
-        vorher = TempDateien();
+        ASSERT_TRUE(tmp.isValid());
+        altesTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        ASSERT_EQ(QDir::tempPath(), tmp.path());
     }
-    void TearDown() override { EXPECT_EQ(TempDateien(), vorher) << "temporary file left"; }
+    void TearDown() override
+    {
+        EXPECT_EQ(TempDateien(), QStringList()) << "temporary file left";
+        if (altesTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", altesTmp);
+    }
 
     Server server;
     QNetworkAccessManager netz;
     Laden laden {&netz};
-    QStringList vorher;
+    QTemporaryDir tmp;
+    QByteArray altesTmp;
 };
 
 TEST_F(WebBildLaden, APictureArrivesAndAMovedOneIsFollowed)
