@@ -51,7 +51,39 @@ std::function<QString()> &adresseFn()
     return fn;
 }
 
+int &sperren()
+{
+    static int n = 0;
+    return n;
+}
+
+std::function<bool()> &beschaeftigtFn()
+{
+    static std::function<bool()> fn;
+    return fn;
+}
+
 } // namespace
+
+Sperre::Sperre()
+{
+    ++sperren();
+}
+
+Sperre::~Sperre()
+{
+    --sperren();
+}
+
+bool Gesperrt()
+{
+    return sperren() > 0 || (beschaeftigtFn() && beschaeftigtFn()());
+}
+
+void SetzeBeschaeftigt(std::function<bool()> fn)
+{
+    beschaeftigtFn() = std::move(fn);
+}
 
 void SetzeServerRestart(std::function<void(bool)> fn)
 {

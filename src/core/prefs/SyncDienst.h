@@ -32,4 +32,19 @@ bool EntferneGeraet(const QString &kennung);
 void SetzeLokaleAdresse(std::function<QString()> fn);
 QString LokaleAdresse();
 
+// Held while work runs that a phone request must not meet halfway (a sync file export or
+// import, a backup, a database copy or import, the database chooser): the server refuses
+// every request meanwhile. Nests.
+class Sperre
+{
+public:
+    Sperre();
+    ~Sperre();
+    Sperre(const Sperre &) = delete;
+    Sperre &operator=(const Sperre &) = delete;
+};
+// True while a Sperre is held or the windows layer reports such work (a modal dialog).
+bool Gesperrt();
+void SetzeBeschaeftigt(std::function<bool()> fn);
+
 } // namespace SyncDienst

@@ -1,0 +1,371 @@
+#include "core/sync/SyncServer.h"
+
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncKodierung.h"
+#include "core/sync/Synchronisieren.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace SyncAdressen {
+
+namespace {
+
+bool imNetz(quint32 a, quint32 netz, int bits)
+{
+    const quint32 maske = bits == 0 ? 0 : ~quint32(0) << (32 - bits);
+    return (a & maske) == (netz & maske);
+}
+
+} // namespace
+
+bool IstLoopback(const QHostAddress &a)
+{
+    bool v4 = false;
+    const quint32 x = a.toIPv4Address(&v4);
+    if (v4)
+        return imNetz(x, 0x7F000000, 8);
+    return a == QHostAddress(QHostAddress::LocalHostIPv6);
+}
+
+bool Erlaubt(const QHostAddress &a)
+{
+    bool v4 = false;
+    const quint32 x = a.toIPv4Address(&v4);
+    if (v4) {
+        return imNetz(x, 0x7F000000, 8) || imNetz(x, 0x0A000000, 8)
+            || imNetz(x, 0xAC100000, 12) || imNetz(x, 0xC0A80000, 16)
+            || imNetz(x, 0xA9FE0000, 16);
+    }
+    if (a.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    if (IstLoopback(a))
+        return true;
+    const Q_IPV6ADDR b = a.toIPv6Address();
+    return (b[0] & 0xFE) == 0xFC || (b[0] == 0xFE && (b[1] & 0xC0) == 0x80);
+}
+
+QList<QHostAddress> LauschAdressen()
+{
+    QList<QHostAddress> out {QHostAddress(QHostAddress::LocalHost)};
+    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+        // Link-local IPv6 needs a scope per interface; the phones reach us by IPv4 or ULA.
+        if (IstLoopback(a) || !Erlaubt(a) || !a.scopeId().isEmpty())
+            continue;
+        if (!out.contains(a))
+            out << a;
+    }
+    return out;
+}
+
+} // namespace SyncAdressen
+
+namespace SyncFreigaben {
+
+namespace {
+
+const QString Feld = QStringLiteral("SyncGeraete");
+
+void speichere(const QStringList &liste)
+{
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->SpeichereFeld(Feld, liste.join(QLatin1Char(';')));
+}
+
+} // namespace
+
+QStringList Liste()
+{
+    QString wert;
+    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->LadeFeld(Feld, wert))
+        return {};
+    return wert.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+bool IstGenehmigt(const QString &adresse)
+{
+    return Liste().contains(adresse);
+}
+
+void Genehmige(const QString &adresse)
+{
+    QStringList l = Liste();
+    if (!l.contains(adresse)) {
+        l << adresse;
+        speichere(l);
+    }
+}
+
+bool Entferne(const QString &adresse)
+{
+    QStringList l = Liste();
+    if (!l.removeAll(adresse))
+        return false;
+    speichere(l);
+    return true;
+}
+
+} // namespace SyncFreigaben
+
+namespace {
+
+// The peer's address in one form whether it came over IPv4 or as an IPv4-mapped IPv6 one.
+QString kennung(const QHostAddress &a)
+{
+    bool v4 = false;
+    const quint32 x = a.toIPv4Address(&v4);
+    return v4 ? QHostAddress(x).toString() : a.toString();
+}
+
+} // namespace
+
+SyncServer &SyncServer::Instanz()
+{
+    static SyncServer *server = new SyncServer; // lives for the run, like the event loop
+    return *server;
+}
+
+SyncServer::SyncServer()
+    : m_dispatcher(&Synchronisieren::Synchronisiere)
+{}
+
+bool SyncServer::Starte(const QList<QHostAddress> &adressen, quint16 port)
+{
+    Stoppe();
+    m_gegenstellen.clear();
+    for (const QHostAddress &a : adressen) {
+        auto *server = new QTcpServer(this);
+        server->setMaxPendingConnections(MaxVerbindungen);
+        connect(server, &QTcpServer::newConnection, this, [this, server] {
+            neueVerbindung(server);
+        });
+        if (!server->listen(a, port)) {
+            const int code = int(server->serverError());
+            Debug::SchreibeDebug(QStringLiteral("Sync server: %1 on %2")
+                                     .arg(server->errorString(), a.toString()));
+            delete server;
+            Stoppe();
+            Hooks::Message(
+                StringUtils::ErsetzeText(Synchronisieren::ResFehler(), QString::number(code)));
+            return false;
+        }
+        // Every further address listens on the port the first one took.
+        if (port == 0)
+            port = server->serverPort();
+        m_server << server;
+    }
+    return !m_server.isEmpty();
+}
+
+void SyncServer::Stoppe()
+{
+    for (QTcpServer *s : std::as_const(m_server)) {
+        s->close();
+        s->deleteLater();
+    }
+    m_server.clear();
+    const auto offen = m_verbindungen.keys();
+    for (QTcpSocket *s : offen)
+        s->abort();
+    m_gegenstellen.clear();
+}
+
+bool SyncServer::Laeuft() const
+{
+    return !m_server.isEmpty();
+}
+
+quint16 SyncServer::Port() const
+{
+    return m_server.isEmpty() ? 0 : m_server.first()->serverPort();
+}
+
+void SyncServer::neueVerbindung(QTcpServer *server)
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        if (!SyncAdressen::Erlaubt(socket->peerAddress())
+            || m_verbindungen.size() >= MaxVerbindungen) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto v = std::make_shared<Verbindung>();
+        v->socket = socket;
+        v->leerlauf = new QTimer(socket);
+        v->leerlauf->setSingleShot(true);
+        v->leerlauf->setInterval(LeerlaufMs);
+        connect(v->leerlauf, &QTimer::timeout, socket, &QTcpSocket::abort);
+        v->leerlauf->start();
+        m_verbindungen.insert(socket, v);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { lese(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_verbindungen.remove(socket);
+            socket->deleteLater();
+        });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+            if (socket->state() == QAbstractSocket::UnconnectedState) {
+                m_verbindungen.remove(socket);
+                socket->deleteLater();
+            }
+        });
+    }
+}
+
+void SyncServer::lese(QTcpSocket *socket)
+{
+    const auto it = m_verbindungen.find(socket);
+    if (it == m_verbindungen.end())
+        return;
+    const std::shared_ptr<Verbindung> v = it.value();
+    v->puffer += socket->readAll();
+    v->leerlauf->start();
+    if (v->beschaeftigt)
+        return; // the request before is still being answered; this one waits its turn
+    v->beschaeftigt = true;
+    while (socket->state() == QAbstractSocket::ConnectedState) {
+        SyncHttp::Anfrage a;
+        const SyncHttp::Stand stand = SyncHttp::NaechsteAnfrage(v->puffer, a);
+        if (stand == SyncHttp::Stand::Unvollstaendig)
+            break;
+        if (stand == SyncHttp::Stand::ZuGross) {
+            verwirf(*v, QStringLiteral("request too large"));
+            break;
+        }
+        if (stand == SyncHttp::Stand::Web) {
+            verwirf(*v, QStringLiteral("request of a web page"));
+            break;
+        }
+        if (stand == SyncHttp::Stand::Kaputt) {
+            verwirf(*v, QStringLiteral("malformed request"));
+            break;
+        }
+        antworte(*v, a);
+        if (v->puffer.isEmpty())
+            break;
+    }
+    v->beschaeftigt = false;
+}
+
+void SyncServer::verwirf(Verbindung &v, const QString &grund)
+{
+    Debug::SchreibeDebug(QStringLiteral("Sync server: %1 from %2 refused")
+                             .arg(grund, v.socket->peerAddress().toString()));
+    v.puffer.clear();
+    v.socket->write(SyncHttp::Antwort(Synchronisieren::Fehler));
+    v.socket->disconnectFromHost();
+}
+
+bool SyncServer::freigegeben(const QHostAddress &a)
+{
+    if (SyncAdressen::IstLoopback(a))
+        return true;
+    const QString adresse = kennung(a);
+    if (SyncFreigaben::IstGenehmigt(adresse))
+        return true;
+    if (!m_offen.contains(adresse) && !m_abgelehnt.contains(adresse) && m_frage) {
+        m_offen.insert(adresse);
+        m_frage(adresse);
+    }
+    return false;
+}
+
+void SyncServer::Beantworte(const QString &adresse, bool erlaubt)
+{
+    m_offen.remove(adresse);
+    if (erlaubt)
+        SyncFreigaben::Genehmige(adresse);
+    else
+        m_abgelehnt.insert(adresse);
+}
+
+void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
+{
+    QTcpSocket *socket = v.socket;
+    if (a.methode == QLatin1String("GET")) {
+        socket->write(SyncHttp::Antwort(SyncHttp::FehlerSeite()));
+        return;
+    }
+    if (a.methode != QLatin1String("POST")) {
+        verwirf(v, QStringLiteral("method ") + a.methode.left(16));
+        return;
+    }
+    const QHostAddress peer = socket->peerAddress();
+    if (!freigegeben(peer)) {
+        socket->write(SyncHttp::Antwort(Synchronisieren::Fehler));
+        return;
+    }
+    if (SyncDienst::Gesperrt()) {
+        socket->write(SyncHttp::Antwort(Synchronisieren::Fehler));
+        return;
+    }
+    const QString text = QString::fromLatin1(a.kopf) + QStringLiteral("\r\n\r\n")
+        + QString::fromUtf8(a.rumpf);
+    SyncHttp::Gegenstelle &g = m_gegenstellen[kennung(peer)];
+    // The answer is written through the socket only if it is still connected afterwards.
+    QPointer<QTcpSocket> noch(socket);
+    const QString antwort = SyncHttp::BearbeiteParameter(g, text, m_dispatcher);
+    if (noch && noch->state() == QAbstractSocket::ConnectedState)
+        noch->write(SyncHttp::Antwort(antwort));
+}
+
+namespace Synchronisieren {
+
+void SyncServerRestart(bool an)
+{
+    SyncServer &server = SyncServer::Instanz();
+    if (!an) {
+        server.Stoppe();
+        return;
+    }
+    QString text = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetPort() : QString();
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    server.Starte(SyncAdressen::LauschAdressen(), ok && port > 0 && port < 65536 ? port : 8080);
+}
+
+void InstalliereDienst()
+{
+    SyncDienst::SetzeServerRestart(&SyncServerRestart);
+    SyncDienst::SetzeGeraete(
+        [] {
+            QList<SyncDienst::Geraet> out;
+            for (const QString &a : SyncFreigaben::Liste())
+                out.append({a, a});
+            return out;
+        },
+        &SyncFreigaben::Entferne);
+}
+
+QString ResFehler()
+{
+    return QCoreApplication::translate(
+        "HTTPServer", "Beim Starten des Servers ist der Fehler ^1 aufgetreten.", "ResFehler");
+}
+
+QString ResFreigabeFrage()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "A phone at the address ^1 asks to synchronise. May it read and change the catalogue?",
+        "ResFreigabeFrage");
+}
+
+QString ResErlauben()
+{
+    return QCoreApplication::translate("Synchronisieren", "Allow", "ResErlauben");
+}
+
+QString ResAblehnen()
+{
+    return QCoreApplication::translate("Synchronisieren", "Refuse", "ResAblehnen");
+}
+
+} // namespace Synchronisieren

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/sync/SyncHttp.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+namespace SyncAdressen {
+
+// Whether a peer may talk to the server at all: loopback and the private ranges (10/8,
+// 172.16/12, 192.168/16, 169.254/16, fc00::/7, fe80::/10), IPv4-mapped forms included.
+bool Erlaubt(const QHostAddress &a);
+bool IstLoopback(const QHostAddress &a);
+// Loopback and this computer's private addresses: where the server listens.
+QList<QHostAddress> LauschAdressen();
+
+} // namespace SyncAdressen
+
+// The approved phones, kept in the settings store by address.
+namespace SyncFreigaben {
+
+QStringList Liste();
+bool IstGenehmigt(const QString &adresse);
+void Genehmige(const QString &adresse);
+bool Entferne(const QString &adresse);
+
+} // namespace SyncFreigaben
+
+// The sync server: listens, keeps the limits, refuses what must not reach the catalogue, and
+// hands each request of an approved phone to the dispatcher. Everything on the event loop.
+class SyncServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxVerbindungen = 16;
+    static constexpr int LeerlaufMs = 60000;
+
+    static SyncServer &Instanz();
+
+    // Listens on the addresses; port 0 takes a free port (see Port). Empties every buffer. A
+    // failure shows the server error and leaves the server stopped.
+    bool Starte(const QList<QHostAddress> &adressen, quint16 port);
+    void Stoppe();
+    bool Laeuft() const;
+    quint16 Port() const;
+    int Verbindungen() const { return int(m_verbindungen.size()); }
+
+    // Asks the user, without waiting, whether the phone at that address may sync; the answer
+    // comes back through Beantworte. Tests and gui/app install it.
+    using FrageFn = std::function<void(const QString &adresse)>;
+    void SetzeFreigabeFrage(FrageFn fn) { m_frage = std::move(fn); }
+    void Beantworte(const QString &adresse, bool erlaubt);
+    // Addresses asked about and not answered yet.
+    QStringList OffeneFragen() const { return QStringList(m_offen.begin(), m_offen.end()); }
+
+    // The dispatcher (replaceable in tests).
+    void SetzeDispatcher(SyncHttp::Dispatcher fn) { m_dispatcher = std::move(fn); }
+
+private:
+    struct Verbindung
+    {
+        QTcpSocket *socket = nullptr;
+        QTimer *leerlauf = nullptr;
+        QByteArray puffer;
+        bool beschaeftigt = false;
+    };
+
+    SyncServer();
+    void neueVerbindung(QTcpServer *server);
+    void lese(QTcpSocket *socket);
+    void antworte(Verbindung &v, const SyncHttp::Anfrage &a);
+    void verwirf(Verbindung &v, const QString &grund);
+    bool freigegeben(const QHostAddress &a);
+
+    QList<QTcpServer *> m_server;
+    QHash<QTcpSocket *, std::shared_ptr<Verbindung>> m_verbindungen;
+    QHash<QString, SyncHttp::Gegenstelle> m_gegenstellen;
+    QSet<QString> m_offen;
+    QSet<QString> m_abgelehnt;
+    FrageFn m_frage;
+    SyncHttp::Dispatcher m_dispatcher;
+};
+
+namespace Synchronisieren {
+
+// Starts the server on the stored port (stopping it first) or stops it.
+void SyncServerRestart(bool an);
+// Fills the settings' hooks: the server switch and the list of approved phones.
+void InstalliereDienst();
+QString ResFehler();
+QString ResFreigabeFrage();
+QString ResErlauben();
+QString ResAblehnen();
+
+} // namespace Synchronisieren

@@ -1,0 +1,639 @@
+#include "core/sync/SyncTabellen.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
+#include "core/db/Dialekt.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/sync/SyncKodierung.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+
+#include <limits>
+
+namespace Synchronisieren {
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromLatin1(t);
+}
+
+Feld f(const char *spalte, Aus aus, Ein ein, const char *extra = nullptr,
+       QVariant neuOhne = QVariant())
+{
+    return {s(spalte), aus, ein, extra ? s(extra) : QString(), std::move(neuOhne)};
+}
+
+Feld text(const char *spalte)
+{
+    return f(spalte, Aus::Text, Ein::Text);
+}
+
+Feld id()
+{
+    return f("ID", Aus::Text, Ein::Schluessel);
+}
+
+Feld geaendert()
+{
+    return f("Geaendert", Aus::Geaendert, Ein::Datum);
+}
+
+Tabelle tab(const char *name, const char *tabelle, const char *ordnung, QVector<Feld> felder,
+            QVector<int> anzahlen)
+{
+    Tabelle t;
+    t.name = s(name);
+    t.tabelle = s(tabelle);
+    t.ordnung = s(ordnung);
+    t.felder = std::move(felder);
+    t.anzahlen = std::move(anzahlen);
+    return t;
+}
+
+QVector<Tabelle> baue()
+{
+    const QVariant leer = QStringLiteral("");
+    const std::pair<QString, QVariant> textStyled {s("TextStyled"), leer};
+    QVector<Tabelle> out;
+
+    Tabelle ersatz = tab("Ersatzteile", "ErsatzTeile", "Art, Hersteller, ArtikelNummer, ID",
+                    {id(), geaendert(), f("HistorieID", Aus::Text, Ein::Verweis),
+                     f("Anzahl", Aus::Ganz, Ein::Ganz),
+                     f("Art", Aus::Text, Ein::Vorgabe, "Ersatzteil"), text("ArtikelNummer"),
+                     text("Hersteller"), f("Preis", Aus::Ganz, Ein::Ganz), text("Textfeld")},
+                    {9});
+    ersatz.immer = {textStyled};
+    out.append(ersatz);
+
+    Tabelle funk = tab("Funktionen", "Funktionen", "ID",
+                  {id(), geaendert(), f("ModellID", Aus::Text, Ein::Verweis),
+                   f("Funktion", Aus::Text, Ein::Vorgabe, "Funktion"), text("Nummer"),
+                   text("Wert"), text("Textfeld")},
+                  {7});
+    funk.immer = {textStyled};
+    out.append(funk);
+
+    Tabelle hist = tab("Historie", "Historie", "ID",
+                  {id(), geaendert(), f("ModellID", Aus::Text, Ein::Verweis),
+                   f("Aktion", Aus::Text, Ein::Vorgabe, "Aktion"),
+                   f("Datum", Aus::Datum, Ein::Datum), text("Titel"), text("Textfeld")},
+                  {7});
+    hist.immer = {textStyled};
+    out.append(hist);
+
+    out.append(tab("Kategorien", "Kategorien", "ID",
+                {id(), geaendert(), text("Nummer"), text("MotherNummer"),
+                 f("Ebene", Aus::Ganz, Ein::Ganz), text("Wert")},
+                {6}));
+
+    Tabelle leben = tab("Lebenslauf", "Lebenslauf", "ID",
+                   {id(), geaendert(), f("ModellID", Aus::Text, Ein::Verweis),
+                    f("Bild", Aus::Bild, Ein::Bild), f("BildGeaendert", Aus::BildDatum, Ein::Datum),
+                    f("BisDatum", Aus::Datum, Ein::Datum), text("Dienststelle"), text("Einsatz"),
+                    text("Lackierung"), text("Textfeld"), text("Umbauten"),
+                    f("VonDatum", Aus::Datum, Ein::Datum)},
+                   {12});
+    leben.stueckweise = true;
+    leben.bildStempelAlsGeaendert = true;
+    leben.immer = {textStyled};
+    out.append(leben);
+
+    const auto datum = [](const char *c) { return f(c, Aus::Datum, Ein::Datum); };
+    const auto ganz = [](const char *c) { return f(c, Aus::Ganz, Ein::Ganz); };
+    const auto gleit = [](const char *c) { return f(c, Aus::Gleit, Ein::Gleit); };
+    // Read as doubles, stored in whole-number columns.
+    const auto gleitGanz = [](const char *c) { return f(c, Aus::Gleit, Ein::Ganz); };
+    const auto flag = [](const char *c) { return f(c, Aus::Flag, Ein::Flag); };
+    const auto kat = [](const char *c) { return f(c, Aus::Kategorie, Ein::Kategorie); };
+    const auto bild = [](const char *c) { return f(c, Aus::Bild, Ein::Bild); };
+    const auto bildDatum = [](const char *c) { return f(c, Aus::BildDatum, Ein::Datum); };
+    Tabelle modelle = tab(
+        "Modelle",
+        "Modelle",
+        "ID",
+        {id(),
+         geaendert(),
+         datum("Abnahme"),
+         text("Achsfolge"),
+         ganz("AktuellerWert"),
+         gleitGanz("AngAchsen"),
+         text("Anschluss"),
+         text("Antrieb"),
+         gleitGanz("Anzahl"),
+         f("Anzug", Aus::Ganz, Ein::Gleit),
+         text("ArtikelNummer"),
+         datum("Ausmusterung"),
+         text("Bauart"),
+         ganz("Baujahr"),
+         text("Baureihe"),
+         text("BeleuchtArt"),
+         text("BetriebsNr"),
+         text("Bewertung"),
+         bild("Bild1"),
+         bildDatum("Bild1Geaendert"),
+         bild("Bild2"),
+         bildDatum("Bild2Geaendert"),
+         bild("Bild3"),
+         bildDatum("Bild3Geaendert"),
+         bild("Bild4"),
+         bildDatum("Bild4Geaendert"),
+         text("Decoder"),
+         text("DigitalAdresse"),
+         text("DigitalSchnittstelle"),
+         text("Epoche"),
+         ganz("ErstBaujahr"),
+         ganz("ErstProduktJahr"),
+         text("Gattung"),
+         gleit("Geschwindigkeit1"),
+         gleit("Geschwindigkeit2"),
+         gleit("Geschwindigkeit3"),
+         text("Gesellschaft"),
+         text("GeschwindigkeitArt1"),
+         text("GeschwindigkeitArt2"),
+         text("GeschwindigkeitArt3"),
+         flag("Gesupert"),
+         text("Getriebe"),
+         gleit("Gewicht"),
+         text("Gleissystem"),
+         text("Haendler"),
+         gleitGanz("Haftreifen"),
+         text("Hersteller"),
+         kat("Kategorie1"),
+         kat("Kategorie2"),
+         kat("Kategorie3"),
+         kat("Kategorie4"),
+         kat("Kategorie5"),
+         datum("KaufDatum"),
+         ganz("KatalogPreis"),
+         ganz("KaufPreis"),
+         text("KupplungsArt"),
+         text("Lackierung"),
+         gleit("Laenge"),
+         ganz("LetztBaujahr"),
+         ganz("LetztProduktJahr"),
+         text("Lieferant"),
+         text("LieferNr"),
+         gleit("Leistung"),
+         gleit("LueP"),
+         text("Motor"),
+         text("MotorTyp"),
+         text("NotizPlain"),
+         flag("OriginalVerpackung"),
+         text("OrgText"),
+         text("Ort"),
+         text("Pantograph"),
+         text("Protokoll"),
+         flag("Rauchgenerator"),
+         gleitGanz("Schwungmasse"),
+         text("SerienNummer"),
+         flag("Sound"),
+         text("Stromsystem"),
+         text("Tender"),
+         text("Textfeld"),
+         datum("VerkaufsDatum"),
+         ganz("VerkaufsPreis"),
+         datum("Verschrottung"),
+         datum("ZStellung"),
+         f("Aufschrift", Aus::Text, Ein::Text, nullptr, leer),
+         f("LadeGut", Aus::Text, Ein::Text, nullptr, leer),
+         f("Sondermodell", Aus::Flag, Ein::Flag, nullptr, false),
+         f("Massstab", Aus::Text, Ein::Text, nullptr, leer),
+         f("Mindestradius", Aus::Text, Ein::Text, nullptr, leer),
+         text("SammlungsNummer"),
+         gleit("ModellGewicht")},
+        {83, 86, 88, 90});
+    modelle.stueckweise = true;
+    modelle.immer = {{s("NotizStyled"), leer}};
+    out.append(modelle);
+
+    Tabelle vorgabe = tab("Vorgabewerte", "Vorgabewerte", "Wert, ID",
+                     {id(), f("Geaendert", Aus::GeaendertGespeichert, Ein::Datum), text("Wert"),
+                      text("Art")},
+                     {4});
+    for (const char *z : {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt",
+                          "ZusatzLand", "ZusatzTelefon", "ZusatzMobil", "ZusatzFax", "ZusatzMail",
+                          "ZusatzWeb", "ZusatzNotiz"})
+        vorgabe.neu.append({s(z), leer});
+    out.append(vorgabe);
+    return out;
+}
+
+QDateTime datumOderJetzt(const gb::RowSet &rs, const QString &spalte)
+{
+    if (rs.IsNull(spalte))
+        return Hilfsroutinen::GetDatumHeute();
+    const QDateTime d = rs.Date(spalte);
+    return d.isValid() ? d : Hilfsroutinen::GetDatumHeute();
+}
+
+// The range a whole-number column holds on both kinds.
+std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
+{
+    const DBSchema::Spalte *sp = DBSchema::Tabelle_(t.tabelle).FindeSpalte(spalte);
+    const QString typ = sp ? sp->typ : QString();
+    if (typ.compare(QLatin1String("SmallInt"), Qt::CaseInsensitive) == 0)
+        return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+    if (typ.compare(QLatin1String("Integer"), Qt::CaseInsensitive) == 0)
+        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    return {-(qint64(1) << 53), qint64(1) << 53};
+}
+
+QString bildFeld(const gb::RowSet &rs, const QString &gruppe, const QDateTime &geaendert,
+                 const Zustand &z)
+{
+    QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, gruppe + QStringLiteral("JPEG"));
+    if (daten.isEmpty())
+        daten = Hilfsroutinen::BildSpalteDaten(rs, gruppe + QStringLiteral("PNG"));
+    if (daten.isEmpty())
+        return QString();
+    if (!BildSenden(geaendert, z.letztAbgleich.value_or(QDateTime()), z.globalReset))
+        return KeineAenderung;
+    const QImage bild = Hilfsroutinen::BildAusDaten(daten, QSize(300, 250));
+    const QString text = BildZuText(bild, 300, 250);
+    // A stored picture that cannot be sent must not read as "deleted" on the phone.
+    return text.isEmpty() ? KeineAenderung : text;
+}
+
+// The row's fields as they go out; empty when a text would break the markup.
+QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const Zustand &z)
+{
+    QStringList felder;
+    felder.reserve(t.felder.size());
+    for (int i = 0; i < t.felder.size(); ++i) {
+        const Feld &fd = t.felder.at(i);
+        const QString &c = fd.spalte;
+        switch (fd.aus) {
+        case Aus::Text: {
+            const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
+            if (HaeltMarker(wert))
+                return QString();
+            felder << wert;
+            break;
+        }
+        case Aus::Ganz:
+            felder << QString::number(rs.IsNull(c) ? 0 : rs.Integer(c));
+            break;
+        case Aus::Gleit:
+            felder << QString::number(rs.IsNull(c) ? 0.0 : rs.Double(c), 'g',
+                                      QLocale::FloatingPointShortest);
+            break;
+        case Aus::Datum:
+            felder << Date2SQLDate(rs.IsNull(c) ? QDateTime() : rs.Date(c));
+            break;
+        case Aus::Flag:
+            felder << Boolean2Text(!rs.IsNull(c) && rs.Boolean(c));
+            break;
+        case Aus::Kategorie: {
+            const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
+            if (HaeltMarker(wert))
+                return QString();
+            felder << Kategorie2SQLKategorie(wert);
+            break;
+        }
+        case Aus::Bild:
+            felder << bildFeld(rs, c, datumOderJetzt(rs, c + QStringLiteral("Geaendert")), z);
+            break;
+        case Aus::BildDatum:
+            felder << Date2SQLDate(datumOderJetzt(rs, c));
+            break;
+        case Aus::Geaendert:
+            felder << Date2SQLDate(d);
+            break;
+        case Aus::GeaendertGespeichert:
+            felder << Date2SQLDate(rs.IsNull(c) ? QDateTime() : rs.Date(c));
+            break;
+        }
+    }
+    return felder.join(Spalte);
+}
+
+bool gewaehlt(const QDateTime &d, const Zustand &z)
+{
+    if (z.globalReset)
+        return true;
+    const qint64 ms = d.toMSecsSinceEpoch();
+    const QDateTime letzt = z.letztAbgleich.value_or(Hilfsroutinen::GetDatumUngueltig());
+    if (ms <= letzt.toMSecsSinceEpoch())
+        return false;
+    return !z.eingearbeitet || ms != z.eingearbeitet->toMSecsSinceEpoch();
+}
+
+// One row: appended when the rule selects it. True when it went out.
+bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, const Zustand &z, Ausgabe &aus)
+{
+    const QDateTime d = datumOderJetzt(rs, QStringLiteral("Geaendert"));
+    if (!gewaehlt(d, z))
+        return false;
+    const QString text = zeile(t, rs, d, z);
+    if (text.isEmpty()) {
+        ++aus.uebersprungen;
+        return false;
+    }
+    if (!aus.leer)
+        aus.Anhaengen(Zeile);
+    aus.Anhaengen(text);
+    return true;
+}
+
+QString alleSpalten(const Tabelle &t)
+{
+    return QStringLiteral("select * from ") + t.tabelle;
+}
+
+// A received row checked and converted: the columns to write and the pictures to apply.
+struct Werte
+{
+    gb::DatabaseRow spalten;
+    QVector<std::pair<QString, QString>> bilder; // group, picture text
+    QStringList verweise;
+};
+
+bool pruefe(const Tabelle &t, const QStringList &felder, Werte &w, QString &grund)
+{
+    const int n = int(felder.size());
+    for (int i = 1; i < t.felder.size(); ++i) {
+        const Feld &fd = t.felder.at(i);
+        if (i >= n)
+            continue; // an older layout: the new row takes neuOhne, a stored row keeps it
+        const QString &roh = felder.at(i);
+        if (fd.ein != Ein::Bild && roh.size() > MaxTextLaenge) {
+            grund = fd.spalte + QStringLiteral(": too long");
+            return false;
+        }
+        QVariant wert;
+        switch (fd.ein) {
+        case Ein::Schluessel:
+            continue;
+        case Ein::Verweis:
+            if (!roh.isEmpty() && !GueltigeID(roh)) {
+                grund = fd.spalte + QStringLiteral(": not an ID");
+                return false;
+            }
+            wert = roh;
+            w.verweise << roh;
+            break;
+        case Ein::Text:
+            wert = StringUtils::ConvertFromXML(roh);
+            break;
+        case Ein::Ganz: {
+            const auto [min, max] = bereich(t, fd.spalte);
+            const auto zahl = Text2Ganzzahl(roh, min, max);
+            if (!zahl) {
+                grund = fd.spalte + QStringLiteral(": number out of range");
+                return false;
+            }
+            wert = *zahl;
+            break;
+        }
+        case Ein::Gleit:
+            wert = Text2Zahl(roh);
+            break;
+        case Ein::Datum:
+            wert = gb::DatumText(SQLDate2Date(roh));
+            break;
+        case Ein::Flag:
+            wert = Text2Boolean(roh);
+            break;
+        case Ein::Kategorie:
+            wert = SQLKategorie2Kategorie(StringUtils::ConvertFromXML(roh));
+            break;
+        case Ein::Vorgabe:
+            wert = KorrigiereVorgabewert(roh, fd.extra);
+            break;
+        case Ein::Bild:
+            w.bilder.append({fd.spalte, roh});
+            continue;
+        }
+        w.spalten.append({fd.spalte, wert});
+    }
+    return true;
+}
+
+bool vorhanden(gb::Datenbank &db, const Tabelle &t, const QString &id)
+{
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("select ID from ") + t.tabelle
+                                     + QStringLiteral(" where ID = ?"),
+                                 {id});
+    const bool da = !rs.AfterLastRow();
+    rs.Close();
+    return da;
+}
+
+QDateTime datumVon(const Werte &w, const QString &spalte)
+{
+    for (const auto &[c, v] : w.spalten) {
+        if (c.compare(spalte, Qt::CaseInsensitive) == 0)
+            return gb::DatumAusWert(v);
+    }
+    return Hilfsroutinen::GetDatumUngueltig();
+}
+
+void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
+                   int anzahl, Werte &w)
+{
+    const QDateTime stempel = z.eingearbeitet.value_or(Hilfsroutinen::GetDatumHeute());
+    gb::DatabaseRow spalten = w.spalten;
+    for (const auto &p : t.immer)
+        spalten.append(p);
+    spalten.append({QStringLiteral("Eingearbeitet"), gb::DatumText(stempel)});
+    if (vorhanden(db, t, id)) {
+        QStringList zuweisung;
+        QVariantList werte;
+        for (const auto &[c, v] : spalten) {
+            zuweisung << c + QStringLiteral(" = ?");
+            werte << v;
+        }
+        werte << id;
+        db.SQLExecute(QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
+                          + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?"),
+                      werte);
+    } else {
+        gb::DatabaseRow neu {{QStringLiteral("ID"), id}};
+        neu += spalten;
+        for (int i = anzahl; i < t.felder.size(); ++i) {
+            if (t.felder.at(i).neuOhne.isValid())
+                neu.append({t.felder.at(i).spalte, t.felder.at(i).neuOhne});
+        }
+        for (const auto &p : t.neu)
+            neu.append(p);
+        db.InsertRecord(t.tabelle, neu);
+        Debug::DBErrorDebug(&db);
+    }
+    for (const auto &[gruppe, text] : w.bilder) {
+        if (text == KeineAenderung)
+            continue;
+        gb::RowSet rs = db.SQLSelect(alleSpalten(t) + QStringLiteral(" where ID = ?"), {id});
+        if (rs.AfterLastRow())
+            continue;
+        if (text.isEmpty()) {
+            Hilfsroutinen::BildLoeschen(rs, t.tabelle, gruppe, false);
+            continue;
+        }
+        const QImage bild = Text2Bild(text);
+        if (bild.isNull()) {
+            Debug::SchreibeDebug(QStringLiteral("Sync: picture %1 of %2 %3 is no picture")
+                                     .arg(gruppe, t.tabelle, id));
+            continue;
+        }
+        const QDateTime bildDatum = datumVon(w, gruppe + QStringLiteral("Geaendert"));
+        if (t.bildStempelAlsGeaendert)
+            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, bild, QString(), QString(),
+                                         bildDatum, stempel);
+        else
+            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, bild, QString(), QString(),
+                                         stempel, bildDatum);
+    }
+}
+
+} // namespace
+
+const QVector<Tabelle> &Tabellen()
+{
+    static const QVector<Tabelle> t = baue();
+    return t;
+}
+
+const Tabelle *FindeTabelle(const QString &name)
+{
+    for (const Tabelle &t : Tabellen()) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    if (!t.stueckweise || ganz) {
+        gb::RowSet rs
+            = db.SQLSelect(alleSpalten(t) + QStringLiteral(" order by ") + t.ordnung);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            sendeZeile(t, rs, z, aus);
+        rs.Close();
+        return Rest::Fertig;
+    }
+    std::optional<Cursor> &cursor = t.name == QLatin1String("Modelle") ? z.cursModelle
+                                                                       : z.cursLeben;
+    if (start) {
+        Cursor neu;
+        gb::RowSet rs = db.SQLSelect(QStringLiteral("select ID from ") + t.tabelle
+                                     + QStringLiteral(" order by ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            neu.ids << rs.Text(QStringLiteral("ID"));
+        rs.Close();
+        cursor = std::move(neu);
+        z.datenbank = GlobaleDaten::Datenbank;
+    }
+    if (!cursor)
+        return Rest::Fertig;
+    const QString eine = alleSpalten(t) + QStringLiteral(" where ID = ?");
+    while (cursor->pos < cursor->ids.size()) {
+        gb::RowSet rs = db.SQLSelect(eine, {cursor->ids.at(cursor->pos)});
+        const bool gesendet = !rs.AfterLastRow() && sendeZeile(t, rs, z, aus);
+        rs.Close();
+        ++cursor->pos;
+        if (gesendet && aus.laenge > StueckGrenze)
+            return Rest::Weiter;
+    }
+    return Rest::Fertig;
+}
+
+QString GetTabelle(const Tabelle &t, Zustand &z, const QString &parameter, bool wrap, bool ganz)
+{
+    QString text;
+    Ausgabe aus;
+    aus.schreibe = [&text](const QString &teil) { text += teil; };
+    const bool start = GetTeilInhalt(parameter, QStringLiteral("Art")) == QLatin1String("Start");
+    const Rest rest = Sende(t, z, aus, ganz, start);
+    if (aus.uebersprungen > 0)
+        Debug::SchreibeDebug(QStringLiteral("Sync: Get%1 kept back %2 rows holding a marker")
+                                 .arg(t.name)
+                                 .arg(aus.uebersprungen));
+    if (rest == Rest::Weiter)
+        return MML(text + Zeile + QStringLiteral("<Continue>"));
+    if (t.stueckweise && !ganz && wrap && !text.isEmpty())
+        text += Zeile + QStringLiteral("<Finish>");
+    return wrap ? MML(text) : text;
+}
+
+Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
+{
+    Empfang e;
+    if (zeilen.isEmpty())
+        return e;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    QStringList ids;
+    gb::Transaktion tx(db);
+    bool fehler = false;
+    int nummer = 0;
+    for (const QString &zeileText : zeilen.split(Zeile, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
+        ++nummer;
+        const QStringList felder = zeileText.split(Spalte, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty())
+            continue;
+        const QString id = felder.at(0);
+        Werte w;
+        QString grund;
+        if (!GueltigeID(id) || !pruefe(t, felder, w, grund)) {
+            ++e.ungueltig;
+            Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 row %2 refused: %3")
+                                     .arg(t.name)
+                                     .arg(nummer)
+                                     .arg(grund.isEmpty() ? QStringLiteral("ID") : grund));
+            continue;
+        }
+        const int anzahl = int(felder.size());
+        if (!db.Tolerant([&] { schreibeZeile(db, t, z, id, anzahl, w); })) {
+            fehler = true;
+            break;
+        }
+        ++e.geschrieben;
+        ids << id << w.verweise;
+    }
+    const int code = db.ErrorCode();
+    const QString meldung = db.ErrorMessage();
+    if (!tx.Commit())
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    HebeIDMarke(ids);
+    if (fehler)
+        throw gb::DBFehler(code, meldung);
+    return e;
+}
+
+QString KorrigiereVorgabewert(const QString &wert, const QString &art)
+{
+    const QString v = StringUtils::ConvertFromXML(wert);
+    if (!v.isEmpty() && DBInterface::DBAvailVorgabewerteID(v))
+        return v;
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(art);
+    const QString erste = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("ID"));
+    rs.Close();
+    return erste.isNull() ? QStringLiteral("") : erste;
+}
+
+void HebeIDMarke(const QStringList &ids)
+{
+    qint64 max = 0;
+    for (const QString &id : ids) {
+        if (id.isEmpty() || id.size() > 18)
+            continue;
+        bool ok = false;
+        const qint64 n = id.toLongLong(&ok);
+        if (ok && n > max && id.at(0).isDigit())
+            max = n;
+    }
+    if (max <= 0)
+        return;
+    if (max > GlobaleDaten::LastUniqueID)
+        GlobaleDaten::LastUniqueID = max;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    if (Dialekt::IstServer(db.Typ()) && Dialekt::HatSequenzen(db.Typ()))
+        Hilfsroutinen::HebeServerMarke(db, max);
+}
+
+} // namespace Synchronisieren

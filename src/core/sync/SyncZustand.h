@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace gb {
+class Datenbank;
+}
+
+namespace Synchronisieren {
+
+// The rows still to send of an answer in pieces: the IDs read when the transfer started, so
+// that rows written meanwhile neither shift nor repeat it.
+struct Cursor
+{
+    QStringList ids;
+    qsizetype pos = 0;
+};
+
+// What ties the commands of one exchange together. Each phone has its own, and the sync file
+// export works on a copy of its own.
+struct Zustand
+{
+    bool globalReset = false;
+    std::optional<QDateTime> letztAbgleich; // the comparison time
+    std::optional<QDateTime> eingearbeitet; // the exchange's time stamp
+    std::optional<Cursor> cursLeben;
+    std::optional<Cursor> cursModelle;
+    // The database the cursors were read from; another one drops them.
+    std::weak_ptr<gb::Datenbank> datenbank;
+
+    // Table commands need the stamp and the comparison time.
+    bool Bereit() const { return letztAbgleich.has_value() && eingearbeitet.has_value(); }
+    void DropCursors()
+    {
+        cursLeben.reset();
+        cursModelle.reset();
+    }
+};
+
+} // namespace Synchronisieren
