@@ -43,8 +43,14 @@ QDateTime SQLDate2Date(const QString &text)
     const QString t = text.trimmed();
     if (t.startsWith(QLatin1String("1970-01-01")))
         return Hilfsroutinen::GetDatumUngueltig();
-    const QDate tag(feld(t, 1, 4), feld(t, 6, 7), feld(t, 9, 10));
-    const QTime zeit(feld(t, 12, 13), feld(t, 15, 16), feld(t, 18, 19));
+    const int werte[] = {feld(t, 1, 4),   feld(t, 6, 7),   feld(t, 9, 10),
+                         feld(t, 12, 13), feld(t, 15, 16), feld(t, 18, 19)};
+    for (int w : werte) {
+        if (w < 0)
+            return Hilfsroutinen::GetDatumUngueltig();
+    }
+    const QDate tag(werte[0], werte[1], werte[2]);
+    const QTime zeit(werte[3], werte[4], werte[5]);
     // An impossible date is no date rather than a date the phone never meant.
     if (!tag.isValid() || !zeit.isValid())
         return Hilfsroutinen::GetDatumUngueltig();

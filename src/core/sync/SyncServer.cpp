@@ -265,7 +265,7 @@ void SyncServer::verwirf(Verbindung &v, const QString &grund)
 
 bool SyncServer::freigegeben(const QHostAddress &a)
 {
-    if (SyncAdressen::IstLoopback(a))
+    if (m_loopbackFrei && SyncAdressen::IstLoopback(a))
         return true;
     const QString adresse = kennung(a);
     if (SyncFreigaben::IstGenehmigt(adresse))

@@ -66,6 +66,15 @@ public:
     // Addresses asked about and not answered yet.
     QStringList OffeneFragen() const { return QStringList(m_offen.begin(), m_offen.end()); }
 
+    // Loopback needs no approval; tests switch that off to take the approval path on 127.0.0.1.
+    void SetzeLoopbackFrei(bool frei) { m_loopbackFrei = frei; }
+    // Forgets the answers of this run (tests).
+    void VergissFragen()
+    {
+        m_offen.clear();
+        m_abgelehnt.clear();
+    }
+
     // The dispatcher (replaceable in tests).
     void SetzeDispatcher(SyncHttp::Dispatcher fn) { m_dispatcher = std::move(fn); }
 
@@ -92,6 +101,7 @@ private:
     QSet<QString> m_abgelehnt;
     FrageFn m_frage;
     SyncHttp::Dispatcher m_dispatcher;
+    bool m_loopbackFrei = true;
 };
 
 namespace Synchronisieren {

@@ -1,0 +1,343 @@
+#include "SyncTestBasis.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+
+using namespace Synchronisieren;
+
+namespace {
+
+QString d(const char *t)
+{
+    return QString::fromLatin1(t) + QStringLiteral(" +0000");
+}
+
+} // namespace
+
+// Every side table: rows received, then sent back on a global reset as they came (character
+// references converted, preset references corrected).
+TEST_P(SyncTest, SideTablesTravelBothWays)
+{
+    const QString teil = fabrik->Vorgabe(s("Ersatzteil"), s("Kupplung"));
+    const QString aktion = fabrik->Vorgabe(s("Aktion"), s("Kauf"));
+    const QString funktion = fabrik->Vorgabe(s("Funktion"), s("Licht"));
+    const QString ts = d("2024-02-03 04:05:06");
+    const struct
+    {
+        const char *tabelle;
+        QStringList rein;
+        QStringList raus;
+    } faelle[] = {
+        {"Ersatzteile",
+         {s("E1"), ts, s("H1"), s("-3.9"), teil, s("A&#60;1"), s("HER"), s("1299"), s("Note")},
+         {s("E1"), ts, s("H1"), s("-3"), teil, s("A<1"), s("HER"), s("1299"), s("Note")}},
+        {"Ersatzteile",
+         {s("E2"), ts, s(""), s("1"), s("unbekannt"), s(""), s(""), s("12.99"), s("")},
+         {s("E2"), ts, s(""), s("1"), teil, s(""), s(""), s("12"), s("")}},
+        {"Funktionen",
+         {s("F1"), ts, s("M1"), s("nix"), s("F0"), s("an&#38;aus"), s("Text")},
+         {s("F1"), ts, s("M1"), funktion, s("F0"), s("an&aus"), s("Text")}},
+        {"Historie",
+         {s("H1"), ts, s("M1"), aktion, d("2023-07-08 09:10:11"), s("Titel"), s("T")},
+         {s("H1"), ts, s("M1"), aktion, d("2023-07-08 09:10:11"), s("Titel"), s("T")}},
+        {"Kategorien",
+         {s("K1"), ts, s("1"), s("Top"), s("2.7"), s("Dampf&#60;")},
+         {s("K1"), ts, s("1"), s("Top"), s("2"), s("Dampf<")}},
+        {"Vorgabewerte",
+         {s("V1"), ts, s("Wert"), s("Epoche")},
+         {s("V1"), ts, s("Wert"), s("Epoche")}},
+        {"Lebenslauf",
+         {s("L1"), ts, s("M1"), KeineAenderung, d("2024-01-01 00:00:00"),
+          d("2024-12-31 00:00:00"), s("Bw"), s("Einsatz"), s("Lack"), s("Text"), s("Umbau"),
+          d("2020-01-01 00:00:00")},
+         {s("L1"), ts, s("M1"), QString(), d("2024-01-01 00:00:00"), d("2024-12-31 00:00:00"),
+          s("Bw"), s("Einsatz"), s("Lack"), s("Text"), s("Umbau"), d("2020-01-01 00:00:00")}},
+    };
+    Beginne();
+    for (const auto &f : faelle) {
+        const QString name = s(f.tabelle);
+        EXPECT_EQ(Befehl(s("Set") + name, Reihe(f.rein)), s("<MML><Set%1OK></MML>").arg(name));
+    }
+    Beginne("1970-01-01 00:00:00 +0000", true);
+    for (const auto &f : faelle) {
+        const QString name = s(f.tabelle);
+        const QStringList zeilen = Zeilen(Befehl(s("Get") + name, s("<Art>Start</Art>")));
+        EXPECT_TRUE(zeilen.contains(Reihe(f.raus)))
+            << name.toStdString() << ": " << zeilen.join(s("\n")).toStdString();
+    }
+    // Received rows are stamped with the exchange and lose their styled text.
+    EXPECT_EQ(Text(s("ErsatzTeile"), s("E1"), s("TextStyled")), QString());
+    EXPECT_EQ(Datum(s("Historie"), s("H1"), s("Eingearbeitet")), jetzt);
+    // The preset row stored anew has empty contact columns.
+    EXPECT_EQ(Roh(s("Vorgabewerte"), s("V1"), s("ZusatzOrt")).toString(), QString());
+}
+
+TEST_P(SyncTest, ChangedRowRule)
+{
+    const QDateTime abgleich(QDate(2024, 3, 1), QTime(10, 0));
+    const auto kat = [&](const char *id, const QVariant &geaendert) {
+        db().InsertRecord(s("Kategorien"), {{s("ID"), s(id)},
+                                             {s("Ebene"), 1},
+                                             {s("MotherNummer"), s("Top")},
+                                             {s("Nummer"), s(id)},
+                                             {s("Wert"), s(id)},
+                                             {s("Geaendert"), geaendert}});
+    };
+    kat("gleich", gb::DatumText(abgleich));
+    kat("spaeter", gb::DatumText(abgleich.addSecs(1)));
+    kat("stempel", gb::DatumText(jetzt));
+    kat("null", QVariant(QMetaType(QMetaType::QString)));
+    Beginne("2024-03-01 10:00:00 +0000");
+    // A moment later: a row without change date counts as changed now, not at the stamp.
+    uhr.reset();
+    uhr = std::make_unique<TestUmgebung::FesteUhr>(jetzt.addSecs(5));
+    QStringList ids;
+    for (const QString &z : Zeilen(Befehl(s("GetKategorien"))))
+        ids << z.split(Spalte).first() + s("@") + z.split(Spalte).at(1);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList {s("null@") + Date2SQLDate(jetzt.addSecs(5)),
+                                 s("spaeter@2024-03-01 10:00:01 +0000")}));
+    Beginne("2024-03-01 10:00:00 +0000", true);
+    EXPECT_EQ(Zeilen(Befehl(s("GetKategorien"))).size(), 4);
+}
+
+TEST_P(SyncTest, BadRowsAreSkippedAndTheRestWritten)
+{
+    Beginne();
+    const QString gut = Reihe({s("K1"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("A")});
+    const QStringList zeilen {
+        gut,
+        Reihe({s("K2"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1")}), // five fields
+        Reihe({QString(), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("B")}),
+        Reihe({s("../x"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("C")}),
+        Reihe({s("K3"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("99999999"), s("D")}),
+        Reihe({s("K4"), s("garbage"), s("1"), s("Top"), s("x"), QString(100001, QLatin1Char('a'))}),
+        Reihe({s("K5"), s("2024-02-31 00:00:00"), s("1"), s("Top"), s("1"), s("E")}),
+    };
+    EXPECT_EQ(Befehl(s("SetKategorien"), zeilen.join(Zeile) + Zeile),
+              s("<MML><SetKategorienOK></MML>"));
+    EXPECT_EQ(Anzahl(s("Kategorien")), 2);
+    // An impossible date is stored as no date.
+    EXPECT_EQ(Datum(s("Kategorien"), s("K5"), s("Geaendert")), Hilfsroutinen::GetDatumUngueltig());
+}
+
+TEST_P(SyncTest, TableCommandsNeedTheTimeExchangeAndErrorsAnswerTheRefusal)
+{
+    EXPECT_EQ(Befehl(s("GetKategorien")), Fehler);
+    EXPECT_EQ(Befehl(s("TesteVerbindung")), s("<MML><VerbindungOK></MML>"));
+    EXPECT_EQ(Befehl(s("GetKategorien")), Fehler);
+    EXPECT_EQ(Befehl(s("AbgleichZeit"), d("2024-01-01 00:00:00")), s("<MML><AbgleichZeitOK></MML>"));
+    EXPECT_EQ(Befehl(s("GetKategorien")), s("<MML></MML>"));
+    EXPECT_EQ(Befehl(s("GetKategorienX")), Fehler);
+    EXPECT_EQ(Befehl(s("Unbekannt")), Fehler);
+    EXPECT_EQ(Befehl(s("getkategorien")), s("<MML></MML>"));
+    // A database failure inside a command: the refusal, the rows before it kept.
+    Verweigere("INSERT", s("Kategorien"), s("K2"));
+    const QString zeilen = Reihe({s("K1"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("A")})
+        + Zeile + Reihe({s("K2"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("B")})
+        + Zeile + Reihe({s("K3"), d("2024-01-01 00:00:00"), s("1"), s("Top"), s("1"), s("C")});
+    EXPECT_EQ(Befehl(s("SetKategorien"), zeilen), Fehler);
+    EXPECT_EQ(Anzahl(s("Kategorien")), 1);
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    EXPECT_TRUE(Befehl(s("GetKategorien")).startsWith(s("<MML>")));
+}
+
+TEST_P(SyncTest, ReceivedIDsRaiseTheRecordIDMark)
+{
+    Beginne();
+    const QString gross = s("99999999999");
+    EXPECT_EQ(Befehl(s("SetHistorie"), Reihe({gross, d("2024-01-01 00:00:00"), s("M"), s(""),
+                                              d("2024-01-01 00:00:00"), s("T"), s("")})),
+              s("<MML><SetHistorieOK></MML>"));
+    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), gross.toLongLong());
+}
+
+TEST_P(SyncTest, StoredTextsHoldingMarkersStayHome)
+{
+    fabrik->Kategorie(1, s("Top"), s("1"), s("gut"));
+    fabrik->Kategorie(1, s("Top"), s("2"), s("a<Zeile>b"));
+    Beginne("1970-01-01 00:00:00 +0000", true);
+    const QStringList zeilen = Zeilen(Befehl(s("GetKategorien")));
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_TRUE(zeilen.first().endsWith(s("gut")));
+    EXPECT_TRUE(Spur().join(s("\n")).contains(s("kept back 1 rows")));
+}
+
+// ---- Models
+
+TEST_P(SyncTest, ModelLayoutsWriteWhatTheyHold)
+{
+    Beginne();
+    QStringList f90 = ModellFelder(s("M90"));
+    f90[3] = s("Bo&#38;Bo");
+    f90[8] = s("12.9");
+    f90[9] = s("2.5");
+    f90[40] = s("1");
+    f90[49] = s("K3");
+    f90[57] = s("2.5");
+    f90[83] = s("Aufschrift");
+    f90[88] = s("S-7");
+    f90[89] = s("0.125");
+    QStringList f83 = ModellFelder(s("M83"), 83);
+    const QString zeilen = Reihe(f90) + Zeile + Reihe(f83) + Zeile
+        + Reihe(ModellFelder(s("M84"), 84));
+    EXPECT_EQ(Befehl(s("SetModelle"), zeilen), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Anzahl(s("Modelle")), 2);
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Achsfolge")), s("Bo&Bo"));
+    EXPECT_EQ(Roh(s("Modelle"), s("M90"), s("Anzahl")).toLongLong(), 12);
+    EXPECT_DOUBLE_EQ(Roh(s("Modelle"), s("M90"), s("Anzug")).toDouble(), 2.5);
+    EXPECT_TRUE(Roh(s("Modelle"), s("M90"), s("Gesupert")).toBool());
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Kategorie3")), s("K3"));
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Kategorie1")), QString());
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("SammlungsNummer")), s("S-7"));
+    EXPECT_EQ(Text(s("Modelle"), s("M83"), s("Aufschrift")), QString());
+    EXPECT_TRUE(Roh(s("Modelle"), s("M83"), s("SammlungsNummer")).isNull());
+    EXPECT_FALSE(Roh(s("Modelle"), s("M83"), s("Sondermodell")).toBool());
+
+    // An 83-field update leaves the later groups alone.
+    QStringList upd = ModellFelder(s("M90"), 83);
+    upd[14] = s("BR 01");
+    upd[3] = f90[3];
+    upd[8] = f90[8];
+    upd[9] = f90[9];
+    EXPECT_EQ(Befehl(s("SetModelle"), Reihe(upd)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Baureihe")), s("BR 01"));
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Aufschrift")), s("Aufschrift"));
+    EXPECT_EQ(Text(s("Modelle"), s("M90"), s("SammlungsNummer")), s("S-7"));
+
+    // Sent back: 90 fields in the order received.
+    Beginne("1970-01-01 00:00:00 +0000", true);
+    QStringList raus;
+    for (const QString &z : Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>")))) {
+        if (z.startsWith(s("M90")))
+            raus = z.split(Spalte);
+    }
+    ASSERT_EQ(raus.size(), 90);
+    EXPECT_EQ(raus[3], s("Bo&Bo"));
+    EXPECT_EQ(raus[8], s("12"));
+    EXPECT_EQ(raus[9], s("2"));
+    EXPECT_EQ(raus[14], s("BR 01"));
+    EXPECT_EQ(raus[47], s("-undefined-"));
+    EXPECT_EQ(raus[89], s("0.125"));
+}
+
+TEST_P(SyncTest, ModelPicturesTravelAndStayWhenUnchanged)
+{
+    Beginne();
+    QStringList f = ModellFelder(s("MB"));
+    f[18] = JpegText(Qt::red, 600, 500);
+    f[19] = d("2024-02-02 02:02:02");
+    f[20] = s("not a picture");
+    f[22] = KeineAenderung;
+    EXPECT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_FALSE(Gespeichert(s("Modelle"), s("MB"), s("Bild1JPEG")).isEmpty());
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("MB"), s("Bild2JPEG")).isEmpty());
+    EXPECT_EQ(Datum(s("Modelle"), s("MB"), s("Geaendert")),
+              QDateTime(QDate(2024, 2, 2), QTime(2, 2, 2)));
+
+    // In full on a reset, scaled to fit 300 x 250.
+    Beginne("1970-01-01 00:00:00 +0000", true);
+    QStringList raus = Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>"))).first().split(Spalte);
+    EXPECT_EQ(Text2Bild(raus[18]).size(), QSize(300, 250));
+    EXPECT_EQ(raus[19], d("2024-02-02 02:02:02"));
+    EXPECT_EQ(raus[20], QString());
+    // Unchanged since the comparison time: the marker, never an empty field.
+    Befehl(s("GlobalReset"), s("0"));
+    db().SQLExecute(s("update Modelle set Geaendert = ? where ID = 'MB'"),
+                    {gb::DatumText(jetzt.addDays(1))});
+    Befehl(s("AbgleichZeit"), d("2024-03-01 00:00:00"));
+    raus = Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>"))).first().split(Spalte);
+    EXPECT_EQ(raus[18], KeineAenderung);
+
+    // The empty text deletes the stored picture.
+    f[18] = QString();
+    EXPECT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("MB"), s("Bild1JPEG")).isEmpty());
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 0);
+    }
+}
+
+TEST_P(SyncTest, ModelsComeInPiecesThroughACursorOfIDs)
+{
+    for (int i = 0; i < 30; ++i)
+        fabrik->Modell({{s("Textfeld"), QString(1500, QLatin1Char('x'))}});
+    Beginne();
+    QStringList alle;
+    int stuecke = 0;
+    QString parameter = s("<Art>Start</Art>");
+    for (;;) {
+        const QString a = Befehl(s("GetModelle"), parameter);
+        parameter = QString();
+        ++stuecke;
+        alle += Zeilen(a);
+        if (!a.endsWith(s("<Continue></MML>"))) {
+            EXPECT_TRUE(a.endsWith(s("<Zeile><Finish></MML>")) || a == s("<MML></MML>"));
+            break;
+        }
+        // A model written meanwhile neither shifts nor repeats the transfer.
+        if (stuecke == 1)
+            fabrik->Modell();
+        ASSERT_LT(stuecke, 40);
+    }
+    EXPECT_GT(stuecke, 2);
+    EXPECT_EQ(alle.size(), 30);
+    alle.removeDuplicates();
+    EXPECT_EQ(alle.size(), 30);
+    // After the end and after a new time alignment: the empty envelope.
+    EXPECT_EQ(Befehl(s("GetModelle")), s("<MML></MML>"));
+    Befehl(s("GetModelle"), s("<Art>Start</Art>"));
+    Befehl(s("AbgleichZeit"), d("1970-01-01 00:00:00"));
+    EXPECT_EQ(Befehl(s("GetModelle")), s("<MML></MML>"));
+}
+
+// ---- Deletions
+
+TEST_P(SyncTest, DeletionsTravelAndDeleteNamedRows)
+{
+    const QString m = fabrik->Modell();
+    const QString h = fabrik->Historie(m);
+    const QString k = fabrik->Kategorie(1, s("Top"), s("1"), s("A"));
+    Beginne();
+    const QStringList zeilen {
+        Reihe({d("2024-03-02 00:00:00"), m, s("Modelle")}),
+        Reihe({d("2024-03-02 00:00:00"), k, s("Kategorie")}),
+        Reihe({d("2024-03-02 00:00:00"), s("x"), s("Funktionen")}),
+        Reihe({d("2024-03-02 00:00:00"), s("../x"), s("Historie")}),
+        Reihe({d("2024-03-02 00:00:00"), s("x"), s("Historie"), s("4")}),
+    };
+    EXPECT_EQ(Befehl(s("SetGeloescht"), zeilen.join(Zeile)), s("<MML><SetGeloeschtOK></MML>"));
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+    EXPECT_EQ(Anzahl(s("Kategorien")), 0);
+    EXPECT_EQ(Anzahl(s("Historie")), 1); // the model's history stays
+    EXPECT_EQ(Anzahl(s("Geloescht")), 4); // received and logged again, two rows each
+
+    // Sent from the day of the comparison time on.
+    db().SQLExecute(s("delete from Geloescht"));
+    for (const auto &[id, wann] : {std::pair {"a", QDateTime(QDate(2024, 3, 2), QTime(0, 0))},
+                                   std::pair {"b", QDateTime(QDate(2024, 3, 1), QTime(8, 0))},
+                                   std::pair {"c", QDateTime(QDate(2024, 2, 28), QTime(23, 0))}})
+        DBInterface::SetDelTable(s("Historie"), s(id), wann);
+    Beginne("2024-03-01 12:00:00 +0000");
+    QStringList ids;
+    for (const QString &z : Zeilen(Befehl(s("GetGeloescht"))))
+        ids << z.split(Spalte).at(1);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList {s("a"), s("b")}));
+    Beginne("2024-03-01 12:00:00 +0000", true);
+    EXPECT_EQ(Zeilen(Befehl(s("GetGeloescht"))).size(), 3);
+}
+
+TEST_P(SyncTest, RefreshPrunesTheLogOlderThanAYear)
+{
+    DBInterface::SetDelTable(s("Historie"), s("alt"), jetzt.addMonths(-13));
+    DBInterface::SetDelTable(s("Historie"), s("neu"), jetzt.addMonths(-11));
+    int aktualisiert = 0;
+    SetzeGesamtAktualisierung([&] { ++aktualisiert; });
+    EXPECT_EQ(Befehl(s("SetAktualisieren")), s("<MML><SetAktualisierenOK></MML>"));
+    SetzeGesamtAktualisierung(nullptr);
+    EXPECT_EQ(Anzahl(s("Geloescht")), 1);
+    EXPECT_EQ(aktualisiert, 1);
+}
+
+INSTANTIATE_BOTH_KINDS(SyncTest);

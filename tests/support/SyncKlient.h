@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTcpSocket>
+
+#include <memory>
+
+// A phone for the tests: speaks the sync protocol over a real socket to the server on this
+// machine, waiting on the event loop (the server runs in the same thread).
+class SyncKlient
+{
+public:
+    explicit SyncKlient(quint16 port, const QHostAddress &adresse = QHostAddress::LocalHost);
+    ~SyncKlient();
+
+    bool Verbunden() const;
+    // True once the server has closed the connection (waits up to the limit for it).
+    bool WirdGeschlossen(int ms = 30000);
+
+    // Sends the bytes as they are (in pieces of stueck bytes, each flushed on its own) and
+    // returns the body of the answer; an empty QString (null) when none came.
+    QString Roh(const QByteArray &anfrage, int stueck = 0);
+    // A POST with the body and further header lines.
+    QString Post(const QString &rumpf, const QList<QByteArray> &kopf = {});
+    // The short message of one command.
+    QString Befehl(const QString &name, const QString &parameter = QString());
+    // A long command in pieces of the given size: Start, Content..., Finish.
+    QString Lang(const QString &name, const QString &parameter, int stueck);
+    // TesteVerbindung and AbgleichZeit (no date: every row), optionally GlobalReset.
+    bool Beginne(const QString &abgleich = QStringLiteral("1970-01-01 00:00:00 +0000"),
+                 bool globalReset = false);
+    // The rows of a getter in pieces, fetched to the end; the count of pieces in stuecke.
+    QStringList HoleAlle(const QString &tabelle, int *stuecke = nullptr);
+
+    static QString MMLInhalt(const QString &antwort);
+
+private:
+    std::unique_ptr<QTcpSocket> m_socket;
+    QByteArray m_eingang;
+};
