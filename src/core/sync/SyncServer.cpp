@@ -201,7 +201,7 @@ void SyncServer::neueVerbindung(QTcpServer *server)
         v->socket = socket;
         v->leerlauf = new QTimer(socket);
         v->leerlauf->setSingleShot(true);
-        v->leerlauf->setInterval(LeerlaufMs);
+        v->leerlauf->setInterval(m_leerlaufMs);
         connect(v->leerlauf, &QTimer::timeout, socket, &QTcpSocket::abort);
         v->leerlauf->start();
         m_verbindungen.insert(socket, v);

@@ -47,6 +47,8 @@ class SyncServer : public QObject
 public:
     static constexpr int MaxVerbindungen = 16;
     static constexpr int LeerlaufMs = 60000;
+    // How long a connection may stay silent before it is closed (tests shorten it).
+    void SetzeLeerlauf(int ms) { m_leerlaufMs = ms; }
 
     static SyncServer &Instanz();
 
@@ -102,6 +104,7 @@ private:
     FrageFn m_frage;
     SyncHttp::Dispatcher m_dispatcher;
     bool m_loopbackFrei = true;
+    int m_leerlaufMs = LeerlaufMs;
 };
 
 namespace Synchronisieren {
