@@ -3786,4 +3786,73 @@ PostgreSQL-Server</translation>
         <translation>Zeile	Feld	Fehler</translation>
     </message>
 </context>
+<context>
+    <name>HTTPConnection</name>
+    <message>
+        <location filename="../src/core/sync/SyncHttp.cpp" line="+1"/>
+        <source>Wenn Sie diese Seite sehen, haben Sie versucht mit einem Browser auf den Server von ^P zuzugreifen. &#xd;&#xd;Ein Zugriff ist nur mittels der iOS Applikation vorgesehen.&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;</source>
+        <comment>FehlerSeite</comment>
+        <translation>Wenn Sie diese Seite sehen, haben Sie versucht mit einem Browser auf den Server von ^P zuzugreifen. &#xd;&#xd;Ein Zugriff ist nur mittels der iOS Applikation vorgesehen.&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;</translation>
+    </message>
+</context>
+<context>
+    <name>HTTPServer</name>
+    <message>
+        <location filename="../src/core/sync/SyncServer.cpp" line="+1"/>
+        <source>Beim Starten des Servers ist der Fehler ^1 aufgetreten.</source>
+        <comment>ResFehler</comment>
+        <translation>Beim Starten des Servers ist der Fehler ^1 aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Synchronisieren</name>
+    <message>
+        <location filename="../src/core/sync/SyncServer.cpp" line="+1"/>
+        <source>A phone at the address ^1 asks to synchronise. May it read and change the catalogue?</source>
+        <comment>ResFreigabeFrage</comment>
+        <translation>Ein Telefon mit der Adresse ^1 möchte synchronisieren. Darf es den Katalog lesen und ändern?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncServer.cpp" line="+1"/>
+        <source>Allow</source>
+        <comment>ResErlauben</comment>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncServer.cpp" line="+1"/>
+        <source>Refuse</source>
+        <comment>ResAblehnen</comment>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Overwrite actual database with values from import?</source>
+        <comment>ResGesamtText</comment>
+        <translation>Aktuelle Datenbank mit den Werten aus dem Import überschreiben?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Import</source>
+        <comment>ResImportieren</comment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Import the synchronisation file &quot;^1&quot;?</source>
+        <comment>ResDateiFrage</comment>
+        <translation>Die Synchronisationsdatei „^1“ importieren?</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Import the synchronisation file &quot;^1&quot;? It is a full export: the actual database is overwritten with its values.</source>
+        <comment>ResDateiGesamtFrage</comment>
+        <translation>Die Synchronisationsdatei „^1“ importieren? Sie ist ein vollständiger Export: die aktuelle Datenbank wird mit ihren Werten überschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>The synchronisation file &quot;^1&quot; could not be read or written.</source>
+        <comment>ResNichtLesbar</comment>
+        <translation>Die Synchronisationsdatei „^1“ konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+</context>
 </TS>

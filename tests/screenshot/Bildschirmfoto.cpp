@@ -35,6 +35,7 @@
 #include "gui/subrecords/ZugBearbeiten.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/EinheitenPopUp.h"
+#include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/NotizBearbeiten.h"
@@ -48,6 +49,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -436,6 +438,13 @@ const QList<Ansicht> &alleFenster()
          "the web-fetch configuration window",
          {},
          [](const QString &) { return zeige(new WebFetchKonfigurieren); },
+         loesche},
+        {"syncapproval",
+         "the question whether a phone may synchronise",
+         {},
+         [](const QString &) -> QWidget * {
+             return zeige(SyncFreigabe::Frage(QStringLiteral("192.168.178.34")));
+         },
          loesche},
         {"progress",
          "the progress window during a picture download",

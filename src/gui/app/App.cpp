@@ -7,6 +7,7 @@
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/Synchronisieren.h"
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
@@ -21,6 +22,7 @@
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
+#include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/PopMenues.h"
 
@@ -127,6 +129,8 @@ int Starte(int argc, char **argv)
         QCoreApplication::installTranslator(&deutsch);
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
+    SyncFreigabe::Installiere();
+    Synchronisieren::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });
     FortschrittFenster::Installiere();
     HistorieBearbeiten::Installiere();
     Untereditoren::Installiere();

@@ -7,12 +7,12 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncDatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
-#include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
 
 #include <QApplication>
@@ -155,8 +155,7 @@ void app::Event_OpenDocument(const QString &datei)
     const QString name = QFileInfo(datei).fileName();
     if (name.right(4).compare(QLatin1String(".mml"), Qt::CaseInsensitive) == 0
         && name.size() >= 4) {
-        // The synchronisation import comes with the phone synchronisation.
-        Spaeter::NichtVerfuegbar();
+        SyncDatei::SyncImport(datei, true);
         return;
     }
     Hooks::Message(ResOpenByEvent());

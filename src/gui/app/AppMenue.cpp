@@ -7,6 +7,7 @@
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncDatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -397,19 +398,19 @@ bool app::ImportierenXML_Action()
 
 bool app::SyncExportGeaendert_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    SyncDatei::SyncExport(false);
     return false;
 }
 
 bool app::SyncExportKomplett_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    SyncDatei::SyncExport(true);
     return false;
 }
 
 bool app::SyncImport_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    SyncDatei::SyncImport();
     return false;
 }
 

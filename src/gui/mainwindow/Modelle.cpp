@@ -1,6 +1,7 @@
 #include "gui/mainwindow/Modelle.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -1046,6 +1047,9 @@ void Modelle::Event_Open()
     m_stand.AlleTesten(LeseFilterWerte());
     Aktualisiere();
     m_geoeffnet = true;
+    // The phone server runs from start-up when the user switched direct sync on.
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && datenbankOffen())
+        SyncDienst::ServerRestart(vor->GetiOSSyncDirekt());
 }
 
 void Modelle::StelleWiederHer()
