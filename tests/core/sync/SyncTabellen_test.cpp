@@ -1,6 +1,7 @@
 #include "SyncTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
 
 using namespace Synchronisieren;
@@ -341,3 +342,33 @@ TEST_P(SyncTest, RefreshPrunesTheLogOlderThanAYear)
 }
 
 INSTANTIATE_BOTH_KINDS(SyncTest);
+
+TEST_P(SyncTest, LifeLogPictureStampsTheEntryWithTheExchange)
+{
+    Beginne();
+    const QStringList f {s("L1"), d("2024-01-05 00:00:00"), s("M1"), JpegText(Qt::green, 400, 300),
+                         d("2024-01-04 00:00:00"), d("1970-01-01 00:00:00"), s(""), s(""),
+                         s(""), s(""), s(""), d("2020-01-01 00:00:00")};
+    EXPECT_EQ(Befehl(s("SetLebenslauf"), Reihe(f)), s("<MML><SetLebenslaufOK></MML>"));
+    EXPECT_FALSE(Gespeichert(s("Lebenslauf"), s("L1"), s("BildJPEG")).isEmpty());
+    EXPECT_EQ(Datum(s("Lebenslauf"), s("L1"), s("Geaendert")), jetzt);
+    EXPECT_EQ(Datum(s("Lebenslauf"), s("L1"), s("BildEingearbeitet")),
+              QDateTime(QDate(2024, 1, 4), QTime(0, 0)));
+    // Stamped by this exchange: not echoed back to the phone.
+    EXPECT_EQ(Befehl(s("GetLebenslauf"), s("<Art>Start</Art>")), s("<MML></MML>"));
+}
+
+TEST_P(SyncTest, CursorsOfAReplacedDatabaseAreDropped)
+{
+    for (int i = 0; i < 30; ++i)
+        fabrik->Modell({{s("Textfeld"), QString(1500, QLatin1Char('x'))}});
+    Beginne();
+    ASSERT_TRUE(Befehl(s("GetModelle"), s("<Art>Start</Art>")).endsWith(s("<Continue></MML>")));
+    // Another catalogue opened meanwhile: the IDs of the old one mean nothing there.
+    TestUmgebung::FrischeDatenbank andere(GetParam());
+    ASSERT_TRUE(DBSchema::Erstelle(andere.db.get(), GetParam()));
+    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    GlobaleDaten::Datenbank = andere.db;
+    EXPECT_EQ(Befehl(s("GetModelle")), s("<MML></MML>"));
+    GlobaleDaten::Datenbank = alt;
+}

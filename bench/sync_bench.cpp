@@ -1,0 +1,259 @@
+// The phone exchange through a client on the loopback, on SQLite and (with GB_TEST_PGHOST,
+// GB_TEST_PGPORT, GB_TEST_PGUSER set, as scripts/with-postgres does) on PostgreSQL: 1,000 models
+// with four 1600 x 1200 pictures, 5,000 history and 2,000 life-log entries fetched, sent back
+// and fetched again (the counts and contents are checked; a difference ends the benchmark with
+// an error). Goals: 1,000 models sent in 10 s with pictures, under 1 s without; received in 2 s
+// on SQLite without pictures. The sync file export and import of 10,000 models report the peak
+// memory of the process (goal under 300 MB).
+//
+//   build/bench/bench_sync [--benchmark_filter=...]
+
+#include "support/BenchMain.h"
+#include "support/ModellFabrik.h"
+#include "support/SyncKlient.h"
+
+#include "core/db/DBSchema.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncDatei.h"
+#include "core/sync/SyncServer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+#include <sys/resource.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QByteArray foto(QColor farbe)
+{
+    QImage bild(1600, 1200, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient g(0, 0, 1600, 1200);
+    g.setColorAt(0, farbe);
+    g.setColorAt(1, Qt::white);
+    p.fillRect(bild.rect(), g);
+    p.end();
+    QByteArray daten;
+    QBuffer b(&daten);
+    b.open(QIODevice::WriteOnly);
+    bild.save(&b, "JPEG", 85);
+    return daten;
+}
+
+struct Bestand
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    gb::DatenbankPtr db;
+    std::unique_ptr<Voreinstellungen> vor;
+};
+
+gb::DatenbankPtr oeffne(int typ, const QString &name, QTemporaryDir &dir)
+{
+    if (typ == gb::DBTyp::SQLite)
+        return gb::Datenbank::OeffneSQLite(dir.filePath(name + s(".rsd")), true);
+    const QString host = qEnvironmentVariable("GB_TEST_PGHOST");
+    if (host.isEmpty())
+        return nullptr;
+    const int port = qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432;
+    const QString user = qEnvironmentVariable("GB_TEST_PGUSER");
+    {
+        auto v = gb::Datenbank::OeffnePostgreSQL(s("postgres"), host, port, user, {});
+        v->TryExecute(s("DROP DATABASE IF EXISTS ") + name);
+        v->SQLExecute(s("CREATE DATABASE ") + name);
+    }
+    return gb::Datenbank::OeffnePostgreSQL(name, host, port, user, {});
+}
+
+void alsProgramm(Bestand &b, int typ)
+{
+    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::DatenbankTyp = typ;
+    GlobaleDaten::VorEin = nullptr;
+    b.vor = std::make_unique<Voreinstellungen>(false);
+    GlobaleDaten::VorEin = b.vor.get();
+    GlobaleDaten::LastUniqueID = 0;
+    Hilfsroutinen::LadeUniqueID(true);
+}
+
+// 1,000 models with four pictures changed in 2020 (the models in 2024), 5,000 history and
+// 2,000 life-log entries.
+Bestand &bestand(int typ)
+{
+    static std::map<int, Bestand> alle;
+    Bestand &b = alle[typ];
+    if (!b.db) {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = oeffne(typ, s("gb_bench_sync"), *b.dir);
+        if (!b.db)
+            return b;
+        DBSchema::Erstelle(b.db.get(), typ);
+        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+        ModellFabrik f(*b.db);
+        const QStringList ids = f.VieleModelle(1000);
+        const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
+        QByteArray bilder[4];
+        for (int n = 0; n < 4; ++n)
+            bilder[n] = foto(farben[n]);
+        gb::Transaktion t(*b.db);
+        for (const QString &id : ids) {
+            for (int n = 1; n <= 4; ++n)
+                b.db->SQLExecute(s("update Modelle set Bild%1JPEG = ?, Bild%1Geaendert = ?, "
+                                   "Geaendert = ? where ID = ?")
+                                     .arg(n),
+                                 {f.Bild(bilder[n - 1]), ModellFabrik::Datum(2020, 1, 1),
+                                  ModellFabrik::Datum(2024, 6, 1), id});
+        }
+        for (int i = 0; i < 5000; ++i)
+            f.Historie(ids.at(i % 1000), {{s("Titel"), s("Eintrag %1").arg(i)},
+                                          {s("Textfeld"), s("Text %1").arg(i)}});
+        for (int i = 0; i < 2000; ++i)
+            f.Leben(ids.at(i % 1000), {{s("Dienststelle"), s("Bw %1").arg(i)}});
+        t.Commit();
+    }
+    alsProgramm(b, typ);
+    return b;
+}
+
+struct Server
+{
+    Server() { SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0); }
+    ~Server() { SyncServer::Instanz().Stoppe(); }
+    quint16 Port() const { return SyncServer::Instanz().Port(); }
+};
+
+QStringList holeFlach(SyncKlient &k, const char *tabelle)
+{
+    const QString inhalt = SyncKlient::MMLInhalt(k.Befehl(s("Get") + s(tabelle)));
+    return inhalt.isEmpty() ? QStringList() : inhalt.split(s("<Zeile>"));
+}
+
+// range(0): kind; range(1): 1 pictures in full, 0 pictures unchanged.
+void BM_ModelleSenden(benchmark::State &state)
+{
+    const int typ = int(state.range(0));
+    if (!bestand(typ).db) {
+        state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+        return;
+    }
+    const bool bilder = state.range(1) == 1;
+    Server server;
+    SyncKlient k(server.Port());
+    for (auto _ : state) {
+        k.Beginne(s("2024-01-01 00:00:00 +0000"), bilder);
+        const QStringList zeilen = k.HoleAlle(s("Modelle"));
+        if (zeilen.size() != 1000) {
+            state.SkipWithError("not every model arrived");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ModelleSenden)
+    ->Args({gb::DBTyp::SQLite, 0})
+    ->Args({gb::DBTyp::SQLite, 1})
+    ->Args({gb::DBTyp::PostgreSQL, 0})
+    ->Args({gb::DBTyp::PostgreSQL, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The models, history and life log fetched, sent back (pictures unchanged) and fetched again.
+void BM_HinUndZurueck(benchmark::State &state)
+{
+    const int typ = int(state.range(0));
+    if (!bestand(typ).db) {
+        state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+        return;
+    }
+    Server server;
+    SyncKlient k(server.Port());
+    k.Beginne(s("2024-01-01 00:00:00 +0000"));
+    const QStringList modelle = k.HoleAlle(s("Modelle"));
+    const QStringList historie = holeFlach(k, "Historie");
+    const QStringList leben = k.HoleAlle(s("Lebenslauf"));
+    if (modelle.size() != 1000 || historie.size() != 5000 || leben.size() != 2000) {
+        state.SkipWithError("fetched counts differ");
+        return;
+    }
+    for (auto _ : state) {
+        k.Beginne(s("2024-01-01 00:00:00 +0000"));
+        if (k.Lang(s("SetModelle"), modelle.join(s("<Zeile>")), 1 << 20)
+                != s("<MML><SetModelleOK></MML>")
+            || k.Lang(s("SetHistorie"), historie.join(s("<Zeile>")), 1 << 20)
+                != s("<MML><SetHistorieOK></MML>")
+            || k.Lang(s("SetLebenslauf"), leben.join(s("<Zeile>")), 1 << 20)
+                != s("<MML><SetLebenslaufOK></MML>")) {
+            state.SkipWithError("a set command was refused");
+            return;
+        }
+    }
+    k.Beginne(s("2024-01-01 00:00:00 +0000"));
+    QStringList wieder = k.HoleAlle(s("Modelle"));
+    QStringList a = modelle;
+    a.sort();
+    wieder.sort();
+    if (wieder != a || holeFlach(k, "Historie").size() != 5000
+        || k.HoleAlle(s("Lebenslauf")).size() != 2000)
+        state.SkipWithError("the rows came back changed, lost or doubled");
+}
+BENCHMARK(BM_HinUndZurueck)
+    ->Arg(gb::DBTyp::SQLite)
+    ->Arg(gb::DBTyp::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The sync file of 10,000 models (no pictures) written and read back; peak memory reported.
+void BM_DateiZehntausend(benchmark::State &state)
+{
+    const int typ = int(state.range(0));
+    static std::map<int, Bestand> alle;
+    Bestand &b = alle[typ];
+    if (!b.db) {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = oeffne(typ, s("gb_bench_sync_datei"), *b.dir);
+        if (!b.db) {
+            state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+            return;
+        }
+        DBSchema::Erstelle(b.db.get(), typ);
+        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+        ModellFabrik(*b.db).VieleModelle(10000);
+    }
+    alsProgramm(b, typ);
+    const QString pfad = b.dir->filePath(s("Export.mml"));
+    for (auto _ : state) {
+        if (!SyncDatei::Exportiere(pfad, false) || !SyncDatei::SyncImport(pfad)) {
+            state.SkipWithError("export or import failed");
+            return;
+        }
+    }
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_MB"] = double(r.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_DateiZehntausend)
+    ->Arg(gb::DBTyp::SQLite)
+    ->Arg(gb::DBTyp::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchMain::OffscreenOhneAnzeige();
+    QApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    return 0;
+}
