@@ -68,7 +68,8 @@ QString SyncKlient::Roh(const QByteArray &anfrage, int stueck)
 QString SyncKlient::Post(const QString &rumpf, const QList<QByteArray> &kopf)
 {
     const QByteArray daten = rumpf.toUtf8();
-    QByteArray anfrage = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+    QByteArray anfrage = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Request: "
+        + QByteArray::number(++m_nummer) + "\r\nContent-Length: "
         + QByteArray::number(daten.size()) + "\r\n";
     for (const QByteArray &z : kopf)
         anfrage += z + "\r\n";

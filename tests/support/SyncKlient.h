@@ -40,5 +40,8 @@ public:
 
 private:
     std::unique_ptr<QTcpSocket> m_socket;
+    // Numbers every request: the server answers a request equal to the one before from its
+    // cache, so a phone that means the next piece must not send the same bytes again.
+    qint64 m_nummer = 0;
     QByteArray m_eingang;
 };

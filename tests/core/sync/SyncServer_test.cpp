@@ -139,6 +139,7 @@ TEST_P(SyncTest, ExchangeOverTheSocket)
                                 s("Märklin"), s(""), s("100"), QString(300, QLatin1Char('n'))});
     EXPECT_EQ(k.Lang(s("SetErsatzteile"), teil, 40), s("<MML><SetErsatzteileOK></MML>"));
     EXPECT_EQ(Text(s("ErsatzTeile"), s("E1"), s("ArtikelNummer")), s("Märklin"));
+    EXPECT_EQ(Text(s("ErsatzTeile"), s("E1"), s("Textfeld")), QString(300, QLatin1Char('n')));
 
     QStringList m = ModellFelder(s("M1"));
     m[18] = JpegText(Qt::blue, 1600, 1200);
@@ -148,9 +149,12 @@ TEST_P(SyncTest, ExchangeOverTheSocket)
     ASSERT_EQ(modelle.size(), 1);
     EXPECT_EQ(Text2Bild(modelle.first().split(Spalte).at(18)).size(), QSize(300, 225));
     // A repeated request is answered from the cache without running again.
-    const QString einmal = k.Befehl(s("GetErsatzteile"));
+    const QByteArray gleich = post("<MML><ShortMessage><GetErsatzteile></GetErsatzteile></MML>");
+    const QString einmal = k.Roh(gleich);
+    EXPECT_TRUE(einmal.contains(s("E1")));
     db().SQLExecute(s("delete from ErsatzTeile"));
-    EXPECT_EQ(k.Befehl(s("GetErsatzteile")), einmal);
+    EXPECT_EQ(k.Roh(gleich), einmal);
+    EXPECT_EQ(k.Befehl(s("GetErsatzteile")), s("<MML></MML>"));
 
     // While other work holds the catalogue, every request is refused.
     {
@@ -181,4 +185,19 @@ TEST_P(SyncTest, AnUnknownPhoneIsAskedAboutOnceAndRefusedMeanwhile)
     srv.Beantworte(s("127.0.0.1"), false);
     EXPECT_EQ(k.Befehl(s("GlobalReset"), s("0")), Fehler);
     EXPECT_EQ(gefragt.size(), 2);
+}
+
+TEST_P(SyncTest, PiecesOverTheSocketArriveWhole)
+{
+    for (int i = 0; i < 30; ++i)
+        fabrik->Modell({{s("Textfeld"), QString(1500, QLatin1Char('x'))}});
+    LaufenderServer server;
+    SyncKlient k(server.Port());
+    ASSERT_TRUE(k.Beginne());
+    int stuecke = 0;
+    QStringList zeilen = k.HoleAlle(s("Modelle"), &stuecke);
+    EXPECT_GT(stuecke, 2);
+    EXPECT_EQ(zeilen.size(), 30);
+    zeilen.removeDuplicates();
+    EXPECT_EQ(zeilen.size(), 30);
 }
