@@ -129,6 +129,11 @@ QString BildZuText(const QImage &bild, int breite, int hoehe)
     QBuffer puffer(&jpeg);
     puffer.open(QIODevice::WriteOnly);
     // JPEG has no alpha: flatten onto white rather than letting transparent parts go black.
+    if (!klein.hasAlphaChannel()) {
+        if (!klein.save(&puffer, "JPEG", 100))
+            return QString();
+        return QString::fromLatin1(jpeg.toBase64());
+    }
     QImage flach(klein.size(), QImage::Format_RGB32);
     flach.fill(Qt::white);
     {

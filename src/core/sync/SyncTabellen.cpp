@@ -10,6 +10,9 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <limits>
 
 namespace Synchronisieren {
@@ -245,13 +248,18 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
 QString bildFeld(const gb::RowSet &rs, const QString &gruppe, const QDateTime &geaendert,
                  const Zustand &z)
 {
-    QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, gruppe + QStringLiteral("JPEG"));
-    if (daten.isEmpty())
-        daten = Hilfsroutinen::BildSpalteDaten(rs, gruppe + QStringLiteral("PNG"));
-    if (daten.isEmpty())
+    const QString jpeg = gruppe + QStringLiteral("JPEG");
+    const QString png = gruppe + QStringLiteral("PNG");
+    if (rs.IsNull(jpeg) && rs.IsNull(png))
         return QString();
+    // An unchanged picture is not even read.
     if (!BildSenden(geaendert, z.letztAbgleich.value_or(QDateTime()), z.globalReset))
         return KeineAenderung;
+    QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, jpeg);
+    if (daten.isEmpty())
+        daten = Hilfsroutinen::BildSpalteDaten(rs, png);
+    if (daten.isEmpty())
+        return QString();
     const QImage bild = Hilfsroutinen::BildAusDaten(daten, QSize(300, 250));
     const QString text = BildZuText(bild, 300, 250);
     // A stored picture that cannot be sent must not read as "deleted" on the phone.
@@ -531,14 +539,52 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
     }
     if (!cursor)
         return Rest::Fertig;
-    const QString eine = alleSpalten(t) + QStringLiteral(" where ID = ?");
+    // The rows of the next IDs in one statement each (a server answers many rows as fast as
+    // one), as many as are likely to fill the piece: a row beyond it would be made for nothing.
     while (cursor->pos < cursor->ids.size()) {
-        gb::RowSet rs = db.SQLSelect(eine, {cursor->ids.at(cursor->pos)});
-        const bool gesendet = !rs.AfterLastRow() && sendeZeile(t, rs, z, aus);
+        const qsizetype stapelGroesse = std::clamp<qsizetype>(
+            cursor->zeilenLaenge > 0 ? StueckGrenze / cursor->zeilenLaenge : 50, 1, 50);
+        const QStringList stapel = cursor->ids.mid(cursor->pos, stapelGroesse);
+        QStringList fragen;
+        QVariantList werte;
+        for (const QString &id : stapel) {
+            fragen << QStringLiteral("?");
+            werte << id;
+        }
+        gb::RowSet rs = db.SQLSelect(alleSpalten(t) + QStringLiteral(" where ID in (")
+                                         + fragen.join(QLatin1Char(',')) + QStringLiteral(")"),
+                                     werte);
+        QHash<QString, int> stelle;
+        for (int i = 0; i < stapel.size(); ++i)
+            stelle.insert(stapel.at(i), i);
+        // The rows in the order of the list, whatever order the database returns them in.
+        QHash<int, QString> texte;
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const int i = stelle.value(rs.Text(QStringLiteral("ID")), -1);
+            if (i < 0)
+                continue;
+            Ausgabe einzeln;
+            QString text;
+            einzeln.schreibe = [&text](const QString &teil) { text += teil; };
+            einzeln.leer = true;
+            sendeZeile(t, rs, z, einzeln);
+            aus.uebersprungen += einzeln.uebersprungen;
+            if (!text.isEmpty())
+                cursor->zeilenLaenge = std::max<qint64>(text.size(), cursor->zeilenLaenge / 2);
+            texte.insert(i, text);
+        }
         rs.Close();
-        ++cursor->pos;
-        if (gesendet && aus.laenge > StueckGrenze)
-            return Rest::Weiter;
+        for (int i = 0; i < stapel.size(); ++i) {
+            ++cursor->pos;
+            const QString text = texte.value(i);
+            if (text.isEmpty())
+                continue;
+            if (!aus.leer)
+                aus.Anhaengen(Zeile);
+            aus.Anhaengen(text);
+            if (aus.laenge > StueckGrenze)
+                return Rest::Weiter;
+        }
     }
     return Rest::Fertig;
 }

@@ -18,6 +18,7 @@ struct Cursor
 {
     QStringList ids;
     qsizetype pos = 0;
+    qint64 zeilenLaenge = 0; // of the rows sent lately, to size the next read
 };
 
 // What ties the commands of one exchange together. Each phone has its own, and the sync file
