@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -178,7 +180,8 @@ void BM_HinUndZurueck(benchmark::State &state)
     }
     Server server;
     SyncKlient k(server.Port());
-    k.Beginne(s("2024-01-01 00:00:00 +0000"));
+    const QString seit = s("2023-01-01 00:00:00 +0000");
+    k.Beginne(seit);
     const QStringList modelle = k.HoleAlle(s("Modelle"));
     const QStringList historie = holeFlach(k, "Historie");
     const QStringList leben = k.HoleAlle(s("Lebenslauf"));
@@ -187,7 +190,7 @@ void BM_HinUndZurueck(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        k.Beginne(s("2024-01-01 00:00:00 +0000"));
+        k.Beginne(seit);
         if (k.Lang(s("SetModelle"), modelle.join(s("<Zeile>")), 1 << 20)
                 != s("<MML><SetModelleOK></MML>")
             || k.Lang(s("SetHistorie"), historie.join(s("<Zeile>")), 1 << 20)
@@ -198,7 +201,8 @@ void BM_HinUndZurueck(benchmark::State &state)
             return;
         }
     }
-    k.Beginne(s("2024-01-01 00:00:00 +0000"));
+    // A new exchange: the rows stamped by the last one go out again.
+    k.Beginne(seit);
     QStringList wieder = k.HoleAlle(s("Modelle"));
     QStringList a = modelle;
     a.sort();
@@ -255,5 +259,7 @@ int main(int argc, char **argv)
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
     BenchMain::Laufe(argc, argv);
-    return 0;
+    // The collections' connections are statics that would close after the application object.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -10,9 +10,12 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 namespace Synchronisieren {
@@ -245,8 +248,10 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
     return {-(qint64(1) << 53), qint64(1) << 53};
 }
 
+// The picture text of a group: empty without a picture, the marker when unchanged, else the
+// stored bytes to encode (which the caller does, the groups of a row side by side).
 QString bildFeld(const gb::RowSet &rs, const QString &gruppe, const QDateTime &geaendert,
-                 const Zustand &z)
+                 const Zustand &z, QByteArray &daten)
 {
     const QString jpeg = gruppe + QStringLiteral("JPEG");
     const QString png = gruppe + QStringLiteral("PNG");
@@ -255,12 +260,31 @@ QString bildFeld(const gb::RowSet &rs, const QString &gruppe, const QDateTime &g
     // An unchanged picture is not even read.
     if (!BildSenden(geaendert, z.letztAbgleich.value_or(QDateTime()), z.globalReset))
         return KeineAenderung;
-    QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, jpeg);
+    daten = Hilfsroutinen::BildSpalteDaten(rs, jpeg);
     if (daten.isEmpty())
         daten = Hilfsroutinen::BildSpalteDaten(rs, png);
-    if (daten.isEmpty())
-        return QString();
-    const QImage bild = Hilfsroutinen::BildAusDaten(daten, QSize(300, 250));
+    return QString();
+}
+
+// Runs on a thread of its own: touches nothing shared (the reader's allocation limit is set
+// before, see zeile).
+QString kodiere(QByteArray daten)
+{
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader r(&puffer);
+    r.setDecideFormatFromContent(true);
+    const QSize groesse = r.size();
+    if (groesse.isValid()
+        && qint64(groesse.width()) * groesse.height() * 4
+            > qint64(Hilfsroutinen::BildGrenzeMB) * 1024 * 1024)
+        return KeineAenderung;
+    // A JPEG decodes far quicker at a fraction of its size.
+    if (groesse.isValid() && (groesse.width() > 300 || groesse.height() > 250))
+        r.setScaledSize(groesse.scaled(300, 250, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage bild;
+    if (!r.read(&bild))
+        return KeineAenderung;
     const QString text = BildZuText(bild, 300, 250);
     // A stored picture that cannot be sent must not read as "deleted" on the phone.
     return text.isEmpty() ? KeineAenderung : text;
@@ -271,14 +295,20 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
 {
     QStringList felder;
     felder.reserve(t.felder.size());
+    // Decoding and encoding a picture is the slow part of a row: its groups go side by side.
+    std::vector<std::pair<int, std::future<QString>>> bilder;
+    QImageReader::setAllocationLimit(Hilfsroutinen::BildGrenzeMB);
     for (int i = 0; i < t.felder.size(); ++i) {
         const Feld &fd = t.felder.at(i);
         const QString &c = fd.spalte;
         switch (fd.aus) {
         case Aus::Text: {
             const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
-            if (HaeltMarker(wert))
+            if (HaeltMarker(wert)) {
+                for (auto &b : bilder)
+                    b.second.wait();
                 return QString();
+            }
             felder << wert;
             break;
         }
@@ -297,14 +327,23 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
             break;
         case Aus::Kategorie: {
             const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
-            if (HaeltMarker(wert))
+            if (HaeltMarker(wert)) {
+                for (auto &b : bilder)
+                    b.second.wait();
                 return QString();
+            }
             felder << Kategorie2SQLKategorie(wert);
             break;
         }
-        case Aus::Bild:
-            felder << bildFeld(rs, c, datumOderJetzt(rs, c + QStringLiteral("Geaendert")), z);
+        case Aus::Bild: {
+            QByteArray daten;
+            felder << bildFeld(rs, c, datumOderJetzt(rs, c + QStringLiteral("Geaendert")), z,
+                               daten);
+            if (!daten.isEmpty())
+                bilder.push_back({int(felder.size()) - 1, std::async(std::launch::async, kodiere,
+                                                                     std::move(daten))});
             break;
+        }
         case Aus::BildDatum:
             felder << Date2SQLDate(datumOderJetzt(rs, c));
             break;
@@ -316,6 +355,8 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
             break;
         }
     }
+    for (auto &[stelle, text] : bilder)
+        felder[stelle] = text.get();
     return felder.join(Spalte);
 }
 
