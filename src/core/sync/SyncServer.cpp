@@ -230,7 +230,9 @@ void SyncServer::lese(QTcpSocket *socket)
     if (v->beschaeftigt)
         return; // the request before is still being answered; this one waits its turn
     v->beschaeftigt = true;
-    while (socket->state() == QAbstractSocket::ConnectedState) {
+    // A command may let events run (the refresh rebuilds the windows); the socket may go.
+    const QPointer<QTcpSocket> noch(socket);
+    while (noch && noch->state() == QAbstractSocket::ConnectedState) {
         SyncHttp::Anfrage a;
         const SyncHttp::Stand stand = SyncHttp::NaechsteAnfrage(v->puffer, a);
         if (stand == SyncHttp::Stand::Unvollstaendig)

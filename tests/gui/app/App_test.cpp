@@ -9,6 +9,7 @@
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/MacRoman.h"
+#include "core/sync/SyncDatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -597,16 +598,18 @@ TEST_F(StartTest, QuitAskedInsideAModalDialogLetsTheHandlerFinishFirst)
 TEST_F(StartTest, OpenedDocumentsStartOnlyTheSynchronisationImport)
 {
     MitDatenbank(home);
+    const QString mml = QDir(dir.path()).filePath(QStringLiteral("fehlt.MML"));
     Lauf([&](app &) {
-        for (const char *datei : {"/tmp/Export.MML", "/tmp/Sammlung.rsd", "/tmp/a.ml"}) {
-            QFileOpenEvent ereignis(QString::fromLatin1(datei));
+        for (const QString &datei :
+             {mml, QStringLiteral("/tmp/Sammlung.rsd"), QStringLiteral("/tmp/a.ml")}) {
+            QFileOpenEvent ereignis(datei);
             QCoreApplication::sendEvent(qApp, &ereignis);
         }
         Hooks::RequestQuit();
     });
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent(),
-                            app::ResOpenByEvent()}));
+              (QStringList {StringUtils::ErsetzeText(SyncDatei::ResNichtLesbar(), mml),
+                            app::ResOpenByEvent(), app::ResOpenByEvent()}));
 }
 
 TEST_F(StartTest, FilesNamedAtLaunchAreOpenedOnceTheProgramRuns)
@@ -625,8 +628,11 @@ TEST_F(StartTest, FilesNamedAtLaunchAreOpenedOnceTheProgramRuns)
         QCoreApplication::sendPostedEvents();
         Hooks::RequestQuit();
     });
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              (QStringList {Spaeter::ResNichtVerfuegbar(), app::ResOpenByEvent()}));
+    // The sync file is offered for import by name (and cancelled here); the database file is
+    // not opened this way.
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {app::ResOpenByEvent()});
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.first().contains(QStringLiteral("Export.mml")));
 
     // A start that ends before the event loop opens nothing.
     TestUmgebung::Zuruecksetzen();
