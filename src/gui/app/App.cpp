@@ -20,9 +20,14 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/PopMenues.h"
+#include "gui/update/About.h"
+#include "gui/update/EinzelFenster.h"
+#include "gui/update/LinuxDistribution.h"
+#include "gui/update/UpdateFenster.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -137,6 +142,13 @@ int Starte(int argc, char **argv)
         QString id;
         return liste.GetWerte(id) ? id : QString();
     });
+    ModellBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
+        EinzelFenster::Zeige(bild, text);
+    });
+    LebenBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
+        EinzelFenster::Zeige(bild, text, false);
+    });
+    UpdateFenster::Installiere();
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();
@@ -273,7 +285,10 @@ void app::Initialise()
         Hooks::RequestQuit();
         return;
     }
-    // The distribution chooser comes with the about box; until then no choice is asked for.
+    if (!GlobaleDaten::VorEin->GetLinuxDistributionEingestellt())
+        LinuxDistribution::Frage();
+    if (beendet())
+        return;
     Hilfsroutinen::LadeUniqueID(true);
     if (beendet())
         return;
@@ -331,12 +346,19 @@ void app::StarteUpdatePruefung()
 
 void app::ZeigeSplash()
 {
-    // The about box shows here as the splash window once it exists.
+    About &splash = About::Instanz();
+    splash.show();
+    splash.SetzeStart();
 }
 
 void app::SchliesseSplash(bool schliessen)
 {
-    Q_UNUSED(schliessen)
+    About *splash = About::Offen();
+    if (!splash)
+        return;
+    splash->hide();
+    if (schliessen)
+        splash->close();
 }
 
 void app::Event_EnableMenuItems()
