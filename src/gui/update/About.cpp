@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -44,6 +45,21 @@ const Formular::Element Tabelle[] = {
      .hoehe = 22, .tabStopp = false, .sichtbar = false, .text = &About::ResStarte},
 };
 
+// The picture fitted into its canvas and centred there; a missing one leaves the canvas empty.
+void zeigeBild(Leinwand *leinwand, const QPixmap &bild)
+{
+    leinwand->setFocusPolicy(Qt::NoFocus);
+    if (bild.isNull())
+        return;
+    leinwand->Paint = [leinwand, bild](QPainter &g) {
+        const QPixmap passend
+            = bild.scaled(leinwand->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPoint ecke((leinwand->width() - passend.width()) / 2,
+                          (leinwand->height() - passend.height()) / 2);
+        g.drawPixmap(ecke, passend);
+    };
+}
+
 } // namespace
 
 About::About(QWidget *parent)
@@ -56,10 +72,8 @@ About::About(QWidget *parent)
     Formular::Form form(this, Groesse);
     form.Baue(Tabelle);
     form.SetzeTabReihenfolge();
-    Schweineschnaeuzchen()->SetzeHintergrund(Bilder::Aboutbild());
-    Schweineschnaeuzchen()->setFocusPolicy(Qt::NoFocus);
-    SchriftLin()->SetzeHintergrund(Bilder::SchriftzugLin());
-    SchriftLin()->setFocusPolicy(Qt::NoFocus);
+    zeigeBild(Schweineschnaeuzchen(), Bilder::Aboutbild());
+    zeigeBild(SchriftLin(), Bilder::SchriftzugLin());
     // Black on the light box, whatever the desktop's colours.
     for (QLabel *l : {Version(), Copyright()}) {
         QPalette p = l->palette();

@@ -87,7 +87,10 @@ UpdateFragen::UpdateFragen(QWidget *parent)
     form.Baue(Tabelle);
     form.SetzeTabReihenfolge();
     setTabOrder(Installieren(), m_text);
-    m_form = this;
+    // The notice's paragraphs come with the program's carriage returns.
+    UpdateHinweis()->setText(UpdateHinweis()->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    UpdateHinweis()->setWordWrap(true);
+    UpdateHinweis()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *icon = Icon();
     icon->setFocusPolicy(Qt::NoFocus);

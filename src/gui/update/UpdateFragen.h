@@ -52,7 +52,6 @@ private:
     QWidget *Control(const char *name) const;
     void StarteDownload(const QString &ziel, bool installieren);
 
-    QWidget *m_form = nullptr;
     QTextBrowser *m_text = nullptr;
     QString m_seite;
 };
