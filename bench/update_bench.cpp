@@ -106,42 +106,36 @@ QByteArray jpeg(QSize groesse)
     return daten;
 }
 
-void BM_PictureWindowFirstPaint(benchmark::State &state)
+// One window per iteration, timed from the picture's source to the canvas's first paint.
+template<typename Quelle> void zeigeBild(benchmark::State &state, Quelle bild)
 {
-    const QByteArray daten = jpeg(QSize(6000, 4000));
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
-        const QImage bild = QImage::fromData(daten, "JPEG");
-        EinzelFenster *w = EinzelFenster::Zeige(bild, QStringLiteral("BR 01"));
+        EinzelFenster *w = EinzelFenster::Zeige(bild(), QStringLiteral("BR 01"));
         if (!w) {
             state.SkipWithError("no window");
             break;
         }
-        // The first paint of the canvas.
         w->Anzeige()->grab();
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
         delete w;
     }
 }
+
+// From the JPEG's bytes: the decoding, which the opener does, and the window.
+void BM_PictureWindowFirstPaint(benchmark::State &state)
+{
+    const QByteArray daten = jpeg(QSize(6000, 4000));
+    zeigeBild(state, [&daten] { return QImage::fromData(daten, "JPEG"); });
+}
 BENCHMARK(BM_PictureWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The window's own part: from the decoded picture to the first paint.
+// The window's own part: from the decoded picture.
 void BM_PictureWindowFromImage(benchmark::State &state)
 {
     const QImage bild = QImage::fromData(jpeg(QSize(6000, 4000)), "JPEG");
-    for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
-        EinzelFenster *w = EinzelFenster::Zeige(bild, QStringLiteral("BR 01"));
-        if (!w) {
-            state.SkipWithError("no window");
-            break;
-        }
-        w->Anzeige()->grab();
-        state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
-        delete w;
-    }
+    zeigeBild(state, [&bild] { return bild; });
 }
 BENCHMARK(BM_PictureWindowFromImage)->Unit(benchmark::kMillisecond)->UseManualTime();
 

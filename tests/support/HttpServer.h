@@ -27,7 +27,8 @@ public:
             Bruch, // announces more than it sends, then closes
             Strom, // streams laenge bytes of 'x' in pieces
             OhneLaenge, // the body without a length, ended by closing
-        } art = Art::Ganz;
+        } art
+            = Art::Ganz;
         qint64 laenge = 0;
     };
 

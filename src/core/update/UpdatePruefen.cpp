@@ -108,8 +108,9 @@ bool GleicheVersion(const QString &eigene, const QString &web)
 
 QByteArray Pruefsumme(const QString &seite)
 {
-    static const QRegularExpression muster(QStringLiteral("SHA-?256\\W{0,8}([0-9A-Fa-f]{64})(?![0-9A-Fa-f])"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression muster(
+        QStringLiteral("SHA-?256\\W{0,8}([0-9A-Fa-f]{64})(?![0-9A-Fa-f])"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = muster.match(seite);
     return m.hasMatch() ? m.captured(1).toLatin1().toLower() : QByteArray();
 }

@@ -7,10 +7,12 @@
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/update/UpdateLaden.h"
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
+#include "gui/app/Desktop.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
@@ -149,6 +151,7 @@ int Starte(int argc, char **argv)
         EinzelFenster::Zeige(bild, text, false);
     });
     UpdateFenster::Installiere();
+    UpdateLaden::SetzeOeffner([](const QUrl &url) { return Desktop::Oeffne(url); });
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();

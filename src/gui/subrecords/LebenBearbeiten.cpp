@@ -31,7 +31,6 @@ std::function<void(const QImage &, const QString &)> &vollbild()
     return fn;
 }
 
-
 QPointer<LebenBearbeiten> instanz;
 
 using namespace Formular;

@@ -143,8 +143,7 @@ void EinzelFenster::ZeichneBild(QPainter &g)
     if (AktBild.isNull())
         return;
     // Only the part that shows is drawn: a large picture costs no more than a small one.
-    const QRect sichtbar(m_hori->value(), m_vert->value(), m_anzeige->width(),
-                         m_anzeige->height());
+    const QRect sichtbar(m_hori->value(), m_vert->value(), m_anzeige->width(), m_anzeige->height());
     const QRect teil = sichtbar.intersected(AktBild.rect());
     if (!teil.isEmpty())
         g.drawImage(teil.topLeft() - sichtbar.topLeft(), AktBild, teil);

@@ -35,16 +35,46 @@ LinuxDistribution::ZeigenFn &zeigen()
 }
 
 const Formular::Element Tabelle[] = {
-    {.name = "Canvas1", .art = Art::Leinwand, .links = 20, .oben = 20, .breite = 32, .hoehe = 32,
-     .tab = 0, .tabStopp = false},
-    {.name = "Hinweistext", .art = Art::Label, .links = 73, .oben = 20, .breite = 420,
-     .hoehe = 160, .tab = 1, .tabStopp = false, .text = &LinuxDistribution::ResHinweis},
-    {.name = "OK", .art = Art::PushButton, .links = 413, .oben = 230, .breite = 80, .hoehe = 30,
-     .tab = 6, .text = &Resourcen::ResOK},
-    {.name = "LinuxDistribution", .art = Art::PopupMenu, .links = 383, .oben = 185,
-     .breite = 110, .hoehe = 30, .tab = 7},
-    {.name = "LinuxDistributionText", .art = Art::Label, .links = 268, .oben = 193,
-     .breite = 103, .hoehe = 18, .tab = 8, .tabStopp = false,
+    {.name = "Canvas1",
+     .art = Art::Leinwand,
+     .links = 20,
+     .oben = 20,
+     .breite = 32,
+     .hoehe = 32,
+     .tab = 0,
+     .tabStopp = false},
+    {.name = "Hinweistext",
+     .art = Art::Label,
+     .links = 73,
+     .oben = 20,
+     .breite = 420,
+     .hoehe = 160,
+     .tab = 1,
+     .tabStopp = false,
+     .text = &LinuxDistribution::ResHinweis},
+    {.name = "OK",
+     .art = Art::PushButton,
+     .links = 413,
+     .oben = 230,
+     .breite = 80,
+     .hoehe = 30,
+     .tab = 6,
+     .text = &Resourcen::ResOK},
+    {.name = "LinuxDistribution",
+     .art = Art::PopupMenu,
+     .links = 383,
+     .oben = 185,
+     .breite = 110,
+     .hoehe = 30,
+     .tab = 7},
+    {.name = "LinuxDistributionText",
+     .art = Art::Label,
+     .links = 268,
+     .oben = 193,
+     .breite = 103,
+     .hoehe = 18,
+     .tab = 8,
+     .tabStopp = false,
      .text = &Resourcen::ResDistributionDP},
 };
 
@@ -70,9 +100,8 @@ LinuxDistribution::LinuxDistribution(QWidget *parent)
         g.drawPixmap(0, 0, style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     };
     PopupMenu *p = Auswahl();
-    for (const QString &zeile : {Resourcen::ResUbuntu(), Resourcen::ResMint(),
-                                 Resourcen::ResSuse(), Resourcen::ResManjaro(),
-                                 Resourcen::ResFedora()})
+    for (const QString &zeile : {Resourcen::ResUbuntu(), Resourcen::ResMint(), Resourcen::ResSuse(),
+                                 Resourcen::ResManjaro(), Resourcen::ResFedora()})
         p->ZeileHinzufuegen(zeile);
     p->SetzeIndex(0);
     OK()->setDefault(true);

@@ -71,9 +71,9 @@ TEST(UpdateVersion, TheOwnVersionIsCutToTheWebVersionAndComparedAsText)
         bool gleich;
     };
     const Fall faelle[] = {
-        {"5.2.1", "5.2", true},   {"5.2", "5.2.1", false}, {"5.10", "5.1", true},
-        {"5.1", "5.10", false},   {"5.2", "5.1", false},   {"5.2", "5,2", false},
-        {"5.2", "5.2.", false},   {"5.2.1", "5.2.", true}, {"10.3.1", "10.3.1", true},
+        {"5.2.1", "5.2", true}, {"5.2", "5.2.1", false}, {"5.10", "5.1", true},
+        {"5.1", "5.10", false}, {"5.2", "5.1", false},   {"5.2", "5,2", false},
+        {"5.2", "5.2.", false}, {"5.2.1", "5.2.", true}, {"10.3.1", "10.3.1", true},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(UpdatePruefen::GleicheVersion(s(f.eigene), s(f.web)), f.gleich)
@@ -86,10 +86,10 @@ TEST(UpdateVersion, AChecksumIsTakenOnlyWhenItIsWhole)
     EXPECT_EQ(UpdatePruefen::Pruefsumme(s("SHA-256: ") + QString::fromLatin1(hash.toUpper())),
               hash);
     EXPECT_EQ(UpdatePruefen::Pruefsumme(s("sha256 ") + QString::fromLatin1(hash)), hash);
-    EXPECT_TRUE(UpdatePruefen::Pruefsumme(s("SHA-256: ") + QString::fromLatin1(hash.left(63)))
-                    .isEmpty());
-    EXPECT_TRUE(UpdatePruefen::Pruefsumme(s("SHA-256: ") + QString::fromLatin1(hash) + s("b"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        UpdatePruefen::Pruefsumme(s("SHA-256: ") + QString::fromLatin1(hash.left(63))).isEmpty());
+    EXPECT_TRUE(
+        UpdatePruefen::Pruefsumme(s("SHA-256: ") + QString::fromLatin1(hash) + s("b")).isEmpty());
     EXPECT_TRUE(UpdatePruefen::Pruefsumme(s("Version 10.4")).isEmpty());
 }
 
@@ -104,8 +104,10 @@ TEST(UpdateAdresse, OnlySafeAddressesAreUsedAndRedirectsNeverGetLessSafe)
     EXPECT_FALSE(UpdatePruefen::AdresseErlaubt(QUrl(s("file:///etc/passwd"))));
     EXPECT_FALSE(UpdatePruefen::AdresseErlaubt(QUrl()));
 
-    EXPECT_EQ(UpdatePruefen::Umleitung(sicher, "/neu.html"), QUrl(s("https://site.example/neu.html")));
-    EXPECT_EQ(UpdatePruefen::Umleitung(lokal, "/neu.html"), QUrl(s("http://127.0.0.1:8080/neu.html")));
+    EXPECT_EQ(UpdatePruefen::Umleitung(sicher, "/neu.html"),
+              QUrl(s("https://site.example/neu.html")));
+    EXPECT_EQ(UpdatePruefen::Umleitung(lokal, "/neu.html"),
+              QUrl(s("http://127.0.0.1:8080/neu.html")));
     EXPECT_FALSE(UpdatePruefen::Umleitung(sicher, "http://127.0.0.1/x").isValid());
     EXPECT_FALSE(UpdatePruefen::Umleitung(sicher, "http://site.example/x").isValid());
     EXPECT_FALSE(UpdatePruefen::Umleitung(lokal, "ftp://127.0.0.1/x").isValid());
@@ -252,7 +254,8 @@ TEST_F(UpdateCheck, AnOpenQuestionIsNotAskedAgainByACheckThatEndsMeanwhile)
     EXPECT_EQ(innen, 2);
 }
 
-// ---- The download --------------------------------------------------------------------------------
+// ---- The download
+// --------------------------------------------------------------------------------
 
 class UpdateDownload : public ::testing::Test
 {
@@ -415,8 +418,9 @@ TEST_F(UpdateDownload, InstallingClearsTheOldFolderWithoutFollowingLinks)
     EXPECT_EQ(lies(draussen + s("/bleibt.txt")), QByteArray("keep"));
     EXPECT_EQ(Gesehen().fragen,
               QStringList {StringUtils::ErsetzeText(UpdateLaden::ResInstallieren())});
-    EXPECT_EQ(geoeffnet, (QStringList {downloads + s("/Gleisbuch.zip"),
-                                       QUrl::fromLocalFile(Programm::Ordner()).toLocalFile()}));
+    EXPECT_EQ(geoeffnet,
+              (QStringList {downloads + s("/Gleisbuch.zip"),
+                            QUrl::fromLocalFile(Programm::Ordner()).toLocalFile()}));
     EXPECT_EQ(Gesehen().quitAnfragen, 1);
     EXPECT_TRUE(Gesehen().meldungen.isEmpty());
 

@@ -115,7 +115,8 @@ protected:
 
 } // namespace
 
-// ---- The full-size picture window ----------------------------------------------------------------
+// ---- The full-size picture window
+// ----------------------------------------------------------------
 
 TEST_F(UpdateFensterTest, ThePictureWindowFitsThePictureWithinTheScreen)
 {
@@ -185,8 +186,8 @@ TEST_F(UpdateFensterTest, TinyAndUnreadablePictures)
     // 20,000 x 20,000 lies beyond Qt's allocation limit: it does not decode, and the window
     // says so instead of opening.
     QImage riesig;
-    EXPECT_FALSE(riesig.loadFromData(QByteArray("P5\n20000 20000\n255\n") + QByteArray(100, 'x'),
-                                     "PGM"));
+    EXPECT_FALSE(
+        riesig.loadFromData(QByteArray("P5\n20000 20000\n255\n") + QByteArray(100, 'x'), "PGM"));
     EXPECT_EQ(EinzelFenster::Zeige(riesig, {}), nullptr);
 }
 
@@ -238,7 +239,8 @@ TEST_F(UpdateFensterTest, WhileAPictureWindowIsInFrontTheDatabaseCommandsAreOff)
     w->close();
 }
 
-// ---- The about box and splash ----------------------------------------------------------------------
+// ---- The about box and splash
+// ----------------------------------------------------------------------
 
 TEST_F(UpdateFensterTest, TheAboutBoxShowsTheVersionAndTheBuildWhileAModifierIsHeld)
 {
@@ -304,7 +306,8 @@ TEST_F(UpdateFensterTest, SplashAndAboutModesAndWhatOKLeavesBehind)
     EXPECT_EQ(About::Offen(), nullptr);
 }
 
-// ---- The distribution chooser ---------------------------------------------------------------------
+// ---- The distribution chooser
+// ---------------------------------------------------------------------
 
 TEST_F(UpdateFensterTest, TheDescriptionProposesARowAndOKStoresTheChosenOne)
 {
@@ -314,9 +317,15 @@ TEST_F(UpdateFensterTest, TheDescriptionProposesARowAndOKStoresTheChosenOne)
         int zeile;
     };
     const Fall faelle[] = {
-        {"Ubuntu 22.04.3 LTS", 0},  {"Linux Mint 21.2 Victoria", 1}, {"openSUSE Leap 15.5", 2},
-        {"Manjaro Linux", 3},       {"Fedora Linux 39", 4},          {"Debian GNU/Linux 12", 4},
-        {"", 4},                    {"Ubuntu Mint", 0},               {"\x01\x02", 4},
+        {"Ubuntu 22.04.3 LTS", 0},
+        {"Linux Mint 21.2 Victoria", 1},
+        {"openSUSE Leap 15.5", 2},
+        {"Manjaro Linux", 3},
+        {"Fedora Linux 39", 4},
+        {"Debian GNU/Linux 12", 4},
+        {"", 4},
+        {"Ubuntu Mint", 0},
+        {"\x01\x02", 4},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(LinuxDistribution::Vorauswahl(s(f.beschreibung)), f.zeile) << f.beschreibung;
@@ -339,13 +348,14 @@ TEST_F(UpdateFensterTest, TheDescriptionProposesARowAndOKStoresTheChosenOne)
     TestUmgebung::Installiere();
 }
 
-// ---- The question window --------------------------------------------------------------------------
+// ---- The question window
+// --------------------------------------------------------------------------
 
 TEST_F(UpdateFensterTest, TheQuestionShowsThePagesTextAndLoadsNothingElse)
 {
     HttpServer server;
-    const QString seite = s("<html><body><h1>Version 11.0</h1><img src=\"") + server.Url("/bild.png")
-        + s("\"><link rel=stylesheet href=\"") + server.Url("/stil.css")
+    const QString seite = s("<html><body><h1>Version 11.0</h1><img src=\"")
+        + server.Url("/bild.png") + s("\"><link rel=stylesheet href=\"") + server.Url("/stil.css")
         + s("\"><script>document.write('x')</script></body></html>");
     UpdateFragen f;
     f.SetzeHinweis(seite);
@@ -409,7 +419,8 @@ TEST_F(UpdateFensterTest, LoadAndInstallStartTheDownloadThatTheProgressWindowFol
     HttpServer server;
     const QByteArray archiv(300 * 1000, 'a');
     server.Setze("/Media/Programme/GleisbuchARM.zip", {200, {}, archiv});
-    UpdatePruefen::SetzeVersionsAdresse(QUrl(server.Url("/Seiten/Versionen/GleisbuchVersion.html")));
+    UpdatePruefen::SetzeVersionsAdresse(
+        QUrl(server.Url("/Seiten/Versionen/GleisbuchVersion.html")));
     const QString ziel = tmp.filePath(s("eigen.zip"));
     TestUmgebung::AntworteDatei(ziel);
     {
@@ -423,8 +434,8 @@ TEST_F(UpdateFensterTest, LoadAndInstallStartTheDownloadThatTheProgressWindowFol
     QSignalSpy fertig(laden, &UpdateLaden::Fertig);
     bool fensterGesehen = false;
     QObject::connect(laden, &UpdateLaden::AktWert, laden, [&] {
-        fensterGesehen = fensterGesehen || (UpdateFortschritt::Offen()
-                                            && UpdateFortschritt::Offen()->isVisible());
+        fensterGesehen = fensterGesehen
+            || (UpdateFortschritt::Offen() && UpdateFortschritt::Offen()->isVisible());
     });
     ASSERT_TRUE(fertig.wait(20000));
     EXPECT_TRUE(fertig.first().at(0).toBool());
@@ -474,7 +485,8 @@ TEST_F(UpdateFensterTest, TheProgressBarCountsAndItsButtonCancelsTheDownload)
     f.close();
 }
 
-// ---- The check from the Help menu -----------------------------------------------------------------
+// ---- The check from the Help menu
+// -----------------------------------------------------------------
 
 TEST_F(UpdateFensterTest, TheMenusCheckOpensTheQuestionForAnotherVersion)
 {
