@@ -416,10 +416,10 @@ QWidget *zeigeUpdate(const QString &name, const QString &seite)
         // The pictures lie beside the program, one folder up from this tool.
         Programm::SetzeOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
         About &a = About::Instanz();
-        if (seite == QLatin1String("splash"))
-            a.SetzeStart();
-        else
+        if (seite == QLatin1String("box"))
             a.SetzeAufruf();
+        else
+            a.SetzeStart();
         return zeige(&a);
     }
     if (name == QLatin1String("updatequestion")) {
@@ -602,7 +602,7 @@ const QList<Ansicht> &alleFenster()
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
          zeigeImport, loesche},
-        {"about", "the about box, or the splash", {"splash"},
+        {"about", "the splash, or the about box", {"box"},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("about"), seite); },
          loesche},
         {"updatequestion", "the question about a new version, or its notice", {"notice"},

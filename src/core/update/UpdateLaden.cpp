@@ -177,10 +177,11 @@ void UpdateLaden::fertig()
     QNetworkReply *a = m_antwort;
     if (!a)
         return;
-    m_antwort.clear();
-    a->deleteLater();
+    // What came with the end is still to be written.
     if (!Abgebrochen && !m_schreibFehler)
         gelesen();
+    m_antwort.clear();
+    a->deleteLater();
 
     if (m_umleiten && !Abgebrochen && a->error() == QNetworkReply::NoError) {
         const QUrl ziel = UpdatePruefen::Umleitung(a->url(), a->rawHeader("Location"));

@@ -202,10 +202,11 @@ void Pruefung::fertig()
     QNetworkReply *a = m_antwort;
     if (!a)
         return;
-    a->deleteLater();
-    m_antwort.clear();
+    // What came with the end is still to be read.
     if (!m_zuGross)
         gelesen();
+    a->deleteLater();
+    m_antwort.clear();
 
     const QVariant status = a->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError fehler = a->error();
