@@ -3855,4 +3855,128 @@ PostgreSQL-Server</translation>
         <translation>Die Synchronisationsdatei „^1“ konnte nicht gelesen oder geschrieben werden.</translation>
     </message>
 </context>
+<context>
+    <name>UpdatePruefen</name>
+    <message>
+        <source>No Internet connection could be established.<byte value="xd"/><byte value="xd"/>This may have different reasons. For example it can be posible that the proxy server does not allow connections.<byte value="xd"/><byte value="xd"/>If the error occurs permanently, you should deactivate the automatic update in the preferences.</source>
+        <comment>ResFehler</comment>
+        <translation>Es konnte keine Internetverbindung hergestellt werden.<byte value="xd"/><byte value="xd"/>Das kann verschiedene Gründe haben. Zum Beispiel kann es sein, dass der Proxy-Server keine Verbindungen zulässt.<byte value="xd"/><byte value="xd"/>Wenn der Fehler dauerhaft auftritt, sollten Sie die automatische Aktualisierung in den Einstellungen abschalten.</translation>
+    </message>
+    <message>
+        <source>This Version is up to date.</source>
+        <comment>ResVersionAktuell</comment>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLaden</name>
+    <message>
+        <source>It was not possible to load the file with the new version from theserver.<byte value="xd"/> <byte value="xd"/>Please, try it over again, or load the archive with current version direct from our homepage. Afterwards you can install for ^P as described in the documentation.</source>
+        <comment>ResLadeFehler</comment>
+        <translation>Die Datei mit der neuen Version konnte nicht vom Server geladen werden.<byte value="xd"/> <byte value="xd"/>Bitte versuchen Sie es noch einmal, oder laden Sie das Archiv mit der aktuellen Version direkt von unserer Homepage. Danach können Sie ^P wie in der Dokumentation beschrieben installieren.</translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <comment>ResAbgebrochen</comment>
+        <translation>Download abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The file was successfully loaded.<byte value="xd"/><byte value="xd"/>Please you unpack the file and install it in accordance with the description in the documentation.</source>
+        <comment>ResKomplett</comment>
+        <translation>Die Datei wurde erfolgreich geladen.<byte value="xd"/><byte value="xd"/>Bitte entpacken Sie die Datei und installieren Sie sie wie in der Dokumentation beschrieben.</translation>
+    </message>
+    <message>
+        <source>The new version of ^P has been loaded.
+
+Please quit ^P and copy all files from the downloaded folder to the program folder.</source>
+        <comment>ResInstallieren</comment>
+        <translation>Die neue Version von ^P wurde geladen.
+
+Bitte beenden Sie ^P und kopieren Sie alle Dateien aus dem geladenen Ordner in den Programmordner.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFragen</name>
+    <message>
+        <source>New version available</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>New version available.</source>
+        <comment>ResText1</comment>
+        <translation>Eine neue Version ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>It contains new features and corrections.<byte value="xd"/><byte value="xd"/>Details find you in the documentation and on the homepage.</source>
+        <comment>ResText2</comment>
+        <translation>Sie enthält neue Funktionen und Korrekturen.<byte value="xd"/><byte value="xd"/>Einzelheiten finden Sie in der Dokumentation und auf der Homepage.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <comment>ResSpaeter</comment>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>ResLaden</comment>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <comment>ResDeaktivieren</comment>
+        <translation>Abschalten</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <comment>ResInstall</comment>
+        <translation>Installieren</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFortschritt</name>
+    <message>
+        <source>Loading program...</source>
+        <comment>ResHinweis</comment>
+        <translation>Programm wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>About</name>
+    <message>
+        <source>Starting...</source>
+        <comment>ResStarte</comment>
+        <translation>Starte...</translation>
+    </message>
+</context>
+<context>
+    <name>EinzelFenster</name>
+    <message>
+        <source>Full picture</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown. It may be damaged or too large.</source>
+        <comment>ResKeinBild</comment>
+        <translation>Das Bild kann nicht angezeigt werden. Es ist vielleicht beschädigt oder zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxDistribution</name>
+    <message>
+        <source>Select distribution</source>
+        <comment>ResFenstertitel</comment>
+        <translation>Distribution wählen</translation>
+    </message>
+    <message>
+        <source>There are some differences, each distribution shows the controls. To give you the best view, select your distribution here. 
+
+If your distribution is not listed here, please select a similar one first. Then you can test the other available ones in the settings.</source>
+        <comment>ResHinweis</comment>
+        <translation>Jede Distribution zeigt die Bedienelemente etwas anders an. Damit Sie die beste Darstellung erhalten, wählen Sie hier Ihre Distribution. 
+
+Wenn Ihre Distribution nicht aufgeführt ist, wählen Sie zunächst eine ähnliche. Die anderen können Sie danach in den Einstellungen ausprobieren.</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,11 @@
 //   gb_screenshot [--lang de] WINDOW[:PAGE] FILE.png
 // scripts/screenshot builds it and runs it under Xvfb. The windows it knows are the table
 // below; a window with pages takes the page's name after the colon.
+#include "gui/update/About.h"
+#include "gui/update/EinzelFenster.h"
+#include "gui/update/LinuxDistribution.h"
+#include "gui/update/UpdateFortschritt.h"
+#include "gui/update/UpdateFragen.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -406,6 +411,45 @@ QWidget *zeigeImport(const QString &seite)
     return zeige(d);
 }
 
+// The windows of the update folder.
+QWidget *zeigeUpdate(const QString &name, const QString &seite)
+{
+    if (name == QLatin1String("about")) {
+        // The pictures lie beside the program, one folder up from this tool.
+        Programm::SetzeOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+        About &a = About::Instanz();
+        if (seite == QLatin1String("box"))
+            a.SetzeAufruf();
+        else
+            a.SetzeStart();
+        return zeige(&a);
+    }
+    if (name == QLatin1String("updatequestion")) {
+        auto *f = new UpdateFragen;
+        f->SetzeHinweis(seite == QLatin1String("notice")
+                            ? QString()
+                            : QStringLiteral("<h2>Gleisbuch Version 10.4</h2><p>New in this "
+                                             "version: faster lists, a new overview.</p>"));
+        return zeige(f);
+    }
+    if (name == QLatin1String("updateprogress")) {
+        UpdateFortschritt &f = UpdateFortschritt::Instanz();
+        f.SetzeStart(48213);
+        f.SetzeAktWert(17544);
+        return zeige(&f);
+    }
+    if (name == QLatin1String("distribution"))
+        return zeige(&LinuxDistribution::Instanz());
+    QImage bild(900, 600, QImage::Format_RGB32);
+    bild.fill(QColor(70, 110, 160));
+    QPainter g(&bild);
+    g.setPen(Qt::white);
+    g.setFont(QFont(QStringLiteral("Liberation Sans"), 40));
+    g.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("BR 01 118"));
+    g.end();
+    return EinzelFenster::Zeige(bild, QStringLiteral("BR 01"));
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -567,6 +611,21 @@ const QList<Ansicht> &alleFenster()
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
          zeigeImport, loesche},
+        {"about", "the splash, or the about box", {"box"},
+         [](const QString &seite) { return zeigeUpdate(QStringLiteral("about"), seite); },
+         loesche},
+        {"updatequestion", "the question about a new version, or its notice", {"notice"},
+         [](const QString &seite) { return zeigeUpdate(QStringLiteral("updatequestion"), seite); },
+         loesche},
+        {"updateprogress", "the progress of the update download", {},
+         [](const QString &seite) { return zeigeUpdate(QStringLiteral("updateprogress"), seite); },
+         loesche},
+        {"picture", "the full-size picture window on a picture", {},
+         [](const QString &seite) { return zeigeUpdate(QStringLiteral("picture"), seite); },
+         loesche},
+        {"distribution", "the distribution chooser", {},
+         [](const QString &seite) { return zeigeUpdate(QStringLiteral("distribution"), seite); },
+         loesche},
     };
     return tabelle;
 }

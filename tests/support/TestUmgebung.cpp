@@ -5,6 +5,8 @@
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
 #include "framework/Uhr.h"
+#include "gui/ui/PopupMenu.h"
+#include "gui/update/LinuxDistribution.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -29,6 +31,12 @@ QString nextFile(const QString &title)
 void Installiere()
 {
     Schluesselbund::Setze(Schluesselbund::ImSpeicher());
+    // A start on a database without a distribution takes the first row, as if confirmed.
+    LinuxDistribution::SetzeBeschreibung([] { return QString(); });
+    LinuxDistribution::SetzeZeigen([](LinuxDistribution &d) {
+        d.Auswahl()->SetzeIndex(0);
+        d.OK_Action();
+    });
     Hooks::SetMessage([](const QString &text) { protokoll.meldungen << text; });
     Hooks::SetQuestion([](const QString &text, const QString &, const QStringList &) {
         protokoll.fragen << text;

@@ -8,10 +8,12 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/Synchronisieren.h"
+#include "core/update/UpdateLaden.h"
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
+#include "gui/app/Desktop.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
@@ -21,10 +23,15 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/PopMenues.h"
+#include "gui/update/About.h"
+#include "gui/update/EinzelFenster.h"
+#include "gui/update/LinuxDistribution.h"
+#include "gui/update/UpdateFenster.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -141,6 +148,14 @@ int Starte(int argc, char **argv)
         QString id;
         return liste.GetWerte(id) ? id : QString();
     });
+    ModellBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
+        EinzelFenster::Zeige(bild, text);
+    });
+    LebenBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
+        EinzelFenster::Zeige(bild, text, false);
+    });
+    UpdateFenster::Installiere();
+    UpdateLaden::SetzeOeffner([](const QUrl &url) { return Desktop::Oeffne(url); });
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     return anwendung.Ausfuehren();
@@ -277,7 +292,10 @@ void app::Initialise()
         Hooks::RequestQuit();
         return;
     }
-    // The distribution chooser comes with the about box; until then no choice is asked for.
+    if (!GlobaleDaten::VorEin->GetLinuxDistributionEingestellt())
+        LinuxDistribution::Frage();
+    if (beendet())
+        return;
     Hilfsroutinen::LadeUniqueID(true);
     if (beendet())
         return;
@@ -335,12 +353,19 @@ void app::StarteUpdatePruefung()
 
 void app::ZeigeSplash()
 {
-    // The about box shows here as the splash window once it exists.
+    About &splash = About::Instanz();
+    splash.show();
+    splash.SetzeStart();
 }
 
 void app::SchliesseSplash(bool schliessen)
 {
-    Q_UNUSED(schliessen)
+    About *splash = About::Offen();
+    if (!splash)
+        return;
+    splash->hide();
+    if (schliessen)
+        splash->close();
 }
 
 void app::Event_EnableMenuItems()

@@ -26,6 +26,8 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
+#include "gui/update/About.h"
+#include "gui/update/UpdateFenster.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,7 +160,9 @@ QString app::ForumURL()
 
 bool app::AppleAbout_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    About &box = About::Instanz();
+    box.SetzeAufruf();
+    box.exec();
     return false;
 }
 
@@ -233,8 +237,7 @@ void app::OeffneWebAdresse(const QString &text)
 
 bool app::UpdateTesten_Action()
 {
-    GlobaleDaten::UpdateManuell = true;
-    Spaeter::NichtVerfuegbar();
+    UpdateFenster::PruefeManuell();
     return false;
 }
 

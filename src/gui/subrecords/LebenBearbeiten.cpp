@@ -25,6 +25,12 @@
 
 namespace {
 
+std::function<void(const QImage &, const QString &)> &vollbild()
+{
+    static std::function<void(const QImage &, const QString &)> fn;
+    return fn;
+}
+
 QPointer<LebenBearbeiten> instanz;
 
 using namespace Formular;
@@ -343,9 +349,18 @@ void LebenBearbeiten::BildLoesche()
     SetzeLebenBild(QImage(), QString());
 }
 
+void LebenBearbeiten::SetzeVollbild(std::function<void(const QImage &, const QString &)> fn)
+{
+    vollbild() = std::move(fn);
+}
+
 void LebenBearbeiten::ZeigeVollBild()
 {
-    if (!LebenBild.isNull())
+    if (LebenBild.isNull())
+        return;
+    if (vollbild())
+        vollbild()(LebenBild, Dienststelle()->text());
+    else
         Spaeter::NichtVerfuegbar();
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <functional>
+
 // The life-log entry editor: one period in the life of the model open in the model editor,
 // with its home, From and Till dates, painting, usage, changes, note and one picture; new
 // (insert mode) or existing (change mode). OK stays disabled while a date field holds no date
@@ -24,6 +26,8 @@ public:
 
     // The one editor, or nullptr before it is made or after it closed.
     static LebenBearbeiten *Offen();
+    // The full-size picture window, filled by the application.
+    static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
 
     QLabel *DienststelleText() const { return Hole<QLabel>(QLatin1String(__func__)); }
     TextFeld *Dienststelle() const { return Hole<TextFeld>(QLatin1String(__func__)); }

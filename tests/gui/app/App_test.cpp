@@ -26,6 +26,9 @@
 #include "gui/mainwindow/Modelle.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
+#include "gui/ui/PopupMenu.h"
+#include "gui/update/About.h"
+#include "gui/update/LinuxDistribution.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,6 +295,54 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     EXPECT_TRUE(log.contains("Debugausgaben f\x9fr"));
     ASSERT_FALSE(systemLog.isEmpty());
     EXPECT_EQ(systemLog.first(), titel);
+}
+
+TEST_F(StartTest, TheDistributionIsAskedForOnceAndDecidesWhetherTheSplashIsKept)
+{
+    MitDatenbank(home);
+    int gefragt = 0;
+    int zeile = 4;
+    LinuxDistribution::SetzeZeigen([&](LinuxDistribution &d) {
+        ++gefragt;
+        // The splash stands while start-up asks.
+        EXPECT_TRUE(About::Offen() && About::Offen()->isVisible());
+        d.Auswahl()->SetzeIndex(zeile);
+        d.OK_Action();
+    });
+    Lauf([&](app &) {
+        EXPECT_EQ(GlobaleDaten::VorEin->GetLinuxDistribution(), 5);
+        // Fedora: the splash is hidden and kept for the About item.
+        ASSERT_NE(About::Offen(), nullptr);
+        EXPECT_FALSE(About::Offen()->isVisible());
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(gefragt, 1);
+    delete About::Offen();
+
+    // The next start on the same database does not ask again; one whose settings lost the row
+    // does.
+    Lauf([&](app &) {
+        EXPECT_EQ(GlobaleDaten::VorEin->GetLinuxDistribution(), 5);
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(gefragt, 1);
+    delete About::Offen();
+    {
+        auto v = Nachsehen();
+        v->SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ?"),
+                      {QStringLiteral("LinuxDistribution")});
+        v->Close();
+    }
+    zeile = 0;
+    Lauf([&](app &) {
+        EXPECT_TRUE(!About::Offen() || !About::Offen()->isVisible());
+        Hooks::RequestQuit();
+    });
+    EXPECT_EQ(gefragt, 2);
+    // Any other choice closes the splash.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(About::Offen(), nullptr);
+    TestUmgebung::Installiere();
 }
 
 TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class Leinwand;
+class QLabel;
+class QPushButton;
+
+// The about box, which also stands on the screen as the splash while the program starts.
+// Frameless and of fixed size; as splash it shows "Starting..." where its OK button is. One
+// instance, made on first use; with the Fedora setting it is only hidden, never closed.
+class About : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize Groesse {509, 217};
+
+    explicit About(QWidget *parent = nullptr);
+    ~About() override;
+
+    static About &Instanz();
+    static About *Offen();
+
+    // The modifier keys held now (tests set them).
+    using TastaturFn = std::function<Qt::KeyboardModifiers()>;
+    static void SetzeTastatur(TastaturFn fn);
+
+    void SetzeStart();
+    void SetzeAufruf();
+
+    Leinwand *Schweineschnaeuzchen() const;
+    Leinwand *SchriftLin() const;
+    QLabel *Version() const;
+    QLabel *Copyright() const;
+    QPushButton *OK() const;
+    QLabel *StartText() const;
+
+    void OK_Action();
+
+    static QString ResStarte();
+    static QString Firma();
+
+public Q_SLOTS:
+    // Escape is not bound to the box: only OK dismisses it.
+    void reject() override { }
+
+private:
+    QWidget *Control(const char *name) const;
+    void Version_Open();
+    void Copyright_Open();
+    void Event_Open();
+};
