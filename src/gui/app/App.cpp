@@ -4,6 +4,8 @@
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -128,6 +130,10 @@ int Starte(int argc, char **argv)
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
     FortschrittFenster::Installiere();
+    VerwaltungHooks::SetzeTesteSemaphore(&ServerSemaphore::TesteSemaphore);
+    VerwaltungHooks::SetzeSchreibeSemaphore(&ServerSemaphore::SchreibeSemaphore);
+    VerwaltungHooks::SetzeGibSemaphoreFrei(&ServerSemaphore::GibSemaphoreFrei);
+    VerwaltungHooks::SetzeAutoDatensicherung([] { Datensicherung::AutoDatensicherung(); });
     HistorieBearbeiten::Installiere();
     Untereditoren::Installiere();
     ModellBearbeiten::SetzeFunktionenListe([](const QString &ohne) {

@@ -5,6 +5,8 @@
 
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -285,7 +287,7 @@ bool app::AblagePapierformat_Action()
 
 bool app::AblageDatensicherung_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    Datensicherung::Datensicherung();
     return false;
 }
 
@@ -342,7 +344,7 @@ bool app::ExportierenDB_Action()
 
 bool app::ImportierenDB_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ImportDB::Importieren();
     return false;
 }
 
