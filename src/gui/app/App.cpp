@@ -58,17 +58,10 @@ void installiereDialoge()
     });
     Hooks::SetQuestion(
         [](const QString &text, const QString &explanation, const QStringList &buttons) {
-            QMessageBox box(QMessageBox::Warning, Programm::Name(), zeilen(text));
-            box.setInformativeText(zeilen(explanation));
             QList<QAbstractButton *> made;
-            for (int i = 0; i < buttons.size(); ++i) {
-                const auto role = i == 0 ? QMessageBox::AcceptRole
-                    : i == 1             ? QMessageBox::RejectRole
-                                         : QMessageBox::DestructiveRole;
-                made << box.addButton(buttons.at(i), role);
-            }
-            box.exec();
-            const int index = made.indexOf(box.clickedButton());
+            std::unique_ptr<QMessageBox> box(App::FrageFenster(text, explanation, buttons, &made));
+            box->exec();
+            const int index = made.indexOf(box->clickedButton());
             return index < 0 ? 1 : index;
         });
     Hooks::SetOpenFile(
@@ -115,6 +108,22 @@ namespace App {
 app *Instanz()
 {
     return instanz;
+}
+
+QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
+                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, Programm::Name(), zeilen(text));
+    box->setInformativeText(zeilen(erklaerung));
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        const auto role = i == 0 ? QMessageBox::AcceptRole
+            : i == 1             ? QMessageBox::RejectRole
+                                 : QMessageBox::DestructiveRole;
+        QAbstractButton *b = box->addButton(knoepfe.at(i), role);
+        if (gemacht)
+            gemacht->append(b);
+    }
+    return box;
 }
 
 int Starte(int argc, char **argv)
