@@ -23,7 +23,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +116,24 @@ void BM_KopieSchlicht(benchmark::State &state)
     setzeBytes(state);
 }
 
+// The same, made durable as every file the program writes is.
+void BM_KopieSchlichtSync(benchmark::State &state)
+{
+    const std::filesystem::path quelle = grosseDatenbank().toStdString();
+    const std::filesystem::path ziel = pfad("Schlicht.rsd").toStdString();
+    for (auto _ : state) {
+        std::filesystem::copy_file(quelle, ziel,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const int fd = ::open(ziel.c_str(), O_RDONLY);
+        ::fdatasync(fd);
+        ::close(fd);
+        state.PauseTiming();
+        std::filesystem::remove(ziel);
+        state.ResumeTiming();
+    }
+    setzeBytes(state);
+}
+
 void BM_Datensicherung(benchmark::State &state)
 {
     meldungIstFehler(state);
@@ -142,7 +162,7 @@ void BM_ImportDB(benchmark::State &state)
     oeffneAlsGlobale(offen);
     verbindungsdatei(offen);
     Hooks::SetQuestion([](const QString &, const QString &, const QStringList &) { return 0; });
-    Hooks::SetOpenFile([](const QString &, const QString &, const QString &) {
+    Hooks::SetOpenFile([](const QString &, const QString &, const QString &, const QString &) {
         return grosseDatenbank();
     });
     for (auto _ : state) {
@@ -211,13 +231,23 @@ void BM_ServerKopieRaus(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_KopieSchlicht)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Datensicherung)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ImportDB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ServerKopieRein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ServerKopieRaus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_KopieSchlicht)->Name("BM_KopieSchlicht/nachher")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(3);
+// The machine is shared: each figure is the median of three runs of two copies, and the plain
+// copies run first and last.
+#define GB_BENCH(fn)                                                                           \
+    BENCHMARK(fn)                                                                              \
+        ->Unit(benchmark::kMillisecond)                                                        \
+        ->UseRealTime()                                                                        \
+        ->Iterations(2)                                                                        \
+        ->Repetitions(3)                                                                       \
+        ->ReportAggregatesOnly(true)
+GB_BENCH(BM_KopieSchlicht);
+GB_BENCH(BM_KopieSchlichtSync);
+GB_BENCH(BM_Datensicherung);
+GB_BENCH(BM_ImportDB);
+GB_BENCH(BM_ServerKopieRein);
+GB_BENCH(BM_ServerKopieRaus);
+GB_BENCH(BM_KopieSchlichtSync)->Name("BM_KopieSchlichtSync/nachher");
+GB_BENCH(BM_KopieSchlicht)->Name("BM_KopieSchlicht/nachher");
 
 int main(int argc, char **argv)
 {

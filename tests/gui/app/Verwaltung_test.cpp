@@ -67,6 +67,9 @@ TEST_F(VerwaltungTest, ImportShowsTheImportedModelsInTheMainWindow)
     EXPECT_EQ(m->GetListAnzahl(), 7);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(lokal->pfad));
     EXPECT_FALSE(lokal->db->IsOpen());
+    // Closing the windows for the replacement is no quit.
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
 }
 
 TEST_F(VerwaltungTest, BackupKeepsTheMainWindowWorkingOnTheReopenedFile)
