@@ -102,35 +102,31 @@ void verbindungsdatei(const QString &lokal)
     Verbindungsdatei::SchreibeDatei(ordner().filePath(QStringLiteral("Gleisbuch.ini")), daten);
 }
 
+// A plain copy; range(0): 1 made durable (as every file the program writes is), range(1): 1
+// onto an existing file of the same size (as the import and the copy-in replace the database
+// file, whose blocks are freed then), 0 onto a new one (as the backup and the copy-out).
 void BM_KopieSchlicht(benchmark::State &state)
 {
     const std::filesystem::path quelle = grosseDatenbank().toStdString();
     const std::filesystem::path ziel = pfad("Schlicht.rsd").toStdString();
+    const bool sync = state.range(0) != 0;
+    const bool ersetzen = state.range(1) != 0;
     for (auto _ : state) {
-        std::filesystem::copy_file(quelle, ziel,
-                                   std::filesystem::copy_options::overwrite_existing);
         state.PauseTiming();
         std::filesystem::remove(ziel);
+        if (ersetzen)
+            std::filesystem::copy_file(quelle, ziel);
         state.ResumeTiming();
-    }
-    setzeBytes(state);
-}
-
-// The same, made durable as every file the program writes is.
-void BM_KopieSchlichtSync(benchmark::State &state)
-{
-    const std::filesystem::path quelle = grosseDatenbank().toStdString();
-    const std::filesystem::path ziel = pfad("Schlicht.rsd").toStdString();
-    for (auto _ : state) {
-        std::filesystem::copy_file(quelle, ziel,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const int fd = ::open(ziel.c_str(), O_RDONLY);
-        ::fdatasync(fd);
-        ::close(fd);
-        state.PauseTiming();
+        // Replacing a file frees its blocks, as the import and the copy-in do.
         std::filesystem::remove(ziel);
-        state.ResumeTiming();
+        std::filesystem::copy_file(quelle, ziel);
+        if (sync) {
+            const int fd = ::open(ziel.c_str(), O_RDONLY);
+            ::fdatasync(fd);
+            ::close(fd);
+        }
     }
+    std::filesystem::remove(ziel);
     setzeBytes(state);
 }
 
@@ -240,14 +236,15 @@ void BM_ServerKopieRaus(benchmark::State &state)
         ->Iterations(2)                                                                        \
         ->Repetitions(3)                                                                       \
         ->ReportAggregatesOnly(true)
-GB_BENCH(BM_KopieSchlicht);
-GB_BENCH(BM_KopieSchlichtSync);
+GB_BENCH(BM_KopieSchlicht)->ArgNames({"sync", "ersetzen"})->ArgsProduct({{0, 1}, {0, 1}});
 GB_BENCH(BM_Datensicherung);
 GB_BENCH(BM_ImportDB);
 GB_BENCH(BM_ServerKopieRein);
 GB_BENCH(BM_ServerKopieRaus);
-GB_BENCH(BM_KopieSchlichtSync)->Name("BM_KopieSchlichtSync/nachher");
-GB_BENCH(BM_KopieSchlicht)->Name("BM_KopieSchlicht/nachher");
+GB_BENCH(BM_KopieSchlicht)
+    ->Name("BM_KopieSchlicht/nachher")
+    ->ArgNames({"sync", "ersetzen"})
+    ->ArgsProduct({{0, 1}, {0, 1}});
 
 int main(int argc, char **argv)
 {

@@ -5,7 +5,6 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
-#include "core/db/Hilfsroutinen.h"
 #include "core/dbadmin/DBBelegt.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/FileTypes.h"
@@ -284,17 +283,8 @@ void Importieren()
     QFile::remove(sicherung);
 
     Voreinstellungen::Speichern();
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->ResetPuffer();
-    // Both lookups hold texts of the old file's records.
-    GlobaleDaten::LeerePuffer();
-    try {
-        Hilfsroutinen::LadeUniqueID(true);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-    }
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
+    // Both lookups go, the preset texts too: they are the old file's records.
+    DBWechsel::NachWechsel();
     if (const auto &liste = DBWechsel::AktuelleOberflaeche().Aktualisiere)
         liste();
 }
