@@ -111,20 +111,25 @@ void BM_KopieSchlicht(benchmark::State &state)
     const std::filesystem::path ziel = pfad("Schlicht.rsd").toStdString();
     const bool sync = state.range(0) != 0;
     const bool ersetzen = state.range(1) != 0;
+    const auto aufPlatte = [&] {
+        const int fd = ::open(ziel.c_str(), O_RDONLY);
+        ::fdatasync(fd);
+        ::close(fd);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(ziel);
-        if (ersetzen)
+        // The file replaced is on the disk, as a database file is.
+        if (ersetzen) {
             std::filesystem::copy_file(quelle, ziel);
+            aufPlatte();
+        }
         state.ResumeTiming();
         // Replacing a file frees its blocks, as the import and the copy-in do.
         std::filesystem::remove(ziel);
         std::filesystem::copy_file(quelle, ziel);
-        if (sync) {
-            const int fd = ::open(ziel.c_str(), O_RDONLY);
-            ::fdatasync(fd);
-            ::close(fd);
-        }
+        if (sync)
+            aufPlatte();
     }
     std::filesystem::remove(ziel);
     setzeBytes(state);
@@ -196,7 +201,12 @@ void BM_ServerKopieRein(benchmark::State &state)
 {
     meldungIstFehler(state);
     Server s;
-    QFile::copy(grosseDatenbank(), s.serverKopie);
+    // The same file as the plain copies read, so that both find it alike in the page cache.
+    QFile::remove(s.serverKopie);
+    if (::link(QFile::encodeName(grosseDatenbank()).constData(),
+               QFile::encodeName(s.serverKopie).constData())
+        != 0)
+        state.SkipWithError("no hard link");
     for (auto _ : state) {
         state.PauseTiming();
         setzeZeit(s.lokal, QDateTime::currentDateTime().addSecs(-7200));

@@ -86,8 +86,9 @@ QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehl
         fehler = aus.errorString();
         return QString();
     }
-    // The copy is ours alone until it takes its name; a database file is private data.
-    aus.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The rights of the source, as a plain copy has them (a server copy must stay readable for
+    // the other computers' users), and always the owner's own.
+    aus.setPermissions(ein.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int nach = aus.handle();
     if (!uebertrage(ein.handle(), nach, laenge, fehler))
         return QString();

@@ -10,7 +10,7 @@ namespace DateiKopie {
 
 // Copies quelle to a new hidden file in zielOrdner and gives its path; empty with the reason in
 // fehler when the copy failed (nothing is left behind then). The new file gets the time of
-// copying as its modification time.
+// copying as its modification time and the source's permissions, the owner's own always.
 QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehler);
 
 // Gives the file at von the name ziel, replacing a file of that name in one step.

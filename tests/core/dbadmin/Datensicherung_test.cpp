@@ -2,6 +2,7 @@
 
 #include "core/dbadmin/DBBelegt.h"
 #include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/Dateien.h"
@@ -253,3 +254,32 @@ TEST_F(SicherungTest, AutomaticBackupFollowsTheIntervalCode)
         EXPECT_EQ(QFile::exists(Ziel()), f.gesichert) << f.code << " " << f.vorSekunden;
     }
 }
+
+// ---- A server database -----------------------------------------------------------------------
+
+class ServerOhneDateiarbeit : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ServerOhneDateiarbeit, BackupAndImportDoNothing)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    WechselUmgebung umgebung;
+    auto server = OffeneProgrammDatenbank(GetParam());
+    server->AlsGlobale();
+    GlobaleDaten::DatenbankTyp = GetParam();
+    umgebung.MitVoreinstellungen();
+    GlobaleDaten::VorEin->SetDatensicherung(0);
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_FALSE(Datensicherung::Datensicherung());
+    Datensicherung::AutoDatensicherung();
+    ImportDB::Importieren();
+    const auto &g = TestUmgebung::Gesehen();
+    EXPECT_TRUE(g.meldungen.isEmpty());
+    EXPECT_TRUE(g.fragen.isEmpty());
+    EXPECT_TRUE(g.dateiDialoge.isEmpty());
+    EXPECT_EQ(GlobaleDaten::Datenbank, server->db);
+    EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
+}
+
+INSTANTIATE_KIND(ServerOhneDateiarbeit, 5);

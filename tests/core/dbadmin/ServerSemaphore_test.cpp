@@ -480,10 +480,15 @@ TEST_F(SemaphoreTest, QuitCopiesOutThenReleases)
     SchreibeSemaphore(RechnerA, true, Jetzt.addSecs(-3600).toSecsSinceEpoch());
     ServerKopie("alt", Jetzt.addSecs(-7200));
     Dateien::schreibe(lokal, "geaendert");
+    const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+    QFile::setPermissions(lokal, rechte);
     bool belegtBeimKopieren = false;
     beiBefehl = [&](const QString &) { belegtBeimKopieren |= DBBelegt::Belegt(); };
     ServerSemaphore::SchreibeSemaphore();
     EXPECT_EQ(Dateien::lies(ServerKopie()), "geaendert");
+    // The other computers' users may read it as before.
+    EXPECT_EQ(QFile::permissions(ServerKopie()) & 0x7077, rechte);
     const Semaphore s = Gelesen();
     EXPECT_FALSE(s.inBenutzung);
     EXPECT_EQ(s.kennung, RechnerA);
