@@ -3979,4 +3979,191 @@ If your distribution is not listed here, please select a similar one first. Then
 Wenn Ihre Distribution nicht aufgeführt ist, wählen Sie zunächst eine ähnliche. Die anderen können Sie danach in den Einstellungen ausprobieren.</translation>
     </message>
 </context>
+<context>
+    <name>Datensicherung</name>
+    <message>
+        <source>Backup</source>
+        <comment>ResBackupTitel</comment>
+        <translation>Datensicherung</translation>
+    </message>
+    <message>
+        <source>Please choose the folder for the backup</source>
+        <comment>ResBackupPrompt</comment>
+        <translation>Bitte wählen Sie den Ordner für die Datensicherung</translation>
+    </message>
+    <message>
+        <source>It was not possible to find the folder with the backup files.
+
+Please select now the backup folder.</source>
+        <comment>ResBackNichtGefunden</comment>
+        <translation>Der Ordner mit den Datensicherungen wurde nicht gefunden.
+
+Bitte wählen Sie jetzt den Ordner für die Datensicherung.</translation>
+    </message>
+    <message>
+        <source>There was no backup-folder chosen.
+
+Please select now the backup folder.</source>
+        <comment>ResBackNichtGewaehlt</comment>
+        <translation>Es wurde noch kein Ordner für die Datensicherung gewählt.
+
+Bitte wählen Sie jetzt den Ordner für die Datensicherung.</translation>
+    </message>
+    <message>
+        <source>The backup could not be written to ^1.
+
+^2
+
+No older backup was deleted.</source>
+        <comment>ResBackupFehler</comment>
+        <translation>Die Datensicherung konnte nicht nach ^1 geschrieben werden.
+
+^2
+
+Es wurde keine ältere Datensicherung gelöscht.</translation>
+    </message>
+    <message>
+        <source>After the backup the database ^1 could not be opened again.
+
+^2
+
+The file is unchanged. ^P is now terminated; please start it again.</source>
+        <comment>ResWiederOeffnen</comment>
+        <translation>Nach der Datensicherung konnte die Datenbank ^1 nicht wieder geöffnet werden.
+
+^2
+
+Die Datei ist unverändert. ^P wird jetzt beendet; bitte starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDB</name>
+    <message>
+        <source>Do you wants to overwrite the internal database?</source>
+        <comment>ResImportNachricht</comment>
+        <translation>Wollen Sie die interne Datenbank überschreiben?</translation>
+    </message>
+    <message>
+        <source>This deletes all entries of the internal database.</source>
+        <comment>ResImportErklaerung</comment>
+        <translation>Dabei werden alle Einträge der internen Datenbank gelöscht.</translation>
+    </message>
+    <message>
+        <source>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht importieren.
+
+Bitte wählen Sie eine andere Datei.</source>
+        <comment>ResGleichDatei</comment>
+        <translation>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht importieren.
+
+Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Error reading the selected file. 
+
+The selected file could not be read. Therefore, the last used database is restored. 
+
+In order for ^P to use the previous database, ^P is now terminated. Please start it again.</source>
+        <comment>ResImportFehler</comment>
+        <translation>Fehler beim Lesen der gewählten Datei. 
+
+Die gewählte Datei konnte nicht gelesen werden. Deshalb wird die zuletzt genutzte Datenbank wiederhergestellt. 
+
+Damit ^P die bisherige Datenbank nutzen kann, wird ^P jetzt beendet. Bitte starten Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file ^1 is write protected.
+
+Please remove the write protection and choose it again. The database in use has not been changed.</source>
+        <comment>ResGewaehltSchreibgeschuetzt</comment>
+        <translation>Die Datei ^1 ist schreibgeschützt.
+
+Bitte heben Sie den Schreibschutz auf und wählen Sie sie erneut. Die genutzte Datenbank wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The file ^1 could not be imported:
+
+^2
+
+The database in use has not been changed.</source>
+        <comment>ResKopieFehler</comment>
+        <translation>Die Datei ^1 konnte nicht importiert werden:
+
+^2
+
+Die genutzte Datenbank wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSemaphore</name>
+    <message>
+        <source>The semaphore file was not found.
+
+It is not shure if the database is acutal. Start ^P nevertheless?</source>
+        <comment>ResFehlerSema</comment>
+        <translation>Die Semaphoren-Datei wurde nicht gefunden.
+
+Es ist nicht sicher, ob die Datenbank aktuell ist. ^P trotzdem starten?</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>ResStarten</comment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>The database was last used on ^1 ^2 by ^3.
+
+If this is not correct, you can end ^P now.</source>
+        <comment>ResLetztText</comment>
+        <translation>Die Datenbank wurde zuletzt am ^1 um ^2 von ^3 genutzt.
+
+Wenn das nicht stimmt, können Sie ^P jetzt beenden.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde zuletzt von ^1 genutzt. Sie ist entweder noch durch ^1 in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+
+Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</source>
+        <comment>ResFehlerAndereMit</comment>
+        <translation>Die Datenbank wurde zuletzt von ^1 genutzt. Sie ist entweder noch durch ^1 in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+
+Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde zuletzt auf einem anderen Rechner genutzt. Sie ist entweder noch in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+
+Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</source>
+        <comment>ResFehlerAndereOhne</comment>
+        <translation>Die Datenbank wurde zuletzt auf einem anderen Rechner genutzt. Sie ist entweder noch in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+
+Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</translation>
+    </message>
+    <message>
+        <source>The semaphore file  ^1  could not be created.</source>
+        <comment>ResSchreibeFehler</comment>
+        <translation>Die Semaphoren-Datei  ^1  konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Update database file...</source>
+        <comment>ResAktualisiereDB</comment>
+        <translation>Datenbankdatei wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>The database is not available on the server.</source>
+        <comment>ResFehlerDBDateiNichtAufServer</comment>
+        <translation>Die Datenbank ist auf dem Server nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Save database file...</source>
+        <comment>ResSichereDB</comment>
+        <translation>Datenbankdatei wird gesichert...</translation>
+    </message>
+    <message>
+        <source>It was not possible to copy the database file to the server.</source>
+        <comment>ResFehlerDBDateiNichtServer</comment>
+        <translation>Die Datenbankdatei konnte nicht auf den Server kopiert werden.</translation>
+    </message>
+</context>
 </TS>

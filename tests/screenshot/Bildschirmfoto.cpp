@@ -12,10 +12,15 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/db/DBInterface.h"
+#include "core/dbadmin/ImportDB.h"
+#include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "framework/Programm.h"
+#include "gui/app/App.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/catalog/VorgabeVerwalten.h"
@@ -450,6 +455,28 @@ QWidget *zeigeUpdate(const QString &name, const QString &seite)
     return EinzelFenster::Zeige(bild, QStringLiteral("BR 01"));
 }
 
+// The questions of the database import and the file-server sharing, in the question hook's box.
+const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver"};
+
+QWidget *zeigeFrage(const QString &seite)
+{
+    const QStringList startOderEnde {ServerSemaphore::ResStarten(), Resourcen::ResBeenden()};
+    if (seite == QLatin1String("semaphore"))
+        return zeige(App::FrageFenster(StringUtils::ErsetzeText(ServerSemaphore::ResFehlerSema()),
+                                       QString(), startOderEnde));
+    if (seite == QLatin1String("lastuser"))
+        return zeige(App::FrageFenster(
+            StringUtils::ErsetzeText(ServerSemaphore::ResLetztText(), QStringLiteral("05.03.24"),
+                                     QStringLiteral("14:07"), QStringLiteral("Anna")),
+            QString(), startOderEnde));
+    if (seite == QLatin1String("noserver"))
+        return zeige(App::FrageFenster(ServerSemaphore::ResFehlerDBDateiNichtAufServer(),
+                                       QString(), startOderEnde));
+    return zeige(App::FrageFenster(ImportDB::ResImportNachricht(),
+                                   ImportDB::ResImportErklaerung(),
+                                   {Resourcen::ResOK(), Resourcen::ResAbbrechen()}));
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -609,6 +636,8 @@ const QList<Ansicht> &alleFenster()
              schliesseFenster(Modelle::Offen());
          }},
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
+        {"question", "a question of the database import or the file-server sharing",
+         fragenSeiten, zeigeFrage, loesche},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
          zeigeImport, loesche},
         {"about", "the splash, or the about box", {"box"},

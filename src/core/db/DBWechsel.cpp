@@ -98,23 +98,6 @@ bool warServer(const Zustand &z)
     return z.typ == gb::DBTyp::PostgreSQL && !z.server.host.isEmpty() && !z.server.name.isEmpty();
 }
 
-// The settings and lookups of the previous database are dropped, the ID counter is taken up
-// from the new one (its IDs may run ahead of the counter in memory), and the main window is
-// marked open in the new database's settings.
-void nachWechsel()
-{
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->ResetPuffer();
-    GlobaleDaten::LeerePuffer();
-    try {
-        Hilfsroutinen::LadeUniqueID(true);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-    }
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
-}
-
 // A new local file in the save dialog, created and opened. On failure the previous database
 // stays open and the path names it again.
 bool neueLokaleDatei(const Zustand &vorher)
@@ -275,6 +258,23 @@ const Oberflaeche &AktuelleOberflaeche()
     return oberflaeche;
 }
 
+// The settings and lookups of the previous database are dropped, the ID counter is taken up
+// from the new one (its IDs may run ahead of the counter in memory), and the main window is
+// marked open in the new database's settings.
+void NachWechsel()
+{
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->ResetPuffer();
+    GlobaleDaten::LeerePuffer();
+    try {
+        Hilfsroutinen::LadeUniqueID(true);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->SetOffen(QStringLiteral("Modelle"));
+}
+
 ServerDaten AusVerbindungsfeldern()
 {
     return {GlobaleDaten::DatenbankName, GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort,
@@ -365,7 +365,7 @@ void LokalNeu()
 {
     schliesseFenster();
     if (neueLokaleDatei(merke()))
-        nachWechsel();
+        NachWechsel();
     aktualisiere();
 }
 
@@ -378,7 +378,7 @@ void LokalOeffnen()
         return;
     schliesseFenster();
     if (oeffneLokal(merke(), pfad, DBAnlegen::ResNoDB()))
-        nachWechsel();
+        NachWechsel();
     aktualisiere();
 }
 
@@ -386,7 +386,7 @@ void PostgreSQLNeu()
 {
     if (!neuerServer(merke()))
         return;
-    nachWechsel();
+    NachWechsel();
     aktualisiere();
 }
 
@@ -397,7 +397,7 @@ void PostgreSQLOeffnen()
         return;
     schliesseFenster();
     if (oeffneServer(vorher))
-        nachWechsel();
+        NachWechsel();
     aktualisiere();
 }
 

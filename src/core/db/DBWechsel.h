@@ -65,6 +65,11 @@ gb::DatenbankPtr VerbindeServer();
 // The connection-error text filled in.
 QString FehlerDBServer(const ServerDaten &d);
 
+// After another database took the open one's place: the settings cache and the lookups are
+// dropped, the ID counter is taken up from the new database and the main window is marked open
+// in its settings.
+void NachWechsel();
+
 // Whether a quit is under way (forced by a refused database, or requested).
 bool Beendet();
 

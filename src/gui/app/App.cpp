@@ -4,6 +4,8 @@
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -65,17 +67,10 @@ void installiereDialoge()
     });
     Hooks::SetQuestion(
         [](const QString &text, const QString &explanation, const QStringList &buttons) {
-            QMessageBox box(QMessageBox::Warning, Programm::Name(), zeilen(text));
-            box.setInformativeText(zeilen(explanation));
             QList<QAbstractButton *> made;
-            for (int i = 0; i < buttons.size(); ++i) {
-                const auto role = i == 0 ? QMessageBox::AcceptRole
-                    : i == 1             ? QMessageBox::RejectRole
-                                         : QMessageBox::DestructiveRole;
-                made << box.addButton(buttons.at(i), role);
-            }
-            box.exec();
-            const int index = made.indexOf(box.clickedButton());
+            std::unique_ptr<QMessageBox> box(App::FrageFenster(text, explanation, buttons, &made));
+            box->exec();
+            const int index = made.indexOf(box->clickedButton());
             return index < 0 ? 1 : index;
         });
     Hooks::SetOpenFile(
@@ -124,6 +119,22 @@ app *Instanz()
     return instanz;
 }
 
+QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
+                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, Programm::Name(), zeilen(text));
+    box->setInformativeText(zeilen(erklaerung));
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        const auto role = i == 0 ? QMessageBox::AcceptRole
+            : i == 1             ? QMessageBox::RejectRole
+                                 : QMessageBox::DestructiveRole;
+        QAbstractButton *b = box->addButton(knoepfe.at(i), role);
+        if (gemacht)
+            gemacht->append(b);
+    }
+    return box;
+}
+
 int Starte(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
@@ -139,6 +150,10 @@ int Starte(int argc, char **argv)
     SyncFreigabe::Installiere();
     Synchronisieren::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });
     FortschrittFenster::Installiere();
+    VerwaltungHooks::SetzeTesteSemaphore(&ServerSemaphore::TesteSemaphore);
+    VerwaltungHooks::SetzeSchreibeSemaphore(&ServerSemaphore::SchreibeSemaphore);
+    VerwaltungHooks::SetzeGibSemaphoreFrei(&ServerSemaphore::GibSemaphoreFrei);
+    VerwaltungHooks::SetzeAutoDatensicherung([] { Datensicherung::AutoDatensicherung(); });
     HistorieBearbeiten::Installiere();
     Untereditoren::Installiere();
     ModellBearbeiten::SetzeFunktionenListe([](const QString &ohne) {

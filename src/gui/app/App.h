@@ -11,6 +11,8 @@
 
 class MenuItem;
 class Voreinstellungen;
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 // The application object: start-up, the application's menu commands, the menu-enabling
@@ -154,5 +156,10 @@ int Starte(int argc, char **argv);
 
 // The application object of the running program; nullptr outside a run.
 app *Instanz();
+
+// The box of the question hook: the text, the explanation below it and the buttons, the first
+// the action, the second the cancel button, in that order in gemacht. Owned by the caller.
+QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
+                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht = nullptr);
 
 } // namespace App

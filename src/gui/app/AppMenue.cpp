@@ -5,6 +5,8 @@
 
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
@@ -289,7 +291,7 @@ bool app::AblagePapierformat_Action()
 
 bool app::AblageDatensicherung_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    Datensicherung::Datensicherung();
     return false;
 }
 
@@ -346,7 +348,7 @@ bool app::ExportierenDB_Action()
 
 bool app::ImportierenDB_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ImportDB::Importieren();
     return false;
 }
 

@@ -1,0 +1,142 @@
+#include "core/dbadmin/DateiKopie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace DateiKopie {
+
+namespace {
+
+QString systemFehler()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Moves every byte from one descriptor to the other, in the kernel where it can.
+bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
+{
+    qint64 rest = laenge;
+    bool kernel = true;
+    QByteArray puffer;
+    while (rest > 0) {
+        ssize_t n = -1;
+        if (kernel) {
+            n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(qMin<qint64>(rest, 1 << 30)),
+                                  0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
+                          || errno == EOPNOTSUPP)) {
+                kernel = false;
+                continue;
+            }
+        } else {
+            if (puffer.isEmpty())
+                puffer.resize(4 << 20);
+            n = ::read(von, puffer.data(), size_t(qMin<qint64>(rest, puffer.size())));
+            for (ssize_t geschrieben = 0; n > 0 && geschrieben < n;) {
+                const ssize_t w = ::write(nach, puffer.constData() + geschrieben,
+                                          size_t(n - geschrieben));
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    fehler = systemFehler();
+                    return false;
+                }
+                geschrieben += w;
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fehler = systemFehler();
+            return false;
+        }
+        if (n == 0) // the source got shorter while it was copied
+            break;
+        rest -= n;
+    }
+    if (rest != 0) {
+        fehler = QStringLiteral("short copy");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehler)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        fehler = ein.errorString();
+        return QString();
+    }
+    const qint64 laenge = ein.size();
+    QTemporaryFile aus(QDir(zielOrdner).filePath(QStringLiteral(".")
+                                                 + QFileInfo(quelle).fileName()
+                                                 + QStringLiteral(".XXXXXX")));
+    if (!aus.open()) {
+        fehler = aus.errorString();
+        return QString();
+    }
+    // The rights of the source, as a plain copy has them (a server copy must stay readable for
+    // the other computers' users), and always the owner's own.
+    aus.setPermissions(ein.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int nach = aus.handle();
+    if (!uebertrage(ein.handle(), nach, laenge, fehler))
+        return QString();
+    // Only a copy of the full length that reached the disk may replace anything.
+    if (::fdatasync(nach) != 0) {
+        fehler = systemFehler();
+        return QString();
+    }
+    if (QFileInfo(aus.fileName()).size() != laenge || ein.size() != laenge) {
+        fehler = QStringLiteral("size differs");
+        return QString();
+    }
+    aus.setAutoRemove(false);
+    return aus.fileName();
+}
+
+bool Umbenennen(const QString &von, const QString &ziel, QString &fehler)
+{
+    // rename() replaces the target in one step; QFile::rename would refuse an existing one.
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        fehler = systemFehler();
+        return false;
+    }
+    return true;
+}
+
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler)
+{
+    const QString neu = InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler);
+    if (neu.isEmpty())
+        return false;
+    if (!Umbenennen(neu, ziel, fehler)) {
+        QFile::remove(neu);
+        return false;
+    }
+    return true;
+}
+
+bool GleicheDatei(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (QDir::toNativeSeparators(fa.absoluteFilePath())
+            .compare(QDir::toNativeSeparators(fb.absoluteFilePath()), Qt::CaseInsensitive)
+        == 0)
+        return true;
+    const QString ka = fa.canonicalFilePath();
+    return !ka.isEmpty() && ka == fb.canonicalFilePath();
+}
+
+} // namespace DateiKopie

@@ -1,0 +1,258 @@
+#include "core/dbadmin/Datensicherung.h"
+
+#include "core/db/DBSperre.h"
+#include "core/db/Dialekt.h"
+#include "core/dbadmin/DBBelegt.h"
+#include "core/dbadmin/DateiKopie.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+#include "framework/Uhr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace Datensicherung {
+
+namespace {
+
+bool datenbankOffen()
+{
+    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+}
+
+QString basisName(const QString &dbName)
+{
+    const int punkt = dbName.indexOf(QLatin1Char('.'));
+    return punkt < 0 ? dbName : dbName.left(punkt);
+}
+
+// The folder chooser; the chosen folder is stored at once. Empty when cancelled.
+QString waehleOrdner()
+{
+    const QString ordner = Hooks::SelectFolder(
+        ResBackupPrompt(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (ordner.isEmpty())
+        return QString();
+    GlobaleDaten::VorEin->SetBackupOrdnerPfad(QDir::toNativeSeparators(ordner));
+    return ordner;
+}
+
+double jetzt()
+{
+    return double(Uhr::Jetzt().toSecsSinceEpoch());
+}
+
+} // namespace
+
+bool IstFaellig(qint64 code, double letzt, double jetzt)
+{
+    const double vergangen = jetzt - letzt;
+    if (vergangen < 0)
+        return true;
+    switch (code) {
+    case 0:
+        return true;
+    case 1:
+        return vergangen > 86400;
+    case 2:
+        return vergangen > 604800;
+    case 3:
+        return vergangen > 2592000;
+    default:
+        return false;
+    }
+}
+
+bool IsDBDatei(const QString &basis, const QString &dateiName)
+{
+    if (!dateiName.startsWith(basis, Qt::CaseInsensitive))
+        return false;
+    QString rest = dateiName;
+    if (rest.endsWith(QLatin1String(".vdb"), Qt::CaseInsensitive)
+        || rest.endsWith(QLatin1String(".rsd"), Qt::CaseInsensitive))
+        rest.chop(4);
+    if (rest.size() != basis.size() + 11)
+        return false;
+    return StringUtils::IstPositivZahl(rest.right(10));
+}
+
+QString GetZielname(const QString &dbName, const QDateTime &zeit)
+{
+    return basisName(dbName) + QLatin1Char('-') + zeit.toString(QStringLiteral("yyMMddHHmm"))
+        + QStringLiteral(".rsd");
+}
+
+bool IsOrdnerVorhanden(const QString &ordner)
+{
+    return !ordner.isEmpty() && QFileInfo(ordner).isDir();
+}
+
+QStringList Sicherungen(const QString &dbName, const QString &ordner)
+{
+    const QString basis = basisName(dbName);
+    QStringList pfade;
+    const QDir dir(ordner);
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (IsDBDatei(basis, fi.fileName()))
+            pfade << QDir::toNativeSeparators(fi.absoluteFilePath());
+    }
+    // The program's own names sort oldest first.
+    std::sort(pfade.begin(), pfade.end());
+    return pfade;
+}
+
+void LoeschAltSicherungen(const QString &dbName, const QString &ordner, qint64 behalten,
+                          const QString &neu)
+{
+    behalten = qMax<qint64>(behalten, 1);
+    QStringList pfade = Sicherungen(dbName, ordner);
+    pfade.removeAll(QDir::toNativeSeparators(QFileInfo(neu).absoluteFilePath()));
+    const qint64 zuviel = pfade.size() - behalten + 1;
+    for (qint64 i = 0; i < zuviel; ++i) {
+        if (!QFile::remove(pfade.at(int(i))))
+            Debug::SchreibeDebug(QStringLiteral("Sicherung nicht gelöscht: ") + pfade.at(int(i)));
+    }
+}
+
+bool SichereDatei(const QString &ziel, qint64 behalten)
+{
+    const QString dbPfad = GlobaleDaten::DatenbankPfad;
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    DBBelegt::Marke belegt;
+    Fortschritt::Sichtbar fenster;
+    Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Daten werden gesichert..."), 0);
+
+    // The lock stays ours while the connection is closed, so no other copy takes the file.
+    const auto sperre = DBSperre::Nimm(dbPfad);
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+
+    QString fehler;
+    const QString neu = DateiKopie::InOrdner(dbPfad, ordner, fehler);
+    bool ok = !neu.isEmpty() && DateiKopie::Umbenennen(neu, ziel, fehler);
+    if (ok)
+        LoeschAltSicherungen(QFileInfo(dbPfad).fileName(), ordner, behalten, ziel);
+    else if (!neu.isEmpty())
+        QFile::remove(neu);
+
+    gb::DatenbankPtr offen;
+    try {
+        offen = gb::Datenbank::OeffneSQLite(dbPfad, false);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        Hooks::Message(Programm::MitName(StringUtils::ErsetzeText(
+            ResWiederOeffnen(), QDir::toNativeSeparators(dbPfad), e.message())));
+        GlobaleDaten::ForceQuit = true;
+        Hooks::RequestQuit();
+        return false;
+    }
+    if (sperre && *sperre)
+        offen->HalteSperre(*sperre);
+    GlobaleDaten::Datenbank = offen;
+    DBBelegt::Ersetzt();
+
+    if (!ok) {
+        Debug::SchreibeDebug(QStringLiteral("Datensicherung fehlgeschlagen: ") + fehler);
+        Hooks::Message(StringUtils::ErsetzeText(ResBackupFehler(),
+                                                QDir::toNativeSeparators(ziel), fehler));
+        return false;
+    }
+    Debug::SchreibeDebug(QStringLiteral("Datensicherung: ") + QDir::toNativeSeparators(ziel));
+    if (GlobaleDaten::VorEin)
+        GlobaleDaten::VorEin->SetLetztDatensicherung(jetzt());
+    return true;
+}
+
+bool Datensicherung()
+{
+    if (Dialekt::IstServer(GlobaleDaten::DatenbankTyp) || !datenbankOffen()
+        || !GlobaleDaten::VorEin)
+        return false;
+    QString ordner = GlobaleDaten::VorEin->GetBackupOrdnerPfad();
+    if (ordner.isEmpty()) {
+        Hooks::Message(ResBackNichtGewaehlt());
+        ordner = waehleOrdner();
+        if (ordner.isEmpty())
+            return false;
+    }
+    if (!IsOrdnerVorhanden(ordner)) {
+        Hooks::Message(ResBackNichtGefunden());
+        ordner = waehleOrdner();
+        if (!IsOrdnerVorhanden(ordner))
+            return false;
+    }
+    const QString name = QFileInfo(GlobaleDaten::DatenbankPfad).fileName();
+    const QString ziel = QDir(ordner).filePath(GetZielname(name, Uhr::Jetzt()));
+    return SichereDatei(ziel, GlobaleDaten::VorEin->GetMaxBackup());
+}
+
+void AutoDatensicherung()
+{
+    if (!GlobaleDaten::VorEin || !datenbankOffen()
+        || Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
+        return;
+    if (IstFaellig(GlobaleDaten::VorEin->GetDatensicherung(),
+                   GlobaleDaten::VorEin->GetLetztDatensicherung(), jetzt()))
+        Datensicherung();
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+QString ResBackupTitel(const QString &)
+{
+    return QCoreApplication::translate("Datensicherung", "Backup", "ResBackupTitel");
+}
+
+QString ResBackupPrompt(const QString &)
+{
+    return QCoreApplication::translate("Datensicherung",
+                                       "Please choose the folder for the backup",
+                                       "ResBackupPrompt");
+}
+
+QString ResBackNichtGefunden(const QString &)
+{
+    return QCoreApplication::translate("Datensicherung",
+                                       "It was not possible to find the folder with the backup "
+                                       "files.\n\nPlease select now the backup folder.",
+                                       "ResBackNichtGefunden");
+}
+
+QString ResBackNichtGewaehlt(const QString &)
+{
+    return QCoreApplication::translate(
+        "Datensicherung",
+        "There was no backup-folder chosen.\n\nPlease select now the backup folder.",
+        "ResBackNichtGewaehlt");
+}
+
+QString ResBackupFehler(const QString &)
+{
+    return QCoreApplication::translate(
+        "Datensicherung",
+        "The backup could not be written to ^1.\n\n^2\n\nNo older backup was deleted.",
+        "ResBackupFehler");
+}
+
+QString ResWiederOeffnen(const QString &)
+{
+    return QCoreApplication::translate(
+        "Datensicherung",
+        "After the backup the database ^1 could not be opened again.\n\n^2\n\nThe file is "
+        "unchanged. ^P is now terminated; please start it again.",
+        "ResWiederOeffnen");
+}
+
+} // namespace Datensicherung

@@ -1,0 +1,342 @@
+#include "core/dbadmin/ImportDB.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBSchemaNummer.h"
+#include "core/db/DBSperre.h"
+#include "core/db/DBWechsel.h"
+#include "core/db/Dialekt.h"
+#include "core/dbadmin/DBBelegt.h"
+#include "core/dbadmin/DateiKopie.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace ImportDB {
+
+namespace {
+
+QString nativ(const QString &pfad)
+{
+    return QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+}
+
+void melde(const QString &text)
+{
+    Hooks::Message(Programm::MitName(text));
+}
+
+void meldeKeineDatenbank(const QString &gewaehlt)
+{
+    melde(StringUtils::ErsetzeText(DBAktualisieren::ResKeineDatenbank(), nativ(gewaehlt)));
+}
+
+// Removes the file on every way out unless it was taken over.
+struct Aufraeumen
+{
+    QString pfad;
+    ~Aufraeumen()
+    {
+        if (!pfad.isEmpty())
+            QFile::remove(pfad);
+    }
+};
+
+// What the chosen file's copy is, read without writing to it: true when the version check may
+// run on it. A refusal here shows its message and leaves the program running, as nothing has
+// been touched yet.
+bool kopieBrauchbar(const QString &kopie, const QString &gewaehlt)
+{
+    if (!DBAktualisieren::IstVollstaendig(kopie)) {
+        meldeKeineDatenbank(gewaehlt);
+        return false;
+    }
+    qint64 schema = 0;
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(kopie, false);
+        if (!db->Tabellen().contains(QStringLiteral("voreinstellung"))) {
+            meldeKeineDatenbank(gewaehlt);
+            return false;
+        }
+        schema = DBAktualisieren::GetDBSchema(db.get());
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        meldeKeineDatenbank(gewaehlt);
+        return false;
+    }
+    if (schema > DBAktualisieren::AktuellesSchema) {
+        melde(DBAktualisieren::ResFehlerNeuer());
+        return false;
+    }
+    if (schema < 17) {
+        melde(DBAktualisieren::ResKeinUpdate());
+        return false;
+    }
+    return true;
+}
+
+// The upgrade of the copy keeps a backup of it beside it; the chosen file itself is untouched,
+// so that backup is of no use.
+void entferneSicherungenDerKopie(const QString &kopie)
+{
+    const QFileInfo fi(kopie);
+    const QString anfang = fi.completeBaseName() + QLatin1Char('-');
+    const QDir dir = fi.absoluteDir();
+    for (const QString &name : dir.entryList({anfang + QLatin1Char('*')},
+                                             QDir::Files | QDir::Hidden)) {
+        if (name != fi.fileName())
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+// The safety copy of the closed database: a second name for the same bytes where the file
+// system has hard links, else a full copy; either way complete before the database's name is
+// given to the new file.
+bool legeSicherungAn(const QString &dbPfad, const QString &sicherung, QString &fehler)
+{
+    QFile::remove(sicherung);
+    if (QFileInfo::exists(sicherung)) {
+        fehler = QStringLiteral("cannot replace ") + nativ(sicherung);
+        return false;
+    }
+    const bool verknuepft = ::link(QFile::encodeName(dbPfad).constData(),
+                                   QFile::encodeName(sicherung).constData())
+        == 0;
+    if (!verknuepft && !DateiKopie::Kopiere(dbPfad, sicherung, fehler))
+        return false;
+    if (QFileInfo(sicherung).size() != QFileInfo(dbPfad).size()) {
+        QFile::remove(sicherung);
+        fehler = QStringLiteral("size differs");
+        return false;
+    }
+    return true;
+}
+
+gb::DatenbankPtr oeffne(const QString &pfad)
+{
+    try {
+        return gb::Datenbank::OeffneSQLite(pfad, false);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        return nullptr;
+    }
+}
+
+// The old file is back at its path; the program ends so that the next start opens it.
+void stelleWiederHer(const QString &dbPfad, const QString &sicherung)
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    QString fehler;
+    if (!DateiKopie::Kopiere(sicherung, dbPfad, fehler))
+        Debug::SchreibeDebug(QStringLiteral("Wiederherstellung fehlgeschlagen: ") + fehler);
+    melde(ResImportFehler());
+    GlobaleDaten::ForceQuit = true;
+    Hooks::RequestQuit();
+}
+
+} // namespace
+
+QString SicherungsPfad(const QString &dbPfad)
+{
+    // Within the file's name: a folder named like a database must not move the copy elsewhere.
+    const int anfang = qMax(dbPfad.lastIndexOf(QLatin1Char('/')),
+                            dbPfad.lastIndexOf(QDir::separator()))
+        + 1;
+    const int stelle = dbPfad.indexOf(QLatin1String(".rsd"), anfang, Qt::CaseInsensitive);
+    if (stelle < 0)
+        return dbPfad + QStringLiteral(".rba");
+    QString pfad = dbPfad;
+    return pfad.replace(stelle, 4, QStringLiteral(".rba"));
+}
+
+void Importieren()
+{
+    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()
+        || Dialekt::IstServer(GlobaleDaten::DatenbankTyp) || DBWechsel::Beendet())
+        return;
+    if (Hooks::Question(ResImportNachricht(), ResImportErklaerung(),
+                        {Resourcen::ResOK(), Resourcen::ResAbbrechen()})
+        != 0)
+        return;
+    FileTypes::Initialize();
+    const QString gewaehlt = Hooks::OpenFile(QString(), DBWechsel::DialogOrdner(),
+                                             FileTypes::DialogFilter(QStringLiteral("Datenbank")));
+    if (gewaehlt.isEmpty())
+        return;
+    const QString dbPfad = GlobaleDaten::DatenbankPfad;
+    if (DateiKopie::GleicheDatei(gewaehlt, dbPfad)) {
+        melde(ResGleichDatei());
+        return;
+    }
+    const QFileInfo fi(gewaehlt);
+    if (!fi.isFile()) {
+        meldeKeineDatenbank(gewaehlt);
+        return;
+    }
+    if (DBAktualisieren::IstBackupName(fi.fileName(), fi.lastModified().date())) {
+        melde(DBAktualisieren::ResBackupAusgewaehlt());
+        return;
+    }
+    // Root may read it anyway; the bits say what the user meant.
+    if (!(fi.permissions() & QFileDevice::WriteOwner)) {
+        melde(StringUtils::ErsetzeText(ResGewaehltSchreibgeschuetzt(), nativ(gewaehlt)));
+        return;
+    }
+
+    DBBelegt::Marke belegt;
+    QString fehler;
+    Aufraeumen kopie{DateiKopie::InOrdner(gewaehlt, QFileInfo(dbPfad).absolutePath(), fehler)};
+    if (kopie.pfad.isEmpty()) {
+        melde(StringUtils::ErsetzeText(ResKopieFehler(), nativ(gewaehlt), fehler));
+        return;
+    }
+    if (!kopieBrauchbar(kopie.pfad, gewaehlt))
+        return;
+    // Upgrades and stamps the copy; a refusal that ends the program leaves the open database
+    // as it was.
+    bool geprueft = false;
+    try {
+        geprueft = DBAktualisieren::Versionspruefung(kopie.pfad);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        meldeKeineDatenbank(gewaehlt);
+    }
+    entferneSicherungenDerKopie(kopie.pfad);
+    if (!geprueft || DBWechsel::Beendet())
+        return;
+
+    // From here on the open database is replaced.
+    if (const auto &fenster = DBWechsel::AktuelleOberflaeche().FensterSchliessen)
+        fenster();
+    const auto sperre = DBSperre::Nimm(dbPfad);
+    gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    if (alt)
+        alt->Close();
+    GlobaleDaten::Datenbank.reset();
+    DBBelegt::Ersetzt();
+
+    const QString sicherung = SicherungsPfad(dbPfad);
+    const auto zurueck = [&](const QString &grund) {
+        // Nothing has been replaced: the old file goes on in use.
+        Debug::SchreibeDebug(QStringLiteral("Import abgebrochen: ") + grund);
+        melde(StringUtils::ErsetzeText(ResKopieFehler(), nativ(gewaehlt), grund));
+        gb::DatenbankPtr wieder = oeffne(dbPfad);
+        if (!wieder) {
+            melde(ResImportFehler());
+            GlobaleDaten::ForceQuit = true;
+            Hooks::RequestQuit();
+            return;
+        }
+        if (sperre && *sperre)
+            wieder->HalteSperre(*sperre);
+        GlobaleDaten::Datenbank = wieder;
+        if (const auto &liste = DBWechsel::AktuelleOberflaeche().Aktualisiere)
+            liste();
+    };
+    if (!legeSicherungAn(dbPfad, sicherung, fehler)) {
+        zurueck(fehler);
+        return;
+    }
+    if (!DateiKopie::Umbenennen(kopie.pfad, dbPfad, fehler)) {
+        QFile::remove(sicherung);
+        zurueck(fehler);
+        return;
+    }
+    kopie.pfad.clear();
+
+    gb::DatenbankPtr neu = oeffne(dbPfad);
+    if (!neu) {
+        stelleWiederHer(dbPfad, sicherung);
+        return;
+    }
+    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::DatenbankPfad = nativ(dbPfad);
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    bool ok = false;
+    try {
+        ok = DBAktualisieren::AktualisiereDB(neu.get(), gb::DBTyp::SQLite);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+    }
+    if (!ok) {
+        // A refusal of the driver has begun the quit already; the old file goes back first.
+        GlobaleDaten::ForceQuit = false;
+        stelleWiederHer(dbPfad, sicherung);
+        return;
+    }
+    if (sperre && *sperre)
+        neu->HalteSperre(*sperre);
+    QFile::remove(sicherung);
+
+    Voreinstellungen::Speichern();
+    // Both lookups go, the preset texts too: they are the old file's records.
+    DBWechsel::NachWechsel();
+    if (const auto &liste = DBWechsel::AktuelleOberflaeche().Aktualisiere)
+        liste();
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+QString ResImportNachricht(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB", "Do you wants to overwrite the internal database?", "ResImportNachricht");
+}
+
+QString ResImportErklaerung(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB", "This deletes all entries of the internal database.", "ResImportErklaerung");
+}
+
+QString ResGleichDatei(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "Aktuelle Datenbank gewählt\n\nDiese gewählte Datenbank wird bereits von ^P genutzt. "
+        "Diese können Sie nicht importieren.\n\nBitte wählen Sie eine andere Datei.",
+        "ResGleichDatei");
+}
+
+QString ResImportFehler(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "Error reading the selected file. \n\nThe selected file could not be read. Therefore, "
+        "the last used database is restored. \n\nIn order for ^P to use the previous "
+        "database, ^P is now terminated. Please start it again.",
+        "ResImportFehler");
+}
+
+QString ResGewaehltSchreibgeschuetzt(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "The file ^1 is write protected.\n\nPlease remove the write protection and choose it "
+        "again. The database in use has not been changed.",
+        "ResGewaehltSchreibgeschuetzt");
+}
+
+QString ResKopieFehler(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "The file ^1 could not be imported:\n\n^2\n\nThe database in use has not been changed.",
+        "ResKopieFehler");
+}
+
+} // namespace ImportDB

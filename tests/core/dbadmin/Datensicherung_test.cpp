@@ -1,0 +1,285 @@
+#include "DBDateien.h"
+
+#include "core/dbadmin/DBBelegt.h"
+#include "core/dbadmin/Datensicherung.h"
+#include "core/dbadmin/ImportDB.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "support/Dateien.h"
+#include "support/FortschrittProtokoll.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime Zeit(QDate(2024, 3, 5), QTime(14, 7, 31));
+
+class SicherungTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ordner = dir.filePath(QStringLiteral("sicherungen"));
+        QDir().mkpath(ordner);
+        datei = DBDateien::Neu(dir.path(), QStringLiteral("Trains.rsd"), QStringLiteral("eins"));
+        DBDateien::OeffneAlsGlobale(umgebung, datei);
+        GlobaleDaten::VorEin->SetBackupOrdnerPfad(ordner);
+    }
+
+    // Backups of Trains made a minute apart before the fixed time, oldest first.
+    QStringList AlteSicherungen(int n, const QString &endung = QStringLiteral(".rsd"))
+    {
+        QStringList namen;
+        for (int i = n; i > 0; --i) {
+            const QString name = Datensicherung::GetZielname(QStringLiteral("Trains.rsd"),
+                                                             Zeit.addSecs(-60 * i));
+            namen << name.left(name.size() - 4) + endung;
+            Dateien::schreibe(QDir(ordner).filePath(namen.last()), "alt");
+        }
+        return namen;
+    }
+
+    QString Ziel() const
+    {
+        return QDir(ordner).filePath(QStringLiteral("Trains-2403051407.rsd"));
+    }
+
+    WechselUmgebung umgebung;
+    TestUmgebung::FesteUhr uhr{Zeit};
+    QTemporaryDir dir;
+    QString ordner;
+    QString datei;
+};
+
+} // namespace
+
+// ---- Names and rules -------------------------------------------------------------------------
+
+TEST(SicherungNamen, TargetNameTakesTheNameUpToItsFirstDot)
+{
+    const std::pair<const char *, const char *> faelle[] = {
+        {"Trains.rsd", "Trains-2403051407.rsd"},
+        {"Trains", "Trains-2403051407.rsd"},
+        {"my.trains.rsd", "my-2403051407.rsd"},
+        {"Trains.db", "Trains-2403051407.rsd"},
+    };
+    for (const auto &[name, ziel] : faelle) {
+        const QString z = Datensicherung::GetZielname(QString::fromUtf8(name), Zeit);
+        EXPECT_EQ(z, QString::fromUtf8(ziel));
+        EXPECT_EQ(z.size() - QString::fromUtf8(ziel).indexOf('-'), 15);
+    }
+}
+
+TEST(SicherungNamen, WhatCountsAsABackup)
+{
+    const std::pair<const char *, bool> faelle[] = {
+        {"Trains-2403051407.rsd", true},
+        {"Trains-2403051407.vdb", true},
+        {"Trains-2403051407", true},
+        {"TrainsX2403051407.rsd", true},
+        {"trains-2403051407.RSD", true},
+        {"Trains-240305140.rsd", false},
+        {"Trains-24030514A7.rsd", false},
+        {"Trains-2403051407.txt", false},
+        {"Trains.rsd", false},
+        {"Other-2403051407.rsd", false},
+        {"Trainsx-2403051407.rsd", false},
+    };
+    for (const auto &[name, ja] : faelle)
+        EXPECT_EQ(Datensicherung::IsDBDatei(QStringLiteral("Trains"), QString::fromUtf8(name)), ja)
+            << name;
+}
+
+TEST(SicherungNamen, IntervalCodes)
+{
+    const double letzt = 1'000'000;
+    struct Fall
+    {
+        qint64 code;
+        double vergangen;
+        bool faellig;
+    };
+    const Fall faelle[] = {
+        {0, 0, true},          {1, 86400, false},   {1, 86401, true},
+        {2, 604800, false},    {2, 604801, true},   {3, 2592000, false},
+        {3, 2592001, true},    {4, 1e9, false},     {7, 1e9, false},
+        {-1, 1e9, false},      {4, -1, true},       {1, -5, true},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(Datensicherung::IstFaellig(f.code, letzt, letzt + f.vergangen), f.faellig)
+            << f.code << " " << f.vergangen;
+    // Never backed up: the first quit makes one.
+    EXPECT_TRUE(Datensicherung::IstFaellig(1, 0, letzt));
+}
+
+// ---- The backup ------------------------------------------------------------------------------
+
+TEST_F(SicherungTest, CopiesTheClosedFileReopensAndRecordsTheTime)
+{
+    FortschrittMitschrift fortschritt;
+    gb::Datenbank *vorher = GlobaleDaten::Datenbank.get();
+    int ersetzt = 0;
+    DBBelegt::SetzeErsetzt([&] { ++ersetzt; });
+    ASSERT_TRUE(Datensicherung::Datensicherung());
+    DBBelegt::SetzeErsetzt(nullptr);
+    EXPECT_EQ(DBDateien::Inhalt(ordner), QStringList{QStringLiteral("Trains-2403051407.rsd")});
+    EXPECT_EQ(DBDateien::Marke(Ziel()), QStringLiteral("eins"));
+    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_NE(GlobaleDaten::Datenbank.get(), vorher);
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
+    EXPECT_EQ(ersetzt, 1);
+    EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), double(Zeit.toSecsSinceEpoch()));
+    EXPECT_EQ(fortschritt.schritte(),
+              (QStringList{QStringLiteral("Zeige"), QStringLiteral("Start Daten werden gesichert... /0"),
+                           QStringLiteral("Schliesse")}));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_FALSE(DBBelegt::Belegt());
+}
+
+TEST_F(SicherungTest, PruningKeepsTheCountWithTheNewOne)
+{
+    struct Fall
+    {
+        int vorhanden;
+        qint64 max;
+        int bleiben; // old ones kept
+    };
+    const Fall faelle[] = {{12, 10, 9}, {9, 10, 9}, {3, 1, 0}, {3, 0, 0}, {3, -4, 0}};
+    for (const Fall &f : faelle) {
+        QDir(ordner).removeRecursively();
+        QDir().mkpath(ordner);
+        const QStringList alt = AlteSicherungen(f.vorhanden);
+        Dateien::schreibe(QDir(ordner).filePath("Other-2403051407.rsd"), "fremd");
+        Dateien::schreibe(QDir(ordner).filePath("notizen.txt"), "fremd");
+        GlobaleDaten::VorEin->SetMaxBackup(f.max);
+        ASSERT_TRUE(Datensicherung::Datensicherung());
+        QStringList erwartet = alt.mid(alt.size() - f.bleiben);
+        erwartet << QStringLiteral("Other-2403051407.rsd") << QStringLiteral("Trains-2403051407.rsd")
+                 << QStringLiteral("notizen.txt");
+        erwartet.sort();
+        EXPECT_EQ(DBDateien::Inhalt(ordner), erwartet) << f.vorhanden << " " << f.max;
+    }
+}
+
+TEST_F(SicherungTest, OldEndingsArePrunedTogether)
+{
+    const QStringList vdb = AlteSicherungen(2, QStringLiteral(".vdb"));
+    Dateien::schreibe(QDir(ordner).filePath("Trains-2301010000"), "ohne Endung");
+    GlobaleDaten::VorEin->SetMaxBackup(2);
+    ASSERT_TRUE(Datensicherung::Datensicherung());
+    EXPECT_EQ(DBDateien::Inhalt(ordner),
+              (QStringList{vdb.last(), QStringLiteral("Trains-2403051407.rsd")}));
+}
+
+TEST_F(SicherungTest, FailedBackupPrunesNothingAndRecordsNothing)
+{
+    const QStringList alt = AlteSicherungen(3);
+    GlobaleDaten::VorEin->SetMaxBackup(1);
+    // Something that is not a file holds the target name: the copy cannot take it.
+    QDir().mkpath(Ziel());
+    Dateien::schreibe(QDir(Ziel()).filePath("drin"), "x");
+    EXPECT_FALSE(Datensicherung::Datensicherung());
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(
+        QStringLiteral("The backup could not be written to ") + QDir::toNativeSeparators(Ziel())));
+    QStringList erwartet = alt;
+    erwartet.sort();
+    EXPECT_EQ(DBDateien::Inhalt(ordner), erwartet);
+    EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
+    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
+}
+
+TEST_F(SicherungTest, FolderIsAskedForWhenMissingOrNeverChosen)
+{
+    struct Fall
+    {
+        QString gespeichert;
+        QString meldung;
+        bool waehlen;
+    };
+    const QString fehlt = dir.filePath(QStringLiteral("weg"));
+    const Fall faelle[] = {
+        {QString(), Datensicherung::ResBackNichtGewaehlt(), false},
+        {QString(), Datensicherung::ResBackNichtGewaehlt(), true},
+        {fehlt, Datensicherung::ResBackNichtGefunden(), false},
+        {fehlt, Datensicherung::ResBackNichtGefunden(), true},
+    };
+    for (const Fall &f : faelle) {
+        TestUmgebung::Zuruecksetzen();
+        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(datei, false);
+        GlobaleDaten::DatenbankPfad = datei;
+        GlobaleDaten::DatenbankTyp = 3;
+        GlobaleDaten::VorEin->SetBackupOrdnerPfad(f.gespeichert);
+        GlobaleDaten::VorEin->SetLetztDatensicherung(5);
+        QDir(ordner).removeRecursively();
+        QDir().mkpath(ordner);
+        if (f.waehlen)
+            TestUmgebung::AntworteDatei(ordner);
+        EXPECT_EQ(Datensicherung::Datensicherung(), f.waehlen);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList{f.meldung});
+        EXPECT_EQ(TestUmgebung::Gesehen().dateiDialoge,
+                  QStringList{Datensicherung::ResBackupPrompt()});
+        EXPECT_EQ(GlobaleDaten::VorEin->GetBackupOrdnerPfad(),
+                  f.waehlen ? QDir::toNativeSeparators(ordner) : f.gespeichert);
+        EXPECT_EQ(DBDateien::Inhalt(ordner).size(), f.waehlen ? 1 : 0);
+        EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(),
+                  f.waehlen ? double(Zeit.toSecsSinceEpoch()) : 5.0);
+    }
+}
+
+TEST_F(SicherungTest, AutomaticBackupFollowsTheIntervalCode)
+{
+    struct Fall
+    {
+        qint64 code;
+        qint64 vorSekunden;
+        bool gesichert;
+    };
+    const Fall faelle[] = {{1, 86400, false}, {1, 86401, true}, {4, 999999, false},
+                           {4, -60, true}, {0, 0, true}};
+    for (const Fall &f : faelle) {
+        QDir(ordner).removeRecursively();
+        QDir().mkpath(ordner);
+        GlobaleDaten::VorEin->SetDatensicherung(f.code);
+        GlobaleDaten::VorEin->SetLetztDatensicherung(double(Zeit.toSecsSinceEpoch() - f.vorSekunden));
+        Datensicherung::AutoDatensicherung();
+        EXPECT_EQ(QFile::exists(Ziel()), f.gesichert) << f.code << " " << f.vorSekunden;
+    }
+}
+
+// ---- A server database -----------------------------------------------------------------------
+
+class ServerOhneDateiarbeit : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(ServerOhneDateiarbeit, BackupAndImportDoNothing)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    WechselUmgebung umgebung;
+    auto server = OffeneProgrammDatenbank(GetParam());
+    server->AlsGlobale();
+    GlobaleDaten::DatenbankTyp = GetParam();
+    umgebung.MitVoreinstellungen();
+    GlobaleDaten::VorEin->SetDatensicherung(0);
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_FALSE(Datensicherung::Datensicherung());
+    Datensicherung::AutoDatensicherung();
+    ImportDB::Importieren();
+    const auto &g = TestUmgebung::Gesehen();
+    EXPECT_TRUE(g.meldungen.isEmpty());
+    EXPECT_TRUE(g.fragen.isEmpty());
+    EXPECT_TRUE(g.dateiDialoge.isEmpty());
+    EXPECT_EQ(GlobaleDaten::Datenbank, server->db);
+    EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
+}
+
+INSTANTIATE_KIND(ServerOhneDateiarbeit, 5);
