@@ -2,11 +2,11 @@
 
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
-#include "core/dbadmin/DBBelegt.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "core/prefs/SyncDienst.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Fortschritt.h"
@@ -129,7 +129,7 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
 {
     const QString dbPfad = GlobaleDaten::DatenbankPfad;
     const QString ordner = QFileInfo(ziel).absolutePath();
-    DBBelegt::Marke belegt;
+    SyncDienst::Sperre belegt;
     Fortschritt::Sichtbar fenster;
     Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Daten werden gesichert..."), 0);
 
@@ -161,7 +161,6 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
     if (sperre && *sperre)
         offen->HalteSperre(*sperre);
     GlobaleDaten::Datenbank = offen;
-    DBBelegt::Ersetzt();
 
     if (!ok) {
         Debug::SchreibeDebug(QStringLiteral("Datensicherung fehlgeschlagen: ") + fehler);

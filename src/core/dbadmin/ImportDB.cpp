@@ -5,13 +5,13 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
-#include "core/dbadmin/DBBelegt.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "core/prefs/SyncDienst.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -197,7 +197,7 @@ void Importieren()
         return;
     }
 
-    DBBelegt::Marke belegt;
+    SyncDienst::Sperre belegt;
     QString fehler;
     Aufraeumen kopie{DateiKopie::InOrdner(gewaehlt, QFileInfo(dbPfad).absolutePath(), fehler)};
     if (kopie.pfad.isEmpty()) {
@@ -227,7 +227,6 @@ void Importieren()
     if (alt)
         alt->Close();
     GlobaleDaten::Datenbank.reset();
-    DBBelegt::Ersetzt();
 
     const QString sicherung = SicherungsPfad(dbPfad);
     const auto zurueck = [&](const QString &grund) {

@@ -1,12 +1,12 @@
 #include "core/dbadmin/ServerSemaphore.h"
 
 #include "core/db/DBSperre.h"
-#include "core/dbadmin/DBBelegt.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/util/StringUtils.h"
+#include "core/prefs/SyncDienst.h"
 #include "framework/Debug.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
@@ -265,7 +265,7 @@ bool DBAktualisieren(const QString &serverOrdner)
         return true;
     bool gefunden = false;
     {
-        DBBelegt::Marke belegt;
+        SyncDienst::Sperre belegt;
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResAktualisiereDB(), 0);
         const QString lokal = GetDBItem();
@@ -302,7 +302,7 @@ bool DBSichern(const QString &serverOrdner)
     QString fehler;
     bool ok = false;
     {
-        DBBelegt::Marke belegt;
+        SyncDienst::Sperre belegt;
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResSichereDB(), 0);
         const QString lokal = GetDBItem();

@@ -1,6 +1,6 @@
 #include "DBDateien.h"
 
-#include "core/dbadmin/DBBelegt.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -125,22 +125,18 @@ TEST_F(SicherungTest, CopiesTheClosedFileReopensAndRecordsTheTime)
 {
     FortschrittMitschrift fortschritt;
     gb::Datenbank *vorher = GlobaleDaten::Datenbank.get();
-    int ersetzt = 0;
-    DBBelegt::SetzeErsetzt([&] { ++ersetzt; });
     ASSERT_TRUE(Datensicherung::Datensicherung());
-    DBBelegt::SetzeErsetzt(nullptr);
     EXPECT_EQ(DBDateien::Inhalt(ordner), QStringList{QStringLiteral("Trains-2403051407.rsd")});
     EXPECT_EQ(DBDateien::Marke(Ziel()), QStringLiteral("eins"));
     ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
     EXPECT_NE(GlobaleDaten::Datenbank.get(), vorher);
     EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
-    EXPECT_EQ(ersetzt, 1);
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), double(Zeit.toSecsSinceEpoch()));
     EXPECT_EQ(fortschritt.schritte(),
               (QStringList{QStringLiteral("Zeige"), QStringLiteral("Start Daten werden gesichert... /0"),
                            QStringLiteral("Schliesse")}));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
-    EXPECT_FALSE(DBBelegt::Belegt());
+    EXPECT_FALSE(SyncDienst::Gesperrt());
 }
 
 TEST_F(SicherungTest, PruningKeepsTheCountWithTheNewOne)

@@ -1,7 +1,7 @@
 #include "DBDateien.h"
 
 #include "core/db/DBSchemaNummer.h"
-#include "core/dbadmin/DBBelegt.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
@@ -32,10 +32,7 @@ protected:
         datei = DBDateien::Neu(ordner, QStringLiteral("Trains.rsd"), QStringLiteral("alt"));
         DBDateien::OeffneAlsGlobale(umgebung, datei);
         offen = GlobaleDaten::Datenbank.get();
-        DBBelegt::SetzeErsetzt([this] { ++ersetzt; });
     }
-
-    void TearDown() override { DBBelegt::SetzeErsetzt(nullptr); }
 
     // OK in the question, the file in the dialog, and the import.
     void Importiere(const QString &gewaehlt)
@@ -55,7 +52,6 @@ protected:
             << qPrintable(fall);
         EXPECT_FALSE(GlobaleDaten::ForceQuit) << qPrintable(fall);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0) << qPrintable(fall);
-        EXPECT_EQ(ersetzt, 0) << qPrintable(fall);
     }
 
     WechselUmgebung umgebung;
@@ -64,7 +60,6 @@ protected:
     QString fremd;
     QString datei;
     gb::Datenbank *offen = nullptr;
-    int ersetzt = 0;
 };
 
 } // namespace
@@ -111,7 +106,7 @@ TEST_F(ImportTest, ImportReplacesTheContentUnderTheOldName)
     QFile::remove(umgebung.PrefDatei());
     int fensterBelegt = -1;
     DBWechsel::Oberflaeche o = DBWechsel::AktuelleOberflaeche();
-    o.FensterSchliessen = [&] { fensterBelegt = DBBelegt::Belegt(); };
+    o.FensterSchliessen = [&] { fensterBelegt = SyncDienst::Gesperrt(); };
     DBWechsel::SetzeOberflaeche(o);
 
     Importiere(neu);
@@ -130,8 +125,7 @@ TEST_F(ImportTest, ImportReplacesTheContentUnderTheOldName)
     EXPECT_EQ(umgebung.aufrufe.aktualisiere, 1);
     EXPECT_EQ(umgebung.aufrufe.dbBeiAktualisiere, GlobaleDaten::Datenbank.get());
     EXPECT_EQ(fensterBelegt, 1);
-    EXPECT_EQ(ersetzt, 1);
-    EXPECT_FALSE(DBBelegt::Belegt());
+    EXPECT_FALSE(SyncDienst::Gesperrt());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     // The connection file names kind 3 and the same path.
     const Verbindungsdatei::Gelesen g = Verbindungsdatei::Lese(umgebung.DateiInhalt());

@@ -1,4 +1,4 @@
-#include "core/dbadmin/DBBelegt.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
@@ -484,7 +484,7 @@ TEST_F(SemaphoreTest, QuitCopiesOutThenReleases)
         | QFileDevice::ReadOther;
     QFile::setPermissions(lokal, rechte);
     bool belegtBeimKopieren = false;
-    beiBefehl = [&](const QString &) { belegtBeimKopieren |= DBBelegt::Belegt(); };
+    beiBefehl = [&](const QString &) { belegtBeimKopieren |= SyncDienst::Gesperrt(); };
     ServerSemaphore::SchreibeSemaphore();
     EXPECT_EQ(Dateien::lies(ServerKopie()), "geaendert");
     // The other computers' users may read it as before.
@@ -495,7 +495,7 @@ TEST_F(SemaphoreTest, QuitCopiesOutThenReleases)
     EXPECT_EQ(s.zeit, Jetzt.toSecsSinceEpoch());
     EXPECT_EQ(befehle, MountUndEject);
     EXPECT_FALSE(belegtBeimKopieren);
-    EXPECT_FALSE(DBBelegt::Belegt());
+    EXPECT_FALSE(SyncDienst::Gesperrt());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 }
 
