@@ -26,14 +26,19 @@ bool schreibe(const QString &pfad, const std::function<bool(QSaveFile &)> &inhal
     return datei.commit();
 }
 
-// The size the stored bytes claim, read from their header only.
-QSize kopfGroesse(const QByteArray &daten, const char *format)
+// The size the stored bytes claim, read from their header only, and their format (a column
+// may hold another encoding than its name says).
+QSize kopfGroesse(const QByteArray &daten, QByteArray *format = nullptr)
 {
     QBuffer puffer;
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, format);
-    return leser.canRead() ? leser.size() : QSize();
+    QImageReader leser(&puffer);
+    if (!leser.canRead())
+        return QSize();
+    if (format)
+        *format = leser.format();
+    return leser.size();
 }
 
 QImage dekodiere(const BildQuelle &q, QSize ziel = {})
@@ -45,7 +50,7 @@ QImage dekodiere(const BildQuelle &q, QSize ziel = {})
     QBuffer puffer;
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, q.png.isEmpty() ? "JPEG" : "PNG");
+    QImageReader leser(&puffer);
     if (ziel.isValid())
         leser.setScaledSize(ziel);
     return leser.read();
@@ -55,7 +60,7 @@ QSize groesse(const BildQuelle &q)
 {
     if (!q.bild.isNull())
         return q.bild.size();
-    return q.png.isEmpty() ? kopfGroesse(q.jpeg, "JPEG") : kopfGroesse(q.png, "PNG");
+    return kopfGroesse(q.png.isEmpty() ? q.jpeg : q.png);
 }
 
 BildErgebnis speichere(const QImage &bild, const QString &pfad)
@@ -88,9 +93,12 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad)
         return BildErgebnis::Unbrauchbar;
     if (!quelle.jpeg.isEmpty() && quelle.png.isEmpty()) {
         // Stored JPEG bytes go out as they are: no second loss, no decoding.
-        const QSize s = kopfGroesse(quelle.jpeg, "JPEG");
+        QByteArray format;
+        const QSize s = kopfGroesse(quelle.jpeg, &format);
         if (!s.isValid() || s.height() <= 0)
             return BildErgebnis::Unbrauchbar;
+        if (format != "jpeg")
+            return speichere(dekodiere(quelle), pfad);
         return schreibe(pfad, [&quelle](QSaveFile &f) {
                    return f.write(quelle.jpeg) == quelle.jpeg.size();
                })
