@@ -3826,5 +3826,60 @@ Bitte wählen Sie eine andere Datei.</translation>
         <comment>ResZeile</comment>
         <translation>Zeile</translation>
     </message>
+    <message>
+        <source>Index.html</source>
+        <comment>ResInhaltsSeite</comment>
+        <translation>Index.html</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <comment>BildSeite</comment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>VorschauSeite</comment>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>NotizSeite</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <comment>HistorieSeite</comment>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Spare</source>
+        <comment>ErsatzSeite</comment>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>FunktionenSeite</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <comment>LebenSeite</comment>
+        <translation>Lebenslauf</translation>
+    </message>
+    <message>
+        <source>Marshaling</source>
+        <comment>ZugbildungSeite</comment>
+        <translation>Zugbildung</translation>
+    </message>
+    <message>
+        <source>Detail...</source>
+        <comment>ResDetail</comment>
+        <translation>Detail...</translation>
+    </message>
+    <message>
+        <source>Diese Liste wurde am ^1 mit ^P erstellt.</source>
+        <comment>ResUntertitel</comment>
+        <translation>Diese Liste wurde am ^1 mit ^P erstellt.</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "gui/exchange/ExportListe.h"
 
 #include "core/exchange/Export.h"
+#include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
-#include "gui/base/Spaeter.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/ListBoxListe.h"
@@ -64,9 +64,9 @@ void ExportiereXML(const ListBox *liste, const QString &name, bool ganzeListe)
 
 void ExportiereHTML(const ListBox *liste, bool ganzeListe)
 {
-    Q_UNUSED(liste)
-    Q_UNUSED(ganzeListe)
-    Spaeter::NichtVerfuegbar();
+    ModalerFortschritt modal;
+    ListBoxListe quelle(liste);
+    Export::ExportiereHTML(quelle, ganzeListe);
 }
 
 void ExportiereExcel(const ListBox *liste, bool ganzeListe)
