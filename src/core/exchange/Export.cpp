@@ -52,9 +52,9 @@ Umfang TesteMarkiert(const ListenQuelle &liste, bool ganzeListe)
 {
     if (ganzeListe || liste.AuswahlAnzahl() <= 0)
         return ListenQuellen::Alle;
-    switch (Hooks::Question(ResExportMeldung(), QString(),
-                            {ResGesamteListe(), Resourcen::ResAbbrechen(),
-                             ResMarkierteEintraege()})) {
+    switch (
+        Hooks::Question(ResExportMeldung(), QString(),
+                        {ResGesamteListe(), Resourcen::ResAbbrechen(), ResMarkierteEintraege()})) {
     case 0:
         return ListenQuellen::Alle;
     case 2:
@@ -72,7 +72,8 @@ Umfang NimmZeilen(const ListenQuelle &liste, bool ganzeListe, ListenTabelle &zei
     if (umfang == ListenQuellen::Keine)
         zeilen.Zeilen().clear();
     else if (umfang == ListenQuellen::Ausgewaehlte)
-        std::erase_if(zeilen.Zeilen(), [](const ListenTabelle::Zeile &z) { return !z.ausgewaehlt; });
+        std::erase_if(zeilen.Zeilen(),
+                      [](const ListenTabelle::Zeile &z) { return !z.ausgewaehlt; });
     return umfang;
 }
 
@@ -132,10 +133,9 @@ void ExportiereDatei(const ListenQuelle &liste, const QString &name, bool ganzeL
         return;
     const QString trenner = trennerAusVoreinstellungen();
     const FileTypes::FileType *typ = FileTypes::TextDatei();
-    const QString pfad
-        = Hooks::SaveFile(QString(), QString(),
-                          StringUtils::BereinigeDateiname(name) + QStringLiteral(".txt"),
-                          typ ? typ->Filter() : QString());
+    const QString pfad = Hooks::SaveFile(
+        QString(), QString(), StringUtils::BereinigeDateiname(name) + QStringLiteral(".txt"),
+        typ ? typ->Filter() : QString());
     if (pfad.isEmpty())
         return;
     if (!ExportIntern::OrdnerBeschreibbar(pfad)) {
@@ -181,8 +181,7 @@ void ExportiereNumbers(const ListenQuelle &liste, bool ganzeListe, const QString
 
 QString ResExportMeldung()
 {
-    return QCoreApplication::translate("Export", "What do you want to export?",
-                                       "ResExportMeldung");
+    return QCoreApplication::translate("Export", "What do you want to export?", "ResExportMeldung");
 }
 
 QString ResGesamteListe()

@@ -96,8 +96,9 @@ DBKopie KopiereDB(const QString &ziel)
         return DBKopie::GleicheDatei;
     // A name that is the open file's journal or lock would damage the open database.
     const QString ziel_ = QFileInfo(ziel).absoluteFilePath();
-    for (const QString &neben : {quelle + QStringLiteral("-journal"), quelle + QStringLiteral("-wal"),
-                                 quelle + QStringLiteral("-shm"), DBSperre::SperrDatei(quelle)}) {
+    for (const QString &neben :
+         {quelle + QStringLiteral("-journal"), quelle + QStringLiteral("-wal"),
+          quelle + QStringLiteral("-shm"), DBSperre::SperrDatei(quelle)}) {
         if (QFileInfo(neben).absoluteFilePath() == ziel_)
             return DBKopie::GleicheDatei;
     }

@@ -18,7 +18,11 @@ public:
     bool Oeffne();
     void Schreibe(const QString &text);
     void Schreibe(QLatin1String text);
-    void Schreibe(QChar c) { m_puffer.append(c); Leere(false); }
+    void Schreibe(QChar c)
+    {
+        m_puffer.append(c);
+        Leere(false);
+    }
     // The text and a line feed.
     void Zeile(const QString &text)
     {

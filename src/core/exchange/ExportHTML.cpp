@@ -51,8 +51,7 @@ QString link(const QString &ziel, const QString &text)
 
 // A file name: page-name text, record ID, what follows the ID, extension. Empty when the ID
 // or the page name could lead out of the folder (the ID is logged).
-QString dateiName(const QString &seite, const QString &id, const QString &nach,
-                  const char *endung)
+QString dateiName(const QString &seite, const QString &id, const QString &nach, const char *endung)
 {
     if (!ExportIntern::SichereID(id) || seite.contains(QLatin1Char('/'))
         || seite.contains(QLatin1Char('\\'))) {
@@ -73,7 +72,19 @@ Voreinstellungen *vorEin()
 }
 
 // How a model field's cell shows its column.
-enum class Zelle { Text, Vorgabe, Kategorie, Datum, Betrag, Jahr, Double, Anzahl, Flag, Bild, Notiz };
+enum class Zelle {
+    Text,
+    Vorgabe,
+    Kategorie,
+    Datum,
+    Betrag,
+    Jahr,
+    Double,
+    Anzahl,
+    Flag,
+    Bild,
+    Notiz
+};
 
 struct Etikett
 {
@@ -105,8 +116,10 @@ const Etikett etiketten[] = {
     {"Protokoll", "Protokoll", Zelle::Vorgabe},
     {"Schnittstelle", "DigitalSchnittstelle", Zelle::Vorgabe},
     {"Stromsystem", "Stromsystem", Zelle::Vorgabe}, {"Tender", "Tender", Zelle::Vorgabe},
-    {"Kategorie 1", "Kategorie1", Zelle::Kategorie}, {"Kategorie 2", "Kategorie2", Zelle::Kategorie},
-    {"Kategorie 3", "Kategorie3", Zelle::Kategorie}, {"Kategorie 4", "Kategorie4", Zelle::Kategorie},
+    {"Kategorie 1", "Kategorie1", Zelle::Kategorie},
+    {"Kategorie 2", "Kategorie2", Zelle::Kategorie},
+    {"Kategorie 3", "Kategorie3", Zelle::Kategorie},
+    {"Kategorie 4", "Kategorie4", Zelle::Kategorie},
     {"Kategorie 5", "Kategorie5", Zelle::Kategorie},
     {"Abnahme", "Abnahme", Zelle::Datum}, {"Ausmusterung", "Ausmusterung", Zelle::Datum},
     {"Kaufdatum", "KaufDatum", Zelle::Datum}, {"Verkaufsdatum", "VerkaufsDatum", Zelle::Datum},
@@ -167,8 +180,8 @@ public:
         qint64 h = vorEin() ? vorEin()->GetHTMLVorschauHoehe() : 10;
         // A height below 1 has no preview size; the default takes its place.
         m_vorschau = h < 1 || h > 10000 ? 10 : int(h);
-        m_fuss = StringUtils::ErsetzeText(
-            ResUntertitel(), StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
+        m_fuss = StringUtils::ErsetzeText(ResUntertitel(),
+                                          StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
     }
 
     bool Fehler() const { return m_fehler; }
@@ -288,7 +301,7 @@ private:
         case Zelle::Kategorie:
             return x(m_kategorien.value(rs.Text(spalte)));
         case Zelle::Datum:
-            return x(StringUtils::Date2Text(rs.Date(spalte)));
+            return x(ExportIntern::DatumText(rs, spalte));
         case Zelle::Betrag:
             return rechts(StringUtils::Betrag2Text(rs.Integer(spalte), false, true));
         case Zelle::Jahr:
@@ -300,10 +313,9 @@ private:
             return n == 0 ? QString() : rechts(StringUtils::Integer2Text(n, false));
         }
         case Zelle::Flag:
-            return rs.Boolean(spalte)
-                ? QLatin1String("<DIV align=center>") + x(QStringLiteral("X"))
+            return rs.Boolean(spalte) ? QLatin1String("<DIV align=center>") + x(QStringLiteral("X"))
                     + QLatin1String("</DIV>")
-                : QString();
+                                      : QString();
         case Zelle::Bild:
             return bild(QString(), id, spalte,
                         ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false));
@@ -336,8 +348,8 @@ private:
             m_fehler = true;
         if (b != E::Geschrieben)
             return QString();
-        return link(gross, QLatin1String("<IMG src=\"") + attribut(klein)
-                               + QLatin1String("\" border=0>"));
+        return link(gross,
+                    QLatin1String("<IMG src=\"") + attribut(klein) + QLatin1String("\" border=0>"));
     }
 
     QString notiz(const QString &id, const QString &plain, const QString &styled)
@@ -369,7 +381,7 @@ private:
         const auto vorgabe
             = [&](const char *s) { return x(m_vorgaben.value(rs.Text(QString::fromLatin1(s)))); };
         const auto datum = [&](const char *s) {
-            return x(StringUtils::Date2Text(rs.Date(QString::fromLatin1(s))));
+            return x(ExportIntern::DatumText(rs, QString::fromLatin1(s)));
         };
         const auto ist = [&](const char *s) { return name == QString::fromUtf8(s); };
         switch (bereich) {
@@ -381,11 +393,11 @@ private:
             if (ist("Artikelnummer (Ersatzteil)"))
                 return text("ArtikelNummer");
             if (ist("Anzahl (Ersatzteil)"))
-                return x(StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))),
-                                                  false));
+                return x(
+                    StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))), false));
             if (ist("Preis (Ersatzteil)"))
-                return x(StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false,
-                                                  true));
+                return x(
+                    StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false, true));
             if (ist("Text (Ersatzteil)"))
                 return text("Textfeld");
             break;
@@ -546,6 +558,9 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     ExportDatei index(indexPfad);
     if (!index.Oeffne())
         return false;
+    // One read transaction: every model as of one moment, and the file is not locked and
+    // released again for every statement.
+    gb::Transaktion lesen(GlobaleDaten::DB());
     Schreiber s(indexPfad);
     s.IndexAnfang(index);
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
@@ -565,8 +580,8 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
     if (NimmZeilen(liste, ganzeListe, zeilen) == ListenQuellen::Keine)
         return;
     const FileTypes::FileType *typ = FileTypes::HTMLDatei();
-    const QString pfad = Hooks::SaveFile(QString(), QString(), ResInhaltsSeite(),
-                                         typ ? typ->Filter() : QString());
+    const QString pfad
+        = Hooks::SaveFile(QString(), QString(), ResInhaltsSeite(), typ ? typ->Filter() : QString());
     if (pfad.isEmpty() || QFileInfo(pfad).absolutePath().isEmpty())
         return;
     if (!ExportIntern::OrdnerBeschreibbar(pfad)) {
@@ -609,8 +624,8 @@ FeldListen ErstelleFeldNamen()
 QString EntferneBereich(const QString &titel)
 {
     static const char *const bereiche[] = {
-        " (Historie)",   " (History)",   " (Ersatzteil)",     " (Spare Part)",
-        " (Funktion)",   " (Function)",  " (Lebenslauf)",     " (Life Cycle)",
+        " (Historie)",      " (History)",    " (Ersatzteil)", " (Spare Part)",
+        " (Funktion)",      " (Function)",   " (Lebenslauf)", " (Life Cycle)",
         " (Asset history)", " (Zugbildung)", " (Marshaling)",
     };
     QString out = titel;
@@ -682,7 +697,7 @@ QString HTMLStyled(const QString &plain, const QString &styled)
             if (groesse != 12 && groesse != 13)
                 tag += QStringLiteral(" size='%1'").arg(PointsToHTMLSize(int(groesse)));
             const QColor farbe = f.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
-                                                                        : f.foreground().color();
+                                                                       : f.foreground().color();
             if (farbe.red() != 0 || farbe.green() != 0 || farbe.blue() != 0)
                 tag += QLatin1String(" color='#") + hex2(farbe.red()) + hex2(farbe.green())
                     + hex2(farbe.blue()) + QLatin1Char('\'');

@@ -1,6 +1,7 @@
 #include "core/exchange/ExportIntern.h"
 
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/util/StringUtils.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -99,9 +100,9 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad)
             return BildErgebnis::Unbrauchbar;
         if (format != "jpeg")
             return speichere(dekodiere(quelle), pfad);
-        return schreibe(pfad, [&quelle](QSaveFile &f) {
-                   return f.write(quelle.jpeg) == quelle.jpeg.size();
-               })
+        return schreibe(
+                   pfad,
+                   [&quelle](QSaveFile &f) { return f.write(quelle.jpeg) == quelle.jpeg.size(); })
             ? BildErgebnis::Geschrieben
             : BildErgebnis::Fehler;
     }
@@ -117,6 +118,21 @@ BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString
         return BildErgebnis::Unbrauchbar;
     const int breite = std::max(1, int(qint64(s.width()) * hoehe / s.height()));
     return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad);
+}
+
+QString DatumText(const gb::RowSet &rs, const QString &spalte)
+{
+    const QVariant wert = rs.Value(spalte);
+    if (wert.isNull())
+        return QString();
+    if (wert.typeId() == QMetaType::QString) {
+        const QString text = wert.toString();
+        bool zahl = false;
+        const int jahr = text.left(4).toInt(&zahl);
+        if (text.isEmpty() || (zahl && text.size() > 4 && text.at(4) == u'-' && jahr < 1716))
+            return QString();
+    }
+    return StringUtils::Date2Text(gb::DatumAusWert(wert));
 }
 
 bool SichereID(const QString &id)

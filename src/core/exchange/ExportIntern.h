@@ -31,6 +31,10 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad);
 // The same, scaled to the height (the width in proportion), decoded at that size.
 BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad);
 
+// A date column as the preference date format shows it; empty for the invalid date. Stored
+// dates before 1716 (the invalid date among them) are known empty without being parsed.
+QString DatumText(const gb::RowSet &rs, const QString &spalte);
+
 // Whether a record ID may become part of a file name: letters, digits, "-" and "_" only.
 bool SichereID(const QString &id);
 // "&", "<" and ">" as character references, nothing else changed.

@@ -8,6 +8,7 @@
 #include "core/exchange/ExportIntern.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -128,7 +129,7 @@ private:
     }
     static QString datum(const gb::RowSet &rs, const QString &spalte)
     {
-        return StringUtils::Date2Text(rs.Date(spalte));
+        return ExportIntern::DatumText(rs, spalte);
     }
 
     void feld(const gb::RowSet &rs, const ImportFelder::Feld &f, const QString &id)
@@ -185,8 +186,8 @@ private:
         if (quelle.Leer())
             return;
         if (name.isEmpty()) {
-            Debug::SchreibeDebug(QStringLiteral("Export: picture of record \"%1\" left out")
-                                     .arg(id));
+            Debug::SchreibeDebug(
+                QStringLiteral("Export: picture of record \"%1\" left out").arg(id));
             return;
         }
         switch (ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + name)) {
@@ -205,8 +206,7 @@ private:
         m_d.Zeile(SetzeEndeTag(titel));
     }
 
-    template<typename Fn>
-    void gruppe(gb::RowSet rs, const QString &titel, Fn zeile)
+    template<typename Fn> void gruppe(gb::RowSet rs, const QString &titel, Fn zeile)
     {
         if (rs.AfterLastRow())
             return;
@@ -238,19 +238,20 @@ private:
     void ersatz(const QString &historieID)
     {
         const QStringList &t = m_n.ersatz;
-        gruppe(DBInterface::DBSelErsatzteileHistorieID(historieID), m_n.gErsatz,
-               [&](const gb::RowSet &rs) {
-                   text(t[1], vorgabe(rs, QStringLiteral("Art")));
-                   text(t[2], vorgabe(rs, QStringLiteral("Hersteller")));
-                   text(t[3], rs.Text(QStringLiteral("ArtikelNummer")));
-                   text(t[4], StringUtils::Double2Text(
-                                  double(rs.Integer(QStringLiteral("Anzahl"))), false));
-                   text(t[5], StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")),
-                                                       false, false));
-                   text(t[6], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-                   text(t[6] + QStringLiteral("RTF"),
-                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-               });
+        gruppe(
+            DBInterface::DBSelErsatzteileHistorieID(historieID), m_n.gErsatz,
+            [&](const gb::RowSet &rs) {
+                text(t[1], vorgabe(rs, QStringLiteral("Art")));
+                text(t[2], vorgabe(rs, QStringLiteral("Hersteller")));
+                text(t[3], rs.Text(QStringLiteral("ArtikelNummer")));
+                text(t[4],
+                     StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))), false));
+                text(t[5],
+                     StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false, false));
+                text(t[6], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                text(t[6] + QStringLiteral("RTF"),
+                     KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+            });
     }
 
     void leben(const QString &id)
@@ -334,10 +335,9 @@ bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt)
 QString waehleDatei(const QString &name)
 {
     const FileTypes::FileType *typ = FileTypes::XMLDatei();
-    const QString pfad
-        = Hooks::SaveFile(QString(), QString(),
-                          StringUtils::BereinigeDateiname(name) + QStringLiteral(".xml"),
-                          typ ? typ->Filter() : QString());
+    const QString pfad = Hooks::SaveFile(
+        QString(), QString(), StringUtils::BereinigeDateiname(name) + QStringLiteral(".xml"),
+        typ ? typ->Filter() : QString());
     if (pfad.isEmpty() || QFileInfo(pfad).absolutePath().isEmpty())
         return QString();
     if (!ExportIntern::OrdnerBeschreibbar(pfad)) {
@@ -377,12 +377,14 @@ void ExportiereXML(const QString &id, const QString &name)
         exportiereMeldend(pfad, {id});
 }
 
-bool SchreibeXML(const QString &pfad, const QStringList &ids,
-                 const std::function<void()> &schritt)
+bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt)
 {
     ExportDatei datei(pfad);
     if (!datei.Oeffne())
         return false;
+    // One read transaction: every model as of one moment, and the file is not locked and
+    // released again for every statement.
+    gb::Transaktion lesen(GlobaleDaten::DB());
     Schreiber s(datei, QFileInfo(pfad).absolutePath());
     s.Anfang();
     for (const QString &id : ids) {

@@ -71,11 +71,10 @@ TEST_P(ExportDBTest, TheOpenFileIsNeverTheTarget)
     const QString offen = GlobaleDaten::DatenbankPfad;
     const QByteArray vorher = Inhalt(offen);
     const QString link = ordner.filePath(s("hart.rsd"));
-    ASSERT_EQ(::link(QFile::encodeName(offen).constData(), QFile::encodeName(link).constData()),
-              0);
-    for (const QString &ziel : {offen, QFileInfo(offen).dir().filePath(s("./")
-                                                                        + QFileInfo(offen).fileName()),
-                                link, offen + s("-journal")}) {
+    ASSERT_EQ(::link(QFile::encodeName(offen).constData(), QFile::encodeName(link).constData()), 0);
+    for (const QString &ziel :
+         {offen, QFileInfo(offen).dir().filePath(s("./") + QFileInfo(offen).fileName()), link,
+          offen + s("-journal")}) {
         SCOPED_TRACE(ziel.toStdString());
         EXPECT_EQ(Export::KopiereDB(ziel), Export::DBKopie::GleicheDatei);
     }
@@ -99,10 +98,9 @@ TEST_P(ExportDBTest, AFolderThatCannotBeWrittenIsReportedAndTheTargetStays)
     QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     TestUmgebung::AntworteDatei(zu + s("/alt.rsd"));
     Export::ExportiereDB();
-    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList {Resourcen::ResSchreibschutztDatei()});
+    QFile::setPermissions(zu,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Resourcen::ResSchreibschutztDatei()});
     EXPECT_EQ(Inhalt(zu + s("/alt.rsd")), QByteArray("old content"));
     EXPECT_TRUE(GlobaleDaten::Datenbank->IsOpen());
     // Cancel in the save dialog does nothing.

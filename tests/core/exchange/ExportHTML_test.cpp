@@ -31,16 +31,17 @@ TEST(ExportHTMLTexte, AreaSuffixesFontSizesAndStyledRuns)
     };
     for (const auto &[ein, aus] : titel)
         EXPECT_EQ(Export::EntferneBereich(s(ein)), s(aus));
-    const std::pair<int, int> groessen[] = {{-3, 1}, {0, 1}, {11, 1}, {12, 1}, {13, 2}, {14, 2},
-                                            {16, 3}, {17, 3}, {18, 4}, {24, 5}, {27, 6},
-                                            {38, 6}, {39, 7}, {40, 7}};
+    const std::pair<int, int> groessen[]
+        = {{-3, 1}, {0, 1},  {11, 1}, {12, 1}, {13, 2}, {14, 2}, {16, 3},
+           {17, 3}, {18, 4}, {24, 5}, {27, 6}, {38, 6}, {39, 7}, {40, 7}};
     for (const auto &[punkte, html] : groessen)
         EXPECT_EQ(Export::PointsToHTMLSize(punkte), html) << punkte;
 
     EXPECT_EQ(Export::HTMLStyled(s("a < b\nc"), QString()), s("a &#60; b<br>c"));
-    const QString rtf = s("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f1 x'><script>alert(1)</script>;}}"
-                          "{\\colortbl;\\red255\\green0\\blue10;}"
-                          "\\f0\\fs24 plain \\b\\i bold\\b0\\i0 \\f1\\fs48\\cf1 big\\par zwei}");
+    const QString rtf
+        = s("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f1 x'><script>alert(1)</script>;}}"
+            "{\\colortbl;\\red255\\green0\\blue10;}"
+            "\\f0\\fs24 plain \\b\\i bold\\b0\\i0 \\f1\\fs48\\cf1 big\\par zwei}");
     const QString html = Export::HTMLStyled(s("ignored"), rtf);
     EXPECT_FALSE(html.contains(s("ignored")));
     EXPECT_TRUE(html.contains(s("<font face='Times'>plain </font>"))) << html.toStdString();
@@ -65,18 +66,18 @@ protected:
     }
 
     // A row of the list-column table, flagged for the web pages.
-    void Feld(int nummer, const char *deutsch, const char *englisch, int bereich,
-              bool html = true)
+    void Feld(int nummer, const char *deutsch, const char *englisch, int bereich, bool html = true)
     {
-        db().InsertRecord(s("ListenAusgabe"), {{s("ID"), ModellFabrik::NeueID()},
-                                               {s("Nummer"), nummer},
-                                               {s("FeldDeutsch"), s(deutsch)},
-                                               {s("FeldEnglisch"), s(englisch)},
-                                               {s("Bereich"), bereich},
-                                               {s("InModellListe"), true},
-                                               {s("ModellListe"), true},
-                                               {s("Steckbrief"), true},
-                                               {s("ExportHTML"), html}});
+        db().InsertRecord(s("ListenAusgabe"),
+                          {{s("ID"), ModellFabrik::NeueID()},
+                           {s("Nummer"), nummer},
+                           {s("FeldDeutsch"), s(deutsch)},
+                           {s("FeldEnglisch"), s(englisch)},
+                           {s("Bereich"), bereich},
+                           {s("InModellListe"), true},
+                           {s("ModellListe"), true},
+                           {s("Steckbrief"), true},
+                           {s("ExportHTML"), html}});
     }
 
     ListenTabelle Liste(const QStringList &ids, const std::vector<int> &positionen = {})
@@ -95,8 +96,7 @@ protected:
     {
         return s("<br>\n<b>")
             + StringUtils::ConvertToXML(StringUtils::ErsetzeText(
-                Export::ResUntertitel(),
-                StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute())))
+                Export::ResUntertitel(), StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute())))
             + s("</b>\n</HTML>\n");
     }
     static QString Kopf()
@@ -131,42 +131,43 @@ TEST_P(ExportHTMLTest, IndexPageCellsByKindAndShadingByListPosition)
     fabrik->Historie(b, {{s("Datum"), ModellFabrik::Datum(2000, 2, 1)}});
 
     ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({a, b, s("gibt-es-nicht")}, {1, 2, 3})));
-    const QString erwartet
-        = Kopf() + s("<h1><DIV align=center>Overview</DIV></h1>\n<TABLE border=0>\n<TR>"
-                     "<TD><B>Class</B></TD><TD><B>Number</B></TD><TD><B>Purchase Price</B></TD>"
-                     "<TD><B>Sound</B></TD><TD><B>Year</B></TD><TD><B>Purchase Date</B></TD>"
-                     "<TD><B>Maker</B></TD><TD><B>Unknown</B></TD><TD><B>History</B></TD></TR>"
-                     "<TR>\n"
-                     "<TD>&#60;b&#62;BR 01&#60;/b&#62;<br>zwei</TD>\n"
-                     "<TD></TD>\n"
-                     "<TD><DIV align=right>")
+    const QString erwartet = Kopf()
+        + s("<h1><DIV align=center>Overview</DIV></h1>\n<TABLE border=0>\n<TR>"
+            "<TD><B>Class</B></TD><TD><B>Number</B></TD><TD><B>Purchase Price</B></TD>"
+            "<TD><B>Sound</B></TD><TD><B>Year</B></TD><TD><B>Purchase Date</B></TD>"
+            "<TD><B>Maker</B></TD><TD><B>Unknown</B></TD><TD><B>History</B></TD></TR>"
+            "<TR>\n"
+            "<TD>&#60;b&#62;BR 01&#60;/b&#62;<br>zwei</TD>\n"
+            "<TD></TD>\n"
+            "<TD><DIV align=right>")
         + StringUtils::Betrag2Text(123456, false, true)
         + s("</DIV></TD>\n"
-                     "<TD><DIV align=center>X</DIV></TD>\n"
-                     "<TD><DIV align=right>1938</DIV></TD>\n"
-                     "<TD></TD>\n"
-                     "<TD>M&#228;rklin &#38; Co</TD>\n"
-                     "<TD></TD>\n"
-                     "<TD></TD></TR>\n"
-                     "<TR bgColor=#eeeeee >\n"
-                     "<TD>V 200</TD>\n"
-                     "<TD><DIV align=right>1</DIV></TD>\n"
-                     "<TD><DIV align=right></DIV></TD>\n"
-                     "<TD></TD>\n"
-                     "<TD><DIV align=right></DIV></TD>\n"
-                     "<TD></TD>\n"
-                     "<TD></TD>\n"
-                     "<TD></TD>\n"
-                     "<TD><A href=\"History")
+            "<TD><DIV align=center>X</DIV></TD>\n"
+            "<TD><DIV align=right>1938</DIV></TD>\n"
+            "<TD></TD>\n"
+            "<TD>M&#228;rklin &#38; Co</TD>\n"
+            "<TD></TD>\n"
+            "<TD></TD></TR>\n"
+            "<TR bgColor=#eeeeee >\n"
+            "<TD>V 200</TD>\n"
+            "<TD><DIV align=right>1</DIV></TD>\n"
+            "<TD><DIV align=right></DIV></TD>\n"
+            "<TD></TD>\n"
+            "<TD><DIV align=right></DIV></TD>\n"
+            "<TD></TD>\n"
+            "<TD></TD>\n"
+            "<TD></TD>\n"
+            "<TD><A href=\"History")
         + b + s(".html\">Detail...</A></TD></TR>\n</TABLE>\n") + Fuss();
     EXPECT_EQ(lies(ziel), erwartet);
 
     // The history page links back to the index page under the name the user gave it.
     const QString historie = lies(ordner.filePath(s("History") + b + s(".html")));
-    EXPECT_TRUE(historie.startsWith(Kopf() + s("<h1><DIV align=center>History</DIV></h1>\n"
-                                               "<TABLE border=0>\n<TR><TD><B>Date</B></TD></TR>"
-                                               "<TR bgColor=#eeeeee >\n<TD>01.02.2000</TD>"
-                                               "<TD></TD></TR>")))
+    EXPECT_TRUE(historie.startsWith(Kopf()
+                                    + s("<h1><DIV align=center>History</DIV></h1>\n"
+                                        "<TABLE border=0>\n<TR><TD><B>Date</B></TD></TR>"
+                                        "<TR bgColor=#eeeeee >\n<TD>01.02.2000</TD>"
+                                        "<TD></TD></TR>")))
         << historie.toStdString();
     EXPECT_TRUE(historie.contains(s("<A href=\"Index.html\">Back</A>")));
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("History") + a + s(".html"))));
@@ -191,8 +192,8 @@ TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
         b.save(&puffer, "PNG");
         return d;
     };
-    const QString id = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(daten(breit))},
-                                       {s("NotizPlain"), s("eine\nNotiz <i>")}});
+    const QString id = fabrik->Modell(
+        {{s("Bild1PNG"), fabrik->Bild(daten(breit))}, {s("NotizPlain"), s("eine\nNotiz <i>")}});
     const QString h = fabrik->Historie(id);
     fabrik->Ersatzteil(h, {{s("Preis"), 250}});
     fabrik->Leben(id, {{s("BildPNG"), fabrik->Bild(daten(klein))}});
@@ -202,8 +203,8 @@ TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
     const QString index = lies(ziel);
     const QString gross = s("Picture") + id + s("1.jpg");
     const QString vorschau = s("Preview") + id + s("1.jpg");
-    EXPECT_TRUE(index.contains(s("<TD><A href=\"%1\"><IMG src=\"%2\" border=0></A></TD>")
-                                   .arg(gross, vorschau)));
+    EXPECT_TRUE(index.contains(
+        s("<TD><A href=\"%1\"><IMG src=\"%2\" border=0></A></TD>").arg(gross, vorschau)));
     EXPECT_EQ(QImageReader(ordner.filePath(gross)).size(), QSize(1000, 500));
     EXPECT_EQ(QImageReader(ordner.filePath(vorschau)).size(), QSize(200, 100));
     EXPECT_EQ(QImageReader(ordner.filePath(s("PreviewLive") + id + s("0.jpg"))).size(),
@@ -252,8 +253,8 @@ TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
     QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     TestUmgebung::AntworteDatei(zu + s("/Index.html"));
     Export::ExportiereHTML(Liste({id}), true);
-    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
+    QFile::setPermissions(zu,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {Resourcen::ResSchreibschutztOrdner()});
     EXPECT_TRUE(QDir(zu).entryList(QDir::Files).isEmpty());

@@ -43,8 +43,7 @@ TEST(ExportListeText, MatchesTheGoldenFileByteForByte)
     const QString pfad = dir.filePath(s("liste.txt"));
     int schritte = 0;
     ASSERT_TRUE(Export::SchreibeListe(pfad, beispiel(), s(";"), true, [&] { ++schritte; }));
-    EXPECT_EQ(lies(pfad),
-              lies(s(GB_QUELLORDNER "/tests/data/exchange/liste_export.txt")));
+    EXPECT_EQ(lies(pfad), lies(s(GB_QUELLORDNER "/tests/data/exchange/liste_export.txt")));
     EXPECT_EQ(schritte, 4); // the heading line and three rows
 }
 
@@ -59,8 +58,8 @@ TEST(ExportListeText, SeparatorsHeadingsAndEmptyLists)
     ListenTabelle klein({s("A"), s("B")});
     klein.Hinzufuegen({s("1"), s("2"), s("ID")});
     const Fall faelle[] = {
-        {";", false, "1;2\n"},     {",", true, "A,B\n1,2\n"}, {"\t", true, "A\tB\n1\t2\n"},
-        {" ", false, "1 2\n"},     {"", false, "12\n"},
+        {";", false, "1;2\n"}, {",", true, "A,B\n1,2\n"}, {"\t", true, "A\tB\n1\t2\n"},
+        {" ", false, "1 2\n"}, {"", false, "12\n"},
     };
     for (const Fall &f : faelle) {
         EXPECT_EQ(Export::ListenText(klein, s(f.trenner), f.titel, s("\n")), s(f.erwartet))
@@ -83,8 +82,8 @@ TEST(ExportListeText, UnwritableTargetLeavesNoFile)
     QFile sperre(dir.filePath(s("kein-ordner")));
     ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
     sperre.close();
-    EXPECT_FALSE(Export::SchreibeListe(dir.filePath(s("kein-ordner/x.txt")), beispiel(), s(";"),
-                                       false));
+    EXPECT_FALSE(
+        Export::SchreibeListe(dir.filePath(s("kein-ordner/x.txt")), beispiel(), s(";"), false));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(s("kein-ordner/x.txt"))));
 }
 
@@ -142,8 +141,7 @@ TEST_P(ExportListeTest, AFileThatCannotBeWrittenIsReportedAndNotCreated)
     sperre.close();
     TestUmgebung::AntworteDatei(ordner.filePath(s("datei/liste.txt")));
     Export::ExportiereDatei(beispiel(), s("Liste"), true);
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              QStringList {Resourcen::ResSchreibschutztDatei()});
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Resourcen::ResSchreibschutztDatei()});
 }
 
 TEST_P(ExportListeTest, ClipboardTextIsTabSeparatedWhateverTheSeparator)

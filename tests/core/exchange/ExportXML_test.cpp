@@ -112,23 +112,34 @@ protected:
                                            {s("NotizPlain"), s("a\nb€ä")},
                                            {s("NotizStyled"), s("{\\rtf1 a}")},
                                            {s("Bild2PNG"), fabrik->Bild(BildDaten(Qt::red))}});
-        const QString h = fabrik->Historie(id, {{s("ID"), s("H1")},
-                                                {s("Aktion"), kauf},
-                                                {s("Datum"), ModellFabrik::Datum(2000, 2, 1)},
-                                                {s("Titel"), s("Gekauft")}});
-        fabrik->Ersatzteil(h, {{s("ID"), s("E1")}, {s("ArtikelNummer"), s("123")},
-                               {s("Anzahl"), 2}, {s("Preis"), 1250}});
+        const QString h = fabrik->Historie(id,
+                                           {{s("ID"), s("H1")},
+                                            {s("Aktion"), kauf},
+                                            {s("Datum"), ModellFabrik::Datum(2000, 2, 1)},
+                                            {s("Titel"), s("Gekauft")}});
+        fabrik->Ersatzteil(h,
+                           {{s("ID"), s("E1")},
+                            {s("ArtikelNummer"), s("123")},
+                            {s("Anzahl"), 2},
+                            {s("Preis"), 1250}});
         fabrik->Historie(id, {{s("ID"), s("H2")}}); // no values, no spare parts
         fabrik->Funktion(id, {{s("ID"), s("F1")}, {s("Funktion"), licht}, {s("Nummer"), s("F0")}});
-        fabrik->Leben(id, {{s("ID"), s("L1")},
-                           {s("Dienststelle"), s("Bw Hamm")},
-                           {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::blue, "JPEG"))}});
+        fabrik->Leben(id,
+                      {{s("ID"), s("L1")},
+                       {s("Dienststelle"), s("Bw Hamm")},
+                       {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::blue, "JPEG"))}});
         fabrik->Zug(id, {{s("ID"), s("Z1")}, {s("Zug"), zug}, {s("TextStyled"), s("{\\rtf1 z}")}});
-        fabrik->Doku(id, {{s("ID"), s("D1")}, {s("Art"), 1}, {s("Titel"), s("Web")},
-                          {s("URL"), s("http://127.0.0.1/x")},
-                          {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
-        fabrik->Doku(id, {{s("ID"), s("D2")}, {s("Art"), 3}, {s("Titel"), s("Foto")},
-                          {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
+        fabrik->Doku(id,
+                     {{s("ID"), s("D1")},
+                      {s("Art"), 1},
+                      {s("Titel"), s("Web")},
+                      {s("URL"), s("http://127.0.0.1/x")},
+                      {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
+        fabrik->Doku(id,
+                     {{s("ID"), s("D2")},
+                      {s("Art"), 3},
+                      {s("Titel"), s("Foto")},
+                      {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
         return id;
     }
     QString Ziel(const char *name = "export.xml") { return ordner.filePath(s(name)); }
@@ -152,12 +163,14 @@ TEST_P(ExportXMLTest, OneModelMatchesTheGoldenFileByteForByte)
 TEST_P(ExportXMLTest, EmptyListAndModelWithoutFields)
 {
     ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
-    EXPECT_EQ(lies(Ziel()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
-                                       "<Liste></Liste></Gleisbuch>"));
+    EXPECT_EQ(lies(Ziel()),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
+                         "<Liste></Liste></Gleisbuch>"));
     const QString id = fabrik->Modell({{s("Anzahl"), 0}});
     ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
-    EXPECT_EQ(lies(Ziel()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
-                                       "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>"));
+    EXPECT_EQ(lies(Ziel()),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
+                         "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>"));
 }
 
 TEST_P(ExportXMLTest, UnsafeIdsLeaveOutThePictureAndNothingLandsOutside)
@@ -166,8 +179,8 @@ TEST_P(ExportXMLTest, UnsafeIdsLeaveOutThePictureAndNothingLandsOutside)
     const QString id = fabrik->Modell({{s("ID"), s("../../x")},
                                        {s("Baureihe"), s("Fremd")},
                                        {s("Bild1PNG"), fabrik->Bild(BildDaten(Qt::red))}});
-    const QString kaputt = fabrik->Modell({{s("ID"), s("K1")},
-                                           {s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
+    const QString kaputt
+        = fabrik->Modell({{s("ID"), s("K1")}, {s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
     const QString pfad = ordner.filePath(s("ziel/x.xml"));
     ASSERT_TRUE(Export::SchreibeXML(pfad, {id, kaputt}));
     const QString text = QString::fromUtf8(lies(pfad));
@@ -242,8 +255,8 @@ TEST_P(ExportXMLTest, WriteProtectedFolderIsReportedBeforeAnythingIsWritten)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {Resourcen::ResSchreibschutztOrdner()});
     EXPECT_TRUE(QDir(zu).entryList(QDir::Files).isEmpty());
-    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
+    QFile::setPermissions(zu,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_P(ExportXMLTest, ListExportTakesTheIdsOfTheRowsInScope)
