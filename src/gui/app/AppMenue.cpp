@@ -7,6 +7,7 @@
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
+#include "core/exchange/ExportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
@@ -342,7 +343,7 @@ bool app::PostgreSQLOeffnen_Action()
 
 bool app::ExportierenDB_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    Export::ExportiereDB();
     return false;
 }
 

@@ -684,14 +684,20 @@ TEST_P(ModelleFenster, MenuCommandsOfTheWindow)
 {
     Modelle &m = Oeffne();
     // Subsystems still to come say so.
-    for (const char *name :
-         {"AblageDrucken", "AblageSteckbrief", "ExportierenDatei", "ExportierenXML",
-          "ExportierenClipboard", "ExportierenHTML", "ExportierenPDF"}) {
+    for (const char *name : {"AblageDrucken", "AblageSteckbrief", "ExportierenPDF"}) {
         TestUmgebung::Gesehen().meldungen.clear();
         EXPECT_TRUE(m.MenuAction(QLatin1String(name), 0)) << name;
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << name;
     }
+    // The exports of the list: nothing selected, so no question; the file ones ask for a file
+    // (cancelled here), the clipboard one none.
     TestUmgebung::Gesehen().meldungen.clear();
+    const qsizetype dialoge = TestUmgebung::Gesehen().dateiDialoge.size();
+    for (const char *name :
+         {"ExportierenDatei", "ExportierenXML", "ExportierenClipboard", "ExportierenHTML"})
+        EXPECT_TRUE(m.MenuAction(QLatin1String(name), 0)) << name;
+    EXPECT_EQ(TestUmgebung::Gesehen().dateiDialoge.size(), dialoge + 3);
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
     EXPECT_TRUE(m.MenuAction(s("ExportierenExcel"), 0));
     EXPECT_TRUE(m.MenuAction(s("ExportierenNumbers"), 0));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());

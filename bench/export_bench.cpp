@@ -1,0 +1,146 @@
+// The exports (SQLite; PostgreSQL with GB_BENCH_PG): the exchange file of 10,000 models with
+// three sub-records each, without pictures and with one picture per model (goal: 10,000
+// models/s without pictures); the web pages of models with one 1600x1200 picture each, full
+// size and preview (goal: 10,000 models under 30 s; the count is the argument); the text file
+// of a list of 100,000 rows (goal: under 1 s).
+//
+//   build/bench/bench_export [--benchmark_filter=...]
+
+#include "support/BenchMain.h"
+#include "support/ModellFabrik.h"
+
+#include "core/db/DBAnlegen.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportHTML.h"
+#include "core/exchange/ExportXML.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QByteArray grossesBild()
+{
+    QImage bild(1600, 1200, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient g(0, 0, 1600, 1200);
+    g.setColorAt(0, Qt::darkGreen);
+    g.setColorAt(1, Qt::lightGray);
+    p.fillRect(bild.rect(), g);
+    p.end();
+    QByteArray d;
+    QBuffer b(&d);
+    b.open(QIODevice::WriteOnly);
+    bild.save(&b, "JPEG");
+    return d;
+}
+
+// A fresh local database of n models with three sub-records each (and a picture each when
+// asked), open as the program's database.
+struct Bestand
+{
+    QTemporaryDir dir;
+    gb::DatenbankPtr db;
+    std::unique_ptr<Voreinstellungen> vor;
+    QStringList ids;
+
+    Bestand(int n, bool bilder)
+    {
+        const QString pfad = dir.filePath(s("export.rsd"));
+        DBAnlegen::DBAnlegen(pfad, 3);
+        db = gb::Datenbank::OeffneSQLite(pfad, false);
+        GlobaleDaten::Datenbank = db;
+        GlobaleDaten::DatenbankTyp = 3;
+        GlobaleDaten::DatenbankPfad = pfad;
+        GlobaleDaten::LeerePuffer();
+        vor = std::make_unique<Voreinstellungen>(false);
+        GlobaleDaten::VorEin = vor.get();
+        ModellFabrik f(*db);
+        ids = f.VieleModelle(n);
+        const QByteArray jpeg = bilder ? grossesBild() : QByteArray();
+        const QString aktion = f.Vorgabe(s("Aktion"), s("Kauf"));
+        gb::Transaktion t(*db);
+        for (const QString &id : ids) {
+            f.Historie(id, {{s("Aktion"), aktion}, {s("Titel"), s("Gekauft")}});
+            f.Funktion(id, {{s("Nummer"), s("F0")}});
+            f.Zug(id, {{s("WagenNr"), s("3")}});
+            if (bilder)
+                db->SQLExecute(s("update Modelle set Bild1JPEG = ? where ID = ?"), {jpeg, id});
+        }
+        t.Commit();
+    }
+    ~Bestand()
+    {
+        GlobaleDaten::VorEin = nullptr;
+        GlobaleDaten::Datenbank.reset();
+    }
+};
+
+void XML(benchmark::State &state)
+{
+    Bestand b(10'000, state.range(0) != 0);
+    QTemporaryDir ziel;
+    for (auto _ : state) {
+        if (!Export::SchreibeXML(ziel.filePath(s("modelle.xml")), b.ids))
+            state.SkipWithError("export failed");
+    }
+    state.counters["models/s"] = benchmark::Counter(
+        double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(XML)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void HTML(benchmark::State &state)
+{
+    Bestand b(int(state.range(0)), true);
+    b.db->SQLExecute(s("update ListenAusgabe set ExportHTML = ? where Bereich <> 1"), {false});
+    ListenTabelle liste({s("ID")});
+    for (const QString &id : b.ids)
+        liste.Hinzufuegen({id, id});
+    QTemporaryDir ziel;
+    for (auto _ : state) {
+        if (!Export::SchreibeHTML(ziel.filePath(s("Index.html")), liste))
+            state.SkipWithError("export failed");
+    }
+    state.counters["models/s"] = benchmark::Counter(
+        double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(HTML)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void Text(benchmark::State &state)
+{
+    ListenTabelle liste({s("Baureihe"), s("Hersteller"), s("Nummer"), s("Preis"), s("Datum")});
+    for (int i = 0; i < 100'000; ++i) {
+        const QString n = QString::number(i);
+        liste.Hinzufuegen({s("BR ") + n, s("Märklin"), n, s("12,50"), s("12.03.1999"), n});
+    }
+    QTemporaryDir ziel;
+    for (auto _ : state) {
+        if (!Export::SchreibeListe(ziel.filePath(s("liste.txt")), liste, s(";"), true))
+            state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(Text)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    return 0;
+}
