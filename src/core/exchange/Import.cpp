@@ -141,16 +141,10 @@ struct Kategorie
     int ebene;
 };
 
-struct Modell
-{
-    QString id;
-    Schluessel werte;
-};
-
 struct Treffer
 {
     int anzahl = 0;
-    QString id;
+    qsizetype modell = -1;
 };
 
 // One more than a text of decimal digits; anything else starts again from the digits it has.
@@ -203,7 +197,36 @@ struct Lauf::Daten
     QHash<QString, QStringList> unter; // parent + text -> numbers
     QSet<QString> aufEbene; // level + text
     bool modelleGelesen = false;
-    std::vector<Modell> modelle;
+    // The ID and the six values of every stored model, one after the other in one block of
+    // text: a collection has a hundred thousand models, each value its own string would be
+    // as many allocations. Value k (model k / 7) spans grenzen[k] to grenzen[k + 1].
+    std::vector<char16_t> modellText;
+    std::vector<quint32> grenzen;
+
+    qsizetype modellAnzahl() const { return qsizetype(grenzen.size() / 7); }
+    QStringView modellWert(qsizetype m, int i) const
+    {
+        const size_t k = size_t(m) * 7 + size_t(i);
+        return QStringView(modellText.data() + grenzen[k], qsizetype(grenzen[k + 1] - grenzen[k]));
+    }
+    void haengeAn(QStringView t)
+    {
+        grenzen.push_back(quint32(modellText.size()));
+        modellText.insert(modellText.end(), t.utf16(), t.utf16() + t.size());
+    }
+    void haengeAn(QByteArrayView utf8)
+    {
+        bool ascii = true;
+        for (const char c : utf8)
+            ascii = ascii && uchar(c) < 0x80;
+        if (!ascii) {
+            haengeAn(QString::fromUtf8(utf8));
+            return;
+        }
+        grenzen.push_back(quint32(modellText.size()));
+        modellText.insert(modellText.end(), utf8.begin(), utf8.end());
+    }
+
     QHash<int, QHash<QString, Treffer>> treffer; // by mask of the non-empty values
     std::optional<QString> serie;
     std::optional<QString> sammlung;
@@ -277,29 +300,23 @@ struct Lauf::Daten
         gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
             QStringLiteral("select ID, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, "
                            "SerienNummer, SammlungsNummer from Modelle"));
-        // Read by position and without a QVariant where the row set allows it: a collection
-        // has a hundred thousand models.
-        const auto text = [&rs](int i) {
-            const gb::RohWert r = rs.Roh(i);
-            switch (r.typ) {
-            case gb::RohWert::Typ::Null:
-                // A NULL column agrees with no value.
-                return QStringLiteral("\x1F<null>");
-            case gb::RohWert::Typ::Text:
-                return QString::fromUtf8(r.bytes);
-            default: {
-                const QVariant v = rs.Value(i);
-                return v.isNull() ? QStringLiteral("\x1F<null>") : v.toString();
-            }
-            }
-        };
+        // Read by position and without a QVariant where the row set allows it. A NULL column
+        // agrees with no value.
+        const QString null = QStringLiteral("\x1F<null>");
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            Modell m;
-            m.id = rs.Value(0).toString();
-            for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i)
-                m.werte[size_t(i)] = text(i + 1);
-            modelle.push_back(std::move(m));
+            for (int i = 0; i <= ImportFelder::SchluesselAnzahl; ++i) {
+                const gb::RohWert r = rs.Roh(i);
+                if (r.typ == gb::RohWert::Typ::Text) {
+                    haengeAn(r.bytes);
+                } else if (r.typ == gb::RohWert::Typ::Null) {
+                    haengeAn(i == 0 ? QString() : null);
+                } else {
+                    const QVariant v = rs.Value(i);
+                    haengeAn(v.isNull() && i > 0 ? null : v.toString());
+                }
+            }
         }
+        grenzen.push_back(quint32(modellText.size()));
         modelleGelesen = true;
     }
 };
@@ -377,21 +394,26 @@ QString Lauf::ModellID(const Schluessel &s)
     auto it = d->treffer.find(maske);
     if (it == d->treffer.end()) {
         QHash<QString, Treffer> index;
-        index.reserve(qsizetype(d->modelle.size()));
-        for (const Modell &m : std::as_const(d->modelle)) {
+        const qsizetype n = d->modellAnzahl();
+        index.reserve(n);
+        for (qsizetype m = 0; m < n; ++m) {
             QString mk;
+            mk.reserve(64);
             for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
-                if (maske & (1 << i))
-                    mk += m.werte[size_t(i)] + QChar(0x1F);
+                if (maske & (1 << i)) {
+                    mk += d->modellWert(m, i + 1);
+                    mk += QChar(0x1F);
+                }
             }
             Treffer &t = index[mk];
             ++t.anzahl;
-            t.id = m.id;
+            t.modell = m;
         }
         it = d->treffer.insert(maske, index);
     }
     const auto t = it->constFind(k);
-    return t != it->constEnd() && t->anzahl == 1 ? t->id : QString();
+    return t != it->constEnd() && t->anzahl == 1 ? d->modellWert(t->modell, 0).toString()
+                                                 : QString();
 }
 
 QString Lauf::NeueID()
