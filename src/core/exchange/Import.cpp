@@ -6,6 +6,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
@@ -140,16 +141,10 @@ struct Kategorie
     int ebene;
 };
 
-struct Modell
-{
-    QString id;
-    Schluessel werte;
-};
-
 struct Treffer
 {
     int anzahl = 0;
-    QString id;
+    qsizetype modell = -1;
 };
 
 // One more than a text of decimal digits; anything else starts again from the digits it has.
@@ -202,7 +197,36 @@ struct Lauf::Daten
     QHash<QString, QStringList> unter; // parent + text -> numbers
     QSet<QString> aufEbene; // level + text
     bool modelleGelesen = false;
-    QVector<Modell> modelle;
+    // The ID and the six values of every stored model, one after the other in one block of
+    // text: a collection has a hundred thousand models, each value its own string would be
+    // as many allocations. Value k (model k / 7) spans grenzen[k] to grenzen[k + 1].
+    std::vector<char16_t> modellText;
+    std::vector<quint32> grenzen;
+
+    qsizetype modellAnzahl() const { return qsizetype(grenzen.size() / 7); }
+    QStringView modellWert(qsizetype m, int i) const
+    {
+        const size_t k = size_t(m) * 7 + size_t(i);
+        return QStringView(modellText.data() + grenzen[k], qsizetype(grenzen[k + 1] - grenzen[k]));
+    }
+    void haengeAn(QStringView t)
+    {
+        grenzen.push_back(quint32(modellText.size()));
+        modellText.insert(modellText.end(), t.utf16(), t.utf16() + t.size());
+    }
+    void haengeAn(QByteArrayView utf8)
+    {
+        bool ascii = true;
+        for (const char c : utf8)
+            ascii = ascii && uchar(c) < 0x80;
+        if (!ascii) {
+            haengeAn(QString::fromUtf8(utf8));
+            return;
+        }
+        grenzen.push_back(quint32(modellText.size()));
+        modellText.insert(modellText.end(), utf8.begin(), utf8.end());
+    }
+
     QHash<int, QHash<QString, Treffer>> treffer; // by mask of the non-empty values
     std::optional<QString> serie;
     std::optional<QString> sammlung;
@@ -211,6 +235,32 @@ struct Lauf::Daten
     std::map<QString, std::unique_ptr<gb::Einfuegen>> einfueger;
     QString jetzt;
     QString ungueltig;
+    std::optional<StringUtils::Waehrung> waehrung;
+    std::optional<QString> waehrungVor;
+    std::optional<bool> autoSerie;
+    std::optional<bool> autoSammlung;
+    std::optional<qint64> datumFormat;
+    QDate heute;
+    struct Datum
+    {
+        bool ok;
+        QString wert;
+    };
+    QHash<QString, Datum> daten; // text -> date as read
+
+    const Datum &datum(const QString &t, const QString &ungueltigerWert)
+    {
+        const auto it = daten.constFind(t);
+        if (it != daten.constEnd())
+            return *it;
+        if (!datumFormat) {
+            datumFormat = Einstellungen::DatumFormat();
+            heute = Hilfsroutinen::GetDatumHeute().date();
+        }
+        QDateTime wert;
+        const bool ok = !t.isEmpty() && ZeitUtils::ParseDatum(t, *datumFormat, heute, wert);
+        return *daten.insert(t, {ok, ok ? gb::DatumText(wert) : ungueltigerWert});
+    }
 
     void leseVorgaben()
     {
@@ -250,16 +300,23 @@ struct Lauf::Daten
         gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
             QStringLiteral("select ID, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, "
                            "SerienNummer, SammlungsNummer from Modelle"));
+        // Read by position and without a QVariant where the row set allows it. A NULL column
+        // agrees with no value.
+        const QString null = QStringLiteral("\x1F<null>");
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            Modell m;
-            m.id = rs.Text(QStringLiteral("ID"));
-            for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
-                // A NULL column agrees with no value.
-                const QVariant v = rs.Value(i + 1);
-                m.werte[size_t(i)] = v.isNull() ? QStringLiteral("\x1F<null>") : v.toString();
+            for (int i = 0; i <= ImportFelder::SchluesselAnzahl; ++i) {
+                const gb::RohWert r = rs.Roh(i);
+                if (r.typ == gb::RohWert::Typ::Text) {
+                    haengeAn(r.bytes);
+                } else if (r.typ == gb::RohWert::Typ::Null) {
+                    haengeAn(i == 0 ? QString() : null);
+                } else {
+                    const QVariant v = rs.Value(i);
+                    haengeAn(v.isNull() && i > 0 ? null : v.toString());
+                }
             }
-            modelle.append(m);
         }
+        grenzen.push_back(quint32(modellText.size()));
         modelleGelesen = true;
     }
 };
@@ -337,21 +394,26 @@ QString Lauf::ModellID(const Schluessel &s)
     auto it = d->treffer.find(maske);
     if (it == d->treffer.end()) {
         QHash<QString, Treffer> index;
-        index.reserve(d->modelle.size());
-        for (const Modell &m : std::as_const(d->modelle)) {
+        const qsizetype n = d->modellAnzahl();
+        index.reserve(n);
+        for (qsizetype m = 0; m < n; ++m) {
             QString mk;
+            mk.reserve(64);
             for (int i = 0; i < ImportFelder::SchluesselAnzahl; ++i) {
-                if (maske & (1 << i))
-                    mk += m.werte[size_t(i)] + QChar(0x1F);
+                if (maske & (1 << i)) {
+                    mk += d->modellWert(m, i + 1);
+                    mk += QChar(0x1F);
+                }
             }
             Treffer &t = index[mk];
             ++t.anzahl;
-            t.id = m.id;
+            t.modell = m;
         }
         it = d->treffer.insert(maske, index);
     }
     const auto t = it->constFind(k);
-    return t != it->constEnd() && t->anzahl == 1 ? t->id : QString();
+    return t != it->constEnd() && t->anzahl == 1 ? d->modellWert(t->modell, 0).toString()
+                                                 : QString();
 }
 
 QString Lauf::NeueID()
@@ -389,6 +451,41 @@ const QString &Lauf::Ungueltig()
     if (d->ungueltig.isEmpty())
         d->ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     return d->ungueltig;
+}
+
+const StringUtils::Waehrung &Lauf::Waehrung()
+{
+    if (!d->waehrung)
+        d->waehrung = StringUtils::AktuelleWaehrung();
+    return *d->waehrung;
+}
+
+const QString &Lauf::WaehrungVor()
+{
+    if (!d->waehrungVor)
+        d->waehrungVor = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString();
+    return *d->waehrungVor;
+}
+
+bool Lauf::AutoNummer(ImportFelder::Pruefung p)
+{
+    Voreinstellungen *v = GlobaleDaten::VorEin;
+    std::optional<bool> &a = p == ImportFelder::Pruefung::Serie ? d->autoSerie : d->autoSammlung;
+    if (!a)
+        a = v
+            && (p == ImportFelder::Pruefung::Serie ? v->GetAutoSeriennummer()
+                                                   : v->GetAutoSammlungsnummer());
+    return *a;
+}
+
+bool Lauf::IstDatum(const QString &t)
+{
+    return d->datum(t, Ungueltig()).ok;
+}
+
+const QString &Lauf::DatumWert(const QString &t)
+{
+    return d->datum(t, Ungueltig()).wert;
 }
 
 QString Lauf::NaechsteSerie()
@@ -528,18 +625,53 @@ bool TesteDatum(const QString &t, QString &meldung)
     return false;
 }
 
-bool TesteBetrag(const QString &t, QString &meldung)
+bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung)
 {
-    const QString s = EntferneWaehrung(t);
-    bool gut = StringUtils::IstBetrag(s, false, false);
+    if (t.isEmpty() || lauf.IstDatum(t))
+        return true;
+    meldung = ResFehlerDatum();
+    return false;
+}
+
+namespace {
+
+QString ohneWaehrung(const QString &t, const QString &vor)
+{
+    QString s = t;
+    if (!vor.isEmpty())
+        s.remove(vor);
+    s.remove(QChar(0x20AC));
+    s.remove(QLatin1Char('$'));
+    return s.trimmed();
+}
+
+bool betragGut(const QString &t, const StringUtils::Waehrung &w, const QString &vor,
+               QString &meldung)
+{
+    const QString s = ohneWaehrung(t, vor);
+    bool gut = StringUtils::IstBetrag(s, false, false, w);
     if (gut && !s.isEmpty()) {
         // The amount columns hold whole numbers of the database's size.
-        const qint64 v = StringUtils::Text2Betrag(s);
+        const qint64 v = StringUtils::Text2Betrag(s, w);
         gut = v >= GanzMin && v <= GanzMax;
     }
     if (!gut)
         meldung = ResFehlerBetrag();
     return gut;
+}
+
+} // namespace
+
+bool TesteBetrag(const QString &t, QString &meldung)
+{
+    return betragGut(t, StringUtils::AktuelleWaehrung(),
+                     GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString(),
+                     meldung);
+}
+
+bool TesteBetrag(Lauf &lauf, const QString &t, QString &meldung)
+{
+    return betragGut(t, lauf.Waehrung(), lauf.WaehrungVor(), meldung);
 }
 
 bool TesteBild(const QString &t, const QString &ordner, QString &meldung)
@@ -570,32 +702,23 @@ bool TesteFeld(Lauf &lauf, const ImportFelder::Feld &f, const QString &t, bool e
     case P::Boolean:
         return TesteBoolean(t, meldung);
     case P::Betrag:
-        return TesteBetrag(t, meldung);
+        return TesteBetrag(lauf, t, meldung);
     case P::Datum:
-        return TesteDatum(t, meldung);
+        return TesteDatum(lauf, t, meldung);
     case P::Bild:
         return TesteBild(t, ordner, meldung);
     case P::Serie:
-    case P::Sammlung: {
-        Voreinstellungen *v = GlobaleDaten::VorEin;
-        const bool auto_ = v
-            && (f.pruefung == P::Serie ? v->GetAutoSeriennummer() : v->GetAutoSammlungsnummer());
-        return auto_ ? TesteZahl(t, true, meldung)
-                     : TesteTextLaenge(t, ImportFelder::TextGrenze, meldung);
-    }
+    case P::Sammlung:
+        return lauf.AutoNummer(f.pruefung) ? TesteZahl(t, true, meldung)
+                                           : TesteTextLaenge(t, ImportFelder::TextGrenze, meldung);
     }
     return true;
 }
 
 QString EntferneWaehrung(const QString &t)
 {
-    QString s = t;
-    const QString vor = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString();
-    if (!vor.isEmpty())
-        s.remove(vor);
-    s.remove(QChar(0x20AC));
-    s.remove(QLatin1Char('$'));
-    return s.trimmed();
+    return ohneWaehrung(t,
+                        GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString());
 }
 
 // ---- Conversions
@@ -679,6 +802,23 @@ bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art 
         return false;
     }
     return false;
+}
+
+bool SetzeWert(Lauf &lauf, gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text)
+{
+    using A = ImportFelder::Art;
+    switch (art) {
+    case A::Datum:
+        Setze(zeile, spalte, lauf.DatumWert(text));
+        return true;
+    case A::Betrag:
+        Setze(zeile, spalte,
+              StringUtils::Text2Betrag(ohneWaehrung(text, lauf.WaehrungVor()), lauf.Waehrung()));
+        return true;
+    default:
+        return SetzeWert(zeile, spalte, art, text);
+    }
 }
 
 void Automatisch(Lauf &lauf, gb::DatabaseRow &zeile, const QString &serie, const QString &sammlung)
@@ -808,16 +948,26 @@ gb::DatabaseRow baueLeerModell()
     return z;
 }
 
-const QHash<QString, int> &spaltenIndex()
+// The column's place in the empty model, found by its name as written there or, failing
+// that, without regard to case.
+int spaltenIndex(const QString &spalte)
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
+    struct Index
+    {
+        QHash<QString, int> genau;
+        QHash<QString, int> klein;
+    };
+    static const Index index = [] {
+        Index h;
         const gb::DatabaseRow z = baueLeerModell();
-        for (int i = 0; i < z.size(); ++i)
-            h.insert(z.at(i).first.toLower(), i);
+        for (int i = 0; i < z.size(); ++i) {
+            h.genau.insert(z.at(i).first, i);
+            h.klein.insert(z.at(i).first.toLower(), i);
+        }
         return h;
     }();
-    return index;
+    const auto it = index.genau.constFind(spalte);
+    return it != index.genau.constEnd() ? *it : index.klein.value(spalte.toLower(), -1);
 }
 
 } // namespace
@@ -837,7 +987,7 @@ gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
 
 void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert)
 {
-    const int i = spaltenIndex().value(spalte.toLower(), -1);
+    const int i = spaltenIndex(spalte);
     if (i >= 0 && i < zeile.size() && zeile.at(i).first.compare(spalte, Qt::CaseInsensitive) == 0) {
         zeile[i].second = wert;
         return;

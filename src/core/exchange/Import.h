@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exchange/ImportFelder.h"
+#include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 
 #include <QHash>
@@ -96,6 +97,16 @@ public:
     const QString &Jetzt();
     const QString &Ungueltig();
 
+    // The settings a value's check and conversion read, taken once per run: the currency,
+    // the text before an amount, and whether serial and collection numbers are automatic.
+    const StringUtils::Waehrung &Waehrung();
+    const QString &WaehrungVor();
+    bool AutoNummer(ImportFelder::Pruefung p);
+    // Whether a text is a date, and the stored form of the date it reads as (the invalid date
+    // when it is none); each text is read once per run.
+    bool IstDatum(const QString &t);
+    const QString &DatumWert(const QString &t);
+
     // The category texts of the row being checked (levels 1 to 5).
     std::array<QString, 5> testKategorien;
 
@@ -118,6 +129,8 @@ bool TesteBoolean(const QString &t, QString &meldung);
 bool TesteFlieskomma(const QString &t, QString &meldung);
 bool TesteDatum(const QString &t, QString &meldung);
 bool TesteBetrag(const QString &t, QString &meldung);
+bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung);
+bool TesteBetrag(Lauf &lauf, const QString &t, QString &meldung);
 bool TesteBild(const QString &t, const QString &ordner, QString &meldung);
 // The check of a field of the table on a cell text, as the tabular import and the exchange
 // file's check run it.
@@ -140,6 +153,9 @@ QString DekodierHex(const QString &text);
 // Writes the column value of a field kind that needs no lookup (Anzahl, Double, Jahr, Datum,
 // Betrag, Flag, Hex, Styled, Text); false for the others.
 bool SetzeWert(gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
+               const QString &text);
+// The same with the settings of a run.
+bool SetzeWert(Lauf &lauf, gb::DatabaseRow &zeile, const QString &spalte, ImportFelder::Art art,
                const QString &text);
 // Automatic serial and collection numbers for a row whose values are empty; numbers the row
 // has raise the counts past them.

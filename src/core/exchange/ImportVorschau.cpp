@@ -252,7 +252,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
                     Import::Setze(r, spalte,
                                   lauf.VorgabeID(text, QString::fromLatin1(f.vorgabeArt)));
                 else
-                    Import::SetzeWert(r, spalte, f.art, text);
+                    Import::SetzeWert(lauf, r, spalte, f.art, text);
             }
             Import::Automatisch(lauf, r, serie, sammlung);
             Import::ImportiereKategorie(lauf, r, kategorien);

@@ -411,9 +411,9 @@ private:
     {
         return [n](const QString &w, QString &m) { return Import::TesteTextLaenge(w, n, m); };
     }
-    static Pruefung datum()
+    Pruefung datum()
     {
-        return [](const QString &w, QString &m) { return Import::TesteDatum(w, m); };
+        return [this](const QString &w, QString &m) { return Import::TesteDatum(m_lauf, w, m); };
     }
     Pruefung bild()
     {
@@ -434,8 +434,8 @@ private:
                                    [](const QString &w, QString &m) {
                                        return Import::TesteFlieskomma(w, m);
                                    },
-                                   [](const QString &w, QString &m) {
-                                       return Import::TesteBetrag(w, m);
+                                   [this](const QString &w, QString &m) {
+                                       return Import::TesteBetrag(m_lauf, w, m);
                                    }});
                     } catch (const gb::DBFehler &) {
                         fehler.append({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
@@ -597,7 +597,7 @@ public:
                               m_lauf.VorgabeID(DekodierHex(wert),
                                                QString::fromLatin1(fd.vorgabeArt)));
             else
-                Import::SetzeWert(r, spalte, fd.xmlArt, wert);
+                Import::SetzeWert(m_lauf, r, spalte, fd.xmlArt, wert);
         }
         Import::Automatisch(m_lauf, r, serie, sammlung);
         Import::LoescheAltModell(ersetze);
@@ -648,7 +648,7 @@ private:
                                       m_lauf.VorgabeID(w, QStringLiteral("Aktion")));
                     else if (i == 1)
                         Import::Setze(z, QStringLiteral("Datum"),
-                                      gb::DatumText(StringUtils::Text2Date(w)));
+                                      m_lauf.DatumWert(w));
                     else if (i == 2)
                         Import::Setze(z, QStringLiteral("Titel"), w);
                     else if (i == 3)
@@ -714,7 +714,7 @@ private:
                     const int i = int(m_nm.leben.indexOf(k.name));
                     if (i == 1 || i == 2)
                         Import::Setze(z, QString::fromLatin1(spalten[i]),
-                                      gb::DatumText(StringUtils::Text2Date(w)));
+                                      m_lauf.DatumWert(w));
                     else if (i == 3)
                         Import::Setze(z, QStringLiteral("Lackierung"),
                                       m_lauf.VorgabeID(w, QStringLiteral("Lackierung")));
@@ -792,7 +792,8 @@ private:
                     Import::Setze(z, QStringLiteral("Anzahl"),
                                   qint64(std::trunc(StringUtils::Text2Double(w))));
                 else if (i == 4)
-                    Import::Setze(z, QStringLiteral("Preis"), StringUtils::Text2Betrag(w));
+                    Import::Setze(z, QStringLiteral("Preis"),
+                                  StringUtils::Text2Betrag(w, m_lauf.Waehrung()));
                 else if (i == 5)
                     Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
                 else if (k.name == m_nm.ersatz[5] + QStringLiteral("RTF"))
