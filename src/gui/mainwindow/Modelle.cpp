@@ -278,11 +278,7 @@ Modelle::Modelle(QWidget *parent)
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(m_inhalt);
     instanz = this;
-    // The model editor steps through this window's list, as it stands at each step.
-    ModellBearbeiten::SetzeListe({[] { return instanz ? instanz->GetListAnzahl() : 0; },
-                                  [](int zeile) {
-                                      return instanz ? instanz->GetID(zeile) : QString();
-                                  }});
+    ModellBearbeiten::SetzeListe(EditorListe());
 
     BaueFormular();
     FuelleVorgaben();
@@ -318,6 +314,13 @@ Modelle::~Modelle()
 {
     if (instanz == this)
         instanz.clear();
+}
+
+ModellBearbeiten::Liste Modelle::EditorListe()
+{
+    // The model editor steps through this window's list, as it stands at each step.
+    return {[] { return instanz ? instanz->GetListAnzahl() : 0; },
+            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); }};
 }
 
 Modelle *Modelle::Offen()
