@@ -5,6 +5,7 @@
 #include "framework/Datenbank.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
+#include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopMenues.h"
@@ -45,6 +46,10 @@ void UebersichtFenster::Baue(std::span<const Formular::Element> tabelle, const c
     };
     l->KeyDown = [l](const QString &taste) { return DialogHilfsroutinen::ListSprung(taste, l); };
     l->SetzeTippSprung(false);
+    l->MouseDown = [](int, int) {
+        CMRoutinen::CMStandard();
+        return false;
+    };
     l->SetzeWechselFarbe(GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetListHintergrund());
 }
 

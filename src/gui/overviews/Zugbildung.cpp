@@ -307,6 +307,14 @@ void Zugbildung::Aendere()
     OeffneModell(ZugUebersicht::SpalteModellID);
 }
 
+bool Zugbildung::MenuAction(const QString &name, int index)
+{
+    // The picture reduction is not offered from this window: the command ends here.
+    if (name == QLatin1String("AblageReduzieren"))
+        return true;
+    return ListenFenster::MenuAction(name, index);
+}
+
 // ---- Opening and closing ---------------------------------------------------------------------
 
 void Zugbildung::Event_Open()

@@ -36,6 +36,7 @@ public:
     void ErweitereListe(int zeile);
     void Aendere();
     void Event_Open();
+    bool MenuAction(const QString &name, int index) override;
 
     static QString ResFensterTitel();
     static QString ResHauptliste();

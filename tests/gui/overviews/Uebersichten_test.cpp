@@ -395,6 +395,9 @@ TEST_P(UebersichtFensterTest, TrainsExpandIntoTheirMembersAndOnlyMemberRowsOpenT
     z.Aktualisiere();
     EXPECT_EQ(l->ZeilenAnzahl(), trains) << "a rebuild collapses every train";
     EXPECT_EQ(l->Zelle(r, 19), QString());
+    // The picture reduction ends at this window; Close closes it.
+    EXPECT_TRUE(z.MenuAction(s("AblageReduzieren"), 0));
+    EXPECT_FALSE(z.MenuAction(s("AblageDatensicherung"), 0));
 }
 
 INSTANTIATE_BOTH_KINDS(UebersichtFensterTest);
