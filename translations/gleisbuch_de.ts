@@ -3951,4 +3951,100 @@ PostgreSQL-Server</translation>
         <translation>Hier starten und stoppen Sie die Messung.</translation>
     </message>
 </context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>What do you want to export?</source>
+        <comment>ResExportMeldung</comment>
+        <translation>Was möchten Sie exportieren?</translation>
+    </message>
+    <message>
+        <source>Gesamte Liste</source>
+        <comment>ResGesamteListe</comment>
+        <translation>Gesamte Liste</translation>
+    </message>
+    <message>
+        <source>Selected entries</source>
+        <comment>ResMarkierteEintraege</comment>
+        <translation>Markierte Einträge</translation>
+    </message>
+    <message>
+        <source>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht exportieren.
+
+Bitte wählen Sie eine andere Datei.</source>
+        <comment>ResGleichDatei</comment>
+        <translation>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht exportieren.
+
+Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <comment>ResListe</comment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <comment>ResZeile</comment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Index.html</source>
+        <comment>ResInhaltsSeite</comment>
+        <translation>Index.html</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <comment>BildSeite</comment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>VorschauSeite</comment>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <comment>NotizSeite</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <comment>HistorieSeite</comment>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Spare</source>
+        <comment>ErsatzSeite</comment>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <comment>FunktionenSeite</comment>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <comment>LebenSeite</comment>
+        <translation>Lebenslauf</translation>
+    </message>
+    <message>
+        <source>Marshaling</source>
+        <comment>ZugbildungSeite</comment>
+        <translation>Zugbildung</translation>
+    </message>
+    <message>
+        <source>Detail...</source>
+        <comment>ResDetail</comment>
+        <translation>Detail...</translation>
+    </message>
+    <message>
+        <source>Diese Liste wurde am ^1 mit ^P erstellt.</source>
+        <comment>ResUntertitel</comment>
+        <translation>Diese Liste wurde am ^1 mit ^P erstellt.</translation>
+    </message>
+</context>
 </TS>

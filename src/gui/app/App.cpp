@@ -17,7 +17,9 @@
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeVerwalten.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/overviews/ListenAusgabe.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
@@ -180,6 +182,13 @@ app::app(const Startoptionen &optionen)
         if (Modelle *m = Modelle::Offen())
             m->GesamtAktualisiere();
     });
+    // The list windows print and export through the output modules.
+    ListenAusgabe::Ziele &ausgabe = ListenAusgabe::Setze();
+    ausgabe.datei = [](ListBox *l, const QString &name, bool ganz) {
+        Export::ExportiereDatei(l, name, ganz);
+    };
+    ausgabe.clipboard = [](ListBox *l, bool ganz) { Export::ExportiereClipboard(l, ganz); };
+    ausgabe.html = [](ListBox *l, bool ganz) { Export::ExportiereHTML(l, ganz); };
     ApplicationAddMenuHandlers();
 
     qApp->installEventFilter(this);

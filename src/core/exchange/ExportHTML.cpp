@@ -1,0 +1,761 @@
+#include "core/exchange/ExportHTML.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportDatei.h"
+#include "core/exchange/ExportIntern.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/HilfsroutinenBasis.h"
+#include "core/util/Rtf.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace Export {
+
+namespace {
+
+enum Bereich { Modell = 1, Historie = 2, Ersatz = 3, Funktionen = 4, Leben = 5, Zug = 6 };
+
+QString x(const QString &text)
+{
+    return StringUtils::ConvertToXML(text);
+}
+
+// A text inside a quoted attribute: the markup characters and both quotes as references.
+QString attribut(const QString &text)
+{
+    QString out = ExportIntern::NurKlammern(text);
+    out.replace(QLatin1Char('"'), QLatin1String("&#34;"));
+    out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    return out;
+}
+
+QString link(const QString &ziel, const QString &text)
+{
+    return QLatin1String("<A href=\"") + attribut(ziel) + QLatin1String("\">") + text
+        + QLatin1String("</A>");
+}
+
+// A file name: page-name text, record ID, what follows the ID, extension. Empty when the ID
+// or the page name could lead out of the folder (the ID is logged).
+QString dateiName(const QString &seite, const QString &id, const QString &nach,
+                  const char *endung)
+{
+    if (!ExportIntern::SichereID(id) || seite.contains(QLatin1Char('/'))
+        || seite.contains(QLatin1Char('\\'))) {
+        Debug::SchreibeDebug(QStringLiteral("ExportiereHTML: no file for \"%1\"").arg(id));
+        return QString();
+    }
+    return seite + id + nach + QLatin1String(endung);
+}
+
+QString hex2(int wert)
+{
+    return QString::number(wert, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+Voreinstellungen *vorEin()
+{
+    return GlobaleDaten::VorEin;
+}
+
+// How a model field's cell shows its column.
+enum class Zelle { Text, Vorgabe, Kategorie, Datum, Betrag, Jahr, Double, Anzahl, Flag, Bild, Notiz };
+
+struct Etikett
+{
+    const char *name; // FeldDeutsch
+    const char *spalte;
+    Zelle art;
+};
+
+// clang-format off
+const Etikett etiketten[] = {
+    {"Adresse (Digital)", "DigitalAdresse", Zelle::Text}, {"Antrieb", "Antrieb", Zelle::Text},
+    {"Artikelnummer", "ArtikelNummer", Zelle::Text}, {"Aufschrift", "Aufschrift", Zelle::Text},
+    {"Bauart", "Bauart", Zelle::Text}, {"Baureihe", "Baureihe", Zelle::Text},
+    {"Betriebsnummer", "BetriebsNr", Zelle::Text}, {"Gattung", "Gattung", Zelle::Text},
+    {"Getriebe", "Getriebe", Zelle::Text}, {"Lieferantennr.", "LieferNr", Zelle::Text},
+    {"Maschine", "Motor", Zelle::Text}, {"Sammlungsnummer", "SammlungsNummer", Zelle::Text},
+    {"Seriennummer", "SerienNummer", Zelle::Text}, {"Text (Modell)", "Textfeld", Zelle::Text},
+    {"Text (Original)", "OrgText", Zelle::Text},
+    {"Achsfolge", "Achsfolge", Zelle::Vorgabe}, {"Anschluss", "Anschluss", Zelle::Vorgabe},
+    {"Beleuchtung", "BeleuchtArt", Zelle::Vorgabe}, {"Bewertung", "Bewertung", Zelle::Vorgabe},
+    {"Decoder", "Decoder", Zelle::Vorgabe}, {"Epoche", "Epoche", Zelle::Vorgabe},
+    {"Gesellschaft", "Gesellschaft", Zelle::Vorgabe},
+    {"Gleissystem", "Gleissystem", Zelle::Vorgabe}, {"Händler", "Haendler", Zelle::Vorgabe},
+    {"Hersteller", "Hersteller", Zelle::Vorgabe}, {"Kupplung", "KupplungsArt", Zelle::Vorgabe},
+    {"Lackierung", "Lackierung", Zelle::Vorgabe}, {"Ladegut", "LadeGut", Zelle::Vorgabe},
+    {"Lieferant", "Lieferant", Zelle::Vorgabe}, {"Maßstab", "Massstab", Zelle::Vorgabe},
+    {"Mindestradius", "Mindestradius", Zelle::Vorgabe}, {"Motor", "MotorTyp", Zelle::Vorgabe},
+    {"Ort", "Ort", Zelle::Vorgabe}, {"Pantograph", "Pantograph", Zelle::Vorgabe},
+    {"Protokoll", "Protokoll", Zelle::Vorgabe},
+    {"Schnittstelle", "DigitalSchnittstelle", Zelle::Vorgabe},
+    {"Stromsystem", "Stromsystem", Zelle::Vorgabe}, {"Tender", "Tender", Zelle::Vorgabe},
+    {"Kategorie 1", "Kategorie1", Zelle::Kategorie}, {"Kategorie 2", "Kategorie2", Zelle::Kategorie},
+    {"Kategorie 3", "Kategorie3", Zelle::Kategorie}, {"Kategorie 4", "Kategorie4", Zelle::Kategorie},
+    {"Kategorie 5", "Kategorie5", Zelle::Kategorie},
+    {"Abnahme", "Abnahme", Zelle::Datum}, {"Ausmusterung", "Ausmusterung", Zelle::Datum},
+    {"Kaufdatum", "KaufDatum", Zelle::Datum}, {"Verkaufsdatum", "VerkaufsDatum", Zelle::Datum},
+    {"Verschrottung", "Verschrottung", Zelle::Datum}, {"Z-Stellung", "ZStellung", Zelle::Datum},
+    {"Aktueller Wert", "AktuellerWert", Zelle::Betrag},
+    {"Katalogpreis", "KatalogPreis", Zelle::Betrag}, {"Kaufpreis", "KaufPreis", Zelle::Betrag},
+    {"Verkaufspreis", "VerkaufsPreis", Zelle::Betrag},
+    {"Baujahr", "Baujahr", Zelle::Jahr}, {"Erstes Baujahr", "ErstBaujahr", Zelle::Jahr},
+    {"Erstes Produktionsjahr", "ErstProduktJahr", Zelle::Jahr},
+    {"Letztes Baujahr", "LetztBaujahr", Zelle::Jahr},
+    {"Letztes Produktionsjahr", "LetztProduktJahr", Zelle::Jahr},
+    {"Anzugskraft", "Anzug", Zelle::Double},
+    {"Geschwindigkeit 1", "Geschwindigkeit1", Zelle::Double},
+    {"Geschwindigkeit 2", "Geschwindigkeit2", Zelle::Double},
+    {"Geschwindigkeit 3", "Geschwindigkeit3", Zelle::Double},
+    {"Gewicht (Modell)", "ModellGewicht", Zelle::Double},
+    {"Gewicht (Original)", "Gewicht", Zelle::Double}, {"Länge", "Laenge", Zelle::Double},
+    {"Leistung", "Leistung", Zelle::Double}, {"LüP", "LueP", Zelle::Double},
+    {"Angetriebene Achsen", "AngAchsen", Zelle::Anzahl}, {"Anzahl", "Anzahl", Zelle::Anzahl},
+    {"Haftreifen", "Haftreifen", Zelle::Anzahl}, {"Schwungmasse", "Schwungmasse", Zelle::Anzahl},
+    {"Gesupert", "Gesupert", Zelle::Flag},
+    {"Originalverpackung", "OriginalVerpackung", Zelle::Flag},
+    {"Rauchgenerator", "Rauchgenerator", Zelle::Flag},
+    {"Sondermodell", "Sondermodell", Zelle::Flag}, {"Sound", "Sound", Zelle::Flag},
+    {"Bild 1", "1", Zelle::Bild}, {"Bild 2", "2", Zelle::Bild}, {"Bild 3", "3", Zelle::Bild},
+    {"Bild 4", "4", Zelle::Bild}, {"Notiz", "", Zelle::Notiz},
+};
+// clang-format on
+
+const Etikett *findeEtikett(const QString &name)
+{
+    static const QHash<QString, const Etikett *> alle = [] {
+        QHash<QString, const Etikett *> h;
+        for (const Etikett &e : etiketten)
+            h.insert(QString::fromUtf8(e.name), &e);
+        return h;
+    }();
+    return alle.value(name, nullptr);
+}
+
+QString rechts(const QString &text)
+{
+    return QLatin1String("<DIV align=right>") + x(text) + QLatin1String("</DIV>");
+}
+
+using Seite = std::unique_ptr<ExportDatei>;
+
+class Schreiber
+{
+public:
+    Schreiber(const QString &indexPfad)
+        : m_ordner(QFileInfo(indexPfad).absolutePath())
+        , m_index(QFileInfo(indexPfad).fileName())
+        , m_felder(ErstelleFeldNamen())
+        , m_vorgaben(Hilfsroutinen::AlleVorgaben())
+        , m_kategorien(Hilfsroutinen::AlleKategorien())
+    {
+        qint64 h = vorEin() ? vorEin()->GetHTMLVorschauHoehe() : 10;
+        // A height below 1 has no preview size; the default takes its place.
+        m_vorschau = h < 1 || h > 10000 ? 10 : int(h);
+        m_fuss = StringUtils::ErsetzeText(
+            ResUntertitel(), StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
+    }
+
+    bool Fehler() const { return m_fehler; }
+
+    void Kopf(ExportDatei &d) const
+    {
+        const QString name = x(StringUtils::GetProgName());
+        d.Zeile(QStringLiteral("<HTML>"));
+        d.Zeile(QStringLiteral("<HEAD>"));
+        d.Zeile(QLatin1String("<META NAME=\"generator\" CONTENT=\"Created by ") + name
+                + QLatin1String("\">"));
+        d.Zeile(QLatin1String("<TITLE>") + name + QLatin1String("</TITLE>"));
+        d.Zeile(QStringLiteral("</HEAD>"));
+    }
+
+    void Fuss(ExportDatei &d) const
+    {
+        d.Zeile(QStringLiteral("<br>"));
+        d.Zeile(QLatin1String("<b>") + x(m_fuss) + QLatin1String("</b>"));
+        d.Zeile(QStringLiteral("</HTML>"));
+    }
+
+    static void Ueberschrift(ExportDatei &d, const QString &text)
+    {
+        d.Zeile(QLatin1String("<h1><DIV align=center>") + x(text) + QLatin1String("</DIV></h1>"));
+    }
+
+    void IndexAnfang(ExportDatei &d) const
+    {
+        Kopf(d);
+        Ueberschrift(d, vorEin() ? vorEin()->GetHTMLUebersicht() : QStringLiteral("Overview"));
+        d.Zeile(QStringLiteral("<TABLE border=0>"));
+        d.Schreibe(QLatin1String("<TR>"));
+        for (const QString &t : m_felder.ausgabe[Modell])
+            d.Schreibe(titelZelle(EntferneBereich(StringUtils::KategorienNamenErsetzung(t))));
+        for (const auto &[bereich, titel] : bereichsTitel()) {
+            if (!m_felder.ausgabe[size_t(bereich)].isEmpty())
+                d.Schreibe(titelZelle(titel));
+        }
+        d.Schreibe(QLatin1String("</TR>"));
+    }
+
+    void IndexEnde(ExportDatei &d) const
+    {
+        d.Zeile(QStringLiteral("</TABLE>"));
+        Fuss(d);
+    }
+
+    void ModellZeile(ExportDatei &d, const QString &id, int position)
+    {
+        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        if (rs.AfterLastRow())
+            return;
+        d.Zeile(position % 2 == 0 ? QStringLiteral("<TR bgColor=#eeeeee >")
+                                  : QStringLiteral("<TR>"));
+        for (const QString &name : m_felder.namen[Modell]) {
+            d.Schreibe(QLatin1String("<TD>"));
+            if (const Etikett *e = findeEtikett(name))
+                d.Schreibe(zelle(rs, *e, id));
+            d.Zeile(QStringLiteral("</TD>"));
+            if (m_fehler)
+                return;
+        }
+        rs.Close();
+        detail(d, Historie, id);
+        detail(d, Funktionen, id);
+        detail(d, Leben, id);
+        detail(d, Zug, id);
+        d.Zeile(QStringLiteral("</TR>"));
+    }
+
+private:
+    static QString titelZelle(const QString &text)
+    {
+        return QLatin1String("<TD><B>") + x(text) + QLatin1String("</B></TD>");
+    }
+
+    static std::vector<std::pair<int, QString>> bereichsTitel()
+    {
+        Voreinstellungen *v = vorEin();
+        return {{Historie, v ? v->GetHTMLHistorie() : QStringLiteral("History")},
+                {Funktionen, v ? v->GetHTMLFunktionen() : QStringLiteral("Functions")},
+                {Leben, v ? v->GetHTMLLeben() : QStringLiteral("Life cycle")},
+                {Zug, v ? v->GetHTMLZugbildung() : QStringLiteral("Marshaling")}};
+    }
+
+    Seite neueSeite(const QString &name)
+    {
+        auto d = std::make_unique<ExportDatei>(m_ordner + QLatin1Char('/') + name);
+        if (!d->Oeffne()) {
+            m_fehler = true;
+            return nullptr;
+        }
+        return d;
+    }
+
+    void schliesse(Seite &d)
+    {
+        if (d && !d->Fertig())
+            m_fehler = true;
+        d.reset();
+    }
+
+    void zurueck(ExportDatei &d, const QString &ziel) const
+    {
+        d.Schreibe(link(ziel, x(Resourcen::ResZurueck())));
+    }
+
+    QString zelle(const gb::RowSet &rs, const Etikett &e, const QString &id)
+    {
+        const QString spalte = QString::fromLatin1(e.spalte);
+        switch (e.art) {
+        case Zelle::Text:
+            return x(rs.Text(spalte));
+        case Zelle::Vorgabe:
+            return x(m_vorgaben.value(rs.Text(spalte)));
+        case Zelle::Kategorie:
+            return x(m_kategorien.value(rs.Text(spalte)));
+        case Zelle::Datum:
+            return x(StringUtils::Date2Text(rs.Date(spalte)));
+        case Zelle::Betrag:
+            return rechts(StringUtils::Betrag2Text(rs.Integer(spalte), false, true));
+        case Zelle::Jahr:
+            return rechts(StringUtils::Jahr2Text(rs.Integer(spalte)));
+        case Zelle::Double:
+            return rechts(StringUtils::Double2Text(rs.Double(spalte), false));
+        case Zelle::Anzahl: {
+            const qint64 n = rs.Integer(spalte);
+            return n == 0 ? QString() : rechts(StringUtils::Integer2Text(n, false));
+        }
+        case Zelle::Flag:
+            return rs.Boolean(spalte)
+                ? QLatin1String("<DIV align=center>") + x(QStringLiteral("X"))
+                    + QLatin1String("</DIV>")
+                : QString();
+        case Zelle::Bild:
+            return bild(QString(), id, spalte,
+                        ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false));
+        case Zelle::Notiz:
+            return notiz(id, rs.Text(QStringLiteral("NotizPlain")),
+                         rs.Text(QStringLiteral("NotizStyled")));
+        }
+        return QString();
+    }
+
+    // The full-size picture and its preview beside the pages; the linked preview for the cell.
+    QString bild(const QString &vor, const QString &id, const QString &nach,
+                 const ExportIntern::BildQuelle &quelle)
+    {
+        if (quelle.Leer())
+            return QString();
+        const QString gross = dateiName(BildSeite() + vor, id, nach, ".jpg");
+        const QString klein = dateiName(VorschauSeite() + vor, id, nach, ".jpg");
+        if (gross.isEmpty() || klein.isEmpty())
+            return QString();
+        using E = ExportIntern::BildErgebnis;
+        const E a = ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + gross);
+        if (a == E::Fehler)
+            m_fehler = true;
+        if (a != E::Geschrieben)
+            return QString();
+        const E b = ExportIntern::SchreibeVorschau(quelle, m_vorschau,
+                                                   m_ordner + QLatin1Char('/') + klein);
+        if (b == E::Fehler)
+            m_fehler = true;
+        if (b != E::Geschrieben)
+            return QString();
+        return link(gross, QLatin1String("<IMG src=\"") + attribut(klein)
+                               + QLatin1String("\" border=0>"));
+    }
+
+    QString notiz(const QString &id, const QString &plain, const QString &styled)
+    {
+        if (plain.isEmpty() && styled.isEmpty())
+            return QString();
+        const QString name = dateiName(NotizSeite(), id, QString(), ".html");
+        if (name.isEmpty())
+            return QString();
+        Seite d = neueSeite(name);
+        if (!d)
+            return QString();
+        Kopf(*d);
+        Ueberschrift(*d, vorEin() ? vorEin()->GetHTMLNotiz() : QStringLiteral("Notice"));
+        d->Schreibe(HTMLStyled(plain, styled));
+        d->Schreibe(QLatin1String("<br><br>"));
+        zurueck(*d, m_index);
+        d->Schreibe(QLatin1String("<br>"));
+        Fuss(*d);
+        schliesse(d);
+        return m_fehler ? QString() : link(name, ResDetail());
+    }
+
+    // The values of a detail page's row, by the German title of the field.
+    QString wert(int bereich, const QString &name, const gb::RowSet &rs, const QString &id,
+                 int zeile)
+    {
+        const auto text = [&](const char *s) { return x(rs.Text(QString::fromLatin1(s))); };
+        const auto vorgabe
+            = [&](const char *s) { return x(m_vorgaben.value(rs.Text(QString::fromLatin1(s)))); };
+        const auto datum = [&](const char *s) {
+            return x(StringUtils::Date2Text(rs.Date(QString::fromLatin1(s))));
+        };
+        const auto ist = [&](const char *s) { return name == QString::fromUtf8(s); };
+        switch (bereich) {
+        case Ersatz:
+            if (ist("Art (Ersatzteil)"))
+                return vorgabe("Art");
+            if (ist("Hersteller (Ersatzteil)"))
+                return vorgabe("Hersteller");
+            if (ist("Artikelnummer (Ersatzteil)"))
+                return text("ArtikelNummer");
+            if (ist("Anzahl (Ersatzteil)"))
+                return x(StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))),
+                                                  false));
+            if (ist("Preis (Ersatzteil)"))
+                return x(StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false,
+                                                  true));
+            if (ist("Text (Ersatzteil)"))
+                return text("Textfeld");
+            break;
+        case Historie:
+            if (ist("Aktion (Historie)"))
+                return vorgabe("Aktion");
+            if (ist("Datum (Historie)"))
+                return datum("Datum");
+            if (ist("Titel (Historie)"))
+                return text("Titel");
+            if (ist("Text (Historie)"))
+                return text("Textfeld");
+            break;
+        case Funktionen:
+            if (ist("Funktion (Funktion)"))
+                return vorgabe("Funktion");
+            if (ist("Nummer (Funktion)"))
+                return text("Nummer");
+            if (ist("Wert (Funktion)"))
+                return text("Wert");
+            if (ist("Text (Funktion)"))
+                return text("Textfeld");
+            break;
+        case Leben:
+            if (ist("Dienststelle (Lebenslauf)"))
+                return text("Dienststelle");
+            if (ist("Von (Lebenslauf)"))
+                return datum("VonDatum");
+            if (ist("Bis (Lebenslauf)"))
+                return datum("BisDatum");
+            if (ist("Lackierung (Lebenslauf)"))
+                return vorgabe("Lackierung");
+            if (ist("Bild (Lebenslauf)"))
+                return bild(LebenSeite(), id, QString::number(zeile),
+                            ExportIntern::LeseBild(rs, QStringLiteral("Bild"), false));
+            if (ist("Einsatz (Lebenslauf)"))
+                return text("Einsatz");
+            if (ist("Umbauten (Lebenslauf)"))
+                return text("Umbauten");
+            if (ist("Text (Lebenslauf)"))
+                return text("Textfeld");
+            break;
+        case Zug:
+            if (ist("Zug (Zugbildung)"))
+                return vorgabe("Zug");
+            if (ist("Wagen Nr. (Zugbildung)"))
+                return text("WagenNr");
+            if (ist("Titel (Zugbildung)"))
+                return text("Titel");
+            if (ist("Text (Zugbildung)"))
+                return text("Textfeld");
+            break;
+        }
+        return QString();
+    }
+
+    // The cell of an area in the linking page and, when it has rows, the area's page.
+    void detail(ExportDatei &aussen, int bereich, const QString &id,
+                const QString &zurueckZu = QString())
+    {
+        if (m_fehler)
+            return;
+        const QStringList &titel = m_felder.ausgabe[size_t(bereich)];
+        const QStringList &namen = m_felder.namen[size_t(bereich)];
+        if (bereich != Ersatz && titel.isEmpty())
+            return;
+        aussen.Schreibe(QLatin1String("<TD>"));
+        gb::RowSet rs;
+        QString seite;
+        QString ueberschrift;
+        Voreinstellungen *v = vorEin();
+        switch (bereich) {
+        case Historie:
+            rs = DBInterface::DBSelHistorieModellIDDatum(id);
+            seite = HistorieSeite();
+            ueberschrift = v ? v->GetHTMLHistorie() : QString();
+            break;
+        case Ersatz:
+            rs = DBInterface::DBSelErsatzteileHistorieID(id);
+            seite = ErsatzSeite();
+            ueberschrift = v ? v->GetHTMLErsatz() : QString();
+            break;
+        case Funktionen:
+            rs = DBInterface::DBSelFunktionenModellIDFunktion(id);
+            seite = FunktionenSeite();
+            ueberschrift = v ? v->GetHTMLFunktionen() : QString();
+            break;
+        case Leben:
+            rs = DBInterface::DBSelLebenModellIDVonBis(id);
+            seite = LebenSeite();
+            ueberschrift = v ? v->GetHTMLLeben() : QString();
+            break;
+        default:
+            rs = DBInterface::DBSelZugbildungModellID(id);
+            seite = ZugbildungSeite();
+            ueberschrift = v ? v->GetHTMLZugbildung() : QString();
+            break;
+        }
+        const QString name = dateiName(seite, id, QString(), ".html");
+        if (rs.AfterLastRow() || namen.isEmpty() || name.isEmpty()) {
+            aussen.Schreibe(QLatin1String("</TD>"));
+            return;
+        }
+        Seite d = neueSeite(name);
+        if (!d)
+            return;
+        Kopf(*d);
+        Ueberschrift(*d, ueberschrift);
+        d->Zeile(QStringLiteral("<TABLE border=0>"));
+        d->Schreibe(QLatin1String("<TR>"));
+        for (const QString &t : titel)
+            d->Schreibe(titelZelle(EntferneBereich(t)));
+        if (bereich == Historie && !m_felder.ausgabe[Ersatz].isEmpty())
+            d->Schreibe(titelZelle(v ? v->GetHTMLErsatz() : QString()));
+        d->Schreibe(QLatin1String("</TR>"));
+        for (int zeile = 0; !rs.AfterLastRow() && !m_fehler; rs.MoveNext(), ++zeile) {
+            d->Schreibe(QLatin1String("<TR"));
+            if (zeile % 2 == 0)
+                d->Schreibe(QLatin1String(" bgColor=#eeeeee "));
+            d->Zeile(QStringLiteral(">"));
+            for (const QString &n : namen) {
+                d->Schreibe(QLatin1String("<TD>"));
+                d->Schreibe(wert(bereich, n, rs, id, zeile));
+                d->Schreibe(QLatin1String("</TD>"));
+            }
+            if (bereich == Historie)
+                detail(*d, Ersatz, rs.Text(QStringLiteral("ID")), name);
+            d->Schreibe(QLatin1String("</TR>"));
+        }
+        rs.Close();
+        d->Zeile(QStringLiteral("</TABLE>"));
+        d->Schreibe(QLatin1String("<br>"));
+        zurueck(*d, bereich == Ersatz ? zurueckZu : m_index);
+        d->Schreibe(QLatin1String("<br>"));
+        Fuss(*d);
+        schliesse(d);
+        if (m_fehler)
+            return;
+        aussen.Schreibe(link(name, ResDetail()));
+        aussen.Schreibe(QLatin1String("</TD>"));
+    }
+
+    QString m_ordner;
+    QString m_index;
+    FeldListen m_felder;
+    QHash<QString, QString> m_vorgaben;
+    QHash<QString, QString> m_kategorien;
+    int m_vorschau = 10;
+    QString m_fuss;
+    bool m_fehler = false;
+};
+
+} // namespace
+
+bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
+                  const std::function<void()> &schritt)
+{
+    ExportDatei index(indexPfad);
+    if (!index.Oeffne())
+        return false;
+    Schreiber s(indexPfad);
+    s.IndexAnfang(index);
+    for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
+        s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
+        if (s.Fehler() || !index.Ok())
+            return false;
+        if (schritt)
+            schritt();
+    }
+    s.IndexEnde(index);
+    return index.Fertig();
+}
+
+void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
+{
+    ListenTabelle zeilen;
+    if (NimmZeilen(liste, ganzeListe, zeilen) == ListenQuellen::Keine)
+        return;
+    const FileTypes::FileType *typ = FileTypes::HTMLDatei();
+    const QString pfad = Hooks::SaveFile(QString(), QString(), ResInhaltsSeite(),
+                                         typ ? typ->Filter() : QString());
+    if (pfad.isEmpty() || QFileInfo(pfad).absolutePath().isEmpty())
+        return;
+    if (!ExportIntern::OrdnerBeschreibbar(pfad)) {
+        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+        return;
+    }
+    bool ok;
+    {
+        Fortschritt::Sichtbar fenster;
+        Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
+        f.SetzeStart(Resourcen::ResExportiere(), 0);
+        f.SetzeRefreshRate(1);
+        ok = SchreibeHTML(pfad, zeilen, [&f] { f.Bewege(); });
+    }
+    if (!ok)
+        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+}
+
+FeldListen ErstelleFeldNamen()
+{
+    FeldListen f;
+    const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        if (!rs.Boolean(QStringLiteral("ExportHTML")))
+            continue;
+        const qint64 bereich = rs.Integer(QStringLiteral("Bereich"));
+        if (bereich < 1 || bereich > 6) {
+            Hooks::Message(QStringLiteral("Fehler"));
+            continue;
+        }
+        const QString feldDeutsch = rs.Text(QStringLiteral("FeldDeutsch"));
+        f.ausgabe[size_t(bereich)]
+            << (deutsch ? feldDeutsch : rs.Text(QStringLiteral("FeldEnglisch")));
+        f.namen[size_t(bereich)] << feldDeutsch;
+    }
+    return f;
+}
+
+QString EntferneBereich(const QString &titel)
+{
+    static const char *const bereiche[] = {
+        " (Historie)",   " (History)",   " (Ersatzteil)",     " (Spare Part)",
+        " (Funktion)",   " (Function)",  " (Lebenslauf)",     " (Life Cycle)",
+        " (Asset history)", " (Zugbildung)", " (Marshaling)",
+    };
+    QString out = titel;
+    for (const char *b : bereiche) {
+        const QString teil = QString::fromLatin1(b);
+        const qsizetype i = out.indexOf(teil);
+        if (i >= 0)
+            out.remove(i, teil.size());
+    }
+    return out;
+}
+
+int PointsToHTMLSize(int punkte)
+{
+    if (punkte <= 12)
+        return 1;
+    if (punkte <= 15)
+        return 2;
+    if (punkte <= 17)
+        return 3;
+    if (punkte <= 21)
+        return 4;
+    if (punkte <= 26)
+        return 5;
+    if (punkte <= 38)
+        return 6;
+    return 7;
+}
+
+QString HTMLStyled(const QString &plain, const QString &styled)
+{
+    if (styled.isEmpty())
+        return x(plain);
+    QTextDocument dokument;
+    Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), dokument);
+    const double standard = dokument.defaultFont().pointSizeF();
+    QString out;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        const bool letzter = !block.next().isValid();
+        QTextBlock::iterator it = block.begin();
+        if (it.atEnd() && !letzter) {
+            out += x(QStringLiteral("\n"));
+            continue;
+        }
+        for (; !it.atEnd(); ++it) {
+            const QTextFragment teil = it.fragment();
+            const QTextCharFormat f = teil.charFormat();
+            QString text = teil.text();
+            ++it;
+            const bool ende = it.atEnd();
+            --it;
+            if (ende && !letzter)
+                text += QLatin1Char('\n');
+            const bool fett = f.fontWeight() >= QFont::Bold;
+            const bool kursiv = f.fontItalic();
+            const bool unter = f.fontUnderline();
+            if (fett)
+                out += QLatin1String("<B>");
+            if (kursiv)
+                out += QLatin1String("<I>");
+            if (unter)
+                out += QLatin1String("<U>");
+            QString tag;
+            const QStringList familien = f.fontFamilies().toStringList();
+            const QString schrift = familien.isEmpty() ? QString() : familien.first();
+            if (!schrift.isEmpty())
+                tag += QLatin1String(" face='") + attribut(schrift) + QLatin1Char('\'');
+            const double groesse = f.fontPointSize() > 0 ? f.fontPointSize() : standard;
+            if (groesse != 12 && groesse != 13)
+                tag += QStringLiteral(" size='%1'").arg(PointsToHTMLSize(int(groesse)));
+            const QColor farbe = f.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                                        : f.foreground().color();
+            if (farbe.red() != 0 || farbe.green() != 0 || farbe.blue() != 0)
+                tag += QLatin1String(" color='#") + hex2(farbe.red()) + hex2(farbe.green())
+                    + hex2(farbe.blue()) + QLatin1Char('\'');
+            if (!tag.isEmpty())
+                out += QLatin1String("<font") + tag + QLatin1Char('>');
+            out += x(text);
+            if (!tag.isEmpty())
+                out += QLatin1String("</font>");
+            if (fett)
+                out += QLatin1String("</B>");
+            if (kursiv)
+                out += QLatin1String("</I>");
+            if (unter)
+                out += QLatin1String("</U>");
+        }
+    }
+    return out;
+}
+
+QString ResInhaltsSeite()
+{
+    return QCoreApplication::translate("Export", "Index.html", "ResInhaltsSeite");
+}
+
+QString BildSeite()
+{
+    return QCoreApplication::translate("Export", "Picture", "BildSeite");
+}
+
+QString VorschauSeite()
+{
+    return QCoreApplication::translate("Export", "Preview", "VorschauSeite");
+}
+
+QString NotizSeite()
+{
+    return QCoreApplication::translate("Export", "Notice", "NotizSeite");
+}
+
+QString HistorieSeite()
+{
+    return QCoreApplication::translate("Export", "History", "HistorieSeite");
+}
+
+QString ErsatzSeite()
+{
+    return QCoreApplication::translate("Export", "Spare", "ErsatzSeite");
+}
+
+QString FunktionenSeite()
+{
+    return QCoreApplication::translate("Export", "Functions", "FunktionenSeite");
+}
+
+QString LebenSeite()
+{
+    return QCoreApplication::translate("Export", "Live", "LebenSeite");
+}
+
+QString ZugbildungSeite()
+{
+    return QCoreApplication::translate("Export", "Marshaling", "ZugbildungSeite");
+}
+
+QString ResDetail()
+{
+    return QCoreApplication::translate("Export", "Detail...", "ResDetail");
+}
+
+QString ResUntertitel()
+{
+    return QCoreApplication::translate("Export", "Diese Liste wurde am ^1 mit ^P erstellt.",
+                                       "ResUntertitel");
+}
+
+} // namespace Export

@@ -1,0 +1,270 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/exchange/ExportHTML.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/HilfsroutinenBasis.h"
+#include "core/util/StringUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+QString lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(ExportHTMLTexte, AreaSuffixesFontSizesAndStyledRuns)
+{
+    const std::pair<const char *, const char *> titel[] = {
+        {"Datum (Historie)", "Datum"},
+        {"Price (Spare Part)", "Price"},
+        {"A (Historie) (Historie)", "A (Historie)"},
+        {"Baureihe", "Baureihe"},
+        {"Home (Asset history)", "Home"},
+    };
+    for (const auto &[ein, aus] : titel)
+        EXPECT_EQ(Export::EntferneBereich(s(ein)), s(aus));
+    const std::pair<int, int> groessen[] = {{-3, 1}, {0, 1}, {11, 1}, {12, 1}, {13, 2}, {14, 2},
+                                            {16, 3}, {17, 3}, {18, 4}, {24, 5}, {27, 6},
+                                            {38, 6}, {39, 7}, {40, 7}};
+    for (const auto &[punkte, html] : groessen)
+        EXPECT_EQ(Export::PointsToHTMLSize(punkte), html) << punkte;
+
+    EXPECT_EQ(Export::HTMLStyled(s("a < b\nc"), QString()), s("a &#60; b<br>c"));
+    const QString rtf = s("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f1 x'><script>alert(1)</script>;}}"
+                          "{\\colortbl;\\red255\\green0\\blue10;}"
+                          "\\f0\\fs24 plain \\b\\i bold\\b0\\i0 \\f1\\fs48\\cf1 big\\par zwei}");
+    const QString html = Export::HTMLStyled(s("ignored"), rtf);
+    EXPECT_FALSE(html.contains(s("ignored")));
+    EXPECT_TRUE(html.contains(s("<font face='Times'>plain </font>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(s("<B><I><font face='Times'>bold</font></B></I>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(s("size='5' color='#FF000A'>big<br></font>"))) << html.toStdString();
+    // A font name cannot open markup.
+    EXPECT_FALSE(html.contains(s("<script>")));
+    EXPECT_TRUE(html.contains(s("face='x&#39;&#62;&#60;script&#62;"))) << html.toStdString();
+}
+
+class ExportHTMLTest : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelleAktionenTest::SetUp();
+        if (IsSkipped())
+            return;
+        vorEin->SetDatumFormat(0);
+        ziel = ordner.filePath(s("Index.html"));
+    }
+
+    // A row of the list-column table, flagged for the web pages.
+    void Feld(int nummer, const char *deutsch, const char *englisch, int bereich,
+              bool html = true)
+    {
+        db().InsertRecord(s("ListenAusgabe"), {{s("ID"), ModellFabrik::NeueID()},
+                                               {s("Nummer"), nummer},
+                                               {s("FeldDeutsch"), s(deutsch)},
+                                               {s("FeldEnglisch"), s(englisch)},
+                                               {s("Bereich"), bereich},
+                                               {s("InModellListe"), true},
+                                               {s("ModellListe"), true},
+                                               {s("Steckbrief"), true},
+                                               {s("ExportHTML"), html}});
+    }
+
+    ListenTabelle Liste(const QStringList &ids, const std::vector<int> &positionen = {})
+    {
+        ListenTabelle t({s("Name")});
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            ListenTabelle::Zeile z;
+            z.zellen = {s("x"), ids[i]};
+            z.position = positionen.empty() ? int(i) : positionen[size_t(i)];
+            t.Hinzufuegen(std::move(z));
+        }
+        return t;
+    }
+
+    QString Fuss()
+    {
+        return s("<br>\n<b>")
+            + StringUtils::ConvertToXML(StringUtils::ErsetzeText(
+                Export::ResUntertitel(),
+                StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute())))
+            + s("</b>\n</HTML>\n");
+    }
+    static QString Kopf()
+    {
+        return s("<HTML>\n<HEAD>\n<META NAME=\"generator\" CONTENT=\"Created by Gleisbuch\">\n"
+                 "<TITLE>Gleisbuch</TITLE>\n</HEAD>\n");
+    }
+
+    QString ziel;
+};
+
+TEST_P(ExportHTMLTest, IndexPageCellsByKindAndShadingByListPosition)
+{
+    Feld(1, "Baureihe", "Class", 1);
+    Feld(2, "Anzahl", "Number", 1);
+    Feld(3, "Kaufpreis", "Purchase Price", 1);
+    Feld(4, "Sound", "Sound", 1);
+    Feld(5, "Baujahr", "Year", 1);
+    Feld(6, "Kaufdatum", "Purchase Date", 1);
+    Feld(7, "Hersteller", "Maker", 1);
+    Feld(8, "Unbekannt", "Unknown", 1);
+    Feld(9, "Gesellschaft", "Railway", 1, false);
+    Feld(10, "Datum (Historie)", "Date (History)", 2);
+    const QString maerklin = fabrik->Vorgabe(s("Hersteller"), s("Märklin & Co"));
+    const QString a = fabrik->Modell({{s("Baureihe"), s("<b>BR 01</b>\nzwei")},
+                                      {s("Anzahl"), 0},
+                                      {s("KaufPreis"), 123456},
+                                      {s("Sound"), true},
+                                      {s("Baujahr"), 1938},
+                                      {s("Hersteller"), maerklin}});
+    const QString b = fabrik->Modell({{s("Baureihe"), s("V 200")}});
+    fabrik->Historie(b, {{s("Datum"), ModellFabrik::Datum(2000, 2, 1)}});
+
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({a, b, s("gibt-es-nicht")}, {1, 2, 3})));
+    const QString erwartet
+        = Kopf() + s("<h1><DIV align=center>Overview</DIV></h1>\n<TABLE border=0>\n<TR>"
+                     "<TD><B>Class</B></TD><TD><B>Number</B></TD><TD><B>Purchase Price</B></TD>"
+                     "<TD><B>Sound</B></TD><TD><B>Year</B></TD><TD><B>Purchase Date</B></TD>"
+                     "<TD><B>Maker</B></TD><TD><B>Unknown</B></TD><TD><B>History</B></TD></TR>"
+                     "<TR>\n"
+                     "<TD>&#60;b&#62;BR 01&#60;/b&#62;<br>zwei</TD>\n"
+                     "<TD></TD>\n"
+                     "<TD><DIV align=right>")
+        + StringUtils::Betrag2Text(123456, false, true)
+        + s("</DIV></TD>\n"
+                     "<TD><DIV align=center>X</DIV></TD>\n"
+                     "<TD><DIV align=right>1938</DIV></TD>\n"
+                     "<TD></TD>\n"
+                     "<TD>M&#228;rklin &#38; Co</TD>\n"
+                     "<TD></TD>\n"
+                     "<TD></TD></TR>\n"
+                     "<TR bgColor=#eeeeee >\n"
+                     "<TD>V 200</TD>\n"
+                     "<TD><DIV align=right>1</DIV></TD>\n"
+                     "<TD><DIV align=right></DIV></TD>\n"
+                     "<TD></TD>\n"
+                     "<TD><DIV align=right></DIV></TD>\n"
+                     "<TD></TD>\n"
+                     "<TD></TD>\n"
+                     "<TD></TD>\n"
+                     "<TD><A href=\"History")
+        + b + s(".html\">Detail...</A></TD></TR>\n</TABLE>\n") + Fuss();
+    EXPECT_EQ(lies(ziel), erwartet);
+
+    // The history page links back to the index page under the name the user gave it.
+    const QString historie = lies(ordner.filePath(s("History") + b + s(".html")));
+    EXPECT_TRUE(historie.startsWith(Kopf() + s("<h1><DIV align=center>History</DIV></h1>\n"
+                                               "<TABLE border=0>\n<TR><TD><B>Date</B></TD></TR>"
+                                               "<TR bgColor=#eeeeee >\n<TD>01.02.2000</TD>"
+                                               "<TD></TD></TR>")))
+        << historie.toStdString();
+    EXPECT_TRUE(historie.contains(s("<A href=\"Index.html\">Back</A>")));
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("History") + a + s(".html"))));
+}
+
+TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    Feld(2, "Notiz", "Notice", 1);
+    Feld(3, "Aktion (Historie)", "Action (History)", 2);
+    Feld(4, "Preis (Ersatzteil)", "Price (Spare Part)", 3);
+    Feld(5, "Bild (Lebenslauf)", "Picture (Life Cycle)", 5);
+    vorEin->SetHTMLVorschauHoehe(100);
+    QImage breit(1000, 500, QImage::Format_RGB32);
+    breit.fill(Qt::red);
+    QImage klein(50, 40, QImage::Format_RGB32);
+    klein.fill(Qt::blue);
+    const auto daten = [](const QImage &b) {
+        QByteArray d;
+        QBuffer puffer(&d);
+        puffer.open(QIODevice::WriteOnly);
+        b.save(&puffer, "PNG");
+        return d;
+    };
+    const QString id = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(daten(breit))},
+                                       {s("NotizPlain"), s("eine\nNotiz <i>")}});
+    const QString h = fabrik->Historie(id);
+    fabrik->Ersatzteil(h, {{s("Preis"), 250}});
+    fabrik->Leben(id, {{s("BildPNG"), fabrik->Bild(daten(klein))}});
+    fabrik->Leben(id, {});
+
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    const QString index = lies(ziel);
+    const QString gross = s("Picture") + id + s("1.jpg");
+    const QString vorschau = s("Preview") + id + s("1.jpg");
+    EXPECT_TRUE(index.contains(s("<TD><A href=\"%1\"><IMG src=\"%2\" border=0></A></TD>")
+                                   .arg(gross, vorschau)));
+    EXPECT_EQ(QImageReader(ordner.filePath(gross)).size(), QSize(1000, 500));
+    EXPECT_EQ(QImageReader(ordner.filePath(vorschau)).size(), QSize(200, 100));
+    EXPECT_EQ(QImageReader(ordner.filePath(s("PreviewLive") + id + s("0.jpg"))).size(),
+              QSize(125, 100));
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("PictureLive") + id + s("1.jpg"))));
+    EXPECT_TRUE(index.contains(s("<A href=\"Notice%1.html\">Detail...</A>").arg(id)));
+    EXPECT_TRUE(lies(ordner.filePath(s("Notice") + id + s(".html")))
+                    .contains(s("eine<br>Notiz &#60;i&#62;<br><br><A href=\"Index.html\">")));
+    const QString ersatz = lies(ordner.filePath(s("Spare") + h + s(".html")));
+    EXPECT_TRUE(ersatz.contains(s("<TD>2,50</TD>")));
+    EXPECT_TRUE(ersatz.contains(s("<A href=\"History%1.html\">Back</A>").arg(id)));
+    EXPECT_TRUE(lies(ordner.filePath(s("History") + id + s(".html")))
+                    .contains(s("<TD><A href=\"Spare%1.html\">Detail...</A></TD>").arg(h)));
+}
+
+TEST_P(ExportHTMLTest, BadIdsBadPicturesAndALowPreviewHeight)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    Feld(2, "Notiz", "Notice", 1);
+    Feld(3, "Datum (Historie)", "Date (History)", 2);
+    vorEin->SetHTMLVorschauHoehe(0);
+    QDir(ordner.path()).mkdir(s("ziel"));
+    const QString fremd = fabrik->Modell({{s("ID"), s("../../fremd")},
+                                          {s("Bild1PNG"), fabrik->Bild(BildDaten(Qt::red))},
+                                          {s("NotizPlain"), s("x")}});
+    fabrik->Historie(fremd);
+    const QString kaputt = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
+    const QString gut = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(BildDaten(Qt::red))}});
+    const QString index = ordner.filePath(s("ziel/Index.html"));
+    ASSERT_TRUE(Export::SchreibeHTML(index, Liste({fremd, kaputt, gut})));
+    const QStringList draussen = QDir(ordner.path()).entryList(QDir::Files);
+    EXPECT_FALSE(draussen.contains(s("Noticefremd.html")));
+    EXPECT_EQ(QDir(ordner.filePath(s("ziel"))).entryList(QDir::Files).size(), 3)
+        << QDir(ordner.filePath(s("ziel"))).entryList(QDir::Files).join(s(" ")).toStdString();
+    EXPECT_EQ(QImageReader(ordner.filePath(s("ziel/Preview") + gut + s("1.jpg"))).size().height(),
+              10);
+    EXPECT_FALSE(lies(index).contains(s("fremd")));
+}
+
+TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
+{
+    Feld(1, "Baureihe", "Class", 1);
+    const QString id = fabrik->Modell({{s("Baureihe"), s("A")}});
+    QDir(ordner.path()).mkdir(s("zu"));
+    const QString zu = ordner.filePath(s("zu"));
+    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    TestUmgebung::AntworteDatei(zu + s("/Index.html"));
+    Export::ExportiereHTML(Liste({id}), true);
+    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Resourcen::ResSchreibschutztOrdner()});
+    EXPECT_TRUE(QDir(zu).entryList(QDir::Files).isEmpty());
+
+    // A page that cannot be written stops the export: no index page that looks complete.
+    Feld(2, "Datum (Historie)", "Date (History)", 2);
+    fabrik->Historie(id);
+    QDir(ordner.path()).mkdir(s("voll"));
+    QDir(ordner.path()).mkdir(s("voll/History") + id + s(".html")); // a folder in its place
+    EXPECT_FALSE(Export::SchreibeHTML(ordner.filePath(s("voll/Index.html")), Liste({id})));
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("voll/Index.html"))));
+}
+
+INSTANTIATE_BOTH_KINDS(ExportHTMLTest);
