@@ -59,26 +59,12 @@ Ersatzteile::Ersatzteile(QWidget *parent)
     : UebersichtFenster(fensterKey, ResFensterTitel(), parent)
 {
     instanz = this;
-    Baue(form, "Art", QStringLiteral("Ersatzteil"));
-    Hole<QLabel>("ArtText")->setText(Resourcen::ResArtDP());
-    Hole<QLabel>("HerstellerText")->setText(Resourcen::ResHerstellerDP());
-    Hole<QLabel>("KategorieText")->setText(Resourcen::ResKategorieDP());
+    Baue(form, "Art", Resourcen::ResArtDP(), QStringLiteral("Ersatzteil"),
+         ErsatzteilUebersicht::SpalteDatum);
     ListBox *l = Hauptliste();
     l->SetzeSpaltenAusrichtung(4, Qt::AlignRight | Qt::AlignVCenter);
     l->SetzeSpaltenAusrichtung(5, Qt::AlignRight | Qt::AlignVCenter);
     l->ExpandRow = [this](int zeile) { ErweitereListe(zeile); };
-    // Dates sort by their value, an empty one as the start of 1970; the rest as text.
-    l->CompareRows = [](const ListBoxZeile &z, int spalte, ListBoxSchluessel &k) {
-        if (spalte != ErsatzteilUebersicht::SpalteDatum)
-            return false;
-        k.zahl = true;
-        k.wert = ZeitUtils::Date2Seconds(z.Zelle(spalte));
-        return true;
-    };
-    DialogHilfsroutinen::SetzeAktualisierung(fensterKey, [] {
-        if (instanz)
-            instanz->Aktualisiere();
-    });
 }
 
 Ersatzteile::~Ersatzteile()

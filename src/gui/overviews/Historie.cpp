@@ -55,21 +55,8 @@ Historie::Historie(QWidget *parent)
     : UebersichtFenster(fensterKey, ResFensterTitel(), parent)
 {
     instanz = this;
-    Baue(form, "Aktion", QStringLiteral("Aktion"));
-    Hole<QLabel>("AktionText")->setText(Resourcen::ResAktionDP());
-    Hole<QLabel>("HerstellerText")->setText(Resourcen::ResHerstellerDP());
-    Hole<QLabel>("KategorieText")->setText(Resourcen::ResKategorieDP());
-    Hauptliste()->CompareRows = [](const ListBoxZeile &z, int spalte, ListBoxSchluessel &k) {
-        if (spalte != HistorieUebersicht::SpalteDatum)
-            return false;
-        k.zahl = true;
-        k.wert = ZeitUtils::Date2Seconds(z.Zelle(spalte));
-        return true;
-    };
-    DialogHilfsroutinen::SetzeAktualisierung(fensterKey, [] {
-        if (instanz)
-            instanz->Aktualisiere();
-    });
+    Baue(form, "Aktion", Resourcen::ResAktionDP(), QStringLiteral("Aktion"),
+         HistorieUebersicht::SpalteDatum);
 }
 
 Historie::~Historie()

@@ -105,18 +105,11 @@ Kategorienverteilung::Kategorienverteilung(QWidget *parent)
         knopf->Action = geschuetzt([this, feld, knopf] { Kalender(feld, knopf); });
     }
     ListBox *l = Hauptliste();
-    l->SetzeTippSprung(false);
-    l->KeyDown = [l](const QString &taste) { return DialogHilfsroutinen::ListSprung(taste, l); };
-    l->MouseDown = [](int, int) {
-        CMRoutinen::CMStandard();
-        return false;
-    };
-    l->SetzeWechselFarbe(GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetListHintergrund());
     for (int s = 5; s <= 9; ++s)
         l->SetzeSpaltenAusrichtung(s, Qt::AlignRight | Qt::AlignVCenter);
     l->ExpandRow = [this](int zeile) { ErweitereListe(zeile); };
     l->CellTextPaint = [this](QPainter &g, int zeile, int spalte, const QRect &r) {
-        return ZeichneFett(g, zeile, spalte, r);
+        return Zeichne(g, zeile, spalte, r);
     };
     // The count and the amounts sort by their value, without a difference that could
     // overflow; the other columns as text.
@@ -128,10 +121,6 @@ Kategorienverteilung::Kategorienverteilung(QWidget *parent)
                              : double(StringUtils::Text2Betrag(z.Zelle(spalte)));
         return true;
     };
-    DialogHilfsroutinen::SetzeAktualisierung(fensterKey, [] {
-        if (instanz)
-            instanz->Aktualisiere();
-    });
 }
 
 Kategorienverteilung::~Kategorienverteilung()
@@ -163,14 +152,6 @@ BevelButton *Kategorienverteilung::DatumKalenderBis() const
 }
 
 // ---- The list --------------------------------------------------------------------------------
-
-void Kategorienverteilung::SetzeKategorienTitel()
-{
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin) {
-        for (int n = 1; n <= 5; ++n)
-            Hauptliste()->SetzeUeberschrift(n - 1, vor->GetKategorienName(n));
-    }
-}
 
 namespace {
 
@@ -222,23 +203,13 @@ void Kategorienverteilung::ErweitereListe(int zeile)
     InArbeit()->setVisible(false);
 }
 
-bool Kategorienverteilung::ZeichneFett(QPainter &g, int zeile, int spalte, const QRect &r)
+bool Kategorienverteilung::Zeichne(QPainter &g, int zeile, int spalte, const QRect &r)
 {
-    const ListBox *l = Hauptliste();
-    const QString ebene = l->Zelle(zeile, SpalteEbene);
+    // The Total row and the level-1 rows are drawn in bold.
+    const QString ebene = Hauptliste()->Zelle(zeile, SpalteEbene);
     if (ebene != QLatin1String("0") && ebene != QLatin1String("1"))
         return false;
-    const QString text = l->Zelle(zeile, spalte);
-    QFont f = l->font();
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(
-        l->palette().color(l->Ausgewaehlt(zeile) ? QPalette::HighlightedText : QPalette::Text));
-    const QRect innen = r.adjusted(4, 0, -4, 0);
-    const Qt::Alignment a
-        = (spalte >= 5 && spalte <= 9 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    g.drawText(innen, int(a), QFontMetrics(f).elidedText(text, Qt::ElideRight, innen.width()));
-    return true;
+    return ZeichneFett(g, zeile, spalte, r, spalte >= 5 && spalte <= 9);
 }
 
 void Kategorienverteilung::DimAktualisiere()

@@ -47,9 +47,8 @@ protected:
     void Event_Close() override;
 
 private:
-    void SetzeKategorienTitel();
     void Kalender(TextFeld *feld, BevelButton *knopf);
-    bool ZeichneFett(QPainter &g, int zeile, int spalte, const QRect &r);
+    bool Zeichne(QPainter &g, int zeile, int spalte, const QRect &r);
     std::shared_ptr<const KategorienVerteilung::Verteilung> m_verteilung;
 };
 

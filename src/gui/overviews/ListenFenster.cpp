@@ -9,6 +9,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/overviews/ListenAusgabe.h"
+#include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/ListBox.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +40,11 @@ ListenFenster::ListenFenster(const QString &key, const QString &titel, QSize des
     setMinimumSize(minimum.width(), minimum.height() + menueHoehe);
     setMaximumSize(32000, 32000);
     resize(design.width(), design.height() + menueHoehe);
+    // The refresh after a model was saved reaches the window open now.
+    DialogHilfsroutinen::SetzeAktualisierung(key, [fenster = QPointer<ListenFenster>(this)] {
+        if (fenster)
+            fenster->Aktualisiere();
+    });
 }
 
 ListenFenster::~ListenFenster() = default;
@@ -67,6 +74,15 @@ void ListenFenster::BaueFormular(std::span<const Formular::Element> tabelle)
     l->SetzeMehrfachAuswahl(false);
     l->SetzeUeberschriftenSichtbar(true);
     l->setFocusPolicy(Qt::ClickFocus);
+    // Typing jumps to the first row whose first cell starts with the key; a right click
+    // shows the standard context menu; every second row takes the list colour.
+    l->SetzeTippSprung(false);
+    l->KeyDown = [l](const QString &taste) { return DialogHilfsroutinen::ListSprung(taste, l); };
+    l->MouseDown = [](int, int) {
+        CMRoutinen::CMStandard();
+        return false;
+    };
+    l->SetzeWechselFarbe(GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetListHintergrund());
     const auto geschuetzt = [](auto fn) { return [fn] { Schutz::Ausfuehren(fn); }; };
     connect(Aktualisieren(), &QPushButton::clicked, this, geschuetzt([this] { Aktualisiere(); }));
     connect(Schliessen(), &QPushButton::clicked, this, [this] { close(); });
@@ -205,6 +221,29 @@ void ListenFenster::ZuKlappen_Action()
     ListBox *l = Hauptliste();
     for (int i = 0; i < l->ZeilenAnzahl(); ++i)
         l->SetzeOffen(i, false);
+}
+
+void ListenFenster::SetzeKategorienTitel()
+{
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin) {
+        for (int n = 1; n <= 5; ++n)
+            Hauptliste()->SetzeUeberschrift(n - 1, vor->GetKategorienName(n));
+    }
+}
+
+bool ListenFenster::ZeichneFett(QPainter &g, int zeile, int spalte, const QRect &r, bool rechts)
+{
+    const ListBox *l = Hauptliste();
+    const QString text = l->Zelle(zeile, spalte);
+    QFont f = l->font();
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(
+        l->palette().color(l->Ausgewaehlt(zeile) ? QPalette::HighlightedText : QPalette::Text));
+    const QRect innen = r.adjusted(4, 0, -4, 0);
+    const Qt::Alignment a = (rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    g.drawText(innen, int(a), QFontMetrics(f).elidedText(text, Qt::ElideRight, innen.width()));
+    return true;
 }
 
 // ---- The hint --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 class BevelButton;
 class ListBox;
 class QLabel;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 
@@ -74,6 +75,11 @@ protected:
     void DimHinweis(bool geaendert, bool neuZeichnen = true);
     // Hint hidden, list enabled, Update disabled and Close the default button.
     void SetzeAktuell();
+
+    // Puts the category level names into the headings of columns 0 to 4.
+    void SetzeKategorienTitel();
+    // Draws the cell's text in bold (from a CellTextPaint hook); true: the text is drawn.
+    bool ZeichneFett(QPainter &g, int zeile, int spalte, const QRect &r, bool rechts);
 
     // Lets pending events run once; a build or close asked for meanwhile waits.
     void LassEreignisseLaufen();

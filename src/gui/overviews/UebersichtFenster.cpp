@@ -1,7 +1,9 @@
 #include "gui/overviews/UebersichtFenster.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/ZeitUtils.h"
 #include "framework/Datenbank.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
@@ -11,6 +13,7 @@
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/PopupMenu.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 UebersichtFenster::UebersichtFenster(const QString &key, const QString &titel, QWidget *parent)
@@ -19,24 +22,21 @@ UebersichtFenster::UebersichtFenster(const QString &key, const QString &titel, Q
 }
 
 void UebersichtFenster::Baue(std::span<const Formular::Element> tabelle, const char *vorgabe,
-                             const QString &vorgabeArt)
+                             const QString &vorgabeText, const QString &vorgabeArt, int datumSpalte)
 {
     m_vorgabe = vorgabe;
     BaueFormular(tabelle);
+    Hole<QLabel>((QByteArray(vorgabe) + "Text").constData())->setText(vorgabeText);
+    Hole<QLabel>("HerstellerText")->setText(Resourcen::ResHerstellerDP());
+    Hole<QLabel>("KategorieText")->setText(Resourcen::ResKategorieDP());
     const auto geschuetzt = [](auto fn) { return [fn] { Schutz::Ausfuehren(fn); }; };
     // The popups' open handlers: the presets and level 1 of the categories.
     PopMenues::ErstellePopVorgabeWerte(Vorgabe(), vorgabeArt, true, false);
     PopMenues::ErstellePopHersteller(Hersteller(), true, false);
+    m_kaskade.Setze({Kategorie(1), Kategorie(2), Kategorie(3), Kategorie(4), Kategorie(5)},
+                    [this] { FilterChange(); });
     ErstelleKategorienListe(1);
     Vorgabe()->Change = Hersteller()->Change = geschuetzt([this] { FilterChange(); });
-    for (int n = 1; n <= 5; ++n) {
-        Kategorie(n)->Change = geschuetzt([this, n] {
-            if (m_kaskade)
-                return;
-            ErstelleKategorienListe(n + 1);
-            FilterChange();
-        });
-    }
     connect(Aendern(), &QPushButton::clicked, this, geschuetzt([this] { Aendere(); }));
     ListBox *l = Hauptliste();
     l->Change = [this] { DimButtons(); };
@@ -44,13 +44,14 @@ void UebersichtFenster::Baue(std::span<const Formular::Element> tabelle, const c
         if (Aendern()->isEnabled())
             Aendere();
     };
-    l->KeyDown = [l](const QString &taste) { return DialogHilfsroutinen::ListSprung(taste, l); };
-    l->SetzeTippSprung(false);
-    l->MouseDown = [](int, int) {
-        CMRoutinen::CMStandard();
-        return false;
+    // Dates sort by their value, an empty one as the start of 1970; the rest as text.
+    l->CompareRows = [datumSpalte](const ListBoxZeile &z, int spalte, ListBoxSchluessel &k) {
+        if (spalte != datumSpalte)
+            return false;
+        k.zahl = true;
+        k.wert = ZeitUtils::Date2Seconds(z.Zelle(spalte));
+        return true;
     };
-    l->SetzeWechselFarbe(GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetListHintergrund());
 }
 
 PopupMenu *UebersichtFenster::Vorgabe() const
@@ -68,26 +69,13 @@ PopupMenu *UebersichtFenster::Kategorie(int n) const
 
 // ---- Filters ---------------------------------------------------------------------------------
 
-namespace {
-
-DBInterface::PopupWahl wahl(const PopupMenu *p)
-{
-    DBInterface::PopupWahl w;
-    w.index = p->isEnabled() ? p->Index() : -1;
-    if (w.index >= 0)
-        w.tag = p->ZeilenTag(w.index).toString();
-    return w;
-}
-
-} // namespace
-
 DBInterface::UebersichtFilter UebersichtFenster::Filter() const
 {
     DBInterface::UebersichtFilter f;
-    f.vorgabe = wahl(Vorgabe());
-    f.hersteller = wahl(Hersteller());
+    f.vorgabe = FilterWahl(Vorgabe());
+    f.hersteller = FilterWahl(Hersteller());
     for (int n = 1; n <= 5; ++n)
-        f.kategorie[size_t(n - 1)] = wahl(Kategorie(n));
+        f.kategorie[size_t(n - 1)] = FilterWahl(Kategorie(n));
     return f;
 }
 
@@ -111,31 +99,7 @@ bool UebersichtFenster::FilterGeaendert() const
 
 void UebersichtFenster::ErstelleKategorienListe(int ebene)
 {
-    if (ebene > 5 || !GlobaleDaten::Datenbank)
-        return;
-    for (int n = 1; n <= 5; ++n)
-        m_ebenen[size_t(n - 1)].index = Kategorie(n)->Index();
-    ModellListe::ErstelleKategorienListe(m_ebenen, ebene);
-    SchreibeKategorien(ebene);
-}
-
-// The core has rebuilt every level from ab down: the popups take the lists without cascading
-// a second time.
-void UebersichtFenster::SchreibeKategorien(int ab)
-{
-    const bool vorher = m_kaskade;
-    m_kaskade = true;
-    for (int n = qMax(ab, 1); n <= 5; ++n) {
-        const ModellListe::KategorieEbene &e = m_ebenen[size_t(n - 1)];
-        PopupMenu *p = Kategorie(n);
-        p->Leeren();
-        for (const ModellListe::KategorieEintrag &k : e.eintraege)
-            p->ZeileHinzufuegen(QString(k.wert).replace(QLatin1Char('&'), QLatin1String("&&")),
-                                k.nummer.isEmpty() ? QVariant() : QVariant(k.nummer));
-        p->SetzeIndex(e.index);
-        p->setEnabled(e.aktiv());
-    }
-    m_kaskade = vorher;
+    m_kaskade.Erstelle(ebene);
 }
 
 // ---- The model editor ------------------------------------------------------------------------

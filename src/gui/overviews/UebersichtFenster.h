@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/db/DBInterface.h"
-#include "core/mainlist/ModellListeFilter.h"
 #include "core/overviews/Uebersicht.h"
+#include "gui/overviews/KategorienKaskade.h"
 #include "gui/overviews/ListenFenster.h"
-
-#include <array>
 
 class PopupMenu;
 
@@ -37,9 +35,10 @@ public:
     void Event_Open();
 
 protected:
-    // Builds the form; the preset popup's name and its preset kind.
+    // Builds the form: the preset popup's name, its label's text and its preset kind, and the
+    // column of the dates, which sort by their value.
     void Baue(std::span<const Formular::Element> tabelle, const char *vorgabe,
-              const QString &vorgabeArt);
+              const QString &vorgabeText, const QString &vorgabeArt, int datumSpalte);
     void Event_Close() override;
     // Evaluates the refresh hint after a filter change.
     virtual void FilterChange() = 0;
@@ -48,9 +47,6 @@ protected:
     Uebersicht::Positionen m_letzt;
 
 private:
-    void SchreibeKategorien(int ab);
-
     const char *m_vorgabe = "Art";
-    std::array<ModellListe::KategorieEbene, 5> m_ebenen;
-    bool m_kaskade = false;
+    KategorienKaskade m_kaskade;
 };

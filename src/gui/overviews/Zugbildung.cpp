@@ -59,15 +59,6 @@ const Formular::Element form[] = {
     el("Aendern", Art::PushButton, 100, 260, 80, 20, 18, LB),
 };
 
-DBInterface::PopupWahl wahl(const PopupMenu *p)
-{
-    DBInterface::PopupWahl w;
-    w.index = p->isEnabled() ? p->Index() : -1;
-    if (w.index >= 0)
-        w.tag = p->ZeilenTag(w.index).toString();
-    return w;
-}
-
 } // namespace
 
 Zugbildung::Zugbildung(QWidget *parent)
@@ -85,26 +76,14 @@ Zugbildung::Zugbildung(QWidget *parent)
     // The popups' open handlers.
     PopMenues::ErstellePopGesellschaften(Gesellschaft(), true, false);
     PopMenues::ErstellePopEpoche(Epoche(), true, false);
+    m_kaskade.Setze({Kategorie(1), Kategorie(2), Kategorie(3), Kategorie(4), Kategorie(5)},
+                    [this] { DimButtons(); });
     ErstelleKategorienListe(1);
     Gesellschaft()->Change = Epoche()->Change = geschuetzt([this] { DimButtons(); });
     connect(ZugLaenge(), &QCheckBox::toggled, this, geschuetzt([this] { DimButtons(); }));
-    for (int n = 1; n <= 5; ++n) {
-        Kategorie(n)->Change = geschuetzt([this, n] {
-            if (m_kaskade)
-                return;
-            ErstelleKategorienListe(n + 1);
-            DimButtons();
-        });
-    }
     connect(Aendern(), &QPushButton::clicked, this, geschuetzt([this] { Aendere(); }));
     ListBox *l = Hauptliste();
     l->SetzeSpaltenAusrichtung(ZugUebersicht::SpalteLaenge, Qt::AlignRight | Qt::AlignVCenter);
-    l->SetzeTippSprung(false);
-    l->KeyDown = [l](const QString &taste) { return DialogHilfsroutinen::ListSprung(taste, l); };
-    l->MouseDown = [](int, int) {
-        CMRoutinen::CMStandard();
-        return false;
-    };
     l->Change = [this] { DimButtons(); };
     l->DoubleClick = [this] {
         if (Aendern()->isEnabled())
@@ -114,11 +93,6 @@ Zugbildung::Zugbildung(QWidget *parent)
     l->CellTextPaint = [this](QPainter &g, int zeile, int spalte, const QRect &r) {
         return Zeichne(g, zeile, spalte, r);
     };
-    l->SetzeWechselFarbe(GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetListHintergrund());
-    DialogHilfsroutinen::SetzeAktualisierung(fensterKey, [] {
-        if (instanz)
-            instanz->Aktualisiere();
-    });
 }
 
 Zugbildung::~Zugbildung()
@@ -154,10 +128,10 @@ QCheckBox *Zugbildung::ZugLaenge() const
 DBInterface::UebersichtFilter Zugbildung::Filter() const
 {
     DBInterface::UebersichtFilter f;
-    f.vorgabe = wahl(Gesellschaft());
-    f.epoche = wahl(Epoche());
+    f.vorgabe = FilterWahl(Gesellschaft());
+    f.epoche = FilterWahl(Epoche());
     for (int n = 1; n <= 5; ++n)
-        f.kategorie[size_t(n - 1)] = wahl(Kategorie(n));
+        f.kategorie[size_t(n - 1)] = FilterWahl(Kategorie(n));
     return f;
 }
 
@@ -192,40 +166,10 @@ void Zugbildung::DimButtons()
 
 void Zugbildung::ErstelleKategorienListe(int ebene)
 {
-    if (ebene > 5 || !GlobaleDaten::Datenbank)
-        return;
-    for (int n = 1; n <= 5; ++n)
-        m_ebenen[size_t(n - 1)].index = Kategorie(n)->Index();
-    ModellListe::ErstelleKategorienListe(m_ebenen, ebene);
-    SchreibeKategorien(ebene);
-}
-
-void Zugbildung::SchreibeKategorien(int ab)
-{
-    const bool vorher = m_kaskade;
-    m_kaskade = true;
-    for (int n = qMax(ab, 1); n <= 5; ++n) {
-        const ModellListe::KategorieEbene &e = m_ebenen[size_t(n - 1)];
-        PopupMenu *p = Kategorie(n);
-        p->Leeren();
-        for (const ModellListe::KategorieEintrag &k : e.eintraege)
-            p->ZeileHinzufuegen(QString(k.wert).replace(QLatin1Char('&'), QLatin1String("&&")),
-                                k.nummer.isEmpty() ? QVariant() : QVariant(k.nummer));
-        p->SetzeIndex(e.index);
-        p->setEnabled(e.aktiv());
-    }
-    m_kaskade = vorher;
+    m_kaskade.Erstelle(ebene);
 }
 
 // ---- The list --------------------------------------------------------------------------------
-
-void Zugbildung::SetzeKategorienTitel()
-{
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin) {
-        for (int n = 1; n <= 5; ++n)
-            Hauptliste()->SetzeUeberschrift(n - 1, vor->GetKategorienName(n));
-    }
-}
 
 void Zugbildung::ErstelleListe()
 {
@@ -289,17 +233,7 @@ bool Zugbildung::Zeichne(QPainter &g, int zeile, int spalte, const QRect &r)
     if (l->Zelle(zeile, ZugUebersicht::SpalteZugID).isEmpty())
         return false;
     // Train rows are drawn in bold.
-    const QString text = l->Zelle(zeile, spalte);
-    QFont f = l->font();
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(
-        l->palette().color(l->Ausgewaehlt(zeile) ? QPalette::HighlightedText : QPalette::Text));
-    const QRect innen = r.adjusted(4, 0, -4, 0);
-    const Qt::Alignment a = (spalte == ZugUebersicht::SpalteLaenge ? Qt::AlignRight : Qt::AlignLeft)
-        | Qt::AlignVCenter;
-    g.drawText(innen, int(a), QFontMetrics(f).elidedText(text, Qt::ElideRight, innen.width()));
-    return true;
+    return ZeichneFett(g, zeile, spalte, r, spalte == ZugUebersicht::SpalteLaenge);
 }
 
 void Zugbildung::Aendere()

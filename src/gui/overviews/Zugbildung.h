@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/db/DBInterface.h"
-#include "core/mainlist/ModellListeFilter.h"
 #include "core/overviews/Uebersicht.h"
+#include "gui/overviews/KategorienKaskade.h"
 #include "gui/overviews/ListenFenster.h"
-
-#include <array>
 
 class PopupMenu;
 class QCheckBox;
@@ -48,13 +46,10 @@ protected:
     void Event_Close() override;
 
 private:
-    void SetzeKategorienTitel();
-    void SchreibeKategorien(int ab);
     bool Zeichne(QPainter &g, int zeile, int spalte, const QRect &r);
 
     Uebersicht::Positionen m_letzt;
-    std::array<ModellListe::KategorieEbene, 5> m_ebenen;
-    bool m_kaskade = false;
+    KategorienKaskade m_kaskade;
 };
 
 namespace Fenster {
