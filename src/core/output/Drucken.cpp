@@ -105,43 +105,50 @@ void SetzeInfoPDF(fpdf &pdf, const QString &autor, const QString &stichworte,
     pdf.SetTitle(titel);
 }
 
+// "Seite1;<paper id>;<width>;<height>;<orientation>;<left>;<top>;<right>;<bottom>", sizes in
+// points, so that a paper of its own size comes back as well.
 QString SeitenText(const QPageLayout &layout)
 {
-    const QSizeF punkte = layout.pageSize().size(QPageSize::Point);
-    const QMarginsF r = layout.margins(QPageLayout::Point);
-    QStringList teile{QStringLiteral("1"), QString::number(punkte.width(), 'f', 2),
-                      QString::number(punkte.height(), 'f', 2),
-                      layout.orientation() == QPageLayout::Landscape ? QStringLiteral("L")
-                                                                     : QStringLiteral("P")};
-    for (double m : {r.left(), r.top(), r.right(), r.bottom()})
-        teile << QString::number(m, 'f', 2);
-    return teile.join(QLatin1Char(';'));
+    const QSizeF groesse = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF rand = layout.margins(QPageLayout::Point);
+    const QStringList felder{QStringLiteral("Seite1"),
+                             QString::number(int(layout.pageSize().id())),
+                             QString::number(groesse.width()),
+                             QString::number(groesse.height()),
+                             QString::number(int(layout.orientation())),
+                             QString::number(rand.left()),
+                             QString::number(rand.top()),
+                             QString::number(rand.right()),
+                             QString::number(rand.bottom())};
+    return felder.join(QLatin1Char(';'));
 }
 
 std::optional<QPageLayout> LeseSeitenText(const QString &text)
 {
-    const QStringList teile = text.split(QLatin1Char(';'));
-    if (teile.size() != 8 || teile[0] != QLatin1String("1"))
+    const QStringList felder = text.split(QLatin1Char(';'));
+    if (felder.size() != 9 || felder.at(0) != QLatin1String("Seite1"))
         return std::nullopt;
-    double zahlen[7] = {};
-    for (int i = 1; i < 8; ++i) {
-        if (i == 3)
-            continue;
+    double zahlen[8];
+    for (int i = 0; i < 8; ++i) {
         bool ok = false;
-        zahlen[i - 1] = teile[i].toDouble(&ok);
-        if (!ok || !std::isfinite(zahlen[i - 1]) || zahlen[i - 1] < 0 || zahlen[i - 1] > 20000)
+        zahlen[i] = felder.at(i + 1).toDouble(&ok);
+        // A page of more than 20,000 points is no paper; the set-up is asked for again.
+        if (!ok || !std::isfinite(zahlen[i]) || zahlen[i] < 0 || zahlen[i] > 20000)
             return std::nullopt;
     }
-    if (teile[3] != QLatin1String("P") && teile[3] != QLatin1String("L"))
+    const int id = int(zahlen[0]);
+    if (id < 0 || id > int(QPageSize::LastPageSize))
         return std::nullopt;
-    if (zahlen[0] < 36 || zahlen[1] < 36)
+    const QPageSize seite = id == int(QPageSize::Custom)
+        ? QPageSize(QSizeF(zahlen[1], zahlen[2]), QPageSize::Point)
+        : QPageSize(QPageSize::PageSizeId(id));
+    if (!seite.isValid())
         return std::nullopt;
-    const QPageSize groesse(QSizeF(zahlen[0], zahlen[1]), QPageSize::Point);
-    const QMarginsF raender(zahlen[3], zahlen[4], zahlen[5], zahlen[6]);
-    QPageLayout layout(groesse,
-                       teile[3] == QLatin1String("L") ? QPageLayout::Landscape
-                                                      : QPageLayout::Portrait,
-                       raender, QPageLayout::Point);
+    const int richtung = int(zahlen[3]);
+    if (richtung != QPageLayout::Portrait && richtung != QPageLayout::Landscape)
+        return std::nullopt;
+    QPageLayout layout(seite, QPageLayout::Orientation(richtung),
+                       QMarginsF(zahlen[4], zahlen[5], zahlen[6], zahlen[7]), QPageLayout::Point);
     if (!layout.isValid())
         return std::nullopt;
     return layout;

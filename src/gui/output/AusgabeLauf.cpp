@@ -154,6 +154,15 @@ std::unique_ptr<AusgabeLauf> AusgabeLauf::Starte(QWidget *parent, const Auftrag 
     return lauf;
 }
 
+std::unique_ptr<AusgabeLauf> AusgabeLauf::Starte(QWidget *parent, const QString &titel,
+                                                 bool pdfExport)
+{
+    Auftrag auftrag;
+    auftrag.titel = titel;
+    auftrag.pdfExport = pdfExport;
+    return Starte(parent, auftrag);
+}
+
 bool AusgabeLauf::StartePdf(QWidget *parent)
 {
     Optionen::PdfWerte w;

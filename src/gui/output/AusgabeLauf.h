@@ -16,7 +16,7 @@ class rezo;
 // run to exactly one target, chosen by the preferences (PDF, else CUPS, else the printer) or a
 // PDF whatever they say for an export.
 //
-//     auto lauf = AusgabeLauf::Starte(fenster, {.titel = titel});
+//     auto lauf = AusgabeLauf::Starte(fenster, titel);
 //     if (!lauf)
 //         return; // cancelled, or a message was shown
 //     ... lay out every page: lauf->BeginneSeite(n) before drawing page n on lauf->Flaeche() ...
@@ -42,6 +42,8 @@ public:
     // Nullptr when the user cancelled a dialog or the options cannot make a page (a message
     // was shown then).
     static std::unique_ptr<AusgabeLauf> Starte(QWidget *parent, const Auftrag &auftrag);
+    static std::unique_ptr<AusgabeLauf> Starte(QWidget *parent, const QString &titel,
+                                               bool pdfExport = false);
 
     // Ends the last page and hands the output over: asks for the PDF file and writes it
     // (opened on the desktop only once written), sends the last CUPS page, or ends the printer

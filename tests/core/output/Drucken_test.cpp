@@ -172,8 +172,11 @@ TEST(SeitenText, ALayoutComesBackAndJunkIsRefused)
     EXPECT_EQ(zurueck->orientation(), QPageLayout::Landscape);
     EXPECT_NEAR(zurueck->pageSize().size(QPageSize::Point).width(), 595, 1);
     EXPECT_EQ(zurueck->margins(QPageLayout::Point), QMarginsF(10, 20, 30, 40));
-    for (const char *junk : {"", "garbage", "1;595;842;X;0;0;0;0", "1;nan;842;P;0;0;0;0",
-                             "1;595;1e30;P;0;0;0;0", "2;595;842;P;0;0;0;0", "1;0;0;P;0;0;0;0"})
+    EXPECT_TRUE(Drucken::SeitenText(a4).startsWith(s("Seite1;")));
+    for (const char *junk : {"", "garbage", "Seite1;0;595;842;7;0;0;0;0",
+                             "Seite1;30;nan;842;0;0;0;0;0", "Seite1;30;595;1e30;0;0;0;0;0",
+                             "Seite2;0;595;842;0;0;0;0;0", "Seite1;-1;595;842;0;0;0;0;0",
+                             "Seite1;9999;595;842;0;0;0;0;0"})
         EXPECT_FALSE(Drucken::LeseSeitenText(s(junk)).has_value()) << junk;
 }
 
