@@ -1,10 +1,12 @@
 #include "support/TestUmgebung.h"
 
+#include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
 #include "framework/Uhr.h"
+#include "gui/output/AusgabeLauf.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -50,6 +52,11 @@ void Installiere()
         farbe = c;
         return true;
     });
+    // A print run never waits for a dialog or opens a file on the desktop; tests that print
+    // answer the dialogs themselves.
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+    AusgabeLauf::SetzeAbbruchTasten([] { return false; });
+    fpdf::SetzeDateiOeffner([](const QString &) {});
 }
 
 Protokoll &Gesehen()

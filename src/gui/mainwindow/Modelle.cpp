@@ -13,10 +13,11 @@
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
-#include "gui/base/Spaeter.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Hauptliste.h"
+#include "gui/output/ListenDruck.h"
+#include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Eingabe.h"
@@ -1180,13 +1181,16 @@ void Modelle::keyPressEvent(QKeyEvent *event)
 bool Modelle::MenuAction(const QString &name, int index)
 {
     Q_UNUSED(index)
-    static const QStringList spaeter = {
-        QStringLiteral("AblageDrucken"),
-        QStringLiteral("AblageSteckbrief"),
-        QStringLiteral("ExportierenPDF"),
-    };
-    if (spaeter.contains(name)) {
-        Spaeter::NichtVerfuegbar();
+    if (name == QLatin1String("AblageDrucken")) {
+        Drucken::DruckeListe(m_liste, false, windowTitle());
+        return true;
+    }
+    if (name == QLatin1String("ExportierenPDF")) {
+        Drucken::ExportiereListePDF(m_liste, false, windowTitle());
+        return true;
+    }
+    if (name == QLatin1String("AblageSteckbrief")) {
+        Steckbrief::DruckeSteckbrief(m_liste);
         return true;
     }
     if (ExportBefehl(name))

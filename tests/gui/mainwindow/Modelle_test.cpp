@@ -683,13 +683,11 @@ TEST_P(ModelleFenster, EnablingPassFollowsTheFindStateAndTheDeleteButton)
 TEST_P(ModelleFenster, MenuCommandsOfTheWindow)
 {
     Modelle &m = Oeffne();
-    // Subsystems still to come say so.
-    for (const char *name :
-         {"AblageDrucken", "AblageSteckbrief", "ExportierenDatei", "ExportierenXML",
-          "ExportierenClipboard", "ExportierenHTML", "ExportierenPDF"}) {
+    // The print commands open their options dialog; cancelled, nothing more happens.
+    for (const char *name : {"AblageDrucken", "ExportierenPDF"}) {
         TestUmgebung::Gesehen().meldungen.clear();
         EXPECT_TRUE(m.MenuAction(QLatin1String(name), 0)) << name;
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << name;
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty()) << name;
     }
     TestUmgebung::Gesehen().meldungen.clear();
     EXPECT_TRUE(m.MenuAction(s("ExportierenExcel"), 0));
