@@ -19,6 +19,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/ListenDruck.h"
 #include "gui/overviews/ListenAusgabe.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
@@ -189,6 +190,12 @@ app::app(const Startoptionen &optionen)
     };
     ausgabe.clipboard = [](ListBox *l, bool ganz) { Export::ExportiereClipboard(l, ganz); };
     ausgabe.html = [](ListBox *l, bool ganz) { Export::ExportiereHTML(l, ganz); };
+    ausgabe.drucken = [](ListBox *l, bool spannen, const QString &titel) {
+        Drucken::DruckeListe(l, spannen, titel);
+    };
+    ausgabe.pdf = [](ListBox *l, bool spannen, const QString &titel) {
+        Drucken::ExportiereListePDF(l, spannen, titel);
+    };
     ApplicationAddMenuHandlers();
 
     qApp->installEventFilter(this);
