@@ -62,23 +62,25 @@ gb::DatenbankPtr seed(Bestand &b, int anzahl)
     gb::Transaktion t(*db);
     for (int i = 0; i < zuege; ++i)
         f.Vorgabe(s("Zugbildung"), s("Zug %1").arg(i, 5, 10, QLatin1Char('0')));
-    db->SQLExecute(s("update Modelle set Laenge = (rowid % 30) + 0.5, "
-                     "KatalogPreis = rowid % 10000, AktuellerWert = rowid % 5000"));
+    db->SQLExecute(s(
+        "update Modelle set Laenge = (cast(ID as integer) % 30) + 0.5, "
+        "KatalogPreis = cast(ID as integer) % 10000, AktuellerWert = cast(ID as integer) % 5000"));
     db->SQLExecute(
         s("insert into Historie (ID, ModellID, Aktion, Datum, Eingearbeitet, Geaendert, Titel, "
           "Textfeld, TextStyled) "
           "select Modelle.ID || '-' || n.k, Modelle.ID, "
           "(select ID from Vorgabewerte where Art = 'Aktion' order by Wert "
-          " limit 1 offset (Modelle.rowid + n.k) % 10), "
-          "printf('%04d-%02d-%02d 00:00:00', 1990 + (Modelle.rowid % 30), 1 + n.k, "
-          " 1 + (Modelle.rowid % 28)), '1715-01-01 00:00:00', '1715-01-01 00:00:00', "
-          "'Eintrag ' || n.k, 'Text ' || Modelle.rowid, '' "
+          " limit 1 offset (cast(Modelle.ID as integer) + n.k) % 10), "
+          "printf('%04d-%02d-%02d 00:00:00', 1990 + (cast(Modelle.ID as integer) % 30), 1 + n.k, "
+          " 1 + (cast(Modelle.ID as integer) % 28)), '1715-01-01 00:00:00', '1715-01-01 00:00:00', "
+          "'Eintrag ' || n.k, 'Text ' || cast(Modelle.ID as integer), '' "
           "from Modelle, (select 1 as k union all select 2 union all select 3 "
           "union all select 4 union all select 5) n"));
     db->SQLExecute(s("insert into Zugbildung (ID, ModellID, Zug, WagenNr) "
                      "select 'z' || Modelle.ID, Modelle.ID, "
                      "(select ID from Vorgabewerte where Art = 'Zugbildung' order by Wert "
-                     " limit 1 offset Modelle.rowid % %1), Modelle.rowid % 50 from Modelle")
+                     " limit 1 offset cast(Modelle.ID as integer) % %1), cast(Modelle.ID as "
+                     "integer) % 50 from Modelle")
                        .arg(zuege));
     t.Commit();
     db->SQLExecute(s("ANALYZE"));

@@ -135,12 +135,17 @@ TEST_P(AuswertungenTest, HugeAmountsStopAtTheLargestSumInsteadOfWrappingRound)
 {
     SKIP_WITHOUT_SERVER(GetParam());
     fabrik->Kategorie(1, s("Top"), s("K1"), s("Lok"));
-    const qint64 gross = std::numeric_limits<qint64>::max() / 2;
-    fabrik->Modell({{s("Kategorie1"), s("K1")}, {s("Anzahl"), 3}, {s("KatalogPreis"), gross}});
-    fabrik->Modell({{s("Kategorie1"), s("K1")}, {s("Anzahl"), 1}, {s("KatalogPreis"), gross}});
+    // Within what a server's integer column holds: three products of 4e18 overflow the sum.
+    const qint64 gross = 2'000'000'000;
+    for (int i = 0; i < 3; ++i)
+        fabrik->Modell({{s("Kategorie1"), s("K1")},
+                        {s("Anzahl"), gross},
+                        {s("KatalogPreis"), gross},
+                        {s("KaufPreis"), 1}});
     const Verteilung v = Verteilung::Berechne({});
     EXPECT_EQ(v.Gesamt().katalog, std::numeric_limits<qint64>::max());
-    EXPECT_EQ(v.Gesamt().anzahl, 4);
+    EXPECT_EQ(v.Gesamt().anzahl, 3 * gross);
+    EXPECT_EQ(v.Gesamt().kauf, 3 * gross);
 }
 
 TEST_P(AuswertungenTest, TrainsListTheirFilteredMembersAndSumTheirLengths)
