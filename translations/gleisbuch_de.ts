@@ -4262,4 +4262,169 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Diese Liste wurde am ^1 mit ^P erstellt.</translation>
     </message>
 </context>
+<context>
+    <name>Ersatzteile</name>
+    <message>
+        <source>Spare Parts</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <source>Item	Maker	Item Number	Text	Number	Price	Action	Date	Title	Text	Class	Number	Maker	Serial number	Text</source>
+        <comment>ResHauptliste</comment>
+        <translation>Art	Hersteller	Artikelnummer	Text	Anzahl	Preis	Aktion	Datum	Titel	Text	Baureihe	Betriebsnummer	Hersteller	Seriennummer	Text</translation>
+    </message>
+</context>
+<context>
+    <name>Historie</name>
+    <message>
+        <source>History</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Action	Date	Title	Text	Class	Number	Maker	Serial number	Text	</source>
+        <comment>ResHauptliste</comment>
+        <translation>Aktion	Datum	Titel	Text	Baureihe	Betriebsnummer	Hersteller	Seriennummer	Text	</translation>
+    </message>
+</context>
+<context>
+    <name>Kategorienverteilung</name>
+    <message>
+        <source>Categories<byte value="xd"/></source>
+        <comment>ResFensterTitel</comment>
+        <translation>Kategorien<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Category 1	Category 2	Category 3	Category 4	Category 5	Number	Price	Current Price	Purchase Price	Sales Price</source>
+        <comment>ResHauptliste</comment>
+        <translation>Kategorie 1	Kategorie 2	Kategorie 3	Kategorie 4	Kategorie 5	Anzahl	Preis	Aktueller Wert	Kaufpreis	Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>ResGesamt</comment>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Purchase date from:</source>
+        <comment>ResKaufdatumVonDP</comment>
+        <translation>Kaufdatum von:</translation>
+    </message>
+    <message>
+        <source>Till:</source>
+        <comment>ResBisDB</comment>
+        <translation>Bis:</translation>
+    </message>
+</context>
+<context>
+    <name>Zugbildung</name>
+    <message>
+        <source>Marshaling</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Zugbildung</translation>
+    </message>
+    <message>
+        <source>Category 1	Category 2	Category 3	Category 4	Category 5	Railway	Class	Number	Picture 1	Picture 2	Picture 3	Picture 4	No.	Category	Maker	Era	Place	Serial Number	Painting	Length	Item Number	Decoder	Lights	Text</source>
+        <comment>ResHauptliste</comment>
+        <translation>Kategorie 1	Kategorie 2	Kategorie 3	Kategorie 4	Kategorie 5	Gesellschaft	Baureihe	Betriebsnummer	Bild 1	Bild 2	Bild 3	Bild 4	Nr.	Gattung	Hersteller	Epoche	Ort	Seriennummer	Lackierung	Länge	Artikelnummer	Decoder	Beleuchtung	Text</translation>
+    </message>
+    <message>
+        <source>Train length</source>
+        <comment>ResZugLaenge</comment>
+        <translation>Zuglänge</translation>
+    </message>
+</context>
+<context>
+    <name>Tacho</name>
+    <message>
+        <source>Tachometer</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <comment>ResEingabeDP</comment>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <source>Gauge:</source>
+        <comment>ResNennGroesseDP</comment>
+        <translation>Nenngröße:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <comment>ResDistanzDP</comment>
+        <translation>Distanz:</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <comment>ResAusgabeDP</comment>
+        <translation>Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <comment>ResZeitDP</comment>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <comment>ResModellDP</comment>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Original:</source>
+        <comment>ResOriginalDP</comment>
+        <translation>Original:</translation>
+    </message>
+    <message>
+        <source>Corrected:</source>
+        <comment>ResKorrigiertDP</comment>
+        <translation>Korrigiert:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>ResStart</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>ResStop</comment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Nenngröße des Modells, welches Sie messen möchten, ein.</source>
+        <comment>HlpNennGroesse</comment>
+        <translation>Geben Sie die Nenngröße des Modells, welches Sie messen möchten, ein.</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Länge der Teststrecke ein.</source>
+        <comment>HlpDistanz</comment>
+        <translation>Geben Sie hier die Länge der Teststrecke ein.</translation>
+    </message>
+    <message>
+        <source>Here, you see the time you entered.</source>
+        <comment>HlpZeit</comment>
+        <translation>Hier sehen Sie die gemessene Zeit.</translation>
+    </message>
+    <message>
+        <source>This is the speed of the model.</source>
+        <comment>HlpModell</comment>
+        <translation>Dies ist die Geschwindigkeit des Modells.</translation>
+    </message>
+    <message>
+        <source>This is the range of speed of the original.</source>
+        <comment>HlpOriginal</comment>
+        <translation>Dies ist die Geschwindigkeit des Vorbilds.</translation>
+    </message>
+    <message>
+        <source>This is the range of speed as you would see the original.</source>
+        <comment>HlpKorrigiert</comment>
+        <translation>Dies ist die Geschwindigkeit, wie Sie das Vorbild wahrnehmen würden.</translation>
+    </message>
+    <message>
+        <source>Hier starten und stoppen Sie die Messung.</source>
+        <comment>HlpStartStop</comment>
+        <translation>Hier starten und stoppen Sie die Messung.</translation>
+    </message>
+</context>
 </TS>

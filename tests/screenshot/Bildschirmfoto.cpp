@@ -33,6 +33,13 @@
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/overviews/Ersatzteile.h"
+#include "gui/overviews/Historie.h"
+#include "gui/overviews/Kategorienverteilung.h"
+#include "gui/overviews/Tacho.h"
+#include "gui/overviews/Zugbildung.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
@@ -259,6 +266,44 @@ QStringList historieMitTeilen()
                              {t("Preis"), teil.preis},
                              {t("Textfeld"), t(teil.text)}});
     return ids;
+}
+
+// The overview and evaluation windows, each on its first folder opened.
+const QStringList uebersichtSeiten {"spareparts", "history", "distribution", "trains",
+                                    "tachometer"};
+
+QWidget *zeigeUebersicht(const QString &seite)
+{
+    bilderOrdner();
+    historieMitTeilen();
+    ModellFabrik f(GlobaleDaten::DB());
+    const QString zug = f.Vorgabe(QStringLiteral("Zugbildung"), QStringLiteral("Rheingold"));
+    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(QStringLiteral("select ID from Modelle"));
+    for (int i = 0; !rs.AfterLastRow() && i < 6; rs.MoveNext(), ++i)
+        f.Zug(rs.Text(QStringLiteral("ID")),
+              {{QStringLiteral("Zug"), zug}, {QStringLiteral("WagenNr"), QString::number(i)}});
+    const auto offen = [](ListenFenster &w) {
+        w.Aktualisiere();
+        if (w.Hauptliste()->ZeilenAnzahl() > 0)
+            w.Hauptliste()->SetzeOffen(0, true);
+        return zeige(&w);
+    };
+    if (seite == QLatin1String("history"))
+        return offen(Fenster::Historie());
+    if (seite == QLatin1String("distribution"))
+        return offen(Fenster::Kategorienverteilung());
+    if (seite == QLatin1String("trains"))
+        return offen(Fenster::Zugbildung());
+    if (seite == QLatin1String("tachometer")) {
+        Tacho &t = Fenster::Tacho();
+        t.NennGroesse()->SetzeIndex(3);
+        t.Distanz()->setText(QStringLiteral("100"));
+        t.StartZeit = 10;
+        t.EndeZeit = 15;
+        t.Ausgeben();
+        return zeige(&t);
+    }
+    return offen(Fenster::Ersatzteile());
 }
 
 QWidget *zeigeHistorie(const QString &)
@@ -638,6 +683,8 @@ const QList<Ansicht> &alleFenster()
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
         {"question", "a question of the database import or the file-server sharing",
          fragenSeiten, zeigeFrage, loesche},
+        {"overview", "an overview or evaluation window, its first folder opened",
+         uebersichtSeiten, zeigeUebersicht, schliesseFenster},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
          zeigeImport, loesche},
         {"about", "the splash, or the about box", {"box"},

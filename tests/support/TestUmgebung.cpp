@@ -1,5 +1,6 @@
 #include "support/TestUmgebung.h"
 
+#include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -7,6 +8,7 @@
 #include "framework/Uhr.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/LinuxDistribution.h"
+#include "gui/output/AusgabeLauf.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -58,6 +60,11 @@ void Installiere()
         farbe = c;
         return true;
     });
+    // A print run never waits for a dialog or opens a file on the desktop; tests that print
+    // answer the dialogs themselves.
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+    AusgabeLauf::SetzeAbbruchTasten([] { return false; });
+    fpdf::SetzeDateiOeffner([](const QString &) {});
 }
 
 Protokoll &Gesehen()

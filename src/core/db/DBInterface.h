@@ -214,6 +214,26 @@ gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &her
                                           const QString &kategorie4, const QString &kategorie5);
 gb::RowSet DBSelModelleFunktionen();
 
+// The filter popups of the history overview and of the train formation: an entry that is not
+// set (the empty entry, no selection, a disabled popup) filters nothing.
+struct UebersichtFilter
+{
+    PopupWahl vorgabe; // the history entry's action (history), the railway (trains)
+    PopupWahl hersteller; // the model's maker (history)
+    PopupWahl epoche; // the model's era (trains)
+    std::array<PopupWahl, 5> kategorie; // the model's category levels 1 to 5
+};
+// Every history entry whose model exists and passes the filter, joined with that model's
+// columns: Aktion, Datum, Titel, HistorieTextfeld, ModellID, Baureihe, BetriebsNr,
+// Hersteller (the model's), SerienNummer, ModelleTextfeld. No order.
+gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f);
+// The summed length of the members of each train whose model exists and passes the filter
+// (Zug, Laenge); trains without such a member give no row.
+gb::RowSet DBSumZugLaenge(const UebersichtFilter &f);
+// The members of one train whose model exists and passes the filter, by the membership's ID:
+// ZugWagenNr and every column of the model.
+gb::RowSet DBSelZugbildungZugModelle(const QString &zugID, const UebersichtFilter &f);
+
 // ---------------------------------------------------------------------------------------------
 // Main model-list query
 

@@ -204,4 +204,70 @@ gb::RowSet DBSelModelleFunktionen()
         "where Modelle.ID = Funktionen.ModellID Order by Modelle.ID, Funktionen.ID"));
 }
 
+namespace {
+
+// The conditions of the overview filters on the joined model (and, for the history, entry).
+void uebersichtFilter(QStringList &bedingungen, QVariantList &params, const UebersichtFilter &f,
+                      const char *vorgabeSpalte, const char *herstellerSpalte,
+                      const char *epocheSpalte)
+{
+    const std::pair<const char *, const PopupWahl *> popups[] = {
+        {"Modelle.Kategorie1", &f.kategorie[0]},
+        {"Modelle.Kategorie2", &f.kategorie[1]},
+        {"Modelle.Kategorie3", &f.kategorie[2]},
+        {"Modelle.Kategorie4", &f.kategorie[3]},
+        {"Modelle.Kategorie5", &f.kategorie[4]},
+        {vorgabeSpalte, &f.vorgabe},
+        {herstellerSpalte, &f.hersteller},
+        {epocheSpalte, &f.epoche},
+    };
+    for (const auto &[spalte, popup] : popups) {
+        if (!spalte || !popup->gesetzt())
+            continue;
+        bedingungen << QLatin1String(spalte) + QStringLiteral(" = ?");
+        params << Text(popup->tag);
+    }
+}
+
+} // namespace
+
+gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
+{
+    QStringList bedingungen {QStringLiteral("Historie.ModellID = Modelle.ID")};
+    QVariantList params;
+    uebersichtFilter(bedingungen, params, f, "Historie.Aktion", "Modelle.Hersteller", nullptr);
+    return Select(QStringLiteral("select Historie.Aktion AS Aktion, Historie.Datum AS Datum, "
+                                 "Historie.Titel AS Titel, Historie.Textfeld AS HistorieTextfeld, "
+                                 "Historie.ModellID AS ModellID, Modelle.Baureihe AS Baureihe, "
+                                 "Modelle.BetriebsNr AS BetriebsNr, Modelle.Hersteller AS "
+                                 "Hersteller, Modelle.SerienNummer AS SerienNummer, "
+                                 "Modelle.Textfeld AS ModelleTextfeld from Historie, Modelle "
+                                 "where %1")
+                      .arg(bedingungen.join(QStringLiteral(" and "))),
+                  params);
+}
+
+gb::RowSet DBSumZugLaenge(const UebersichtFilter &f)
+{
+    QStringList bedingungen {QStringLiteral("Zugbildung.ModellID = Modelle.ID")};
+    QVariantList params;
+    uebersichtFilter(bedingungen, params, f, "Modelle.Gesellschaft", nullptr, "Modelle.Epoche");
+    return Select(QStringLiteral("select Zugbildung.Zug AS Zug, SUM(Modelle.Laenge) AS Laenge "
+                                 "from Zugbildung, Modelle where %1 group by Zugbildung.Zug")
+                      .arg(bedingungen.join(QStringLiteral(" and "))),
+                  params);
+}
+
+gb::RowSet DBSelZugbildungZugModelle(const QString &zugID, const UebersichtFilter &f)
+{
+    QStringList bedingungen {QStringLiteral("Zugbildung.ModellID = Modelle.ID"),
+                             QStringLiteral("Zugbildung.Zug = ?")};
+    QVariantList params {Text(zugID)};
+    uebersichtFilter(bedingungen, params, f, "Modelle.Gesellschaft", nullptr, "Modelle.Epoche");
+    return Select(QStringLiteral("select Zugbildung.WagenNr AS ZugWagenNr, Modelle.* "
+                                 "from Zugbildung, Modelle where %1 order by Zugbildung.ID")
+                      .arg(bedingungen.join(QStringLiteral(" and "))),
+                  params);
+}
+
 } // namespace DBInterface

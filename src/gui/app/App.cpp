@@ -22,7 +22,10 @@
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeVerwalten.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/ListenDruck.h"
+#include "gui/overviews/ListenAusgabe.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/LebenBearbeiten.h"
@@ -214,6 +217,19 @@ app::app(const Startoptionen &optionen)
         if (Modelle *m = Modelle::Offen())
             m->GesamtAktualisiere();
     });
+    // The list windows print and export through the output modules.
+    ListenAusgabe::Ziele &ausgabe = ListenAusgabe::Setze();
+    ausgabe.datei = [](ListBox *l, const QString &name, bool ganz) {
+        Export::ExportiereDatei(l, name, ganz);
+    };
+    ausgabe.clipboard = [](ListBox *l, bool ganz) { Export::ExportiereClipboard(l, ganz); };
+    ausgabe.html = [](ListBox *l, bool ganz) { Export::ExportiereHTML(l, ganz); };
+    ausgabe.drucken = [](ListBox *l, bool spannen, const QString &titel) {
+        Drucken::DruckeListe(l, spannen, titel);
+    };
+    ausgabe.pdf = [](ListBox *l, bool spannen, const QString &titel) {
+        Drucken::ExportiereListePDF(l, spannen, titel);
+    };
     ApplicationAddMenuHandlers();
 
     qApp->installEventFilter(this);

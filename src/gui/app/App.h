@@ -111,6 +111,10 @@ public:
     // shown and then filled.
     static void ZeigeBericht(const QString &key, QWidget *fenster,
                              const std::function<void()> &aktualisiere);
+    // The same for a window whose accessor opens it (and so flags it open): the flag is read
+    // before the accessor runs.
+    static void ZeigeBericht(const QString &key, const std::function<QWidget *()> &hole,
+                             const std::function<void(QWidget *)> &aktualisiere);
 
     // ---- Texts -----------------------------------------------------------------------------
     static QString ResFehlerPrefSchreibgeschuetzt();

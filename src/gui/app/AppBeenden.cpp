@@ -115,7 +115,8 @@ void app::FensterSchliessen()
            "FunktionEinfuegen", "FunktionAendern", "LebenEinfuegen",      "LebenAendern",
            "ZugEinfuegen",      "ZugAendern",      "ModelleEinfuegen",    "ModelleAendern",
            "AusgabenGraph",     "EinnahmenGraph",  "AktWertGraph",        "KatPreisGraph",
-           "KaufPreisGraph",    "Historie",        "Ersatzteile",         "Kategorien"};
+           "KaufPreisGraph",    "Historie",        "Ersatzteile",         "Kategorien",
+           "Zugbildung",        "Tacho"};
     for (const char *key : keys) {
         const QString k = QLatin1String(key);
         if (!vorEin->IstOffen(k))

@@ -27,6 +27,11 @@
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/overviews/Ersatzteile.h"
+#include "gui/overviews/Historie.h"
+#include "gui/overviews/Kategorienverteilung.h"
+#include "gui/overviews/Tacho.h"
+#include "gui/overviews/Zugbildung.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/update/About.h"
@@ -152,6 +157,18 @@ void app::ZeigeBericht(const QString &key, QWidget *fenster,
     fenster->activateWindow();
     if (!offen && aktualisiere)
         aktualisiere();
+}
+
+void app::ZeigeBericht(const QString &key, const std::function<QWidget *()> &hole,
+                       const std::function<void(QWidget *)> &aktualisiere)
+{
+    const bool offen = GlobaleDaten::VorEin && GlobaleDaten::VorEin->IstOffen(key);
+    QWidget *fenster = hole();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    if (!offen && aktualisiere)
+        aktualisiere(fenster);
 }
 
 QString app::ForumURL()
@@ -430,8 +447,8 @@ bool app::BearbeitenVoreinstellungen_Action()
 }
 
 // ---- Reports menu -------------------------------------------------------------------------------
-// The chart, overview, distribution and train windows follow; each will go through
-// ZeigeBericht with its key and its Aktualisiere.
+// The chart windows follow; each will go through ZeigeBericht with its key and its
+// Aktualisiere.
 
 bool app::BalkenAusgaben_Action()
 {
@@ -465,30 +482,41 @@ bool app::BalkenKaufpreis_Action()
 
 bool app::AuswertungHistorie_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeBericht(
+        QStringLiteral("Historie"), [] { return &Fenster::Historie(); },
+        [](QWidget *w) { static_cast<Historie *>(w)->Aktualisiere(); });
     return false;
 }
 
 bool app::AuswertungErsatzteile_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeBericht(
+        QStringLiteral("Ersatzteile"), [] { return &Fenster::Ersatzteile(); },
+        [](QWidget *w) { static_cast<Ersatzteile *>(w)->Aktualisiere(); });
     return false;
 }
 
 bool app::AuswertungKategorien_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeBericht(
+        QStringLiteral("Kategorien"), [] { return &Fenster::Kategorienverteilung(); },
+        [](QWidget *w) { static_cast<Kategorienverteilung *>(w)->Aktualisiere(); });
     return false;
 }
 
 bool app::AuswertungZugbildung_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeBericht(
+        QStringLiteral("Zugbildung"), [] { return &Fenster::Zugbildung(); },
+        [](QWidget *w) { static_cast<Zugbildung *>(w)->Aktualisiere(); });
     return false;
 }
 
 bool app::AuswertungTacho_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    Tacho &t = Fenster::Tacho();
+    t.show();
+    t.raise();
+    t.activateWindow();
     return false;
 }

@@ -14,7 +14,7 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
-#include "gui/base/Spaeter.h"
+#include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/PopMenues.h"
@@ -740,9 +740,8 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         Export::ExportiereXML(ModellID, windowTitle());
         return true;
     }
-    static const QStringList spaeter = {QStringLiteral("AblageSteckbrief")};
-    if (spaeter.contains(name)) {
-        Spaeter::NichtVerfuegbar();
+    if (name == QLatin1String("AblageSteckbrief")) {
+        Steckbrief::DruckeSteckbrief(this, ModellID);
         return true;
     }
     return false;

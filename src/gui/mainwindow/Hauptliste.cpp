@@ -1,4 +1,5 @@
 #include "gui/mainwindow/Hauptliste.h"
+#include "gui/mainwindow/Modelle.h"
 
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -158,6 +159,7 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             t.kopieren->setEnabled(k.kopieren);
     };
     r.einfuegen = [](const ModelleAktionen::EinfuegeWerte &w) {
+        ModellBearbeiten::SetzeListe(Modelle::EditorListe());
         ModellBearbeiten &editor = Fenster::ModellBearbeiten();
         editor.hide();
         editor.SetzeEinfuegen(w.baureihe, w.haendler, w.gesellschaft, w.epoche, w.hersteller, w.ort,
@@ -166,6 +168,7 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
         editor.show();
     };
     r.aendern = [](const QString &id, int position) {
+        ModellBearbeiten::SetzeListe(Modelle::EditorListe());
         ModellBearbeiten &editor = Fenster::ModellBearbeiten();
         editor.hide();
         editor.SetzeAendern(id, position);

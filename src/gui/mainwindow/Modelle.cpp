@@ -14,10 +14,11 @@
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
-#include "gui/base/Spaeter.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Hauptliste.h"
+#include "gui/output/ListenDruck.h"
+#include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Eingabe.h"
@@ -280,11 +281,7 @@ Modelle::Modelle(QWidget *parent)
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(m_inhalt);
     instanz = this;
-    // The model editor steps through this window's list, as it stands at each step.
-    ModellBearbeiten::SetzeListe({[] { return instanz ? instanz->GetListAnzahl() : 0; },
-                                  [](int zeile) {
-                                      return instanz ? instanz->GetID(zeile) : QString();
-                                  }});
+    ModellBearbeiten::SetzeListe(EditorListe());
 
     BaueFormular();
     FuelleVorgaben();
@@ -320,6 +317,13 @@ Modelle::~Modelle()
 {
     if (instanz == this)
         instanz.clear();
+}
+
+ModellBearbeiten::Liste Modelle::EditorListe()
+{
+    // The model editor steps through this window's list, as it stands at each step.
+    return {[] { return instanz ? instanz->GetListAnzahl() : 0; },
+            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); }};
 }
 
 Modelle *Modelle::Offen()
@@ -1181,13 +1185,16 @@ void Modelle::keyPressEvent(QKeyEvent *event)
 bool Modelle::MenuAction(const QString &name, int index)
 {
     Q_UNUSED(index)
-    static const QStringList spaeter = {
-        QStringLiteral("AblageDrucken"),
-        QStringLiteral("AblageSteckbrief"),
-        QStringLiteral("ExportierenPDF"),
-    };
-    if (spaeter.contains(name)) {
-        Spaeter::NichtVerfuegbar();
+    if (name == QLatin1String("AblageDrucken")) {
+        Drucken::DruckeListe(m_liste, false, windowTitle());
+        return true;
+    }
+    if (name == QLatin1String("ExportierenPDF")) {
+        Drucken::ExportiereListePDF(m_liste, false, windowTitle());
+        return true;
+    }
+    if (name == QLatin1String("AblageSteckbrief")) {
+        Steckbrief::DruckeSteckbrief(m_liste);
         return true;
     }
     if (ExportBefehl(name))

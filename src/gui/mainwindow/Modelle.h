@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mainlist/ModellListeFilter.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
@@ -38,6 +39,9 @@ public:
 
     // The open main window, or nullptr.
     static Modelle *Offen();
+    // The main list as the model editor steps through it; set again whenever this window opens
+    // the editor, since an overview may have handed it its own list.
+    static ModellBearbeiten::Liste EditorListe();
 
     // ---- Controls ------------------------------------------------------------------------------
     TabPanel *ErweitertBereich() const;

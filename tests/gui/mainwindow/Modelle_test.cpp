@@ -683,11 +683,11 @@ TEST_P(ModelleFenster, EnablingPassFollowsTheFindStateAndTheDeleteButton)
 TEST_P(ModelleFenster, MenuCommandsOfTheWindow)
 {
     Modelle &m = Oeffne();
-    // Subsystems still to come say so.
-    for (const char *name : {"AblageDrucken", "AblageSteckbrief", "ExportierenPDF"}) {
+    // The print commands open their options dialog; cancelled, nothing more happens.
+    for (const char *name : {"AblageDrucken", "ExportierenPDF"}) {
         TestUmgebung::Gesehen().meldungen.clear();
         EXPECT_TRUE(m.MenuAction(QLatin1String(name), 0)) << name;
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << name;
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty()) << name;
     }
     // The exports of the list: nothing selected, so no question; the file ones ask for a file
     // (cancelled here), the clipboard one none.

@@ -1,0 +1,261 @@
+// The category distribution, the train formation and the history overview over 10,000 and
+// 100,000 models with five history entries each, each against its bare aggregate query in the
+// same run, on SQLite and, with GB_BENCH_PG="host port user", on a copy on PostgreSQL.
+//
+//   build-bench/bench/bench_uebersichten [--benchmark_filter=...]
+//
+// The second argument is the kind: 0 SQLite, 1 PostgreSQL. Goal: each build under 300 ms at
+// 100,000 models, growing linearly with the collection, and within 3x of its bare query.
+
+#include "support/BenchMain.h"
+#include "support/ModellFabrik.h"
+#include "support/Sammlungen.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
+#include "core/overviews/HistorieUebersicht.h"
+#include "core/overviews/KategorienVerteilung.h"
+#include "core/overviews/ZugUebersicht.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+struct Bestand
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    gb::DatenbankPtr db;
+    std::unique_ptr<Voreinstellungen> vor;
+};
+
+// A collection of anzahl models in a three-level category tree, five history entries each
+// and every model a car of one of anzahl / 50 trains.
+gb::DatenbankPtr seed(Bestand &b, int anzahl)
+{
+    b.dir = std::make_unique<QTemporaryDir>();
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(b.dir->filePath(s("Trains.rsd")), true);
+    DBSchema::Erstelle(db.get(), gb::DBTyp::SQLite);
+    ModellFabrik f(*db);
+    f.VieleModelle(anzahl);
+    for (int i = 0; i < 3; ++i) {
+        f.Kategorie(1, s("Top"), s("K%1").arg(i), s("Kategorie %1").arg(i));
+        for (int j = 0; j < 7; ++j)
+            f.Kategorie(2, s("K%1").arg(i), s("K%1-%2").arg(i).arg(j), s("Unter %1").arg(j));
+    }
+    QStringList aktionen;
+    for (int i = 0; i < 10; ++i)
+        aktionen << f.Vorgabe(s("Aktion"), s("Aktion %1").arg(i));
+    const int zuege = qMax(1, anzahl / 50);
+    gb::Transaktion t(*db);
+    for (int i = 0; i < zuege; ++i)
+        f.Vorgabe(s("Zugbildung"), s("Zug %1").arg(i, 5, 10, QLatin1Char('0')));
+    db->SQLExecute(s(
+        "update Modelle set Laenge = (cast(ID as integer) % 30) + 0.5, "
+        "KatalogPreis = cast(ID as integer) % 10000, AktuellerWert = cast(ID as integer) % 5000"));
+    db->SQLExecute(
+        s("insert into Historie (ID, ModellID, Aktion, Datum, Eingearbeitet, Geaendert, Titel, "
+          "Textfeld, TextStyled) "
+          "select Modelle.ID || '-' || n.k, Modelle.ID, "
+          "(select ID from Vorgabewerte where Art = 'Aktion' order by Wert "
+          " limit 1 offset (cast(Modelle.ID as integer) + n.k) % 10), "
+          "printf('%04d-%02d-%02d 00:00:00', 1990 + (cast(Modelle.ID as integer) % 30), 1 + n.k, "
+          " 1 + (cast(Modelle.ID as integer) % 28)), '1715-01-01 00:00:00', '1715-01-01 00:00:00', "
+          "'Eintrag ' || n.k, 'Text ' || cast(Modelle.ID as integer), '' "
+          "from Modelle, (select 1 as k union all select 2 union all select 3 "
+          "union all select 4 union all select 5) n"));
+    db->SQLExecute(s("insert into Zugbildung (ID, ModellID, Zug, WagenNr) "
+                     "select 'z' || Modelle.ID, Modelle.ID, "
+                     "(select ID from Vorgabewerte where Art = 'Zugbildung' order by Wert "
+                     " limit 1 offset cast(Modelle.ID as integer) % %1), cast(Modelle.ID as "
+                     "integer) % 50 from Modelle")
+                       .arg(zuege));
+    t.Commit();
+    db->SQLExecute(s("ANALYZE"));
+    return db;
+}
+
+std::map<int, Bestand> &alle()
+{
+    static std::map<int, Bestand> a;
+    return a;
+}
+
+// One seeded collection per size and kind for the whole run, open as the program's database.
+bool oeffne(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    const bool pg = state.range(1) != 0;
+    Bestand &lokal = alle()[anzahl * 10];
+    if (!lokal.db)
+        lokal.db = seed(lokal, anzahl);
+    Bestand &b = pg ? alle()[anzahl * 10 + 1] : lokal;
+    if (pg && !b.db) {
+        b.db = Sammlungen::PgKopie(s("gb_bench_uebersichten_%1").arg(anzahl), *lokal.db);
+        if (!b.db) {
+            state.SkipWithError("no server (GB_BENCH_PG)");
+            return false;
+        }
+    }
+    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::DatenbankTyp = b.db->Typ();
+    GlobaleDaten::VorEin = nullptr;
+    b.vor = std::make_unique<Voreinstellungen>(false);
+    GlobaleDaten::VorEin = b.vor.get();
+    GlobaleDaten::LeerePuffer();
+    return true;
+}
+
+// Reads every cell of a select: the floor of a list built from it.
+qint64 lies(const QString &sql)
+{
+    qint64 werte = 0;
+    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(sql);
+    const int n = rs.ColumnCount();
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        for (int i = 0; i < n; ++i)
+            werte += rs.Value(i).isNull() ? 0 : 1;
+    return werte;
+}
+
+void BM_Kategorien(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        const auto v = KategorienVerteilung::Verteilung::Berechne({});
+        int zeilen = 0;
+        for (const auto *k : v.Kinder(1, QString()))
+            zeilen += int(KategorienVerteilung::Verteilung::Zeile(*k).size());
+        benchmark::DoNotOptimize(zeilen);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The database's own sums per category of every level.
+void BM_KategorienBare(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        qint64 werte = 0;
+        for (int e = 1; e <= 5; ++e)
+            werte += lies(s("select Kategorie%1, sum(Anzahl), sum(Anzahl * KatalogPreis), "
+                            "sum(Anzahl * AktuellerWert), sum(Anzahl * KaufPreis), "
+                            "sum(Anzahl * VerkaufsPreis) from Modelle group by Kategorie%1")
+                              .arg(e));
+        benchmark::DoNotOptimize(werte);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Zugbildung(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        const Uebersicht::Zeilen z = ZugUebersicht::Zuege({}, true);
+        if (int(z.size()) != qMax(1, int(state.range(0)) / 50))
+            state.SkipWithError("wrong train count");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ZugbildungBare(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        qint64 werte = lies(s("select Zugbildung.Zug, sum(Modelle.Laenge) from Zugbildung, "
+                              "Modelle where Zugbildung.ModellID = Modelle.ID "
+                              "group by Zugbildung.Zug"));
+        werte += lies(s("select ID, Wert from Vorgabewerte where Art = 'Zugbildung' "
+                        "order by Wert"));
+        benchmark::DoNotOptimize(werte);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Opening one train of 50 cars.
+void BM_ZugMitglieder(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    const QString zug = ZugUebersicht::Zuege({}, false).front()[ZugUebersicht::SpalteZugID];
+    for (auto _ : state) {
+        const auto m = ZugUebersicht::Mitglieder(zug, {}, QSize(50, 20));
+        benchmark::DoNotOptimize(m.size());
+    }
+}
+
+void BM_Historie(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        const Uebersicht::Zeilen z = HistorieUebersicht::Zeilen({});
+        if (int(z.size()) != 5 * int(state.range(0)))
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
+}
+
+void BM_HistorieBare(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        const qint64 werte
+            = lies(s("select Historie.Aktion, Historie.Datum, Historie.Titel, Historie.Textfeld, "
+                     "Historie.ModellID, Modelle.Baureihe, Modelle.BetriebsNr, Modelle.Hersteller, "
+                     "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
+                     "where Historie.ModellID = Modelle.ID"));
+        benchmark::DoNotOptimize(werte);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
+}
+
+void groessen(benchmark::internal::Benchmark *b)
+{
+    for (int pg : {0, 1})
+        for (int n : {10'000, 100'000})
+            b->Args({n, pg});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK(BM_Kategorien)->Apply(groessen);
+BENCHMARK(BM_KategorienBare)->Apply(groessen);
+BENCHMARK(BM_Zugbildung)->Apply(groessen);
+BENCHMARK(BM_ZugbildungBare)->Apply(groessen);
+BENCHMARK(BM_ZugMitglieder)->Apply(groessen);
+BENCHMARK(BM_Historie)->Apply(groessen);
+BENCHMARK(BM_HistorieBare)->Apply(groessen);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchMain::OffscreenOhneAnzeige();
+    QCoreApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    GlobaleDaten::VorEin = nullptr;
+    GlobaleDaten::Datenbank.reset();
+    for (auto &[n, b] : alle()) {
+        b.vor.reset();
+        if (b.db)
+            b.db->Close();
+    }
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "gui/overviews/Historie.h"
+
+#include "core/overviews/HistorieUebersicht.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/ZeitUtils.h"
+#include "framework/Debug.h"
+#include "gui/base/Schutz.h"
+#include "gui/overviews/FormTabelle.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<Historie> instanz;
+const QString fensterKey = QStringLiteral("Historie");
+
+using namespace FormTabelle;
+
+constexpr Formular::Element kategorie(int n, int l, int tab)
+{
+    return index(el("Kategorie", Art::PopupMenu, l, 50, 120, 20, tab), n);
+}
+
+const Formular::Element form[] = {
+    el("AktionText", Art::Label, 20, 20, 48, 18, 0),
+    el("Aktion", Art::PopupMenu, 69, 20, 120, 20, 1),
+    el("HerstellerText", Art::Label, 217, 20, 68, 18, 2),
+    el("Hersteller", Art::PopupMenu, 287, 20, 150, 20, 3),
+    rad(575, 22, 4, TR),
+    el("Aktualisieren", Art::PushButton, 605, 20, 105, 20, 5, TR),
+    el("KategorieText", Art::Label, 20, 50, 69, 18, 6),
+    kategorie(1, 89, 7),
+    kategorie(2, 214, 8),
+    kategorie(3, 339, 9),
+    kategorie(4, 464, 10),
+    kategorie(5, 588, 11),
+    liste(20, 90, 690, 220, 12, HistorieUebersicht::Spalten, &Historie::ResHauptliste),
+    hinweis(19, 111, 692, 199, 13),
+    el("Schliessen", Art::PushButton, 625, 330, 85, 20, 14, RB),
+    el("Aendern", Art::PushButton, 20, 330, 80, 20, 15, LB),
+};
+
+} // namespace
+
+Historie::Historie(QWidget *parent)
+    : UebersichtFenster(fensterKey, ResFensterTitel(), parent)
+{
+    instanz = this;
+    Baue(form, "Aktion", Resourcen::ResAktionDP(), QStringLiteral("Aktion"),
+         HistorieUebersicht::SpalteDatum);
+}
+
+Historie::~Historie()
+{
+    if (instanz == this)
+        instanz.clear();
+}
+
+Historie *Historie::Offen()
+{
+    return instanz.data();
+}
+
+int Historie::SpalteModellID() const
+{
+    return HistorieUebersicht::SpalteModellID;
+}
+
+void Historie::DimAktualisiere()
+{
+    DimHinweis(FilterGeaendert());
+}
+
+void Historie::DimButtons()
+{
+    bool an = Hauptliste()->AuswahlAnzahl() == 1;
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor
+        && (vor->IstOffen(QStringLiteral("ModelleAendern"))
+            || vor->IstOffen(QStringLiteral("ModelleEinfuegen"))))
+        an = false;
+    Aendern()->setEnabled(an);
+}
+
+void Historie::Event_Activate()
+{
+    DimButtons();
+}
+
+void Historie::changeEvent(QEvent *event)
+{
+    UebersichtFenster::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_registriert)
+        Schutz::Ausfuehren([this] { Event_Activate(); });
+}
+
+void Historie::ErstelleListe()
+{
+    Debug::SchreibeDebug(QStringLiteral("Historie"));
+    SetzeLetztWerte();
+    DimAktualisiere();
+    Uebersicht::Zeilen eintraege = HistorieUebersicht::Zeilen(Filter());
+    ListBox *l = Hauptliste();
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin)
+        l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
+    LassEreignisseLaufen();
+    std::vector<ListBoxZeile> zeilen;
+    zeilen.reserve(eintraege.size());
+    for (QStringList &z : eintraege)
+        zeilen.emplace_back(std::move(z));
+    qint64 oben = 0, links = 0;
+    DialogHilfsroutinen::ScrollPositionSave(l, oben, links);
+    l->AuswahlAufheben();
+    // The list sorts by the column the user last chose, as a build of one reset.
+    l->Fuelle(std::move(zeilen));
+    DialogHilfsroutinen::ScrollPositionRestore(l, oben, links);
+    Debug::SchreibeDebug(QStringLiteral("Historie Ende"));
+    DimButtons();
+}
+
+QString Historie::ResFensterTitel()
+{
+    return QCoreApplication::translate("Historie", "History", "ResFensterTitel");
+}
+
+QString Historie::ResHauptliste()
+{
+    return QCoreApplication::translate(
+        "Historie", "Action\tDate\tTitle\tText\tClass\tNumber\tMaker\tSerial number\tText\t",
+        "ResHauptliste");
+}
+
+namespace Fenster {
+
+::Historie &Historie()
+{
+    if (!instanz) {
+        auto *h = new ::Historie();
+        Schutz::Ausfuehren([h] { h->Event_Open(); });
+    }
+    return *instanz;
+}
+
+} // namespace Fenster

@@ -1,0 +1,224 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/overviews/ErsatzteilUebersicht.h"
+#include "core/overviews/HistorieUebersicht.h"
+#include "core/overviews/Uebersicht.h"
+#include "core/util/StringUtils.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using DBInterface::PopupWahl;
+
+PopupWahl gewaehlt(const QString &tag)
+{
+    return PopupWahl {1, tag};
+}
+
+// The rows in a fixed order, for results whose order the database chooses.
+Uebersicht::Zeilen sortiert(Uebersicht::Zeilen z)
+{
+    std::sort(z.begin(), z.end(),
+              [](const QStringList &a, const QStringList &b) { return a.join('|') < b.join('|'); });
+    return z;
+}
+
+class UebersichtenTest : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelleAktionenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        GlobaleDaten::VorEin->SetDatumFormat(0);
+        // Two makers, two actions, two part kinds and a small category tree.
+        maerklin = fabrik->Vorgabe(s("Hersteller"), s("Maerklin"));
+        roco = fabrik->Vorgabe(s("Hersteller"), s("Roco"));
+        wartung = fabrik->Vorgabe(s("Aktion"), s("Wartung"));
+        umbau = fabrik->Vorgabe(s("Aktion"), s("Umbau"));
+        motor = fabrik->Vorgabe(s("Ersatzteil"), s("Motor"));
+        kupplung = fabrik->Vorgabe(s("Ersatzteil"), s("Kupplung"));
+        fabrik->Kategorie(1, s("Top"), s("K1"), s("Lok"));
+        fabrik->Kategorie(1, s("Top"), s("K2"), s("Wagen"));
+        fabrik->Kategorie(2, s("K1"), s("K11"), s("Dampf"));
+        lok = fabrik->Modell({{s("Hersteller"), maerklin},
+                              {s("Kategorie1"), s("K1")},
+                              {s("Kategorie2"), s("K11")},
+                              {s("Baureihe"), s("BR 01")},
+                              {s("BetriebsNr"), s("01 118")}});
+        wagen = fabrik->Modell({{s("Hersteller"), roco}, {s("Kategorie1"), s("K2")}});
+    }
+
+    QString maerklin, roco, wartung, umbau, motor, kupplung, lok, wagen;
+};
+
+TEST(UebersichtRechnung, SumsAndProductsStopAtTheEndsOfTheRange)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const struct
+    {
+        qint64 a, b, summe, produkt;
+    } faelle[] = {
+        {3, 1000, 1003, 3000}, {-3, 1000, 997, -3000},         {max, 1, max, max},
+        {min, -1, min, max},   {max / 2, 3, max / 2 + 3, max}, {-(max / 2), 3, -(max / 2) + 3, min},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(Uebersicht::Summe(f.a, f.b), f.summe) << f.a << " + " << f.b;
+        EXPECT_EQ(Uebersicht::Produkt(f.a, f.b), f.produkt) << f.a << " * " << f.b;
+    }
+}
+
+TEST(UebersichtRechnung, TheHintChangesOnlyOnATransition)
+{
+    EXPECT_TRUE(Uebersicht::Hinweis(true, false).veraltet);
+    EXPECT_FALSE(Uebersicht::Hinweis(true, true).veraltet);
+    EXPECT_FALSE(Uebersicht::Hinweis(true, true).aktuell);
+    EXPECT_TRUE(Uebersicht::Hinweis(false, true).aktuell);
+    EXPECT_FALSE(Uebersicht::Hinweis(false, false).aktuell);
+    EXPECT_EQ(Uebersicht::GueltigePosition(4, 5), 4);
+    EXPECT_EQ(Uebersicht::GueltigePosition(5, 5), 0);
+    EXPECT_EQ(Uebersicht::GueltigePosition(-1, 5), 0);
+}
+
+TEST_P(UebersichtenTest, SparePartsGroupByKindMakerAndNumberWithTheirTotals)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    const QString h1 = fabrik->Historie(
+        lok, {{s("Aktion"), wartung}, {s("Datum"), ModellFabrik::KeinDatum()}});
+    const QString h2 = fabrik->Historie(wagen, {{s("Aktion"), umbau}});
+    fabrik->Ersatzteil(h1,
+                       {{s("Art"), motor},
+                        {s("Hersteller"), maerklin},
+                        {s("ArtikelNummer"), s("E1")},
+                        {s("Anzahl"), 2},
+                        {s("Preis"), 1500}});
+    fabrik->Ersatzteil(h2,
+                       {{s("Art"), motor},
+                        {s("Hersteller"), maerklin},
+                        {s("ArtikelNummer"), s("E1")},
+                        {s("Anzahl"), 1},
+                        {s("Preis"), 500}});
+    fabrik->Ersatzteil(
+        h2,
+        {{s("Art"), kupplung}, {s("ArtikelNummer"), s("K7")}, {s("Anzahl"), 4}, {s("Preis"), 0}});
+    // A part whose model is gone counts nowhere.
+    const QString weg = fabrik->Historie(s("9999999999"));
+    fabrik->Ersatzteil(weg,
+                       {{s("Art"), motor},
+                        {s("Hersteller"), maerklin},
+                        {s("ArtikelNummer"), s("E1")},
+                        {s("Anzahl"), 50}});
+
+    const Uebersicht::Zeilen alle = sortiert(ErsatzteilUebersicht::Gruppen({}));
+    ASSERT_EQ(alle.size(), 2u);
+    const QStringList &kupplungen = alle[0][0] == s("Kupplung") ? alle[0] : alle[1];
+    const QStringList &motoren = alle[0][0] == s("Motor") ? alle[0] : alle[1];
+    EXPECT_EQ(motoren.size(), 19);
+    EXPECT_EQ(motoren.mid(0, 6),
+              (QStringList {s("Motor"), s("Maerklin"), s("E1"), QString(), s("3"),
+                            StringUtils::Betrag2Text(2000, false, true)}));
+    EXPECT_EQ(motoren[ErsatzteilUebersicht::SpalteModellID], QString());
+    EXPECT_EQ(motoren.mid(16), (QStringList {motor, maerklin, s("E1")}));
+    // A total of 0 leaves the price cell empty.
+    EXPECT_EQ(kupplungen[4], s("4"));
+    EXPECT_EQ(kupplungen[5], QString());
+
+    ErsatzteilUebersicht::Filter nurWagen;
+    nurWagen.kategorie[0] = s("K2");
+    const Uebersicht::Zeilen wagenTeile = sortiert(ErsatzteilUebersicht::Gruppen(nurWagen));
+    ASSERT_EQ(wagenTeile.size(), 2u);
+    ErsatzteilUebersicht::Filter nurMotor;
+    nurMotor.art = motor;
+    nurMotor.hersteller = maerklin;
+    ASSERT_EQ(ErsatzteilUebersicht::Gruppen(nurMotor).size(), 1u);
+
+    // The uses of the motor group: one row per part with its entry and model.
+    const Uebersicht::Zeilen uses = sortiert(ErsatzteilUebersicht::Verwendungen(motoren, {}));
+    ASSERT_EQ(uses.size(), 2u);
+    QStringList modelle {uses[0][ErsatzteilUebersicht::SpalteModellID],
+                         uses[1][ErsatzteilUebersicht::SpalteModellID]};
+    modelle.sort();
+    QStringList erwartet {lok, wagen};
+    erwartet.sort();
+    EXPECT_EQ(modelle, erwartet);
+    for (const QStringList &u : uses) {
+        EXPECT_EQ(u.mid(0, 4), (QStringList {QString(), QString(), QString(), QString()}));
+        EXPECT_EQ(u.mid(16), (QStringList {QString(), QString(), QString()}));
+        if (u[ErsatzteilUebersicht::SpalteModellID] == lok) {
+            EXPECT_EQ(u[6], s("Wartung"));
+            EXPECT_EQ(u[10], s("BR 01"));
+            EXPECT_EQ(u[12], s("Maerklin"));
+            EXPECT_EQ(u[ErsatzteilUebersicht::SpalteDatum], QString()) << "no date";
+        }
+    }
+    // The categories given at the expansion restrict the uses.
+    std::array<QString, 5> nurLok;
+    nurLok[0] = s("K1");
+    EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(motoren, nurLok).size(), 1u);
+}
+
+TEST_P(UebersichtenTest, APartGroupWithoutAMakerListsTheUsesOfEmptyAndMissingMakers)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    const QString h = fabrik->Historie(lok);
+    fabrik->Ersatzteil(h, {{s("Art"), motor}, {s("Hersteller"), s("")}, {s("Anzahl"), 1}});
+    fabrik->Ersatzteil(h, {{s("Art"), motor}, {s("Hersteller"), QVariant()}, {s("Anzahl"), 1}});
+    const Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen({});
+    ASSERT_FALSE(gruppen.empty());
+    for (const QStringList &g : gruppen)
+        EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(g, {}).size(), 2u);
+}
+
+TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilters)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    for (int i = 0; i < 3; ++i)
+        fabrik->Historie(lok,
+                         {{s("Aktion"), wartung},
+                          {s("Datum"), ModellFabrik::Datum(2019 + i, 12, 31)},
+                          {s("Titel"), s("T%1").arg(i)}});
+    fabrik->Historie(wagen, {{s("Aktion"), umbau}, {s("Datum"), ModellFabrik::KeinDatum()}});
+    // An entry whose model is gone is left out.
+    fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
+
+    const Uebersicht::Zeilen alle = sortiert(HistorieUebersicht::Zeilen({}));
+    ASSERT_EQ(alle.size(), 4u);
+    int vonLok = 0;
+    for (const QStringList &z : alle) {
+        EXPECT_EQ(z.size(), HistorieUebersicht::Spalten + 1);
+        if (z[HistorieUebersicht::SpalteModellID] == lok) {
+            ++vonLok;
+            EXPECT_EQ(z[0], s("Wartung"));
+            EXPECT_TRUE(z[1].startsWith(s("31.12.20"))) << z[1].toStdString();
+            EXPECT_EQ(z.mid(4, 3), (QStringList {s("BR 01"), s("01 118"), s("Maerklin")}));
+        } else {
+            EXPECT_EQ(z[HistorieUebersicht::SpalteModellID], wagen);
+            EXPECT_EQ(z[1], QString()) << "the invalid date shows no text";
+        }
+    }
+    EXPECT_EQ(vonLok, 3);
+
+    const struct
+    {
+        const char *fall;
+        DBInterface::UebersichtFilter filter;
+        size_t zeilen;
+    } faelle[] = {
+        {"action", {gewaehlt(umbau), {}, {}, {}}, 1},
+        {"maker", {{}, gewaehlt(maerklin), {}, {}}, 3},
+        {"action and maker", {gewaehlt(umbau), gewaehlt(maerklin), {}, {}}, 0},
+        {"level 1", {{}, {}, {}, {gewaehlt(s("K2"))}}, 1},
+        {"level 2 alone", {{}, {}, {}, {PopupWahl {}, gewaehlt(s("K11"))}}, 3},
+        {"empty entry", {PopupWahl {0, QString()}, {}, {}, {}}, 4},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(HistorieUebersicht::Zeilen(f.filter).size(), f.zeilen) << f.fall;
+}
+
+INSTANTIATE_BOTH_KINDS(UebersichtenTest);
+
+} // namespace

@@ -1,0 +1,499 @@
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "gui/base/HauptMenue.h"
+#include "gui/editor/ModellBearbeiten.h"
+#include "gui/overviews/Ersatzteile.h"
+#include "gui/overviews/Historie.h"
+#include "gui/overviews/Kategorienverteilung.h"
+#include "gui/overviews/ListenAusgabe.h"
+#include "gui/overviews/Tacho.h"
+#include "gui/overviews/Zugbildung.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
+#include "gui/ui/TextFeld.h"
+#include "support/ModellFabrik.h"
+#include "support/TestUmgebung.h"
+#include "support/TexteSichtbar.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// The row of the popup whose tag is the preset ID or category number.
+int zeileMit(const PopupMenu *p, const QString &tag)
+{
+    for (int i = 0; i < p->ZeilenAnzahl(); ++i)
+        if (p->ZeilenTag(i).toString() == tag)
+            return i;
+    return -1;
+}
+
+// The row of the list whose cell holds the text.
+int zeileMit(const ListBox *l, int spalte, const QString &text)
+{
+    for (int i = 0; i < l->ZeilenAnzahl(); ++i)
+        if (l->Zelle(i, spalte) == text)
+            return i;
+    return -1;
+}
+
+void aufraeumen()
+{
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             Ersatzteile::Offen(), Historie::Offen(), Kategorienverteilung::Offen(),
+             Zugbildung::Offen(), Tacho::Offen(), ModellBearbeiten::Offen()})
+        if (w)
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A program database of the parameter's kind with settings, two models in a small category
+// tree, their history entries and spare parts, and a train.
+class UebersichtFensterTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        TestUmgebung::Zuruecksetzen();
+        ASSERT_TRUE(ordner.isValid());
+        Debug::SetzeAusgabe(true, ordner.filePath(s("log.txt")));
+        db = OffeneProgrammDatenbank(GetParam());
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+        GlobaleDaten::VorEin->SetDatumFormat(0);
+        GlobaleDaten::FensterStatusSpeichern = true;
+        f = std::make_unique<ModellFabrik>(*db->db);
+        maerklin = f->Vorgabe(s("Hersteller"), s("Maerklin"));
+        roco = f->Vorgabe(s("Hersteller"), s("Roco"));
+        wartung = f->Vorgabe(s("Aktion"), s("Wartung"));
+        motor = f->Vorgabe(s("Ersatzteil"), s("Motor"));
+        zug = f->Vorgabe(s("Zugbildung"), s("Rheingold"));
+        f->Kategorie(1, s("Top"), s("K1"), s("Lok"));
+        f->Kategorie(1, s("Top"), s("K2"), s("Wagen"));
+        f->Kategorie(2, s("K1"), s("K11"), s("Dampf"));
+        a = f->Modell({{s("Hersteller"), maerklin},
+                       {s("Kategorie1"), s("K1")},
+                       {s("Kategorie2"), s("K11")},
+                       {s("Baureihe"), s("BR 01")},
+                       {s("Anzahl"), 2},
+                       {s("KatalogPreis"), 500},
+                       {s("Laenge"), 24.5}});
+        b = f->Modell({{s("Hersteller"), roco},
+                       {s("Kategorie1"), s("K2")},
+                       {s("Baureihe"), s("Bm 235")},
+                       {s("Laenge"), 26.4}});
+        for (const QString &m : {a, a, b}) {
+            const QString h = f->Historie(m, {{s("Aktion"), wartung}});
+            f->Ersatzteil(h,
+                          {{s("Art"), motor},
+                           {s("Hersteller"), maerklin},
+                           {s("ArtikelNummer"), s("E1")},
+                           {s("Anzahl"), 1}});
+        }
+        f->Zug(a, {{s("Zug"), zug}, {s("WagenNr"), s("1")}});
+        f->Zug(b, {{s("Zug"), zug}, {s("WagenNr"), s("2")}});
+    }
+    void TearDown() override
+    {
+        aufraeumen();
+        Debug::SetzeAusgabe(false, QString());
+        ListenAusgabe::Setze() = {};
+        GlobaleDaten::FensterStatusSpeichern = false;
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        f.reset();
+        if (db && db->db)
+            db->db->Close();
+    }
+    // How often the trace holds the line.
+    int Zeilen(const char *text) const
+    {
+        QFile f(ordner.filePath(s("log.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromUtf8(f.readAll()).count(s(" - ") + s(text) + s("\n")));
+    }
+
+    QTemporaryDir ordner;
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    std::unique_ptr<ModellFabrik> f;
+    QString maerklin, roco, wartung, motor, zug, a, b;
+};
+
+TEST_P(UebersichtFensterTest, SparePartsOpenCurrentAndExpandIntoTheUsesOfAPart)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Ersatzteile &e = Fenster::Ersatzteile();
+    e.show();
+    ListBox *l = e.Hauptliste();
+    ASSERT_EQ(l->ZeilenAnzahl(), 1);
+    EXPECT_TRUE(e.Hinweis()->isHidden());
+    EXPECT_FALSE(e.Aktualisieren()->isEnabled());
+    EXPECT_EQ(StandardKnoepfe::Standard(&e), e.Schliessen());
+    EXPECT_FALSE(e.Kategorie(2)->isEnabled());
+    EXPECT_EQ(l->Zelle(0, 4), s("3"));
+
+    l->SetzeOffen(0, true);
+    ASSERT_EQ(l->ZeilenAnzahl(), 4);
+    // A folder row leaves Change disabled, a use row enables it.
+    l->SetzeAuswahlIndex(0);
+    EXPECT_FALSE(e.Aendern()->isEnabled());
+    l->SetzeAuswahlIndex(2);
+    EXPECT_TRUE(e.Aendern()->isEnabled());
+
+    // A filter change asks for an update and disables Change; going back does not rebuild.
+    e.Hersteller()->SetzeIndex(zeileMit(e.Hersteller(), roco));
+    EXPECT_TRUE(e.Hinweis()->isVisibleTo(&e));
+    EXPECT_FALSE(l->isEnabled());
+    EXPECT_TRUE(e.Aktualisieren()->isEnabled());
+    EXPECT_EQ(StandardKnoepfe::Standard(&e), e.Aktualisieren());
+    EXPECT_FALSE(e.Aendern()->isEnabled());
+    const int gebaut = Zeilen("Ersatzteile Ende");
+    e.Hersteller()->SetzeIndex(0);
+    EXPECT_FALSE(e.Hinweis()->isVisibleTo(&e));
+    EXPECT_TRUE(l->isEnabled());
+    EXPECT_EQ(Zeilen("Ersatzteile Ende"), gebaut);
+
+    // A rebuild starts collapsed; expand all opens every folder.
+    e.Aktualisiere();
+    EXPECT_EQ(l->ZeilenAnzahl(), 1);
+    e.AufKlappen_Action();
+    EXPECT_EQ(l->ZeilenAnzahl(), 4);
+    e.ZuKlappen_Action();
+    EXPECT_EQ(l->ZeilenAnzahl(), 1);
+}
+
+TEST_P(UebersichtFensterTest, FilterPositionsAreStoredAndRestored)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    int roco_ = 0, lok = 0, dampf = 0;
+    {
+        Historie &h = Fenster::Historie();
+        roco_ = zeileMit(h.Hersteller(), roco);
+        lok = zeileMit(h.Kategorie(1), s("K1"));
+        ASSERT_GT(roco_, 0);
+        ASSERT_GT(lok, 0);
+        h.Hersteller()->SetzeIndex(roco_);
+        h.Kategorie(1)->SetzeIndex(lok);
+        EXPECT_TRUE(h.Kategorie(2)->isEnabled());
+        dampf = zeileMit(h.Kategorie(2), s("K11"));
+        ASSERT_GT(dampf, 0);
+        h.Kategorie(2)->SetzeIndex(dampf);
+        h.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString wert;
+    ASSERT_TRUE(GlobaleDaten::VorEin->GetFensterWert(s("Historie"), 2, wert));
+    EXPECT_EQ(wert, QString::number(roco_));
+    ASSERT_TRUE(GlobaleDaten::VorEin->GetFensterWert(s("Historie"), 5, wert));
+    EXPECT_EQ(wert, QString::number(dampf));
+    EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(s("Historie")));
+
+    Historie &h = Fenster::Historie();
+    EXPECT_EQ(h.Hersteller()->Index(), roco_);
+    EXPECT_EQ(h.Kategorie(1)->Index(), lok);
+    EXPECT_EQ(h.Kategorie(2)->Index(), dampf);
+    EXPECT_TRUE(h.Hinweis()->isHidden());
+    // Built for the restored filters: Roco's model is no steam engine.
+    EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 0);
+    h.Hersteller()->SetzeIndex(zeileMit(h.Hersteller(), maerklin));
+    h.Aktualisiere();
+    EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 2);
+}
+
+TEST_P(UebersichtFensterTest, TheEditorStepsThroughTheModelRowsOfTheOverviewItCameFrom)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    // The main list would name other models.
+    ModellBearbeiten::SetzeListe({[] { return 1; }, [](int) { return s("fremd"); }});
+    Ersatzteile &e = Fenster::Ersatzteile();
+    ListBox *l = e.Hauptliste();
+    l->SetzeOffen(0, true);
+    ASSERT_EQ(l->ZeilenAnzahl(), 4);
+    l->SetzeAuswahlIndex(1);
+    ASSERT_TRUE(e.Aendern()->isEnabled());
+    e.Aendere();
+    ModellBearbeiten *m = ModellBearbeiten::Offen();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ID(), l->Zelle(1, 15));
+    EXPECT_EQ(m->Position(), 0);
+    EXPECT_EQ(l->AuswahlIndex(), -1);
+    EXPECT_FALSE(e.Aendern()->isEnabled());
+    m->WechselVor();
+    EXPECT_EQ(m->ID(), l->Zelle(2, 15));
+    m->WechselVor();
+    EXPECT_EQ(m->ID(), l->Zelle(3, 15));
+    // While the editor is open Change stays disabled.
+    l->SetzeAuswahlIndex(2);
+    EXPECT_FALSE(e.Aendern()->isEnabled());
+}
+
+TEST_P(UebersichtFensterTest, ARebuildOrCloseAskedForDuringABuildWaitsForItsEnd)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Historie &h = Fenster::Historie();
+    const int vorher = Zeilen("Historie Ende");
+    // Both come while the build lets events run.
+    QTimer::singleShot(0, &h, [&h] { h.Aktualisiere(); });
+    h.Aktualisiere();
+    EXPECT_EQ(Zeilen("Historie Ende"), vorher + 2);
+    EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 3);
+
+    QPointer<Historie> p(&h);
+    QTimer::singleShot(0, &h, [&h] {
+        h.Aktualisiere();
+        h.close();
+    });
+    h.Aktualisiere();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull()) << "closed once the build ended";
+    // Closing wins over the rebuild asked for with it.
+    EXPECT_EQ(Zeilen("Historie Ende"), vorher + 3);
+}
+
+TEST_P(UebersichtFensterTest, TheHistoryKeepsAnEntryPerRowAndItsChangeButtonFollowsTheEditor)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Historie &h = Fenster::Historie();
+    ListBox *l = h.Hauptliste();
+    ASSERT_EQ(l->ZeilenAnzahl(), 3);
+    EXPECT_FALSE(h.Aendern()->isEnabled());
+    l->SetzeAuswahlIndex(0);
+    EXPECT_TRUE(h.Aendern()->isEnabled());
+    // The hint leaves Change as it was in the history overview.
+    h.Aktion()->SetzeIndex(1);
+    EXPECT_TRUE(h.Hinweis()->isVisibleTo(&h));
+    EXPECT_TRUE(h.Aendern()->isEnabled());
+    GlobaleDaten::VorEin->SetOffen(s("ModelleAendern"));
+    h.Event_Activate();
+    EXPECT_FALSE(h.Aendern()->isEnabled());
+    GlobaleDaten::VorEin->ResetOffen(s("ModelleAendern"));
+    h.Event_Activate();
+    EXPECT_TRUE(h.Aendern()->isEnabled());
+}
+
+TEST_P(UebersichtFensterTest, ListCommandsReachTheOutputHooksAndFindSearchesTheList)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    QStringList gerufen;
+    ListenAusgabe::Ziele &z = ListenAusgabe::Setze();
+    z.drucken = [&](ListBox *l, bool spannen, const QString &titel) {
+        gerufen << s("print %1 %2 %3").arg(l->objectName()).arg(spannen).arg(titel);
+    };
+    z.pdf = [&](ListBox *, bool spannen, const QString &titel) {
+        gerufen << s("pdf %1 %2").arg(spannen).arg(titel);
+    };
+    z.datei = [&](ListBox *, const QString &name, bool ganz) {
+        gerufen << s("file %1 %2").arg(name).arg(ganz);
+    };
+    z.clipboard = [&](ListBox *, bool ganz) { gerufen << s("clipboard %1").arg(ganz); };
+    z.html = [&](ListBox *, bool ganz) { gerufen << s("html %1").arg(ganz); };
+    Kategorienverteilung &k = Fenster::Kategorienverteilung();
+    for (const char *befehl : {"AblageDrucken", "ExportierenPDF", "ExportierenDatei",
+                               "ExportierenClipboard", "ExportierenHTML", "ExportierenExcel"})
+        EXPECT_TRUE(k.MenuAction(s(befehl), 0)) << befehl;
+    EXPECT_EQ(gerufen,
+              (QStringList {s("print Hauptliste 0 Categories"), s("pdf 0 Categories"),
+                            s("file Categories 1"), s("clipboard 1"), s("html 1")}));
+
+    k.FindeInfo = s("0,1,0,1,X");
+    k.EnableMenuItems();
+    HauptMenue *bar = HauptMenue::Instanz();
+    EXPECT_TRUE(bar->Finde(s("BearbeitenErneutfinden"))->Enabled());
+    EXPECT_FALSE(bar->Finde(s("ImportierenDatei"))->Enabled());
+    EXPECT_TRUE(bar->Finde(s("ExportierenExcel"))->Enabled());
+    k.FindeInfo.clear();
+    k.EnableMenuItems();
+    EXPECT_FALSE(bar->Finde(s("BearbeitenErneutfinden"))->Enabled());
+}
+
+TEST_P(UebersichtFensterTest, TheDistributionIsBuiltByItsCommandAndMarkedOutdatedByADate)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Kategorienverteilung &k = Fenster::Kategorienverteilung();
+    // Its Open event does not build the list.
+    EXPECT_EQ(k.Hauptliste()->ZeilenAnzahl(), 0);
+    EXPECT_FALSE(k.Aktualisieren()->isEnabled());
+    k.Aktualisiere();
+    ListBox *l = k.Hauptliste();
+    ASSERT_EQ(l->ZeilenAnzahl(), 3); // Lok, Wagen, Total
+    EXPECT_EQ(l->Ueberschrift(0), GlobaleDaten::VorEin->GetKategorienName(1));
+    EXPECT_EQ(l->Zelle(2, 0), s("Total"));
+    EXPECT_EQ(l->Zelle(2, 5), s("3"));
+    l->SetzeOffen(0, true);
+    ASSERT_EQ(l->ZeilenAnzahl(), 4);
+    EXPECT_EQ(l->Zelle(1, 1), s("Dampf"));
+    EXPECT_EQ(l->Zelle(1, 5), s("2"));
+
+    k.DatumVon()->setText(s("31.12.2023"));
+    EXPECT_TRUE(k.Hinweis()->isVisibleTo(&k));
+    EXPECT_TRUE(k.Aktualisieren()->isEnabled());
+    k.DatumBis()->setText(s("32.12.2023"));
+    EXPECT_FALSE(k.Aktualisieren()->isEnabled()) << "an invalid date blocks the update";
+    k.DatumBis()->clear();
+    k.DatumVon()->clear();
+    EXPECT_FALSE(k.Hinweis()->isVisibleTo(&k));
+    k.DatumVon()->setText(s("01.01.2024"));
+    k.Aktualisiere();
+    // No model has a purchase date: only the Total row stays.
+    EXPECT_EQ(l->ZeilenAnzahl(), 1);
+    k.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QString wert;
+    ASSERT_TRUE(GlobaleDaten::VorEin->GetFensterWert(s("Kategorien"), 2, wert));
+    EXPECT_EQ(wert, s("01.01.2024"));
+}
+
+TEST_P(UebersichtFensterTest, TrainsExpandIntoTheirMembersAndOnlyMemberRowsOpenTheEditor)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Zugbildung &z = Fenster::Zugbildung();
+    ListBox *l = z.Hauptliste();
+    const int trains = l->ZeilenAnzahl();
+    const int r = zeileMit(l, 24, zug);
+    ASSERT_GE(r, 0);
+    EXPECT_TRUE(z.ZugLaenge()->isChecked());
+    EXPECT_EQ(l->Zelle(r, 0), s("Rheingold"));
+    EXPECT_EQ(l->Zelle(r, 19), StringUtils::Double2Text(50.9, false));
+    l->SetzeOffen(r, true);
+    ASSERT_EQ(l->ZeilenAnzahl(), trains + 2);
+    EXPECT_EQ(l->Zelle(r + 1, 6), s("BR 01"));
+    EXPECT_EQ(l->Zelle(r + 1, 25), a);
+    l->SetzeAuswahlIndex(r);
+    EXPECT_FALSE(z.Aendern()->isEnabled());
+    l->SetzeAuswahlIndex(r + 2);
+    EXPECT_TRUE(z.Aendern()->isEnabled());
+    z.ZugLaenge()->setChecked(false);
+    EXPECT_TRUE(z.Hinweis()->isVisibleTo(&z));
+    EXPECT_FALSE(z.Aendern()->isEnabled());
+    z.Aktualisiere();
+    EXPECT_EQ(l->ZeilenAnzahl(), trains) << "a rebuild collapses every train";
+    EXPECT_EQ(l->Zelle(r, 19), QString());
+    // The picture reduction ends at this window; Close closes it.
+    EXPECT_TRUE(z.MenuAction(s("AblageReduzieren"), 0));
+    EXPECT_FALSE(z.MenuAction(s("AblageDatensicherung"), 0));
+}
+
+INSTANTIATE_BOTH_KINDS(UebersichtFensterTest);
+
+// The stopwatch on a clock of the test's own.
+class TachoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tacho::SetzeUhr([this] { return jetzt; });
+    }
+    void TearDown() override
+    {
+        aufraeumen();
+        Tacho::SetzeUhr(nullptr);
+    }
+    double jetzt = 100;
+};
+
+TEST_F(TachoTest, StartAndStopTimeTheModelAndClosingStopsTheWatch)
+{
+    Tacho &t = Fenster::Tacho();
+    t.show();
+    EXPECT_FALSE(t.StartStop()->isEnabled()) << "no distance";
+    t.NennGroesse()->SetzeIndex(3);
+    t.Distanz()->setText(s("100"));
+    EXPECT_TRUE(t.StartStop()->isEnabled());
+    t.StartStop_Action();
+    EXPECT_TRUE(t.Wiederholung()->isActive());
+    EXPECT_EQ(t.StartStop()->text(), Tacho::ResStop());
+    jetzt = 105;
+    t.StartStop_Action();
+    EXPECT_FALSE(t.Wiederholung()->isActive());
+    EXPECT_TRUE(t.AusgabeBox()->isEnabled());
+    EXPECT_EQ(t.Zeit()->text(), s("5.0 s"));
+    EXPECT_EQ(t.Original()->text(), s("62.6 km/h"));
+    EXPECT_EQ(t.Korrigiert()->text(), s("44.7 km/h"));
+
+    t.StartStop_Action();
+    QTimer *timer = t.Wiederholung();
+    QPointer<QTimer> p(timer);
+    t.close();
+    EXPECT_TRUE(p.isNull() || !timer->isActive());
+    EXPECT_FALSE(t.TimerAktiv);
+}
+
+// Every text of the five windows reads whole, in English and in German.
+class UebersichtTexte : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            deutsch.emplace();
+            ASSERT_TRUE(deutsch->Geladen());
+        }
+        db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+        db->AlsGlobale();
+        u.MitVoreinstellungen();
+    }
+    void TearDown() override
+    {
+        aufraeumen();
+        GlobaleDaten::VorEin = nullptr;
+        u.vor.reset();
+        db->db->Close();
+    }
+    static void Pruefe(QWidget &w)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        const QList<VerdeckterText> verdeckt = VerdeckteTexte(&w);
+        EXPECT_TRUE(verdeckt.isEmpty()) << w.objectName().toStdString() << "\n"
+                                        << Beschreibe(verdeckt);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::optional<DeutscheTexte> deutsch;
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+};
+
+TEST_P(UebersichtTexte, NoTextIsCut)
+{
+    Pruefe(Fenster::Ersatzteile());
+    Pruefe(Fenster::Historie());
+    Pruefe(Fenster::Kategorienverteilung());
+    Pruefe(Fenster::Zugbildung());
+    Pruefe(Fenster::Tacho());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, UebersichtTexte, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "German" : "English");
+                         });
+
+} // namespace
