@@ -89,8 +89,11 @@ void DiagrammAnzeige::Zeige(const GraphikAchse::ChartDaten &daten)
 
     auto *x = new QBarCategoryAxis;
     x->append(EindeutigeLabels(daten.labels));
+    // Upright labels side by side; Qt would otherwise cut them to an ellipsis where a month's
+    // width is less than its text.
     x->setLabelsAngle(-90);
-    x->setLabelsFont(Formular::Schrift(11));
+    x->setTruncateLabels(false);
+    x->setLabelsFont(Formular::Schrift(10));
     x->setGridLineVisible(false);
     c->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
@@ -104,7 +107,8 @@ void DiagrammAnzeige::Zeige(const GraphikAchse::ChartDaten &daten)
     y->setRange(unten, oben);
     y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setLabelsFont(Formular::Schrift(11));
+    y->setLabelsFont(Formular::Schrift(10));
+    y->setTruncateLabels(false);
     y->setGridLineVisible(false);
     y->setMinorGridLineVisible(false);
     c->addAxis(y, Qt::AlignLeft);
@@ -126,6 +130,14 @@ QList<double> DiagrammAnzeige::Werte() const
         for (int i = 0; i < m_set->count(); ++i)
             out << m_set->at(i);
     return out;
+}
+
+bool DiagrammAnzeige::LabelsGekuerzt() const
+{
+    for (QAbstractAxis *a : chart()->axes())
+        if (a->labelsTruncated())
+            return true;
+    return false;
 }
 
 QColor DiagrammAnzeige::Farbe() const

@@ -26,6 +26,8 @@ public:
     QStringList Kategorien() const;
     QList<double> Werte() const;
     QColor Farbe() const;
+    // Whether Qt shortened a label of an axis.
+    bool LabelsGekuerzt() const;
     // What the pointer on bar i shows (its label and value).
     QString HoverText(int i) const;
     // The text shown by the last hover; empty when the pointer left the bar.

@@ -295,6 +295,11 @@ TEST_F(GraphikenTest, TheChartKeepsEveryMonthAndShowsValuesOnHover)
     EXPECT_EQ(a->Werte().at(1), 25.0);
     EXPECT_EQ(a->Werte().at(37), 0.99);
     EXPECT_EQ(a->HoverText(1), s("Feb.: ") + QLocale().toString(25.0, 'f', 2));
+    // At the narrowest width of the window every label is whole.
+    g->resize(g->minimumSize());
+    QCoreApplication::processEvents();
+    a->Bild();
+    EXPECT_FALSE(a->LabelsGekuerzt());
 
     // A redraw replaces the series and the axes instead of adding to them.
     for (int i = 0; i < 3; ++i)
