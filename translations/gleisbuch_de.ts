@@ -3846,4 +3846,45 @@ PostgreSQL-Server</translation>
         <translation>Eine Seite von ^1 x ^2 Pixeln kann nicht gedruckt werden.</translation>
     </message>
 </context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>What do you want to export?</source>
+        <comment>ResExportMeldung</comment>
+        <translation>Was möchten Sie exportieren?</translation>
+    </message>
+    <message>
+        <source>Gesamte Liste</source>
+        <comment>ResGesamteListe</comment>
+        <translation>Gesamte Liste</translation>
+    </message>
+    <message>
+        <source>Selected entries</source>
+        <comment>ResMarkierteEintraege</comment>
+        <translation>Markierte Einträge</translation>
+    </message>
+    <message>
+        <source>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht exportieren.
+
+Bitte wählen Sie eine andere Datei.</source>
+        <comment>ResGleichDatei</comment>
+        <translation>Aktuelle Datenbank gewählt
+
+Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht exportieren.
+
+Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <comment>ResListe</comment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <comment>ResZeile</comment>
+        <translation>Zeile</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/exchange/ExportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -337,7 +338,7 @@ bool app::PostgreSQLOeffnen_Action()
 
 bool app::ExportierenDB_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    Export::ExportiereDB();
     return false;
 }
 

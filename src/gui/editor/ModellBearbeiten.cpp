@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -736,7 +737,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
             if (Aendern && !DBAenderung())
                 return true;
         }
-        Spaeter::NichtVerfuegbar();
+        Export::ExportiereXML(ModellID, windowTitle());
         return true;
     }
     static const QStringList spaeter = {QStringLiteral("AblageSteckbrief")};

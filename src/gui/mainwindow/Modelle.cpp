@@ -15,6 +15,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/exchange/ExportListe.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/CopyListe.h"
@@ -1177,17 +1178,15 @@ bool Modelle::MenuAction(const QString &name, int index)
 {
     Q_UNUSED(index)
     static const QStringList spaeter = {
-        QStringLiteral("AblageDrucken"),        QStringLiteral("AblageSteckbrief"),
-        QStringLiteral("ExportierenDatei"),     QStringLiteral("ExportierenXML"),
-        QStringLiteral("ExportierenClipboard"), QStringLiteral("ExportierenHTML"),
+        QStringLiteral("AblageDrucken"),
+        QStringLiteral("AblageSteckbrief"),
         QStringLiteral("ExportierenPDF"),
     };
     if (spaeter.contains(name)) {
         Spaeter::NichtVerfuegbar();
         return true;
     }
-    // Both do nothing in this build.
-    if (name == QLatin1String("ExportierenExcel") || name == QLatin1String("ExportierenNumbers"))
+    if (ExportBefehl(name))
         return true;
     if (name == QLatin1String("AblageSchliessen")) {
         close();
@@ -1214,6 +1213,25 @@ bool Modelle::MenuAction(const QString &name, int index)
         return true;
     }
     return false;
+}
+
+bool Modelle::ExportBefehl(const QString &name)
+{
+    if (name == QLatin1String("ExportierenDatei"))
+        Export::ExportiereDatei(m_liste, windowTitle(), false);
+    else if (name == QLatin1String("ExportierenClipboard"))
+        Export::ExportiereClipboard(m_liste, false);
+    else if (name == QLatin1String("ExportierenXML"))
+        Export::ExportiereXML(m_liste, windowTitle(), false);
+    else if (name == QLatin1String("ExportierenHTML"))
+        Export::ExportiereHTML(m_liste, false);
+    else if (name == QLatin1String("ExportierenExcel"))
+        Export::ExportiereExcel(m_liste, false);
+    else if (name == QLatin1String("ExportierenNumbers"))
+        Export::ExportiereNumbers(m_liste, false, windowTitle());
+    else
+        return false;
+    return true;
 }
 
 void Modelle::EnableMenuItems()

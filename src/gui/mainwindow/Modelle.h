@@ -122,6 +122,8 @@ public:
     void Event_Close();
     void EnableMenuItems() override;
     bool MenuAction(const QString &name, int index) override;
+    // The Export menu's list commands; false for any other name.
+    bool ExportBefehl(const QString &name);
 
     // ---- Handlers ------------------------------------------------------------------------------
     void Kategorie_Change(int n);

@@ -1,0 +1,152 @@
+#include "core/exchange/ExportDB.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBSperre.h"
+#include "core/db/Dialekt.h"
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportIntern.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace Export {
+
+namespace {
+
+// Two names of one file: the same canonical path, or the same device and inode (hard links,
+// bind mounts, a folder reached twice).
+bool gleicheDatei(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    if (fa.canonicalFilePath() == fb.canonicalFilePath())
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(std::filesystem::path(a.toStdString()),
+                                       std::filesystem::path(b.toStdString()), ec)
+        && !ec;
+}
+
+bool hatNebendateien(const QString &pfad)
+{
+    for (const char *rest : {"-journal", "-wal"}) {
+        if (QFileInfo::exists(pfad + QLatin1String(rest)))
+            return true;
+    }
+    return false;
+}
+
+bool kopiere(const QString &quelle, const QString &ziel)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 groesse = ein.size();
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly))
+        return false;
+    qint64 kopiert = 0;
+    QByteArray block;
+    while (!(block = ein.read(1 << 20)).isEmpty()) {
+        if (aus.write(block) != block.size()) {
+            aus.cancelWriting();
+            break;
+        }
+        kopiert += block.size();
+    }
+    if (ein.error() != QFileDevice::NoError || kopiert != groesse || groesse <= 0) {
+        aus.cancelWriting();
+        aus.commit();
+        return false;
+    }
+    // A journal left beside the target would be played into the copy when it is opened.
+    for (const char *rest : {"-journal", "-wal", "-shm"}) {
+        const QString neben = ziel + QLatin1String(rest);
+        if (QFileInfo::exists(neben) && !QFile::remove(neben)) {
+            aus.cancelWriting();
+            aus.commit();
+            return false;
+        }
+    }
+    return aus.commit() && QFileInfo(ziel).size() == groesse;
+}
+
+} // namespace
+
+DBKopie KopiereDB(const QString &ziel)
+{
+    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    const QString quelle = GlobaleDaten::DatenbankPfad;
+    if (!alt || !alt->IsOpen() || !Dialekt::IstDatei(*alt) || quelle.isEmpty()
+        || !QFileInfo(quelle).isFile())
+        return DBKopie::Fehler;
+    if (gleicheDatei(ziel, quelle))
+        return DBKopie::GleicheDatei;
+    // A name that is the open file's journal or lock would damage the open database.
+    const QString ziel_ = QFileInfo(ziel).absoluteFilePath();
+    for (const QString &neben : {quelle + QStringLiteral("-journal"), quelle + QStringLiteral("-wal"),
+                                 quelle + QStringLiteral("-shm"), DBSperre::SperrDatei(quelle)}) {
+        if (QFileInfo(neben).absoluteFilePath() == ziel_)
+            return DBKopie::GleicheDatei;
+    }
+    if (!ExportIntern::OrdnerBeschreibbar(ziel) || alt->TransaktionsTiefe() > 0)
+        return DBKopie::Fehler;
+
+    // The lock stays with this copy of the program while the connection is closed.
+    const std::optional<DBSperre::Sperre> sperre = DBSperre::Nimm(quelle);
+    alt->Close();
+    bool ok = !hatNebendateien(quelle) && DBAktualisieren::IstVollstaendig(quelle)
+        && kopiere(quelle, ziel);
+    if (!ok)
+        Debug::SchreibeDebug(QStringLiteral("ExportiereDB: copy to %1 failed").arg(ziel));
+
+    gb::DatenbankPtr neu;
+    try {
+        neu = gb::Datenbank::OeffneSQLite(quelle, false);
+        neu->SQLSelect(QStringLiteral("select count(*) from sqlite_master")).Close();
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        neu.reset();
+    }
+    if (neu) {
+        if (sperre && *sperre)
+            neu->HalteSperre(*sperre);
+        GlobaleDaten::Datenbank = neu;
+    } else {
+        ok = false;
+    }
+    return ok ? DBKopie::Ok : DBKopie::Fehler;
+}
+
+void ExportiereDB()
+{
+    FileTypes::Initialize();
+    const QString pfad = Hooks::SaveFile(QString(), QString(), Resourcen::ResDBName(),
+                                         FileTypes::DialogFilter(QStringLiteral("Datenbank")));
+    if (pfad.isEmpty())
+        return;
+    switch (KopiereDB(pfad)) {
+    case DBKopie::Ok:
+        break;
+    case DBKopie::GleicheDatei:
+        Hooks::Message(StringUtils::ErsetzeText(ResGleichDatei()));
+        break;
+    case DBKopie::Fehler:
+        Hooks::Message(Resourcen::ResSchreibschutztDatei());
+        break;
+    }
+}
+
+} // namespace Export

@@ -1,0 +1,156 @@
+#include "core/exchange/ExportIntern.h"
+
+#include "core/db/HilfsroutinenBilder.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace ExportIntern {
+
+namespace {
+
+bool schreibe(const QString &pfad, const std::function<bool(QSaveFile &)> &inhalt)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (!inhalt(datei)) {
+        datei.cancelWriting();
+        datei.commit();
+        return false;
+    }
+    return datei.commit();
+}
+
+// The size the stored bytes claim, read from their header only.
+QSize kopfGroesse(const QByteArray &daten, const char *format)
+{
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, format);
+    return leser.canRead() ? leser.size() : QSize();
+}
+
+QImage dekodiere(const BildQuelle &q, QSize ziel = {})
+{
+    if (!q.bild.isNull())
+        return ziel.isValid() ? q.bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              : q.bild;
+    const QByteArray &daten = q.png.isEmpty() ? q.jpeg : q.png;
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, q.png.isEmpty() ? "JPEG" : "PNG");
+    if (ziel.isValid())
+        leser.setScaledSize(ziel);
+    return leser.read();
+}
+
+QSize groesse(const BildQuelle &q)
+{
+    if (!q.bild.isNull())
+        return q.bild.size();
+    return q.png.isEmpty() ? kopfGroesse(q.jpeg, "JPEG") : kopfGroesse(q.png, "PNG");
+}
+
+BildErgebnis speichere(const QImage &bild, const QString &pfad)
+{
+    if (bild.isNull() || bild.height() <= 0)
+        return BildErgebnis::Unbrauchbar;
+    return schreibe(pfad, [&bild](QSaveFile &f) { return bild.save(&f, "JPEG"); })
+        ? BildErgebnis::Geschrieben
+        : BildErgebnis::Fehler;
+}
+
+} // namespace
+
+BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
+{
+    BildQuelle q;
+    q.png = Hilfsroutinen::BildSpalteDaten(rs, prefix + QStringLiteral("PNG"));
+    if (!q.png.isEmpty())
+        return q;
+    q.jpeg = Hilfsroutinen::BildSpalteDaten(rs, prefix + QStringLiteral("JPEG"));
+    if (!q.jpeg.isEmpty())
+        return q;
+    q.bild = Hilfsroutinen::BildLaden(rs, prefix, dokument);
+    return q;
+}
+
+BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad)
+{
+    if (quelle.Leer())
+        return BildErgebnis::Unbrauchbar;
+    if (!quelle.jpeg.isEmpty() && quelle.png.isEmpty()) {
+        // Stored JPEG bytes go out as they are: no second loss, no decoding.
+        const QSize s = kopfGroesse(quelle.jpeg, "JPEG");
+        if (!s.isValid() || s.height() <= 0)
+            return BildErgebnis::Unbrauchbar;
+        return schreibe(pfad, [&quelle](QSaveFile &f) {
+                   return f.write(quelle.jpeg) == quelle.jpeg.size();
+               })
+            ? BildErgebnis::Geschrieben
+            : BildErgebnis::Fehler;
+    }
+    return speichere(dekodiere(quelle), pfad);
+}
+
+BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad)
+{
+    if (quelle.Leer())
+        return BildErgebnis::Unbrauchbar;
+    const QSize s = groesse(quelle);
+    if (!s.isValid() || s.height() <= 0 || s.width() <= 0)
+        return BildErgebnis::Unbrauchbar;
+    const int breite = std::max(1, int(qint64(s.width()) * hoehe / s.height()));
+    return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad);
+}
+
+bool SichereID(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')
+            || (u >= u'A' && u <= u'Z') || u == u'-' || u == u'_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString NurKlammern(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QLatin1String("&#38;");
+        else if (c == u'<')
+            out += QLatin1String("&#60;");
+        else if (c == u'>')
+            out += QLatin1String("&#62;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool OrdnerBeschreibbar(const QString &pfad)
+{
+    // A file is replaced by renaming a new one over it, so the folder decides. Permission
+    // bits rather than access(), which always answers yes to root.
+    const QFileInfo datei(pfad);
+    if (datei.exists() && !datei.isFile())
+        return false;
+    const QFileInfo ordner(datei.absolutePath());
+    return ordner.isDir() && ordner.permission(QFileDevice::WriteOwner) && ordner.isWritable();
+}
+
+} // namespace ExportIntern

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/Datenbank.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// What the exchange file and the web pages share: pictures taken from a row and written as
+// JPEG files, safe file names, the check of the target folder.
+namespace ExportIntern {
+
+// A stored picture: the JPEG bytes as stored (written unchanged), or a picture to encode.
+struct BildQuelle
+{
+    QByteArray jpeg;
+    QByteArray png;
+    QImage bild;
+    bool Leer() const { return jpeg.isEmpty() && png.isEmpty() && bild.isNull(); }
+};
+
+// The picture of a group of the current row, in the order the program loads it: the PNG
+// column, else the JPEG column, else the linked file.
+BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument);
+
+enum class BildErgebnis { Geschrieben, Unbrauchbar, Fehler };
+// Writes the picture as JPEG file (through QSaveFile). Stored JPEG bytes that decode are
+// written unchanged; a picture that does not decode or has no height is Unbrauchbar (nothing
+// written); Fehler when the file cannot be written.
+BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad);
+// The same, scaled to the height (the width in proportion), decoded at that size.
+BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad);
+
+// Whether a record ID may become part of a file name: letters, digits, "-" and "_" only.
+bool SichereID(const QString &id);
+// "&", "<" and ">" as character references, nothing else changed.
+QString NurKlammern(const QString &text);
+// Whether files may be written into the folder of the path (by its permission bits).
+bool OrdnerBeschreibbar(const QString &pfad);
+
+} // namespace ExportIntern

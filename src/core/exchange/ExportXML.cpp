@@ -1,0 +1,452 @@
+#include "core/exchange/ExportXML.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportDatei.h"
+#include "core/exchange/ExportIntern.h"
+#include "core/exchange/ImportFelder.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace Export {
+
+namespace {
+
+using ImportFelder::Art;
+
+// Titles, names and lookups of one export, taken once.
+struct Namen
+{
+    QString zeileStart, zeileEnde;
+    std::array<QString, ImportFelder::ElementAnzahl + 1> titel; // index n: title of field n
+    std::array<QString, ImportFelder::ElementAnzahl + 1> start, ende;
+    QStringList historie, ersatz, leben, doku, funk, zug; // titles from 1
+    QString gHistorie, gErsatz, gLeben, gDoku, gFunk, gZug; // group start tags
+    QHash<QString, QString> vorgaben;
+    QHash<QString, QString> kategorien;
+
+    Namen()
+    {
+        zeileStart = SetzeStartTag(ResZeile());
+        zeileEnde = SetzeEndeTag(ResZeile());
+        for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n) {
+            titel[size_t(n)] = ImportFelder::Titel(n);
+            start[size_t(n)] = SetzeStartTag(titel[size_t(n)]);
+            ende[size_t(n)] = SetzeEndeTag(titel[size_t(n)]);
+        }
+        const auto liste = [](const QString &l, int anzahl) {
+            QStringList out {QString()};
+            for (int n = 1; n <= anzahl; ++n)
+                out << Hilfsroutinen::GetListenTitel(l, n);
+            return out;
+        };
+        historie = liste(Resourcen::ResHistorieListe(), 4);
+        ersatz = liste(Resourcen::ResErsatzteileListe(), 6);
+        leben = liste(Resourcen::ResImportLebenliste(), 8);
+        doku = liste(Resourcen::ResImportDokuliste(), 7);
+        funk = liste(Resourcen::ResImportFunkListe(), 4);
+        zug = liste(Resourcen::ResImportZugListe(), 5);
+        gHistorie = Resourcen::ResHistorie();
+        gErsatz = Resourcen::ResErsatzteile();
+        gLeben = Resourcen::ResLebenslauf();
+        gDoku = Resourcen::ResDokumente();
+        gFunk = Resourcen::ResFunktionen();
+        gZug = Resourcen::ResZugbildung();
+        vorgaben = Hilfsroutinen::AlleVorgaben();
+        kategorien = Hilfsroutinen::AlleKategorien();
+    }
+};
+
+class Schreiber
+{
+public:
+    Schreiber(ExportDatei &datei, const QString &ordner)
+        : m_d(datei)
+        , m_ordner(ordner)
+    {
+    }
+
+    bool Ok() const { return m_d.Ok() && m_bilderOk; }
+
+    void Anfang()
+    {
+        m_d.Schreibe(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
+        m_d.Schreibe(SetzeStartTag(StringUtils::GetProgName()));
+        m_d.Schreibe(SetzeStartTag(ResListe()));
+    }
+
+    void Ende()
+    {
+        m_d.Schreibe(SetzeEndeTag(ResListe()));
+        m_d.Schreibe(SetzeEndeTag(StringUtils::GetProgName()));
+    }
+
+    void Modell(const QString &id)
+    {
+        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        if (rs.AfterLastRow())
+            return;
+        m_d.Schreibe(m_n.zeileStart);
+        for (const ImportFelder::Feld &f : ImportFelder::Alle())
+            feld(rs, f, id);
+        rs.Close();
+        historie(id);
+        funktionen(id);
+        leben(id);
+        zug(id);
+        doku(id);
+        m_d.Zeile(m_n.zeileEnde);
+    }
+
+private:
+    // A text element under a prepared tag pair.
+    void element(const QString &start, const QString &ende, const QString &wert)
+    {
+        if (wert.isEmpty())
+            return;
+        m_d.Schreibe(start);
+        m_d.Schreibe(XMLWert(wert));
+        m_d.Zeile(ende);
+    }
+    void text(const QString &titel, const QString &wert)
+    {
+        if (!wert.isEmpty())
+            element(SetzeStartTag(titel), SetzeEndeTag(titel), wert);
+    }
+    QString vorgabe(const gb::RowSet &rs, const QString &spalte) const
+    {
+        return m_n.vorgaben.value(rs.Text(spalte));
+    }
+    static QString datum(const gb::RowSet &rs, const QString &spalte)
+    {
+        return StringUtils::Date2Text(rs.Date(spalte));
+    }
+
+    void feld(const gb::RowSet &rs, const ImportFelder::Feld &f, const QString &id)
+    {
+        const size_t n = size_t(f.nummer);
+        const QString spalte = QString::fromLatin1(f.xmlSpalte);
+        QString wert;
+        switch (f.xmlArt) {
+        case Art::Kategorie:
+            wert = m_n.kategorien.value(rs.Text(spalte));
+            break;
+        case Art::Vorgabe:
+            wert = KodierHex(vorgabe(rs, spalte));
+            break;
+        case Art::Text:
+            wert = rs.Text(spalte);
+            break;
+        case Art::Anzahl:
+            if (const qint64 a = rs.Integer(spalte))
+                wert = QString::number(a);
+            break;
+        case Art::Double:
+            wert = StringUtils::Double2Text(rs.Double(spalte), false);
+            break;
+        case Art::Jahr:
+            wert = StringUtils::Jahr2Text(rs.Integer(spalte));
+            break;
+        case Art::Datum:
+            wert = datum(rs, spalte);
+            break;
+        case Art::Betrag:
+            wert = StringUtils::Betrag2Text(rs.Integer(spalte), false, false);
+            break;
+        case Art::Flag:
+            if (rs.Boolean(spalte))
+                wert = QStringLiteral("x");
+            break;
+        case Art::Hex:
+        case Art::Styled:
+            wert = KodierHex(rs.Text(spalte));
+            break;
+        case Art::Bild:
+            bild(rs, QStringLiteral("Bild%1").arg(f.index), false, m_n.titel[n], id);
+            return;
+        }
+        element(m_n.start[n], m_n.ende[n], wert);
+    }
+
+    void bild(const gb::RowSet &rs, const QString &prefix, bool dokument, const QString &titel,
+              const QString &id)
+    {
+        const QString name = BildDateiname(titel, id);
+        ExportIntern::BildQuelle quelle = ExportIntern::LeseBild(rs, prefix, dokument);
+        if (quelle.Leer())
+            return;
+        if (name.isEmpty()) {
+            Debug::SchreibeDebug(QStringLiteral("Export: picture of record \"%1\" left out")
+                                     .arg(id));
+            return;
+        }
+        switch (ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + name)) {
+        case ExportIntern::BildErgebnis::Geschrieben:
+            break;
+        case ExportIntern::BildErgebnis::Unbrauchbar:
+            return;
+        case ExportIntern::BildErgebnis::Fehler:
+            m_bilderOk = false;
+            return;
+        }
+        // The name as built, so that it still matches the file: no text conversion, only
+        // the three markup characters escaped.
+        m_d.Schreibe(SetzeStartTag(titel));
+        m_d.Schreibe(ExportIntern::NurKlammern(name));
+        m_d.Zeile(SetzeEndeTag(titel));
+    }
+
+    template<typename Fn>
+    void gruppe(gb::RowSet rs, const QString &titel, Fn zeile)
+    {
+        if (rs.AfterLastRow())
+            return;
+        m_d.Schreibe(SetzeStartTag(titel));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            m_d.Schreibe(m_n.zeileStart);
+            zeile(rs);
+            m_d.Zeile(m_n.zeileEnde);
+        }
+        rs.Close();
+        m_d.Zeile(SetzeEndeTag(titel));
+    }
+
+    void historie(const QString &id)
+    {
+        const QStringList &t = m_n.historie;
+        gruppe(DBInterface::DBSelHistorieModellIDDatum(id), m_n.gHistorie,
+               [&](const gb::RowSet &rs) {
+                   text(t[1], vorgabe(rs, QStringLiteral("Aktion")));
+                   text(t[2], datum(rs, QStringLiteral("Datum")));
+                   text(t[3], rs.Text(QStringLiteral("Titel")));
+                   text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   text(t[4] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+                   ersatz(rs.Text(QStringLiteral("ID")));
+               });
+    }
+
+    void ersatz(const QString &historieID)
+    {
+        const QStringList &t = m_n.ersatz;
+        gruppe(DBInterface::DBSelErsatzteileHistorieID(historieID), m_n.gErsatz,
+               [&](const gb::RowSet &rs) {
+                   text(t[1], vorgabe(rs, QStringLiteral("Art")));
+                   text(t[2], vorgabe(rs, QStringLiteral("Hersteller")));
+                   text(t[3], rs.Text(QStringLiteral("ArtikelNummer")));
+                   text(t[4], StringUtils::Double2Text(
+                                  double(rs.Integer(QStringLiteral("Anzahl"))), false));
+                   text(t[5], StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")),
+                                                       false, false));
+                   text(t[6], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   text(t[6] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+               });
+    }
+
+    void leben(const QString &id)
+    {
+        const QStringList &t = m_n.leben;
+        gruppe(DBInterface::DBSelLebenModellIDVonBis(id), m_n.gLeben, [&](const gb::RowSet &rs) {
+            text(t[1], rs.Text(QStringLiteral("Dienststelle")));
+            text(t[2], datum(rs, QStringLiteral("VonDatum")));
+            text(t[3], datum(rs, QStringLiteral("BisDatum")));
+            text(t[4], vorgabe(rs, QStringLiteral("Lackierung")));
+            bild(rs, QStringLiteral("Bild"), false, t[5], rs.Text(QStringLiteral("ID")));
+            text(t[6], rs.Text(QStringLiteral("Einsatz")));
+            text(t[7], rs.Text(QStringLiteral("Umbauten")));
+            text(t[8], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+            text(t[8] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+        });
+    }
+
+    void doku(const QString &id)
+    {
+        const QStringList &t = m_n.doku;
+        gruppe(DBInterface::DBSelDokuModellID(id), m_n.gDoku, [&](const gb::RowSet &rs) {
+            const qint64 art = rs.Integer(QStringLiteral("Art"));
+            text(t[1], QString::number(art));
+            text(t[2], rs.Text(QStringLiteral("Titel")));
+            text(t[3], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+            text(t[3] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+            if (art == 3)
+                bild(rs, QStringLiteral("Bild"), true, t[4], rs.Text(QStringLiteral("ID")));
+            text(t[5], rs.Text(QStringLiteral("URL")));
+            text(t[6], rs.Text(QStringLiteral("DateiPfadAbs")));
+            text(t[7], rs.Text(QStringLiteral("DateiPfadShell")));
+        });
+    }
+
+    void funktionen(const QString &id)
+    {
+        const QStringList &t = m_n.funk;
+        gruppe(DBInterface::DBSelFunktionenModellIDFunktion(id), m_n.gFunk,
+               [&](const gb::RowSet &rs) {
+                   text(t[1], vorgabe(rs, QStringLiteral("Funktion")));
+                   text(t[2], rs.Text(QStringLiteral("Nummer")));
+                   text(t[3], rs.Text(QStringLiteral("Wert")));
+                   text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   text(t[4] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+               });
+    }
+
+    void zug(const QString &id)
+    {
+        const QStringList &t = m_n.zug;
+        gruppe(DBInterface::DBSelZugbildungModellID(id), m_n.gZug, [&](const gb::RowSet &rs) {
+            text(t[1], vorgabe(rs, QStringLiteral("Zug")));
+            text(t[2], rs.Text(QStringLiteral("WagenNr")));
+            text(t[3], rs.Text(QStringLiteral("Titel")));
+            text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+            // Named after the fifth title, as the import looks for it.
+            text(t[5] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+        });
+    }
+
+    ExportDatei &m_d;
+    QString m_ordner;
+    Namen m_n;
+    bool m_bilderOk = true;
+};
+
+bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt)
+{
+    Fortschritt::Sichtbar fenster(fortschritt);
+    Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
+    if (fortschritt) {
+        f.SetzeStart(Resourcen::ResExportiere(), 0);
+        f.SetzeRefreshRate(1);
+    }
+    return SchreibeXML(pfad, ids, [&f] { f.Bewege(); });
+}
+
+// The save dialog and the checks before anything is written; the chosen path, or empty.
+QString waehleDatei(const QString &name)
+{
+    const FileTypes::FileType *typ = FileTypes::XMLDatei();
+    const QString pfad
+        = Hooks::SaveFile(QString(), QString(),
+                          StringUtils::BereinigeDateiname(name) + QStringLiteral(".xml"),
+                          typ ? typ->Filter() : QString());
+    if (pfad.isEmpty() || QFileInfo(pfad).absolutePath().isEmpty())
+        return QString();
+    if (!ExportIntern::OrdnerBeschreibbar(pfad)) {
+        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+        return QString();
+    }
+    return pfad;
+}
+
+void exportiereMeldend(const QString &pfad, const QStringList &ids)
+{
+    if (!exportiere(pfad, ids, true))
+        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+}
+
+} // namespace
+
+void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeListe)
+{
+    ListenTabelle zeilen;
+    if (NimmZeilen(liste, ganzeListe, zeilen) == ListenQuellen::Keine)
+        return;
+    const QString pfad = waehleDatei(name);
+    if (pfad.isEmpty())
+        return;
+    QStringList ids;
+    ids.reserve(zeilen.ZeilenAnzahl());
+    for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
+        ids << zeilen.ID(r);
+    exportiereMeldend(pfad, ids);
+}
+
+void ExportiereXML(const QString &id, const QString &name)
+{
+    const QString pfad = waehleDatei(name);
+    if (!pfad.isEmpty())
+        exportiereMeldend(pfad, {id});
+}
+
+bool SchreibeXML(const QString &pfad, const QStringList &ids,
+                 const std::function<void()> &schritt)
+{
+    ExportDatei datei(pfad);
+    if (!datei.Oeffne())
+        return false;
+    Schreiber s(datei, QFileInfo(pfad).absolutePath());
+    s.Anfang();
+    for (const QString &id : ids) {
+        s.Modell(id);
+        if (!s.Ok())
+            return false;
+        if (schritt)
+            schritt();
+    }
+    s.Ende();
+    return s.Ok() && datei.Fertig();
+}
+
+QString SetzeStartTag(const QString &titel)
+{
+    return QLatin1Char('<') + StringUtils::EntferneXMLSonder(titel) + QLatin1Char('>');
+}
+
+QString SetzeEndeTag(const QString &titel)
+{
+    return QLatin1String("</") + StringUtils::EntferneXMLSonder(titel) + QLatin1Char('>');
+}
+
+QString KodierHex(const QString &text)
+{
+    static const char ziffern[] = "0123456789ABCDEF";
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF)
+            continue;
+        out += QLatin1Char(ziffern[u >> 4]);
+        out += QLatin1Char(ziffern[u & 0xF]);
+    }
+    return out;
+}
+
+QString XMLWert(const QString &text)
+{
+    QString out = StringUtils::ConvertToXML(text);
+    if (out.contains(QLatin1Char('<')) || out.contains(QLatin1Char('>'))) {
+        out.replace(QLatin1Char('<'), QLatin1String("&#60;"));
+        out.replace(QLatin1Char('>'), QLatin1String("&#62;"));
+    }
+    return out;
+}
+
+QString BildDateiname(const QString &titel, const QString &id)
+{
+    if (!ExportIntern::SichereID(id) || titel.contains(QLatin1Char('/'))
+        || titel.contains(QLatin1Char('\\')) || titel.contains(QChar(0)))
+        return QString();
+    return titel + id + QStringLiteral(".jpg");
+}
+
+QString ResListe()
+{
+    return QCoreApplication::translate("Export", "Liste", "ResListe");
+}
+
+QString ResZeile()
+{
+    return QCoreApplication::translate("Export", "Zeile", "ResZeile");
+}
+
+} // namespace Export

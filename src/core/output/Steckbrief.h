@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class Ausgabe;
+class Zeichenflaeche;
+
+namespace gb {
+class RowSet;
+}
+
+// The model data sheet: one block per model (title line, the model's marked fields, its
+// history with spare parts, decoder functions, life log and train memberships), laid out
+// line by line onto a print run.
+namespace Steckbrief {
+
+// The fields of one area marked for the data sheet: the German list titles by which the
+// sections pick a field, and the labels printed for them.
+struct Felder
+{
+    QStringList namen;
+    QStringList ausgabe;
+};
+
+enum Bereich { Modell = 1, Historie, Ersatz, Funktion, Leben, Zugbildung };
+
+// The marked fields of the six areas, read from the list-column table.
+struct FeldTabelle
+{
+    Felder bereich[7]; // 1 to 6
+    bool Leer() const;
+};
+FeldTabelle LeseFelder();
+// Strips the area suffixes (" (History)" and the like) from a title, each once, case ignored.
+void EntferneBereich(QString &titel);
+
+// Draws the data sheets of the models, in this order, onto the run: frames included, the
+// last page ended. A model that cannot be read is skipped. Stops early once the run is past
+// the last page it outputs.
+void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids);
+
+// Whether a character ends a line of a note: line feed, vertical tab, carriage return and the
+// Unicode line and paragraph separators; no other character does.
+bool IstZeilenende(char32_t c);
+
+// One styled run of a note.
+struct Lauf
+{
+    QString text;
+    QString schrift;
+    double groesse = 0; // points; 0: the sheet's size
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    QColor farbe;
+};
+// The runs of a note: its RTF when there is one, else its plain text as one run. Paragraph
+// ends become line feeds.
+std::vector<Lauf> Laeufe(const QString &plain, const QString &rtf);
+
+// The page flow and the line primitives of one run. Positions in the run's device units.
+class Blatt
+{
+public:
+    Blatt(Ausgabe &ausgabe, const FeldTabelle &felder);
+
+    qint64 ZeilPos = 0; // baseline of the next line
+    qint64 AktSeite = 1;
+    qint64 WertSpalteStart = 0;
+    qint64 WertSpalteBreite = 0;
+
+    bool Zeichnen() const;
+    // Ends the page when the needed height does not fit; true when it did.
+    bool Seitenvorschub(qint64 zeilenHoehe, qint64 benoetigt);
+    void DruckeZeilenVorschub();
+    void DruckeZeileText(bool titel, const QString &label, const QString &wert);
+    void DruckeZeileBoolean(const QString &label, bool wert);
+    void DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix);
+    void DruckeZeileUeberschrift(const QString &text);
+    void DruckeZeilenTrennlinie();
+    void DruckeZeileStyled(const QString &label, const QString &plain, const QString &rtf);
+    // A new page for the next model.
+    void NeueSeite();
+    // The frame of the last page.
+    void Abschluss();
+    // Whether the run is past the last page it outputs.
+    bool Vorbei() const;
+
+    void DruckeTitel(const gb::RowSet &modell);
+    void DruckeModell(const gb::RowSet &modell);
+    void DruckeHistorie(const QString &modellID);
+    void DruckeErsatzteil(const QString &historieID);
+    void DruckeFunktionen(const QString &modellID);
+    void DruckeLebenslauf(const QString &modellID);
+    void DruckeZugbildung(const QString &modellID);
+
+    const FeldTabelle &Tabelle() const { return m_felder; }
+
+private:
+    qint64 LinienHoehe() const;
+    void DruckeRahmen();
+    void DruckeStyle(qint64 &x, qint64 &h, qint64 lh, const QString &text);
+    void DruckeStyleZeile(qint64 &x, qint64 &h, qint64 lh, const QString &text);
+    void DruckeStyleWort(qint64 &x, qint64 &h, qint64 lh, const QString &wort);
+    struct Stil
+    {
+        QString schrift;
+        double groesse = 0;
+        bool fett = false;
+        bool kursiv = false;
+        bool unterstrichen = false;
+        QColor farbe = Qt::black;
+    };
+    Stil HoleStil() const;
+    void SetzeStil(const Stil &s);
+
+    Ausgabe &m_a;
+    Zeichenflaeche &m_f;
+    const FeldTabelle &m_felder;
+    qint64 m_links;
+    qint64 m_rand;
+    Stil m_standard;
+    Stil m_aktuell;
+};
+
+// Texts.
+QString ResKeineFelder();
+
+} // namespace Steckbrief

@@ -1,0 +1,349 @@
+#include "core/output/Steckbrief.h"
+#include "core/output/Zeichenflaeche.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+
+#include <QHash>
+
+namespace Steckbrief {
+
+namespace {
+
+enum class Art { Text, Vorgabe, Kategorie, Betrag, Zahl, Jahr, Datum, Anzahl, JaNein, Bild, Notiz };
+
+struct Feld
+{
+    const char *key;
+    const char *spalte; // for a picture: the group prefix; for a note: the plain column
+    Art art;
+    const char *styled = nullptr; // a note's styled column
+};
+
+// The value of a field as the sheet prints it; empty for "nothing to print".
+QString Wert(const gb::RowSet &rs, const Feld &f)
+{
+    const QString spalte = QString::fromLatin1(f.spalte);
+    switch (f.art) {
+    case Art::Text:
+        return rs.Text(spalte);
+    case Art::Vorgabe:
+        return Hilfsroutinen::ID2Vorgabe(rs.Text(spalte));
+    case Art::Kategorie:
+        return Hilfsroutinen::Nummer2Kategorie(rs.Text(spalte));
+    case Art::Betrag:
+        return StringUtils::Betrag2Text(rs.Integer(spalte), false, true);
+    case Art::Zahl:
+        return StringUtils::Double2Text(rs.Double(spalte), false);
+    case Art::Jahr:
+        return StringUtils::Jahr2Text(rs.Integer(spalte));
+    case Art::Datum:
+        return StringUtils::Date2Text(rs.Date(spalte));
+    case Art::Anzahl: {
+        const qint64 n = rs.Integer(spalte);
+        return n == 0 ? QString() : StringUtils::Integer2Text(n, false);
+    }
+    case Art::JaNein:
+    case Art::Bild:
+    case Art::Notiz:
+        break;
+    }
+    return QString();
+}
+
+void DruckeFeld(Blatt &b, const gb::RowSet &rs, const Feld &f, const QString &label)
+{
+    switch (f.art) {
+    case Art::JaNein:
+        b.DruckeZeileBoolean(label, rs.Boolean(QString::fromLatin1(f.spalte)));
+        return;
+    case Art::Bild:
+        b.DruckeZeileBild(label, rs, QString::fromLatin1(f.spalte));
+        return;
+    case Art::Notiz:
+        b.DruckeZeileStyled(label, rs.Text(QString::fromLatin1(f.spalte)),
+                            rs.Text(QString::fromLatin1(f.styled)));
+        return;
+    default:
+        b.DruckeZeileText(false, label, Wert(rs, f));
+    }
+}
+
+using Tabelle = QHash<QString, Feld>;
+
+Tabelle Baue(std::initializer_list<Feld> felder)
+{
+    Tabelle t;
+    for (const Feld &f : felder)
+        t.insert(QString::fromUtf8(f.key), f);
+    return t;
+}
+
+const Tabelle &ModellFelder()
+{
+    static const Tabelle t = Baue({
+        {"Adresse (Digital)", "DigitalAdresse", Art::Text},
+        {"Antrieb", "Antrieb", Art::Text},
+        {"Artikelnummer", "ArtikelNummer", Art::Text},
+        {"Aufschrift", "Aufschrift", Art::Text},
+        {"Baureihe", "Baureihe", Art::Text},
+        {"Betriebsnummer", "BetriebsNr", Art::Text},
+        {"Getriebe", "Getriebe", Art::Text},
+        {"Lieferantennr.", "LieferNr", Art::Text},
+        {"Maschine", "Motor", Art::Text},
+        {"Sammlungsnummer", "SammlungsNummer", Art::Text},
+        {"Seriennummer", "SerienNummer", Art::Text},
+        {"Text (Modell)", "Textfeld", Art::Text},
+        {"Text (Original)", "OrgText", Art::Text},
+        {"Achsfolge", "Achsfolge", Art::Vorgabe},
+        {"Anschluss", "Anschluss", Art::Vorgabe},
+        {"Beleuchtung", "BeleuchtArt", Art::Vorgabe},
+        {"Bewertung", "Bewertung", Art::Vorgabe},
+        {"Decoder", "Decoder", Art::Vorgabe},
+        {"Epoche", "Epoche", Art::Vorgabe},
+        {"Gesellschaft", "Gesellschaft", Art::Vorgabe},
+        {"Gleissystem", "Gleissystem", Art::Vorgabe},
+        {"Händler", "Haendler", Art::Vorgabe},
+        {"Hersteller", "Hersteller", Art::Vorgabe},
+        {"Kupplung", "KupplungsArt", Art::Vorgabe},
+        {"Lackierung", "Lackierung", Art::Vorgabe},
+        {"Ladegut", "LadeGut", Art::Vorgabe},
+        {"Lieferant", "Lieferant", Art::Vorgabe},
+        {"Maßstab", "Massstab", Art::Vorgabe},
+        {"Mindestradius", "Mindestradius", Art::Vorgabe},
+        {"Motor", "MotorTyp", Art::Vorgabe},
+        {"Ort", "Ort", Art::Vorgabe},
+        {"Pantograph", "Pantograph", Art::Vorgabe},
+        {"Protokoll", "Protokoll", Art::Vorgabe},
+        {"Schnittstelle", "DigitalSchnittstelle", Art::Vorgabe},
+        {"Stromsystem", "Stromsystem", Art::Vorgabe},
+        {"Tender", "Tender", Art::Vorgabe},
+        {"Kategorie 1", "Kategorie1", Art::Kategorie},
+        {"Kategorie 2", "Kategorie2", Art::Kategorie},
+        {"Kategorie 3", "Kategorie3", Art::Kategorie},
+        {"Kategorie 4", "Kategorie4", Art::Kategorie},
+        {"Kategorie 5", "Kategorie5", Art::Kategorie},
+        {"Aktueller Wert", "AktuellerWert", Art::Betrag},
+        {"Katalogpreis", "KatalogPreis", Art::Betrag},
+        {"Kaufpreis", "KaufPreis", Art::Betrag},
+        {"Verkaufspreis", "VerkaufsPreis", Art::Betrag},
+        {"Anzugskraft", "Anzug", Art::Zahl},
+        {"Geschwindigkeit 1", "Geschwindigkeit1", Art::Zahl},
+        {"Geschwindigkeit 2", "Geschwindigkeit2", Art::Zahl},
+        {"Geschwindigkeit 3", "Geschwindigkeit3", Art::Zahl},
+        {"Gewicht (Modell)", "ModellGewicht", Art::Zahl},
+        {"Gewicht (Original)", "Gewicht", Art::Zahl},
+        {"Länge", "Laenge", Art::Zahl},
+        {"Leistung", "Leistung", Art::Zahl},
+        {"LüP", "LueP", Art::Zahl},
+        {"Baujahr", "Baujahr", Art::Jahr},
+        {"Erstes Baujahr", "ErstBaujahr", Art::Jahr},
+        {"Erstes Produktionsjahr", "ErstProduktJahr", Art::Jahr},
+        {"Letztes Baujahr", "LetztBaujahr", Art::Jahr},
+        {"Letztes Produktionsjahr", "LetztProduktJahr", Art::Jahr},
+        {"Abnahme", "Abnahme", Art::Datum},
+        {"Ausmusterung", "Ausmusterung", Art::Datum},
+        {"Kaufdatum", "KaufDatum", Art::Datum},
+        {"Verkaufsdatum", "VerkaufsDatum", Art::Datum},
+        {"Verschrottung", "Verschrottung", Art::Datum},
+        {"Z-Stellung", "ZStellung", Art::Datum},
+        {"Anzahl", "Anzahl", Art::Anzahl},
+        {"Angetriebene Achsen", "AngAchsen", Art::Anzahl},
+        {"Haftreifen", "Haftreifen", Art::Anzahl},
+        {"Schwungmasse", "Schwungmasse", Art::Anzahl},
+        {"Gesupert", "Gesupert", Art::JaNein},
+        {"Originalverpackung", "OriginalVerpackung", Art::JaNein},
+        {"Rauchgenerator", "Rauchgenerator", Art::JaNein},
+        {"Sondermodell", "Sondermodell", Art::JaNein},
+        {"Sound", "Sound", Art::JaNein},
+        {"Bild 1", "Bild1", Art::Bild},
+        {"Bild 2", "Bild2", Art::Bild},
+        {"Bild 3", "Bild3", Art::Bild},
+        {"Bild 4", "Bild4", Art::Bild},
+        {"Notiz", "NotizPlain", Art::Notiz, "NotizStyled"},
+    });
+    return t;
+}
+
+const Tabelle &HistorieFelder()
+{
+    static const Tabelle t = Baue({
+        {"Aktion (Historie)", "Aktion", Art::Vorgabe},
+        {"Datum (Historie)", "Datum", Art::Datum},
+        {"Titel (Historie)", "Titel", Art::Text},
+        {"Text (Historie)", "Textfeld", Art::Notiz, "TextStyled"},
+    });
+    return t;
+}
+
+const Tabelle &ErsatzFelder()
+{
+    static const Tabelle t = Baue({
+        {"Art (Ersatzteil)", "Art", Art::Vorgabe},
+        {"Hersteller (Ersatzteil)", "Hersteller", Art::Vorgabe},
+        {"Artikelnummer (Ersatzteil)", "ArtikelNummer", Art::Text},
+        {"Anzahl (Ersatzteil)", "Anzahl", Art::Zahl},
+        {"Preis (Ersatzteil)", "Preis", Art::Betrag},
+        {"Text (Ersatzteil)", "Textfeld", Art::Notiz, "TextStyled"},
+    });
+    return t;
+}
+
+const Tabelle &FunktionFelder()
+{
+    static const Tabelle t = Baue({
+        {"Funktion (Funktion)", "Funktion", Art::Vorgabe},
+        {"Nummer (Funktion)", "Nummer", Art::Text},
+        {"Wert (Funktion)", "Wert", Art::Text},
+        {"Text (Funktion)", "Textfeld", Art::Notiz, "TextStyled"},
+    });
+    return t;
+}
+
+const Tabelle &LebenFelder()
+{
+    static const Tabelle t = Baue({
+        {"Dienststelle (Lebenslauf)", "Dienststelle", Art::Text},
+        {"Von (Lebenslauf)", "VonDatum", Art::Datum},
+        {"Bis (Lebenslauf)", "BisDatum", Art::Datum},
+        {"Lackierung (Lebenslauf)", "Lackierung", Art::Vorgabe},
+        {"Bild (Lebenslauf)", "Bild", Art::Bild},
+        {"Einsatz (Lebenslauf)", "Einsatz", Art::Text},
+        {"Umbauten (Lebenslauf)", "Umbauten", Art::Text},
+        {"Text (Lebenslauf)", "Textfeld", Art::Notiz, "TextStyled"},
+    });
+    return t;
+}
+
+const Tabelle &ZugbildungFelder()
+{
+    static const Tabelle t = Baue({
+        {"Zug (Zugbildung)", "Zug", Art::Vorgabe},
+        {"Titel (Zugbildung)", "Titel", Art::Text},
+        {"Wagen Nr. (Zugbildung)", "WagenNr", Art::Text},
+        {"Text (Zugbildung)", "Textfeld", Art::Notiz, "TextStyled"},
+    });
+    return t;
+}
+
+void DruckeFelder(Blatt &b, const gb::RowSet &rs, const Felder &felder, const Tabelle &t)
+{
+    for (qsizetype i = 0; i < felder.namen.size(); ++i) {
+        const auto it = t.constFind(felder.namen[i]);
+        if (it != t.cend())
+            DruckeFeld(b, rs, *it, felder.ausgabe.value(i));
+    }
+}
+
+// The title choices of the preferences, by their stored number (1 to 33).
+const Feld *TitelFeld(qint64 wahl)
+{
+    static const Feld felder[] = {
+        {"", "Kategorie1", Art::Kategorie},      {"", "Kategorie2", Art::Kategorie},
+        {"", "Kategorie3", Art::Kategorie},      {"", "Kategorie4", Art::Kategorie},
+        {"", "Kategorie5", Art::Kategorie},      {"", "Gesellschaft", Art::Vorgabe},
+        {"", "Baureihe", Art::Text},             {"", "BetriebsNr", Art::Text},
+        {"", "Achsfolge", Art::Vorgabe},         {"", "Tender", Art::Vorgabe},
+        {"", "Hersteller", Art::Vorgabe},        {"", "Epoche", Art::Vorgabe},
+        {"", "ArtikelNummer", Art::Text},        {"", "Gleissystem", Art::Vorgabe},
+        {"", "Ort", Art::Vorgabe},               {"", "Bewertung", Art::Vorgabe},
+        {"", "SerienNummer", Art::Text},         {"", "MotorTyp", Art::Vorgabe},
+        {"", "Pantograph", Art::Vorgabe},        {"", "Haendler", Art::Vorgabe},
+        {"", "KupplungsArt", Art::Vorgabe},      {"", "Lackierung", Art::Vorgabe},
+        {"", "LadeGut", Art::Vorgabe},           {"", "Aufschrift", Art::Text},
+        {"", "ErstProduktJahr", Art::Jahr},      {"", "LetztProduktJahr", Art::Jahr},
+        {"", "BeleuchtArt", Art::Vorgabe},       {"", "KatalogPreis", Art::Betrag},
+        {"", "AktuellerWert", Art::Betrag},      {"", "KaufPreis", Art::Betrag},
+        {"", "KaufDatum", Art::Datum},           {"", "VerkaufsPreis", Art::Betrag},
+        {"", "VerkaufsDatum", Art::Datum},
+    };
+    if (wahl < 1 || wahl > qint64(std::size(felder)))
+        return nullptr;
+    return &felder[wahl - 1];
+}
+
+} // namespace
+
+void Blatt::DruckeTitel(const gb::RowSet &modell)
+{
+    const qint64 wahl = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetSteckbriefTitel() : 0;
+    if (const Feld *f = TitelFeld(wahl))
+        DruckeZeileText(true, QString(), Wert(modell, *f));
+}
+
+void Blatt::DruckeModell(const gb::RowSet &modell)
+{
+    DruckeFelder(*this, modell, m_felder.bereich[Modell], ModellFelder());
+}
+
+namespace {
+
+// The walk all sub-record sections share: an empty line and the heading before the first
+// row, the fields of each row in the order of the list columns, an empty line between rows.
+template<class NachZeile>
+void Walk(Blatt &b, gb::RowSet rs, const Felder &felder, const Tabelle &t,
+          const QString &ueberschrift, NachZeile nachZeile)
+{
+    if (rs.AfterLastRow() || felder.namen.isEmpty()) {
+        rs.Close();
+        return;
+    }
+    b.DruckeZeilenVorschub();
+    b.DruckeZeileUeberschrift(ueberschrift);
+    while (!rs.AfterLastRow()) {
+        DruckeFelder(b, rs, felder, t);
+        nachZeile(rs);
+        rs.MoveNext();
+        if (!rs.AfterLastRow())
+            b.DruckeZeilenVorschub();
+    }
+    rs.Close();
+}
+
+} // namespace
+
+void Blatt::DruckeHistorie(const QString &modellID)
+{
+    Walk(*this, DBInterface::DBSelHistorieModellID(modellID), m_felder.bereich[Historie],
+         HistorieFelder(), Resourcen::ResHistorieDP(),
+         [this](const gb::RowSet &rs) { DruckeErsatzteil(rs.Text(QStringLiteral("ID"))); });
+}
+
+void Blatt::DruckeErsatzteil(const QString &historieID)
+{
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+    const Felder &felder = m_felder.bereich[Ersatz];
+    if (rs.AfterLastRow() || felder.namen.isEmpty()) {
+        rs.Close();
+        return;
+    }
+    ZeilPos = qint64(double(ZeilPos) + 0.5 * m_f.TextHoehe());
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        DruckeFelder(*this, rs, felder, ErsatzFelder());
+    rs.Close();
+}
+
+void Blatt::DruckeFunktionen(const QString &modellID)
+{
+    Walk(*this, DBInterface::DBSelFunktionenModellIDFunktion(modellID),
+         m_felder.bereich[Funktion], FunktionFelder(), Resourcen::ResFunktionenDP(),
+         [](const gb::RowSet &) {});
+}
+
+void Blatt::DruckeLebenslauf(const QString &modellID)
+{
+    Walk(*this, DBInterface::DBSelLebenModellIDVonBis(modellID), m_felder.bereich[Leben],
+         LebenFelder(), Resourcen::ResLebenslaufDP(), [](const gb::RowSet &) {});
+}
+
+void Blatt::DruckeZugbildung(const QString &modellID)
+{
+    Walk(*this, DBInterface::DBSelZugbildungModellID(modellID), m_felder.bereich[Zugbildung],
+         ZugbildungFelder(), Resourcen::ResZugbildungDP(), [](const gb::RowSet &) {});
+}
+
+} // namespace Steckbrief

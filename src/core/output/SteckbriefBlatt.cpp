@@ -1,0 +1,295 @@
+#include "core/output/Ausgabe.h"
+#include "core/output/Steckbrief.h"
+#include "core/output/Zeichenflaeche.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Steckbrief {
+
+namespace {
+
+qint64 Ganz(double wert)
+{
+    return std::isfinite(wert) ? qint64(std::trunc(wert)) : 0;
+}
+
+qint64 Pref(qint64 (Voreinstellungen::*get)(), qint64 vorgabe)
+{
+    return GlobaleDaten::VorEin ? (GlobaleDaten::VorEin->*get)() : vorgabe;
+}
+
+bool Pref(bool (Voreinstellungen::*get)(), bool vorgabe)
+{
+    return GlobaleDaten::VorEin ? (GlobaleDaten::VorEin->*get)() : vorgabe;
+}
+
+} // namespace
+
+QString ResKeineFelder()
+{
+    return QCoreApplication::translate("Steckbrief",
+                                       "No field is marked for the data sheet. Mark the fields "
+                                       "to print in the list settings first.",
+                                       "ResKeineFelder");
+}
+
+bool FeldTabelle::Leer() const
+{
+    for (int b = Modell; b <= Zugbildung; ++b)
+        if (!bereich[b].namen.isEmpty())
+            return false;
+    return true;
+}
+
+void EntferneBereich(QString &titel)
+{
+    static const char *const endungen[]
+        = {" (Historie)",   " (History)",  " (Ersatzteil)",  " (Spare Part)",
+           " (Funktion)",   " (Function)", " (Lebenslauf)",  " (Life Cycle)",
+           " (Asset history)"};
+    for (const char *e : endungen) {
+        const qsizetype i = titel.indexOf(QLatin1String(e), 0, Qt::CaseInsensitive);
+        if (i >= 0)
+            titel.remove(i, qsizetype(qstrlen(e)));
+    }
+}
+
+FeldTabelle LeseFelder()
+{
+    FeldTabelle t;
+    const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        if (!rs.Boolean(QStringLiteral("Steckbrief")))
+            continue;
+        const QString key = rs.Text(QStringLiteral("FeldDeutsch"));
+        QString label = deutsch ? key : rs.Text(QStringLiteral("FeldEnglisch"));
+        EntferneBereich(label);
+        const qint64 b = rs.Integer(QStringLiteral("Bereich"));
+        if (b < Modell || b > Zugbildung) {
+            // A row changed outside the program; the sheet goes on without it.
+            Debug::SchreibeDebug(QStringLiteral("Data sheet: field ") + key
+                                 + QStringLiteral(" has the unknown area ")
+                                 + QString::number(b));
+            continue;
+        }
+        if (b == Modell)
+            label = StringUtils::KategorienNamenErsetzung(label);
+        t.bereich[b].namen << key;
+        t.bereich[b].ausgabe << label;
+    }
+    rs.Close();
+    return t;
+}
+
+Blatt::Blatt(Ausgabe &ausgabe, const FeldTabelle &felder)
+    : m_a(ausgabe)
+    , m_f(ausgabe.Flaeche())
+    , m_felder(felder)
+    , m_links(ausgabe.Masse().links)
+    , m_rand(ausgabe.Masse().rand)
+{
+    m_aktuell.schrift = m_f.Familie();
+    m_aktuell.groesse = m_f.Groesse();
+    m_standard = m_aktuell;
+    // The value column starts right of the widest label of any area, measured bold with
+    // the ": " that follows it.
+    WertSpalteStart = m_links;
+    m_f.SetzeStil(true);
+    for (int b = Modell; b <= Zugbildung; ++b) {
+        for (const QString &key : felder.bereich[b].namen) {
+            const int i = int(felder.bereich[b].namen.indexOf(key));
+            QString label = felder.bereich[b].ausgabe.value(i);
+            const double w = m_f.TextBreite(label + QStringLiteral(": "));
+            WertSpalteStart = std::max(WertSpalteStart, Ganz(double(m_links) + w));
+        }
+    }
+    m_f.SetzeStil(false);
+    WertSpalteBreite = m_f.Breite() - m_rand - WertSpalteStart;
+    ZeilPos = Ganz(3 * m_f.TextHoehe());
+    m_a.BeginneSeite(AktSeite);
+}
+
+bool Blatt::Zeichnen() const
+{
+    return m_a.Zeichnen(AktSeite);
+}
+
+bool Blatt::Vorbei() const
+{
+    return !m_a.Weiter(AktSeite);
+}
+
+qint64 Blatt::LinienHoehe() const
+{
+    return Ganz(m_f.TextHoehe());
+}
+
+void Blatt::DruckeRahmen()
+{
+    if (Zeichnen())
+        Drucken::DruckeRahmen(m_f, AktSeite, QString(), m_links, m_rand);
+}
+
+bool Blatt::Seitenvorschub(qint64 zeilenHoehe, qint64 benoetigt)
+{
+    const double links = double(m_f.Hoehe()) - 3.0 * double(zeilenHoehe) - double(m_rand);
+    const double rechts = double(ZeilPos) + double(benoetigt) - double(zeilenHoehe);
+    if (links > rechts)
+        return false;
+    DruckeRahmen();
+    ZeilPos = 3 * zeilenHoehe;
+    ++AktSeite;
+    m_a.BeginneSeite(AktSeite);
+    return true;
+}
+
+void Blatt::NeueSeite()
+{
+    DruckeRahmen();
+    // A page outside the printer's range is counted and skipped like any other, so the
+    // next model starts at the top of a page whether or not that page is printed.
+    ++AktSeite;
+    m_a.BeginneSeite(AktSeite);
+    ZeilPos = Ganz(3 * m_f.TextHoehe());
+}
+
+void Blatt::Abschluss()
+{
+    DruckeRahmen();
+}
+
+void Blatt::DruckeZeilenVorschub()
+{
+    const qint64 l = LinienHoehe();
+    if (!Seitenvorschub(l, l))
+        ZeilPos += l;
+}
+
+void Blatt::DruckeZeileText(bool titel, const QString &label, const QString &wert)
+{
+    if (wert.isEmpty())
+        return;
+    const double s = std::trunc(m_f.Groesse());
+    const qint64 hN = LinienHoehe();
+    qint64 hL = hN;
+    if (titel)
+        hL = Ganz(Zeichenflaeche::TextHoehe(2 * s));
+    Seitenvorschub(hN, hL);
+    if (Zeichnen()) {
+        if (titel) {
+            m_f.SetzeGroesse(2 * s);
+            Zeichnen::Mitte(m_f, wert, (m_f.Breite() - m_rand) / 2, ZeilPos + qint64(s), -1,
+                            true);
+        } else {
+            Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
+            Zeichnen::Links(m_f, wert, WertSpalteStart, ZeilPos, WertSpalteBreite, false);
+        }
+    }
+    ZeilPos += hL;
+    m_f.SetzeGroesse(s);
+}
+
+void Blatt::DruckeZeileBoolean(const QString &label, bool wert)
+{
+    DruckeZeileText(false, label, wert ? QStringLiteral("X") : QStringLiteral(" "));
+}
+
+void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
+{
+    QImage bild = Hilfsroutinen::BildLaden(rs, prefix, false);
+    if (bild.isNull() || bild.width() < 1 || bild.height() < 1)
+        return;
+    const qint64 lh = LinienHoehe();
+    const qint64 lo = Pref(&Voreinstellungen::GetSteckbriefBildGroesseVon, qint64(3)) * lh;
+    const qint64 hi = Pref(&Voreinstellungen::GetSteckbriefBildGroesseBis, qint64(3)) * lh;
+    qint64 t = bild.height();
+    if (bild.height() < lo)
+        t = lo;
+    else if (bild.height() > hi)
+        t = hi;
+    t = std::max<qint64>(t, 1);
+    const qint64 w = Ganz(double(bild.width()) / (double(bild.height()) / double(t)));
+    const qint64 v = std::max(lh, t);
+    Seitenvorschub(lh, v);
+    const double s = m_f.Groesse();
+    if (Zeichnen() && w >= 1) {
+        Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
+        m_f.Bild(bild, double(WertSpalteStart), double(ZeilPos) - 0.7 * s, double(w),
+                 double(t));
+    }
+    ZeilPos = Ganz(double(ZeilPos + v) + 0.7 * s);
+}
+
+void Blatt::DruckeZeileUeberschrift(const QString &text)
+{
+    const double s = std::trunc(m_f.Groesse());
+    const qint64 hN = LinienHoehe();
+    const qint64 hL = Ganz(Zeichenflaeche::TextHoehe(1.2 * s));
+    Seitenvorschub(hN, hL);
+    if (Zeichnen()) {
+        m_f.SetzeGroesse(1.2 * s);
+        Zeichnen::Links(m_f, text, m_links, ZeilPos, -1, true);
+    }
+    ZeilPos += hL;
+    m_f.SetzeGroesse(s);
+}
+
+void Blatt::DruckeZeilenTrennlinie()
+{
+    const qint64 h = LinienHoehe();
+    if (Seitenvorschub(h, h))
+        return;
+    ZeilPos += h;
+    // Only on pages that are output: a printer range must not get lines on foreign sheets.
+    if (Zeichnen()) {
+        const double y = double(ZeilPos) - 1.5 * double(h);
+        m_f.Linie(double(m_links), y, double(m_f.Breite()), y,
+                  std::max(1.0, double(m_a.Masse().faktor) * 0.5));
+    }
+}
+
+void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids)
+{
+    Blatt b(ausgabe, felder);
+    const bool seiteJeModell = Pref(&Voreinstellungen::GetSteckbriefSeite, false);
+    const bool trennlinie = Pref(&Voreinstellungen::GetSteckbriefTrenn, false);
+    bool gedruckt = false;
+    for (const QString &id : ids) {
+        if (b.Vorbei())
+            break;
+        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        if (rs.AfterLastRow())
+            continue;
+        if (gedruckt) {
+            if (seiteJeModell)
+                b.NeueSeite();
+            else if (trennlinie)
+                b.DruckeZeilenTrennlinie();
+            else
+                b.DruckeZeilenVorschub();
+        }
+        b.DruckeTitel(rs);
+        b.DruckeModell(rs);
+        const QString modellID = rs.Text(QStringLiteral("ID"));
+        rs.Close();
+        b.DruckeHistorie(modellID);
+        b.DruckeFunktionen(modellID);
+        b.DruckeLebenslauf(modellID);
+        b.DruckeZugbildung(modellID);
+        gedruckt = true;
+    }
+    b.Abschluss();
+}
+
+} // namespace Steckbrief

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/output/Optionen.h"
+
+#include <QDialog>
+#include <QLabel>
+
+#include <memory>
+
+class BevelButton;
+class PopupMenu;
+class QLineEdit;
+class QPushButton;
+
+namespace Formular {
+class Form;
+}
+
+// The options of a CUPS print: paper, resolution, the page picture's size and margins in
+// pixels, and the print and delete commands. A caller makes one per job, shows it modally and
+// reads GetWerte. OK stays off while the width or height cannot make a page picture.
+class DruckCUPS : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DruckCUPS(QWidget *parent = nullptr);
+    ~DruckCUPS() override;
+
+    // False when the dialog was cancelled.
+    bool GetWerte(Optionen::CupsWerte &werte) const;
+    bool GetWerte(QString &papier, qint64 &breite, qint64 &hoehe) const;
+
+    PopupMenu *Papierformat() const;
+    PopupMenu *DruckAufloesung() const;
+    QLineEdit *Rand() const;
+    QLineEdit *Breite() const;
+    QLineEdit *Links() const;
+    QLineEdit *Hoehe() const;
+    QLineEdit *DruckPara() const;
+    QLineEdit *LoeschPara() const;
+    BevelButton *DruckParaStandard() const;
+    BevelButton *LoeschParaStandard() const;
+    QLabel *PixelText(int index) const;
+    QPushButton *OK() const;
+    QPushButton *Abbrechen() const;
+
+    void SetDetail();
+    void OK_Action();
+    void Abbrechen_Action();
+    void DruckParaStandard_Action();
+    void LoeschParaStandard_Action();
+    void reject() override;
+
+    static QString ResFensterTitel();
+    static QString ResPapierformatDP();
+    static QString ResPapierFormate();
+    static QString ResAufloesungDP();
+    static QString ResAufloesungen();
+    static QString ResDetailsDP();
+    static QString ResRandDP();
+    static QString ResBreiteDP();
+    static QString ResLinksDP();
+    static QString ResHoeheDP();
+    static QString ResDruckParameterDP();
+    static QString ResDruckenDP();
+    static QString ResLoeschenDP();
+
+private:
+    void Event_Open();
+    void Event_Close();
+    void SpeichereWerte();
+    void PruefeGroesse();
+
+    std::unique_ptr<Formular::Form> m_form;
+    Optionen::CupsWerte m_werte;
+    bool m_okGedrueckt = false;
+};

@@ -1,0 +1,79 @@
+#include "gui/output/SteckbriefDrucken.h"
+
+#include "core/output/Steckbrief.h"
+#include "core/prefs/Resourcen.h"
+#include "framework/Hooks.h"
+#include "gui/output/AusgabeLauf.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/ListBox.h"
+
+#include <QCoreApplication>
+
+namespace Steckbrief {
+
+namespace {
+
+void Drucke(QWidget *parent, const QStringList &ids)
+{
+    // Read before any dialog: with nothing marked the sheet would hold frames only.
+    const FeldTabelle felder = LeseFelder();
+    if (felder.Leer()) {
+        Hooks::Message(ResKeineFelder());
+        return;
+    }
+    std::unique_ptr<AusgabeLauf> lauf = AusgabeLauf::Starte(parent, Resourcen::ResSteckbrief());
+    if (!lauf)
+        return;
+    DruckeDokument(*lauf, felder, ids);
+    lauf->Beende();
+}
+
+} // namespace
+
+int TesteMarkiert(ListBox *liste)
+{
+    if (!liste || liste->AuswahlAnzahl() < 1)
+        return 2;
+    return int(DialogHilfsroutinen::HazardCaution(ResExportMeldung(), QString(),
+                                                  ResGesamteListe(), ResMarkierteEintraege(),
+                                                  Resourcen::ResAbbrechen()));
+}
+
+void DruckeSteckbrief(ListBox *liste)
+{
+    if (!liste)
+        return;
+    const int wahl = TesteMarkiert(liste);
+    if (wahl < 1)
+        return;
+    QStringList ids;
+    const int spalte = liste->SpaltenAnzahl();
+    for (int z = 0; z < liste->ZeilenAnzahl(); ++z)
+        if (wahl == 2 || liste->Ausgewaehlt(z))
+            ids << liste->Zelle(z, spalte);
+    Drucke(liste->window(), ids);
+}
+
+void DruckeSteckbrief(QWidget *parent, const QString &modellID)
+{
+    Drucke(parent, {modellID});
+}
+
+QString ResExportMeldung()
+{
+    return QCoreApplication::translate("Steckbrief", "What do you want to export?",
+                                       "ResExportMeldung");
+}
+
+QString ResGesamteListe()
+{
+    return QCoreApplication::translate("Steckbrief", "Gesamte Liste", "ResGesamteListe");
+}
+
+QString ResMarkierteEintraege()
+{
+    return QCoreApplication::translate("Steckbrief", "Selected entries",
+                                       "ResMarkierteEintraege");
+}
+
+} // namespace Steckbrief

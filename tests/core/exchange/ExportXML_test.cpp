@@ -1,0 +1,265 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/db/DBSchema.h"
+#include "core/exchange/ExportXML.h"
+#include "core/exchange/ImportXML.h"
+#include "core/prefs/Resourcen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString golden(const char *name)
+{
+    return QStringLiteral(GB_QUELLORDNER "/tests/data/exchange/") + QString::fromUtf8(name);
+}
+
+// Every element of a file as "path=text", the record IDs in picture file names left out: what
+// must survive an export, an import into another database and a second export.
+QStringList felder(const QByteArray &xml)
+{
+    QStringList out;
+    QStringList pfad;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            pfad << r.name().toString();
+        } else if (r.isEndElement()) {
+            pfad.removeLast();
+        } else if (r.isCharacters() && !r.isWhitespace()) {
+            QString text = r.text().toString();
+            if (text.endsWith(QStringLiteral(".jpg")))
+                text = s("picture");
+            out << pfad.join(QLatin1Char('/')) + QLatin1Char('=') + text;
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return out;
+}
+
+} // namespace
+
+TEST(ExportXMLWerte, HexTagsAndValues)
+{
+    EXPECT_EQ(Export::KodierHex(s("abc")), s("616263"));
+    EXPECT_EQ(Export::KodierHex(s("\n")), s("0A"));
+    EXPECT_EQ(Export::KodierHex(s("ü")), s("FC"));
+    EXPECT_EQ(Export::KodierHex(s("1€")), s("31"));
+    EXPECT_EQ(Export::KodierHex(QString()), QString());
+    EXPECT_EQ(Export::SetzeStartTag(s("Weight (Model)")), s("<WeightModel>"));
+    EXPECT_EQ(Export::SetzeEndeTag(s("Vendor No.")), s("</VendorNo>"));
+    EXPECT_EQ(Export::SetzeStartTag(s("Länge")), s("<Lnge>"));
+    EXPECT_EQ(Export::XMLWert(s("A & B\nC")), s("A &#38; B&#60;br&#62;C"));
+    struct Fall
+    {
+        const char *titel, *id, *name;
+    };
+    const Fall faelle[] = {
+        {"Picture 1", "1234", "Picture 11234.jpg"},
+        {"Picture 1", "a-b_C9", "Picture 1a-b_C9.jpg"},
+        {"Picture 1", "../x", ""},
+        {"Picture 1", "a/b", ""},
+        {"Picture 1", "", ""},
+        {"Picture 1", "a b", ""},
+        {"Bild/1", "12", ""},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(Export::BildDateiname(s(f.titel), s(f.id)), s(f.name)) << f.id;
+}
+
+class ExportXMLTest : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelleAktionenTest::SetUp();
+        if (IsSkipped())
+            return;
+        vorEin->SetDatumFormat(0);
+    }
+
+    // One model with a value of every kind, its pictures and one sub-record of each kind,
+    // under fixed IDs so that the file is the same on every run.
+    QString Beispiel()
+    {
+        const QString maerklin = fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+        const QString kauf = fabrik->Vorgabe(s("Aktion"), s("Kauf <neu>"));
+        const QString licht = fabrik->Vorgabe(s("Funktion"), s("Licht"));
+        const QString zug = fabrik->Vorgabe(s("Zugbildung"), s("Rheingold"));
+        fabrik->Kategorie(1, s("Top"), s("K1"), s("Loks & Wagen"));
+        const QString id = fabrik->Modell({{s("ID"), s("M-1")},
+                                           {s("Kategorie1"), s("K1")},
+                                           {s("Baureihe"), s("BR 01 <&>")},
+                                           {s("Hersteller"), maerklin},
+                                           {s("Anzahl"), 2},
+                                           {s("Laenge"), 24.5},
+                                           {s("KaufPreis"), 12345},
+                                           {s("KaufDatum"), ModellFabrik::Datum(1999, 3, 12)},
+                                           {s("ErstBaujahr"), 1938},
+                                           {s("ErstProduktJahr"), 1990},
+                                           {s("Gesupert"), true},
+                                           {s("Aufschrift"), s("Zeile\nzwei “x” €")},
+                                           {s("NotizPlain"), s("a\nb€ä")},
+                                           {s("NotizStyled"), s("{\\rtf1 a}")},
+                                           {s("Bild2PNG"), fabrik->Bild(BildDaten(Qt::red))}});
+        const QString h = fabrik->Historie(id, {{s("ID"), s("H1")},
+                                                {s("Aktion"), kauf},
+                                                {s("Datum"), ModellFabrik::Datum(2000, 2, 1)},
+                                                {s("Titel"), s("Gekauft")}});
+        fabrik->Ersatzteil(h, {{s("ID"), s("E1")}, {s("ArtikelNummer"), s("123")},
+                               {s("Anzahl"), 2}, {s("Preis"), 1250}});
+        fabrik->Historie(id, {{s("ID"), s("H2")}}); // no values, no spare parts
+        fabrik->Funktion(id, {{s("ID"), s("F1")}, {s("Funktion"), licht}, {s("Nummer"), s("F0")}});
+        fabrik->Leben(id, {{s("ID"), s("L1")},
+                           {s("Dienststelle"), s("Bw Hamm")},
+                           {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::blue, "JPEG"))}});
+        fabrik->Zug(id, {{s("ID"), s("Z1")}, {s("Zug"), zug}, {s("TextStyled"), s("{\\rtf1 z}")}});
+        fabrik->Doku(id, {{s("ID"), s("D1")}, {s("Art"), 1}, {s("Titel"), s("Web")},
+                          {s("URL"), s("http://127.0.0.1/x")},
+                          {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
+        fabrik->Doku(id, {{s("ID"), s("D2")}, {s("Art"), 3}, {s("Titel"), s("Foto")},
+                          {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
+        return id;
+    }
+    QString Ziel(const char *name = "export.xml") { return ordner.filePath(s(name)); }
+};
+
+TEST_P(ExportXMLTest, OneModelMatchesTheGoldenFileByteForByte)
+{
+    const QString id = Beispiel();
+    const QString leer = fabrik->Modell({{s("ID"), s("M-2")}}); // only its count of 1
+    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id, s("gibt-es-nicht"), leer}));
+    EXPECT_EQ(QString::fromUtf8(lies(Ziel())),
+              QString::fromUtf8(lies(golden("export_modell.xml"))));
+    // The pictures beside it: model slot 2, the life-log entry and the picture document only.
+    QStringList jpg = QDir(ordner.path()).entryList({s("*.jpg")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(jpg, (QStringList {s("Picture 2M-1.jpg"), s("PictureD2.jpg"), s("PictureL1.jpg")}));
+    // Stored JPEG bytes go out unchanged.
+    EXPECT_EQ(lies(Ziel("PictureL1.jpg")), BildDaten(Qt::blue, "JPEG"));
+    EXPECT_FALSE(QImage(Ziel("Picture 2M-1.jpg")).isNull());
+}
+
+TEST_P(ExportXMLTest, EmptyListAndModelWithoutFields)
+{
+    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
+    EXPECT_EQ(lies(Ziel()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
+                                       "<Liste></Liste></Gleisbuch>"));
+    const QString id = fabrik->Modell({{s("Anzahl"), 0}});
+    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+    EXPECT_EQ(lies(Ziel()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
+                                       "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>"));
+}
+
+TEST_P(ExportXMLTest, UnsafeIdsLeaveOutThePictureAndNothingLandsOutside)
+{
+    QDir(ordner.path()).mkdir(s("ziel"));
+    const QString id = fabrik->Modell({{s("ID"), s("../../x")},
+                                       {s("Baureihe"), s("Fremd")},
+                                       {s("Bild1PNG"), fabrik->Bild(BildDaten(Qt::red))}});
+    const QString kaputt = fabrik->Modell({{s("ID"), s("K1")},
+                                           {s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
+    const QString pfad = ordner.filePath(s("ziel/x.xml"));
+    ASSERT_TRUE(Export::SchreibeXML(pfad, {id, kaputt}));
+    const QString text = QString::fromUtf8(lies(pfad));
+    EXPECT_TRUE(text.contains(s("<Class>Fremd</Class>")));
+    EXPECT_FALSE(text.contains(s("Picture1")));
+    EXPECT_EQ(QDir(ordner.path()).entryList({s("*.jpg")}, QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(ordner.filePath(s("ziel"))).entryList({s("*.jpg")}, QDir::Files).size(), 0);
+}
+
+TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
+{
+    Beispiel();
+    fabrik->Modell({{s("Baureihe"), s("V 200")}, {s("Anzahl"), 5}});
+    const QString erste = Ziel("erste.xml");
+    QStringList ids;
+    gb::RowSet rs = db().SQLSelect(s("select ID from Modelle order by Baureihe"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        ids << rs.Text(s("ID"));
+    rs.Close();
+    ASSERT_TRUE(Export::SchreibeXML(erste, ids));
+
+    // Into a fresh database of the same kind.
+    TestUmgebung::FrischeDatenbank zweite(GetParam());
+    ASSERT_TRUE(DBSchema::Erstelle(zweite.db.get(), GetParam()));
+    Hilfsroutinen::ErzeugeIDSequenz(*zweite.db);
+    // The import takes categories only from the tree that is there.
+    ModellFabrik(*zweite.db).Kategorie(1, s("Top"), s("K9"), s("Loks & Wagen"));
+    zweite.AlsGlobale();
+    Voreinstellungen vorZwei(false);
+    GlobaleDaten::VorEin = &vorZwei;
+    vorZwei.SetDatumFormat(0);
+    const ImportXML::Datei d = ImportXML::Lies(erste);
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path()))
+        ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, ordner.path());
+    EXPECT_EQ(e.geschrieben, 2);
+    EXPECT_EQ(e.bilderUebersprungen, 0);
+
+    QStringList neu;
+    gb::RowSet rs2 = zweite.db->SQLSelect(s("select ID from Modelle order by Baureihe"));
+    for (; !rs2.AfterLastRow(); rs2.MoveNext())
+        neu << rs2.Text(s("ID"));
+    rs2.Close();
+    QDir(ordner.path()).mkdir(s("zwei"));
+    const QString zweiteDatei = ordner.filePath(s("zwei/zweite.xml"));
+    ASSERT_TRUE(Export::SchreibeXML(zweiteDatei, neu));
+    GlobaleDaten::VorEin = vorEin.get();
+    frisch->AlsGlobale();
+
+    const QStringList a = felder(lies(erste));
+    EXPECT_GT(a.size(), 20);
+    QStringList b = felder(lies(zweiteDatei));
+    // The import records where a picture document's file came from: the JPEG beside the file.
+    b.removeIf([](const QString &f) {
+        return f.startsWith(s("Gleisbuch/Liste/Zeile/Documents/Zeile/Path"))
+            && f.endsWith(s("=picture"));
+    });
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        EXPECT_EQ(b.value(i), a.value(i)) << i;
+    EXPECT_EQ(QDir(ordner.filePath(s("zwei"))).entryList({s("*.jpg")}, QDir::Files).size(), 3);
+}
+
+TEST_P(ExportXMLTest, WriteProtectedFolderIsReportedBeforeAnythingIsWritten)
+{
+    const QString id = Beispiel();
+    QDir(ordner.path()).mkdir(s("zu"));
+    const QString zu = ordner.filePath(s("zu"));
+    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    TestUmgebung::AntworteDatei(zu + s("/x.xml"));
+    Export::ExportiereXML(id, s("Modell"));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Resourcen::ResSchreibschutztOrdner()});
+    EXPECT_TRUE(QDir(zu).entryList(QDir::Files).isEmpty());
+    QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+}
+
+TEST_P(ExportXMLTest, ListExportTakesTheIdsOfTheRowsInScope)
+{
+    const QString a = fabrik->Modell({{s("Baureihe"), s("A")}});
+    const QString b = fabrik->Modell({{s("Baureihe"), s("B")}});
+    ListenTabelle liste({s("Name")});
+    liste.Hinzufuegen({s("A"), a});
+    liste.Hinzufuegen({s("B"), b}, true);
+    TestUmgebung::AntworteFrage(2);
+    TestUmgebung::AntworteDatei(Ziel());
+    Export::ExportiereXML(liste, s("Liste"), false);
+    const QString text = QString::fromUtf8(lies(Ziel()));
+    EXPECT_FALSE(text.contains(s("<Class>A</Class>")));
+    EXPECT_TRUE(text.contains(s("<Class>B</Class>")));
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+}
+
+INSTANTIATE_BOTH_KINDS(ExportXMLTest);
