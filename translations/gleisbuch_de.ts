@@ -3838,15 +3838,6 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
-    <name>DiagrammAusgabe</name>
-    <message>
-        <location filename="../src/gui/reports/DiagrammAusgabe.cpp" line="+1"/>
-        <source>A page of ^1 x ^2 pixels cannot be printed.</source>
-        <comment>ResSeitenGroesse</comment>
-        <translation>Eine Seite von ^1 x ^2 Pixeln kann nicht gedruckt werden.</translation>
-    </message>
-</context>
-<context>
     <name>Export</name>
     <message>
         <source>What do you want to export?</source>

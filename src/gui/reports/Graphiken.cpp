@@ -495,13 +495,13 @@ void Graphiken::EnableMenuItems()
 
 void Graphiken::Drucken()
 {
-    DiagrammAusgabe::Drucken(windowTitle(), [this] { return m_anzeige->Bild(); });
+    DiagrammAusgabe::Drucken(this, windowTitle(), [this] { return m_anzeige->Bild(); });
     update();
 }
 
 void Graphiken::DruckePDF()
 {
-    DiagrammAusgabe::DruckePDF(windowTitle(), [this] { return m_anzeige->Bild(); });
+    DiagrammAusgabe::DruckePDF(this, windowTitle(), [this] { return m_anzeige->Bild(); });
 }
 
 void Graphiken::ExportierePNG()

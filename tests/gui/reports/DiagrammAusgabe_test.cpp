@@ -1,11 +1,16 @@
 #include "core/pdf/fpdf.h"
+#include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Befehl.h"
 #include "framework/Hooks.h"
 #include "gui/reports/DiagrammAnzeige.h"
+#include "gui/output/AusgabeLauf.h"
+#include "gui/output/DruckCUPS.h"
+#include "gui/output/DruckPDF.h"
 #include "gui/reports/DiagrammAusgabe.h"
+#include "gui/ui/PopupMenu.h"
 #include "gui/reports/Graphiken.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -14,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -71,12 +79,24 @@ protected:
             return antworten.isEmpty() ? QString() : antworten.takeFirst();
         });
         fpdf::SetzeDateiOeffner([](const QString &) {});
+        FileTypes::Initialize();
+        // The options dialogs are answered here: OK unless a test says otherwise.
+        AusgabeLauf::SetzeDialogZeiger([this](QDialog &d) {
+            dialoge << d.metaObject()->className();
+            return antworte ? antworte(d) : bestaetige(d);
+        });
+    }
+    static bool bestaetige(QDialog &d)
+    {
+        if (auto *p = qobject_cast<DruckPDF *>(&d))
+            p->OK_Action();
+        else if (auto *c = qobject_cast<DruckCUPS *>(&d))
+            c->OK_Action();
+        return true;
     }
     void TearDown() override
     {
-        SetzePdfDialog({});
-        SetzeCupsDialog({});
-        SetzeDruckDialog({});
+        AusgabeLauf::SetzeDialogZeiger({});
         if (Graphiken *g = Graphiken::Offen(Graphiken::Art::Ausgaben))
             g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,7 +111,8 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
     WechselUmgebung u;
-    QStringList vorgeschlagen, filter_, antworten;
+    QStringList vorgeschlagen, filter_, antworten, dialoge;
+    std::function<bool(QDialog &)> antworte;
 };
 
 } // namespace
@@ -141,15 +162,18 @@ TEST_F(AusgabeTest, PdfExportIsOnePageHoldingTheStretchedChart)
     Graphiken *g = Graphiken::Instanz(Graphiken::Art::Ausgaben);
     g->show();
     g->Aktualisiere();
-    PdfWerte gesehen;
-    SetzePdfDialog([&](PdfWerte &w) {
-        w.format = s("a4");
-        w.ausrichtung = s("l");
-        gesehen = w;
-        return true;
-    });
+    bool randAus = false;
+    antworte = [&](QDialog &d) {
+        auto *p = qobject_cast<DruckPDF *>(&d);
+        if (!p)
+            return false;
+        randAus = !p->BlattRand()->isEnabled() && !p->BlattLinks()->isEnabled();
+        p->Ausrichtung()->SetzeIndex(1); // landscape
+        return bestaetige(d);
+    };
     antworten << pfad("Costs.pdf");
     g->MenuAction(s("ExportierenPDF"), 0);
+    EXPECT_TRUE(randAus);
     EXPECT_EQ(vorgeschlagen, QStringList {s("Costs.pdf")});
     ASSERT_TRUE(QFile::exists(pfad("Costs.pdf")));
     EXPECT_TRUE(qpdfOk(pfad("Costs.pdf")));
@@ -162,12 +186,15 @@ TEST_F(AusgabeTest, PdfExportIsOnePageHoldingTheStretchedChart)
     EXPECT_EQ(inhalt.count("/Subtype /Image"), 1);
 
     // With the default preferences (PDF output on) the print command writes a PDF too.
+    antworte = nullptr;
     antworten << pfad("Druck.pdf");
+    dialoge.clear();
     g->MenuAction(s("AblageDrucken"), 0);
+    EXPECT_EQ(dialoge, QStringList {s("DruckPDF")});
     EXPECT_TRUE(qpdfOk(pfad("Druck.pdf")));
 
     // A cancelled options dialog asks for no file.
-    SetzePdfDialog([](PdfWerte &) { return false; });
+    antworte = [](QDialog &) { return false; };
     vorgeschlagen.clear();
     g->MenuAction(s("ExportierenPDF"), 0);
     EXPECT_TRUE(vorgeschlagen.isEmpty());
@@ -181,70 +208,75 @@ TEST_F(AusgabeTest, ThePrinterGetsEachCopyOnce)
     Graphiken *g = Graphiken::Instanz(Graphiken::Art::Ausgaben);
     g->show();
     g->Aktualisiere();
-    int bilder = 0;
-    SetzeDruckDialog([&](QPrinter &p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pfad("drucker.pdf"));
-        p.setCopyCount(3);
+    antworte = [&](QDialog &d) {
+        if (auto *p = qobject_cast<QPrintDialog *>(&d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(pfad("drucker.pdf"));
+            p->printer()->setCopyCount(3);
+        }
         return true;
-    });
-    EXPECT_TRUE(Drucken(s("Costs"), [&] {
+    };
+    int bilder = 0;
+    EXPECT_TRUE(DiagrammAusgabe::Drucken(g, s("Costs"), [&] {
         ++bilder;
         return g->Anzeige()->Bild();
     }));
     EXPECT_EQ(bilder, 1);
+    EXPECT_EQ(dialoge, (QStringList {s("QPageSetupDialog"), s("QPrintDialog")}));
     EXPECT_TRUE(qpdfOk(pfad("drucker.pdf")));
-    EXPECT_GE(seiten(pfad("drucker.pdf")), 1);
+    // Qt's print system makes the copies; the document holds the chart once.
+    EXPECT_EQ(seiten(pfad("drucker.pdf")), 1);
 
-    SetzeDruckDialog([](QPrinter &) { return false; });
-    EXPECT_FALSE(Drucken(s("Costs"), [&] {
+    // The page set-up is stored: the next print asks the print dialog alone.
+    dialoge.clear();
+    antworte = [](QDialog &) { return false; };
+    EXPECT_FALSE(DiagrammAusgabe::Drucken(g, s("Costs"), [&] {
         ++bilder;
         return testbild();
     }));
+    EXPECT_EQ(dialoge, QStringList {s("QPrintDialog")});
     EXPECT_EQ(bilder, 1);
 }
 
-TEST_F(AusgabeTest, CupsPagesAreBoundedAndTheFileIsOneWord)
+TEST_F(AusgabeTest, ACupsPageHoldsTheStretchedChart)
 {
-    struct Fall
-    {
-        qint64 b, h;
-        bool gut;
-    };
-    for (const Fall &f : {Fall {0, 100, false}, Fall {100, 0, false}, Fall {99999, 99999, false},
-                          Fall {20001, 10, false}, Fall {-5, 10, false}, Fall {1224, 1584, true},
-                          Fall {1, 1, true}}) {
-        const QImage seite = CupsSeite(testbild(), f.b, f.h);
-        EXPECT_EQ(!seite.isNull(), f.gut) << f.b << "x" << f.h;
-        if (f.gut) {
-            EXPECT_EQ(seite.size(), QSize(int(f.b), int(f.h)));
-        }
-    }
-    EXPECT_EQ(CupsSeite(testbild(), 1224, 1584).pixelColor(600, 800), QColor(0xFF, 0x00, 0x80));
-
-    EXPECT_EQ(CupsBefehl(s("lpr -o media=^1 ^2"), s("Letter"), s("/tmp/a b;rm x/p.jpg")),
-              (QStringList {s("lpr"), s("-o"), s("media=Letter"), s("/tmp/a b;rm x/p.jpg")}));
-    EXPECT_EQ(CupsBefehl(s("rm ^1"), s("^2 x"), s("y")), (QStringList {s("rm"), s("^2 x")}));
-
-    // The configured command gets the picture; the private folder is gone afterwards.
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    vor->SetCUPSDrucken(s("cp ^2 \"") + pfad("gedruckt ^1.jpg") + s("\""));
-    vor->SetCUPSLoeschen(s("rm ^1"));
-    ASSERT_TRUE(DruckeSeiteCUPS(s("A4"), CupsSeite(testbild(), 300, 200)));
-    QImageReader leser(pfad("gedruckt A4.jpg"));
-    EXPECT_EQ(leser.format(), QByteArray("jpeg"));
-    EXPECT_EQ(leser.size(), QSize(300, 200));
-
-    // A page size the dialog gives that cannot be a picture: a message, no command.
     vor->SetDruckenPDF(false);
     vor->SetDruckenCUPS(true);
-    QFile::remove(pfad("gedruckt A4.jpg"));
-    SetzeCupsDialog([](CupsWerte &w) {
-        w.breite = 99999;
-        w.hoehe = 99999;
-        return true;
-    });
-    EXPECT_FALSE(Drucken(s("Costs"), testbild));
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_FALSE(QFile::exists(pfad("gedruckt A4.jpg")));
+    antworte = [&](QDialog &d) {
+        if (auto *c = qobject_cast<DruckCUPS *>(&d)) {
+            c->Papierformat()->SetzeIndex(1); // Letter
+            c->DruckPara()->setText(s("cp ^2 ") + pfad("seite.jpg"));
+            c->LoeschPara()->setText(s("rm ^1"));
+        }
+        return bestaetige(d);
+    };
+    EXPECT_TRUE(DiagrammAusgabe::Drucken(nullptr, s("Costs"), testbild));
+    QImageReader leser(pfad("seite.jpg"));
+    EXPECT_EQ(leser.format(), QByteArray("jpeg"));
+    const QImage seite = leser.read();
+    ASSERT_FALSE(seite.isNull());
+    // The chart fills the page: its colour in the middle and near the corners.
+    for (const QPoint &p : {QPoint(seite.width() / 2, seite.height() / 2), QPoint(3, 3),
+                            QPoint(seite.width() - 4, seite.height() - 4)}) {
+        const QColor c = seite.pixelColor(p);
+        EXPECT_NEAR(c.red(), 0xFF, 24) << p.x() << "," << p.y();
+        EXPECT_NEAR(c.green(), 0x00, 24);
+        EXPECT_NEAR(c.blue(), 0x80, 24);
+    }
+
+    // Page sizes that cannot be a picture print nothing and never reach the command.
+    for (const char *groesse : {"0", "99999"}) {
+        QFile::remove(pfad("seite.jpg"));
+        antworte = [&](QDialog &d) {
+            if (auto *c = qobject_cast<DruckCUPS *>(&d)) {
+                c->DruckPara()->setText(s("cp ^2 ") + pfad("seite.jpg"));
+                c->Breite()->setText(QLatin1String(groesse));
+                c->Hoehe()->setText(QLatin1String(groesse));
+            }
+            return bestaetige(d);
+        };
+        EXPECT_FALSE(DiagrammAusgabe::Drucken(nullptr, s("Costs"), testbild)) << groesse;
+        EXPECT_FALSE(QFile::exists(pfad("seite.jpg"))) << groesse;
+    }
 }
