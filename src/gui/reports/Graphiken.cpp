@@ -404,13 +404,7 @@ void Graphiken::DimAktualisiere()
 
 Diagramme::Filter Graphiken::Filter() const
 {
-    const auto wahl = [](const PopupMenu *p) {
-        DBInterface::PopupWahl w;
-        w.index = p->Index();
-        if (w.index >= 0)
-            w.tag = p->ZeilenTag(w.index).toString();
-        return w;
-    };
+    const auto wahl = &PopMenues::Wahl;
     Diagramme::Filter f;
     f.ansicht = Ansicht()->Index();
     f.ersatzteile = Ersatzteile() && Ersatzteile()->isChecked();
