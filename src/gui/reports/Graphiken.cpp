@@ -8,6 +8,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/reports/DiagrammAnzeige.h"
 #include "gui/reports/DiagrammAusgabe.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/PopupMenu.h"
@@ -25,33 +26,12 @@
 namespace {
 
 using FArt = Formular::Art;
-using K = AnchorLayout::Kanten;
-constexpr K LT = K(AnchorLayout::L | AnchorLayout::T);
-constexpr K RT = K(AnchorLayout::R | AnchorLayout::T);
-constexpr K LRT = K(AnchorLayout::L | AnchorLayout::R | AnchorLayout::T);
-constexpr K LTRB = K(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R | AnchorLayout::B);
+using Formular::LRT;
+using Formular::LTRB;
+using Formular::RT;
+using Z = Formular::Zeile;
 
 const QSize design(820, 500);
-
-Formular::Element zeile(const char *name, FArt art, int l, int t, int b, int h, int tab, K k = LT)
-{
-    Formular::Element e;
-    e.name = name;
-    e.art = art;
-    e.links = l;
-    e.oben = t;
-    e.breite = b;
-    e.hoehe = h;
-    e.tab = tab;
-    e.kanten = k;
-    return e;
-}
-
-Formular::Element text(Formular::Element e, QString (*fn)())
-{
-    e.text = fn;
-    return e;
-}
 
 std::array<QPointer<Graphiken>, 5> &instanzen()
 {
@@ -119,46 +99,38 @@ QString Graphiken::Key() const
 void Graphiken::BaueForm()
 {
     const Fenster &f = m_fenster;
-    std::vector<Formular::Element> t;
-    t.push_back(text(zeile("AnsichtText", FArt::Label, 20, 20, f.ansichtTextBreite, 18, 1),
-                     &Resourcen::ResAnsichtDP));
-    t.push_back(zeile("Ansicht", FArt::PopupMenu, 76, 20, 101, 20, 2));
-    t.push_back(text(zeile("HaendlerText", FArt::Label, 201, 20, 55, 18, 3),
-                     &Resourcen::ResHaendlerDP));
-    t.push_back(zeile("Haendler", FArt::PopupMenu, 255, f.haendlerOben, 218, 20, 4));
-    t.push_back(text(zeile("EpocheText", FArt::Label, 503, 20, 51, 18, 5),
-                     &Resourcen::ResEpocheDP));
-    t.push_back(zeile("Epoche", FArt::PopupMenu, 559, 20, 60, 20, 6));
-    t.push_back(text(zeile("HerstellerText", FArt::Label, 20, 50, f.herstellerTextBreite, 18, 9),
-                     &Resourcen::ResHerstellerDP));
-    t.push_back(zeile("Hersteller", FArt::PopupMenu, 90, 50, 150, 20, 10));
-    t.push_back(text(zeile("OrtText", FArt::Label, 255, f.ortOben, f.ortTextBreite, 18, 11),
-                     &Resourcen::ResOrtDP));
-    t.push_back(zeile("Ort", FArt::PopupMenu, 299, f.ortOben, 147, 20, 12));
-    auto rad = zeile("InArbeit", FArt::BusyWheel, 631, 22, 16, 16, 7);
-    rad.tabStopp = false;
-    t.push_back(rad);
-    t.push_back(text(zeile("Aktualisieren", FArt::PushButton, f.aktualisierenLinks, 19,
-                           f.aktualisierenBreite, 20, 8, RT),
-                     &Resourcen::ResAktualisieren));
-    t.push_back(text(zeile("KategorieText", FArt::Label, 20, 80, f.kategorieTextBreite, 18, 16),
-                     &Resourcen::ResKategorieDP));
-    for (int i = 1; i <= 5; ++i) {
-        auto k = zeile("Kategorie", FArt::PopupMenu, f.kategorieLinks + (i - 1) * 125, 80, 120,
-                       20, 16 + i);
-        k.index = i;
-        t.push_back(k);
-    }
-    t.push_back(text(zeile("Schliessen", FArt::PushButton, 715, f.schliessenOben, 85, 20, 15, RT),
-                     &Resourcen::ResSchliessen));
-    auto farbe = zeile("FarbVorgabe", FArt::Label, 805, 6, 10, 53, 0, RT);
-    farbe.sichtbar = false;
-    farbe.aktiv = false;
-    farbe.tabStopp = false;
-    t.push_back(farbe);
-    auto linie = zeile("Trennlinie", FArt::Label, 0, 119, 821, 1, 22, LRT);
-    linie.tabStopp = false;
-    t.push_back(linie);
+    std::vector<Formular::Element> t = {
+        Z("AnsichtText", FArt::Label, 20, 20, f.ansichtTextBreite, 18, 1)
+            .Text(&Resourcen::ResAnsichtDP),
+        Z("Ansicht", FArt::PopupMenu, 76, 20, 101, 20, 2),
+        Z("HaendlerText", FArt::Label, 201, 20, 55, 18, 3).Text(&Resourcen::ResHaendlerDP),
+        Z("Haendler", FArt::PopupMenu, 255, f.haendlerOben, 218, 20, 4),
+        Z("EpocheText", FArt::Label, 503, 20, 51, 18, 5).Text(&Resourcen::ResEpocheDP),
+        Z("Epoche", FArt::PopupMenu, 559, 20, 60, 20, 6),
+        Z("HerstellerText", FArt::Label, 20, 50, f.herstellerTextBreite, 18, 9)
+            .Text(&Resourcen::ResHerstellerDP),
+        Z("Hersteller", FArt::PopupMenu, 90, 50, 150, 20, 10),
+        Z("OrtText", FArt::Label, 255, f.ortOben, f.ortTextBreite, 18, 11)
+            .Text(&Resourcen::ResOrtDP),
+        Z("Ort", FArt::PopupMenu, 299, f.ortOben, 147, 20, 12),
+        Z("InArbeit", FArt::BusyWheel, 631, 22, 16, 16, 7).KeinStopp(),
+        Z("Aktualisieren", FArt::PushButton, f.aktualisierenLinks, 19, f.aktualisierenBreite, 20,
+          8)
+            .Kanten(RT)
+            .Text(&Resourcen::ResAktualisieren),
+        Z("KategorieText", FArt::Label, 20, 80, f.kategorieTextBreite, 18, 16)
+            .Text(&Resourcen::ResKategorieDP),
+    };
+    for (int i = 1; i <= 5; ++i)
+        t.push_back(Z("Kategorie", FArt::PopupMenu, f.kategorieLinks + (i - 1) * 125, 80, 120,
+                      20, 16 + i)
+                        .Index(i));
+    t.push_back(Z("Schliessen", FArt::PushButton, 715, f.schliessenOben, 85, 20, 15)
+                    .Kanten(RT)
+                    .Text(&Resourcen::ResSchliessen));
+    t.push_back(Z("FarbVorgabe", FArt::Label, 805, 6, 10, 53).Kanten(RT).Versteckt().Aus()
+                    .KeinStopp());
+    t.push_back(Z("Trennlinie", FArt::Label, 0, 119, 821, 1, 22).Kanten(LRT).KeinStopp());
     m_form->Baue(t);
 
     // The chart lies below the hint, so it is placed before the hint is built.
@@ -166,17 +138,17 @@ void Graphiken::BaueForm()
     m_anzeige->setObjectName(QStringLiteral("Anzeige"));
     m_form->Layout()->Setze(m_anzeige, QRect(0, 120, 820, 380), LTRB);
 
-    std::vector<Formular::Element> oben;
-    auto hinweis = text(zeile("Hinweis", FArt::Label, 0, 120, f.hinweisBreite, f.hinweisHoehe, 24,
-                              LTRB),
-                        &Resourcen::ResBitteAktualisieren);
-    hinweis.textGroesse = 30;
-    hinweis.ausrichtung = Qt::AlignCenter;
-    hinweis.tabStopp = false;
-    oben.push_back(hinweis);
+    std::vector<Formular::Element> oben = {
+        Z("Hinweis", FArt::Label, 0, 120, f.hinweisBreite, f.hinweisHoehe, 24)
+            .Kanten(LTRB)
+            .Text(&Resourcen::ResBitteAktualisieren)
+            .Groesse(30)
+            .Mitte()
+            .KeinStopp(),
+    };
     if (Diagramme::Konfig(m_art).ersatzteile)
-        oben.push_back(text(zeile("Ersatzteile", FArt::CheckBox, 471, 49, 176, 20, 14),
-                            &AusgabenGraph::ResErsatzteileEinbeziehen));
+        oben.push_back(Z("Ersatzteile", FArt::CheckBox, 471, 49, 176, 20, 14)
+                           .Text(&AusgabenGraph::ResErsatzteileEinbeziehen));
     m_form->Baue(oben);
     m_form->SetzeTabReihenfolge();
 
