@@ -117,16 +117,16 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     GlobaleDaten::Datenbank.reset();
 }
 
-#define DIAGRAMM(Name, Art)                                                                     \
-    void BM_##Name##_SQLite(benchmark::State &state)                                            \
-    {                                                                                           \
-        rechne(state, Diagramme::Art::Art, gb::DBTyp::SQLite, false);                           \
-    }                                                                                           \
-    void BM_##Name##_PostgreSQL(benchmark::State &state)                                        \
-    {                                                                                           \
-        rechne(state, Diagramme::Art::Art, gb::DBTyp::PostgreSQL, false);                       \
-    }                                                                                           \
-    BENCHMARK(BM_##Name##_SQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);     \
+#define DIAGRAMM(Name, Art)                                                                        \
+    void BM_##Name##_SQLite(benchmark::State &state)                                               \
+    {                                                                                              \
+        rechne(state, Diagramme::Art::Art, gb::DBTyp::SQLite, false);                              \
+    }                                                                                              \
+    void BM_##Name##_PostgreSQL(benchmark::State &state)                                           \
+    {                                                                                              \
+        rechne(state, Diagramme::Art::Art, gb::DBTyp::PostgreSQL, false);                          \
+    }                                                                                              \
+    BENCHMARK(BM_##Name##_SQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);         \
     BENCHMARK(BM_##Name##_PostgreSQL)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 DIAGRAMM(Ausgaben, Ausgaben)

@@ -35,7 +35,8 @@ void zeitpunkt(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const qint64 i = GraphikAchse::GetGraphikIndex(achse, rs.Date(datum), false);
         if (i >= 0)
-            GraphikAchse::Addiere(achse, i, GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert)));
+            GraphikAchse::Addiere(achse, i,
+                                  GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert)));
     }
 }
 
@@ -47,7 +48,8 @@ void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
     const QString anzahl = QStringLiteral("Anzahl");
     const qint64 letzte = achse.werte.size() - 1;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 erste = qMax<qint64>(GraphikAchse::GetGraphikIndex(achse, rs.Date(von), true), 0);
+        const qint64 erste
+            = qMax<qint64>(GraphikAchse::GetGraphikIndex(achse, rs.Date(von), true), 0);
         qint64 zuletzt = GraphikAchse::GetGraphikIndex(achse, rs.Date(bis), true);
         if (zuletzt < 0)
             zuletzt = letzte;

@@ -31,9 +31,8 @@ Achse GraphikInit(qint64 ansicht, const QDate &heute)
     Achse a;
     a.jaehrlich = IstJaehrlich(ansicht);
     const int jahr = heute.year();
-    const auto vierstellig = [](int j) {
-        return QStringLiteral("%1").arg(j, 4, 10, QLatin1Char('0'));
-    };
+    const auto vierstellig
+        = [](int j) { return QStringLiteral("%1").arg(j, 4, 10, QLatin1Char('0')); };
     if (a.jaehrlich) {
         a.werte.reserve(49);
         for (int j = jahr - 48; j <= jahr; ++j)

@@ -149,8 +149,7 @@ QString DiagrammAnzeige::HoverText(int i) const
 {
     if (i < 0 || i >= m_daten.werte.size())
         return QString();
-    const QString wert
-        = QLocale().toString(m_daten.werte.at(i), 'f', int(m_daten.nachstellen));
+    const QString wert = QLocale().toString(m_daten.werte.at(i), 'f', int(m_daten.nachstellen));
     const QString label = m_daten.labels.value(i);
     return label.isEmpty() ? wert : label + QStringLiteral(": ") + wert;
 }

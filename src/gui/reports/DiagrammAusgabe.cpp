@@ -63,9 +63,9 @@ bool ExportierePNG(const QString &titel, const Bild &bild)
 {
     FileTypes::Initialize();
     const FileTypes::FileType *png = FileTypes::BildPng();
-    const QString datei = Hooks::SaveFile(QString(), QString(),
-                                          StringUtils::BereinigeDateiname(titel),
-                                          png ? png->Filter() : QString());
+    const QString datei
+        = Hooks::SaveFile(QString(), QString(), StringUtils::BereinigeDateiname(titel),
+                          png ? png->Filter() : QString());
     if (datei.isEmpty())
         return false;
     return SchreibePNG(bild(), datei);

@@ -114,22 +114,21 @@ void Graphiken::BaueForm()
             .Text(&Resourcen::ResOrtDP),
         Z("Ort", FArt::PopupMenu, 299, f.ortOben, 147, 20, 12),
         Z("InArbeit", FArt::BusyWheel, 631, 22, 16, 16, 7).KeinStopp(),
-        Z("Aktualisieren", FArt::PushButton, f.aktualisierenLinks, 19, f.aktualisierenBreite, 20,
-          8)
+        Z("Aktualisieren", FArt::PushButton, f.aktualisierenLinks, 19, f.aktualisierenBreite, 20, 8)
             .Kanten(RT)
             .Text(&Resourcen::ResAktualisieren),
         Z("KategorieText", FArt::Label, 20, 80, f.kategorieTextBreite, 18, 16)
             .Text(&Resourcen::ResKategorieDP),
     };
     for (int i = 1; i <= 5; ++i)
-        t.push_back(Z("Kategorie", FArt::PopupMenu, f.kategorieLinks + (i - 1) * 125, 80, 120,
-                      20, 16 + i)
-                        .Index(i));
+        t.push_back(
+            Z("Kategorie", FArt::PopupMenu, f.kategorieLinks + (i - 1) * 125, 80, 120, 20, 16 + i)
+                .Index(i));
     t.push_back(Z("Schliessen", FArt::PushButton, 715, f.schliessenOben, 85, 20, 15)
                     .Kanten(RT)
                     .Text(&Resourcen::ResSchliessen));
-    t.push_back(Z("FarbVorgabe", FArt::Label, 805, 6, 10, 53).Kanten(RT).Versteckt().Aus()
-                    .KeinStopp());
+    t.push_back(
+        Z("FarbVorgabe", FArt::Label, 805, 6, 10, 53).Kanten(RT).Versteckt().Aus().KeinStopp());
     t.push_back(Z("Trennlinie", FArt::Label, 0, 119, 821, 1, 22).Kanten(LRT).KeinStopp());
     m_form->Baue(t);
 
@@ -309,7 +308,8 @@ void Graphiken::Event_Close()
     if (!vor)
         return;
     const QString key = Key();
-    const auto setze = [&](qint64 n, PopupMenu *p) { vor->SetFensterWert(key, n, qint64(p->Index())); };
+    const auto setze
+        = [&](qint64 n, PopupMenu *p) { vor->SetFensterWert(key, n, qint64(p->Index())); };
     setze(1, Ansicht());
     setze(2, Hersteller());
     setze(3, Ort());

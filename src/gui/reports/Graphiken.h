@@ -106,7 +106,6 @@ public:
     void DruckePDF();
     void ExportierePNG();
 
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

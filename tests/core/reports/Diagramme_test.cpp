@@ -101,8 +101,8 @@ TEST_P(DiagrammeTest, IncomeCountsSoldModelsOnlyInThePeriodOfSale)
 
 TEST_P(DiagrammeTest, SparePartsAddTheirPriceInThePeriodOfTheirHistoryEntry)
 {
-    const QString m = F().Modell({{s("Anzahl"), 2}, {s("KaufPreis"), 1000},
-                                  {s("KaufDatum"), D(2024, 5, 10)}});
+    const QString m
+        = F().Modell({{s("Anzahl"), 2}, {s("KaufPreis"), 1000}, {s("KaufDatum"), D(2024, 5, 10)}});
     const QString h = F().Historie(m, {{s("Datum"), D(2023, 3, 2)}});
     F().Ersatzteil(h, {{s("Preis"), 300}, {s("Anzahl"), 3}}); // its quantity is not applied
     F().Ersatzteil(h, {{s("Preis"), 450}});
@@ -128,10 +128,12 @@ TEST_P(DiagrammeTest, FiltersRestrictTheModelsAndTheirSpareParts)
 {
     const QString maerklin = F().Vorgabe(s("Hersteller"), s("Märklin"));
     const QString roco = F().Vorgabe(s("Hersteller"), s("Roco"));
-    const QString a = F().Modell({{s("Hersteller"), maerklin}, {s("Kategorie2"), s("7")},
-                                  {s("KaufPreis"), 100}, {s("KaufDatum"), D(2024, 1, 5)}});
-    const QString b = F().Modell({{s("Hersteller"), roco}, {s("KaufPreis"), 10},
-                                  {s("KaufDatum"), D(2024, 1, 6)}});
+    const QString a = F().Modell({{s("Hersteller"), maerklin},
+                                  {s("Kategorie2"), s("7")},
+                                  {s("KaufPreis"), 100},
+                                  {s("KaufDatum"), D(2024, 1, 5)}});
+    const QString b = F().Modell(
+        {{s("Hersteller"), roco}, {s("KaufPreis"), 10}, {s("KaufDatum"), D(2024, 1, 6)}});
     F().Ersatzteil(F().Historie(a, {{s("Datum"), D(2024, 2, 1)}}), {{s("Preis"), 1}});
     F().Ersatzteil(F().Historie(b, {{s("Datum"), D(2024, 2, 1)}}), {{s("Preis"), 2}});
 
@@ -176,9 +178,13 @@ TEST_P(DiagrammeTest, HeldModelsCountFromPurchaseToSale)
     QStringList hersteller;
     for (const Fall &f : faelle) {
         hersteller << F().Vorgabe(s("Hersteller"), QLatin1String(f.name));
-        F().Modell({{s("Hersteller"), hersteller.last()}, {s("Anzahl"), 3},
-                    {s("KaufPreis"), 1999}, {s("KatalogPreis"), 1999}, {s("AktuellerWert"), 1999},
-                    {s("KaufDatum"), f.kauf}, {s("VerkaufsDatum"), f.verkauf}});
+        F().Modell({{s("Hersteller"), hersteller.last()},
+                    {s("Anzahl"), 3},
+                    {s("KaufPreis"), 1999},
+                    {s("KatalogPreis"), 1999},
+                    {s("AktuellerWert"), 1999},
+                    {s("KaufDatum"), f.kauf},
+                    {s("VerkaufsDatum"), f.verkauf}});
     }
     for (Art art : {Art::AktWert, Art::KatPreis, Art::KaufPreis}) {
         for (qsizetype i = 0; i < hersteller.size(); ++i) {
@@ -195,8 +201,11 @@ TEST_P(DiagrammeTest, HeldModelsCountFromPurchaseToSale)
 
 TEST_P(DiagrammeTest, EachHoldingChartReadsItsOwnPrice)
 {
-    F().Modell({{s("Anzahl"), 2}, {s("KaufPreis"), 0}, {s("KatalogPreis"), 4950},
-                {s("AktuellerWert"), 7}, {s("KaufDatum"), D(2025, 2, 1)}});
+    F().Modell({{s("Anzahl"), 2},
+                {s("KaufPreis"), 0},
+                {s("KatalogPreis"), 4950},
+                {s("AktuellerWert"), 7},
+                {s("KaufDatum"), D(2025, 2, 1)}});
     EXPECT_EQ(rechne(Art::KatPreis), lauf(49, 50, 9900));
     EXPECT_EQ(rechne(Art::KaufPreis), (QMap<qint64, qint64> {}));
     EXPECT_EQ(rechne(Art::AktWert), lauf(49, 50, 14));
@@ -207,8 +216,11 @@ TEST_P(DiagrammeTest, NullDatesCountAsNoDate)
 {
     // A date column left NULL by another program: an unsold model counts up to the last
     // period, not in the first one only.
-    F().Modell({{s("Anzahl"), 1}, {s("KaufPreis"), 10}, {s("AktuellerWert"), 10},
-                {s("VerkaufsPreis"), 10}, {s("KaufDatum"), QVariant()},
+    F().Modell({{s("Anzahl"), 1},
+                {s("KaufPreis"), 10},
+                {s("AktuellerWert"), 10},
+                {s("VerkaufsPreis"), 10},
+                {s("KaufDatum"), QVariant()},
                 {s("VerkaufsDatum"), QVariant()}});
     EXPECT_EQ(rechne(Art::AktWert), lauf(0, 50, 10));
     EXPECT_EQ(rechne(Art::KaufPreis, 1), lauf(0, 48, 10));
@@ -222,8 +234,10 @@ TEST_P(DiagrammeTest, AmountsAtTheSixtyFourBitEdgeStayThere)
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     constexpr int gross = std::numeric_limits<int>::max();
     for (int i = 0; i < 3; ++i)
-        F().Modell({{s("Anzahl"), gross}, {s("KaufPreis"), gross},
-                    {s("KaufDatum"), D(2024, 5, 10)}, {s("VerkaufsDatum"), D(2024, 6, 1)}});
+        F().Modell({{s("Anzahl"), gross},
+                    {s("KaufPreis"), gross},
+                    {s("KaufDatum"), D(2024, 5, 10)},
+                    {s("VerkaufsDatum"), D(2024, 6, 1)}});
     F().Modell({{s("Anzahl"), 1}, {s("KaufPreis"), -5}, {s("KaufDatum"), D(2024, 7, 10)}});
     EXPECT_EQ(rechne(Art::Ausgaben), (QMap<qint64, qint64> {{40, max}, {42, -5}}));
     QMap<qint64, qint64> gehalten = lauf(42, 50, -5);

@@ -5,13 +5,13 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Befehl.h"
 #include "framework/Hooks.h"
-#include "gui/reports/DiagrammAnzeige.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/output/DruckCUPS.h"
 #include "gui/output/DruckPDF.h"
+#include "gui/reports/DiagrammAnzeige.h"
 #include "gui/reports/DiagrammAusgabe.h"
-#include "gui/ui/PopupMenu.h"
 #include "gui/reports/Graphiken.h"
+#include "gui/ui/PopupMenu.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -40,8 +40,7 @@ QString s(const char *t)
 
 ::testing::AssertionResult qpdfOk(const QString &pfad)
 {
-    const Befehl::Ergebnis e
-        = Befehl::Ausfuehren(s("qpdf"), {s("--check"), pfad}, 60000);
+    const Befehl::Ergebnis e = Befehl::Ausfuehren(s("qpdf"), {s("--check"), pfad}, 60000);
     if (e.ok() && !e.ausgabe.contains("WARNING"))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "qpdf --check " << pfad.toStdString() << ":\n"
@@ -72,12 +71,12 @@ protected:
         db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
         db->AlsGlobale();
         u.MitVoreinstellungen();
-        Hooks::SetSaveFile([this](const QString &, const QString &, const QString &name,
-                                  const QString &filter) {
-            vorgeschlagen << name;
-            filter_ << filter;
-            return antworten.isEmpty() ? QString() : antworten.takeFirst();
-        });
+        Hooks::SetSaveFile(
+            [this](const QString &, const QString &, const QString &name, const QString &filter) {
+                vorgeschlagen << name;
+                filter_ << filter;
+                return antworten.isEmpty() ? QString() : antworten.takeFirst();
+            });
         fpdf::SetzeDateiOeffner([](const QString &) {});
         FileTypes::Initialize();
         // The options dialogs are answered here: OK unless a test says otherwise.

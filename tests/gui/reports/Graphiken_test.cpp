@@ -44,8 +44,7 @@ protected:
     void SetUp() override
     {
         TestUmgebung::Zuruecksetzen();
-        uhr = std::make_unique<TestUmgebung::FesteUhr>(
-            QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
+        uhr = std::make_unique<TestUmgebung::FesteUhr>(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
         // The program's tables without its seed rows, so that the popups hold ours alone.
         db = std::make_unique<TestUmgebung::FrischeDatenbank>(gb::DBTyp::SQLite);
         ASSERT_TRUE(DBSchema::Erstelle(db->db.get(), gb::DBTyp::SQLite));
@@ -171,12 +170,13 @@ TEST_F(GraphikenTest, ChangedFiltersAskForAnUpdateUntilSetBack)
         zurueck();
         EXPECT_FALSE(veraltet(g));
     };
-    for (PopupMenu *p : {g->Ansicht(), g->Haendler(), g->Epoche(), g->Hersteller(), g->Ort(),
-                         g->Kategorie(1)})
-        pruefe(qPrintable(p->objectName()), [p] { p->SetzeIndex(1); },
-               [p] { p->SetzeIndex(0); });
-    pruefe("Ersatzteile", [g] { g->Ersatzteile()->setChecked(true); },
-           [g] { g->Ersatzteile()->setChecked(false); });
+    for (PopupMenu *p :
+         {g->Ansicht(), g->Haendler(), g->Epoche(), g->Hersteller(), g->Ort(), g->Kategorie(1)})
+        pruefe(
+            qPrintable(p->objectName()), [p] { p->SetzeIndex(1); }, [p] { p->SetzeIndex(0); });
+    pruefe(
+        "Ersatzteile", [g] { g->Ersatzteile()->setChecked(true); },
+        [g] { g->Ersatzteile()->setChecked(false); });
 
     // Update computes with the new filters and the chart is current again.
     g->Ansicht()->SetzeIndex(1);
@@ -277,9 +277,11 @@ TEST_F(GraphikenTest, StoredRowsThatNoLongerFitSelectTheFirstRow)
 
 TEST_F(GraphikenTest, TheChartKeepsEveryMonthAndShowsValuesOnHover)
 {
-    fabrik->Modell({{s("Anzahl"), 2}, {s("KaufPreis"), 1250},
+    fabrik->Modell({{s("Anzahl"), 2},
+                    {s("KaufPreis"), 1250},
                     {s("KaufDatum"), ModellFabrik::Datum(2021, 2, 10)}});
-    fabrik->Modell({{s("Anzahl"), 1}, {s("KaufPreis"), 99},
+    fabrik->Modell({{s("Anzahl"), 1},
+                    {s("KaufPreis"), 99},
                     {s("KaufDatum"), ModellFabrik::Datum(2024, 2, 10)}});
     Graphiken *g = Graphiken::Instanz(Art::Ausgaben);
     g->show();
@@ -322,13 +324,15 @@ TEST(DiagrammAnzeige, RepeatedAndEmptyLabelsStayDistinct)
 
 TEST_F(GraphikenTest, AClosedWindowIsNeverRefreshedOrBuiltByTheRefresh)
 {
-    fabrik->Modell({{s("Anzahl"), 1}, {s("VerkaufsPreis"), 100},
+    fabrik->Modell({{s("Anzahl"), 1},
+                    {s("VerkaufsPreis"), 100},
                     {s("VerkaufsDatum"), ModellFabrik::Datum(2025, 3, 1)}});
     Graphiken *g = Graphiken::Instanz(Art::Einnahmen);
     g->show();
     g->Aktualisiere();
     EXPECT_EQ(g->Anzeige()->Werte(), (QList<double> {0, 1}));
-    fabrik->Modell({{s("Anzahl"), 1}, {s("VerkaufsPreis"), 200},
+    fabrik->Modell({{s("Anzahl"), 1},
+                    {s("VerkaufsPreis"), 200},
                     {s("VerkaufsDatum"), ModellFabrik::Datum(2025, 3, 2)}});
     DialogHilfsroutinen::AktualisiereFenster(); // a model was saved
     EXPECT_EQ(g->Anzeige()->Werte(), (QList<double> {0, 3}));
