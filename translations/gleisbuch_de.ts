@@ -4427,4 +4427,55 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Hier starten und stoppen Sie die Messung.</translation>
     </message>
 </context>
+<context>
+    <name>AusgabenGraph</name>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Costs</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Include spare parts</source>
+        <comment>ResErsatzteileEinbeziehen</comment>
+        <translation>Ersatzteile einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>EinnahmenGraph</name>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Earn</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Einnahmen</translation>
+    </message>
+</context>
+<context>
+    <name>AktWertGraph</name>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Price</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Aktueller Wert</translation>
+    </message>
+</context>
+<context>
+    <name>KatPreisGraph</name>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Catalog Price</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Katalogpreis</translation>
+    </message>
+</context>
+<context>
+    <name>KaufPreisGraph</name>
+    <message>
+        <location filename="../src/gui/reports/GraphikFenster.cpp" line="+1"/>
+        <source>Purchase Price</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Kaufpreis</translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,7 @@
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/reports/Graphiken.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
@@ -522,6 +523,40 @@ QWidget *zeigeFrage(const QString &seite)
                                    {Resourcen::ResOK(), Resourcen::ResAbbrechen()}));
 }
 
+const QStringList diagrammSeiten {"costs", "earn", "price", "catalog", "purchase"};
+
+// A chart over models bought and sold in the last years, on yearly view for "price".
+QWidget *zeigeDiagramm(const QString &seite)
+{
+    ModellFabrik f(GlobaleDaten::DB());
+    const QDate heute = QDate::currentDate();
+    for (int i = 0; i < 60; ++i) {
+        const QDate kauf = heute.addDays(-(i * 29 + (i * i) % 17));
+        const QDate verkauf = kauf.addDays(200 + (i * 37) % 400);
+        const auto text = [](const QDate &d) { return gb::DatumText(QDateTime(d, QTime(12, 0))); };
+        f.Modell({{QStringLiteral("Anzahl"), 1 + i % 3},
+                  {QStringLiteral("KaufPreis"), 4000 + (i * 977) % 9000},
+                  {QStringLiteral("KatalogPreis"), 6000 + (i * 613) % 9000},
+                  {QStringLiteral("AktuellerWert"), 3000 + (i * 389) % 7000},
+                  {QStringLiteral("VerkaufsPreis"), 5000 + (i * 211) % 8000},
+                  {QStringLiteral("KaufDatum"), text(kauf)},
+                  {QStringLiteral("VerkaufsDatum"),
+                   i % 4 == 0 && verkauf < heute ? text(verkauf) : ModellFabrik::KeinDatum()}});
+    }
+    const Graphiken::Art arten[] = {Graphiken::Art::Ausgaben, Graphiken::Art::Einnahmen,
+                                    Graphiken::Art::AktWert, Graphiken::Art::KatPreis,
+                                    Graphiken::Art::KaufPreis};
+    const qsizetype i = std::max<qsizetype>(0, diagrammSeiten.indexOf(seite));
+    Graphiken *g = Graphiken::Instanz(arten[i]);
+    if (seite == QLatin1String("price"))
+        g->Ansicht()->SetzeIndex(1);
+    zeige(g);
+    g->Aktualisiere();
+    if (seite == QLatin1String("purchase"))
+        g->Ansicht()->SetzeIndex(1); // stale: the hint over the chart
+    return g;
+}
+
 const QList<Ansicht> &alleFenster()
 {
     static const QList<Ansicht> tabelle = {
@@ -702,6 +737,8 @@ const QList<Ansicht> &alleFenster()
         {"distribution", "the distribution chooser", {},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("distribution"), seite); },
          loesche},
+        {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
+         diagrammSeiten, zeigeDiagramm, schliesseFenster},
     };
     return tabelle;
 }

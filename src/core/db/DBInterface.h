@@ -194,6 +194,9 @@ gb::RowSet DBSelModelleEinnahmen(const DiagrammFilter &f);
 gb::RowSet DBSelModelleAktWert(const DiagrammFilter &f);
 gb::RowSet DBSelModelleKatPreis(const DiagrammFilter &f);
 gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f);
+// The date of the history entry and the price of each spare part booked on the history of the
+// models the filter passes: Datum, Preis; one statement for the whole chart.
+gb::RowSet DBSelErsatzteilPreiseDiagramm(const DiagrammFilter &f);
 // Walked once per category row: the result can return to its first row (RowSet::MoveFirst).
 gb::RowSet DBSelModelleKatVerteilung();
 // Every non-empty argument adds one condition; all empty returns every model.

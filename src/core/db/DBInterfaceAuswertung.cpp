@@ -9,7 +9,8 @@ using Intern::Text;
 namespace {
 
 // The chart queries: the fixed select plus one condition per set popup.
-gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f)
+gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f,
+                    const char *tabellen = "Modelle")
 {
     const std::pair<const char *, const PopupWahl *> popups[] = {
         {"Epoche", &f.epoche},
@@ -22,13 +23,15 @@ gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f)
         {"Kategorie5", &f.kategorie[4]},
         {"Ort", &f.ort},
     };
-    QString sql = QStringLiteral("select %1 from Modelle").arg(QLatin1String(spalten));
+    QString sql = QStringLiteral("select %1 from %2")
+                      .arg(QLatin1String(spalten), QLatin1String(tabellen));
     QStringList bedingungen;
     QVariantList params;
     for (const auto &[spalte, popup] : popups) {
         if (!popup->gesetzt())
             continue;
-        bedingungen << QLatin1String(spalte) + QStringLiteral(" = ?");
+        bedingungen << QStringLiteral("Modelle.") + QLatin1String(spalte)
+                + QStringLiteral(" = ?");
         params << Text(popup->tag);
     }
     if (!bedingungen.isEmpty())
@@ -100,6 +103,14 @@ gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f)
     return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
                     "Ort, KaufDatum, VerkaufsDatum, Anzahl, KaufPreis",
                     f);
+}
+
+gb::RowSet DBSelErsatzteilPreiseDiagramm(const DiagrammFilter &f)
+{
+    return diagramm("Historie.Datum, Ersatzteile.Preis",
+                    f,
+                    "Modelle join Historie on Historie.ModellID = Modelle.ID "
+                    "join Ersatzteile on Ersatzteile.HistorieID = Historie.ID");
 }
 
 gb::RowSet DBSelModelleKatVerteilung()

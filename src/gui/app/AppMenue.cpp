@@ -33,6 +33,7 @@
 #include "gui/overviews/Tacho.h"
 #include "gui/overviews/Zugbildung.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/reports/Graphiken.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/update/About.h"
 #include "gui/update/UpdateFenster.h"
@@ -450,33 +451,48 @@ bool app::BearbeitenVoreinstellungen_Action()
 // The chart windows follow; each will go through ZeigeBericht with its key and its
 // Aktualisiere.
 
+namespace {
+
+// A chart window registers as open while it is built, so one built now is filled here; one
+// that was open already is only brought to the front.
+void ZeigeDiagramm(Graphiken::Art art)
+{
+    const bool neu = !Graphiken::Offen(art);
+    Graphiken *g = Graphiken::Instanz(art);
+    app::ZeigeBericht(g->Key(), g, nullptr);
+    if (neu)
+        g->Aktualisiere();
+}
+
+} // namespace
+
 bool app::BalkenAusgaben_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeDiagramm(Graphiken::Art::Ausgaben);
     return false;
 }
 
 bool app::BalkenEinnahmen_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeDiagramm(Graphiken::Art::Einnahmen);
     return false;
 }
 
 bool app::BalkenAktuellerWert_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeDiagramm(Graphiken::Art::AktWert);
     return false;
 }
 
 bool app::BalkenKatalogpreis_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeDiagramm(Graphiken::Art::KatPreis);
     return false;
 }
 
 bool app::BalkenKaufpreis_Action()
 {
-    Spaeter::NichtVerfuegbar();
+    ZeigeDiagramm(Graphiken::Art::KaufPreis);
     return false;
 }
 

@@ -729,13 +729,7 @@ Hauptliste &Modelle::Liste() const
 
 ModellListe::FilterWerte Modelle::LeseFilterWerte() const
 {
-    const auto wahl = [](const PopupMenu *p) {
-        DBInterface::PopupWahl w;
-        w.index = p->Index();
-        if (w.index >= 0)
-            w.tag = p->ZeilenTag(w.index).toString();
-        return w;
-    };
+    const auto wahl = &PopMenues::Wahl;
     ModellListe::FilterWerte f;
     f.baureihe = Baureihe()->text();
     f.haendler = wahl(Haendler());

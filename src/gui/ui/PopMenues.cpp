@@ -175,6 +175,15 @@ bool CheckVorgabe(PopupMenu *popup, const QString &art, int vorher,
     return true;
 }
 
+DBInterface::PopupWahl Wahl(const PopupMenu *popup)
+{
+    DBInterface::PopupWahl w;
+    w.index = popup ? popup->Index() : -1;
+    if (w.index >= 0)
+        w.tag = popup->ZeilenTag(w.index).toString();
+    return w;
+}
+
 void SetzeVorgabe(PopupMenu *popup, const QString &id)
 {
     if (!popup)

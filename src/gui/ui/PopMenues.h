@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/DBInterface.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,8 @@ bool CheckVorgabeBearbeiten(PopupMenu *popup, const QString &titel, const QStrin
 bool CheckVorgabe(PopupMenu *popup, const QString &art, int vorher,
                   const std::function<void()> &nachEditor = {});
 void SetzeVorgabe(PopupMenu *popup, const QString &id);
+// A filter popup as the queries take it: its index and the tag of that row.
+DBInterface::PopupWahl Wahl(const PopupMenu *popup);
 QString RowTag2Index(const PopupMenu *popup);
 void SetzeNeuWert(PopupMenu *popup, const QString &text);
 QString VorgabeID2Text(const QString &id);

@@ -1,0 +1,184 @@
+// The five chart computations over 10,000 and 100,000 seeded models, the expense chart with
+// spare parts over 100,000 history entries of two spare parts each, and the redraw of a chart
+// of 61 bars. Goal: a computation under 200 ms, the redraw under 50 ms. With GB_TEST_PGHOST
+// set (scripts/start-postgres) the computations also run on PostgreSQL.
+//
+//   build/bench/bench_diagramme [--benchmark_filter=...]
+
+#include "support/BenchMain.h"
+#include "support/ModellFabrik.h"
+
+#include "core/db/DBSchema.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/reports/Diagramme.h"
+#include "gui/reports/DiagrammAnzeige.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+struct Bestand
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    gb::DatenbankPtr db;
+    QString pgName;
+};
+
+QString pgHost()
+{
+    return qEnvironmentVariable("GB_TEST_PGHOST");
+}
+
+gb::DatenbankPtr pgVerbindung(const QString &name)
+{
+    return gb::Datenbank::OeffnePostgreSQL(
+        name, pgHost(), qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432,
+        qEnvironmentVariable("GB_TEST_PGUSER", "postgres"), QString());
+}
+
+std::map<std::tuple<int, int, int>, Bestand> &alle()
+{
+    static std::map<std::tuple<int, int, int>, Bestand> a;
+    return a;
+}
+
+// One seeded database per kind, model count and history count, kept for the whole run. The
+// history entries lie in the last five years, two spare parts each.
+Bestand &bestand(int typ, int modelle, int historie)
+{
+    Bestand &b = alle()[{typ, modelle, historie}];
+    if (b.db)
+        return b;
+    if (typ == gb::DBTyp::PostgreSQL) {
+        b.pgName = QStringLiteral("gbbench_")
+            + QUuid::createUuid().toString(QUuid::Id128).left(12).toLower();
+        pgVerbindung(QStringLiteral("postgres"))
+            ->SQLExecute(QStringLiteral("CREATE DATABASE ") + b.pgName);
+        b.db = pgVerbindung(b.pgName);
+    } else {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = gb::Datenbank::OeffneSQLite(b.dir->filePath(QStringLiteral("Trains.rsd")), true);
+    }
+    DBSchema::Erstelle(b.db.get(), typ);
+    ModellFabrik f(*b.db);
+    const QStringList ids = f.VieleModelle(modelle);
+    if (historie > 0) {
+        gb::Transaktion tx(*b.db);
+        const QDate heute = QDate::currentDate();
+        for (int i = 0; i < historie; ++i) {
+            const QDate tag = heute.addDays(-(i % 1800));
+            const QString h = f.Historie(
+                ids.at(i % ids.size()),
+                {{s("Datum"), ModellFabrik::Datum(tag.year(), tag.month(), tag.day())}});
+            f.Ersatzteil(h, {{s("Preis"), 100 + i % 900}});
+            f.Ersatzteil(h, {{s("Preis"), 50 + i % 400}});
+        }
+        if (!tx.Commit())
+            throw gb::DBFehler(b.db->ErrorCode(), b.db->ErrorMessage());
+    }
+    if (typ == gb::DBTyp::PostgreSQL)
+        b.db->SQLExecute(QStringLiteral("ANALYZE"));
+    return b;
+}
+
+void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatzteile)
+{
+    if (typ == gb::DBTyp::PostgreSQL && pgHost().isEmpty()) {
+        state.SkipWithError("GB_TEST_PGHOST not set");
+        return;
+    }
+    const int anzahl = static_cast<int>(state.range(0));
+    Bestand &b = ersatzteile ? bestand(typ, 10000, anzahl) : bestand(typ, anzahl, 0);
+    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::DatenbankTyp = typ;
+    Diagramme::Filter f;
+    f.ansicht = 0;
+    f.ersatzteile = ersatzteile;
+    qint64 summe = 0;
+    for (auto _ : state) {
+        const GraphikAchse::Achse a = Diagramme::Berechne(art, f);
+        for (const GraphikAchse::GraphikWert &w : a.werte)
+            summe += w.Betrag;
+    }
+    benchmark::DoNotOptimize(summe);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+    GlobaleDaten::Datenbank.reset();
+}
+
+#define DIAGRAMM(Name, Art)                                                                        \
+    void BM_##Name##_SQLite(benchmark::State &state)                                               \
+    {                                                                                              \
+        rechne(state, Diagramme::Art::Art, gb::DBTyp::SQLite, false);                              \
+    }                                                                                              \
+    void BM_##Name##_PostgreSQL(benchmark::State &state)                                           \
+    {                                                                                              \
+        rechne(state, Diagramme::Art::Art, gb::DBTyp::PostgreSQL, false);                          \
+    }                                                                                              \
+    BENCHMARK(BM_##Name##_SQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);         \
+    BENCHMARK(BM_##Name##_PostgreSQL)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+DIAGRAMM(Ausgaben, Ausgaben)
+DIAGRAMM(Einnahmen, Einnahmen)
+DIAGRAMM(AktWert, AktWert)
+DIAGRAMM(KatPreis, KatPreis)
+DIAGRAMM(KaufPreis, KaufPreis)
+
+void BM_AusgabenErsatzteile_SQLite(benchmark::State &state)
+{
+    rechne(state, Diagramme::Art::Ausgaben, gb::DBTyp::SQLite, true);
+}
+void BM_AusgabenErsatzteile_PostgreSQL(benchmark::State &state)
+{
+    rechne(state, Diagramme::Art::Ausgaben, gb::DBTyp::PostgreSQL, true);
+}
+BENCHMARK(BM_AusgabenErsatzteile_SQLite)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AusgabenErsatzteile_PostgreSQL)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The chart of December's monthly axis: the empty position and 60 months, drawn into the
+// control and rendered to a picture of the window's size.
+void BM_Zeichnen61(benchmark::State &state)
+{
+    GraphikAchse::Achse a = GraphikAchse::GraphikInit(0, QDate(2025, 12, 15));
+    for (qsizetype i = 0; i < a.werte.size(); ++i)
+        a.werte[i].Betrag = 1000 + (i * 7919) % 50000;
+    const GraphikAchse::ChartDaten d = GraphikAchse::Zeichnen(a, 2, QColor(0xFF, 0x00, 0x80));
+    DiagrammAnzeige anzeige;
+    anzeige.resize(820, 380);
+    anzeige.show();
+    for (auto _ : state) {
+        anzeige.Zeige(d);
+        benchmark::DoNotOptimize(anzeige.Bild());
+    }
+    if (anzeige.Kategorien().size() != 61)
+        state.SkipWithError("not 61 bars");
+}
+BENCHMARK(BM_Zeichnen61)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    BenchMain::OffscreenOhneAnzeige();
+    QApplication app(argc, argv);
+    BenchMain::Laufe(argc, argv);
+    GlobaleDaten::Datenbank.reset();
+    for (auto &[schluessel, b] : alle()) {
+        b.db->Close();
+        if (!b.pgName.isEmpty())
+            pgVerbindung(QStringLiteral("postgres"))
+                ->SQLExecute(QStringLiteral("DROP DATABASE ") + b.pgName);
+    }
+    return 0;
+}

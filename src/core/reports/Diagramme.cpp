@@ -1,0 +1,126 @@
+#include "core/reports/Diagramme.h"
+
+#include "core/util/HilfsroutinenBasis.h"
+
+#include <array>
+
+namespace Diagramme {
+
+namespace {
+
+const std::array<Konfiguration, 5> &tabelle()
+{
+    static const std::array<Konfiguration, 5> t = {{
+        {Art::Ausgaben, "AusgabenGraph", qRgb(0xFF, 0x00, 0x80), &DBInterface::DBSelModelleAusgaben,
+         "KaufPreis", "KaufDatum", nullptr, Regel::Zeitpunkt, true},
+        {Art::Einnahmen, "EinnahmenGraph", qRgb(0x00, 0xFF, 0x80),
+         &DBInterface::DBSelModelleEinnahmen, "VerkaufsPreis", "VerkaufsDatum", nullptr,
+         Regel::Zeitpunkt, false},
+        {Art::AktWert, "AktWertGraph", qRgb(0x00, 0x80, 0xC0), &DBInterface::DBSelModelleAktWert,
+         "AktuellerWert", "KaufDatum", "VerkaufsDatum", Regel::Bestand, false},
+        {Art::KatPreis, "KatPreisGraph", qRgb(0xFF, 0x00, 0x00), &DBInterface::DBSelModelleKatPreis,
+         "KatalogPreis", "KaufDatum", "VerkaufsDatum", Regel::Bestand, false},
+        {Art::KaufPreis, "KaufPreisGraph", qRgb(0x40, 0x80, 0x00),
+         &DBInterface::DBSelModelleKaufPreis, "KaufPreis", "KaufDatum", "VerkaufsDatum",
+         Regel::Bestand, false},
+    }};
+    return t;
+}
+
+void zeitpunkt(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
+{
+    const QString datum = QLatin1String(k.datum);
+    const QString wert = QLatin1String(k.wert);
+    const QString anzahl = QStringLiteral("Anzahl");
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const qint64 i = GraphikAchse::GetGraphikIndex(achse, rs.Date(datum), false);
+        if (i >= 0)
+            GraphikAchse::Addiere(achse, i,
+                                  GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert)));
+    }
+}
+
+void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
+{
+    const QString von = QLatin1String(k.datum);
+    const QString bis = QLatin1String(k.bis);
+    const QString wert = QLatin1String(k.wert);
+    const QString anzahl = QStringLiteral("Anzahl");
+    const qint64 letzte = achse.werte.size() - 1;
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const qint64 erste
+            = qMax<qint64>(GraphikAchse::GetGraphikIndex(achse, rs.Date(von), true), 0);
+        qint64 zuletzt = GraphikAchse::GetGraphikIndex(achse, rs.Date(bis), true);
+        if (zuletzt < 0)
+            zuletzt = letzte;
+        if (zuletzt < erste)
+            continue;
+        const qint64 betrag = GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert));
+        if (betrag == 0)
+            continue;
+        for (qint64 i = erste; i <= zuletzt; ++i)
+            GraphikAchse::Addiere(achse, i, betrag);
+    }
+}
+
+void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &f)
+{
+    gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(f);
+    const QString datum = QStringLiteral("Datum");
+    const QString preis = QStringLiteral("Preis");
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const qint64 i = GraphikAchse::GetGraphikIndex(achse, rs.Date(datum), false);
+        if (i >= 0)
+            GraphikAchse::Addiere(achse, i, rs.Integer(preis));
+    }
+    rs.Close();
+}
+
+} // namespace
+
+std::span<const Konfiguration> Alle()
+{
+    return tabelle();
+}
+
+const Konfiguration &Konfig(Art art)
+{
+    return tabelle()[size_t(art)];
+}
+
+GraphikAchse::Achse Berechne(Art art, const Filter &filter, const QDate &heute)
+{
+    const Konfiguration &k = Konfig(art);
+    GraphikAchse::Achse achse = GraphikAchse::GraphikInit(filter.ansicht, heute);
+    gb::RowSet rs = k.abfrage(filter.popups);
+    if (k.regel == Regel::Zeitpunkt)
+        zeitpunkt(achse, rs, k);
+    else
+        bestand(achse, rs, k);
+    rs.Close();
+    if (k.ersatzteile && filter.ersatzteile)
+        ersatzteile(achse, filter.popups);
+    return achse;
+}
+
+GraphikAchse::Achse Berechne(Art art, const Filter &filter)
+{
+    return Berechne(art, filter, Hilfsroutinen::GetDatumHeute().date());
+}
+
+QList<Kategorie> Kategorien(qint64 ebene, const QString &mutter)
+{
+    QList<Kategorie> out;
+    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(ebene, mutter);
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        out.append({rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});
+    rs.Close();
+    return out;
+}
+
+GraphikAchse::ChartDaten Chart(Art art, const GraphikAchse::Achse &achse, qint64 nachstellen)
+{
+    return GraphikAchse::Zeichnen(achse, nachstellen, QColor::fromRgb(Konfig(art).farbe));
+}
+
+} // namespace Diagramme
