@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/ui/FormZeile.h"
 
 #include <span>
 
@@ -10,104 +11,16 @@
 namespace ModellBearbeitenTabellen {
 
 using Formular::Art;
-using K = AnchorLayout::Kanten;
-inline constexpr K LB = K(AnchorLayout::L | AnchorLayout::B);
-inline constexpr K RB = K(AnchorLayout::R | AnchorLayout::B);
-inline constexpr K LTRB = K(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R | AnchorLayout::B);
+using Formular::K;
+using Formular::LB;
+using Formular::LTRB;
+using Formular::RB;
 
-struct Z : Formular::Element
+struct Z : Formular::ZeileBasis<Z>
 {
-    constexpr Z(const char *n, Art a, int l, int t, int b, int h, int fokus)
-    {
-        name = n;
-        art = a;
-        links = l;
-        oben = t;
-        breite = b;
-        hoehe = h;
-        tab = fokus;
-    }
+    using ZeileBasis::ZeileBasis;
     // On that page of the tab panel.
-    constexpr Z Seite(int s) const
-    {
-        return mit([s](Z &z) {
-            z.container = "Auswahl";
-            z.seite = s;
-        });
-    }
-    constexpr Z Index(int i) const
-    {
-        return mit([i](Z &z) { z.index = i; });
-    }
-    constexpr Z Kanten(K k) const
-    {
-        return mit([k](Z &z) { z.kanten = k; });
-    }
-    constexpr Z Text(QString (*f)()) const
-    {
-        return mit([f](Z &z) { z.text = f; });
-    }
-    constexpr Z Fest(const char *t) const
-    {
-        return mit([t](Z &z) { z.festText = t; });
-    }
-    constexpr Z Hilfe(QString (*f)()) const
-    {
-        return mit([f](Z &z) { z.hilfe = f; });
-    }
-    constexpr Z Bild(QPixmap (*f)()) const
-    {
-        return mit([f](Z &z) { z.bild = f; });
-    }
-    constexpr Z Feld(int max, const char *m = nullptr) const
-    {
-        return mit([max, m](Z &z) {
-            z.maxLaenge = max;
-            z.maske = m;
-        });
-    }
-    constexpr Z Liste(int n, const char *b = nullptr) const
-    {
-        return mit([n, b](Z &z) {
-            z.spalten = n;
-            z.breiten = b;
-        });
-    }
-    constexpr Z Umschalter(bool an = false) const
-    {
-        return mit([an](Z &z) {
-            z.umschalter = true;
-            z.gedrueckt = an;
-        });
-    }
-    constexpr Z KeinStopp() const
-    {
-        return mit([](Z &z) { z.tabStopp = false; });
-    }
-    constexpr Z Versteckt() const
-    {
-        return mit([](Z &z) { z.sichtbar = false; });
-    }
-    constexpr Z Groesse(int px) const
-    {
-        return mit([px](Z &z) { z.textGroesse = px; });
-    }
-    constexpr Z Mitte() const
-    {
-        return mit([](Z &z) { z.ausrichtung = Qt::AlignHCenter | Qt::AlignVCenter; });
-    }
-    constexpr Z Ev(const char *e) const
-    {
-        return mit([e](Z &z) { z.ereignisse = e; });
-    }
-
-private:
-    template<class F> constexpr Z mit(F f) const
-    {
-        Z z = *this;
-        f(z);
-        return z;
-    }
+    constexpr Z Seite(int s) const { return In("Auswahl", s); }
 };
 
 // The captions of the six pages, one a line.

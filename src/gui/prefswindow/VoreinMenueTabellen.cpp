@@ -2,6 +2,7 @@
 
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
+#include "gui/ui/FormZeile.h"
 
 // The tables the preferences window is built from, one row per control: name, kind, place in
 // window coordinates (also inside a group box or on a page), size and tab index among the
@@ -12,79 +13,22 @@ namespace {
 using Formular::Art;
 using V = VoreinMenue;
 
-struct Z : Formular::Element
+struct Z : Formular::ZeileBasis<Z>
 {
     constexpr Z(const char *n, Art a, int l, int t, int b, int h, int fokus = 0)
+        : ZeileBasis(n, a, l, t, b, h, fokus)
     {
-        name = n;
-        art = a;
-        links = l;
-        oben = t;
-        breite = b;
-        hoehe = h;
-        tab = fokus;
         tabStopp = a != Art::Label && a != Art::ListBox && a != Art::Leinwand
             && a != Art::BevelButton && a != Art::TabPanel && a != Art::Behaelter;
     }
-    constexpr Z In(const char *c, int s = 0) const
-    {
-        Z z = *this;
-        z.container = c;
-        z.seite = s;
-        return z;
-    }
     constexpr Z Seite(int s) const { return In("VoreinTab", s); }
-    constexpr Z Text(QString (*f)()) const
-    {
-        Z z = *this;
-        z.text = f;
-        return z;
-    }
-    constexpr Z Fest(const char *t) const
-    {
-        Z z = *this;
-        z.festText = t;
-        return z;
-    }
-    constexpr Z Hilfe(QString (*f)()) const
-    {
-        Z z = *this;
-        z.hilfe = f;
-        return z;
-    }
-    constexpr Z Bild(QPixmap (*f)()) const
-    {
-        Z z = *this;
-        z.bild = f;
-        return z;
-    }
-    constexpr Z Feld(int max, const char *m = nullptr) const
-    {
-        Z z = *this;
-        z.maxLaenge = max;
-        z.maske = m;
-        return z;
-    }
-    constexpr Z Rechts() const
-    {
-        Z z = *this;
-        z.ausrichtung = Qt::AlignRight | Qt::AlignVCenter;
-        return z;
-    }
-    constexpr Z Liste(int n, const char *b) const
-    {
-        Z z = *this;
-        z.spalten = n;
-        z.breiten = b;
-        return z;
-    }
 };
 
 QString reiter()
 {
-    return QStringList {V::ResAllgemein(),  V::ResAusgabe(),  V::ResExport(),
-                        Resourcen::ResSynchronisation(), V::ResKategorien(),
-                        V::ResVorgabe(),    V::ResLists()}
+    return QStringList {
+        V::ResAllgemein(),  V::ResAusgabe(), V::ResExport(), Resourcen::ResSynchronisation(),
+        V::ResKategorien(), V::ResVorgabe(), V::ResLists()}
         .join(QLatin1Char('\n'));
 }
 

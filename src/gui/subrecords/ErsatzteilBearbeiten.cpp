@@ -13,9 +13,9 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/subrecords/ErsatzteilListe.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,8 @@
 
 namespace {
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 QPointer<ErsatzteilBearbeiten> instanz;
 
@@ -373,14 +374,6 @@ bool ErsatzteilBearbeiten::DBAenderung()
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------
-
-void ErsatzteilBearbeiten::OK_Action()
-{
-    if (!OK()->isEnabled())
-        return;
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
-}
 
 bool ErsatzteilBearbeiten::Anzahl_KeyDown(const QString &taste)
 {

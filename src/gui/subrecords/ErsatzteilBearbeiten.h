@@ -47,7 +47,7 @@ public:
     void SetzeAendern(const QString &id, qint64 zeile);
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
-    bool DBEinfuegen();
+    bool DBEinfuegen() override;
     bool DBAenderung() override;
     void DimOK() override;
     void SetzePreisGesamt();
@@ -56,7 +56,6 @@ public:
 
     // ---- Handlers --------------------------------------------------------------------------
     void Event_Open();
-    void OK_Action() override;
     void Ersatzteile_Action();
     bool Anzahl_KeyDown(const QString &taste);
     void AnzahlArrows_Schritt(int richtung);

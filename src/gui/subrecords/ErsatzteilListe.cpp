@@ -6,13 +6,14 @@
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/HistorieSatz.h"
 #include "framework/Debug.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
+#include "gui/ui/FormZeile.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 // clang-format off
 const Formular::Element form[] = {

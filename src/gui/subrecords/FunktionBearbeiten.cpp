@@ -2,7 +2,7 @@
 
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,8 @@ namespace {
 
 QPointer<FunktionBearbeiten> instanz;
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 // clang-format off
 const Formular::Element form[] = {
@@ -24,7 +25,7 @@ const Formular::Element form[] = {
     Z("Wert", Art::TextFeld, 324, 48, 247, 22, 5).Kanten(LRT).Feld(250).Ev("KeyDown MouseDown"),
     Z("Stile", Art::Behaelter, 20, 80, 551, 20, 6).KeinStopp(),
     Z("TextText", Art::Label, 20, 112, 33, 18, 7).Text(Resourcen::ResTextDP),
-    Z("Text", Art::TextArea, 58, 110, 513, 87, 8).Kanten(LTRB)
+    Z("Text", Art::TextArea, 58, 110, 513, 87, 8).Kanten(LTRB).Feld(2000)
         .Ev("KeyDown MouseDown SelChange Open"),
     Z("RueckButton", Art::BevelButton, 20, 208, 26, 26, 9).Kanten(LB)
         .Bild(Bilder::LinksPfeilGross).Hilfe(Resourcen::HlpVorherigerEintrag).Ev("Action Open"),

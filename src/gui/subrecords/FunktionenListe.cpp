@@ -5,13 +5,14 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/FunktionenListeDaten.h"
 #include "framework/Debug.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
+#include "gui/ui/FormZeile.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 const QString Key = QStringLiteral("FunktionenListe");
 

@@ -16,10 +16,10 @@
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/HistorieListe.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/PopMenues.h"
 
@@ -28,7 +28,8 @@
 
 namespace {
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 QPointer<HistorieBearbeiten> instanz;
 
@@ -53,7 +54,7 @@ const Formular::Element form[] = {
     Z("Titel", Art::TextFeld, 58, 48, 513, 22, 7).Kanten(LRT).Feld(250).Ev("MouseDown KeyDown"),
     Z("Stile", Art::Behaelter, 20, 80, 551, 20, 8).KeinStopp(),
     Z("TextText", Art::Label, 20, 112, 34, 18, 9).Text(Resourcen::ResTextDP),
-    Z("Text", Art::TextArea, 58, 110, 513, 110, 10).Kanten(LRT)
+    Z("Text", Art::TextArea, 58, 110, 513, 110, 10).Kanten(LRT).Feld(2000)
         .Ev("MouseDown KeyDown SelChange Open"),
     Z("Hauptliste", Art::CopyListe, 20, 240, 551, 85, 11).Kanten(LTRB).Liste(6)
         .Breiten("85,85,105,65,90,*")
@@ -383,15 +384,6 @@ bool HistorieBearbeiten::DBAenderung()
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Historie bearbeiten"));
     OeffnerAktualisieren();
     return true;
-}
-
-void HistorieBearbeiten::OK_Action()
-{
-    if (!OK()->isEnabled())
-        return;
-    // A failed save keeps the window and its input.
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------

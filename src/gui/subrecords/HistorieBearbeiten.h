@@ -52,7 +52,7 @@ public:
     void SetzeAendern(const QString &id, qint64 zeile);
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
-    bool DBEinfuegen();
+    bool DBEinfuegen() override;
     bool DBAenderung() override;
     void DimOK() override;
     HistorieSatz::Werte LeseWerte() const;
@@ -74,7 +74,6 @@ public:
 
     // ---- Handlers --------------------------------------------------------------------------
     void Event_Open();
-    void OK_Action() override;
     void DatumKalender_Action();
     void Historieneintraege_Action();
     bool Datum_KeyDown(const QString &taste);

@@ -9,9 +9,9 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
-#include "gui/subrecords/UnterEditorTabellen.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/PopMenues.h"
 
@@ -27,7 +27,8 @@ namespace {
 
 QPointer<LebenBearbeiten> instanz;
 
-using namespace UnterEditorTabellen;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 // The picture canvas is not built from the table: it is a canvas of its own kind, placed at
 // BildPlatz and widening with the window.
@@ -57,7 +58,7 @@ const Formular::Element form[] = {
         .Ev("KeyDown MouseDown"),
     Z("Stile", Art::Behaelter, 20, 172, 551, 20, 14).KeinStopp(),
     Z("TextText", Art::Label, 20, 204, 70, 18, 15).Text(Resourcen::ResTextDP),
-    Z("Text", Art::TextArea, 93, 202, 478, 80, 16).Kanten(LTRB)
+    Z("Text", Art::TextArea, 93, 202, 478, 80, 16).Kanten(LTRB).Feld(2000)
         .Ev("KeyDown MouseDown SelChange Open"),
     Z("RueckButton", Art::BevelButton, 20, 294, 26, 26, 17).Kanten(LB)
         .Bild(Bilder::LinksPfeilGross).Hilfe(Resourcen::HlpVorherigerEintrag).Ev("Action Open"),

@@ -36,16 +36,6 @@ void ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &
     WerteEintragen(id);
 }
 
-void ModellUnterEditor::OK_Action()
-{
-    if (!Gueltig()) {
-        DimOK();
-        return;
-    }
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
-}
-
 void ModellUnterEditor::FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer)
 {
     const bool vorher = m_imVorgabeEditor;

@@ -35,10 +35,6 @@ protected:
     // What SetzeAendern shares: the change title, the change key, the row in the opener's list,
     // the step buttons, OK as "Change", then the record loaded.
     void AendernVorbereiten(const QString &titel, const QString &id, int zeile);
-    // OK: writes the record, new or changed, while the fields are valid, and closes the window
-    // when that worked.
-    void OK_Action() override;
-    virtual bool DBEinfuegen() = 0;
 
     // Fills a preset popup of that kind (with an empty first row when leer is set, the editor
     // entry last) and binds it: choosing the editor entry while EingabeTesten is set opens the

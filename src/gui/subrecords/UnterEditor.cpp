@@ -250,6 +250,16 @@ bool UnterEditor::Gueltig() const
     return !OK() || OK()->isEnabled();
 }
 
+void UnterEditor::OK_Action()
+{
+    if (!Gueltig()) {
+        DimOK();
+        return;
+    }
+    if (Aendern ? DBAenderung() : DBEinfuegen())
+        close();
+}
+
 // ---- Keys and stepping -------------------------------------------------------------------------
 
 bool UnterEditor::DialogBlaettern(const QString &taste)

@@ -119,6 +119,8 @@ public:
     // Writes the controls into the stored row and refreshes the opener. False after a
     // failure: the database is as it was, the user was told, the window keeps its input.
     virtual bool DBAenderung() = 0;
+    // Writes the controls as a new record; false as DBAenderung.
+    virtual bool DBEinfuegen() = 0;
     virtual void DimOK() { }
     // Whether the fields hold values that may be written.
     virtual bool Gueltig() const;
@@ -166,7 +168,9 @@ protected:
     // geometry.
     void Registriere(bool aendern);
 
-    virtual void OK_Action() { }
+    // OK: writes the record, new or changed, while the fields are valid, and closes the window
+    // when that worked; a failed save keeps the window and its input.
+    virtual void OK_Action();
     virtual void Abbrechen_Action() { close(); }
     virtual void Event_Activate() { }
     // The closing after the geometry was stored under key; key is empty when the window was

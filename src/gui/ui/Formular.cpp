@@ -6,6 +6,7 @@
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/TextGrenze.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,9 +73,9 @@ int Index(const QWidget *w)
 
 QStringList Ereignisse(const QWidget *w)
 {
-    return w ? w->property(EreignisEigenschaft).toString().split(QLatin1Char(' '),
-                                                                 Qt::SkipEmptyParts)
-             : QStringList();
+    return w
+        ? w->property(EreignisEigenschaft).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+        : QStringList();
 }
 
 bool IstTabStopp(const QWidget *w)
@@ -173,8 +174,12 @@ static QWidget *Erzeuge(const Formular::Element &e)
             t->SetzeMaske(QString::fromUtf8(e.maske));
         return t;
     }
-    case Art::TextArea:
-        return new TextArea;
+    case Art::TextArea: {
+        auto *t = new TextArea;
+        if (e.maxLaenge > 0)
+            BegrenzeEingabe(t, e.maxLaenge);
+        return t;
+    }
     case Art::PopupMenu:
         return new PopupMenu;
     case Art::ComboBox:

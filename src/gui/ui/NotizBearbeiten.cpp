@@ -9,7 +9,6 @@
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/StyleContainer.h"
 #include "gui/ui/TextFeld.h"
-#include "gui/ui/TextGrenze.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,24 +18,66 @@ namespace {
 
 using Formular::Art;
 const Formular::Element form[] = {
-    {.name = "TitelText", .art = Art::Label, .links = 20, .oben = 20, .breite = 48, .hoehe = 18,
-     .tab = 0, .text = Resourcen::ResTitelDP},
-    {.name = "Titel", .art = Art::TextFeld, .links = 59, .oben = 18, .breite = 512, .hoehe = 22,
+    {.name = "TitelText",
+     .art = Art::Label,
+     .links = 20,
+     .oben = 20,
+     .breite = 48,
+     .hoehe = 18,
+     .tab = 0,
+     .text = Resourcen::ResTitelDP},
+    {.name = "Titel",
+     .art = Art::TextFeld,
+     .links = 59,
+     .oben = 18,
+     .breite = 512,
+     .hoehe = 22,
      .kanten = AnchorLayout::Kanten(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R),
-     .tab = 1, .maxLaenge = 250},
-    {.name = "Stile", .art = Art::Behaelter, .links = 20, .oben = 50, .breite = 551, .hoehe = 20,
-     .tab = 2, .tabStopp = false},
-    {.name = "TextText", .art = Art::Label, .links = 20, .oben = 83, .breite = 48, .hoehe = 18,
-     .tab = 3, .text = Resourcen::ResTextDP},
-    {.name = "Text", .art = Art::TextArea, .links = 59, .oben = 83, .breite = 512, .hoehe = 159,
-     .kanten = AnchorLayout::Kanten(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R
-                                    | AnchorLayout::B),
-     .tab = 4, .maxLaenge = 2048},
-    {.name = "Abbrechen", .art = Art::PushButton, .links = 399, .oben = 257, .breite = 90,
-     .hoehe = 20, .kanten = AnchorLayout::Kanten(AnchorLayout::R | AnchorLayout::B), .tab = 5,
+     .tab = 1,
+     .maxLaenge = 250},
+    {.name = "Stile",
+     .art = Art::Behaelter,
+     .links = 20,
+     .oben = 50,
+     .breite = 551,
+     .hoehe = 20,
+     .tab = 2,
+     .tabStopp = false},
+    {.name = "TextText",
+     .art = Art::Label,
+     .links = 20,
+     .oben = 83,
+     .breite = 48,
+     .hoehe = 18,
+     .tab = 3,
+     .text = Resourcen::ResTextDP},
+    {.name = "Text",
+     .art = Art::TextArea,
+     .links = 59,
+     .oben = 83,
+     .breite = 512,
+     .hoehe = 159,
+     .kanten
+     = AnchorLayout::Kanten(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R | AnchorLayout::B),
+     .tab = 4,
+     .maxLaenge = 2048},
+    {.name = "Abbrechen",
+     .art = Art::PushButton,
+     .links = 399,
+     .oben = 257,
+     .breite = 90,
+     .hoehe = 20,
+     .kanten = AnchorLayout::Kanten(AnchorLayout::R | AnchorLayout::B),
+     .tab = 5,
      .text = Resourcen::ResAbbrechen},
-    {.name = "OK", .art = Art::PushButton, .links = 509, .oben = 257, .breite = 62, .hoehe = 20,
-     .kanten = AnchorLayout::Kanten(AnchorLayout::R | AnchorLayout::B), .tab = 6,
+    {.name = "OK",
+     .art = Art::PushButton,
+     .links = 509,
+     .oben = 257,
+     .breite = 62,
+     .hoehe = 20,
+     .kanten = AnchorLayout::Kanten(AnchorLayout::R | AnchorLayout::B),
+     .tab = 6,
      .festText = "OK"},
 };
 
@@ -48,8 +89,9 @@ QString NotizBearbeiten::ResFenstertitel()
 }
 
 NotizBearbeiten::NotizBearbeiten(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowMinimizeButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowMinimizeButtonHint)
 {
     setModal(true);
     setWindowTitle(ResFenstertitel());
@@ -64,7 +106,6 @@ NotizBearbeiten::NotizBearbeiten(QWidget *parent)
     text->setTabChangesFocus(true);
     text->setAcceptRichText(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    BegrenzeEingabe(text, 2048);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
 
     connect(text, &QTextEdit::cursorPositionChanged, this,
@@ -110,8 +151,7 @@ QPushButton *NotizBearbeiten::OK() const
     return m_form->Hole<QPushButton>(QStringLiteral("OK"));
 }
 
-void NotizBearbeiten::SetWerte(const QString &titel, const QString &plainText,
-                               const QString &rtf)
+void NotizBearbeiten::SetWerte(const QString &titel, const QString &plainText, const QString &rtf)
 {
     Titel()->setText(titel);
     if (rtf.isEmpty() || !Rtf::Lese(StringUtils::KorrLinuxToRTF(rtf), *Text()->document()))

@@ -43,6 +43,18 @@ TEST_P(HistorieTest, ANewEntryConfirmedUntouchedGetsTheDefaults)
               gb::DatumText(jetzt));
 }
 
+TEST_P(HistorieTest, TheTypedNoteEndsAt2000Characters)
+{
+    HistorieBearbeiten &h = Neu();
+    h.Text()->setPlainText(QString(1999, QLatin1Char('b')));
+    h.Text()->setFocus();
+    h.Text()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(h.Text(), s("xy"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Text()->toPlainText().size(), 2000);
+    EXPECT_TRUE(h.Text()->toPlainText().endsWith(QLatin1Char('x')));
+}
+
 // The date alone decides OK: empty is valid, an impossible date is marked.
 TEST_P(HistorieTest, TheDateFieldDecidesOKAndStepsWithControlArrows)
 {

@@ -72,6 +72,8 @@ public:
         OeffnerAktualisieren();
         return true;
     }
+    // The probe only changes records.
+    bool DBEinfuegen() override { return false; }
     QString ID() const { return m_id; }
 
     QMap<QString, QString> gespeichert;

@@ -378,6 +378,39 @@ TEST_P(UntereditorenTest, TrainMembershipStoresCarNumberAndTitleAsTyped)
 
 // ---- Life log --------------------------------------------------------------------------------
 
+TEST_P(UntereditorenTest, TypedNotesEndAt2000Characters)
+{
+    struct Fall
+    {
+        UnterFenster::Art art;
+        const char *tabelle;
+        UnterEditor *(*offen)();
+    };
+    const Fall faelle[] = {
+        {UnterFenster::Art::Funktion, "Funktionen",
+         []() -> UnterEditor * { return FunktionBearbeiten::Offen(); }},
+        {UnterFenster::Art::Zug, "Zugbildung",
+         []() -> UnterEditor * { return ZugBearbeiten::Offen(); }},
+        {UnterFenster::Art::Leben, "Lebenslauf",
+         []() -> UnterEditor * { return LebenBearbeiten::Offen(); }},
+    };
+    for (const Fall &f : faelle) {
+        ASSERT_TRUE(UnterFenster::Einfuegen(f.art, Oeffner(s(f.tabelle)))) << f.tabelle;
+        UnterEditor *e = f.offen();
+        ASSERT_NE(e, nullptr);
+        // Stored text is never cut; what the user types beyond the limit is.
+        e->Text()->setPlainText(QString(1998, QLatin1Char('b')));
+        e->Text()->setFocus();
+        e->Text()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e->Text(), s("xyz!"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->Text()->toPlainText().size(), 2000) << f.tabelle;
+        EXPECT_TRUE(e->Text()->toPlainText().endsWith(s("xy"))) << f.tabelle;
+        e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(UntereditorenTest, NewLifeLogEntryStartsAfterTheLastOneAndChecksItsDates)
 {
     fabrik->Leben(modell,
