@@ -23,6 +23,8 @@
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/DruckCUPS.h"
+#include "gui/output/DruckPDF.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
@@ -432,6 +434,16 @@ const QList<Ansicht> &alleFenster()
         {"editor", "the model editor's form, empty, at a page", editorSeiten, zeigeEditor, loesche},
         {"filled", "the model editor on a model with records in its lists, a picture and documents",
          editorSeiten, zeigeGefuellt, schliesseFenster},
+        {"pdfoptions",
+         "the PDF options dialog",
+         {},
+         [](const QString &) { return zeige(new DruckPDF); },
+         loesche},
+        {"cupsoptions",
+         "the CUPS print options dialog",
+         {},
+         [](const QString &) { return zeige(new DruckCUPS); },
+         loesche},
         {"webfetch",
          "the web-fetch configuration window",
          {},
