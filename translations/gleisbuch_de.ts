@@ -4478,4 +4478,171 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Kaufpreis</translation>
     </message>
 </context>
+<context>
+    <name>Drucken</name>
+    <message>
+        <source>Created by </source>
+        <comment>ResErstellt</comment>
+        <translation>Erstellt mit </translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>ResSeite</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>GleisbuchDruck.jpg</source>
+        <comment>LinuxdruckDatei</comment>
+        <translation>GleisbuchDruck.jpg</translation>
+    </message>
+    <message>
+        <source>The borders leave no room on the page. Please choose smaller borders.</source>
+        <comment>ResRaenderZuGross</comment>
+        <translation>Die Ränder lassen auf der Seite keinen Platz. Bitte wählen Sie kleinere Ränder.</translation>
+    </message>
+    <message>
+        <source>The print command failed or did not finish. See the debug log for details.</source>
+        <comment>ResCupsFehler</comment>
+        <translation>Der Druckbefehl ist fehlgeschlagen oder wurde nicht beendet. Einzelheiten stehen im Debug-Protokoll.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: ^1</source>
+        <comment>ResPdfFehler</comment>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden: ^1</translation>
+    </message>
+</context>
+<context>
+    <name>DruckPDF</name>
+    <message>
+        <source>Export to PDF</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <comment>ResPapierformatDP</comment>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>DIN A3&#xd;DIN A4&#xd;DIN A5&#xd;Letter&#xd;Legal</source>
+        <comment>ResPapierformate</comment>
+        <translation>DIN A3&#xd;DIN A4&#xd;DIN A5&#xd;Letter&#xd;Legal</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <comment>ResAusrichtungDP</comment>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Portrait&#xd;Landscape</source>
+        <comment>ResAusrichtungen</comment>
+        <translation>Hochformat&#xd;Querformat</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <comment>ResGroesseDP</comment>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <comment>ResRandDP</comment>
+        <translation>Rand:</translation>
+    </message>
+    <message>
+        <source>Left border:</source>
+        <comment>ResLinksDP</comment>
+        <translation>Linker Rand:</translation>
+    </message>
+</context>
+<context>
+    <name>DruckCUPS</name>
+    <message>
+        <source>Print</source>
+        <comment>ResFensterTitel</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <comment>ResPapierformatDP</comment>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>DIN A4&#xd;Letter</source>
+        <comment>ResPapierFormate</comment>
+        <translation>DIN A4&#xd;Letter</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <comment>ResAufloesungDP</comment>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>150 dpi&#xd;300 dpi&#xd;600 dpi</source>
+        <comment>ResAufloesungen</comment>
+        <translation>150 dpi&#xd;300 dpi&#xd;600 dpi</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <comment>ResDetailsDP</comment>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <comment>ResRandDP</comment>
+        <translation>Rand:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <comment>ResBreiteDP</comment>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <comment>ResLinksDP</comment>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <comment>ResHoeheDP</comment>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Parameter for Printing:</source>
+        <comment>ResDruckParameterDP</comment>
+        <translation>Parameter für den Druck:</translation>
+    </message>
+    <message>
+        <source>Print:</source>
+        <comment>ResDruckenDP</comment>
+        <translation>Drucken:</translation>
+    </message>
+    <message>
+        <source>Delete:</source>
+        <comment>ResLoeschenDP</comment>
+        <translation>Löschen:</translation>
+    </message>
+</context>
+<context>
+    <name>Steckbrief</name>
+    <message>
+        <source>No field is marked for the data sheet. Mark the fields to print in the list settings first.</source>
+        <comment>ResKeineFelder</comment>
+        <translation>Für den Steckbrief ist kein Feld markiert. Markieren Sie zuerst die zu druckenden Felder in den Listeneinstellungen.</translation>
+    </message>
+    <message>
+        <source>What do you want to export?</source>
+        <comment>ResExportMeldung</comment>
+        <translation>Was möchten Sie exportieren?</translation>
+    </message>
+    <message>
+        <source>Gesamte Liste</source>
+        <comment>ResGesamteListe</comment>
+        <translation>Gesamte Liste</translation>
+    </message>
+    <message>
+        <source>Selected entries</source>
+        <comment>ResMarkierteEintraege</comment>
+        <translation>Markierte Einträge</translation>
+    </message>
+</context>
 </TS>

@@ -40,6 +40,8 @@
 #include "gui/overviews/Zugbildung.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
+#include "gui/output/DruckCUPS.h"
+#include "gui/output/DruckPDF.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/reports/Graphiken.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
@@ -585,6 +587,16 @@ const QList<Ansicht> &alleFenster()
         {"editor", "the model editor's form, empty, at a page", editorSeiten, zeigeEditor, loesche},
         {"filled", "the model editor on a model with records in its lists, a picture and documents",
          editorSeiten, zeigeGefuellt, schliesseFenster},
+        {"pdfoptions",
+         "the PDF options dialog",
+         {},
+         [](const QString &) { return zeige(new DruckPDF); },
+         loesche},
+        {"cupsoptions",
+         "the CUPS print options dialog",
+         {},
+         [](const QString &) { return zeige(new DruckCUPS); },
+         loesche},
         {"webfetch",
          "the web-fetch configuration window",
          {},

@@ -21,6 +21,13 @@ qint64 Ganzzahl(const QString &text)
     return qint64(std::trunc(wert));
 }
 
+QStringList Zeilen(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), '\r');
+    return t.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+}
+
 QStringList PdfSchriften()
 {
     return {QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Helvetica"),

@@ -20,6 +20,9 @@ struct PdfWerte
     qint64 rand = 0; // border
 };
 
+// The rows of a popup given as one text, separated by carriage returns (or line feeds).
+QStringList Zeilen(const QString &text);
+
 QStringList PdfSchriften();
 QStringList PdfGroessen();
 QString PdfPapier(int zeile);

@@ -340,8 +340,9 @@ bool AusgabeLauf::Beende()
     case Drucken::Ziel::PDF: {
         const QString name = StringUtils::BereinigeDateiname(m_auftrag.titel)
             + QStringLiteral(".pdf");
-        const QString pfad = Hooks::SaveFile(QString(), QString(), name,
-                                             FileTypes::PDFDatei()->Filter());
+        const FileTypes::FileType *typ = FileTypes::PDFDatei();
+        const QString pfad = Hooks::SaveFile(m_auftrag.titel, QString(), name,
+                                             typ ? typ->Filter() : QString());
         if (pfad.isEmpty())
             return false;
         // The writer reports a failed write itself and opens only a written file.

@@ -20,13 +20,6 @@ constexpr int FensterBreite = 359;
 constexpr int FensterHoehe = 337;
 const QString Name = QStringLiteral("WerteCUPS");
 
-QStringList Zeilen(const QString &text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), '\r');
-    return t.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-}
-
 void Fuelle(PopupMenu *p, const QStringList &zeilen)
 {
     p->Leeren();
@@ -114,8 +107,8 @@ DruckCUPS::DruckCUPS(QWidget *parent)
     m_form->Baue(form);
     m_form->SetzeTabReihenfolge();
 
-    Fuelle(Papierformat(), Zeilen(ResPapierFormate()));
-    Fuelle(DruckAufloesung(), Zeilen(ResAufloesungen()));
+    Fuelle(Papierformat(), Optionen::Zeilen(ResPapierFormate()));
+    Fuelle(DruckAufloesung(), Optionen::Zeilen(ResAufloesungen()));
     Abbrechen()->setAutoDefault(false);
     OK()->setDefault(true);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());

@@ -20,13 +20,6 @@ constexpr int Breite = 315;
 constexpr int Hoehe = 256;
 const QString Name = QStringLiteral("WertePDF");
 
-QStringList Zeilen(const QString &text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), '\r');
-    return t.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-}
-
 void Fuelle(PopupMenu *p, const QStringList &zeilen)
 {
     p->Leeren();
@@ -98,8 +91,8 @@ DruckPDF::DruckPDF(QWidget *parent)
     m_form->Baue(form);
     m_form->SetzeTabReihenfolge();
 
-    Fuelle(Papierformat(), Zeilen(ResPapierformate()));
-    Fuelle(Ausrichtung(), Zeilen(ResAusrichtungen()));
+    Fuelle(Papierformat(), Optionen::Zeilen(ResPapierformate()));
+    Fuelle(Ausrichtung(), Optionen::Zeilen(ResAusrichtungen()));
     // The font rows are there before the stored values are restored.
     Fuelle(SchriftArt(), Optionen::PdfSchriften());
     Abbrechen()->setAutoDefault(false);

@@ -9,6 +9,31 @@
 #include <algorithm>
 #include <cmath>
 
+// ---- Style ---------------------------------------------------------------------------------
+
+void StilFlaeche::SetzeSchrift(const QString &familie, double groesse)
+{
+    m_familie = familie;
+    m_groesse = groesse;
+    Anwenden();
+}
+
+void StilFlaeche::SetzeGroesse(double groesse)
+{
+    m_groesse = groesse;
+    Anwenden();
+}
+
+void StilFlaeche::SetzeStil(bool fett, bool kursiv, bool unterstrichen)
+{
+    if (fett == m_fett && kursiv == m_kursiv && unterstrichen == m_unterstrichen)
+        return;
+    m_fett = fett;
+    m_kursiv = kursiv;
+    m_unterstrichen = unterstrichen;
+    Anwenden();
+}
+
 // ---- Painter ------------------------------------------------------------------------------
 
 MalerFlaeche::MalerFlaeche(QPainter &g, QSize seite)
@@ -43,29 +68,6 @@ void MalerFlaeche::Anwenden()
     font.setItalic(m_kursiv);
     font.setUnderline(m_unterstrichen);
     m_g.setFont(font);
-}
-
-void MalerFlaeche::SetzeSchrift(const QString &familie, double groesse)
-{
-    m_familie = familie;
-    m_groesse = groesse;
-    Anwenden();
-}
-
-void MalerFlaeche::SetzeGroesse(double groesse)
-{
-    m_groesse = groesse;
-    Anwenden();
-}
-
-void MalerFlaeche::SetzeStil(bool fett, bool kursiv, bool unterstrichen)
-{
-    if (fett == m_fett && kursiv == m_kursiv && unterstrichen == m_unterstrichen)
-        return;
-    m_fett = fett;
-    m_kursiv = kursiv;
-    m_unterstrichen = unterstrichen;
-    Anwenden();
 }
 
 void MalerFlaeche::SetzeFarbe(const QColor &farbe)
@@ -150,29 +152,6 @@ void PdfFlaeche::Anwenden()
         stil += QLatin1Char('U');
     const int punkte = int(std::lround(std::clamp(m_groesse, 1.0, 100000.0)));
     m_pdf.SetFont(Kernschrift(m_familie), stil, std::max(1, punkte));
-}
-
-void PdfFlaeche::SetzeSchrift(const QString &familie, double groesse)
-{
-    m_familie = familie;
-    m_groesse = groesse;
-    Anwenden();
-}
-
-void PdfFlaeche::SetzeGroesse(double groesse)
-{
-    m_groesse = groesse;
-    Anwenden();
-}
-
-void PdfFlaeche::SetzeStil(bool fett, bool kursiv, bool unterstrichen)
-{
-    if (fett == m_fett && kursiv == m_kursiv && unterstrichen == m_unterstrichen)
-        return;
-    m_fett = fett;
-    m_kursiv = kursiv;
-    m_unterstrichen = unterstrichen;
-    Anwenden();
 }
 
 void PdfFlaeche::SetzeFarbe(const QColor &farbe)

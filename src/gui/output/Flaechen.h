@@ -8,22 +8,37 @@
 class QPainter;
 class rezo;
 
+// What both surfaces keep of the current text style; each applies it to its target.
+class StilFlaeche : public Zeichenflaeche
+{
+public:
+    void SetzeSchrift(const QString &familie, double groesse) override;
+    void SetzeGroesse(double groesse) override;
+    void SetzeStil(bool fett, bool kursiv, bool unterstrichen) override;
+    QString Familie() const override { return m_familie; }
+    double Groesse() const override { return m_groesse; }
+    bool Fett() const override { return m_fett; }
+
+protected:
+    virtual void Anwenden() = 0;
+
+    QString m_familie;
+    double m_groesse = 10;
+    bool m_fett = false;
+    bool m_kursiv = false;
+    bool m_unterstrichen = false;
+};
+
 // The surface over a painter: a printer page or a CUPS page picture. Sizes are pixel sizes in
 // the device's own units.
-class MalerFlaeche : public Zeichenflaeche
+class MalerFlaeche : public StilFlaeche
 {
 public:
     MalerFlaeche(QPainter &g, QSize seite);
 
     qint64 Breite() const override { return m_seite.width(); }
     qint64 Hoehe() const override { return m_seite.height(); }
-    void SetzeSchrift(const QString &familie, double groesse) override;
-    void SetzeGroesse(double groesse) override;
-    void SetzeStil(bool fett, bool kursiv, bool unterstrichen) override;
     void SetzeFarbe(const QColor &farbe) override;
-    QString Familie() const override { return m_familie; }
-    double Groesse() const override { return m_groesse; }
-    bool Fett() const override { return m_fett; }
     double TextBreite(const QString &text) override;
     void Text(double x, double y, const QString &text) override;
     void Bild(const QImage &bild, double x, double y, double w, double h) override;
@@ -33,34 +48,24 @@ public:
     // The family the painter uses for a family name of the program ("System", a PDF core font).
     static QString Systemfamilie(const QString &familie);
 
-private:
-    void Anwenden();
+protected:
+    void Anwenden() override;
 
+private:
     QPainter &m_g;
     QSize m_seite;
-    QString m_familie;
-    double m_groesse = 10;
-    bool m_fett = false;
-    bool m_kursiv = false;
-    bool m_unterstrichen = false;
 };
 
 // The surface over the program's PDF writer: sizes in points; every family becomes one of the
 // core fonts, which are what the writer can measure and embed by name.
-class PdfFlaeche : public Zeichenflaeche
+class PdfFlaeche : public StilFlaeche
 {
 public:
     explicit PdfFlaeche(rezo &pdf);
 
     qint64 Breite() const override;
     qint64 Hoehe() const override;
-    void SetzeSchrift(const QString &familie, double groesse) override;
-    void SetzeGroesse(double groesse) override;
-    void SetzeStil(bool fett, bool kursiv, bool unterstrichen) override;
     void SetzeFarbe(const QColor &farbe) override;
-    QString Familie() const override { return m_familie; }
-    double Groesse() const override { return m_groesse; }
-    bool Fett() const override { return m_fett; }
     double TextBreite(const QString &text) override;
     void Text(double x, double y, const QString &text) override;
     // The picture enters the file at about three times its drawn size in points, never larger
@@ -72,13 +77,9 @@ public:
     // The core font for any family name.
     static QString Kernschrift(const QString &familie);
 
-private:
-    void Anwenden();
+protected:
+    void Anwenden() override;
 
+private:
     rezo &m_pdf;
-    QString m_familie;
-    double m_groesse = 10;
-    bool m_fett = false;
-    bool m_kursiv = false;
-    bool m_unterstrichen = false;
 };

@@ -1,0 +1,335 @@
+#include "core/db/DBInterface.h"
+#include "core/output/Steckbrief.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "gui/output/AusgabeLauf.h"
+#include "gui/output/DruckCUPS.h"
+#include "gui/output/DruckPDF.h"
+#include "gui/output/ListenDruck.h"
+#include "gui/output/SteckbriefDrucken.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
+#include "support/ModellFabrik.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString Laufe(const QString &programm, const QStringList &argumente, int *status = nullptr)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    p.waitForFinished(60000);
+    if (status)
+        *status = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Answers the options dialogs with OK after the test's own changes.
+struct Antworten
+{
+    std::function<void(DruckPDF &)> pdf;
+    std::function<void(DruckCUPS &)> cups;
+    std::function<bool(QPrintDialog &)> drucker;
+    int gezeigt = 0;
+};
+
+void Installiere(Antworten &a)
+{
+    AusgabeLauf::SetzeDialogZeiger([&a](QDialog &d) {
+        ++a.gezeigt;
+        if (auto *p = qobject_cast<DruckPDF *>(&d)) {
+            if (a.pdf)
+                a.pdf(*p);
+            p->OK_Action();
+            return true;
+        }
+        if (auto *c = qobject_cast<DruckCUPS *>(&d)) {
+            if (a.cups)
+                a.cups(*c);
+            c->OK_Action();
+            return c->result() == QDialog::Accepted;
+        }
+        if (auto *pd = qobject_cast<QPrintDialog *>(&d))
+            return a.drucker && a.drucker(*pd);
+        return false;
+    });
+}
+
+class AusgabeTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        TestUmgebung::Zuruecksetzen();
+        u = std::make_unique<WechselUmgebung>();
+        db = OffeneProgrammDatenbank(GetParam());
+        db->AlsGlobale();
+        u->MitVoreinstellungen();
+        Installiere(antworten);
+    }
+    void TearDown() override
+    {
+        AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+        GlobaleDaten::VorEin = nullptr;
+        if (u)
+            u->vor.reset();
+        if (db && db->db)
+            db->db->Close();
+    }
+    Voreinstellungen &vor() { return *GlobaleDaten::VorEin; }
+
+    // A list of n rows with a text, a right-aligned and a picture column.
+    std::unique_ptr<ListBox> Liste(int n)
+    {
+        auto l = std::make_unique<ListBox>();
+        l->SetzeSpaltenAnzahl(3);
+        l->SetzeUeberschrift(0, s("Class"));
+        l->SetzeUeberschrift(1, s("Price"));
+        l->SetzeUeberschrift(2, s("Picture"));
+        l->SetzeSpaltenBreiten(s("120,60,40"));
+        QImage bild(200, 100, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        for (int i = 0; i < n; ++i) {
+            const int z = l->ZeileHinzufuegen({s("Row %1").arg(i), s("%1.00").arg(i), {}});
+            l->SetzeZellAusrichtung(z, 1, Qt::AlignRight);
+            if (i % 10 == 0)
+                l->SetzeZellTag(z, 2, bild);
+        }
+        return l;
+    }
+
+    std::unique_ptr<WechselUmgebung> u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    Antworten antworten;
+    QTemporaryDir dir;
+};
+
+TEST_P(AusgabeTest, ListPdfPassesQpdfAndReadsBack)
+{
+    auto liste = Liste(120);
+    const QString pfad = QDir(dir.path()).filePath(s("liste.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    Drucken::ExportiereListePDF(liste.get(), false, s("Trains"));
+    ASSERT_TRUE(QFile::exists(pfad));
+    int status = -1;
+    Laufe(s("qpdf"), {s("--check"), pfad}, &status);
+    EXPECT_EQ(status, 0);
+    const QString text = Laufe(s("pdftotext"), {s("-layout"), pfad, s("-")});
+    EXPECT_TRUE(text.contains(s("Trains")));
+    EXPECT_TRUE(text.contains(s("Row 0")));
+    EXPECT_TRUE(text.contains(s("Row 119")));
+    EXPECT_TRUE(text.contains(s("Page:1")));
+    const QString info = Laufe(s("pdfinfo"), {pfad});
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        s("Creator:\\s+") + QRegularExpression::escape(StringUtils::GetProgName()))))
+        << info.toStdString();
+    const QString bilder = Laufe(s("pdfimages"), {s("-list"), pfad});
+    EXPECT_EQ(bilder.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() - 2, 12)
+        << bilder.toStdString();
+}
+
+TEST_P(AusgabeTest, CancelledSaveWritesNothingAndHugeBordersAreRefused)
+{
+    auto liste = Liste(3);
+    Drucken::ExportiereListePDF(liste.get(), false, s("Trains"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    antworten.pdf = [](DruckPDF &d) { d.BlattRand()->setText(s("5000")); };
+    TestUmgebung::AntworteDatei(QDir(dir.path()).filePath(s("x.pdf")));
+    Drucken::ExportiereListePDF(liste.get(), false, s("Trains"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen[0], Drucken::ResRaenderZuGross());
+}
+
+TEST_P(AusgabeTest, CupsRunSendsOnePicturePerPage)
+{
+    vor().SetDruckenPDF(false);
+    vor().SetDruckenCUPS(true);
+    const QString ablage = dir.path();
+    // A harmless command: each page picture is copied into the test's folder.
+    vor().SetCUPSDrucken(s("cp ^2 ") + StringUtils::ShellQuote(ablage)
+                         + s("/seite$(ls ") + StringUtils::ShellQuote(ablage)
+                         + s(" | wc -l)-^1.jpg"));
+    vor().SetCUPSLoeschen(s("rm ^1"));
+    auto liste = Liste(150);
+    Drucken::DruckeListe(liste.get(), false, s("Trains"));
+    const QStringList seiten = QDir(ablage).entryList({s("seite*.jpg")});
+    ASSERT_GE(seiten.size(), 2);
+    for (const QString &n : seiten) {
+        EXPECT_TRUE(n.endsWith(s("-A4.jpg")));
+        const QImage bild(QDir(ablage).filePath(n));
+        EXPECT_EQ(bild.size(), QSize(1190, 1684)) << n.toStdString();
+    }
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+
+    // A failing command is reported once, at the end of the run.
+    vor().SetCUPSDrucken(s("exit 1"));
+    Drucken::DruckeListe(liste.get(), false, s("Trains"));
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen[0], Drucken::ResCupsFehler());
+}
+
+TEST_P(AusgabeTest, PrinterRangeDrawsOnlyItsPages)
+{
+    vor().SetDruckenPDF(false);
+    vor().SetDruckenCUPS(false);
+    vor().SetPapierformat(Drucken::SeitenText(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)));
+    const QString pfad = QDir(dir.path()).filePath(s("drucker.pdf"));
+    antworten.drucker = [&](QPrintDialog &d) {
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(pfad);
+        d.printer()->setResolution(300);
+        d.printer()->setPrintRange(QPrinter::PageRange);
+        d.printer()->setFromTo(2, 3);
+        return true;
+    };
+    auto liste = Liste(400);
+    Drucken::DruckeListe(liste.get(), false, s("Trains"));
+    ASSERT_TRUE(QFile::exists(pfad));
+    const QString info = Laufe(s("pdfinfo"), {pfad});
+    EXPECT_TRUE(info.contains(QRegularExpression(s("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString text = Laufe(s("pdftotext"), {pfad, s("-")});
+    EXPECT_FALSE(text.contains(s("Page:1")));
+    EXPECT_TRUE(text.contains(s("Page:2")));
+    EXPECT_TRUE(text.contains(s("Page:3")));
+    EXPECT_FALSE(text.contains(s("Page:4")));
+}
+
+TEST_P(AusgabeTest, DataSheetOfModelsWithNotesAndSubRecords)
+{
+    ModellFabrik f(*db->db);
+    const QString maerklin = f.Vorgabe(s("Hersteller"), s("Märklin"));
+    const QString a = f.Modell({{s("Baureihe"), s("BR 01")},
+                                {s("Hersteller"), maerklin},
+                                {s("KaufPreis"), 123456},
+                                {s("NotizPlain"),
+                                 s("Preis 5 € – „gut“ …\nzweite Zeile ")
+                                     + QString(300, QLatin1Char('W'))}});
+    const QString h = f.Historie(a, {{s("Titel"), s("Revision")}});
+    f.Ersatzteil(h, {{s("ArtikelNummer"), s("E-123")}});
+    f.Modell({{s("Baureihe"), s("BR 03")}});
+    const QString pfad = QDir(dir.path()).filePath(s("Abstract.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    auto liste = std::make_unique<ListBox>();
+    liste->SetzeSpaltenAnzahl(1);
+    gb::RowSet rs = db->db->SQLSelect(s("SELECT ID, Baureihe FROM Modelle ORDER BY ID"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        liste->ZeileHinzufuegen({rs.Text(s("Baureihe")), rs.Text(s("ID"))});
+    rs.Close();
+    Steckbrief::DruckeSteckbrief(liste.get());
+    ASSERT_TRUE(QFile::exists(pfad));
+    int status = -1;
+    Laufe(s("qpdf"), {s("--check"), pfad}, &status);
+    EXPECT_EQ(status, 0);
+    const QString text = Laufe(s("pdftotext"), {pfad, s("-")});
+    EXPECT_TRUE(text.contains(s("BR 01")));
+    EXPECT_TRUE(text.contains(s("BR 03")));
+    EXPECT_TRUE(text.contains(s("Märklin")));
+    EXPECT_TRUE(text.contains(s("Revision")));
+    EXPECT_TRUE(text.contains(s("E-123")));
+    // The euro sign, dashes and quotes stay inside their line.
+    EXPECT_TRUE(text.contains(s("Preis 5 € – „gut“ …"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(s("zweite Zeile")));
+}
+
+TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)
+{
+    db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});
+    Steckbrief::DruckeSteckbrief(nullptr, s("123"));
+    EXPECT_EQ(antworten.gezeigt, 0);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen[0], Steckbrief::ResKeineFelder());
+}
+
+INSTANTIATE_BOTH_KINDS(AusgabeTest);
+
+class OptionenDialog : public AusgabeTest
+{
+};
+
+TEST_P(OptionenDialog, PdfOptionsFirstUseOkAndCancel)
+{
+    {
+        DruckPDF d;
+        EXPECT_EQ(d.Papierformat()->Text(), s("DIN A4"));
+        EXPECT_EQ(d.Ausrichtung()->Text(), s("Portrait"));
+        EXPECT_EQ(d.SchriftArt()->Text(), s("Courier"));
+        EXPECT_EQ(d.SchriftGroesse()->Text(), s("10"));
+        d.Papierformat()->SetzeIndex(4);
+        d.Ausrichtung()->SetzeIndex(1);
+        d.SchriftGroesse()->SetzeIndex(3);
+        d.BlattRand()->setText(s("30"));
+        d.BlattLinks()->setText(s("12.7x"));
+        d.OK_Action();
+        Optionen::PdfWerte w;
+        EXPECT_TRUE(d.GetWerte(w));
+        EXPECT_EQ(w.papier, s("legal"));
+        EXPECT_EQ(w.ausrichtung, s("l"));
+        EXPECT_EQ(w.groesse, 13);
+        EXPECT_EQ(w.rand, 30);
+        EXPECT_EQ(w.links, 12);
+    }
+    {
+        DruckPDF d;
+        EXPECT_EQ(d.SchriftGroesse()->Text(), s("13"));
+        EXPECT_EQ(d.BlattLinks()->text(), s("12.7x"));
+        d.Abbrechen_Action();
+        Optionen::PdfWerte w;
+        EXPECT_FALSE(d.GetWerte(w));
+        EXPECT_TRUE(w.papier.isEmpty());
+    }
+}
+
+TEST_P(OptionenDialog, CupsOptionsProposeAndRefuseImpossibleSizes)
+{
+    DruckCUPS d;
+    EXPECT_EQ(d.Breite()->text(), s("1190"));
+    EXPECT_EQ(d.Hoehe()->text(), s("1684"));
+    EXPECT_EQ(d.DruckPara()->text(), s("lpr -o media=^1 ^2"));
+    d.Papierformat()->SetzeIndex(1);
+    d.DruckAufloesung()->SetzeIndex(1);
+    EXPECT_EQ(d.Rand()->text(), s("20"));
+    EXPECT_EQ(d.Links()->text(), s("360"));
+    EXPECT_EQ(d.Breite()->text(), s("2448"));
+    EXPECT_EQ(d.Hoehe()->text(), s("3168"));
+    for (const char *falsch : {"0", "", "abc", "-5", "20001"}) {
+        d.Breite()->setText(s(falsch));
+        EXPECT_FALSE(d.OK()->isEnabled()) << falsch;
+    }
+    d.Breite()->setText(s("2448.9"));
+    EXPECT_TRUE(d.OK()->isEnabled());
+    d.OK_Action();
+    Optionen::CupsWerte w;
+    EXPECT_TRUE(d.GetWerte(w));
+    EXPECT_EQ(w.papier, s("Letter"));
+    EXPECT_EQ(w.faktor, 4);
+    EXPECT_EQ(w.aufloesung, 300);
+    EXPECT_EQ(w.breite, 2448);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OptionenDialog, ::testing::Values(3), TestUmgebung::KindName);
+
+} // namespace
