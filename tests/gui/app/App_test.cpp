@@ -24,6 +24,7 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/overviews/Tacho.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/PopupMenu.h"
@@ -526,8 +527,8 @@ TEST_F(StartTest, ShutdownClosesTheMainWindowThenEditorsThenChartsAndKeepsTheirF
     });
     EXPECT_EQ(protokoll,
               (QStringList {QStringLiteral("Modelle"), QStringLiteral("ModelleAendern"),
-                            QStringLiteral("AusgabenGraph"), QStringLiteral("Semaphore"),
-                            QStringLiteral("Zugbildung")}));
+                            QStringLiteral("AusgabenGraph"), QStringLiteral("Zugbildung"),
+                            QStringLiteral("Semaphore")}));
     for (const char *key : {"Modelle", "ModelleAendern", "AusgabenGraph", "Zugbildung"})
         EXPECT_EQ(Flag(QLatin1String(key)), QStringLiteral("1")) << key;
 }
@@ -574,8 +575,11 @@ TEST_F(StartTest, FrontWindowAnswersFirstThenTheApplication)
         (void)QTest::qWaitForWindowActive(zug.get());
         waehle("AblageReduzieren");
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        // A command the front window does not take goes to the application.
         waehle("AuswertungTacho");
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Spaeter::ResNichtVerfuegbar()});
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        ASSERT_NE(Tacho::Offen(), nullptr);
+        Tacho::Offen()->close();
         zug->close();
         zug.reset();
         Modelle::Offen()->activateWindow();
@@ -589,7 +593,7 @@ TEST_F(StartTest, FrontWindowAnswersFirstThenTheApplication)
         });
         waehle("AblageReduzieren");
         EXPECT_TRUE(reduzieren);
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
         Hooks::RequestQuit();
     });
     EXPECT_EQ(
