@@ -117,14 +117,14 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     GlobaleDaten::Datenbank.reset();
 }
 
-#define DIAGRAMM(Name, Art)                                                                        \
+#define DIAGRAMM(Name, Welche)                                                                        \
     void BM_##Name##_SQLite(benchmark::State &state)                                               \
     {                                                                                              \
-        rechne(state, Diagramme::Art::Art, gb::DBTyp::SQLite, false);                              \
+        rechne(state, Diagramme::Art::Welche, gb::DBTyp::SQLite, false);                              \
     }                                                                                              \
     void BM_##Name##_PostgreSQL(benchmark::State &state)                                           \
     {                                                                                              \
-        rechne(state, Diagramme::Art::Art, gb::DBTyp::PostgreSQL, false);                          \
+        rechne(state, Diagramme::Art::Welche, gb::DBTyp::PostgreSQL, false);                          \
     }                                                                                              \
     BENCHMARK(BM_##Name##_SQLite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);         \
     BENCHMARK(BM_##Name##_PostgreSQL)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
