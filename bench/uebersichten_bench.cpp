@@ -69,8 +69,8 @@ gb::DatenbankPtr seed(Bestand &b, int anzahl)
         s("insert into Historie (ID, ModellID, Aktion, Datum, Eingearbeitet, Geaendert, Titel, "
           "Textfeld, TextStyled) "
           "select Modelle.ID || '-' || n.k, Modelle.ID, "
-          "(select ID from Vorgabewerte where Art = 'Aktion' order by Wert "
-          " limit 1 offset (cast(Modelle.ID as integer) + n.k) % 10), "
+          "(select ID from Vorgabewerte where Art = 'Aktion' "
+          " and Wert = 'Aktion ' || ((cast(Modelle.ID as integer) + n.k) % 10)), "
           "printf('%04d-%02d-%02d 00:00:00', 1990 + (cast(Modelle.ID as integer) % 30), 1 + n.k, "
           " 1 + (cast(Modelle.ID as integer) % 28)), '1715-01-01 00:00:00', '1715-01-01 00:00:00', "
           "'Eintrag ' || n.k, 'Text ' || cast(Modelle.ID as integer), '' "
@@ -78,8 +78,8 @@ gb::DatenbankPtr seed(Bestand &b, int anzahl)
           "union all select 4 union all select 5) n"));
     db->SQLExecute(s("insert into Zugbildung (ID, ModellID, Zug, WagenNr) "
                      "select 'z' || Modelle.ID, Modelle.ID, "
-                     "(select ID from Vorgabewerte where Art = 'Zugbildung' order by Wert "
-                     " limit 1 offset cast(Modelle.ID as integer) % %1), cast(Modelle.ID as "
+                     "(select ID from Vorgabewerte where Art = 'Zugbildung' and Wert = "
+                     " printf('Zug %05d', cast(Modelle.ID as integer) % %1)), cast(Modelle.ID as "
                      "integer) % 50 from Modelle")
                        .arg(zuege));
     t.Commit();
