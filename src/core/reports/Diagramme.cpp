@@ -2,6 +2,8 @@
 
 #include "core/util/HilfsroutinenBasis.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace Diagramme {
@@ -27,13 +29,40 @@ const std::array<Konfiguration, 5> &tabelle()
     return t;
 }
 
+// Models share their days: the period of each stored date text is found once, because reading
+// a date converts it to local time, which costs more than all the rest of a row.
+class Perioden
+{
+public:
+    Perioden(const GraphikAchse::Achse &achse, bool clamp)
+        : m_achse(achse)
+        , m_clamp(clamp)
+    {
+    }
+    qint64 operator()(const gb::RowSet &rs, const QString &spalte)
+    {
+        const QString roh = rs.Text(spalte);
+        auto it = m_index.constFind(roh);
+        if (it == m_index.cend())
+            it = m_index.insert(roh,
+                                GraphikAchse::GetGraphikIndex(m_achse, rs.Date(spalte), m_clamp));
+        return *it;
+    }
+
+private:
+    const GraphikAchse::Achse &m_achse;
+    const bool m_clamp;
+    QHash<QString, qint64> m_index;
+};
+
 void zeitpunkt(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
 {
     const QString datum = QLatin1String(k.datum);
     const QString wert = QLatin1String(k.wert);
     const QString anzahl = QStringLiteral("Anzahl");
+    Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 i = GraphikAchse::GetGraphikIndex(achse, rs.Date(datum), false);
+        const qint64 i = periode(rs, datum);
         if (i >= 0)
             GraphikAchse::Addiere(achse, i,
                                   GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert)));
@@ -47,10 +76,10 @@ void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
     const QString wert = QLatin1String(k.wert);
     const QString anzahl = QStringLiteral("Anzahl");
     const qint64 letzte = achse.werte.size() - 1;
+    Perioden periode(achse, true);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 erste
-            = qMax<qint64>(GraphikAchse::GetGraphikIndex(achse, rs.Date(von), true), 0);
-        qint64 zuletzt = GraphikAchse::GetGraphikIndex(achse, rs.Date(bis), true);
+        const qint64 erste = qMax<qint64>(periode(rs, von), 0);
+        qint64 zuletzt = periode(rs, bis);
         if (zuletzt < 0)
             zuletzt = letzte;
         if (zuletzt < erste)
@@ -68,8 +97,9 @@ void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &
     gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(f);
     const QString datum = QStringLiteral("Datum");
     const QString preis = QStringLiteral("Preis");
+    Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 i = GraphikAchse::GetGraphikIndex(achse, rs.Date(datum), false);
+        const qint64 i = periode(rs, datum);
         if (i >= 0)
             GraphikAchse::Addiere(achse, i, rs.Integer(preis));
     }
