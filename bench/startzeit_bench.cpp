@@ -1,5 +1,5 @@
 // Start-up of the real program, from the moment its process is made to the moment the X
-// server maps its first window, on the collections of bench/support/Sammlungen.h. Needs an X
+// server maps its first window after the splash, on the collections of bench/support/Sammlungen.h. Needs an X
 // server (scripts/startzeit starts Xvfb and runs this); the program is the Gleisbuch binary of
 // the same build (GB_PROGRAMM names another). Each start gets a fresh per-user folder whose
 // connection file names the collection; the program is killed once its window stands, and its
@@ -10,6 +10,7 @@
 #include "support/Sammlungen.h"
 
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Voreinstellungen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,8 +55,11 @@ QString fensterName(xcb_connection_t *c, xcb_window_t w)
     xcb_get_property_reply_t *r = xcb_get_property_reply(c, cookie, nullptr);
     if (!r)
         return {};
-    const QString name = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
-                                           xcb_get_property_value_length(r));
+    // WM_NAME of type STRING is Latin-1; Qt sets it so for a title that fits.
+    const char *wert = static_cast<const char *>(xcb_get_property_value(r));
+    const int laenge = xcb_get_property_value_length(r);
+    const QString name = r->type == XCB_ATOM_STRING ? QString::fromLatin1(wert, laenge)
+                                                    : QString::fromUtf8(wert, laenge);
     free(r);
     return name;
 }
@@ -63,11 +67,13 @@ QString fensterName(xcb_connection_t *c, xcb_window_t w)
 struct Start
 {
     double bisFenster = -1; // seconds
+    double splash = -1; // seconds to the splash, if one came first
     double cpu = 0; // seconds of the program, user and system
     QString fenster;
 };
 
-// Starts the program with the per-user folder home and waits for its first mapped window.
+// Starts the program with the per-user folder home and waits for its first mapped window after
+// the splash.
 Start starte(xcb_connection_t *c, const QString &config)
 {
     Start ergebnis;
@@ -106,11 +112,17 @@ Start starte(xcb_connection_t *c, const QString &config)
             && !reinterpret_cast<xcb_map_notify_event_t *>(e)->override_redirect;
         const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
         free(e);
-        if (gemappt) {
-            ergebnis.bisFenster = double(uhr.nsecsElapsed()) / 1e9;
-            ergebnis.fenster = fensterName(c, w);
-            break;
+        if (!gemappt)
+            continue;
+        // The splash stands while the database opens; the start ends with the window after it.
+        const QString name = fensterName(c, w);
+        if (name == s("Über...")) {
+            ergebnis.splash = double(uhr.nsecsElapsed()) / 1e9;
+            continue;
         }
+        ergebnis.bisFenster = double(uhr.nsecsElapsed()) / 1e9;
+        ergebnis.fenster = name;
+        break;
     }
     kill(pid, SIGKILL);
     int status = 0;
@@ -159,6 +171,17 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         f.typ = 3;
         f.pfad = Sammlungen::Datei(*art);
     }
+    {
+        // A collector answers the distribution question once per database; starts after that
+        // go straight to the main window.
+        const auto offen = Sammlungen::Oeffne(*art, server);
+        if (!offen || !offen->vor) {
+            state.SkipWithError("collection does not open");
+            return;
+        }
+        if (!offen->vor->GetLinuxDistributionEingestellt())
+            offen->vor->SetLinuxDistribution(offen->vor->GetLinuxDistribution());
+    }
     QTemporaryDir config;
     const QString home = QDir(config.path()).filePath(s("Gleisbuch"));
     QDir().mkpath(home);
@@ -172,6 +195,7 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
     QString fenster;
     std::vector<double> waende;
     std::vector<double> cpus;
+    std::vector<double> splashe;
     for (auto _ : state) {
         const Start st = starte(c, config.path());
         if (st.bisFenster < 0) {
@@ -182,6 +206,8 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         cpu += st.cpu;
         waende.push_back(st.bisFenster);
         cpus.push_back(st.cpu);
+        if (st.splash >= 0)
+            splashe.push_back(st.splash);
         fenster = st.fenster;
     }
     // On a shared machine the median says more than the mean.
@@ -193,7 +219,9 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
     state.counters["program_cpu_ms"] = cpu * 1e3 / double(state.iterations());
     state.counters["median_ms"] = median(waende) * 1e3;
     state.counters["median_cpu_ms"] = median(cpus) * 1e3;
-    state.SetLabel(QStringLiteral("%1, first window \"%2\"")
+    if (!splashe.empty())
+        state.counters["splash_ms"] = median(splashe) * 1e3;
+    state.SetLabel(QStringLiteral("%1, window \"%2\"")
                        .arg(s(art->name), fenster)
                        .toStdString());
 }
