@@ -7,7 +7,6 @@
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
 #include "gui/base/Schutz.h"
-#include "gui/overviews/FormTabelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
@@ -23,34 +22,30 @@ namespace {
 QPointer<Ersatzteile> instanz;
 const QString fensterKey = QStringLiteral("Ersatzteile");
 
-using namespace FormTabelle;
-
-constexpr Formular::Element kategorie(int n, int l, int tab)
-{
-    return index(el("Kategorie", Art::PopupMenu, l, 50, 120, 20, tab), n);
-}
+using namespace Formular;
+using namespace ListenZeilen;
 
 // In the form's order of creation.
 const Formular::Element form[] = {
-    el("ArtText", Art::Label, 19, 20, 34, 18, 0),
-    el("Art", Art::PopupMenu, 57, 20, 120, 20, 1),
-    el("HerstellerText", Art::Label, 211, 20, 68, 18, 2),
-    el("Hersteller", Art::PopupMenu, 280, 20, 150, 20, 3),
-    rad(575, 22, 4, TR),
-    el("Aktualisieren", Art::PushButton, 605, 20, 105, 20, 5, TR),
-    liste(20, 90, 690, 220, 12, ErsatzteilUebersicht::Spalten, &Ersatzteile::ResHauptliste,
+    Z("ArtText", Art::Label, 19, 20, 34, 18, 0),
+    Z("Art", Art::PopupMenu, 57, 20, 120, 20, 1),
+    Z("HerstellerText", Art::Label, 211, 20, 68, 18, 2),
+    Z("Hersteller", Art::PopupMenu, 280, 20, 150, 20, 3),
+    Rad(575, 22, 4, RT),
+    Z("Aktualisieren", Art::PushButton, 605, 20, 105, 20, 5).Kanten(RT),
+    Liste(20, 90, 690, 220, 12, ErsatzteilUebersicht::Spalten, &Ersatzteile::ResHauptliste,
           "50,50,50,50,50,50,50,50,50,50,50"),
-    hinweis(19, 114, 692, 196, 13),
-    keinStopp(el("Schliessen", Art::PushButton, 625, 330, 85, 20, 17, RB)),
-    el("Aendern", Art::PushButton, 100, 330, 80, 20, 16, LB),
-    kategorie(5, 588, 11),
-    kategorie(4, 464, 10),
-    kategorie(3, 339, 9),
-    kategorie(2, 214, 8),
-    kategorie(1, 89, 7),
-    el("KategorieText", Art::Label, 20, 50, 67, 18, 6),
-    klappe("ZuKlappen", 55, 326, 15),
-    klappe("AufKlappen", 20, 326, 14),
+    Hinweis(19, 114, 692, 196, 13),
+    Z("Schliessen", Art::PushButton, 625, 330, 85, 20, 17).Kanten(RB).KeinStopp(),
+    Z("Aendern", Art::PushButton, 100, 330, 80, 20, 16).Kanten(LB),
+    Kategorie(5, 588, 11),
+    Kategorie(4, 464, 10),
+    Kategorie(3, 339, 9),
+    Kategorie(2, 214, 8),
+    Kategorie(1, 89, 7),
+    Z("KategorieText", Art::Label, 20, 50, 67, 18, 6),
+    Klappe("ZuKlappen", 55, 326, 15),
+    Klappe("AufKlappen", 20, 326, 14),
 };
 
 } // namespace

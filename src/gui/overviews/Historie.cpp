@@ -7,7 +7,6 @@
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
 #include "gui/base/Schutz.h"
-#include "gui/overviews/FormTabelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
@@ -23,30 +22,26 @@ namespace {
 QPointer<Historie> instanz;
 const QString fensterKey = QStringLiteral("Historie");
 
-using namespace FormTabelle;
-
-constexpr Formular::Element kategorie(int n, int l, int tab)
-{
-    return index(el("Kategorie", Art::PopupMenu, l, 50, 120, 20, tab), n);
-}
+using namespace Formular;
+using namespace ListenZeilen;
 
 const Formular::Element form[] = {
-    el("AktionText", Art::Label, 20, 20, 48, 18, 0),
-    el("Aktion", Art::PopupMenu, 69, 20, 120, 20, 1),
-    el("HerstellerText", Art::Label, 217, 20, 68, 18, 2),
-    el("Hersteller", Art::PopupMenu, 287, 20, 150, 20, 3),
-    rad(575, 22, 4, TR),
-    el("Aktualisieren", Art::PushButton, 605, 20, 105, 20, 5, TR),
-    el("KategorieText", Art::Label, 20, 50, 69, 18, 6),
-    kategorie(1, 89, 7),
-    kategorie(2, 214, 8),
-    kategorie(3, 339, 9),
-    kategorie(4, 464, 10),
-    kategorie(5, 588, 11),
-    liste(20, 90, 690, 220, 12, HistorieUebersicht::Spalten, &Historie::ResHauptliste),
-    hinweis(19, 111, 692, 199, 13),
-    el("Schliessen", Art::PushButton, 625, 330, 85, 20, 14, RB),
-    el("Aendern", Art::PushButton, 20, 330, 80, 20, 15, LB),
+    Z("AktionText", Art::Label, 20, 20, 48, 18, 0),
+    Z("Aktion", Art::PopupMenu, 69, 20, 120, 20, 1),
+    Z("HerstellerText", Art::Label, 217, 20, 68, 18, 2),
+    Z("Hersteller", Art::PopupMenu, 287, 20, 150, 20, 3),
+    Rad(575, 22, 4, RT),
+    Z("Aktualisieren", Art::PushButton, 605, 20, 105, 20, 5).Kanten(RT),
+    Z("KategorieText", Art::Label, 20, 50, 69, 18, 6),
+    Kategorie(1, 89, 7),
+    Kategorie(2, 214, 8),
+    Kategorie(3, 339, 9),
+    Kategorie(4, 464, 10),
+    Kategorie(5, 588, 11),
+    Liste(20, 90, 690, 220, 12, HistorieUebersicht::Spalten, &Historie::ResHauptliste),
+    Hinweis(19, 111, 692, 199, 13),
+    Z("Schliessen", Art::PushButton, 625, 330, 85, 20, 14).Kanten(RB),
+    Z("Aendern", Art::PushButton, 20, 330, 80, 20, 15).Kanten(LB),
 };
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "gui/base/Bilder.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
-#include "gui/overviews/FormTabelle.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/KalenderPopUp.h"
@@ -27,36 +26,36 @@ namespace {
 QPointer<Kategorienverteilung> instanz;
 const QString fensterKey = QStringLiteral("Kategorien");
 
-using namespace FormTabelle;
+using namespace Formular;
+using namespace ListenZeilen;
 using KategorienVerteilung::SpalteEbene;
 using KategorienVerteilung::SpalteNummer;
 
-constexpr Formular::Element datum(const char *name, int l, int tab)
+constexpr Z datum(const char *name, int l, int tab)
 {
-    Formular::Element e = el(name, Art::TextFeld, l, 18, 90, 22, tab);
-    e.maxLaenge = 10;
-    return e;
+    return Z(name, Art::TextFeld, l, 18, 90, 22, tab).Feld(10);
 }
 
-constexpr Formular::Element kalender(const char *name, int l, int tab)
+constexpr Z kalender(const char *name, int l, int tab)
 {
-    return keinStopp(el(name, Art::BevelButton, l, 18, 23, 23, tab));
+    return Z(name, Art::BevelButton, l, 18, 23, 23, tab).KeinStopp();
 }
 
 const Formular::Element form[] = {
-    el("DatumVonText", Art::Label, 20, 20, 133, 18, 0),
+    Z("DatumVonText", Art::Label, 20, 20, 133, 18, 0),
     datum("DatumVon", 150, 1),
     kalender("DatumKalenderVon", 245, 2),
-    el("DatumBisText", Art::Label, 289, 20, 25, 18, 5),
+    Z("DatumBisText", Art::Label, 289, 20, 25, 18, 5),
     datum("DatumBis", 318, 3),
     kalender("DatumKalenderBis", 413, 4),
-    el("Aktualisieren", Art::PushButton, 469, 19, 105, 20, 6, TR),
-    liste(20, 64, 554, 176, 7, KategorienVerteilung::Spalten, &Kategorienverteilung::ResHauptliste),
-    keinStopp(klappe("AufKlappen", 20, 256, 9)),
-    keinStopp(klappe("ZuKlappen", 55, 256, 10)),
-    rad(455, 262, 11, RB),
-    el("Schliessen", Art::PushButton, 489, 260, 85, 20, 12, RB),
-    hinweis(19, 87, 556, 153, 8),
+    Z("Aktualisieren", Art::PushButton, 469, 19, 105, 20, 6).Kanten(RT),
+    Liste(20, 64, 554, 176, 7, KategorienVerteilung::Spalten,
+          &Kategorienverteilung::ResHauptliste),
+    Klappe("AufKlappen", 20, 256, 9).KeinStopp(),
+    Klappe("ZuKlappen", 55, 256, 10).KeinStopp(),
+    Rad(455, 262, 11, RB),
+    Z("Schliessen", Art::PushButton, 489, 260, 85, 20, 12).Kanten(RB),
+    Hinweis(19, 87, 556, 153, 8),
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/base/MenueFenster.h"
-#include "gui/ui/Formular.h"
+#include "gui/ui/FormZeile.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -15,6 +15,48 @@ class QLabel;
 class QPainter;
 class QProgressBar;
 class QPushButton;
+
+// The rows of the controls every list window has, for the windows' form tables.
+namespace ListenZeilen {
+
+using Z = Formular::Zeile;
+using Formular::Art;
+
+// The busy wheel, hidden until a build runs.
+constexpr Z Rad(int l, int t, int tab, Formular::K kanten)
+{
+    return Z("InArbeit", Art::BusyWheel, l, t, 16, 16, tab).Kanten(kanten).KeinStopp().Versteckt();
+}
+
+// The red hint over the list.
+constexpr Z Hinweis(int l, int t, int b, int h, int tab)
+{
+    return Z("Hinweis", Art::Label, l, t, b, h, tab).Kanten(Formular::LTRB).Groesse(36).Mitte();
+}
+
+constexpr Z Liste(int l, int t, int b, int h, int tab, int spalten, QString (*ueberschriften)(),
+                  const char *breiten = nullptr)
+{
+    return Z("Hauptliste", Art::ListBox, l, t, b, h, tab)
+        .Kanten(Formular::LTRB)
+        .KeinStopp()
+        .Liste(spalten, breiten)
+        .Text(ueberschriften);
+}
+
+// AufKlappen or ZuKlappen.
+constexpr Z Klappe(const char *name, int l, int t, int tab)
+{
+    return Z(name, Art::BevelButton, l, t, 24, 24, tab).Kanten(Formular::LB).Fett();
+}
+
+// One of the five category popups of the filter row.
+constexpr Z Kategorie(int n, int l, int tab)
+{
+    return Z("Kategorie", Art::PopupMenu, l, 50, 120, 20, tab).Index(n);
+}
+
+} // namespace ListenZeilen
 
 // What the overview and evaluation windows share: a form built from a table with the list
 // Hauptliste, the red hint Hinweis over it, the buttons Aktualisieren and Schliessen and the

@@ -8,8 +8,8 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Schutz.h"
-#include "gui/overviews/FormTabelle.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
@@ -30,7 +30,8 @@ namespace {
 QPointer<Tacho> instanz;
 const QString fensterKey = QStringLiteral("Tacho");
 
-using namespace FormTabelle;
+using namespace Formular;
+using Z = Formular::Zeile;
 
 double steadyUhr()
 {
@@ -45,39 +46,35 @@ std::function<double()> &uhr()
     return u;
 }
 
-constexpr Formular::Element in(Formular::Element e, const char *box, QString (*hilfe)())
-{
-    e.container = box;
-    e.hilfe = hilfe;
-    return e;
-}
-
-constexpr Formular::Element rechts(Formular::Element e)
-{
-    e.ausrichtung = Qt::AlignRight | Qt::AlignVCenter;
-    return e;
-}
-
+// clang-format off
 const Formular::Element form[] = {
-    el("EingabeBox", Art::GroupBox, 20, 20, 180, 90, 0),
-    in(el("NennGroesse", Art::PopupMenu, 108, 49, 62, 20, 1), "EingabeBox", &Tacho::HlpNennGroesse),
-    in(el("NenGroesseText", Art::Label, 30, 49, 78, 18, 0), "EingabeBox", &Tacho::HlpNennGroesse),
-    in(el("Distanz", Art::TextFeld, 93, 77, 62, 22, 3), "EingabeBox", &Tacho::HlpDistanz),
-    in(el("DistanzText", Art::Label, 30, 79, 57, 18, 2), "EingabeBox", &Tacho::HlpDistanz),
-    in(el("DistanzEinheit", Art::Label, 164, 79, 22, 18, 4), "EingabeBox", &Tacho::HlpDistanz),
-    el("AusgabeBox", Art::GroupBox, 222, 20, 318, 90, 1),
-    in(el("ZeitText", Art::Label, 232, 50, 50, 18, 0), "AusgabeBox", &Tacho::HlpZeit),
-    in(rechts(el("Zeit", Art::Label, 283, 50, 75, 18, 1)), "AusgabeBox", &Tacho::HlpZeit),
-    in(rechts(el("Modell", Art::Label, 283, 80, 75, 18, 5)), "AusgabeBox", &Tacho::HlpModell),
-    in(el("ModellText", Art::Label, 232, 80, 50, 18, 4), "AusgabeBox", &Tacho::HlpModell),
-    in(rechts(el("Original", Art::Label, 449, 50, 75, 18, 3)), "AusgabeBox", &Tacho::HlpOriginal),
-    in(el("OriginalText", Art::Label, 378, 50, 65, 18, 2), "AusgabeBox", &Tacho::HlpOriginal),
-    in(rechts(el("Korrigiert", Art::Label, 449, 80, 75, 18, 7)), "AusgabeBox",
-       &Tacho::HlpKorrigiert),
-    in(el("KorrigiertText", Art::Label, 378, 80, 65, 18, 6), "AusgabeBox", &Tacho::HlpKorrigiert),
-    el("StartStop", Art::PushButton, 20, 133, 80, 20, 2),
-    el("Schliessen", Art::PushButton, 455, 133, 85, 20, 3),
+    Z("EingabeBox", Art::GroupBox, 20, 20, 180, 90, 0),
+    Z("NennGroesse", Art::PopupMenu, 108, 49, 62, 20, 1).In("EingabeBox")
+        .Hilfe(&Tacho::HlpNennGroesse),
+    Z("NenGroesseText", Art::Label, 30, 49, 78, 18, 0).In("EingabeBox")
+        .Hilfe(&Tacho::HlpNennGroesse),
+    Z("Distanz", Art::TextFeld, 93, 77, 62, 22, 3).In("EingabeBox").Hilfe(&Tacho::HlpDistanz),
+    Z("DistanzText", Art::Label, 30, 79, 57, 18, 2).In("EingabeBox").Hilfe(&Tacho::HlpDistanz),
+    Z("DistanzEinheit", Art::Label, 164, 79, 22, 18, 4).In("EingabeBox")
+        .Hilfe(&Tacho::HlpDistanz),
+    Z("AusgabeBox", Art::GroupBox, 222, 20, 318, 90, 1),
+    Z("ZeitText", Art::Label, 232, 50, 50, 18, 0).In("AusgabeBox").Hilfe(&Tacho::HlpZeit),
+    Z("Zeit", Art::Label, 283, 50, 75, 18, 1).Rechts().In("AusgabeBox").Hilfe(&Tacho::HlpZeit),
+    Z("Modell", Art::Label, 283, 80, 75, 18, 5).Rechts().In("AusgabeBox")
+        .Hilfe(&Tacho::HlpModell),
+    Z("ModellText", Art::Label, 232, 80, 50, 18, 4).In("AusgabeBox").Hilfe(&Tacho::HlpModell),
+    Z("Original", Art::Label, 449, 50, 75, 18, 3).Rechts().In("AusgabeBox")
+        .Hilfe(&Tacho::HlpOriginal),
+    Z("OriginalText", Art::Label, 378, 50, 65, 18, 2).In("AusgabeBox")
+        .Hilfe(&Tacho::HlpOriginal),
+    Z("Korrigiert", Art::Label, 449, 80, 75, 18, 7).Rechts().In("AusgabeBox")
+        .Hilfe(&Tacho::HlpKorrigiert),
+    Z("KorrigiertText", Art::Label, 378, 80, 65, 18, 6).In("AusgabeBox")
+        .Hilfe(&Tacho::HlpKorrigiert),
+    Z("StartStop", Art::PushButton, 20, 133, 80, 20, 2),
+    Z("Schliessen", Art::PushButton, 455, 133, 85, 20, 3),
 };
+// clang-format on
 
 } // namespace
 

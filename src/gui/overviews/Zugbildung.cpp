@@ -8,7 +8,6 @@
 #include "framework/Debug.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
-#include "gui/overviews/FormTabelle.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
@@ -30,33 +29,29 @@ namespace {
 QPointer<Zugbildung> instanz;
 const QString fensterKey = QStringLiteral("Zugbildung");
 
-using namespace FormTabelle;
-
-constexpr Formular::Element kategorie(int n, int l, int tab)
-{
-    return index(el("Kategorie", Art::PopupMenu, l, 50, 120, 20, tab), n);
-}
+using namespace Formular;
+using namespace ListenZeilen;
 
 const Formular::Element form[] = {
-    el("GesellschaftText", Art::Label, 20, 20, 85, 18, 0),
-    el("Gesellschaft", Art::PopupMenu, 107, 20, 305, 20, 1),
-    el("EpocheText", Art::Label, 437, 20, 52, 18, 2),
-    el("Epoche", Art::PopupMenu, 493, 20, 60, 20, 3),
-    el("ZugLaenge", Art::CheckBox, 575, 19, 108, 20, 4),
-    rad(695, 22, 5, TR),
-    el("Aktualisieren", Art::PushButton, 723, 19, 105, 20, 6, TR),
-    el("KategorieText", Art::Label, 20, 50, 69, 18, 7),
-    kategorie(5, 587, 12),
-    kategorie(4, 463, 11),
-    kategorie(3, 338, 10),
-    kategorie(2, 213, 9),
-    kategorie(1, 88, 8),
-    liste(20, 90, 810, 150, 13, ZugUebersicht::Spalten, &Zugbildung::ResHauptliste),
-    hinweis(19, 113, 812, 127, 14),
-    keinStopp(klappe("AufKlappen", 20, 256, 15)),
-    keinStopp(klappe("ZuKlappen", 55, 256, 16)),
-    el("Schliessen", Art::PushButton, 745, 260, 85, 20, 17, RB),
-    el("Aendern", Art::PushButton, 100, 260, 80, 20, 18, LB),
+    Z("GesellschaftText", Art::Label, 20, 20, 85, 18, 0),
+    Z("Gesellschaft", Art::PopupMenu, 107, 20, 305, 20, 1),
+    Z("EpocheText", Art::Label, 437, 20, 52, 18, 2),
+    Z("Epoche", Art::PopupMenu, 493, 20, 60, 20, 3),
+    Z("ZugLaenge", Art::CheckBox, 575, 19, 108, 20, 4),
+    Rad(695, 22, 5, RT),
+    Z("Aktualisieren", Art::PushButton, 723, 19, 105, 20, 6).Kanten(RT),
+    Z("KategorieText", Art::Label, 20, 50, 69, 18, 7),
+    Kategorie(5, 587, 12),
+    Kategorie(4, 463, 11),
+    Kategorie(3, 338, 10),
+    Kategorie(2, 213, 9),
+    Kategorie(1, 88, 8),
+    Liste(20, 90, 810, 150, 13, ZugUebersicht::Spalten, &Zugbildung::ResHauptliste),
+    Hinweis(19, 113, 812, 127, 14),
+    Klappe("AufKlappen", 20, 256, 15).KeinStopp(),
+    Klappe("ZuKlappen", 55, 256, 16).KeinStopp(),
+    Z("Schliessen", Art::PushButton, 745, 260, 85, 20, 17).Kanten(RB),
+    Z("Aendern", Art::PushButton, 100, 260, 80, 20, 18).Kanten(LB),
 };
 
 } // namespace

@@ -101,6 +101,10 @@ template<class Self> struct ZeileBasis : Element
     {
         return mit([px](Self &z) { z.textGroesse = px; });
     }
+    constexpr Self Fett() const
+    {
+        return mit([](Self &z) { z.fett = true; });
+    }
     constexpr Self Mitte() const
     {
         return mit([](Self &z) { z.ausrichtung = Qt::AlignHCenter | Qt::AlignVCenter; });
