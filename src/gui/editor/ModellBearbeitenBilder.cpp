@@ -160,31 +160,8 @@ bool ModellBearbeiten::Bild_MouseDown(int, int)
             return false;
         const QImage &bild = Bilder[size_t(n)];
         const QImage &klein = m_anzeige[size_t(n)].isNull() ? bild : m_anzeige[size_t(n)];
-        switch (CMRoutinen::CMBild(bild.isNull() ? QPixmap() : QPixmap::fromImage(klein))) {
-        case 101:
-            BildAusschneiden();
-            break;
-        case 102:
-            BildKopieren();
-            break;
-        case 103:
-            BildEinfuegen();
-            break;
-        case 104:
-            BildExportiere();
-            break;
-        case 105:
-            BildImportiere();
-            break;
-        case 106:
-            BildLoesche();
-            break;
-        case 107:
-            ZeigeVollBild();
-            break;
-        default:
-            break;
-        }
+        CMRoutinen::BildBefehl(
+            CMRoutinen::CMBild(bild.isNull() ? QPixmap() : QPixmap::fromImage(klein)), *this);
         return false;
     }
     // Dragging the picture out of the canvas.

@@ -366,31 +366,7 @@ void LebenBearbeiten::ZeigeVollBild()
 
 void LebenBearbeiten::BildKontext(qint64 code)
 {
-    switch (code) {
-    case 101:
-        BildAusschneiden();
-        break;
-    case 102:
-        BildKopieren();
-        break;
-    case 103:
-        BildEinfuegen();
-        break;
-    case 104:
-        BildExportiere();
-        break;
-    case 105:
-        BildImportiere();
-        break;
-    case 106:
-        BildLoesche();
-        break;
-    case 107:
-        ZeigeVollBild();
-        break;
-    default:
-        break;
-    }
+    CMRoutinen::BildBefehl(code, *this);
 }
 
 // ---- Menus -----------------------------------------------------------------------------------

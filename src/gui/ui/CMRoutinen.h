@@ -22,6 +22,37 @@ QString ResBildDelete();
 
 // Shows the picture menu at once (the caller has tested the contextual click).
 qint64 CMBild(const QPixmap &bild);
+// Carries out the picture menu's choice on the window that shows the picture, through its
+// commands BildAusschneiden, BildKopieren, BildEinfuegen, BildExportiere, BildImportiere,
+// BildLoesche and ZeigeVollBild. No choice, or a code of another menu, does nothing.
+template<class Fenster> void BildBefehl(qint64 code, Fenster &f)
+{
+    switch (code) {
+    case 101:
+        f.BildAusschneiden();
+        break;
+    case 102:
+        f.BildKopieren();
+        break;
+    case 103:
+        f.BildEinfuegen();
+        break;
+    case 104:
+        f.BildExportiere();
+        break;
+    case 105:
+        f.BildImportiere();
+        break;
+    case 106:
+        f.BildLoesche();
+        break;
+    case 107:
+        f.ZeigeVollBild();
+        break;
+    default:
+        break;
+    }
+}
 // On a contextual click shows the list commands whose flag is set.
 qint64 CMListe(bool einfuegen, bool aendern, bool loeschen, bool kopieren);
 void CMStandard();

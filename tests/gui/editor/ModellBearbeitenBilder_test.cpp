@@ -6,6 +6,8 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
+#include "gui/ui/CMRoutinen.h"
+#include "gui/ui/Eingabe.h"
 #include "gui/ui/TextFeld.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -212,6 +215,36 @@ TEST_P(BilderTest, SlotsTakeFilesAndDropsAndKeepTheirPictureOnBadInput)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ModellBearbeiten &e2 = Oeffne();
     EXPECT_FALSE(e2.Bilder[0].isNull());
+}
+
+TEST_P(BilderTest, AContextClickOnThePictureRunsTheChosenEntry)
+{
+    ModellBearbeiten &e = Oeffne();
+    ASSERT_FALSE(e.Bilder[0].isNull());
+    QString waehle;
+    CMRoutinen::SetzeZeige([&](QMenu *m) -> QAction * {
+        for (QAction *a : m->actions())
+            if (a->text() == waehle)
+                return a;
+        return nullptr;
+    });
+    {
+        Eingabe::KontextKlickScope kontext(true);
+        QGuiApplication::clipboard()->clear();
+        waehle = s("Copy");
+        e.Bild_MouseDown(0, 0);
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 20));
+        EXPECT_FALSE(e.BilderDirty[0]);
+        // No choice leaves the picture; Delete empties the slot.
+        waehle.clear();
+        e.Bild_MouseDown(0, 0);
+        EXPECT_FALSE(e.Bilder[0].isNull());
+        waehle = CMRoutinen::ResBildDelete();
+        e.Bild_MouseDown(0, 0);
+        EXPECT_TRUE(e.Bilder[0].isNull());
+        EXPECT_TRUE(e.BilderDirty[0]);
+    }
+    CMRoutinen::SetzeZeige(nullptr);
 }
 
 TEST_P(BilderTest, ExportWritesThePictureOrSaysTheFileCannotBeWritten)
