@@ -6,7 +6,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
-#include "gui/ui/Formular.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
@@ -16,106 +16,63 @@
 
 namespace {
 
-constexpr int FensterBreite = 359;
-constexpr int FensterHoehe = 337;
-const QString Name = QStringLiteral("WerteCUPS");
+using namespace Formular;
+using Z = Formular::Zeile;
 
-void Fuelle(PopupMenu *p, const QStringList &zeilen)
-{
-    p->Leeren();
-    for (const QString &z : zeilen)
-        p->ZeileHinzufuegen(z);
-}
+// clang-format off
+const Formular::Element form[] = {
+    Z("PapierformatText", Art::Label, 20, 20, 90, 18, 0).KeinStopp()
+        .Text(DruckCUPS::ResPapierformatDP),
+    Z("Papierformat", Art::PopupMenu, 115, 20, 150, 20, 1).Ev("Change"),
+    Z("DruckAufloesungText", Art::Label, 20, 50, 90, 18, 2).KeinStopp()
+        .Text(DruckCUPS::ResAufloesungDP),
+    Z("DruckAufloesung", Art::PopupMenu, 115, 50, 150, 20, 3).Ev("Change"),
+    Z("Detailbox", Art::GroupBox, 20, 80, 319, 87, 4).KeinStopp().Text(DruckCUPS::ResDetailsDP),
+    Z("RandText", Art::Label, 30, 105, 60, 18, 0).In("Detailbox").KeinStopp()
+        .Text(DruckCUPS::ResRandDP),
+    Z("Rand", Art::TextFeld, 92, 103, 50, 22, 1).In("Detailbox").Feld(250),
+    Z("PixelText", Art::Label, 146, 105, 38, 18, 2).In("Detailbox").KeinStopp().Index(0)
+        .Text(Resourcen::ResPixel),
+    Z("BreiteText", Art::Label, 186, 105, 50, 18, 3).In("Detailbox").KeinStopp()
+        .Text(DruckCUPS::ResBreiteDP),
+    Z("Breite", Art::TextFeld, 238, 103, 50, 22, 4).In("Detailbox").Feld(250),
+    Z("PixelText", Art::Label, 292, 105, 38, 18, 5).In("Detailbox").KeinStopp().Index(2)
+        .Text(Resourcen::ResPixel),
+    Z("LinksText", Art::Label, 30, 135, 60, 18, 6).In("Detailbox").KeinStopp()
+        .Text(DruckCUPS::ResLinksDP),
+    Z("Links", Art::TextFeld, 92, 133, 50, 22, 7).In("Detailbox").Feld(250),
+    Z("PixelText", Art::Label, 146, 135, 38, 18, 8).In("Detailbox").KeinStopp().Index(1)
+        .Text(Resourcen::ResPixel),
+    Z("HoeheText", Art::Label, 186, 135, 50, 18, 9).In("Detailbox").KeinStopp()
+        .Text(DruckCUPS::ResHoeheDP),
+    Z("Hoehe", Art::TextFeld, 238, 133, 50, 22, 10).In("Detailbox").Feld(250),
+    Z("PixelText", Art::Label, 292, 135, 38, 18, 11).In("Detailbox").KeinStopp().Index(3)
+        .Text(Resourcen::ResPixel),
+    Z("Detailbox1", Art::GroupBox, 20, 179, 319, 87, 5).KeinStopp()
+        .Text(DruckCUPS::ResDruckParameterDP),
+    Z("DruckParaText", Art::Label, 30, 206, 60, 18, 0).In("Detailbox1").KeinStopp()
+        .Text(DruckCUPS::ResDruckenDP),
+    Z("DruckPara", Art::TextFeld, 92, 204, 218, 22, 1).In("Detailbox1").Feld(250),
+    Z("DruckParaStandard", Art::BevelButton, 314, 206, 18, 18, 2).In("Detailbox1").KeinStopp()
+        .Groesse(11).Fest("S"),
+    Z("LoeschParaText", Art::Label, 30, 236, 60, 18, 3).In("Detailbox1").KeinStopp()
+        .Text(DruckCUPS::ResLoeschenDP),
+    Z("LoeschPara", Art::TextFeld, 92, 234, 218, 22, 4).In("Detailbox1").Feld(250),
+    Z("LoeschParaStandard", Art::BevelButton, 314, 236, 18, 18, 5).In("Detailbox1").KeinStopp()
+        .Groesse(11).Fest("S"),
+    Z("Abbrechen", Art::PushButton, 149, 297, 90, 20, 6).Text(Resourcen::ResAbbrechen),
+    Z("OK", Art::PushButton, 259, 297, 80, 20, 7).Text(Resourcen::ResOK),
+};
+// clang-format on
 
 } // namespace
 
 DruckCUPS::DruckCUPS(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : DruckOptionen(ResFensterTitel(), QSize(359, 337), QStringLiteral("WerteCUPS"), parent)
 {
-    setWindowTitle(ResFensterTitel());
-    setModal(true);
-    setFixedSize(FensterBreite, FensterHoehe);
-
-    using Formular::Art;
-    const Formular::Element form[] = {
-        {.name = "PapierformatText", .art = Art::Label, .links = 20, .oben = 20, .breite = 90,
-         .hoehe = 18, .tab = 0, .tabStopp = false, .text = &DruckCUPS::ResPapierformatDP},
-        {.name = "Papierformat", .art = Art::PopupMenu, .links = 115, .oben = 20, .breite = 150,
-         .hoehe = 20, .tab = 1, .ereignisse = "Change"},
-        {.name = "DruckAufloesungText", .art = Art::Label, .links = 20, .oben = 50, .breite = 90,
-         .hoehe = 18, .tab = 2, .tabStopp = false, .text = &DruckCUPS::ResAufloesungDP},
-        {.name = "DruckAufloesung", .art = Art::PopupMenu, .links = 115, .oben = 50,
-         .breite = 150, .hoehe = 20, .tab = 3, .ereignisse = "Change"},
-        {.name = "Detailbox", .art = Art::GroupBox, .links = 20, .oben = 80, .breite = 319,
-         .hoehe = 87, .tab = 4, .tabStopp = false, .text = &DruckCUPS::ResDetailsDP},
-        {.name = "RandText", .art = Art::Label, .links = 30, .oben = 105, .breite = 60,
-         .hoehe = 18, .container = "Detailbox", .tab = 0, .tabStopp = false,
-         .text = &DruckCUPS::ResRandDP},
-        {.name = "Rand", .art = Art::TextFeld, .links = 92, .oben = 103, .breite = 50,
-         .hoehe = 22, .container = "Detailbox", .tab = 1, .maxLaenge = 250},
-        {.name = "PixelText", .art = Art::Label, .links = 146, .oben = 105, .breite = 38,
-         .hoehe = 18, .container = "Detailbox", .tab = 2, .tabStopp = false, .index = 0,
-         .text = &Resourcen::ResPixel},
-        {.name = "BreiteText", .art = Art::Label, .links = 186, .oben = 105, .breite = 50,
-         .hoehe = 18, .container = "Detailbox", .tab = 3, .tabStopp = false,
-         .text = &DruckCUPS::ResBreiteDP},
-        {.name = "Breite", .art = Art::TextFeld, .links = 238, .oben = 103, .breite = 50,
-         .hoehe = 22, .container = "Detailbox", .tab = 4, .maxLaenge = 250},
-        {.name = "PixelText", .art = Art::Label, .links = 292, .oben = 105, .breite = 38,
-         .hoehe = 18, .container = "Detailbox", .tab = 5, .tabStopp = false, .index = 2,
-         .text = &Resourcen::ResPixel},
-        {.name = "LinksText", .art = Art::Label, .links = 30, .oben = 135, .breite = 60,
-         .hoehe = 18, .container = "Detailbox", .tab = 6, .tabStopp = false,
-         .text = &DruckCUPS::ResLinksDP},
-        {.name = "Links", .art = Art::TextFeld, .links = 92, .oben = 133, .breite = 50,
-         .hoehe = 22, .container = "Detailbox", .tab = 7, .maxLaenge = 250},
-        {.name = "PixelText", .art = Art::Label, .links = 146, .oben = 135, .breite = 38,
-         .hoehe = 18, .container = "Detailbox", .tab = 8, .tabStopp = false, .index = 1,
-         .text = &Resourcen::ResPixel},
-        {.name = "HoeheText", .art = Art::Label, .links = 186, .oben = 135, .breite = 50,
-         .hoehe = 18, .container = "Detailbox", .tab = 9, .tabStopp = false,
-         .text = &DruckCUPS::ResHoeheDP},
-        {.name = "Hoehe", .art = Art::TextFeld, .links = 238, .oben = 133, .breite = 50,
-         .hoehe = 22, .container = "Detailbox", .tab = 10, .maxLaenge = 250},
-        {.name = "PixelText", .art = Art::Label, .links = 292, .oben = 135, .breite = 38,
-         .hoehe = 18, .container = "Detailbox", .tab = 11, .tabStopp = false, .index = 3,
-         .text = &Resourcen::ResPixel},
-        {.name = "Detailbox1", .art = Art::GroupBox, .links = 20, .oben = 179, .breite = 319,
-         .hoehe = 87, .tab = 5, .tabStopp = false, .text = &DruckCUPS::ResDruckParameterDP},
-        {.name = "DruckParaText", .art = Art::Label, .links = 30, .oben = 206, .breite = 60,
-         .hoehe = 18, .container = "Detailbox1", .tab = 0, .tabStopp = false,
-         .text = &DruckCUPS::ResDruckenDP},
-        {.name = "DruckPara", .art = Art::TextFeld, .links = 92, .oben = 204, .breite = 218,
-         .hoehe = 22, .container = "Detailbox1", .tab = 1, .maxLaenge = 250},
-        {.name = "DruckParaStandard", .art = Art::BevelButton, .links = 314, .oben = 206,
-         .breite = 18, .hoehe = 18, .container = "Detailbox1", .tab = 2, .tabStopp = false,
-         .textGroesse = 11, .festText = "S"},
-        {.name = "LoeschParaText", .art = Art::Label, .links = 30, .oben = 236, .breite = 60,
-         .hoehe = 18, .container = "Detailbox1", .tab = 3, .tabStopp = false,
-         .text = &DruckCUPS::ResLoeschenDP},
-        {.name = "LoeschPara", .art = Art::TextFeld, .links = 92, .oben = 234, .breite = 218,
-         .hoehe = 22, .container = "Detailbox1", .tab = 4, .maxLaenge = 250},
-        {.name = "LoeschParaStandard", .art = Art::BevelButton, .links = 314, .oben = 236,
-         .breite = 18, .hoehe = 18, .container = "Detailbox1", .tab = 5, .tabStopp = false,
-         .textGroesse = 11, .festText = "S"},
-        {.name = "Abbrechen", .art = Art::PushButton, .links = 149, .oben = 297, .breite = 90,
-         .hoehe = 20, .tab = 6, .text = &Resourcen::ResAbbrechen},
-        {.name = "OK", .art = Art::PushButton, .links = 259, .oben = 297, .breite = 80,
-         .hoehe = 20, .tab = 7, .text = &Resourcen::ResOK},
-    };
-    m_form = std::make_unique<Formular::Form>(this, QSize(FensterBreite, FensterHoehe));
-    m_form->Baue(form);
-    m_form->SetzeTabReihenfolge();
-
+    Baue(form);
     Fuelle(Papierformat(), Optionen::Zeilen(ResPapierFormate()));
     Fuelle(DruckAufloesung(), Optionen::Zeilen(ResAufloesungen()));
-    Abbrechen()->setAutoDefault(false);
-    OK()->setDefault(true);
-    StandardKnoepfe::Setze(this, OK(), Abbrechen());
-
-    connect(OK(), &QPushButton::clicked, this, [this] { App::Geschuetzt([this] { OK_Action(); }); });
-    connect(Abbrechen(), &QPushButton::clicked, this,
-            [this] { App::Geschuetzt([this] { Abbrechen_Action(); }); });
     connect(DruckParaStandard(), &QAbstractButton::clicked, this,
             [this] { App::Geschuetzt([this] { DruckParaStandard_Action(); }); });
     connect(LoeschParaStandard(), &QAbstractButton::clicked, this,
@@ -134,67 +91,57 @@ DruckCUPS::~DruckCUPS() = default;
 
 PopupMenu *DruckCUPS::Papierformat() const
 {
-    return m_form->Hole<PopupMenu>(QStringLiteral("Papierformat"));
+    return Hole<PopupMenu>("Papierformat");
 }
 
 PopupMenu *DruckCUPS::DruckAufloesung() const
 {
-    return m_form->Hole<PopupMenu>(QStringLiteral("DruckAufloesung"));
+    return Hole<PopupMenu>("DruckAufloesung");
 }
 
 QLineEdit *DruckCUPS::Rand() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("Rand"));
+    return Hole<QLineEdit>("Rand");
 }
 
 QLineEdit *DruckCUPS::Breite() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("Breite"));
+    return Hole<QLineEdit>("Breite");
 }
 
 QLineEdit *DruckCUPS::Links() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("Links"));
+    return Hole<QLineEdit>("Links");
 }
 
 QLineEdit *DruckCUPS::Hoehe() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("Hoehe"));
+    return Hole<QLineEdit>("Hoehe");
 }
 
 QLineEdit *DruckCUPS::DruckPara() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("DruckPara"));
+    return Hole<QLineEdit>("DruckPara");
 }
 
 QLineEdit *DruckCUPS::LoeschPara() const
 {
-    return m_form->Hole<QLineEdit>(QStringLiteral("LoeschPara"));
+    return Hole<QLineEdit>("LoeschPara");
 }
 
 BevelButton *DruckCUPS::DruckParaStandard() const
 {
-    return m_form->Hole<BevelButton>(QStringLiteral("DruckParaStandard"));
+    return Hole<BevelButton>("DruckParaStandard");
 }
 
 BevelButton *DruckCUPS::LoeschParaStandard() const
 {
-    return m_form->Hole<BevelButton>(QStringLiteral("LoeschParaStandard"));
+    return Hole<BevelButton>("LoeschParaStandard");
 }
 
 QLabel *DruckCUPS::PixelText(int index) const
 {
-    return m_form->Hole<QLabel>(QStringLiteral("PixelText"), index);
-}
-
-QPushButton *DruckCUPS::OK() const
-{
-    return m_form->Hole<QPushButton>(QStringLiteral("OK"));
-}
-
-QPushButton *DruckCUPS::Abbrechen() const
-{
-    return m_form->Hole<QPushButton>(QStringLiteral("Abbrechen"));
+    return Hole<QLabel>("PixelText", index);
 }
 
 void DruckCUPS::Event_Open()
@@ -202,22 +149,14 @@ void DruckCUPS::Event_Open()
     DialogHilfsroutinen::DialogPrepare(this, OK(), Abbrechen());
     DialogHilfsroutinen::SetzeBevelDarkButton(DruckParaStandard());
     DialogHilfsroutinen::SetzeBevelDarkButton(LoeschParaStandard());
-    auto *v = GlobaleDaten::VorEin;
-    auto zeile = [v](qint64 n, PopupMenu *p) {
-        const qint64 z = v ? v->GetFensterWertIndex(Name, n, 0, p->ZeilenAnzahl()) : 0;
-        p->SetzeIndex(int(z < 0 ? 0 : z));
-    };
-    zeile(1, Papierformat());
-    zeile(2, DruckAufloesung());
+    Wiederherstellen(Papierformat(), 1, 0);
+    Wiederherstellen(DruckAufloesung(), 2, 0);
     SetDetail();
-    if (v) {
-        const std::pair<qint64, QLineEdit *> felder[]
-            = {{3, Links()}, {4, Rand()}, {5, Breite()}, {6, Hoehe()}};
-        for (const auto &[n, feld] : felder) {
-            QString text;
-            if (v->GetFensterWert(Name, n, text))
-                feld->setText(text);
-        }
+    Wiederherstellen(Links(), 3);
+    Wiederherstellen(Rand(), 4);
+    Wiederherstellen(Breite(), 5);
+    Wiederherstellen(Hoehe(), 6);
+    if (auto *v = GlobaleDaten::VorEin) {
         DruckPara()->setText(v->GetCUPSDrucken());
         LoeschPara()->setText(v->GetCUPSLoeschen());
     } else {
@@ -229,15 +168,12 @@ void DruckCUPS::Event_Open()
 
 void DruckCUPS::Event_Close()
 {
-    auto *v = GlobaleDaten::VorEin;
-    if (!v)
-        return;
-    v->SetFensterWert(Name, 1, QString::number(Papierformat()->Index()));
-    v->SetFensterWert(Name, 2, QString::number(DruckAufloesung()->Index()));
-    v->SetFensterWert(Name, 3, Links()->text());
-    v->SetFensterWert(Name, 4, Rand()->text());
-    v->SetFensterWert(Name, 5, Breite()->text());
-    v->SetFensterWert(Name, 6, Hoehe()->text());
+    Merke(Papierformat(), 1);
+    Merke(DruckAufloesung(), 2);
+    Merke(Links(), 3);
+    Merke(Rand(), 4);
+    Merke(Breite(), 5);
+    Merke(Hoehe(), 6);
 }
 
 void DruckCUPS::SetDetail()
@@ -273,12 +209,16 @@ void DruckCUPS::SpeichereWerte()
     m_werte.hoehe = Optionen::Ganzzahl(Hoehe()->text());
     m_werte.links = Optionen::Ganzzahl(Links()->text());
     m_werte.rand = Optionen::Ganzzahl(Rand()->text());
+    if (auto *v = GlobaleDaten::VorEin) {
+        v->SetCUPSDrucken(DruckPara()->text());
+        v->SetCUPSLoeschen(LoeschPara()->text());
+    }
 }
 
 bool DruckCUPS::GetWerte(Optionen::CupsWerte &werte) const
 {
     werte = m_werte;
-    return m_okGedrueckt;
+    return OKGedrueckt();
 }
 
 bool DruckCUPS::GetWerte(QString &papier, qint64 &breite, qint64 &hoehe) const
@@ -286,34 +226,13 @@ bool DruckCUPS::GetWerte(QString &papier, qint64 &breite, qint64 &hoehe) const
     papier = m_werte.papier;
     breite = m_werte.breite;
     hoehe = m_werte.hoehe;
-    return m_okGedrueckt;
+    return OKGedrueckt();
 }
 
 void DruckCUPS::OK_Action()
 {
-    // Return reaches the default button even while it is off.
-    if (!OK()->isEnabled())
-        return;
-    m_okGedrueckt = true;
-    SpeichereWerte();
-    if (auto *v = GlobaleDaten::VorEin) {
-        v->SetCUPSDrucken(DruckPara()->text());
-        v->SetCUPSLoeschen(LoeschPara()->text());
-    }
-    Event_Close();
-    accept();
-}
-
-void DruckCUPS::Abbrechen_Action()
-{
-    m_okGedrueckt = false;
-    Event_Close();
-    QDialog::reject();
-}
-
-void DruckCUPS::reject()
-{
-    App::Geschuetzt([this] { Abbrechen_Action(); });
+    if (OK()->isEnabled())
+        DruckOptionen::OK_Action();
 }
 
 void DruckCUPS::DruckParaStandard_Action()

@@ -1,25 +1,18 @@
 #pragma once
 
 #include "core/output/Optionen.h"
+#include "gui/output/DruckOptionen.h"
 
-#include <QDialog>
 #include <QLabel>
-
-#include <memory>
 
 class BevelButton;
 class PopupMenu;
 class QLineEdit;
-class QPushButton;
-
-namespace Formular {
-class Form;
-}
 
 // The options of a CUPS print: paper, resolution, the page picture's size and margins in
 // pixels, and the print and delete commands. A caller makes one per job, shows it modally and
 // reads GetWerte. OK stays off while the width or height cannot make a page picture.
-class DruckCUPS : public QDialog
+class DruckCUPS : public DruckOptionen
 {
     Q_OBJECT
 
@@ -42,15 +35,12 @@ public:
     BevelButton *DruckParaStandard() const;
     BevelButton *LoeschParaStandard() const;
     QLabel *PixelText(int index) const;
-    QPushButton *OK() const;
-    QPushButton *Abbrechen() const;
 
     void SetDetail();
-    void OK_Action();
-    void Abbrechen_Action();
+    // Return reaches the default button even while it is off: then nothing happens.
+    void OK_Action() override;
     void DruckParaStandard_Action();
     void LoeschParaStandard_Action();
-    void reject() override;
 
     static QString ResFensterTitel();
     static QString ResPapierformatDP();
@@ -66,13 +56,13 @@ public:
     static QString ResDruckenDP();
     static QString ResLoeschenDP();
 
+protected:
+    void SpeichereWerte() override;
+    void Event_Close() override;
+
 private:
     void Event_Open();
-    void Event_Close();
-    void SpeichereWerte();
     void PruefeGroesse();
 
-    std::unique_ptr<Formular::Form> m_form;
     Optionen::CupsWerte m_werte;
-    bool m_okGedrueckt = false;
 };

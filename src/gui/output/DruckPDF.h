@@ -1,24 +1,15 @@
 #pragma once
 
 #include "core/output/Optionen.h"
-
-#include <QDialog>
-
-#include <memory>
+#include "gui/output/DruckOptionen.h"
 
 class PopupMenu;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-
-namespace Formular {
-class Form;
-}
 
 // The options of a PDF output: paper, orientation, font, size and the two borders. A caller
 // makes one per output, may disable rows, shows it modally and reads GetWerte. The choices
 // are remembered as the window values "WertePDF" 1 to 6.
-class DruckPDF : public QDialog
+class DruckPDF : public DruckOptionen
 {
     Q_OBJECT
 
@@ -37,12 +28,6 @@ public:
     PopupMenu *SchriftGroesse() const;
     QLineEdit *BlattRand() const;
     QLineEdit *BlattLinks() const;
-    QPushButton *OK() const;
-    QPushButton *Abbrechen() const;
-
-    void OK_Action();
-    void Abbrechen_Action();
-    void reject() override;
 
     static QString ResFensterTitel();
     static QString ResPapierformatDP();
@@ -53,13 +38,12 @@ public:
     static QString ResRandDP();
     static QString ResLinksDP();
 
+protected:
+    void SpeichereWerte() override;
+    void Event_Close() override;
+
 private:
     void Event_Open();
-    void Event_Close();
-    void SpeichereWerte();
-    QWidget *Element(const char *name) const;
 
-    std::unique_ptr<Formular::Form> m_form;
     Optionen::PdfWerte m_werte;
-    bool m_okGedrueckt = false;
 };
