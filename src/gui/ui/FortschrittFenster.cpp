@@ -1,9 +1,6 @@
 #include "gui/ui/FortschrittFenster.h"
 
-#include "core/util/StringUtils.h"
 #include "framework/Fortschritt.h"
-#include "gui/ui/DialogHilfsroutinen.h"
-#include "gui/ui/Formular.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -63,20 +60,8 @@ public:
 } // namespace
 
 FortschrittFenster::FortschrittFenster(QWidget *parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowMinimizeButtonHint)
+    : FortschrittBasis(Groesse, Tabelle, parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Groesse);
-    auto *inhalt = new QWidget(this);
-    inhalt->setGeometry(QRect(QPoint(0, 0), Groesse));
-    Formular::Form form(inhalt, Groesse);
-    form.Baue(Tabelle);
-    m_hinweis = form.Hole<QLabel>(QStringLiteral("Hinweis"));
-    m_balken = form.Hole<QProgressBar>(QStringLiteral("FortschrittBalken"));
-    m_balken->setTextVisible(false);
-    SetzeBereich(0);
     instanz = this;
     Event_Open();
 }
@@ -104,12 +89,6 @@ void FortschrittFenster::Installiere()
     Fortschritt::Setze(std::make_shared<Anzeige>());
 }
 
-void FortschrittFenster::Event_Open()
-{
-    setWindowTitle(StringUtils::GetProgName());
-    DialogHilfsroutinen::DialogPrepare(this);
-}
-
 void FortschrittFenster::Ereignisse()
 {
     QCoreApplication::processEvents();
@@ -124,26 +103,18 @@ void FortschrittFenster::Neuzeichnen()
 
 void FortschrittFenster::SetzeStart(const QString &text, qint64 maximum)
 {
-    m_hinweis->setText(text);
+    Hinweis()->setText(text);
     SetzeBereich(maximum);
     RefreshRate = 500;
     Ereignisse();
     Neuzeichnen();
 }
 
-void FortschrittFenster::SetzeBereich(qint64 maximum)
-{
-    // The bar counts in int; a larger maximum is cut to what it can show. A maximum of 0 is a
-    // bar that stays empty, not Qt's busy animation.
-    m_maximum = int(qBound(qint64(0), maximum, qint64(std::numeric_limits<int>::max())));
-    m_balken->setRange(0, qMax(m_maximum, 1));
-    m_balken->setValue(0);
-}
-
 void FortschrittFenster::Weiter()
 {
-    if (m_balken->value() < m_maximum) {
-        m_balken->setValue(m_balken->value() + 1);
+    QProgressBar *balken = FortschrittBalken();
+    if (balken->value() < Maximum()) {
+        balken->setValue(balken->value() + 1);
         Neuzeichnen();
     }
     Ereignisse();
@@ -151,8 +122,8 @@ void FortschrittFenster::Weiter()
 
 void FortschrittFenster::SetzeAktWert(qint64 wert)
 {
-    m_balken->setValue(int(qBound(qint64(std::numeric_limits<int>::min()), wert,
-                                  qint64(std::numeric_limits<int>::max()))));
+    FortschrittBalken()->setValue(int(qBound(qint64(std::numeric_limits<int>::min()), wert,
+                                             qint64(std::numeric_limits<int>::max()))));
     Ereignisse();
 }
 

@@ -2,14 +2,10 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/update/UpdateLaden.h"
-#include "core/util/StringUtils.h"
 #include "gui/base/Schutz.h"
-#include "gui/ui/DialogHilfsroutinen.h"
-#include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,34 +51,16 @@ int alsInt(qint64 wert)
 } // namespace
 
 UpdateFortschritt::UpdateFortschritt(QWidget *parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowMinimizeButtonHint)
+    : FortschrittBasis(Groesse, Tabelle, parent)
 {
     setObjectName(QStringLiteral("UpdateFortschritt"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(Groesse);
-    auto *inhalt = new QWidget(this);
-    inhalt->setGeometry(QRect(QPoint(0, 0), Groesse));
-    Formular::Form form(inhalt, Groesse);
-    form.Baue(Tabelle);
-    form.SetzeTabReihenfolge();
-    m_hinweis = form.Hole<QLabel>(QStringLiteral("Hinweis"));
-    m_balken = form.Hole<QProgressBar>(QStringLiteral("FortschrittBalken"));
-    m_abbrechen = form.Hole<QPushButton>(QStringLiteral("Abbrechen"));
-    m_balken->setTextVisible(false);
-    m_balken->setRange(0, 0);
-    // A range of 0 to 0 would be Qt's busy animation: the bar stays empty instead.
-    m_balken->setMaximum(1);
-    m_balken->setValue(0);
+    m_abbrechen = Hole<QPushButton>("Abbrechen");
     connect(m_abbrechen, &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { Abbrechen_Action(); }); });
     StandardKnoepfe::Setze(this, nullptr, m_abbrechen);
     instanz = this;
-    // Opening.
-    setWindowTitle(StringUtils::GetProgName());
-    DialogHilfsroutinen::DialogPrepare(this);
+    Event_Open();
     show();
 }
 
@@ -116,15 +94,15 @@ void UpdateFortschritt::Verbinde(UpdateLaden *laden)
 
 void UpdateFortschritt::SetzeStart(qint64 maximum)
 {
-    m_balken->setMaximum(qMax(alsInt(maximum), 1));
-    m_balken->setValue(0);
+    SetzeBereich(maximum);
     if (isVisible())
         repaint();
 }
 
 void UpdateFortschritt::SetzeAktWert(qint64 wert)
 {
-    m_balken->setValue(qMin(alsInt(wert), m_balken->maximum()));
+    QProgressBar *balken = FortschrittBalken();
+    balken->setValue(qMin(alsInt(wert), balken->maximum()));
 }
 
 void UpdateFortschritt::Abbrechen_Action()

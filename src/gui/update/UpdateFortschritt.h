@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/ui/FortschrittBasis.h"
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
 class UpdateLaden;
 
 // The progress of the update download in thousands of bytes, with the one way to end it:
 // Abbrechen, which asks the running download to cancel. The download closes the window when
 // it ends. One window, made on first use.
-class UpdateFortschritt : public QWidget
+class UpdateFortschritt : public FortschrittBasis
 {
     Q_OBJECT
 
@@ -25,8 +23,6 @@ public:
     // Lets the window follow the download.
     static void Verbinde(UpdateLaden *laden);
 
-    QProgressBar *FortschrittBalken() const { return m_balken; }
-    QLabel *Hinweis() const { return m_hinweis; }
     QPushButton *Abbrechen() const { return m_abbrechen; }
 
     void SetzeStart(qint64 maximum);
@@ -36,7 +32,5 @@ public:
     static QString ResHinweis();
 
 private:
-    QLabel *m_hinweis = nullptr;
-    QProgressBar *m_balken = nullptr;
     QPushButton *m_abbrechen = nullptr;
 };
