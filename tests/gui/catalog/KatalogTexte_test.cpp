@@ -1,4 +1,3 @@
-#include "core/prefs/GlobaleDaten.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/catalog/VorgabeVerwalten.h"
@@ -7,46 +6,30 @@
 #include "gui/ui/NotizBearbeiten.h"
 #include "gui/ui/URLEingabe.h"
 #include "support/ModellFabrik.h"
-#include "support/TexteSichtbar.h"
-#include "support/WechselUmgebung.h"
+#include "support/TexteTest.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
 // The pickers, small dialogs and catalogue windows in English and in German: no text is cut
 // or covered.
-class KatalogTexte : public ::testing::TestWithParam<bool>
+class KatalogTexte : public TexteTest
 {
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
-            deutsch.emplace();
-            ASSERT_TRUE(deutsch->Geladen());
-        }
-        db = OffeneProgrammDatenbank(3);
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
+        TexteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         id = ModellFabrik(*db->db).Vorgabe(QStringLiteral("Hersteller"), QStringLiteral("Roco"));
     }
-    void TearDown() override
-    {
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        db->db->Close();
-    }
 
-    WechselUmgebung u;
-    std::optional<DeutscheTexte> deutsch;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
     QString id;
 };
 
@@ -90,14 +73,10 @@ TEST_P(KatalogTexte, JedesFensterZeigtSeineTexteGanz)
     for (const auto &f : fenster) {
         SCOPED_TRACE(f.name);
         std::unique_ptr<QWidget> w(f.neu());
-        w->show();
-        QCoreApplication::processEvents();
-        const auto verdeckt = VerdeckteTexte(w.get());
-        EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+        PruefeTexte(*w);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, KatalogTexte, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "Deutsch" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Sprachen, KatalogTexte, ::testing::Bool(), TexteTest::Sprache);
 
 } // namespace

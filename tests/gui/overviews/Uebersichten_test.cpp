@@ -18,7 +18,7 @@
 #include "gui/ui/TextFeld.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
-#include "support/TexteSichtbar.h"
+#include "support/TexteTest.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCheckBox>
@@ -446,40 +446,14 @@ TEST_F(TachoTest, StartAndStopTimeTheModelAndClosingStopsTheWatch)
 }
 
 // Every text of the five windows reads whole, in English and in German.
-class UebersichtTexte : public ::testing::TestWithParam<bool>
+class UebersichtTexte : public TexteTest
 {
 protected:
-    void SetUp() override
-    {
-        if (GetParam()) {
-            deutsch.emplace();
-            ASSERT_TRUE(deutsch->Geladen());
-        }
-        db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
-    }
     void TearDown() override
     {
         aufraeumen();
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        db->db->Close();
+        TexteTest::TearDown();
     }
-    static void Pruefe(QWidget &w)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QList<VerdeckterText> verdeckt = VerdeckteTexte(&w);
-        EXPECT_TRUE(verdeckt.isEmpty()) << w.objectName().toStdString() << "\n"
-                                        << Beschreibe(verdeckt);
-        w.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::optional<DeutscheTexte> deutsch;
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 TEST_P(UebersichtTexte, NoTextIsCut)
@@ -491,9 +465,6 @@ TEST_P(UebersichtTexte, NoTextIsCut)
     Pruefe(Fenster::Tacho());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, UebersichtTexte, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &i) {
-                             return std::string(i.param ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sprachen, UebersichtTexte, ::testing::Bool(), TexteTest::Sprache);
 
 } // namespace

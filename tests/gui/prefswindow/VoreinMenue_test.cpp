@@ -5,7 +5,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "support/TestUmgebung.h"
-#include "support/TexteSichtbar.h"
+#include "support/TexteTest.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
@@ -406,22 +406,12 @@ TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
 INSTANTIATE_BOTH_KINDS(VoreinMenueTest);
 
 // Every page in English and in German: no text is cut or covered.
-class VoreinMenueTexte : public ::testing::TestWithParam<bool>
+class VoreinMenueTexte : public TexteTest
 {
 };
 
 TEST_P(VoreinMenueTexte, EveryPage)
 {
-    std::optional<DeutscheTexte> deutsch;
-    if (GetParam()) {
-        deutsch.emplace();
-        ASSERT_TRUE(deutsch->Geladen());
-    }
-    WechselUmgebung u;
-    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-    db->AlsGlobale();
-    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
-    u.MitVoreinstellungen();
     SyncDienst::SetzeGeraete([] { return QList<SyncDienst::Geraet> {{s("a"), s("Anna")}}; },
                              {});
     {
@@ -439,12 +429,6 @@ TEST_P(VoreinMenueTexte, EveryPage)
         f.Abbrechen()->click();
     }
     SyncDienst::SetzeGeraete({}, {});
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, VoreinMenueTexte, ::testing::Values(false, true),
-                         [](const auto &info) {
-                             return std::string(info.param ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sprachen, VoreinMenueTexte, ::testing::Bool(), TexteTest::Sprache);

@@ -10,7 +10,7 @@
 #include "gui/ui/PopupMenu.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
-#include "support/TexteSichtbar.h"
+#include "support/TexteTest.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 using Art = Graphiken::Art;
 
@@ -375,36 +374,18 @@ TEST_F(GraphikenTest, MenuItemsAreFoundByName)
     EXPECT_FALSE(Graphiken::Instanz(Art::KaufPreis)->MenuAction(s("EditCopy"), 0));
 }
 
-class GraphikenTexte : public ::testing::TestWithParam<bool>
+class GraphikenTexte : public TexteTest
 {
 };
 
 TEST_P(GraphikenTexte, EveryTextOfEveryChartWindowIsWhole)
 {
-    std::optional<DeutscheTexte> deutsch;
-    if (GetParam()) {
-        deutsch.emplace();
-        ASSERT_TRUE(deutsch->Geladen());
-    }
-    WechselUmgebung u;
-    auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-    db->AlsGlobale();
-    u.MitVoreinstellungen();
     for (Art a : alle) {
         Graphiken *g = Graphiken::Instanz(a);
         g->show();
         g->Aktualisiere();
-        QCoreApplication::processEvents();
-        const QList<VerdeckterText> verdeckt = VerdeckteTexte(g);
-        EXPECT_TRUE(verdeckt.isEmpty()) << g->windowTitle().toStdString() << "\n"
-                                        << Beschreibe(verdeckt);
-        g->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Pruefe(*g);
     }
-    GlobaleDaten::VorEin = nullptr;
-    u.vor.reset();
-    db->db->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, GraphikenTexte, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "Deutsch" : "Englisch"; });
+INSTANTIATE_TEST_SUITE_P(Sprachen, GraphikenTexte, ::testing::Bool(), TexteTest::Sprache);

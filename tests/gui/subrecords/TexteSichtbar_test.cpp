@@ -3,7 +3,7 @@
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/HistorieListe.h"
-#include "support/TexteSichtbar.h"
+#include "support/TexteTest.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
@@ -11,46 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
 // The history entry editor, the spare part editor and the two pick lists, in English and in
 // German, in both modes: no text is cut or covered.
-class SubrecordTexte : public ::testing::TestWithParam<bool>
+class SubrecordTexte : public TexteTest
 {
-protected:
-    void SetUp() override
-    {
-        if (GetParam()) {
-            deutsch.emplace();
-            ASSERT_TRUE(deutsch->Geladen());
-        }
-        db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        db->db->Close();
-    }
-    static void Pruefe(QWidget &w)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QList<VerdeckterText> verdeckt = VerdeckteTexte(&w);
-        EXPECT_TRUE(verdeckt.isEmpty()) << w.objectName().toStdString() << "\n"
-                                        << Beschreibe(verdeckt);
-        w.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::optional<DeutscheTexte> deutsch;
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 TEST_P(SubrecordTexte, EditorsInBothModes)
@@ -119,9 +86,6 @@ TEST(HistorieForm, ControlsFollowTheEdgesTheyAreLockedTo)
     db->db->Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, SubrecordTexte, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &i) {
-                             return std::string(i.param ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sprachen, SubrecordTexte, ::testing::Bool(), TexteTest::Sprache);
 
 } // namespace

@@ -1,57 +1,29 @@
-#include "core/prefs/GlobaleDaten.h"
 #include "gui/update/About.h"
 #include "gui/update/EinzelFenster.h"
 #include "gui/update/LinuxDistribution.h"
 #include "gui/update/UpdateFortschritt.h"
 #include "gui/update/UpdateFragen.h"
-#include "support/TexteSichtbar.h"
-#include "support/WechselUmgebung.h"
+#include "support/TexteTest.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
 // The windows of the update folder, in English and in German: no text is cut or covered.
-class UpdateTexte : public ::testing::TestWithParam<bool>
+class UpdateTexte : public TexteTest
 {
 protected:
-    void SetUp() override
-    {
-        if (GetParam()) {
-            deutsch.emplace();
-            ASSERT_TRUE(deutsch->Geladen());
-        }
-        db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-        db->AlsGlobale();
-        u.MitVoreinstellungen();
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GlobaleDaten::VorEin = nullptr;
-        u.vor.reset();
-        db->db->Close();
-    }
+    // These windows outlive a close; a window of the other language must not be found.
     static void Pruefe(QWidget *w)
     {
         QPointer<QWidget> fenster(w);
-        w->show();
-        QCoreApplication::processEvents();
-        const QList<VerdeckterText> verdeckt = VerdeckteTexte(w);
-        EXPECT_TRUE(verdeckt.isEmpty()) << w->objectName().toStdString() << "\n"
-                                        << Beschreibe(verdeckt);
+        PruefeTexte(*w);
         delete fenster.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    std::optional<DeutscheTexte> deutsch;
-    WechselUmgebung u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 TEST_P(UpdateTexte, EveryWindowShowsItsTextsWhole)
@@ -72,7 +44,6 @@ TEST_P(UpdateTexte, EveryWindowShowsItsTextsWhole)
     Pruefe(EinzelFenster::Zeige(bild, QStringLiteral("BR 01")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, UpdateTexte, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "Deutsch" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Sprachen, UpdateTexte, ::testing::Bool(), TexteTest::Sprache);
 
 } // namespace
