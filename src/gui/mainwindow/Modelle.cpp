@@ -23,7 +23,7 @@
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Finden.h"
-#include "gui/ui/Formular.h"
+#include "gui/ui/FormZeile.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopMenues.h"
@@ -55,118 +55,51 @@ constexpr int minHoehe = 270;
 constexpr int minHinweisHoehe = 20;
 
 using Formular::Art;
-using K = AnchorLayout::Kanten;
-constexpr K LT = K(AnchorLayout::L | AnchorLayout::T);
-constexpr K TR = K(AnchorLayout::T | AnchorLayout::R);
-constexpr K LB = K(AnchorLayout::L | AnchorLayout::B);
+using Formular::K;
+using Formular::LB;
+using Formular::LTRB;
+using Formular::RT;
+using Z = Formular::Zeile;
 constexpr K LRB = K(AnchorLayout::L | AnchorLayout::R | AnchorLayout::B);
-constexpr K LTRB = K(AnchorLayout::L | AnchorLayout::T | AnchorLayout::R | AnchorLayout::B);
-
-constexpr Formular::Element el(const char *name, Art art, int l, int t, int w, int h, int tab,
-                               K kanten = LT)
-{
-    Formular::Element e {};
-    e.name = name;
-    e.art = art;
-    e.links = l;
-    e.oben = t;
-    e.breite = w;
-    e.hoehe = h;
-    e.kanten = kanten;
-    e.tab = tab;
-    return e;
-}
 
 // A control of the extended panel: window coordinates, locked to the left and top.
-constexpr Formular::Element pel(const char *name, Art art, int l, int t, int w, int h, int tab)
+constexpr Z pel(const char *name, Art art, int l, int t, int w, int h, int tab)
 {
-    Formular::Element e = el(name, art, l, t, w, h, tab);
-    e.container = "ErweitertBereich";
-    return e;
+    return Z(name, art, l, t, w, h, tab).In("ErweitertBereich");
 }
 
-constexpr Formular::Element feld(Formular::Element e, int maxLaenge, const char *maske = nullptr)
+constexpr Z kategorie(int n, int l, int tab)
 {
-    e.maxLaenge = maxLaenge;
-    e.maske = maske;
-    return e;
-}
-
-constexpr Formular::Element keinStopp(Formular::Element e)
-{
-    e.tabStopp = false;
-    return e;
-}
-
-constexpr Formular::Element mitte(Formular::Element e)
-{
-    e.ausrichtung = Qt::AlignHCenter | Qt::AlignVCenter;
-    return e;
-}
-
-constexpr Formular::Element kategorie(int n, int l, int tab)
-{
-    Formular::Element e = el("Kategorie", Art::PopupMenu, l, 170, 160, 20, tab);
-    e.index = n;
-    return e;
-}
-
-constexpr Formular::Element panel()
-{
-    Formular::Element e = keinStopp(el("ErweitertBereich", Art::SeitenPanel, 15, 45, 910, 120, 8));
-    e.seiten = 1;
-    return e;
-}
-
-constexpr Formular::Element busy()
-{
-    Formular::Element e = keinStopp(el("InArbeit", Art::BusyWheel, 943, 22, 16, 16, 6, TR));
-    e.sichtbar = false;
-    return e;
-}
-
-constexpr Formular::Element hinweis()
-{
-    Formular::Element e = mitte(el("Hinweis", Art::Label, 19, 260, 1060, 160, 20, LTRB));
-    e.textGroesse = 36;
-    return e;
-}
-
-constexpr Formular::Element anzahlAus()
-{
-    Formular::Element e = el("AnzahlAus", Art::Label, 451, 441, 627, 18, 25, LRB);
-    e.fett = true;
-    e.ausrichtung = Qt::AlignRight | Qt::AlignVCenter;
-    return e;
+    return Z("Kategorie", Art::PopupMenu, l, 170, 160, 20, tab).Index(n);
 }
 
 // Declarations 1 to 47, in declaration order (the list, 48, is made by hand).
 const Formular::Element formVorListe[] = {
-    panel(),
+    Z("ErweitertBereich", Art::SeitenPanel, 15, 45, 910, 120, 8).KeinStopp(),
     pel("Gesellschaft", Art::PopupMenu, 106, 50, 508, 20, 1),
     pel("GesellschaftText", Art::Label, 20, 50, 84, 18, 0),
     pel("EpocheText", Art::Label, 804, 140, 52, 20, 30),
     pel("Epoche", Art::PopupMenu, 859, 140, 60, 20, 31),
-    mitte(pel("VerkaufsDatumZwischen", Art::Label, 641, 140, 8, 18, 27)),
-    keinStopp(pel("VerkaufsDatumBisKalender", Art::BevelButton, 754, 138, 23, 23, 29)),
-    feld(pel("VerkaufsDatumBis", Art::TextFeld, 656, 138, 90, 22, 28), 10),
-    mitte(pel("KaufDatumZwischen", Art::Label, 245, 140, 8, 18, 21)),
-    keinStopp(pel("KaufDatumBisKalender", Art::BevelButton, 358, 138, 23, 23, 23)),
-    feld(pel("KaufDatumBis", Art::TextFeld, 263, 138, 90, 22, 22), 10),
-    keinStopp(pel("VerkaufsDatumVonKalender", Art::BevelButton, 610, 138, 23, 23, 26)),
-    feld(pel("VerkaufsDatumVon", Art::TextFeld, 515, 138, 90, 22, 25), 10),
+    pel("VerkaufsDatumZwischen", Art::Label, 641, 140, 8, 18, 27).Mitte(),
+    pel("VerkaufsDatumBisKalender", Art::BevelButton, 754, 138, 23, 23, 29).KeinStopp(),
+    pel("VerkaufsDatumBis", Art::TextFeld, 656, 138, 90, 22, 28).Feld(10),
+    pel("KaufDatumZwischen", Art::Label, 245, 140, 8, 18, 21).Mitte(),
+    pel("KaufDatumBisKalender", Art::BevelButton, 358, 138, 23, 23, 23).KeinStopp(),
+    pel("KaufDatumBis", Art::TextFeld, 263, 138, 90, 22, 22).Feld(10),
+    pel("VerkaufsDatumVonKalender", Art::BevelButton, 610, 138, 23, 23, 26).KeinStopp(),
+    pel("VerkaufsDatumVon", Art::TextFeld, 515, 138, 90, 22, 25).Feld(10),
     pel("VerkaufsDatumText", Art::Label, 414, 140, 103, 18, 24),
-    keinStopp(pel("KaufDatumVonKalender", Art::BevelButton, 213, 138, 23, 23, 20)),
-    feld(pel("KaufDatumVon", Art::TextFeld, 118, 138, 90, 22, 19), 10),
+    pel("KaufDatumVonKalender", Art::BevelButton, 213, 138, 23, 23, 20).KeinStopp(),
+    pel("KaufDatumVon", Art::TextFeld, 118, 138, 90, 22, 19).Feld(10),
     pel("KaufDatumText", Art::Label, 20, 140, 104, 18, 18),
     pel("Massstab", Art::PopupMenu, 80, 80, 112, 20, 5),
     pel("MassstabText", Art::Label, 19, 80, 58, 18, 4),
     pel("ProtokollText", Art::Label, 640, 50, 58, 18, 2),
     pel("Protokoll", Art::PopupMenu, 704, 50, 215, 20, 3),
     pel("ErstProduktJahrText", Art::Label, 692, 109, 113, 18, 14),
-    feld(pel("ErstProduktJahr", Art::TextFeld, 805, 107, 44, 22, 15), 4, "9999"),
-    mitte(pel("LetztProduktJahrText", Art::Label, 858, 109, 8, 18, 16)),
-    feld(pel("LetztProduktJahr", Art::TextFeld, 875, 107, 44, 22, 17), 4, "9999"),
+    pel("ErstProduktJahr", Art::TextFeld, 805, 107, 44, 22, 15).Feld(4, "9999"),
+    pel("LetztProduktJahrText", Art::Label, 858, 109, 8, 18, 16).Mitte(),
+    pel("LetztProduktJahr", Art::TextFeld, 875, 107, 44, 22, 17).Feld(4, "9999"),
     pel("GleisSystem", Art::PopupMenu, 64, 110, 180, 20, 11),
     pel("GleisSystemText", Art::Label, 20, 110, 44, 18, 10),
     pel("Bewertung", Art::PopupMenu, 341, 110, 329, 20, 13),
@@ -175,15 +108,15 @@ const Formular::Element formVorListe[] = {
     pel("OrtText", Art::Label, 555, 80, 35, 18, 8),
     pel("ZugText", Art::Label, 207, 80, 34, 18, 6),
     pel("Zug", Art::PopupMenu, 247, 80, 287, 20, 7),
-    el("BaureiheText", Art::Label, 20, 20, 63, 18, 0),
-    feld(el("Baureihe", Art::TextFeld, 83, 19, 193, 22, 1), 250),
-    el("HaendlerText", Art::Label, 299, 20, 55, 18, 2),
-    el("Haendler", Art::PopupMenu, 358, 20, 240, 20, 3),
-    busy(),
-    el("Aktualisieren", Art::PushButton, 973, 19, 105, 20, 7, TR),
-    el("HerstellerText", Art::Label, 622, 20, 67, 18, 4),
-    el("Hersteller", Art::PopupMenu, 691, 20, 228, 20, 5),
-    el("KategorieText", Art::Label, 20, 170, 69, 18, 9),
+    Z("BaureiheText", Art::Label, 20, 20, 63, 18, 0),
+    Z("Baureihe", Art::TextFeld, 83, 19, 193, 22, 1).Feld(250),
+    Z("HaendlerText", Art::Label, 299, 20, 55, 18, 2),
+    Z("Haendler", Art::PopupMenu, 358, 20, 240, 20, 3),
+    Z("InArbeit", Art::BusyWheel, 943, 22, 16, 16, 6).Kanten(RT).KeinStopp().Versteckt(),
+    Z("Aktualisieren", Art::PushButton, 973, 19, 105, 20, 7).Kanten(RT),
+    Z("HerstellerText", Art::Label, 622, 20, 67, 18, 4),
+    Z("Hersteller", Art::PopupMenu, 691, 20, 228, 20, 5),
+    Z("KategorieText", Art::Label, 20, 170, 69, 18, 9),
     kategorie(1, 89, 10),
     kategorie(2, 255, 11),
     kategorie(3, 423, 12),
@@ -193,16 +126,16 @@ const Formular::Element formVorListe[] = {
 
 // Declarations 49 to 58.
 const Formular::Element formNachListe[] = {
-    el("Einfuegen", Art::PushButton, 20, 440, 80, 20, 21, LB),
-    el("Aendern", Art::PushButton, 120, 440, 80, 20, 22, LB),
-    el("Loeschen", Art::PushButton, 220, 440, 80, 20, 23, LB),
-    hinweis(),
-    el("Kopieren", Art::PushButton, 320, 440, 80, 20, 24, LB),
-    anzahlAus(),
-    el("ErweitertButton", Art::PushButton, 891, 199, 28, 20, 18),
-    feld(el("Filter", Art::TextFeld, 58, 199, 684, 22, 16), 250),
-    el("FilterArt", Art::PopupMenu, 750, 200, 120, 20, 17),
-    el("FilterText", Art::Label, 20, 200, 38, 18, 15),
+    Z("Einfuegen", Art::PushButton, 20, 440, 80, 20, 21).Kanten(LB),
+    Z("Aendern", Art::PushButton, 120, 440, 80, 20, 22).Kanten(LB),
+    Z("Loeschen", Art::PushButton, 220, 440, 80, 20, 23).Kanten(LB),
+    Z("Hinweis", Art::Label, 19, 260, 1060, 160, 20).Kanten(LTRB).Mitte().Groesse(36),
+    Z("Kopieren", Art::PushButton, 320, 440, 80, 20, 24).Kanten(LB),
+    Z("AnzahlAus", Art::Label, 451, 441, 627, 18, 25).Kanten(LRB).Fett().Rechts(),
+    Z("ErweitertButton", Art::PushButton, 891, 199, 28, 20, 18),
+    Z("Filter", Art::TextFeld, 58, 199, 684, 22, 16).Feld(250),
+    Z("FilterArt", Art::PopupMenu, 750, 200, 120, 20, 17),
+    Z("FilterText", Art::Label, 20, 200, 38, 18, 15),
 };
 
 const QRect listePlatz(20, 240, 1058, 180);
