@@ -35,9 +35,9 @@ void TexteTest::PruefeTexte(QWidget &w)
     w.show();
     QCoreApplication::processEvents();
     const QList<VerdeckterText> verdeckt = VerdeckteTexte(&w);
-    EXPECT_TRUE(verdeckt.isEmpty()) << w.objectName().toStdString() << " "
-                                    << w.windowTitle().toStdString() << "\n"
-                                    << Beschreibe(verdeckt);
+    EXPECT_TRUE(verdeckt.isEmpty())
+        << w.objectName().toStdString() << " " << w.windowTitle().toStdString() << "\n"
+        << Beschreibe(verdeckt);
 }
 
 void TexteTest::Pruefe(QWidget &w)
