@@ -2,6 +2,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
+#include "framework/Datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -323,4 +324,44 @@ TEST(DateSeconds, MidnightInADaylightSavingGapStillGivesThatDay)
               QStringLiteral("11/05/2018"));
     EXPECT_EQ(ZeitUtils::Seconds2Date(ZeitUtils::Date2Seconds(QStringLiteral("11/04/2018"))),
               QStringLiteral("11/04/2018"));
+}
+
+TEST(StoredDates, TheStoredFormReadsAsTheFullReadingDoesInEveryZone)
+{
+    // Where the quick reading takes a text, it names the day the full reading finds, and no
+    // day where that finds none; every other form is left to the full reading.
+    struct Fall
+    {
+        const char *text;
+        bool form;
+    } faelle[] = {
+        {"2024-05-31 23:59:59", true},     {"2024-06-01 00:00:00", true},
+        {"2024-02-29 12:00:00", true},     {"2023-02-29 00:00:00", true},
+        {"2021-13-01 00:00:00", true},     {"1715-01-01 00:00:00", true},
+        {"0000-01-01 00:00:00", true},     {"2018-11-04 00:30:00", true},
+        {"2024-05-31 10:00:00.250", true}, {"2024-05-31", false},
+        {"2024-5-31 00:00:00", false},     {" 2024-05-31 00:00:00", false},
+        {"2024-05-31T10:00:00", false},    {"2024-05-31 24:00:00", false},
+        {"2024-05-31 10:61:00", false},    {"abcd-ef-gh ij:kl:mn", false},
+        {"", false},
+    };
+    // Sao Paulo's clocks skipped from 00:00 to 01:00 on 4 November 2018.
+    for (const char *zone : {"UTC", "America/Sao_Paulo"}) {
+        const Zeitzone z(zone);
+        for (const Fall &f : faelle) {
+            SCOPED_TRACE(std::string(zone) + " " + f.text);
+            const QByteArray text(f.text);
+            QDate tag;
+            QTime zeit;
+            ASSERT_EQ(ZeitUtils::GespeichertesDatum(text, tag, zeit), f.form);
+            if (!f.form)
+                continue;
+            const QDateTime voll = gb::DatumAusWert(QString::fromLatin1(text));
+            EXPECT_EQ(tag.isValid(), voll.isValid());
+            if (voll.isValid()) {
+                EXPECT_EQ(tag, voll.date());
+                EXPECT_EQ(zeit, QTime::fromString(QString::fromLatin1(text.mid(11, 8))));
+            }
+        }
+    }
 }
