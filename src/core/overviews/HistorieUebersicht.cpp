@@ -59,6 +59,85 @@ quint32 platz(Verzeichnis &v, QByteArrayView schluessel, quint32 neu, bool &gefu
     return neu;
 }
 
+// Record IDs are numbers in their text form as a rule: those are found in an open table of
+// numbers (one look into memory per entry), any other ID by its text.
+class ModellVerzeichnis
+{
+public:
+    static constexpr quint32 Keins = std::numeric_limits<quint32>::max();
+
+    quint32 Finde(QByteArrayView id) const
+    {
+        quint64 n = 0;
+        if (!zahl(id, n)) {
+            const auto it = m_texte.find(sicht(id));
+            return it == m_texte.end() ? Keins : it->second;
+        }
+        if (m_zahlen.empty())
+            return Keins;
+        for (size_t i = stelle(n);; i = (i + 1) & (m_zahlen.size() - 1)) {
+            if (m_zahlen[i].first == 0)
+                return Keins;
+            if (m_zahlen[i].first == n + 1)
+                return m_zahlen[i].second;
+        }
+    }
+    // False when the ID is there already.
+    bool Neu(QByteArrayView id, quint32 platz)
+    {
+        if (Finde(id) != Keins)
+            return false;
+        quint64 n = 0;
+        if (!zahl(id, n)) {
+            m_texte.emplace(std::string(sicht(id)), platz);
+            return true;
+        }
+        if ((m_anzahl + 1) * 2 > m_zahlen.size())
+            wachse();
+        setze(n, platz);
+        return true;
+    }
+
+private:
+    // Digits without a leading zero, short enough for 64 bits, read as their number.
+    static bool zahl(QByteArrayView id, quint64 &n)
+    {
+        if (id.isEmpty() || id.size() > 18 || (id.size() > 1 && id[0] == '0'))
+            return false;
+        for (char c : id) {
+            if (c < '0' || c > '9')
+                return false;
+            n = n * 10 + quint64(c - '0');
+        }
+        return true;
+    }
+    size_t stelle(quint64 n) const
+    {
+        return size_t((n * 0x9E3779B97F4A7C15ull) >> 20) & (m_zahlen.size() - 1);
+    }
+    void setze(quint64 n, quint32 platz)
+    {
+        size_t i = stelle(n);
+        while (m_zahlen[i].first != 0)
+            i = (i + 1) & (m_zahlen.size() - 1);
+        m_zahlen[i] = {n + 1, platz};
+        ++m_anzahl;
+    }
+    void wachse()
+    {
+        std::vector<std::pair<quint64, quint32>> alt(std::max<size_t>(1024, m_zahlen.size() * 2));
+        alt.swap(m_zahlen);
+        m_anzahl = 0;
+        for (const auto &[n, platz] : alt)
+            if (n != 0)
+                setze(n - 1, platz);
+    }
+
+    std::vector<std::pair<quint64, quint32>> m_zahlen; // number + 1 (0: free) and place
+    size_t m_anzahl = 0;
+    Verzeichnis m_texte;
+};
+
 } // namespace
 
 QByteArrayView Tabelle::stueckBytes(Stueck s) const
@@ -224,7 +303,7 @@ Tabelle Lies(const DBInterface::UebersichtFilter &f)
         return p;
     };
 
-    Verzeichnis modelle;
+    ModellVerzeichnis modelle;
     {
         gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
         const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
@@ -240,11 +319,7 @@ Tabelle Lies(const DBInterface::UebersichtFilter &f)
                 continue;
             Tabelle::Modell m;
             m.id = ablegen(rs, iID, id);
-            bool da = false;
-            platz(modelle,
-                  QByteArrayView(t.m_texte.data() + m.id.ab, qsizetype(m.id.laenge)),
-                  quint32(t.m_modelle.size()), da);
-            if (da)
+            if (!modelle.Neu(t.stueckBytes(m.id), quint32(t.m_modelle.size())))
                 continue;
             m.baureihe = ablegen(rs, iBaureihe, baureihe);
             m.nummer = ablegen(rs, iNummer, nummer);
@@ -262,31 +337,39 @@ Tabelle Lies(const DBInterface::UebersichtFilter &f)
     const int iAktion = rs.ColumnIndex(aktion), iDatum = rs.ColumnIndex(datum),
               iTitel = rs.ColumnIndex(titel), iText = rs.ColumnIndex(text),
               iModell = rs.ColumnIndex(modell);
-    // Entries share their days: each stored date is converted once.
+    // Entries share their days: each day's text is made once. A date in the stored form is
+    // read from its text; any other form is read in full, once per text.
+    std::unordered_map<qint64, quint32> tage;
     Verzeichnis daten;
+    auto datumText = [&t](const QDateTime &d) {
+        t.m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
+                                                                 : QString());
+        return quint32(t.m_daten.size() - 1);
+    };
     auto tag = [&]() {
         const gb::RohWert w = rs.Roh(iDatum);
+        QDate tag;
+        QTime zeit;
+        if (w.typ == gb::RohWert::Typ::Text && ZeitUtils::GespeichertesDatum(w.bytes, tag, zeit)) {
+            // Only the day is shown: no local-time conversion is needed.
+            const qint64 schluessel
+                = tag.isValid() ? tag.toJulianDay() : std::numeric_limits<qint64>::min();
+            const auto it = tage.find(schluessel);
+            if (it != tage.end())
+                return it->second;
+            const quint32 p
+                = datumText(tag.isValid() ? QDateTime(tag, QTime(0, 0), Qt::UTC) : QDateTime());
+            tage.emplace(schluessel, p);
+            return p;
+        }
         bool da = false;
-        quint32 p = quint32(t.m_daten.size());
         const bool text = w.typ == gb::RohWert::Typ::Text || w.typ == gb::RohWert::Typ::Null;
         if (text) {
-            p = platz(daten, w.bytes, p, da);
+            const quint32 p = platz(daten, w.bytes, quint32(t.m_daten.size()), da);
             if (da)
                 return p;
         }
-        QDate tag;
-        QTime zeit;
-        QDateTime d;
-        if (w.typ == gb::RohWert::Typ::Text && ZeitUtils::GespeichertesDatum(w.bytes, tag, zeit)) {
-            // Only the day is shown: no local-time conversion is needed.
-            if (tag.isValid())
-                d = QDateTime(tag, zeit, Qt::UTC);
-        } else {
-            d = rs.Date(datum);
-        }
-        t.m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
-                                                                 : QString());
-        return p;
+        return datumText(rs.Date(datum));
     };
     quint32 letztes = std::numeric_limits<quint32>::max();
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -296,10 +379,10 @@ Tabelle Lies(const DBInterface::UebersichtFilter &f)
             continue;
         const QByteArrayView id = roh(rs, iModell, modell, puffer);
         if (letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[letztes].id)) {
-            const auto it = modelle.find(sicht(id));
-            if (it == modelle.end())
+            const quint32 p = modelle.Finde(id);
+            if (p == ModellVerzeichnis::Keins)
                 continue;
-            letztes = it->second;
+            letztes = p;
         }
         Tabelle::Eintrag e;
         e.modell = letztes;

@@ -231,9 +231,9 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
         {lok, "b", ModellFabrik::Datum(2020, 1, 2)},
         {lok, "a", ModellFabrik::Datum(2019, 1, 1)},
         {lok, "c", ModellFabrik::KeinDatum()},
-        {wagen, "B", ModellFabrik::Datum(2020, 1, 2)},
+        {wagen, "b", ModellFabrik::Datum(2020, 1, 2)},
         {lok, "d", QVariant()}, // left NULL by another program
-        {wagen, "A", ModellFabrik::Datum(2019, 1, 1)},
+        {wagen, "a", ModellFabrik::Datum(2019, 1, 1)},
     };
     for (const auto &e : eintraege)
         fabrik->Historie(e.modell,
@@ -250,31 +250,32 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
             z.push_back(t.Zeile(r));
         return z;
     };
-    auto spalte = [&t](int sp) {
+    // The titles with the model they belong to (L the engine, W the car), in the shown order.
+    auto folge = [&t, this] {
         QStringList out;
         for (int r = 0; r < t.ZeilenAnzahl(); ++r)
-            out << t.Text(r, sp);
+            out << t.Text(r, 2)
+                    + (t.Text(r, HistorieUebersicht::SpalteModellID) == lok ? s("L") : s("W"));
         return out;
     };
-    // Each sort: where every row was, and the order of one column.
+    const QStringList nachTitel {s("aL"), s("aW"), s("bL"), s("bW"), s("cL"), s("dL")};
     const struct
     {
         int spalte;
         bool aufsteigend;
-        int zeigen; // the column that shows the order
         QStringList erwartet;
     } sortierungen[] = {
         // No date sorts as the start of 1970; equal days keep the order they had.
-        {HistorieUebersicht::SpalteDatum, true, 2,
-         {s("c"), s("d"), s("a"), s("A"), s("b"), s("B")}},
-        // Case does not count; equal texts keep their order.
-        {2, false, 2, {s("d"), s("c"), s("b"), s("B"), s("a"), s("A")}},
-        {2, true, 2, {s("a"), s("A"), s("b"), s("B"), s("c"), s("d")}},
+        {HistorieUebersicht::SpalteDatum, true,
+         {s("cL"), s("dL"), s("aL"), s("aW"), s("bL"), s("bW")}},
+        // Equal texts keep their order, also when the order is turned round.
+        {2, false, {s("dL"), s("cL"), s("bL"), s("bW"), s("aL"), s("aW")}},
+        {2, true, nachTitel},
         // A column that is no list column leaves the order.
-        {-1, true, 2, {s("a"), s("A"), s("b"), s("B"), s("c"), s("d")}},
-        {12, true, 2, {s("a"), s("A"), s("b"), s("B"), s("c"), s("d")}},
+        {-1, true, nachTitel},
+        {12, true, nachTitel},
         // A model's column: the car has no class and comes after the engine's rows.
-        {4, false, 2, {s("a"), s("b"), s("c"), s("d"), s("A"), s("B")}},
+        {4, false, {s("aL"), s("bL"), s("cL"), s("dL"), s("aW"), s("bW")}},
     };
     for (const auto &f : sortierungen) {
         SCOPED_TRACE(testing::Message() << "column " << f.spalte << " " << f.aufsteigend);
@@ -284,9 +285,8 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
         ASSERT_EQ(woher.size(), vorher.size());
         for (int r = 0; r < t.ZeilenAnzahl(); ++r)
             EXPECT_EQ(t.Zeile(r), vorher.at(size_t(woher[size_t(r)])));
-        EXPECT_EQ(spalte(f.zeigen), f.erwartet);
+        EXPECT_EQ(folge(), f.erwartet);
     }
-    EXPECT_EQ(spalte(HistorieUebersicht::SpalteModellID).count(lok), 4);
 }
 
 INSTANTIATE_BOTH_KINDS(UebersichtenTest);

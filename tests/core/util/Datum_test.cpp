@@ -328,8 +328,8 @@ TEST(DateSeconds, MidnightInADaylightSavingGapStillGivesThatDay)
 
 TEST(StoredDates, TheStoredFormReadsAsTheFullReadingDoesInEveryZone)
 {
-    // Where the quick reading takes a text, it names the day the full reading finds, and no
-    // day where that finds none; every other form is left to the full reading.
+    // Where the quick reading takes a text, it names the day and time the full reading finds,
+    // and no day where that finds none; every other form is left to the full reading.
     struct Fall
     {
         const char *text;
@@ -345,10 +345,18 @@ TEST(StoredDates, TheStoredFormReadsAsTheFullReadingDoesInEveryZone)
         {"2024-05-31 10:61:00", false},    {"abcd-ef-gh ij:kl:mn", false},
         {"", false},
     };
-    // Sao Paulo's clocks skipped from 00:00 to 01:00 on 4 November 2018.
+    // The full reading in a zone without gaps; in Sao Paulo, whose clocks skipped from 00:00
+    // to 01:00 on 4 November 2018, the full reading finds no such day, the quick one still does.
+    std::vector<QDateTime> voll;
+    {
+        const Zeitzone utc("UTC");
+        for (const Fall &f : faelle)
+            voll.push_back(gb::DatumAusWert(QString::fromLatin1(f.text)));
+    }
     for (const char *zone : {"UTC", "America/Sao_Paulo"}) {
         const Zeitzone z(zone);
-        for (const Fall &f : faelle) {
+        for (size_t i = 0; i < std::size(faelle); ++i) {
+            const Fall &f = faelle[i];
             SCOPED_TRACE(std::string(zone) + " " + f.text);
             const QByteArray text(f.text);
             QDate tag;
@@ -356,11 +364,10 @@ TEST(StoredDates, TheStoredFormReadsAsTheFullReadingDoesInEveryZone)
             ASSERT_EQ(ZeitUtils::GespeichertesDatum(text, tag, zeit), f.form);
             if (!f.form)
                 continue;
-            const QDateTime voll = gb::DatumAusWert(QString::fromLatin1(text));
-            EXPECT_EQ(tag.isValid(), voll.isValid());
-            if (voll.isValid()) {
-                EXPECT_EQ(tag, voll.date());
-                EXPECT_EQ(zeit, QTime::fromString(QString::fromLatin1(text.mid(11, 8))));
+            EXPECT_EQ(tag.isValid(), voll[i].isValid());
+            if (voll[i].isValid()) {
+                EXPECT_EQ(tag, voll[i].date());
+                EXPECT_EQ(zeit, voll[i].time());
             }
         }
     }

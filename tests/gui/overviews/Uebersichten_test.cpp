@@ -328,10 +328,14 @@ TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWou
     ListBox ref;
     ref.SetzeSpaltenAnzahl(HistorieUebersicht::Spalten);
     ref.CompareRows = l->CompareRows;
-    std::vector<ListBoxZeile> zeilen;
-    for (QStringList &z : HistorieUebersicht::Zeilen(h.Filter()))
-        zeilen.emplace_back(std::move(z));
-    ref.Fuelle(std::move(zeilen));
+    // Fresh rows in the order the database gives them, sorted by the list's sort column.
+    auto fuelleRef = [&] {
+        std::vector<ListBoxZeile> zeilen;
+        for (QStringList &z : HistorieUebersicht::Zeilen(h.Filter()))
+            zeilen.emplace_back(std::move(z));
+        ref.Fuelle(std::move(zeilen));
+    };
+    fuelleRef();
     auto gleich = [&](const std::string &wann) {
         SCOPED_TRACE(wann);
         ASSERT_EQ(l->ZeilenAnzahl(), 9);
@@ -353,12 +357,12 @@ TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWou
             EXPECT_EQ(l->Zelle(l->AuswahlIndex(), 2), s("banane"));
         }
     }
-    // A rebuild keeps the column the user sorted by.
+    // A rebuild sorts its fresh rows by the column the user sorted by.
     l->SetzeSortierSpalte(2, false);
     l->Sortiere();
-    ref.SetzeSortierSpalte(2, false);
-    ref.Sortiere();
     h.Aktualisiere();
+    ref.SetzeSortierSpalte(2, false);
+    fuelleRef();
     gleich("rebuilt");
     // Printing and the exports read every row as the list shows it.
     const ListenTabelle alle = ListBoxListen::Schnappschuss(l, ListenQuellen::Alle);
