@@ -205,8 +205,8 @@ void BM_Historie(benchmark::State &state)
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        const Uebersicht::Zeilen z = HistorieUebersicht::Zeilen({});
-        if (int(z.size()) != 5 * int(state.range(0)))
+        const HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+        if (t.ZeilenAnzahl() != 5 * int(state.range(0)))
             state.SkipWithError("wrong row count");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
@@ -227,6 +227,42 @@ void BM_HistorieBare(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
 
+// Sorting the built list by a text column of the entries (each row's own text) and by date.
+void BM_HistorieSortieren(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    bool auf = true;
+    for (auto _ : state) {
+        t.Sortiere(2, auf);
+        t.Sortiere(HistorieUebersicht::SpalteDatum, auf);
+        auf = !auf;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
+}
+
+// The bare join read as the database library holds its values, without QVariants.
+void BM_HistorieBareRoh(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+            s("select Historie.Aktion, Historie.Datum, Historie.Titel, Historie.Textfeld, "
+              "Historie.ModellID, Modelle.Baureihe, Modelle.BetriebsNr, Modelle.Hersteller, "
+              "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
+              "where Historie.ModellID = Modelle.ID"));
+        const int n = rs.ColumnCount();
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            for (int i = 0; i < n; ++i)
+                bytes += rs.Roh(i).bytes.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
+}
+
 void groessen(benchmark::internal::Benchmark *b)
 {
     for (int pg : {0, 1})
@@ -242,6 +278,8 @@ BENCHMARK(BM_ZugbildungBare)->Apply(groessen);
 BENCHMARK(BM_ZugMitglieder)->Apply(groessen);
 BENCHMARK(BM_Historie)->Apply(groessen);
 BENCHMARK(BM_HistorieBare)->Apply(groessen);
+BENCHMARK(BM_HistorieBareRoh)->Apply(groessen);
+BENCHMARK(BM_HistorieSortieren)->Apply(groessen);
 
 } // namespace
 

@@ -226,10 +226,15 @@ struct UebersichtFilter
     PopupWahl epoche; // the model's era (trains)
     std::array<PopupWahl, 5> kategorie; // the model's category levels 1 to 5
 };
-// Every history entry whose model exists and passes the filter, joined with that model's
-// columns: Aktion, Datum, Titel, HistorieTextfeld, ModellID, Baureihe, BetriebsNr,
-// Hersteller (the model's), SerienNummer, ModelleTextfeld. No order.
+// The history overview reads two tables once each and joins them itself, since a local file
+// takes several times as long for the join as for both tables.
+// The models that pass the filter's maker and category popups with the columns the overview
+// shows of them: ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, Textfeld. No order.
 gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f);
+// The history entries whose action passes the filter and, when a maker or category popup is
+// set, whose model passes those: Aktion, Datum, Titel, Textfeld, ModellID. In the table's order;
+// without such a popup entries of models that do not exist come as well.
+gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f);
 // The summed length of the members of each train whose model exists and passes the filter
 // (Zug, Laenge); trains without such a member give no row.
 gb::RowSet DBSumZugLaenge(const UebersichtFilter &f);

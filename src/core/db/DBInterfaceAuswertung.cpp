@@ -244,18 +244,36 @@ void uebersichtFilter(QStringList &bedingungen, QVariantList &params, const Uebe
 
 gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
 {
-    QStringList bedingungen {QStringLiteral("Historie.ModellID = Modelle.ID")};
+    QStringList bedingungen;
     QVariantList params;
-    uebersichtFilter(bedingungen, params, f, "Historie.Aktion", "Modelle.Hersteller", nullptr);
-    return Select(QStringLiteral("select Historie.Aktion AS Aktion, Historie.Datum AS Datum, "
-                                 "Historie.Titel AS Titel, Historie.Textfeld AS HistorieTextfeld, "
-                                 "Historie.ModellID AS ModellID, Modelle.Baureihe AS Baureihe, "
-                                 "Modelle.BetriebsNr AS BetriebsNr, Modelle.Hersteller AS "
-                                 "Hersteller, Modelle.SerienNummer AS SerienNummer, "
-                                 "Modelle.Textfeld AS ModelleTextfeld from Historie, Modelle "
-                                 "where %1")
-                      .arg(bedingungen.join(QStringLiteral(" and "))),
-                  params);
+    uebersichtFilter(bedingungen, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    QString sql = QStringLiteral("select ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, "
+                                 "Textfeld from Modelle");
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
+    return Select(sql, params);
+}
+
+gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+{
+    QStringList bedingungen;
+    QVariantList params;
+    if (f.vorgabe.gesetzt()) {
+        bedingungen << QStringLiteral("Aktion = ?");
+        params << Text(f.vorgabe.tag);
+    }
+    QStringList modelle;
+    QVariantList modellParams;
+    uebersichtFilter(modelle, modellParams, f, nullptr, "Modelle.Hersteller", nullptr);
+    if (!modelle.isEmpty()) {
+        bedingungen << QStringLiteral("ModellID in (select Modelle.ID from Modelle where %1)")
+                           .arg(modelle.join(QStringLiteral(" and ")));
+        params << modellParams;
+    }
+    QString sql = QStringLiteral("select Aktion, Datum, Titel, Textfeld, ModellID from Historie");
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
+    return Select(sql, params);
 }
 
 gb::RowSet DBSumZugLaenge(const UebersichtFilter &f)

@@ -2,37 +2,412 @@
 
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
+#include "core/util/ZeitUtils.h"
 
-#include <QHash>
+#include <QCollator>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace HistorieUebersicht {
 
+namespace {
+
+struct TextHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view> {}(s); }
+};
+// Raw texts to their place, looked up without making a string per row.
+using Verzeichnis = std::unordered_map<std::string, quint32, TextHash, std::equal_to<>>;
+
+std::string_view sicht(QByteArrayView b)
+{
+    return std::string_view(b.data(), size_t(b.size()));
+}
+
+// The text of a column as the row set's Text gives it, in UTF-8 and without a QVariant where
+// the database library holds it that way. Valid until the next call with the same buffer.
+QByteArrayView roh(const gb::RowSet &rs, int index, const QString &name, QByteArray &puffer)
+{
+    const gb::RohWert w = rs.Roh(index);
+    switch (w.typ) {
+    case gb::RohWert::Typ::Text:
+        return w.bytes;
+    case gb::RohWert::Typ::Null:
+        return {};
+    case gb::RohWert::Typ::Ganzzahl:
+        puffer = QByteArray::number(w.ganz);
+        return puffer;
+    default:
+        puffer = rs.Text(name).toUtf8();
+        return puffer;
+    }
+}
+
+quint32 platz(Verzeichnis &v, QByteArrayView schluessel, quint32 neu, bool &gefunden)
+{
+    const auto it = v.find(sicht(schluessel));
+    gefunden = it != v.end();
+    if (gefunden)
+        return it->second;
+    v.emplace(std::string(sicht(schluessel)), neu);
+    return neu;
+}
+
+// Record IDs are numbers in their text form as a rule: those are found in an open table of
+// numbers (one look into memory per entry), any other ID by its text.
+class ModellVerzeichnis
+{
+public:
+    static constexpr quint32 Keins = std::numeric_limits<quint32>::max();
+
+    quint32 Finde(QByteArrayView id) const
+    {
+        quint64 n = 0;
+        if (!zahl(id, n)) {
+            const auto it = m_texte.find(sicht(id));
+            return it == m_texte.end() ? Keins : it->second;
+        }
+        if (m_zahlen.empty())
+            return Keins;
+        for (size_t i = stelle(n);; i = (i + 1) & (m_zahlen.size() - 1)) {
+            if (m_zahlen[i].first == 0)
+                return Keins;
+            if (m_zahlen[i].first == n + 1)
+                return m_zahlen[i].second;
+        }
+    }
+    // False when the ID is there already.
+    bool Neu(QByteArrayView id, quint32 platz)
+    {
+        if (Finde(id) != Keins)
+            return false;
+        quint64 n = 0;
+        if (!zahl(id, n)) {
+            m_texte.emplace(std::string(sicht(id)), platz);
+            return true;
+        }
+        if ((m_anzahl + 1) * 2 > m_zahlen.size())
+            wachse();
+        setze(n, platz);
+        return true;
+    }
+
+private:
+    // Digits without a leading zero, short enough for 64 bits, read as their number.
+    static bool zahl(QByteArrayView id, quint64 &n)
+    {
+        if (id.isEmpty() || id.size() > 18 || (id.size() > 1 && id[0] == '0'))
+            return false;
+        for (char c : id) {
+            if (c < '0' || c > '9')
+                return false;
+            n = n * 10 + quint64(c - '0');
+        }
+        return true;
+    }
+    size_t stelle(quint64 n) const
+    {
+        return size_t((n * 0x9E3779B97F4A7C15ull) >> 20) & (m_zahlen.size() - 1);
+    }
+    void setze(quint64 n, quint32 platz)
+    {
+        size_t i = stelle(n);
+        while (m_zahlen[i].first != 0)
+            i = (i + 1) & (m_zahlen.size() - 1);
+        m_zahlen[i] = {n + 1, platz};
+        ++m_anzahl;
+    }
+    void wachse()
+    {
+        std::vector<std::pair<quint64, quint32>> alt(std::max<size_t>(1024, m_zahlen.size() * 2));
+        alt.swap(m_zahlen);
+        m_anzahl = 0;
+        for (const auto &[n, platz] : alt)
+            if (n != 0)
+                setze(n - 1, platz);
+    }
+
+    std::vector<std::pair<quint64, quint32>> m_zahlen; // number + 1 (0: free) and place
+    size_t m_anzahl = 0;
+    Verzeichnis m_texte;
+};
+
+} // namespace
+
+QByteArrayView Tabelle::stueckBytes(Stueck s) const
+{
+    return QByteArrayView(m_texte.data() + s.ab, qsizetype(s.laenge));
+}
+
+QString Tabelle::stueck(Stueck s) const
+{
+    return s.laenge ? QString::fromUtf8(stueckBytes(s)) : QString();
+}
+
+quint32 Tabelle::einheit(quint32 eintrag, int spalte) const
+{
+    const Eintrag &e = m_eintraege[eintrag];
+    switch (spalte) {
+    case 0:
+        return e.aktion;
+    case SpalteDatum:
+        return e.datum;
+    case 2:
+    case 3:
+        return eintrag;
+    case 6:
+        return m_modelle[e.modell].hersteller;
+    default:
+        return e.modell;
+    }
+}
+
+quint32 Tabelle::einheiten(int spalte) const
+{
+    switch (spalte) {
+    case 0:
+    case 6:
+        return quint32(m_vorgaben.size());
+    case SpalteDatum:
+        return quint32(m_daten.size());
+    case 2:
+    case 3:
+        return quint32(m_eintraege.size());
+    default:
+        return quint32(m_modelle.size());
+    }
+}
+
+QString Tabelle::einheitText(quint32 einheit, int spalte) const
+{
+    switch (spalte) {
+    case 0:
+    case 6:
+        return m_vorgaben.at(einheit);
+    case SpalteDatum:
+        return m_daten[einheit];
+    case 2:
+        return stueck(m_eintraege[einheit].titel);
+    case 3:
+        return stueck(m_eintraege[einheit].text);
+    case 4:
+        return stueck(m_modelle[einheit].baureihe);
+    case 5:
+        return stueck(m_modelle[einheit].nummer);
+    case 7:
+        return stueck(m_modelle[einheit].serie);
+    case 8:
+        return stueck(m_modelle[einheit].text);
+    case SpalteModellID:
+        return stueck(m_modelle[einheit].id);
+    default:
+        return QString();
+    }
+}
+
+QString Tabelle::Text(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= ZeilenAnzahl() || spalte < 0 || spalte > SpalteModellID)
+        return QString();
+    const quint32 i = m_reihe[size_t(zeile)];
+    return einheitText(einheit(i, spalte), spalte);
+}
+
+QStringList Tabelle::Zeile(int zeile) const
+{
+    QStringList z;
+    z.reserve(Spalten + 1);
+    for (int s = 0; s <= SpalteModellID; ++s)
+        z << Text(zeile, s);
+    return z;
+}
+
+void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
+{
+    const size_t n = m_reihe.size();
+    std::vector<int> alt(n);
+    std::iota(alt.begin(), alt.end(), 0);
+    if (spalte < 0 || spalte > SpalteModellID || n < 2) {
+        if (vorher)
+            *vorher = std::move(alt);
+        return;
+    }
+    // Each text or date is ranked once; rows of equal rank keep their order.
+    const quint32 anzahl = einheiten(spalte);
+    std::vector<double> rang(anzahl);
+    if (spalte == SpalteDatum) {
+        for (quint32 u = 0; u < anzahl; ++u)
+            rang[u] = ZeitUtils::Date2Seconds(m_daten[u]);
+    } else {
+        QCollator kollator;
+        kollator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> schluessel;
+        schluessel.reserve(anzahl);
+        for (quint32 u = 0; u < anzahl; ++u)
+            schluessel.push_back(kollator.sortKey(einheitText(u, spalte)));
+        std::vector<quint32> folge(anzahl);
+        std::iota(folge.begin(), folge.end(), 0u);
+        std::sort(folge.begin(), folge.end(), [&](quint32 a, quint32 b) {
+            return schluessel[a].compare(schluessel[b]) < 0;
+        });
+        double r = 0;
+        for (size_t k = 0; k < folge.size(); ++k) {
+            if (k > 0 && schluessel[folge[k - 1]].compare(schluessel[folge[k]]) < 0)
+                ++r;
+            rang[folge[k]] = r;
+        }
+    }
+    std::vector<double> wert(n);
+    for (size_t p = 0; p < n; ++p)
+        wert[p] = rang[einheit(m_reihe[p], spalte)];
+    if (aufsteigend)
+        std::stable_sort(alt.begin(), alt.end(),
+                         [&](int a, int b) { return wert[size_t(a)] < wert[size_t(b)]; });
+    else
+        std::stable_sort(alt.begin(), alt.end(),
+                         [&](int a, int b) { return wert[size_t(b)] < wert[size_t(a)]; });
+    std::vector<quint32> reihe(n);
+    for (size_t p = 0; p < n; ++p)
+        reihe[p] = m_reihe[size_t(alt[p])];
+    m_reihe = std::move(reihe);
+    if (vorher)
+        *vorher = std::move(alt);
+}
+
+Tabelle Lies(const DBInterface::UebersichtFilter &f)
+{
+    Tabelle t;
+    QByteArray puffer;
+    auto ablegen = [&](const gb::RowSet &rs, int index, const QString &name) {
+        const QByteArrayView b = roh(rs, index, name, puffer);
+        const Tabelle::Stueck s {qint64(t.m_texte.size()), quint32(b.size())};
+        t.m_texte.insert(t.m_texte.end(), b.begin(), b.end());
+        return s;
+    };
+    // Presets are named while the rows come in and looked up once the queries are done, so
+    // that a server's rows need not be read ahead for the lookup's statement.
+    Verzeichnis vorgaben;
+    QStringList vorgabeIDs;
+    auto vorgabe = [&](const gb::RowSet &rs, int index, const QString &name) {
+        const QByteArrayView id = roh(rs, index, name, puffer);
+        bool da = false;
+        const quint32 p = platz(vorgaben, id, quint32(vorgabeIDs.size()), da);
+        if (!da)
+            vorgabeIDs << (id.isEmpty() ? QString() : QString::fromUtf8(id));
+        return p;
+    };
+
+    ModellVerzeichnis modelle;
+    {
+        gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
+        const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
+                      nummer = QStringLiteral("BetriebsNr"),
+                      hersteller = QStringLiteral("Hersteller"),
+                      serie = QStringLiteral("SerienNummer"), text = QStringLiteral("Textfeld");
+        const int iID = rs.ColumnIndex(id), iBaureihe = rs.ColumnIndex(baureihe),
+                  iNummer = rs.ColumnIndex(nummer), iHersteller = rs.ColumnIndex(hersteller),
+                  iSerie = rs.ColumnIndex(serie), iText = rs.ColumnIndex(text);
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            // A model without an ID is no entry's model.
+            if (rs.Roh(iID).typ == gb::RohWert::Typ::Null)
+                continue;
+            Tabelle::Modell m;
+            m.id = ablegen(rs, iID, id);
+            if (!modelle.Neu(t.stueckBytes(m.id), quint32(t.m_modelle.size())))
+                continue;
+            m.baureihe = ablegen(rs, iBaureihe, baureihe);
+            m.nummer = ablegen(rs, iNummer, nummer);
+            m.hersteller = vorgabe(rs, iHersteller, hersteller);
+            m.serie = ablegen(rs, iSerie, serie);
+            m.text = ablegen(rs, iText, text);
+            t.m_modelle.push_back(m);
+        }
+    }
+
+    gb::RowSet rs = DBInterface::DBSelHistorieEintraege(f);
+    const QString aktion = QStringLiteral("Aktion"), datum = QStringLiteral("Datum"),
+                  titel = QStringLiteral("Titel"), text = QStringLiteral("Textfeld"),
+                  modell = QStringLiteral("ModellID");
+    const int iAktion = rs.ColumnIndex(aktion), iDatum = rs.ColumnIndex(datum),
+              iTitel = rs.ColumnIndex(titel), iText = rs.ColumnIndex(text),
+              iModell = rs.ColumnIndex(modell);
+    // Entries share their days: each day's text is made once. A date in the stored form is
+    // read from its text; any other form is read in full, once per text.
+    std::unordered_map<qint64, quint32> tage;
+    Verzeichnis daten;
+    auto datumText = [&t](const QDateTime &d) {
+        t.m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
+                                                                 : QString());
+        return quint32(t.m_daten.size() - 1);
+    };
+    auto tag = [&]() {
+        const gb::RohWert w = rs.Roh(iDatum);
+        QDate tag;
+        QTime zeit;
+        if (w.typ == gb::RohWert::Typ::Text && ZeitUtils::GespeichertesDatum(w.bytes, tag, zeit)) {
+            // Only the day is shown: no local-time conversion is needed.
+            const qint64 schluessel
+                = tag.isValid() ? tag.toJulianDay() : std::numeric_limits<qint64>::min();
+            const auto it = tage.find(schluessel);
+            if (it != tage.end())
+                return it->second;
+            const quint32 p
+                = datumText(tag.isValid() ? QDateTime(tag, QTime(0, 0), Qt::UTC) : QDateTime());
+            tage.emplace(schluessel, p);
+            return p;
+        }
+        bool da = false;
+        const bool text = w.typ == gb::RohWert::Typ::Text || w.typ == gb::RohWert::Typ::Null;
+        if (text) {
+            const quint32 p = platz(daten, w.bytes, quint32(t.m_daten.size()), da);
+            if (da)
+                return p;
+        }
+        return datumText(rs.Date(datum));
+    };
+    quint32 letztes = std::numeric_limits<quint32>::max();
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        // An entry's model is often the one of the entry before. Entries without a model that
+        // passed are left out, as a join would.
+        if (rs.Roh(iModell).typ == gb::RohWert::Typ::Null)
+            continue;
+        const QByteArrayView id = roh(rs, iModell, modell, puffer);
+        if (letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[letztes].id)) {
+            const quint32 p = modelle.Finde(id);
+            if (p == ModellVerzeichnis::Keins)
+                continue;
+            letztes = p;
+        }
+        Tabelle::Eintrag e;
+        e.modell = letztes;
+        e.aktion = vorgabe(rs, iAktion, aktion);
+        e.datum = tag();
+        e.titel = ablegen(rs, iTitel, titel);
+        e.text = ablegen(rs, iText, text);
+        t.m_eintraege.push_back(e);
+    }
+    rs.Close();
+    t.m_vorgaben.reserve(vorgabeIDs.size());
+    for (const QString &id : std::as_const(vorgabeIDs))
+        t.m_vorgaben << Hilfsroutinen::ID2Vorgabe(id);
+    t.m_reihe.resize(t.m_eintraege.size());
+    std::iota(t.m_reihe.begin(), t.m_reihe.end(), 0u);
+    return t;
+}
+
 Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f)
 {
+    const Tabelle t = Lies(f);
     Uebersicht::Zeilen zeilen;
-    gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
-    const QString aktion = QStringLiteral("Aktion"), datum = QStringLiteral("Datum"),
-                  titel = QStringLiteral("Titel"), hText = QStringLiteral("HistorieTextfeld"),
-                  modell = QStringLiteral("ModellID"), baureihe = QStringLiteral("Baureihe"),
-                  nummer = QStringLiteral("BetriebsNr"), hersteller = QStringLiteral("Hersteller"),
-                  serie = QStringLiteral("SerienNummer"), mText = QStringLiteral("ModelleTextfeld");
-    // Entries share their days: each stored date is converted once.
-    QHash<QString, QString> daten;
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const QString roh = rs.Text(datum);
-        auto tag = daten.constFind(roh);
-        if (tag == daten.cend()) {
-            const QDateTime d = rs.Date(datum);
-            tag = daten.insert(
-                roh, d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d) : QString());
-        }
-        QStringList z;
-        z.reserve(Spalten + 1);
-        z << Hilfsroutinen::ID2Vorgabe(rs.Text(aktion)) << *tag << rs.Text(titel) << rs.Text(hText)
-          << rs.Text(baureihe) << rs.Text(nummer) << Hilfsroutinen::ID2Vorgabe(rs.Text(hersteller))
-          << rs.Text(serie) << rs.Text(mText) << rs.Text(modell);
-        zeilen.push_back(std::move(z));
-    }
+    zeilen.reserve(size_t(t.ZeilenAnzahl()));
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+        zeilen.push_back(t.Zeile(r));
     return zeilen;
 }
 

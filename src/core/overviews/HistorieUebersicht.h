@@ -3,16 +3,78 @@
 #include "core/db/DBInterface.h"
 #include "core/overviews/Uebersicht.h"
 
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <vector>
+
 // The history overview's list: every history entry of every model that passes the filters,
-// one row each, with identifying columns of its model. One joined query reads entries and
-// models together.
+// one row each, with identifying columns of its model. The models and the entries are read
+// in one query each and joined here.
 namespace HistorieUebersicht {
 
 constexpr int Spalten = 9; // shown columns; cell 9 holds the model's ID
 constexpr int SpalteModellID = 9;
 constexpr int SpalteDatum = 1;
 
+// The built list in a compact form: the texts of the entries in one block, each model, preset
+// and date once. A cell's text is made when it is asked for, so a list of half a million
+// entries costs little more than reading its query.
+class Tabelle
+{
+public:
+    int ZeilenAnzahl() const { return int(m_reihe.size()); }
+    // A cell of a row in the current order, columns 0 to 9; empty for any other.
+    QString Text(int zeile, int spalte) const;
+    QStringList Zeile(int zeile) const;
+
+    // Puts the rows into the order of the column as the list sorts its own rows: stable, the
+    // dates by their value (an empty one as the start of 1970), every other column by its text
+    // without regard to case in the collation of the user's locale. When vorher is given it
+    // gets, for each new place, the place the row had before.
+    void Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher = nullptr);
+
+private:
+    friend Tabelle Lies(const DBInterface::UebersichtFilter &f);
+
+    struct Stueck
+    {
+        qint64 ab = 0;
+        quint32 laenge = 0;
+    };
+    struct Modell
+    {
+        Stueck id, baureihe, nummer, serie, text;
+        quint32 hersteller = 0; // in m_vorgaben
+    };
+    struct Eintrag
+    {
+        quint32 aktion = 0; // in m_vorgaben
+        quint32 datum = 0; // in m_daten
+        quint32 modell = 0; // in m_modelle
+        Stueck titel, text;
+    };
+
+    QByteArrayView stueckBytes(Stueck s) const;
+    QString stueck(Stueck s) const;
+    // The text of a column for an entry's unit: the entry itself, its model, its preset or its
+    // date, whichever the column shows.
+    quint32 einheit(quint32 eintrag, int spalte) const;
+    quint32 einheiten(int spalte) const;
+    QString einheitText(quint32 einheit, int spalte) const;
+
+    std::vector<char> m_texte; // UTF-8
+    std::vector<Eintrag> m_eintraege;
+    std::vector<Modell> m_modelle;
+    QStringList m_vorgaben; // preset texts
+    std::vector<QString> m_daten; // date texts
+    std::vector<quint32> m_reihe; // the entries in the order shown
+};
+
 // Entries whose model no longer exists are left out, like the spare parts of such models.
+Tabelle Lies(const DBInterface::UebersichtFilter &f);
+
+// Every row as its texts, in the order the database gave them.
 Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f);
 
 } // namespace HistorieUebersicht

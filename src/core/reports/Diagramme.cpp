@@ -1,6 +1,7 @@
 #include "core/reports/Diagramme.h"
 
 #include "core/util/HilfsroutinenBasis.h"
+#include "core/util/ZeitUtils.h"
 
 #include <QHash>
 
@@ -29,8 +30,9 @@ const std::array<Konfiguration, 5> &tabelle()
     return t;
 }
 
-// Models share their days: the period of each stored date text is found once, because reading
-// a date converts it to local time, which costs more than all the rest of a row.
+// The period of a row's date. A date in the form the database stores it is read straight from
+// its text: converting it to local time cost more than all the rest of a row. Other forms are
+// read in full, each text once.
 class Perioden
 {
 public:
@@ -39,8 +41,15 @@ public:
         , m_clamp(clamp)
     {
     }
-    qint64 operator()(const gb::RowSet &rs, const QString &spalte)
+    qint64 operator()(const gb::RowSet &rs, int index, const QString &spalte)
     {
+        const gb::RohWert w = rs.Roh(index);
+        if (w.typ == gb::RohWert::Typ::Null)
+            return -1;
+        QDate tag;
+        QTime zeit;
+        if (w.typ == gb::RohWert::Typ::Text && ZeitUtils::GespeichertesDatum(w.bytes, tag, zeit))
+            return GraphikAchse::GetGraphikIndex(m_achse, tag, m_clamp);
         const QString roh = rs.Text(spalte);
         auto it = m_index.constFind(roh);
         if (it == m_index.cend())
@@ -55,36 +64,70 @@ private:
     QHash<QString, qint64> m_index;
 };
 
+// A whole number as RowSet::Integer reads it, without a QVariant where the library holds the
+// value as a number or a text.
+qint64 ganzzahl(const gb::RowSet &rs, int index, const QString &spalte)
+{
+    const gb::RohWert w = rs.Roh(index);
+    switch (w.typ) {
+    case gb::RohWert::Typ::Ganzzahl:
+        return w.ganz;
+    case gb::RohWert::Typ::Gleitkomma:
+        return static_cast<qint64>(w.gleit);
+    case gb::RohWert::Typ::Null:
+        return 0;
+    case gb::RohWert::Typ::Text: {
+        bool ok = false;
+        const qint64 n = w.bytes.toByteArray().trimmed().toLongLong(&ok);
+        if (ok)
+            return n;
+        break; // a decimal or no number at all
+    }
+    default:
+        break;
+    }
+    return rs.Integer(spalte);
+}
+
+// The columns of one query, found once.
+struct Spalte
+{
+    Spalte(const gb::RowSet &rs, const char *name)
+        : name(QLatin1String(name))
+        , index(rs.ColumnIndex(this->name))
+    {
+    }
+    QString name;
+    int index;
+};
+
 void zeitpunkt(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
 {
-    const QString datum = QLatin1String(k.datum);
-    const QString wert = QLatin1String(k.wert);
-    const QString anzahl = QStringLiteral("Anzahl");
+    const Spalte datum(rs, k.datum), wert(rs, k.wert), anzahl(rs, "Anzahl");
     Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 i = periode(rs, datum);
+        const qint64 i = periode(rs, datum.index, datum.name);
         if (i >= 0)
             GraphikAchse::Addiere(achse, i,
-                                  GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert)));
+                                  GraphikAchse::Produkt(ganzzahl(rs, anzahl.index, anzahl.name),
+                                                        ganzzahl(rs, wert.index, wert.name)));
     }
 }
 
 void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
 {
-    const QString von = QLatin1String(k.datum);
-    const QString bis = QLatin1String(k.bis);
-    const QString wert = QLatin1String(k.wert);
-    const QString anzahl = QStringLiteral("Anzahl");
+    const Spalte von(rs, k.datum), bis(rs, k.bis), wert(rs, k.wert), anzahl(rs, "Anzahl");
     const qint64 letzte = achse.werte.size() - 1;
     Perioden periode(achse, true);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 erste = qMax<qint64>(periode(rs, von), 0);
-        qint64 zuletzt = periode(rs, bis);
+        const qint64 erste = qMax<qint64>(periode(rs, von.index, von.name), 0);
+        qint64 zuletzt = periode(rs, bis.index, bis.name);
         if (zuletzt < 0)
             zuletzt = letzte;
         if (zuletzt < erste)
             continue;
-        const qint64 betrag = GraphikAchse::Produkt(rs.Integer(anzahl), rs.Integer(wert));
+        const qint64 betrag = GraphikAchse::Produkt(ganzzahl(rs, anzahl.index, anzahl.name),
+                                                    ganzzahl(rs, wert.index, wert.name));
         if (betrag == 0)
             continue;
         for (qint64 i = erste; i <= zuletzt; ++i)
@@ -95,13 +138,12 @@ void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
 void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &f)
 {
     gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(f);
-    const QString datum = QStringLiteral("Datum");
-    const QString preis = QStringLiteral("Preis");
+    const Spalte datum(rs, "Datum"), preis(rs, "Preis");
     Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const qint64 i = periode(rs, datum);
+        const qint64 i = periode(rs, datum.index, datum.name);
         if (i >= 0)
-            GraphikAchse::Addiere(achse, i, rs.Integer(preis));
+            GraphikAchse::Addiere(achse, i, ganzzahl(rs, preis.index, preis.name));
     }
     rs.Close();
 }

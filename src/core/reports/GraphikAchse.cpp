@@ -59,10 +59,15 @@ Achse GraphikInit(qint64 ansicht)
 qint64 GetGraphikIndex(const Achse &achse, const QDateTime &datum, bool clamp)
 {
     // A null column reads as an invalid QDateTime: no date, like the stored invalid date.
-    if (!datum.isValid() || datum.date().year() == 1715 || achse.werte.isEmpty())
+    return GetGraphikIndex(achse, datum.isValid() ? datum.date() : QDate(), clamp);
+}
+
+qint64 GetGraphikIndex(const Achse &achse, const QDate &tag, bool clamp)
+{
+    if (!tag.isValid() || tag.year() == 1715 || achse.werte.isEmpty())
         return -1;
-    const int jahr = datum.date().year();
-    const int monat = datum.date().month();
+    const int jahr = tag.year();
+    const int monat = tag.month();
     const GraphikWert &erste = achse.werte.first();
     if (clamp) {
         const bool davor = achse.jaehrlich

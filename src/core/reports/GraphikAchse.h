@@ -45,6 +45,8 @@ Achse GraphikInit(qint64 ansicht);
 // impossible date), an empty axis, a date after the last period, and one before the first
 // period unless clamp asks for the first period then.
 qint64 GetGraphikIndex(const Achse &achse, const QDateTime &datum, bool clamp);
+// The same for a day (an invalid day is no date).
+qint64 GetGraphikIndex(const Achse &achse, const QDate &tag, bool clamp);
 
 // The first period whose amount is not 0; the last when all are 0 (-1 for an empty axis).
 qint64 GetGraphikStart(const Achse &achse);

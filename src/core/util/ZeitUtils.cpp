@@ -207,3 +207,34 @@ QString DatumPlusTage(const QString &text, qint64 tage)
 }
 
 } // namespace ZeitUtils
+
+namespace ZeitUtils {
+
+bool GespeichertesDatum(QByteArrayView text, QDate &tag, QTime &zeit)
+{
+    if (text.size() < 19)
+        return false;
+    const char *c = text.data();
+    auto zahl = [c](int ab, int stellen, int &wert) {
+        wert = 0;
+        for (int i = ab; i < ab + stellen; ++i) {
+            if (c[i] < '0' || c[i] > '9')
+                return false;
+            wert = wert * 10 + (c[i] - '0');
+        }
+        return true;
+    };
+    int j = 0, mo = 0, t = 0, h = 0, mi = 0, se = 0;
+    if (c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':'
+        || !zahl(0, 4, j) || !zahl(5, 2, mo) || !zahl(8, 2, t) || !zahl(11, 2, h)
+        || !zahl(14, 2, mi) || !zahl(17, 2, se))
+        return false;
+    // A time past the day's end (ISO's 24:00) is left to the full reading.
+    if (!QTime::isValid(h, mi, se))
+        return false;
+    tag = QDate(j, mo, t);
+    zeit = QTime(h, mi, se);
+    return true;
+}
+
+} // namespace ZeitUtils

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 // Reading dates in the configured format, month lengths and date texts as seconds.
 namespace ZeitUtils {
@@ -26,6 +28,12 @@ QString Seconds2Date(double sekunden);
 // The date text moved by whole calendar days, so that a day with a daylight-saving change
 // counts as one day; a text that is no date comes back unchanged.
 QString DatumPlusTage(const QString &text, qint64 tage);
+
+// A date as the database stores it ("yyyy-MM-dd HH:mm:ss", in UTF-8; more after the seconds is
+// not read), without the local-time conversion of a QDateTime, which costs more than a whole
+// row of a list. False when the text has another form: gb::DatumAusWert reads it then. True
+// for a day and time of that form, the day invalid when no calendar has it (no date then).
+bool GespeichertesDatum(QByteArrayView text, QDate &tag, QTime &zeit);
 
 // Local midnight of a day. On a day whose midnight falls into a daylight-saving gap, the
 // first moment of that day.

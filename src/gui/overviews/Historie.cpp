@@ -20,6 +20,27 @@
 namespace {
 
 QPointer<Historie> instanz;
+
+// The built entries as the list box reads them: a cell's text is made when it is shown,
+// printed or exported.
+class Quelle : public ListBoxQuelle
+{
+public:
+    explicit Quelle(std::shared_ptr<HistorieUebersicht::Tabelle> t)
+        : m_t(std::move(t))
+    {
+    }
+    int ZeilenAnzahl() const override { return m_t->ZeilenAnzahl(); }
+    QString Text(int zeile, int spalte) const override { return m_t->Text(zeile, spalte); }
+    bool Sortiere(int spalte, bool aufsteigend, std::vector<int> &vorher) override
+    {
+        m_t->Sortiere(spalte, aufsteigend, &vorher);
+        return true;
+    }
+
+private:
+    std::shared_ptr<HistorieUebersicht::Tabelle> m_t;
+};
 const QString fensterKey = QStringLiteral("Historie");
 
 using namespace Formular;
@@ -102,20 +123,19 @@ void Historie::ErstelleListe()
     Debug::SchreibeDebug(QStringLiteral("Historie"));
     SetzeLetztWerte();
     DimAktualisiere();
-    Uebersicht::Zeilen eintraege = HistorieUebersicht::Zeilen(Filter());
+    auto tabelle
+        = std::make_shared<HistorieUebersicht::Tabelle>(HistorieUebersicht::Lies(Filter()));
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     LassEreignisseLaufen();
-    std::vector<ListBoxZeile> zeilen;
-    zeilen.reserve(eintraege.size());
-    for (QStringList &z : eintraege)
-        zeilen.emplace_back(std::move(z));
+    // The list sorts by the column the user last chose before it shows the rows.
+    if (l->SortierSpalte() >= 0)
+        tabelle->Sortiere(l->SortierSpalte(), l->Aufsteigend());
     qint64 oben = 0, links = 0;
     DialogHilfsroutinen::ScrollPositionSave(l, oben, links);
     l->AuswahlAufheben();
-    // The list sorts by the column the user last chose, as a build of one reset.
-    l->Fuelle(std::move(zeilen));
+    l->SetzeQuelle(std::make_shared<Quelle>(std::move(tabelle)));
     DialogHilfsroutinen::ScrollPositionRestore(l, oben, links);
     Debug::SchreibeDebug(QStringLiteral("Historie Ende"));
     DimButtons();

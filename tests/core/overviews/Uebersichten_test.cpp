@@ -219,6 +219,113 @@ TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilte
         EXPECT_EQ(HistorieUebersicht::Zeilen(f.filter).size(), f.zeilen) << f.fall;
 }
 
+TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    const struct
+    {
+        const QString &modell;
+        const char *titel;
+        QVariant datum;
+    } eintraege[] = {
+        {lok, "b", ModellFabrik::Datum(2020, 1, 2)},
+        {lok, "a", ModellFabrik::Datum(2019, 1, 1)},
+        {lok, "c", ModellFabrik::KeinDatum()},
+        {wagen, "b", ModellFabrik::Datum(2020, 1, 2)},
+        {lok, "d", QVariant()}, // left NULL by another program
+        {wagen, "a", ModellFabrik::Datum(2019, 1, 1)},
+    };
+    for (const auto &e : eintraege)
+        fabrik->Historie(e.modell,
+                         {{s("Aktion"), wartung}, {s("Titel"), s(e.titel)}, {s("Datum"), e.datum}});
+    HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    ASSERT_EQ(t.ZeilenAnzahl(), 6);
+    EXPECT_EQ(t.Text(0, 10), QString());
+    EXPECT_EQ(t.Text(6, 0), QString());
+    EXPECT_EQ(t.Text(-1, 2), QString());
+
+    auto zeilen = [&t] {
+        Uebersicht::Zeilen z;
+        for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+            z.push_back(t.Zeile(r));
+        return z;
+    };
+    // The titles with the model they belong to (L the engine, W the car), in the shown order.
+    auto folge = [&t, this] {
+        QStringList out;
+        for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+            out << t.Text(r, 2)
+                    + (t.Text(r, HistorieUebersicht::SpalteModellID) == lok ? s("L") : s("W"));
+        return out;
+    };
+    const QStringList nachTitel {s("aL"), s("aW"), s("bL"), s("bW"), s("cL"), s("dL")};
+    const struct
+    {
+        int spalte;
+        bool aufsteigend;
+        QStringList erwartet;
+    } sortierungen[] = {
+        // No date sorts as the start of 1970; equal days keep the order they had.
+        {HistorieUebersicht::SpalteDatum, true,
+         {s("cL"), s("dL"), s("aL"), s("aW"), s("bL"), s("bW")}},
+        // Equal texts keep their order, also when the order is turned round.
+        {2, false, {s("dL"), s("cL"), s("bL"), s("bW"), s("aL"), s("aW")}},
+        {2, true, nachTitel},
+        // A column that is no list column leaves the order.
+        {-1, true, nachTitel},
+        {12, true, nachTitel},
+        // A model's column: the car has no class and comes after the engine's rows.
+        {4, false, {s("aL"), s("bL"), s("cL"), s("dL"), s("aW"), s("bW")}},
+    };
+    for (const auto &f : sortierungen) {
+        SCOPED_TRACE(testing::Message() << "column " << f.spalte << " " << f.aufsteigend);
+        const Uebersicht::Zeilen vorher = zeilen();
+        std::vector<int> woher;
+        t.Sortiere(f.spalte, f.aufsteigend, &woher);
+        ASSERT_EQ(woher.size(), vorher.size());
+        for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+            EXPECT_EQ(t.Zeile(r), vorher.at(size_t(woher[size_t(r)])));
+        EXPECT_EQ(folge(), f.erwartet);
+    }
+}
+
 INSTANTIATE_BOTH_KINDS(UebersichtenTest);
+
+// Texts only a local file keeps in a date column (a server refuses them), and entries that
+// lost their model.
+class UebersichtenDateiTest : public UebersichtenTest
+{
+};
+
+TEST_P(UebersichtenDateiTest, TheHistoryShowsEveryStoredFormOfADateAsItsDay)
+{
+    const struct
+    {
+        const char *gespeichert;
+        const char *gezeigt;
+    } daten[] = {
+        {"2024-05-31 23:59:59", "31.05.2024"}, {"2024-05-10", "10.05.2024"},
+        {"2024-05-10T08:00:00", "10.05.2024"}, {" 2024-05-10 08:00:00", "10.05.2024"},
+        {"2023-02-29 00:00:00", ""},           {"1715-01-01 00:00:00", ""},
+        {"1716-01-01 00:00:00", "01.01.1716"}, {"gestern", ""},
+    };
+    for (const auto &d : daten)
+        fabrik->Historie(lok, {{s("Titel"), s(d.gespeichert)}, {s("Datum"), s(d.gespeichert)}});
+    // Gone, or never had one: left out as a join leaves them.
+    fabrik->Historie(s("9999999999"), {{s("Titel"), s("weg")}});
+    fabrik->Historie(QString(), {{s("Titel"), s("ohne")}});
+
+    const HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    QMap<QString, QString> gezeigt;
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
+        EXPECT_EQ(t.Text(r, HistorieUebersicht::SpalteModellID), lok);
+        gezeigt.insert(t.Text(r, 2), t.Text(r, HistorieUebersicht::SpalteDatum));
+    }
+    ASSERT_EQ(gezeigt.size(), int(std::size(daten)));
+    for (const auto &d : daten)
+        EXPECT_EQ(gezeigt.value(s(d.gespeichert)), s(d.gezeigt)) << d.gespeichert;
+}
+
+INSTANTIATE_KIND(UebersichtenDateiTest, 3);
 
 } // namespace

@@ -269,3 +269,54 @@ TEST_P(DiagrammeTest, CategoriesOfALevelComeInTheOrderOfTheirText)
 }
 
 INSTANTIATE_BOTH_KINDS(DiagrammeTest);
+
+namespace {
+
+// Texts only a local file keeps in its date and amount columns (a server refuses them).
+class DiagrammeDateiTest : public DiagrammeTest
+{
+};
+
+} // namespace
+
+TEST_P(DiagrammeDateiTest, StoredTextsOfEveryFormFindTheirPeriod)
+{
+    const struct
+    {
+        const char *kauf;
+        QVariant anzahl, preis;
+    } kaeufe[] = {
+        {"2024-05-31 23:59:59", 1, 1}, // the last second of May 2024 (40)
+        {"2024-06-01 00:00:00", 1, 2}, // the first of June (41)
+        {"2024-05-10", 1, 4}, // a day without its time
+        {"  2024-05-10 08:00:00", 1, 8},
+        {"2024-05-10T08:00:00", 1, 16},
+        {"2023-02-29 00:00:00", 1, 32}, // no such day: no date
+        {"1715-01-01 00:00:00", 1, 64}, // the stored invalid date
+        {"2020-12-31 23:59:59", 1, 128}, // before the first period
+        {"2021-01-01 00:00:00", 1, 256}, // its first second (0)
+        {"2025-03-31 23:59:59", 1, 512}, // the last period (50)
+        {"2025-04-01 00:00:00", 1, 1024}, // after it
+        {"2022-01-15 00:00:00", 1, s("12.7")}, // amounts as texts: Jan 2022 (12)
+        {"2022-02-01 00:00:00", s(" 3 "), s("1000")}, // Feb 2022 (13)
+    };
+    for (const auto &k : kaeufe)
+        F().Modell({{s("Anzahl"), k.anzahl},
+                    {s("KaufPreis"), k.preis},
+                    {s("KaufDatum"), s(k.kauf)}});
+    EXPECT_EQ(rechne(Art::Ausgaben),
+              (QMap<qint64, qint64> {{0, 256}, {12, 12}, {13, 3000}, {40, 29}, {41, 2}, {50, 512}}));
+
+    // Held from an impossible purchase date: counted from the first period.
+    F().Modell({{s("AktuellerWert"), 5},
+                {s("KaufDatum"), s("2023-02-29 00:00:00")},
+                {s("VerkaufsDatum"), s("2024-05-31 23:59:59")}});
+    F().Modell({{s("AktuellerWert"), 7},
+                {s("KaufDatum"), s("2024-06-01")},
+                {s("VerkaufsDatum"), s("2024-06-30 23:59:59")}});
+    QMap<qint64, qint64> gehalten = lauf(0, 40, 5);
+    gehalten.insert(41, 7);
+    EXPECT_EQ(rechne(Art::AktWert), gehalten);
+}
+
+INSTANTIATE_KIND(DiagrammeDateiTest, 3);

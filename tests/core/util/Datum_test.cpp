@@ -2,6 +2,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
+#include "framework/Datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -323,4 +324,51 @@ TEST(DateSeconds, MidnightInADaylightSavingGapStillGivesThatDay)
               QStringLiteral("11/05/2018"));
     EXPECT_EQ(ZeitUtils::Seconds2Date(ZeitUtils::Date2Seconds(QStringLiteral("11/04/2018"))),
               QStringLiteral("11/04/2018"));
+}
+
+TEST(StoredDates, TheStoredFormReadsAsTheFullReadingDoesInEveryZone)
+{
+    // Where the quick reading takes a text, it names the day and time the full reading finds,
+    // and no day where that finds none; every other form is left to the full reading.
+    struct Fall
+    {
+        const char *text;
+        bool form;
+    } faelle[] = {
+        {"2024-05-31 23:59:59", true},     {"2024-06-01 00:00:00", true},
+        {"2024-02-29 12:00:00", true},     {"2023-02-29 00:00:00", true},
+        {"2021-13-01 00:00:00", true},     {"1715-01-01 00:00:00", true},
+        {"0000-01-01 00:00:00", true},     {"2018-11-04 00:30:00", true},
+        {"2024-05-31 10:00:00.250", true}, {"2024-05-31", false},
+        {"2024-5-31 00:00:00", false},     {" 2024-05-31 00:00:00", false},
+        {"2024-05-31T10:00:00", false},    {"2024-05-31 24:00:00", false},
+        {"2024-05-31 10:61:00", false},    {"abcd-ef-gh ij:kl:mn", false},
+        {"", false},
+    };
+    // The full reading in a zone without gaps; in Sao Paulo, whose clocks skipped from 00:00
+    // to 01:00 on 4 November 2018, the full reading finds no such day, the quick one still does.
+    std::vector<QDateTime> voll;
+    {
+        const Zeitzone utc("UTC");
+        for (const Fall &f : faelle)
+            voll.push_back(gb::DatumAusWert(QString::fromLatin1(f.text)));
+    }
+    for (const char *zone : {"UTC", "America/Sao_Paulo"}) {
+        const Zeitzone z(zone);
+        for (size_t i = 0; i < std::size(faelle); ++i) {
+            const Fall &f = faelle[i];
+            SCOPED_TRACE(std::string(zone) + " " + f.text);
+            const QByteArray text(f.text);
+            QDate tag;
+            QTime zeit;
+            ASSERT_EQ(ZeitUtils::GespeichertesDatum(text, tag, zeit), f.form);
+            if (!f.form)
+                continue;
+            EXPECT_EQ(tag.isValid(), voll[i].isValid());
+            if (voll[i].isValid()) {
+                EXPECT_EQ(tag, voll[i].date());
+                EXPECT_EQ(zeit, voll[i].time());
+            }
+        }
+    }
 }

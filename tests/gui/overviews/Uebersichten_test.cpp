@@ -1,3 +1,4 @@
+#include "core/overviews/HistorieUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -14,6 +15,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/ListBox.h"
+#include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
 #include "support/ModellFabrik.h"
@@ -296,6 +298,78 @@ TEST_P(UebersichtFensterTest, TheHistoryKeepsAnEntryPerRowAndItsChangeButtonFoll
     GlobaleDaten::VorEin->ResetOffen(s("ModelleAendern"));
     h.Event_Activate();
     EXPECT_TRUE(h.Aendern()->isEnabled());
+}
+
+TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWould)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    const QString umbau = f->Vorgabe(s("Aktion"), s("umbau"));
+    const struct
+    {
+        const QString &modell, &aktion;
+        const char *titel;
+        QVariant datum;
+    } eintraege[] = {
+        {a, umbau, "\u00c4pfel", ModellFabrik::Datum(2020, 5, 1)},
+        {b, wartung, "apfel", ModellFabrik::Datum(2020, 5, 1, 23, 59)},
+        {a, wartung, "Apfel", ModellFabrik::KeinDatum()},
+        {b, umbau, "banane", QVariant()},
+        {a, umbau, "", ModellFabrik::Datum(1999, 12, 31)},
+        {b, wartung, "Zebra", ModellFabrik::Datum(2020, 4, 30)},
+    };
+    for (const auto &e : eintraege)
+        f->Historie(e.modell, {{s("Aktion"), e.aktion},
+                               {s("Titel"), s(e.titel)},
+                               {s("Textfeld"), s(e.titel).toUpper()},
+                               {s("Datum"), e.datum}});
+    Historie &h = Fenster::Historie();
+    ListBox *l = h.Hauptliste();
+    // The same rows as cells of a list box of their own, sorted by the window's rule.
+    ListBox ref;
+    ref.SetzeSpaltenAnzahl(HistorieUebersicht::Spalten);
+    ref.CompareRows = l->CompareRows;
+    // Fresh rows in the order the database gives them, sorted by the list's sort column.
+    auto fuelleRef = [&] {
+        std::vector<ListBoxZeile> zeilen;
+        for (QStringList &z : HistorieUebersicht::Zeilen(h.Filter()))
+            zeilen.emplace_back(std::move(z));
+        ref.Fuelle(std::move(zeilen));
+    };
+    fuelleRef();
+    auto gleich = [&](const std::string &wann) {
+        SCOPED_TRACE(wann);
+        ASSERT_EQ(l->ZeilenAnzahl(), 9);
+        ASSERT_EQ(ref.ZeilenAnzahl(), 9);
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c <= HistorieUebersicht::SpalteModellID; ++c)
+                EXPECT_EQ(l->Zelle(r, c), ref.Zelle(r, c)) << r << ", " << c;
+    };
+    gleich("as built");
+    for (int c = 0; c < HistorieUebersicht::Spalten; ++c) {
+        for (bool auf : {true, false}) {
+            // The selected entry stays selected wherever it goes.
+            l->SetzeAuswahlIndex(zeileMit(l, 2, s("banane")));
+            l->SetzeSortierSpalte(c, auf);
+            l->Sortiere();
+            ref.SetzeSortierSpalte(c, auf);
+            ref.Sortiere();
+            gleich("column " + std::to_string(c) + (auf ? " up" : " down"));
+            EXPECT_EQ(l->Zelle(l->AuswahlIndex(), 2), s("banane"));
+        }
+    }
+    // A rebuild sorts its fresh rows by the column the user sorted by.
+    l->SetzeSortierSpalte(2, false);
+    l->Sortiere();
+    h.Aktualisiere();
+    ref.SetzeSortierSpalte(2, false);
+    fuelleRef();
+    gleich("rebuilt");
+    // Printing and the exports read every row as the list shows it.
+    const ListenTabelle alle = ListBoxListen::Schnappschuss(l, ListenQuellen::Alle);
+    ASSERT_EQ(alle.ZeilenAnzahl(), 9);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < HistorieUebersicht::Spalten; ++c)
+            EXPECT_EQ(alle.Zelle(r, c), ref.Zelle(r, c)) << r << ", " << c;
 }
 
 TEST_P(UebersichtFensterTest, ListCommandsReachTheOutputHooksAndFindSearchesTheList)
