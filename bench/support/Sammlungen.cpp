@@ -212,12 +212,14 @@ Offen::~Offen()
         db->Close();
 }
 
-std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
+namespace {
+
+std::unique_ptr<Offen> alsProgrammDatenbank(gb::DatenbankPtr db)
 {
-    auto o = std::make_unique<Offen>();
-    o->db = server ? PgDatenbank(art) : gb::Datenbank::OeffneSQLite(Datei(art), false);
-    if (!o->db)
+    if (!db)
         return nullptr;
+    auto o = std::make_unique<Offen>();
+    o->db = std::move(db);
     GlobaleDaten::Datenbank = o->db;
     GlobaleDaten::DatenbankTyp = o->db->Typ();
     GlobaleDaten::VorEin = nullptr;
@@ -225,6 +227,19 @@ std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
     GlobaleDaten::VorEin = o->vor.get();
     GlobaleDaten::LeerePuffer();
     return o;
+}
+
+} // namespace
+
+std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
+{
+    return alsProgrammDatenbank(server ? PgDatenbank(art)
+                                       : gb::Datenbank::OeffneSQLite(Datei(art), false));
+}
+
+std::unique_ptr<Offen> OeffneDatei(const QString &pfad)
+{
+    return alsProgrammDatenbank(gb::Datenbank::OeffneSQLite(pfad, false));
 }
 
 } // namespace Sammlungen

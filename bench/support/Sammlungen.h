@@ -63,6 +63,8 @@ struct Offen
     ~Offen();
 };
 std::unique_ptr<Offen> Oeffne(const Art &art, bool server = false);
+// The same for any collection file.
+std::unique_ptr<Offen> OeffneDatei(const QString &pfad);
 
 // A JPEG of about kb kilobytes that decodes.
 QByteArray Jpeg(int kb);
