@@ -4,11 +4,7 @@
 #include "support/ModellFabrik.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBAnlegen.h"
-
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -58,13 +54,6 @@ QString Notiz(int n)
         .arg(n);
 }
 
-bool fertig(gb::Datenbank &db)
-{
-    return db.SelectWert(s("SELECT COUNT(*) FROM Voreinstellung WHERE Feld = 'BenchFertig'"))
-               .toInt()
-        == 1;
-}
-
 void Fuelle(gb::Datenbank &db, bool bilder)
 {
     ModellFabrik f(db);
@@ -111,38 +100,17 @@ void Fuelle(gb::Datenbank &db, bool bilder)
         }
         db.SQLExecute(s("UPDATE Modelle SET ") + setzen.join(s(", ")), werte);
     }
-    db.SQLExecute(s("INSERT INTO Voreinstellung (Feld, Nummer, Wert) "
-                    "VALUES ('BenchFertig', 1, '1')"));
     if (!tx.Commit())
         qFatal("no commit");
+    db.SQLExecute(s("ANALYZE"));
 }
 
 } // namespace
 
 QString Datei(bool bilder)
 {
-    const QString pfad
-        = QDir(Sammlungen::Ordner()).filePath(bilder ? s("blatt_bilder.rsd") : s("blatt_text.rsd"));
-    if (QFile::exists(pfad)) {
-        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
-        if (fertig(*db))
-            return pfad;
-    }
-    const QString teil = pfad + s(".teil");
-    QFile::remove(teil);
-    QFile::remove(teil + s("-journal"));
-    {
-        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(teil, true);
-        if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
-            qFatal("no database");
-        Fuelle(*db, bilder);
-        db->SQLExecute(s("ANALYZE"));
-        db->Close();
-    }
-    QFile::remove(pfad);
-    if (!QFile::rename(teil, pfad))
-        qFatal("cannot name the collection");
-    return pfad;
+    return Sammlungen::Datei(bilder ? s("blatt_bilder") : s("blatt_text"),
+                             [bilder](gb::Datenbank &db) { Fuelle(db, bilder); });
 }
 
 } // namespace Steckbriefe
