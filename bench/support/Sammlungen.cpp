@@ -87,24 +87,11 @@ QByteArray Jpeg(int kb)
     return daten;
 }
 
-QString Datei(const Art &art)
+QString Datei(const QString &name, const std::function<void(gb::Datenbank &)> &fuelle)
 {
-    const QString pfad = QDir(Ordner()).filePath(s(art.name) + s(".rsd"));
-    if (QFile::exists(pfad)) {
-        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
-        if (fertig(*db)) {
-            // A collection made by an earlier build gets the current layout, as the program
-            // would give it at its first start.
-            if (!art.alteFolge && DBAktualisieren::ListenLayoutFehlt(db.get())) {
-                gb::Transaktion tx(*db);
-                if (DBAktualisieren::SetzeListenLayout(db.get()))
-                    qFatal("collection of the old order");
-                if (!tx.Commit())
-                    qFatal("no commit");
-            }
-            return pfad;
-        }
-    }
+    const QString pfad = QDir(Ordner()).filePath(name + s(".rsd"));
+    if (QFile::exists(pfad) && fertig(*gb::Datenbank::OeffneSQLite(pfad, false)))
+        return pfad;
     const QString teil = pfad + s(".teil");
     QFile::remove(teil);
     QFile::remove(teil + s("-journal"));
@@ -112,11 +99,25 @@ QString Datei(const Art &art)
         gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(teil, true);
         if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
             qFatal("no database");
+        fuelle(*db);
+        db->SQLExecute(s("INSERT INTO Voreinstellung (Feld, Nummer, Wert) "
+                         "VALUES ('BenchFertig', 1, '1')"));
+        db->Close();
+    }
+    QFile::remove(pfad);
+    if (!QFile::rename(teil, pfad))
+        qFatal("cannot name the collection");
+    return pfad;
+}
+
+QString Datei(const Art &art)
+{
+    const QString pfad = Datei(s(art.name), [&art](gb::Datenbank &db) {
         if (art.alteFolge)
-            alteFolge(*db);
-        ModellFabrik fabrik(*db);
+            alteFolge(db);
+        ModellFabrik fabrik(db);
         fabrik.VieleModelle(art.modelle);
-        BenchBestand::FuelleAlleSpalten(*db, fabrik, 0);
+        BenchBestand::FuelleAlleSpalten(db, fabrik, 0);
         if (art.mitBildern > 0) {
             const QByteArray bild = Jpeg(art.bildKB);
             // One statement for all pictures of a row: each update rewrites the whole row.
@@ -127,23 +128,25 @@ QString Datei(const Art &art)
                 werte << bild;
             }
             werte << art.mitBildern;
-            gb::Transaktion tx(*db);
-            db->SQLExecute(s("UPDATE Modelle SET ") + setzen.join(s(", "))
-                               + s(" WHERE rowid <= ?"),
-                           werte);
-            db->SQLExecute(s("INSERT INTO Voreinstellung (Feld, Nummer, Wert) "
-                             "VALUES ('BenchFertig', 1, '1')"));
+            gb::Transaktion tx(db);
+            db.SQLExecute(s("UPDATE Modelle SET ") + setzen.join(s(", ")) + s(" WHERE rowid <= ?"),
+                          werte);
             if (!tx.Commit())
                 qFatal("no commit");
-        } else {
-            db->SQLExecute(s("INSERT INTO Voreinstellung (Feld, Nummer, Wert) "
-                             "VALUES ('BenchFertig', 1, '1')"));
         }
-        db->Close();
+    });
+    // A collection made by an earlier build gets the current layout, as the program would
+    // give it at its first start.
+    if (!art.alteFolge) {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+        if (DBAktualisieren::ListenLayoutFehlt(db.get())) {
+            gb::Transaktion tx(*db);
+            if (DBAktualisieren::SetzeListenLayout(db.get()))
+                qFatal("collection of the old order");
+            if (!tx.Commit())
+                qFatal("no commit");
+        }
     }
-    QFile::remove(pfad);
-    if (!QFile::rename(teil, pfad))
-        qFatal("cannot name the collection");
     return pfad;
 }
 
@@ -212,12 +215,14 @@ Offen::~Offen()
         db->Close();
 }
 
-std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
+namespace {
+
+std::unique_ptr<Offen> alsProgrammDatenbank(gb::DatenbankPtr db)
 {
-    auto o = std::make_unique<Offen>();
-    o->db = server ? PgDatenbank(art) : gb::Datenbank::OeffneSQLite(Datei(art), false);
-    if (!o->db)
+    if (!db)
         return nullptr;
+    auto o = std::make_unique<Offen>();
+    o->db = std::move(db);
     GlobaleDaten::Datenbank = o->db;
     GlobaleDaten::DatenbankTyp = o->db->Typ();
     GlobaleDaten::VorEin = nullptr;
@@ -225,6 +230,19 @@ std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
     GlobaleDaten::VorEin = o->vor.get();
     GlobaleDaten::LeerePuffer();
     return o;
+}
+
+} // namespace
+
+std::unique_ptr<Offen> Oeffne(const Art &art, bool server)
+{
+    return alsProgrammDatenbank(server ? PgDatenbank(art)
+                                       : gb::Datenbank::OeffneSQLite(Datei(art), false));
+}
+
+std::unique_ptr<Offen> OeffneDatei(const QString &pfad)
+{
+    return alsProgrammDatenbank(gb::Datenbank::OeffneSQLite(pfad, false));
 }
 
 } // namespace Sammlungen

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Voreinstellungen;
@@ -38,6 +39,9 @@ inline constexpr Art K100Eins {"k100_eins", 100'000, 100'000, 1, 20, false};
 QString Ordner();
 // The file of the collection, made now when it is not there yet.
 QString Datei(const Art &art);
+// The file name.rsd in Ordner(), made now by fuelle on a new database of the program's tables
+// when it is not there yet or was left unfinished.
+QString Datei(const QString &name, const std::function<void(gb::Datenbank &)> &fuelle);
 
 // The server for the PostgreSQL cases: GB_BENCH_PG="host port user"; empty host without it.
 struct Server
@@ -63,6 +67,8 @@ struct Offen
     ~Offen();
 };
 std::unique_ptr<Offen> Oeffne(const Art &art, bool server = false);
+// The same for any collection file.
+std::unique_ptr<Offen> OeffneDatei(const QString &pfad);
 
 // A JPEG of about kb kilobytes that decodes.
 QByteArray Jpeg(int kb);

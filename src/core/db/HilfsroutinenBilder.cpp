@@ -229,6 +229,20 @@ QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
 
 QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *fehler)
 {
+    return BildAusDaten(
+        daten,
+        [&passt](const QSize &groesse) {
+            if (!passt.isValid()
+                || (groesse.width() <= passt.width() && groesse.height() <= passt.height()))
+                return QSize();
+            return groesse.scaled(passt, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        },
+        nullptr, fehler);
+}
+
+QImage BildAusDaten(const QByteArray &daten, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                    BildFehler *fehler)
+{
     BildFehler f = BildFehler::Keiner;
     QImage bild;
     if (daten.isEmpty()) {
@@ -249,11 +263,10 @@ QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *feh
                        > qint64(BildGrenzeMB) * 1024 * 1024) {
             f = BildFehler::ZuGross;
         } else {
-            if (passt.isValid() && groesse.isValid()
-                && (groesse.width() > passt.width() || groesse.height() > passt.height()))
-                // A JPEG decodes far quicker at a fraction of its size.
-                r.setScaledSize(
-                    groesse.scaled(passt, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+            const QSize ziel = groesseFn && groesse.isValid() ? groesseFn(groesse) : QSize();
+            // A JPEG decodes far quicker at a fraction of its size.
+            if (ziel.isValid() && !ziel.isEmpty() && ziel != groesse)
+                r.setScaledSize(ziel);
             if (!r.read(&bild)) {
                 f = bild.isNull() && r.error() == QImageReader::UnsupportedFormatError
                     ? BildFehler::KeinBild
@@ -261,6 +274,8 @@ QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *feh
             } else if (format == "jpeg" && !jpegVollstaendig(daten)) {
                 f = BildFehler::Beschaedigt;
             }
+            if (gespeichert && !bild.isNull())
+                *gespeichert = groesse.isValid() ? groesse : bild.size();
         }
     }
     if (fehler)
@@ -285,6 +300,12 @@ QString BildFehlerText(BildFehler fehler, const QString &name)
 
 QImage GetBildByPfad(const QString &pfad, BildFehler *fehler)
 {
+    return GetBildByPfad(pfad, {}, nullptr, fehler);
+}
+
+QImage GetBildByPfad(const QString &pfad, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                     BildFehler *fehler)
+{
     if (fehler)
         *fehler = BildFehler::Keiner;
     if (pfad.isEmpty())
@@ -305,7 +326,7 @@ QImage GetBildByPfad(const QString &pfad, BildFehler *fehler)
         return QImage();
     }
     BildFehler f = BildFehler::Keiner;
-    QImage bild = BildAusDaten(datei.readAll(), &f);
+    QImage bild = BildAusDaten(datei.readAll(), groesseFn, gespeichert, &f);
     if (fehler)
         *fehler = f;
     return f == BildFehler::Keiner ? bild : QImage();
@@ -373,6 +394,12 @@ QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte)
 
 QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler)
 {
+    return LadeBildSpalte(rs, spalte, {}, nullptr, fehler);
+}
+
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, const BildGroesseFn &groesseFn,
+                      QSize *gespeichert, BildFehler *fehler)
+{
     const QByteArray daten = BildSpalteDaten(rs, spalte);
     if (daten.isEmpty()) {
         if (fehler)
@@ -380,7 +407,7 @@ QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *f
         return QImage();
     }
     BildFehler f = BildFehler::Keiner;
-    QImage bild = BildAusDaten(daten, &f);
+    QImage bild = BildAusDaten(daten, groesseFn, gespeichert, &f);
     if (f != BildFehler::Keiner)
         Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + spalte + QStringLiteral(" ")
                              + rs.Text(QStringLiteral("ID")));
@@ -389,20 +416,53 @@ QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *f
     return bild;
 }
 
+BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
+{
+    BildQuelle q;
+    q.alpha = !aufServer();
+    q.spalte = prefix + QStringLiteral("PNG");
+    q.daten = BildSpalteDaten(rs, q.spalte);
+    if (q.daten.isEmpty()) {
+        q.spalte = prefix + QStringLiteral("JPEG");
+        q.daten = BildSpalteDaten(rs, q.spalte);
+    }
+    return q;
+}
+
+QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn,
+                      QSize *gespeichert, BildFehler *fehler)
+{
+    if (fehler)
+        *fehler = BildFehler::Keiner;
+    if (quelle.daten.isEmpty())
+        return QImage();
+    const QImage bild = BildAusDaten(quelle.daten, groesseFn, gespeichert, fehler);
+    return quelle.alpha ? ModernizePicture(bild) : bild;
+}
+
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument)
 {
+    return BildLaden(rs, prefix, dokument, {}, nullptr);
+}
+
+QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
+                 const BildGroesseFn &groesseFn, QSize *gespeichert)
+{
+    const QString png = prefix + QStringLiteral("PNG");
+    const QString jpeg = prefix + QStringLiteral("JPEG");
     if (aufServer()) {
-        QImage bild = LadeBildSpalte(rs, prefix + QStringLiteral("PNG"));
+        QImage bild = LadeBildSpalte(rs, png, groesseFn, gespeichert);
         if (bild.isNull())
-            bild = LadeBildSpalte(rs, prefix + QStringLiteral("JPEG"));
+            bild = LadeBildSpalte(rs, jpeg, groesseFn, gespeichert);
         return bild;
     }
-    QImage bild = ModernizePicture(LadeBildSpalte(rs, prefix + QStringLiteral("PNG")));
+    QImage bild = ModernizePicture(LadeBildSpalte(rs, png, groesseFn, gespeichert));
     if (bild.isNull() || bild.depth() == 0)
-        bild = ModernizePicture(LadeBildSpalte(rs, prefix + QStringLiteral("JPEG")));
+        bild = ModernizePicture(LadeBildSpalte(rs, jpeg, groesseFn, gespeichert));
     if (bild.isNull())
         bild = GetBildByPfad(
-            rs.Text(dokument ? QStringLiteral("DateiPfadAbs") : prefix + QStringLiteral("Pfad")));
+            rs.Text(dokument ? QStringLiteral("DateiPfadAbs") : prefix + QStringLiteral("Pfad")),
+            groesseFn, gespeichert);
     return bild;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Storage of record pictures.
 //
 // A picture group is a column prefix of one of the tables that hold pictures: "Bild1" to
@@ -40,6 +42,12 @@ constexpr int BildGrenzeMB = 256;
 QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler = nullptr);
 // The same no larger than passt (proportions kept); a smaller picture comes at its own size.
 QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *fehler = nullptr);
+// The size a picture of the stored size is wanted at; an invalid size: as stored.
+using BildGroesseFn = std::function<QSize(const QSize &gespeichert)>;
+// The same at the size groesseFn gives (a JPEG decodes far quicker at a fraction of its size);
+// gespeichert receives the size the picture is stored at when it decodes.
+QImage BildAusDaten(const QByteArray &daten, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                    BildFehler *fehler = nullptr);
 // The message for a failed picture: "^1" takes the file name.
 QString BildFehlerText(BildFehler fehler, const QString &name);
 
@@ -47,6 +55,8 @@ QString BildFehlerText(BildFehler fehler, const QString &name);
 // picture, a damaged or incomplete one and one too large give a null picture; fehler tells
 // which (Keiner for an empty path or a missing file).
 QImage GetBildByPfad(const QString &pfad, BildFehler *fehler = nullptr);
+QImage GetBildByPfad(const QString &pfad, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                     BildFehler *fehler = nullptr);
 
 // A picture with an alpha channel: the picture itself when it has one, else a copy of equal
 // size and resolution that has one. A null picture stays null.
@@ -75,12 +85,30 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 // gives one the picture file named by DateiPfadAbs (dokument set) or the group's Pfad column
 // is opened. On PostgreSQL a missing or empty large object gives none, without the file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
+// The same decoded at the size groesseFn gives for the stored size, which gespeichert receives.
+QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
+                 const BildGroesseFn &groesseFn, QSize *gespeichert);
+// What BildLaden decodes first, read from the current row, so that the decoding can run on
+// another thread: the PNG column's bytes, else the JPEG column's.
+struct BildQuelle
+{
+    QByteArray daten;
+    QString spalte;
+    bool alpha = false; // comes with an alpha channel, as BildLaden gives it on SQLite
+};
+BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix);
+// Decodes it as BildLaden would (on any thread). A null picture when it gives none: BildLaden
+// then tries the other sources.
+QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn,
+                      QSize *gespeichert, BildFehler *fehler = nullptr);
 // The stored bytes of one encoding of the current row (a <prefix>PNG or <prefix>JPEG column),
 // undecoded; empty when there are none or the large object is gone.
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte);
 // One stored encoding of the current row (a <prefix>PNG or <prefix>JPEG column) decoded;
 // a null picture when it is empty, gone or does not decode (fehler tells which).
 QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler = nullptr);
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, const BildGroesseFn &groesseFn,
+                      QSize *gespeichert, BildFehler *fehler = nullptr);
 
 // Releases the stored pictures of a picture group for every row from the row set's current
 // row to its end (the row set is left past its last row). On PostgreSQL the large objects the

@@ -24,8 +24,18 @@ struct Seite
 {
     Ausgabe &a;
     const ListenQuelle &liste;
-    QString spalten;
     qint64 abstand;
+    // The fields of the column-position text, read once per page rather than once per cell.
+    QList<qint64> felder;
+
+    void SetzeSpalten(const QString &text)
+    {
+        felder.clear();
+        for (qsizetype k = 1; k <= text.count(QLatin1Char(',')) + 1; ++k)
+            felder << GetSpaltenPos(text, k);
+    }
+    qint64 Pos(qint64 k) const { return k < 1 || k > felder.size() ? 0 : felder[k - 1]; }
+    qint64 Breite(qint64 k) const { return Pos(k + 1) - Pos(k); }
 };
 
 void DruckeUeberschrift(Seite &s, qint64 seite)
@@ -33,8 +43,8 @@ void DruckeUeberschrift(Seite &s, qint64 seite)
     Zeichenflaeche &f = s.a.Flaeche();
     const qint64 y = CalcTitelZeilPos(f, seite, s.a.Masse().rand);
     for (int c = 0; c < s.liste.SpaltenAnzahl(); ++c)
-        Zeichnen::Links(f, s.liste.Ueberschrift(c), GetSpaltenPos(s.spalten, c + 1), y,
-                        GetSpaltenBreite(s.spalten, c + 1) - s.abstand, true);
+        Zeichnen::Links(f, s.liste.Ueberschrift(c), s.Pos(c + 1), y, s.Breite(c + 1) - s.abstand,
+                        true);
 }
 
 QImage AlsBild(const QVariant &tag)
@@ -52,8 +62,8 @@ QImage AlsBild(const QVariant &tag)
 void DruckeBildZelle(Seite &s, int zeile, int c, qint64 y, const QImage &bild)
 {
     Zeichenflaeche &f = s.a.Flaeche();
-    const qint64 x = GetSpaltenPos(s.spalten, c + 1);
-    const qint64 w = GetSpaltenBreite(s.spalten, c + 1) - s.abstand;
+    const qint64 x = s.Pos(c + 1);
+    const qint64 w = s.Breite(c + 1) - s.abstand;
     const double groesse = f.Groesse();
     const bool pdf = s.a.Ziel() == Ziel::PDF;
     const qint64 h = pdf ? Ganz(groesse * 0.8) : Ganz(groesse);
@@ -85,12 +95,12 @@ void DruckeNormalZelle(Seite &s, int zeile, int c, qint64 y)
     Zeichenflaeche &f = s.a.Flaeche();
     const QString text = s.liste.Zelle(zeile, c);
     const int ausrichtung = s.liste.ZellAusrichtung(zeile, c);
-    const qint64 x = GetSpaltenPos(s.spalten, c + 1);
-    const qint64 w = GetSpaltenBreite(s.spalten, c + 1);
+    const qint64 x = s.Pos(c + 1);
+    const qint64 w = s.Breite(c + 1);
     if (ausrichtung & Qt::AlignHCenter)
         Zeichnen::Mitte(f, text, x + (w - s.abstand) / 2, y, w - s.abstand, false);
     else if (ausrichtung & Qt::AlignRight)
-        Zeichnen::Rechts(f, text, GetSpaltenPos(s.spalten, c + 2) - s.abstand, y, w, false);
+        Zeichnen::Rechts(f, text, s.Pos(c + 2) - s.abstand, y, w, false);
     else
         Zeichnen::Links(f, text, x, y, w - s.abstand, false);
 }
@@ -163,7 +173,7 @@ qint64 DruckeDokument(Ausgabe &a, const ListenQuelle &liste, const QString &tite
 {
     Zeichenflaeche &f = a.Flaeche();
     const Masse &m = a.Masse();
-    Seite s{a, liste, {}, m.abstand};
+    Seite s{a, liste, m.abstand, {}};
     const int zeilen = liste.ZeilenAnzahl();
     const double faktor = GetSchriftFaktor(a, bildschirmBreite);
     int aktZeile = 0;
@@ -174,7 +184,7 @@ qint64 DruckeDokument(Ausgabe &a, const ListenQuelle &liste, const QString &tite
         const bool zeichnen = a.BeginneSeite(seite);
         if (zeichnen)
             DruckeRahmen(f, seite, titel, m.links, m.rand);
-        s.spalten = CalcSpaltenPos(a, liste, faktor);
+        s.SetzeSpalten(CalcSpaltenPos(a, liste, faktor));
         if (zeichnen)
             DruckeUeberschrift(s, seite);
         const double th = f.TextHoehe();

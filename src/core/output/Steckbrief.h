@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/db/HilfsroutinenBilder.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <future>
+#include <map>
 #include <vector>
 
 class Ausgabe;
@@ -91,6 +95,10 @@ public:
     // Whether the run is past the last page it outputs.
     bool Vorbei() const;
 
+    // Starts decoding the pictures of the model's marked picture fields on other threads, so
+    // that the lines before them are laid out meanwhile; DruckeZeileBild takes them up.
+    void BilderVoraus(const gb::RowSet &modell);
+
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
     void DruckeHistorie(const QString &modellID);
@@ -118,6 +126,24 @@ private:
     };
     Stil HoleStil() const;
     void SetzeStil(const Stil &s);
+    // The drawn size of a picture follows from its stored size alone.
+    struct BildMass
+    {
+        qint64 von = 0; // smallest and largest drawn height
+        qint64 bis = 0;
+        qint64 Hoehe(const QSize &gespeichert) const;
+        qint64 Breite(const QSize &gespeichert) const;
+    };
+    BildMass Mass() const;
+    // The size a picture of a stored size is decoded at for this target.
+    Hilfsroutinen::BildGroesseFn DekodierGroesse() const;
+    struct Vorab
+    {
+        QImage bild;
+        QSize gespeichert;
+        Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
+    };
+    void BildVoraus(const gb::RowSet &modell, const QString &prefix);
 
     Ausgabe &m_a;
     Zeichenflaeche &m_f;
@@ -126,6 +152,7 @@ private:
     qint64 m_rand;
     Stil m_standard;
     Stil m_aktuell;
+    std::map<QString, std::future<Vorab>> m_vorab; // by picture group
 };
 
 // Texts.

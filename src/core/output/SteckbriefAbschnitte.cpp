@@ -275,6 +275,16 @@ void Blatt::DruckeTitel(const gb::RowSet &modell)
         DruckeZeileText(true, QString(), Wert(modell, *f));
 }
 
+void Blatt::BilderVoraus(const gb::RowSet &modell)
+{
+    m_vorab.clear();
+    for (const QString &name : m_felder.bereich[Modell].namen) {
+        const auto it = ModellFelder().constFind(name);
+        if (it != ModellFelder().cend() && it->art == Art::Bild)
+            BildVoraus(modell, QString::fromLatin1(it->spalte));
+    }
+}
+
 void Blatt::DruckeModell(const gb::RowSet &modell)
 {
     DruckeFelder(*this, modell, m_felder.bereich[Modell], ModellFelder());

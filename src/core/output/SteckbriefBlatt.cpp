@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Steckbrief {
 
@@ -205,21 +206,80 @@ void Blatt::DruckeZeileBoolean(const QString &label, bool wert)
     DruckeZeileText(false, label, wert ? QStringLiteral("X") : QStringLiteral(" "));
 }
 
+qint64 Blatt::BildMass::Hoehe(const QSize &g) const
+{
+    qint64 t = g.height();
+    if (g.height() < von)
+        t = von;
+    else if (g.height() > bis)
+        t = bis;
+    return std::max<qint64>(t, 1);
+}
+
+qint64 Blatt::BildMass::Breite(const QSize &g) const
+{
+    return Ganz(double(g.width()) / (double(g.height()) / double(Hoehe(g))));
+}
+
+Blatt::BildMass Blatt::Mass() const
+{
+    const qint64 lh = LinienHoehe();
+    BildMass m;
+    m.von = Pref(&Voreinstellungen::GetSteckbriefBildGroesseVon, qint64(3)) * lh;
+    m.bis = Pref(&Voreinstellungen::GetSteckbriefBildGroesseBis, qint64(3)) * lh;
+    return m;
+}
+
+Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
+{
+    // Decoded no larger than the target takes it: a photograph of a few megapixels drawn two
+    // fingers wide would otherwise be decoded whole for every model.
+    return [m = Mass(), &f = std::as_const(m_f)](const QSize &g) {
+        if (g.width() < 1 || g.height() < 1 || m.Breite(g) < 1)
+            return QSize();
+        return f.BildGroesse(g, double(m.Breite(g)), double(m.Hoehe(g)));
+    };
+}
+
+void Blatt::BildVoraus(const gb::RowSet &modell, const QString &prefix)
+{
+    if (m_vorab.count(prefix))
+        return;
+    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(modell, prefix);
+    if (quelle.daten.isEmpty())
+        return;
+    m_vorab[prefix] = std::async(std::launch::async,
+                                 [quelle = std::move(quelle), groesse = DekodierGroesse()] {
+                                     Vorab v;
+                                     v.bild = Hilfsroutinen::BildDekodieren(
+                                         quelle, groesse, &v.gespeichert, &v.fehler);
+                                     return v;
+                                 });
+}
+
 void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
 {
-    QImage bild = Hilfsroutinen::BildLaden(rs, prefix, false);
-    if (bild.isNull() || bild.width() < 1 || bild.height() < 1)
+    QSize gespeichert;
+    QImage bild;
+    const auto vorab = m_vorab.find(prefix);
+    if (vorab != m_vorab.end()) {
+        Vorab v = vorab->second.get();
+        m_vorab.erase(vorab);
+        if (v.fehler != Hilfsroutinen::BildFehler::Keiner)
+            Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
+                                 + QStringLiteral(" ") + rs.Text(QStringLiteral("ID")));
+        bild = std::move(v.bild);
+        gespeichert = v.gespeichert;
+    }
+    // Nothing decoded ahead, or the first encoding gave none: the other sources in turn.
+    if (bild.isNull())
+        bild = Hilfsroutinen::BildLaden(rs, prefix, false, DekodierGroesse(), &gespeichert);
+    if (bild.isNull() || gespeichert.width() < 1 || gespeichert.height() < 1)
         return;
+    const BildMass m = Mass();
     const qint64 lh = LinienHoehe();
-    const qint64 lo = Pref(&Voreinstellungen::GetSteckbriefBildGroesseVon, qint64(3)) * lh;
-    const qint64 hi = Pref(&Voreinstellungen::GetSteckbriefBildGroesseBis, qint64(3)) * lh;
-    qint64 t = bild.height();
-    if (bild.height() < lo)
-        t = lo;
-    else if (bild.height() > hi)
-        t = hi;
-    t = std::max<qint64>(t, 1);
-    const qint64 w = Ganz(double(bild.width()) / (double(bild.height()) / double(t)));
+    const qint64 t = m.Hoehe(gespeichert);
+    const qint64 w = m.Breite(gespeichert);
     const qint64 v = std::max(lh, t);
     Seitenvorschub(lh, v);
     const double s = m_f.Groesse();
@@ -279,6 +339,7 @@ void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringLi
             else
                 b.DruckeZeilenVorschub();
         }
+        b.BilderVoraus(rs);
         b.DruckeTitel(rs);
         b.DruckeModell(rs);
         const QString modellID = rs.Text(QStringLiteral("ID"));

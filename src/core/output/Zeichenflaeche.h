@@ -33,6 +33,14 @@ public:
     virtual void Text(double x, double y, const QString &text) = 0;
     // The picture scaled into the rectangle.
     virtual void Bild(const QImage &bild, double x, double y, double w, double h) = 0;
+    // The size at which Bild uses a picture of that size drawn w by h, so that a caller can
+    // decode it at that size in the first place; the size itself when the target takes it whole.
+    virtual QSize BildGroesse(const QSize &bild, double w, double h) const
+    {
+        Q_UNUSED(w)
+        Q_UNUSED(h)
+        return bild;
+    }
     virtual void Linie(double x1, double y1, double x2, double y2, double dicke) = 0;
 
     // The line pitch of the current size: the one meaning of "text height" for all targets,

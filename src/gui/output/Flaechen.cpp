@@ -170,14 +170,25 @@ void PdfFlaeche::Text(double x, double y, const QString &text)
     m_pdf.Text(x, y, text);
 }
 
+QSize PdfFlaeche::BildGroesse(const QSize &bild, double w, double h) const
+{
+    if (!(w > 0) || !(h > 0))
+        return bild;
+    const QSize ziel(int(std::ceil(std::min(w * 3, 20000.0))),
+                     int(std::ceil(std::min(h * 3, 20000.0))));
+    if (bild.width() > ziel.width() && bild.height() > ziel.height())
+        return bild.scaled(ziel, Qt::KeepAspectRatio);
+    return bild;
+}
+
 void PdfFlaeche::Bild(const QImage &bild, double x, double y, double w, double h)
 {
     if (bild.isNull() || !(w > 0) || !(h > 0))
         return;
-    const QSize ziel(int(std::ceil(std::min(w * 3, 20000.0))), int(std::ceil(std::min(h * 3,
-                                                                                     20000.0))));
-    if (bild.width() > ziel.width() && bild.height() > ziel.height())
-        m_pdf.Image(bild.scaled(ziel, Qt::KeepAspectRatio, Qt::SmoothTransformation), x, y, w, h);
+    const QSize groesse = BildGroesse(bild.size(), w, h);
+    if (groesse != bild.size())
+        m_pdf.Image(bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), x, y,
+                    w, h);
     else
         m_pdf.Image(bild, x, y, w, h);
 }

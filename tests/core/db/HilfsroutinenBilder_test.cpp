@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+
 using namespace BildTest;
 using Hilfsroutinen::BildFehler;
 
@@ -291,6 +293,55 @@ TEST_P(BildSpeicherTest, LoadingFallsBackOnTheOtherEncodingAndOnTheFile)
     gb::RowSet rs = DBInterface::DBSelDokuID(d);
     EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(),
               pg() ? QSize(0, 0) : QSize(33, 22));
+}
+
+TEST_P(BildSpeicherTest, LoadingAtADrawnSizeDecodesOnlyThatAndTellsTheStoredSize)
+{
+    const QString datei = dir.filePath(s("datei.png"));
+    ASSERT_TRUE(Verlauf(300, 200).save(datei));
+    const QString m = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(400, 300),
+                                                                              "JPEG"))},
+                                      {s("Bild2Pfad"), datei}});
+    struct Fall
+    {
+        const char *name;
+        const char *gruppe;
+        Hilfsroutinen::BildGroesseFn groesse;
+        QSize geladen;
+        QSize gespeichert;
+    };
+    const auto viertel = [](const QSize &g) { return g / 4; };
+    const Fall faelle[] = {
+        {"a quarter, from the column", "Bild1", viertel, {100, 75}, {400, 300}},
+        {"as stored", "Bild1", [](const QSize &) { return QSize(); }, {400, 300}, {400, 300}},
+        {"a quarter, from the file", "Bild2", viertel, {75, 50}, {300, 200}},
+    };
+    for (const Fall &f : faelle) {
+        if (pg() && QByteArray(f.gruppe) == "Bild2")
+            continue; // the server never opens the file
+        gb::RowSet rs = Modell(m);
+        QSize gespeichert;
+        const QImage bild = Hilfsroutinen::BildLaden(rs, s(f.gruppe), false, f.groesse,
+                                                     &gespeichert);
+        EXPECT_EQ(bild.size(), f.geladen) << f.name;
+        EXPECT_EQ(gespeichert, f.gespeichert) << f.name;
+        if (QByteArray(f.gruppe) == "Bild1") {
+            EXPECT_EQ(bild.hasAlphaChannel(), !pg()) << f.name; // from a column
+        }
+    }
+
+    // Read on this thread, decoded on another, the picture is the one BildLaden gives.
+    gb::RowSet rs = Modell(m);
+    const Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, s("Bild1"));
+    QSize gespeichert;
+    QImage bild;
+    std::thread([&] {
+        bild = Hilfsroutinen::BildDekodieren(quelle, viertel, &gespeichert);
+    }).join();
+    EXPECT_EQ(bild, Hilfsroutinen::BildLaden(rs, s("Bild1"), false, viertel, nullptr));
+    EXPECT_EQ(gespeichert, QSize(400, 300));
+    // Without stored bytes there is nothing to decode ahead; BildLaden opens the file then.
+    EXPECT_TRUE(Hilfsroutinen::BildQuelleLesen(rs, s("Bild2")).daten.isEmpty());
 }
 
 TEST_P(BildSpeicherTest, AStoredPictureThatDoesNotDecodeIsKept)

@@ -255,6 +255,41 @@ TEST_P(AusgabeTest, DataSheetOfModelsWithNotesAndSubRecords)
     EXPECT_TRUE(text.contains(s("zweite Zeile")));
 }
 
+TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
+{
+    const auto jpeg = [](int w, int h) {
+        QImage bild(w, h, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "JPEG");
+        return daten;
+    };
+    ModellFabrik f(*db->db);
+    // Courier 10: a line is 11 points, a picture three lines high, 33 points high and (cut to
+    // whole points) 43 wide for both.
+    const QString id = f.Modell({{s("Baureihe"), s("BR 50")},
+                                 {s("Bild1JPEG"), f.Bild(jpeg(1600, 1200))},
+                                 {s("Bild2JPEG"), f.Bild(jpeg(40, 30))}});
+    const QString pfad = QDir(dir.path()).filePath(s("Abstract.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    Steckbrief::DruckeSteckbrief(nullptr, id);
+    ASSERT_TRUE(QFile::exists(pfad));
+    int status = -1;
+    Laufe(s("qpdf"), {s("--check"), pfad}, &status);
+    EXPECT_EQ(status, 0);
+    // The photograph at three times its drawn size, the small one as it is.
+    QStringList groessen;
+    const QStringList zeilen
+        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &z : zeilen.mid(2)) {
+        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
+        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
+    }
+    EXPECT_EQ(groessen, QStringList({s("129x96"), s("40x30")}));
+}
+
 TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)
 {
     db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});

@@ -1,0 +1,307 @@
+// Printing at a collector's size, to PDF through the program's own writer, with the options
+// dialog and the save dialog answered as the tests answer them:
+//   0  the data sheet of 1,000 models, text only (about 2,000 pages; goal: 3 s, 200 MB peak)
+//   1  the same models with four 1600 x 1200 photographs each (goal: 15 s)
+//   2  the main list of 10,000 models printed (goal: 2 s)
+//   3  the same rows with a thumbnail column (goal: 10 s)
+//
+//   GB_BENCH_DIR=/tmp/gb-bench-mine build-bench/bench/bench_druck [--benchmark_filter=...]
+//
+// The collections are made once into GB_BENCH_DIR (bench/support/Steckbriefe.h and the 10,000
+// models of Sammlungen). BM_Druck runs a case in this process: wall and CPU time of the
+// process, pages and pages per second. BM_Spitzenspeicher runs it once more in a child, which
+// reports the same figures and its peak resident memory (VmHWM) before and after the run.
+
+#include "support/BenchBestand.h"
+#include "support/BenchMain.h"
+#include "support/Sammlungen.h"
+#include "support/Steckbriefe.h"
+
+#include "core/pdf/fpdf.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "framework/Hooks.h"
+#include "gui/output/AusgabeLauf.h"
+#include "gui/output/DruckPDF.h"
+#include "gui/output/ListenDruck.h"
+#include "gui/output/SteckbriefDrucken.h"
+#include "gui/ui/CopyListe.h"
+#include "gui/ui/ListBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+const char *const namen[] = {"data sheet, text", "data sheet, 4 photos per model",
+                             "list, 10,000 rows", "list, 10,000 rows with thumbnails"};
+
+double prozessCpu()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// What a written file holds: the page count it declares and its image objects.
+struct Inhalt
+{
+    qint64 seiten = 0;
+    qint64 bilder = 0;
+};
+
+Inhalt LiesInhalt(const QString &pfad)
+{
+    Inhalt in;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return in;
+    const QByteArray d = f.readAll();
+    in.bilder = d.count("/Subtype /Image");
+    const qsizetype i = d.lastIndexOf("/Type /Pages");
+    const qsizetype c = i < 0 ? -1 : d.indexOf("/Count ", i);
+    if (c < 0)
+        return in;
+    const qsizetype ende = d.indexOf('\n', c);
+    in.seiten = d.mid(c + 7, ende - c - 7).trimmed().toLongLong();
+    return in;
+}
+
+// Every dialog of a run answered: the PDF options with their defaults (A4, Courier 10), the
+// file into a folder of this process; a message ends the run as a failure.
+struct Antworten
+{
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath(s("druck.pdf"));
+    QString meldung;
+
+    Antworten()
+    {
+        fpdf::SetzeDateiOeffner([](const QString &) {});
+        Hooks::SetSaveFile([this](const QString &, const QString &, const QString &,
+                                  const QString &) { return pfad; });
+        Hooks::SetMessage([this](const QString &text) { meldung = text; });
+        Hooks::SetQuestion([](const QString &, const QString &, const QStringList &) { return 0; });
+        AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
+            if (auto *p = qobject_cast<DruckPDF *>(&d)) {
+                p->OK_Action();
+                return true;
+            }
+            return false;
+        });
+        AusgabeLauf::SetzeAbbruchTasten([] { return false; });
+    }
+};
+
+// A case ready to print: its collection open as the program's database and its list built.
+class Fall
+{
+public:
+    explicit Fall(int nummer)
+        : m_nummer(nummer)
+    {
+        if (nummer <= 1) {
+            m_offen = Sammlungen::OeffneDatei(Steckbriefe::Datei(nummer == 1));
+            m_liste = std::make_unique<ListBox>();
+            m_liste->SetzeSpaltenAnzahl(1);
+            gb::RowSet rs = m_offen->db->SQLSelect(s("SELECT ID, Baureihe FROM Modelle "
+                                                     "ORDER BY ID"));
+            for (; !rs.AfterLastRow(); rs.MoveNext())
+                m_liste->ZeileHinzufuegen({rs.Text(s("Baureihe")), rs.Text(s("ID"))});
+            rs.Close();
+            return;
+        }
+        m_offen = Sammlungen::Oeffne(Sammlungen::K10Ohne);
+        m_ansicht = std::make_unique<BenchBestand::Ansicht>(*m_offen->db,
+                                                            BenchBestand::StandardSpalten());
+        m_ansicht->liste->Aktualisiere({});
+        QApplication::processEvents();
+        if (nummer == 3)
+            MitVorschaubildern(*m_ansicht->teile.liste);
+    }
+
+    ~Fall()
+    {
+        m_liste.reset();
+        m_ansicht.reset();
+        m_offen.reset();
+    }
+
+    // Prints once; what the file written holds.
+    Inhalt Laufe()
+    {
+        QFile::remove(m_antworten.pfad);
+        m_antworten.meldung.clear();
+        if (m_nummer <= 1)
+            Steckbrief::DruckeSteckbrief(m_liste.get());
+        else
+            Drucken::DruckeListe(m_liste ? m_liste.get()
+                                         : static_cast<ListBox *>(m_ansicht->teile.liste),
+                                 false, s("Modelle"));
+        if (!m_antworten.meldung.isEmpty())
+            throw std::runtime_error(m_antworten.meldung.toStdString());
+        const Inhalt in = LiesInhalt(m_antworten.pfad);
+        if (in.seiten < 1)
+            throw std::runtime_error("no PDF written");
+        QFile::remove(m_antworten.pfad);
+        return in;
+    }
+
+private:
+    // The window's rows behind a first column whose cells hold a picture each, as the list
+    // shows a picture column's cells (decoded, with an alpha channel). First, since the
+    // columns that do not fit the page print nothing.
+    void MitVorschaubildern(const ListBox &quelle)
+    {
+        QList<QImage> bilder;
+        for (int v = 0; v < 8; ++v) {
+            QImage bild(320, 240, QImage::Format_ARGB32_Premultiplied);
+            QRandomGenerator zufall(quint32(v + 1));
+            for (int y = 0; y < bild.height(); ++y) {
+                auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+                for (int x = 0; x < bild.width(); ++x)
+                    zeile[x] = qRgb((x + 30 * v) % 256, (y + int(zufall.bounded(20u))) % 256,
+                                    (x + y) / 3 % 256);
+            }
+            bilder << bild;
+        }
+        const int spalten = quelle.SpaltenAnzahl();
+        m_liste = std::make_unique<ListBox>();
+        m_liste->SetzeSpaltenAnzahl(spalten + 1);
+        m_liste->SetzeUeberschrift(0, s("Bild 1"));
+        for (int c = 0; c < spalten; ++c)
+            m_liste->SetzeUeberschrift(c + 1, quelle.Ueberschrift(c));
+        m_liste->SetzeSpaltenBreiten(s("60,") + quelle.SpaltenBreiten());
+        m_liste->BeginAufbau();
+        for (int z = 0; z < quelle.ZeilenAnzahl(); ++z) {
+            QStringList zellen {QString()};
+            for (int c = 0; c <= spalten; ++c)
+                zellen << quelle.Zelle(z, c);
+            const int neu = m_liste->ZeileHinzufuegen(zellen);
+            m_liste->SetzeZellTag(neu, 0, bilder.at(z % bilder.size()));
+        }
+        m_liste->EndeAufbau();
+    }
+
+    int m_nummer;
+    Antworten m_antworten;
+    std::unique_ptr<Sammlungen::Offen> m_offen;
+    std::unique_ptr<BenchBestand::Ansicht> m_ansicht;
+    std::unique_ptr<ListBox> m_liste;
+};
+
+void BM_Druck(benchmark::State &state)
+{
+    const int nummer = int(state.range(0));
+    Inhalt in;
+    double cpu = 0;
+    try {
+        Fall fall(nummer);
+        for (auto _ : state) {
+            const double c = prozessCpu();
+            in = fall.Laufe();
+            cpu += prozessCpu() - c;
+        }
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const double n = double(state.iterations());
+    state.counters["pages"] = double(in.seiten);
+    state.counters["images"] = double(in.bilder);
+    state.counters["pages_per_s"]
+        = benchmark::Counter(double(in.seiten) * n, benchmark::Counter::kIsRate);
+    state.counters["process_cpu_s"] = cpu / n;
+    state.SetLabel(namen[nummer]);
+}
+
+// The child: one case set up and printed once, then its figures on one line.
+int kind(int nummer)
+{
+    try {
+        Fall fall(nummer);
+        const qint64 basis = BenchBestand::SpitzenSpeicher();
+        QElapsedTimer uhr;
+        const double c = prozessCpu();
+        uhr.start();
+        const qint64 seiten = fall.Laufe().seiten;
+        const double wand = double(uhr.nsecsElapsed()) / 1e9;
+        const double cpu = prozessCpu() - c;
+        printf("%.3f %.3f %lld %lld %lld\n", wand, cpu, static_cast<long long>(seiten),
+               static_cast<long long>(basis),
+               static_cast<long long>(BenchBestand::SpitzenSpeicher()));
+        return 0;
+    } catch (const std::exception &e) {
+        fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+void BM_Spitzenspeicher(benchmark::State &state)
+{
+    const int nummer = int(state.range(0));
+    // Made here, so that the child only reads.
+    if (nummer <= 1)
+        Steckbriefe::Datei(nummer == 1);
+    else
+        Sammlungen::Datei(Sammlungen::K10Ohne);
+    QList<QByteArray> w;
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {s("--kind"), QString::number(nummer)});
+        if (!p.waitForFinished(1'800'000) || p.exitCode() != 0) {
+            state.SkipWithError(("the child failed: " + p.readAllStandardError()).constData());
+            return;
+        }
+        w = p.readAllStandardOutput().trimmed().split(' ');
+    }
+    const double wand = w.value(0).toDouble();
+    const double seiten = w.value(2).toDouble();
+    state.counters["wall_s"] = wand;
+    state.counters["cpu_s"] = w.value(1).toDouble();
+    state.counters["pages"] = seiten;
+    state.counters["pages_per_s"] = wand > 0 ? seiten / wand : 0;
+    state.counters["before_MB"] = double(w.value(3).toLongLong()) / (1 << 20);
+    state.counters["peak_MB"] = double(w.value(4).toLongLong()) / (1 << 20);
+    state.SetLabel(namen[nummer]);
+}
+
+} // namespace
+
+BENCHMARK(BM_Druck)->DenseRange(0, 3)->ArgName("case")->Iterations(1)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_Spitzenspeicher)
+    ->DenseRange(0, 3)
+    ->ArgName("case")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    BenchMain::OffscreenOhneAnzeige();
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == s("--kind"))
+        return kind(args.value(2).toInt());
+    BenchMain::Laufe(argc, argv);
+    return 0;
+}
