@@ -2,12 +2,14 @@
 // three sub-records each, without pictures and with one picture per model (goal: 10,000
 // models/s without pictures); the web pages of models with one 1600x1200 picture each, full
 // size and preview (goal: 10,000 models under 30 s; the count is the argument); the text file
-// of a list of 100,000 rows (goal: under 1 s).
+// of a list of 100,000 rows (goal: under 1 s). With GB_BENCH_PG="host port user" the same
+// models are copied into a server database too (second argument 1).
 //
 //   build/bench/bench_export [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
+#include "support/Sammlungen.h"
 
 #include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
@@ -51,7 +53,7 @@ QByteArray grossesBild()
 }
 
 // A fresh local database of n models with three sub-records each (and a picture each when
-// asked), open as the program's database.
+// asked), open as the program's database; with server, a server database copied from it.
 struct Bestand
 {
     QTemporaryDir dir;
@@ -59,7 +61,7 @@ struct Bestand
     std::unique_ptr<Voreinstellungen> vor;
     QStringList ids;
 
-    Bestand(int n, bool bilder)
+    Bestand(int n, bool bilder, bool server = false)
     {
         const QString pfad = dir.filePath(s("export.rsd"));
         DBAnlegen::DBAnlegen(pfad, 3);
@@ -83,6 +85,20 @@ struct Bestand
                 db->SQLExecute(s("update Modelle set Bild1JPEG = ? where ID = ?"), {jpeg, id});
         }
         t.Commit();
+        if (server) {
+            GlobaleDaten::VorEin = nullptr;
+            vor.reset();
+            gb::DatenbankPtr kopie = Sammlungen::PgKopie(s("gb_bench_export_kopie"), *db);
+            db->Close();
+            db = kopie;
+            if (!db)
+                return;
+            GlobaleDaten::Datenbank = db;
+            GlobaleDaten::DatenbankTyp = db->Typ();
+            GlobaleDaten::LeerePuffer();
+            vor = std::make_unique<Voreinstellungen>(false);
+            GlobaleDaten::VorEin = vor.get();
+        }
     }
     ~Bestand()
     {
@@ -93,7 +109,11 @@ struct Bestand
 
 void XML(benchmark::State &state)
 {
-    Bestand b(10'000, state.range(0) != 0);
+    Bestand b(10'000, state.range(0) != 0, state.range(1) != 0);
+    if (!b.db) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
     QTemporaryDir ziel;
     for (auto _ : state) {
         if (!Export::SchreibeXML(ziel.filePath(s("modelle.xml")), b.ids))
@@ -102,11 +122,16 @@ void XML(benchmark::State &state)
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(XML)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Arguments: pictures, server.
+BENCHMARK(XML)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void HTML(benchmark::State &state)
 {
-    Bestand b(int(state.range(0)), true);
+    Bestand b(int(state.range(0)), true, state.range(1) != 0);
+    if (!b.db) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
     b.db->SQLExecute(s("update ListenAusgabe set ExportHTML = ? where Bereich <> 1"), {false});
     ListenTabelle liste({s("ID")});
     for (const QString &id : b.ids)
@@ -119,7 +144,8 @@ void HTML(benchmark::State &state)
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(HTML)->Arg(1'000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Arguments: models, server.
+BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void Text(benchmark::State &state)
 {

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <unordered_map>
 
 namespace gb {
 
@@ -80,14 +82,147 @@ struct SqliteCursor
 {
     sqlite3_stmt *stmt = nullptr;
     Datenbank *db = nullptr; // cleared when the connection closes
-    ~SqliteCursor() { Finalize(); }
+    // A select's text: the statement goes back to the connection's store when done.
+    QString sql;
+    // The column names as last read, and the statement's count of new preparations then: a
+    // changed schema makes SQLite prepare it again, maybe with other columns.
+    QStringList namen;
+    QHash<QString, int> spalten;
+    int fassung = -1;
+
+    ~SqliteCursor() { Freigeben(); }
     void Finalize()
     {
         if (stmt)
             sqlite3_finalize(stmt);
         stmt = nullptr;
     }
+    std::weak_ptr<Vorrat> vorrat; // where the statement goes back to
+
+    // Done with the statement: kept for the next run of the same select where it can be.
+    void Freigeben();
 };
+
+// Prepared selects not in use, by their text. Preparing costs more than many selects by key
+// take to run, and the column names of each are read once.
+struct SqliteVorrat
+{
+    struct Eintrag
+    {
+        sqlite3_stmt *stmt = nullptr;
+        QStringList namen;
+        QHash<QString, int> spalten;
+        int fassung = -1;
+        quint64 zuletzt = 0;
+    };
+    static constexpr qsizetype Grenze = 64;
+    QHash<QString, Eintrag> eintraege;
+    quint64 uhr = 0;
+
+    ~SqliteVorrat() { Leeren(); }
+    void Leeren()
+    {
+        for (const Eintrag &e : std::as_const(eintraege))
+            sqlite3_finalize(e.stmt);
+        eintraege.clear();
+    }
+
+    // Takes the kept statement of this text into the cursor; false when none is kept.
+    bool Nimm(const QString &sql, SqliteCursor &cursor)
+    {
+        const auto it = eintraege.find(sql);
+        if (it == eintraege.end())
+            return false;
+        cursor.stmt = it->stmt;
+        cursor.namen = std::move(it->namen);
+        cursor.spalten = std::move(it->spalten);
+        cursor.fassung = it->fassung;
+        eintraege.erase(it);
+        return true;
+    }
+
+    // Keeps the cursor's statement, reset and without its values; a second statement of the
+    // same text (two row sets were open at once) is not kept.
+    bool Behalte(SqliteCursor &cursor)
+    {
+        if (eintraege.contains(cursor.sql))
+            return false;
+        // Reset, so that it holds no lock and no row while it waits; bound blobs are let go.
+        sqlite3_reset(cursor.stmt);
+        sqlite3_clear_bindings(cursor.stmt);
+        if (eintraege.size() >= Grenze) {
+            auto aeltester = eintraege.begin();
+            for (auto it = eintraege.begin(); it != eintraege.end(); ++it) {
+                if (it->zuletzt < aeltester->zuletzt)
+                    aeltester = it;
+            }
+            sqlite3_finalize(aeltester->stmt);
+            eintraege.erase(aeltester);
+        }
+        Eintrag e;
+        e.stmt = cursor.stmt;
+        e.namen = std::move(cursor.namen);
+        e.spalten = std::move(cursor.spalten);
+        e.fassung = cursor.fassung;
+        e.zuletzt = ++uhr;
+        eintraege.insert(cursor.sql, std::move(e));
+        cursor.stmt = nullptr;
+        return true;
+    }
+};
+
+void SqliteCursor::Freigeben()
+{
+    if (stmt && db && !sql.isEmpty()) {
+        if (const auto v = vorrat.lock(); v && v->sqlite)
+            v->sqlite->Behalte(*this);
+    }
+    Finalize();
+}
+
+Vorrat::Vorrat()
+    : sqlite(std::make_unique<SqliteVorrat>())
+{
+}
+
+Vorrat::~Vorrat() = default;
+
+void Vorrat::Leeren()
+{
+    sqlite->Leeren();
+    pg.clear();
+}
+
+namespace {
+// The stores live beside their connections (keyed by them), so that connections on other
+// threads each find their own.
+std::mutex vorratSperre;
+std::unordered_map<const Datenbank *, std::shared_ptr<Vorrat>> vorraete;
+} // namespace
+
+std::shared_ptr<Vorrat> VorratVon(const Datenbank *db)
+{
+    const std::lock_guard<std::mutex> sperre(vorratSperre);
+    std::shared_ptr<Vorrat> &v = vorraete[db];
+    if (!v)
+        v = std::make_shared<Vorrat>();
+    return v;
+}
+
+void VorratWeg(const Datenbank *db)
+{
+    std::shared_ptr<Vorrat> weg;
+    {
+        const std::lock_guard<std::mutex> sperre(vorratSperre);
+        const auto it = vorraete.find(db);
+        if (it == vorraete.end())
+            return;
+        weg = std::move(it->second);
+        vorraete.erase(it);
+    }
+    // Row sets still open hold their statements themselves; the kept ones are finalized here.
+    weg->Leeren();
+}
 
 // Callers read the same columns by the same name objects row after row: remember where each
 // name object was found, so that a lookup needs neither a lower-case copy nor a hash.
@@ -177,12 +312,23 @@ RowSet::RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QStr
     , m_sql(std::move(sql))
     , m_params(std::move(params))
 {
-    sqlite3_stmt *st = m_native->stmt;
-    const int n = sqlite3_column_count(st);
-    for (int i = 0; i < n; ++i)
-        m_names << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
-    indexColumns();
+    // The first step first: a statement prepared again for a changed schema names its columns
+    // only then.
     step();
+    sqlite3_stmt *st = m_native->stmt;
+    const int fassung = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (m_native->fassung != fassung) {
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i)
+            m_names << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+        indexColumns();
+        m_native->namen = m_names;
+        m_native->spalten = m_columns;
+        m_native->fassung = fassung;
+    } else {
+        m_names = m_native->namen;
+        m_columns = m_native->spalten;
+    }
 }
 
 RowSet::RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql,
@@ -505,7 +651,7 @@ bool RowSet::IsNull(const QString &name) const
 void RowSet::Close()
 {
     if (m_native)
-        m_native->Finalize();
+        m_native->Freigeben();
     m_native.reset();
     m_strom.reset();
     m_query.finish();
@@ -519,6 +665,7 @@ void RowSet::Close()
 Datenbank::~Datenbank()
 {
     Close();
+    detail::VorratWeg(this); // never left to a later connection at the same address
 }
 
 std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool create)
@@ -599,6 +746,7 @@ void Datenbank::Close()
         }
     }
     m_cursors.clear();
+    detail::VorratWeg(this);
     m_sqlite = nullptr;
     for (const auto &weak : m_stroeme) {
         if (const auto strom = weak.lock()) {
@@ -671,6 +819,20 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
     if (m_sqlite && m_db.isOpen())
         return nativeSelect(sql, params);
     if (m_pgconn && m_db.isOpen()) {
+        try {
+            std::shared_ptr<detail::PgStrom> strom = pgStarte(sql, params);
+            ClearError();
+            return RowSet(std::move(strom), this, sql, params);
+        } catch (const DBFehler &e) {
+            // Another session changed the table's columns, or the statement was dropped:
+            // prepared again once, where no transaction was aborted by the refusal.
+            const bool veraltet = e.message().endsWith(QLatin1String("(0A000)"))
+                || e.message().endsWith(QLatin1String("(26000)"));
+            auto &pg = detail::VorratVon(this)->pg;
+            if (!veraltet || m_depth > 0 || !pg.contains(sql))
+                throw;
+            pg.remove(sql);
+        }
         std::shared_ptr<detail::PgStrom> strom = pgStarte(sql, params);
         ClearError();
         return RowSet(std::move(strom), this, sql, params);
@@ -742,25 +904,52 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
 
 } // namespace
 
+namespace {
+
+void schemaGeaendert(const Datenbank *db, const QString &sql)
+{
+    // Statements that change tables or the session's prepared statements, or undo such a
+    // change: a kept select may then read other columns (SQLite prepares its statements
+    // again by itself; the server refuses a prepared select whose columns changed).
+    static const char *const woerter[] = {"create", "alter",   "drop",
+                                          "deallocate", "discard", "rollback"};
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char *w : woerter) {
+        if (text.startsWith(QLatin1String(w), Qt::CaseInsensitive)) {
+            detail::VorratVon(db)->Leeren();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
 {
     sqlite3 *handle = static_cast<sqlite3 *>(m_sqlite);
     auto cursor = std::make_shared<detail::SqliteCursor>();
     cursor->db = this;
-    const QByteArray text = sql.toUtf8();
     const auto fehler = [&] {
         setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
         cursor->Finalize();
         raise();
     };
-    if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &cursor->stmt,
-                           nullptr)
-        != SQLITE_OK)
-        fehler();
-    if (!cursor->stmt) { // nothing but blanks or a comment
-        setError(-1, QStringLiteral("No statement to run"));
-        raise();
+    // A kept statement is taken out of the store, so that a second row set of the same
+    // select, opened while this one is read, prepares its own.
+    const std::shared_ptr<detail::Vorrat> vorrat = detail::VorratVon(this);
+    cursor->vorrat = vorrat;
+    if (!vorrat->sqlite->Nimm(sql, *cursor)) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
+                               &cursor->stmt, nullptr)
+            != SQLITE_OK)
+            fehler();
+        if (!cursor->stmt) { // nothing but blanks or a comment
+            setError(-1, QStringLiteral("No statement to run"));
+            raise();
+        }
     }
+    cursor->sql = sql;
     if (sqlite3_bind_parameter_count(cursor->stmt) != params.size()) {
         setError(-1, QStringLiteral("Parameter count mismatch"));
         cursor->Finalize();
@@ -803,6 +992,7 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
             q.bindValue(i, params.at(i));
         ok = ok && q.exec();
     }
+    schemaGeaendert(this, sql);
     if (!ok) {
         setError(q.lastError());
         return false;

@@ -470,8 +470,39 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     // A result that Qt's driver left unread would refuse the new statement.
     while (PGresult *rest = PQgetResult(conn))
         PQclear(rest);
-    if (!PQsendQueryParams(conn, text.constData(), int(n), nullptr, werte.data(), laengen.data(),
-                           formate.data(), 0)) {
+    // Prepared once per text and connection: parsing and planning a statement costs the
+    // server more than a select by key takes to run.
+    detail::Vorrat &vorrat = *detail::VorratVon(this);
+    auto vorbereitet = vorrat.pg.find(sql);
+    if (vorbereitet == vorrat.pg.end()) {
+        constexpr qsizetype Grenze = 128;
+        if (vorrat.pg.size() >= Grenze) {
+            auto aeltester = vorrat.pg.begin();
+            for (auto i = vorrat.pg.begin(); i != vorrat.pg.end(); ++i) {
+                if (i->zuletzt < aeltester->zuletzt)
+                    aeltester = i;
+            }
+            // Refused only in an aborted transaction: the name then stays to the session's end.
+            PQclear(PQexec(conn, QByteArray("DEALLOCATE " + aeltester->name).constData()));
+            vorrat.pg.erase(aeltester);
+        }
+        detail::Vorrat::PgEintrag e;
+        e.name = "gb_s" + QByteArray::number(++vorrat.pgNamen);
+        PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), int(n), nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            const QString meldung = pgMeldung(r, conn);
+            PQclear(r);
+            setError(code, meldung);
+            raise();
+        }
+        PQclear(r);
+        vorbereitet = vorrat.pg.insert(sql, e);
+    }
+    vorbereitet->zuletzt = ++vorrat.pgUhr;
+    const QByteArray name = vorbereitet->name;
+    if (!PQsendQueryPrepared(conn, name.constData(), int(n), werte.data(), laengen.data(),
+                             formate.data(), 0)) {
         setError(-1, pgMeldung(nullptr, conn));
         raise();
     }

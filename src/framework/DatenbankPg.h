@@ -6,10 +6,38 @@
 
 #include <libpq-fe.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace gb::detail {
+
+struct SqliteVorrat;
+
+// The prepared statements a connection keeps for selects run again, by their text: SQLite's
+// statements not in use (Datenbank.cpp), the names of the server's prepared statements.
+struct Vorrat
+{
+    std::unique_ptr<SqliteVorrat> sqlite;
+    struct PgEintrag
+    {
+        QByteArray name;
+        quint64 zuletzt = 0;
+    };
+    QHash<QString, PgEintrag> pg;
+    quint64 pgUhr = 0;
+    quint64 pgNamen = 0;
+
+    Vorrat();
+    ~Vorrat();
+    // Forgets every kept statement (the server keeps its own until the session ends:
+    // dropping them needs a statement, which an aborted transaction would refuse).
+    void Leeren();
+};
+
+// The store of an open connection, made on first use; dropped by VorratWeg when it closes.
+std::shared_ptr<Vorrat> VorratVon(const Datenbank *db);
+void VorratWeg(const Datenbank *db);
 
 // A select's rows as the PostgreSQL library hands them over, one result per row, so that a
 // large result never lies in memory whole. While rows are still coming, the connection belongs

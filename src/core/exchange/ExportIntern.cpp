@@ -4,6 +4,7 @@
 #include "core/util/StringUtils.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
@@ -120,6 +121,34 @@ BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString
     return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad);
 }
 
+namespace {
+
+// The day of a stored date text that starts "yyyy-MM-dd", read without the local-time
+// conversion of a full date and time, which looks up the time zone for every value.
+QDate tagAusText(const QString &text)
+{
+    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return QDate();
+    const auto zahl = [&text](int von, int laenge) {
+        int n = 0;
+        for (int i = von; i < von + laenge; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int jahr = zahl(0, 4);
+    const int monat = zahl(5, 2);
+    const int tag = zahl(8, 2);
+    if (jahr < 0 || monat < 0 || tag < 0)
+        return QDate();
+    return QDate(jahr, monat, tag);
+}
+
+} // namespace
+
 QString DatumText(const gb::RowSet &rs, const QString &spalte)
 {
     const QVariant wert = rs.Value(spalte);
@@ -131,6 +160,10 @@ QString DatumText(const gb::RowSet &rs, const QString &spalte)
         const int jahr = text.left(4).toInt(&zahl);
         if (text.isEmpty() || (zahl && text.size() > 4 && text.at(4) == u'-' && jahr < 1716))
             return QString();
+        // Only the day is written: the time of day cannot change it.
+        const QDate tag = tagAusText(text);
+        if (tag.isValid())
+            return StringUtils::Date2Text(QDateTime(tag, QTime(0, 0), Qt::UTC));
     }
     return StringUtils::Date2Text(gb::DatumAusWert(wert));
 }

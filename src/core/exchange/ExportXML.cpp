@@ -30,6 +30,8 @@ struct Namen
     QString zeileStart, zeileEnde;
     std::array<QString, ImportFelder::ElementAnzahl + 1> titel; // index n: title of field n
     std::array<QString, ImportFelder::ElementAnzahl + 1> start, ende;
+    // Column names as one object each, which the row set finds again without a lookup.
+    std::array<QString, ImportFelder::ElementAnzahl + 1> spalte;
     QStringList historie, ersatz, leben, doku, funk, zug; // titles from 1
     QString gHistorie, gErsatz, gLeben, gDoku, gFunk, gZug; // group start tags
     QHash<QString, QString> vorgaben;
@@ -44,6 +46,8 @@ struct Namen
             start[size_t(n)] = SetzeStartTag(titel[size_t(n)]);
             ende[size_t(n)] = SetzeEndeTag(titel[size_t(n)]);
         }
+        for (const ImportFelder::Feld &f : ImportFelder::Alle())
+            spalte[size_t(f.nummer)] = QString::fromLatin1(f.xmlSpalte);
         const auto liste = [](const QString &l, int anzahl) {
             QStringList out {QString()};
             for (int n = 1; n <= anzahl; ++n)
@@ -135,7 +139,7 @@ private:
     void feld(const gb::RowSet &rs, const ImportFelder::Feld &f, const QString &id)
     {
         const size_t n = size_t(f.nummer);
-        const QString spalte = QString::fromLatin1(f.xmlSpalte);
+        const QString &spalte = m_n.spalte[n];
         QString wert;
         switch (f.xmlArt) {
         case Art::Kategorie:

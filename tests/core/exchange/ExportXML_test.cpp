@@ -276,3 +276,42 @@ TEST_P(ExportXMLTest, ListExportTakesTheIdsOfTheRowsInScope)
 }
 
 INSTANTIATE_BOTH_KINDS(ExportXMLTest);
+
+// Stored date texts as a local file may hold them: only the day is written, whatever the time
+// of day (also one that the local clock skips), and a text that is no real day writes nothing.
+class ExportXMLDatumTest : public ExportXMLTest
+{
+};
+
+TEST_P(ExportXMLDatumTest, StoredDateTextsWriteTheirDay)
+{
+    const struct
+    {
+        const char *gespeichert;
+        const char *geschrieben; // empty: no element
+    } faelle[] = {
+        {"2000-02-01 00:00:00", "01.02.2000"},
+        {"2021-03-28 02:30:00", "28.03.2021"},
+        {"1999-12-31 23:59:59", "31.12.1999"},
+        {"2020-05-06", "06.05.2020"},
+        {"2020-05-06T10:11:12", "06.05.2020"},
+        {" 2020-05-06 10:11:12", "06.05.2020"},
+        {"2020-02-30 00:00:00", ""},
+        {"1715-01-01 00:00:00", ""},
+        {"kein Datum", ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        const QString id = fabrik->Modell({{s("KaufDatum"), s(f.gespeichert)}});
+        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+        const QString xml = QString::fromUtf8(lies(Ziel()));
+        const QString element = s("<PurchaseDate>") + s(f.geschrieben) + s("</PurchaseDate>");
+        if (*f.geschrieben)
+            EXPECT_TRUE(xml.contains(element)) << qPrintable(xml);
+        else
+            EXPECT_FALSE(xml.contains(s("<PurchaseDate>"))) << qPrintable(xml);
+    }
+}
+
+// A server stores real dates only: the odd texts are a local file's.
+INSTANTIATE_KIND(ExportXMLDatumTest, gb::DBTyp::SQLite);
