@@ -68,6 +68,12 @@ DBFehler::DBFehler(int code, const QString &message)
     , m_message(message)
 {}
 
+EinfuegeFehler::EinfuegeFehler(int code, const QString &message, qint64 marke)
+    : DBFehler(code, message)
+    , m_marke(marke)
+{
+}
+
 KeineDatenbank::KeineDatenbank()
     : DBFehler(-1, QStringLiteral("No database is open"))
 {}
@@ -738,6 +744,7 @@ void Datenbank::Close()
 {
     if (m_connection.isEmpty())
         return;
+    verwirfWartende();
     // The library refuses to close a connection with statements still open.
     for (const auto &weak : m_cursors) {
         if (const auto cursor = weak.lock()) {
@@ -972,6 +979,8 @@ RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
 
 void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
 {
+    // A refused gathered row is thrown as such, with its mark.
+    sendeWartende();
     if (!TryExecute(sql, params))
         raise();
 }
@@ -980,7 +989,11 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
 {
     if (!m_db.isOpen())
         throw KeineDatenbank();
-    verbindungFrei();
+    try {
+        verbindungFrei();
+    } catch (const DBFehler &) {
+        return false; // gathered rows were refused: the error state says why
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     bool ok;
@@ -1022,7 +1035,23 @@ Einfuegen::Einfuegen(Datenbank &db, QString table)
 {
 }
 
-Einfuegen::~Einfuegen() = default;
+Einfuegen::~Einfuegen()
+{
+    if (m_marken.empty())
+        return;
+    // A failure marks the transaction, so that its commit is refused.
+    try {
+        m_db.sendeWartende();
+    } catch (...) {
+    }
+    verwirf();
+}
+
+void Einfuegen::Fertig()
+{
+    if (!m_marken.empty())
+        m_db.sendeWartende();
+}
 
 bool Einfuegen::gleicheSpalten(const DatabaseRow &row) const
 {
@@ -1077,15 +1106,18 @@ void Einfuegen::bereite(const DatabaseRow &row)
     }
 }
 
-void Einfuegen::Zeile(const DatabaseRow &row)
+void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
 {
-    if (m_cols.isEmpty() || !gleicheSpalten(row)) {
-        if (!m_cols.isEmpty()) {
-            m_db.InsertRecord(m_table, row);
-            return;
-        }
-        bereite(row);
+    if (!m_cols.isEmpty() && !gleicheSpalten(row)) {
+        m_db.InsertRecord(m_table, row);
+        return;
     }
+    if (m_db.m_pgconn && m_db.m_depth > 0 && m_db.m_db.isOpen()) {
+        sammle(row, marke);
+        return;
+    }
+    if (!m_native && !m_query)
+        bereite(row);
     if (m_native) {
         sqlite3_stmt *st = m_native->stmt;
         if (!st)
@@ -1154,6 +1186,7 @@ bool Datenbank::Commit()
     }
     m_depth = 0;
     if (m_rollbackOnly) {
+        verwirfWartende();
         TryExecute(QStringLiteral("ROLLBACK"));
         m_rollbackOnly = false;
         m_errorCode = -1;
@@ -1174,7 +1207,11 @@ bool Datenbank::Commit()
 
 bool Datenbank::commitBefehl()
 {
-    verbindungFrei();
+    try {
+        verbindungFrei();
+    } catch (const DBFehler &) {
+        return false;
+    }
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("COMMIT"))) {
         setError(q.lastError());
@@ -1203,6 +1240,7 @@ void Datenbank::Rollback()
 {
     if (m_depth <= 0)
         return;
+    verwirfWartende();
     if (m_depth > 1) {
         --m_depth;
         m_rollbackOnly = true;
@@ -1233,7 +1271,9 @@ bool Datenbank::Tolerant(const std::function<void()> &fn)
     const bool rollbackOnly = m_rollbackOnly;
     try {
         fn();
+        sendeWartende(); // rows fn gathered stand or fall with it
     } catch (const DBFehler &) {
+        verwirfWartende();
         // The savepoint undoes whatever fn did, inner brackets included: their failure must
         // not doom the surrounding transaction.
         m_depth = depth;

@@ -41,6 +41,18 @@ public:
     KeineDatenbank();
 };
 
+// A row of an Einfuegen refused when its rows were sent, which may be long after the row was
+// given: marke is the value the caller gave with the row (-1 when none).
+class EinfuegeFehler : public DBFehler
+{
+public:
+    EinfuegeFehler(int code, const QString &message, qint64 marke);
+    qint64 marke() const { return m_marke; }
+
+private:
+    qint64 m_marke;
+};
+
 // Database kinds as the connection file and the settings store them.
 namespace DBTyp {
 constexpr int SQLite = 3;
@@ -53,6 +65,7 @@ constexpr int PostgreSQL = 5;
 constexpr int DBFehlerGesperrt = 5;
 
 class Datenbank;
+class Einfuegen;
 
 // A value of the current row as the database library holds it (SQLite's values, PostgreSQL's
 // text form), read without a QVariant, for readers of many rows. A text's or blob's bytes stay
@@ -219,6 +232,8 @@ private:
     std::shared_ptr<detail::PgStrom> pgStarte(const QString &sql, const QVariantList &params);
     void verbindungFrei();
     bool commitBefehl();
+    void sendeWartende();
+    void verwirfWartende();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
 
@@ -238,13 +253,22 @@ private:
     std::weak_ptr<detail::PgStrom> m_strom; // the result whose rows the server is still sending
     std::vector<std::weak_ptr<detail::PgStrom>> m_stroeme; // let go on Close
     std::shared_ptr<QLockFile> m_sperre;
+    std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
+    bool m_sendet = false;
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;
 
 // An insert into one table prepared once and run for many rows (an import writing thousands):
 // the first row fixes the columns; a row with other columns is inserted as InsertRecord would.
-// A refused row throws DBFehler. The table and column names must come from the program.
+// The table and column names must come from the program.
+//
+// On a server, inside a transaction, rows are gathered and sent many in one statement: before
+// any other statement of the connection runs, at Fertig, and at the latest when the transaction
+// commits (a rollback drops them). A refused row then throws EinfuegeFehler with the marke given
+// with it, from whichever call sent it; the failure stays readable through Fehler() (a caller
+// that tolerated the other statement's failure still learns which row it was) and the
+// transaction can no longer commit. Elsewhere a refused row throws DBFehler at once.
 class Einfuegen
 {
 public:
@@ -252,17 +276,32 @@ public:
     ~Einfuegen();
     Einfuegen(const Einfuegen &) = delete;
     Einfuegen &operator=(const Einfuegen &) = delete;
-    void Zeile(const DatabaseRow &row);
+    void Zeile(const DatabaseRow &row, qint64 marke = -1);
+    // Sends the rows gathered so far. Throws EinfuegeFehler.
+    void Fertig();
+    // The failure of the last sending, or nullptr.
+    const EinfuegeFehler *Fehler() const { return m_fehler.get(); }
 
 private:
+    friend class Datenbank;
     bool gleicheSpalten(const DatabaseRow &row) const;
     void bereite(const DatabaseRow &row);
+    void sammle(const DatabaseRow &row, qint64 marke);
+    void sende();
+    void verwirf();
+    bool sendeTeil(std::size_t von, std::size_t bis);
 
     Datenbank &m_db;
     QString m_table;
     QStringList m_cols;
     std::shared_ptr<detail::SqliteCursor> m_native;
     std::unique_ptr<QSqlQuery> m_query;
+    // Rows gathered for the server as lines of its copy format, with where each row starts
+    // and the mark the caller gave it.
+    QByteArray m_zeilen;
+    std::vector<qsizetype> m_anfaenge;
+    std::vector<qint64> m_marken;
+    std::unique_ptr<EinfuegeFehler> m_fehler;
 };
 
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is

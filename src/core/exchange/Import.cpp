@@ -431,12 +431,27 @@ void Lauf::VergissIDs()
     d->ids.clear();
 }
 
-void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile)
+void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke)
 {
     auto &e = d->einfueger[tabelle];
     if (!e)
         e = std::make_unique<gb::Einfuegen>(GlobaleDaten::DB(), tabelle);
-    e->Zeile(zeile);
+    e->Zeile(zeile, marke);
+}
+
+void Lauf::Fertig()
+{
+    for (const auto &[tabelle, e] : d->einfueger)
+        e->Fertig();
+}
+
+const gb::EinfuegeFehler *Lauf::EinfuegeFehler() const
+{
+    for (const auto &[tabelle, e] : d->einfueger) {
+        if (e->Fehler())
+            return e->Fehler();
+    }
+    return nullptr;
 }
 
 const QString &Lauf::Jetzt()

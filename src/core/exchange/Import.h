@@ -91,8 +91,13 @@ public:
     QString NeueID();
     void VergissIDs();
 
-    // Adds a row to one of the program's tables through an insert prepared once per run.
-    void Fuege(const QString &tabelle, const gb::DatabaseRow &zeile);
+    // Adds a row to one of the program's tables through an insert prepared once per run. On a
+    // server the rows may go later, in batches: a refused one then throws gb::EinfuegeFehler
+    // carrying marke. Fertig sends what waits; call it before the commit.
+    void Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke = -1);
+    void Fertig();
+    // The mark of a row refused when sent, with the server's message, if any was.
+    const gb::EinfuegeFehler *EinfuegeFehler() const;
     // Now and the invalid date as stored, taken once per run.
     const QString &Jetzt();
     const QString &Ungueltig();

@@ -258,22 +258,30 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             Import::ImportiereKategorie(lauf, r, kategorien);
             if (!ersetze[zeile].isEmpty())
                 Import::LoescheAltModell(ersetze[zeile]);
-            lauf.Fuege(QStringLiteral("Modelle"), r);
+            lauf.Fuege(QStringLiteral("Modelle"), r, zeile);
             e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id);
             if (schritt)
                 schritt();
         }
+        lauf.Fertig();
         zeile = -1;
         if (!t.Commit())
             throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Import: ") + f.message());
+        // Rows reach a server in batches: a refused one names itself, even when what sent it
+        // failed for that reason afterwards.
+        QString meldung = f.message();
+        if (const gb::EinfuegeFehler *z = lauf.EinfuegeFehler(); z && z->marke() >= 0) {
+            zeile = int(z->marke());
+            meldung = z->message();
+        }
+        Debug::SchreibeDebug(QStringLiteral("Import: ") + meldung);
         e.ok = false;
         e.bilderUebersprungen = 0;
         e.meldung = zeile >= 0
             ? StringUtils::ErsetzeText(Import::ResNichtsImportiert(), QString::number(zeile + 1),
-                                       f.message())
-            : StringUtils::ErsetzeText(Import::ResCommitFehler(), f.message());
+                                       meldung)
+            : StringUtils::ErsetzeText(Import::ResCommitFehler(), meldung);
         return e;
     }
     e.ok = true;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 using namespace ImportVorschau;
 
@@ -332,6 +333,47 @@ TEST_P(ImportTest, AFailedRowLeavesTheDatabaseAsItWas)
     EXPECT_EQ(e.geschrieben, 0);
     EXPECT_TRUE(e.meldung.contains(s("row 2"))) << e.meldung.toStdString();
     EXPECT_EQ(Bestand(), vorher);
+}
+
+// Rows may reach the database in batches: wherever the refused row stands, the message names
+// it and nothing of the run is kept.
+TEST_P(ImportTest, TheRefusedRowIsNamedWhereverItStands)
+{
+    fabrik->Modell({{s("Baureihe"), s("alt")}, {s("ArtikelNummer"), s("alt")}});
+    const auto vorher = Bestand();
+    db().SQLExecute(s("create unique index einmal on Modelle (ArtikelNummer)"));
+    struct Fall
+    {
+        int zeilen;
+        int doppelt; // this row repeats the article number of the row before it
+    };
+    for (const Fall f : {Fall {3, 1}, Fall {1500, 700}, Fall {1500, 1499}}) {
+        SCOPED_TRACE(f.doppelt);
+        Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}}));
+        QStringList zeilen;
+        for (int i = 0; i < f.zeilen; ++i)
+            zeilen << s("a;%1").arg(i == f.doppelt ? i - 1 : i);
+        Fuelle(v, zeilen, s(";"));
+        const Ergebnis e = Importiere(v, false, QString());
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.geschrieben, 0);
+        const QRegularExpression zeile(s("row %1\\b").arg(f.doppelt + 1));
+        EXPECT_TRUE(e.meldung.contains(zeile)) << e.meldung.toStdString();
+        EXPECT_EQ(Bestand(), vorher);
+    }
+    // And a run without a refusal keeps every row.
+    Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}}));
+    QStringList zeilen;
+    for (int i = 0; i < 1500; ++i)
+        zeilen << s("b;%1").arg(i);
+    Fuelle(v, zeilen, s(";"));
+    const Ergebnis e = Importiere(v, false, QString());
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    EXPECT_EQ(e.geschrieben, 1500);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("b")}), 1500);
+    EXPECT_EQ(db().SelectWert(s("select count(distinct ArtikelNummer) from Modelle where "
+                                "Baureihe = 'b'")).toInt(),
+              1500);
 }
 
 TEST_P(ImportTest, XmlSampleChecksAndImportsWhole)
