@@ -35,9 +35,10 @@ void schliesseImHintergrund(int fd)
 }
 
 // The file at pfad kept open, so that its blocks outlive its name; -1 when there is none.
+// Never waits: whatever else stands at that name is not read.
 int halte(const QString &pfad)
 {
-    return ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    return ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 // Copied in steps, each sent on to the disk as soon as it is written: the flush at the end
