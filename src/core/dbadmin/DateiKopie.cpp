@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,17 +23,39 @@ QString systemFehler()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Closing the last name's descriptor of a large file frees its blocks, which takes as long as
+// a good part of a copy: that happens on a thread of its own, and the caller goes on.
+void schliesseImHintergrund(int fd)
+{
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+    }
+}
+
+// The file at pfad kept open, so that its blocks outlive its name; -1 when there is none.
+// Never waits: whatever else stands at that name is not read.
+int halte(const QString &pfad)
+{
+    return ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// Copied in steps, each sent on to the disk as soon as it is written: the flush at the end
+// then waits for the last step only, not for the whole file.
+constexpr qint64 Schritt = qint64(64) << 20;
+
 // Moves every byte from one descriptor to the other, in the kernel where it can.
 bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
 {
     qint64 rest = laenge;
+    qint64 geschickt = 0; // bytes handed to the disk's writeback
     bool kernel = true;
     QByteArray puffer;
     while (rest > 0) {
         ssize_t n = -1;
         if (kernel) {
-            n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(qMin<qint64>(rest, 1 << 30)),
-                                  0);
+            n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(qMin(rest, Schritt)), 0);
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
                           || errno == EOPNOTSUPP)) {
                 kernel = false;
@@ -61,6 +86,12 @@ bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
         if (n == 0) // the source got shorter while it was copied
             break;
         rest -= n;
+        const qint64 geschrieben = laenge - rest;
+        if (geschrieben - geschickt >= Schritt || rest == 0) {
+            // Only a hint: fdatasync below is what makes the copy durable.
+            ::sync_file_range(nach, geschickt, geschrieben - geschickt, SYNC_FILE_RANGE_WRITE);
+            geschickt = geschrieben;
+        }
     }
     if (rest != 0) {
         fehler = QStringLiteral("short copy");
@@ -107,12 +138,26 @@ QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehl
 
 bool Umbenennen(const QString &von, const QString &ziel, QString &fehler)
 {
+    const int alt = halte(ziel);
     // rename() replaces the target in one step; QFile::rename would refuse an existing one.
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(ziel).constData()) != 0) {
         fehler = systemFehler();
+        if (alt >= 0)
+            ::close(alt);
         return false;
     }
+    if (alt >= 0)
+        schliesseImHintergrund(alt);
     return true;
+}
+
+bool Entferne(const QString &pfad)
+{
+    const int alt = halte(pfad);
+    const bool ok = QFile::remove(pfad);
+    if (alt >= 0)
+        schliesseImHintergrund(alt);
+    return ok;
 }
 
 bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler)

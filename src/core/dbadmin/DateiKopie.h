@@ -13,8 +13,12 @@ namespace DateiKopie {
 // copying as its modification time and the source's permissions, the owner's own always.
 QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehler);
 
-// Gives the file at von the name ziel, replacing a file of that name in one step.
+// Gives the file at von the name ziel, replacing a file of that name in one step. The blocks of
+// the file replaced are freed in the background.
 bool Umbenennen(const QString &von, const QString &ziel, QString &fehler);
+
+// Removes the file's name at once and frees its blocks in the background.
+bool Entferne(const QString &pfad);
 
 // Both steps: a complete copy of quelle at ziel, or ziel untouched.
 bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler);

@@ -279,7 +279,7 @@ void Importieren()
     }
     if (sperre && *sperre)
         neu->HalteSperre(*sperre);
-    QFile::remove(sicherung);
+    DateiKopie::Entferne(sicherung);
 
     Voreinstellungen::Speichern();
     // Both lookups go, the preset texts too: they are the old file's records.

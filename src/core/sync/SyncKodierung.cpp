@@ -155,11 +155,18 @@ QString BildZuText(const QImage &bild, int breite, int hoehe)
 
 bool BildSenden(const QDateTime &geaendert, const QDateTime &letztAbgleich, bool globalReset)
 {
-    if (globalReset)
+    const auto ms = [](const QDateTime &d) {
+        return d.isValid() ? std::optional<qint64>(d.toMSecsSinceEpoch()) : std::nullopt;
+    };
+    return BildSenden(ms(geaendert), ms(letztAbgleich), globalReset);
+}
+
+bool BildSenden(std::optional<qint64> geaendert, std::optional<qint64> letztAbgleich,
+                bool globalReset)
+{
+    if (globalReset || !geaendert || !letztAbgleich)
         return true;
-    if (!geaendert.isValid() || !letztAbgleich.isValid())
-        return true;
-    return geaendert.toMSecsSinceEpoch() >= letztAbgleich.toMSecsSinceEpoch();
+    return *geaendert >= *letztAbgleich;
 }
 
 QImage Text2Bild(const QString &text)

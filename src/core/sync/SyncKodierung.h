@@ -42,6 +42,9 @@ QImage ReduziereBild(const QImage &bild, int breite, int hoehe);
 QString BildZuText(const QImage &bild, int breite, int hoehe);
 // Whether a picture changed at geaendert goes out in full against the comparison time.
 bool BildSenden(const QDateTime &geaendert, const QDateTime &letztAbgleich, bool globalReset);
+// The same on instants (milliseconds since the epoch), none for no date.
+bool BildSenden(std::optional<qint64> geaendert, std::optional<qint64> letztAbgleich,
+                bool globalReset);
 // Decodes a picture text within the program's picture limit; null when it is none.
 QImage Text2Bild(const QString &text);
 

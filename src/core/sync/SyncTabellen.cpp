@@ -228,13 +228,84 @@ QVector<Tabelle> baue()
     return out;
 }
 
-QDateTime datumOderJetzt(const gb::RowSet &rs, const QString &spalte)
+// Reading a stored date converts it to local time, and so does every comparison of a local
+// time; on a local file that cost more than all the rest of a row. Each stored text is read
+// once while the rows of a transfer go out, the comparison times once per command.
+class Daten
 {
-    if (rs.IsNull(spalte))
-        return Hilfsroutinen::GetDatumHeute();
-    const QDateTime d = rs.Date(spalte);
-    return d.isValid() ? d : Hilfsroutinen::GetDatumHeute();
-}
+public:
+    Daten(QHash<QString, GelesenesDatum> &gelesen, const Zustand &z)
+        : m_gelesen(gelesen)
+        , m_reset(z.globalReset)
+    {
+        m_letztZeilen = z.letztAbgleich ? z.letztAbgleich->toMSecsSinceEpoch() : ungueltig();
+        if (z.letztAbgleich && z.letztAbgleich->isValid())
+            m_letzt = m_letztZeilen;
+        if (z.eingearbeitet)
+            m_eingearbeitet = z.eingearbeitet->toMSecsSinceEpoch();
+    }
+
+    // No date for NULL.
+    const GelesenesDatum &operator()(const gb::RowSet &rs, const QString &spalte)
+    {
+        if (rs.IsNull(spalte))
+            return keins();
+        const QString roh = rs.Text(spalte);
+        auto it = m_gelesen.constFind(roh);
+        if (it == m_gelesen.cend()) {
+            if (m_gelesen.size() >= 100000)
+                m_gelesen.clear();
+            it = m_gelesen.insert(roh, lies(rs.Date(spalte)));
+        }
+        return *it;
+    }
+
+    // Now for NULL or no date.
+    GelesenesDatum OderJetzt(const gb::RowSet &rs, const QString &spalte)
+    {
+        const GelesenesDatum &d = (*this)(rs, spalte);
+        return d.datum.isValid() ? d : lies(Hilfsroutinen::GetDatumHeute());
+    }
+
+    // The changed-row rule: after the comparison time, and not stamped by this exchange.
+    bool Gewaehlt(const GelesenesDatum &d) const
+    {
+        if (m_reset)
+            return true;
+        if (d.ms <= m_letztZeilen)
+            return false;
+        return !m_eingearbeitet || d.ms != *m_eingearbeitet;
+    }
+
+    bool BildSenden(const GelesenesDatum &geaendert) const
+    {
+        return Synchronisieren::BildSenden(
+            geaendert.datum.isValid() ? std::optional<qint64>(geaendert.ms) : std::nullopt, m_letzt,
+            m_reset);
+    }
+
+private:
+    static GelesenesDatum lies(const QDateTime &d)
+    {
+        return {d, d.isValid() ? d.toMSecsSinceEpoch() : 0, Date2SQLDate(d)};
+    }
+    static const GelesenesDatum &keins()
+    {
+        static const GelesenesDatum k = lies(QDateTime());
+        return k;
+    }
+    static qint64 ungueltig()
+    {
+        static const qint64 ms = Hilfsroutinen::GetDatumUngueltig().toMSecsSinceEpoch();
+        return ms;
+    }
+
+    QHash<QString, GelesenesDatum> &m_gelesen;
+    const bool m_reset;
+    qint64 m_letztZeilen = 0;
+    std::optional<qint64> m_letzt; // none without a valid comparison time
+    std::optional<qint64> m_eingearbeitet;
+};
 
 // The range a whole-number column holds on both kinds.
 std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
@@ -250,19 +321,31 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
 
 // The picture text of a group: empty without a picture, the marker when unchanged, else the
 // stored bytes to encode (which the caller does, the groups of a row side by side).
-QString bildFeld(const gb::RowSet &rs, const QString &gruppe, const QDateTime &geaendert,
-                 const Zustand &z, QByteArray &daten)
+QString bildFeld(const Tabelle &t, const gb::RowSet &rs, const QString &gruppe,
+                 const GelesenesDatum &geaendert, const Daten &daten, QByteArray &bytes)
 {
     const QString jpeg = gruppe + QStringLiteral("JPEG");
     const QString png = gruppe + QStringLiteral("PNG");
     if (rs.IsNull(jpeg) && rs.IsNull(png))
         return QString();
     // An unchanged picture is not even read.
-    if (!BildSenden(geaendert, z.letztAbgleich.value_or(QDateTime()), z.globalReset))
+    if (!daten.BildSenden(geaendert))
         return KeineAenderung;
-    daten = Hilfsroutinen::BildSpalteDaten(rs, jpeg);
-    if (daten.isEmpty())
-        daten = Hilfsroutinen::BildSpalteDaten(rs, png);
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::RowSet eigen;
+    const gb::RowSet *quelle = &rs;
+    if (!Dialekt::GrosseObjekte(db)) {
+        // The row was read with the pictures' lengths only (see auswahl).
+        eigen = db.SQLSelect(
+            QStringLiteral("select %1, %2 from %3 where ID = ?").arg(jpeg, png, t.tabelle),
+            {rs.Text(QStringLiteral("ID"))});
+        if (eigen.AfterLastRow())
+            return KeineAenderung;
+        quelle = &eigen;
+    }
+    bytes = Hilfsroutinen::BildSpalteDaten(*quelle, jpeg);
+    if (bytes.isEmpty())
+        bytes = Hilfsroutinen::BildSpalteDaten(*quelle, png);
     return QString();
 }
 
@@ -291,7 +374,7 @@ QString kodiere(QByteArray daten)
 }
 
 // The row's fields as they go out; empty when a text would break the markup.
-QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const Zustand &z)
+QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, Daten &daten)
 {
     QStringList felder;
     felder.reserve(t.felder.size());
@@ -320,7 +403,7 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
                                       QLocale::FloatingPointShortest);
             break;
         case Aus::Datum:
-            felder << Date2SQLDate(rs.IsNull(c) ? QDateTime() : rs.Date(c));
+            felder << daten(rs, c).text;
             break;
         case Aus::Flag:
             felder << Boolean2Text(!rs.IsNull(c) && rs.Boolean(c));
@@ -336,22 +419,22 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
             break;
         }
         case Aus::Bild: {
-            QByteArray daten;
-            felder << bildFeld(rs, c, datumOderJetzt(rs, c + QStringLiteral("Geaendert")), z,
-                               daten);
-            if (!daten.isEmpty())
-                bilder.push_back({int(felder.size()) - 1, std::async(std::launch::async, kodiere,
-                                                                     std::move(daten))});
+            QByteArray bytes;
+            felder << bildFeld(t, rs, c, daten.OderJetzt(rs, c + QStringLiteral("Geaendert")),
+                               daten, bytes);
+            if (!bytes.isEmpty())
+                bilder.push_back({int(felder.size()) - 1,
+                                  std::async(std::launch::async, kodiere, std::move(bytes))});
             break;
         }
         case Aus::BildDatum:
-            felder << Date2SQLDate(datumOderJetzt(rs, c));
+            felder << daten.OderJetzt(rs, c).text;
             break;
         case Aus::Geaendert:
-            felder << Date2SQLDate(d);
+            felder << d.text;
             break;
         case Aus::GeaendertGespeichert:
-            felder << Date2SQLDate(rs.IsNull(c) ? QDateTime() : rs.Date(c));
+            felder << daten(rs, c).text;
             break;
         }
     }
@@ -360,24 +443,13 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const QDateTime &d, const 
     return felder.join(Spalte);
 }
 
-bool gewaehlt(const QDateTime &d, const Zustand &z)
-{
-    if (z.globalReset)
-        return true;
-    const qint64 ms = d.toMSecsSinceEpoch();
-    const QDateTime letzt = z.letztAbgleich.value_or(Hilfsroutinen::GetDatumUngueltig());
-    if (ms <= letzt.toMSecsSinceEpoch())
-        return false;
-    return !z.eingearbeitet || ms != z.eingearbeitet->toMSecsSinceEpoch();
-}
-
 // One row: appended when the rule selects it. True when it went out.
-bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, const Zustand &z, Ausgabe &aus)
+bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, Daten &daten, Ausgabe &aus)
 {
-    const QDateTime d = datumOderJetzt(rs, QStringLiteral("Geaendert"));
-    if (!gewaehlt(d, z))
+    const GelesenesDatum d = daten.OderJetzt(rs, QStringLiteral("Geaendert"));
+    if (!daten.Gewaehlt(d))
         return false;
-    const QString text = zeile(t, rs, d, z);
+    const QString text = zeile(t, rs, d, daten);
     if (text.isEmpty()) {
         ++aus.uebersprungen;
         return false;
@@ -391,6 +463,28 @@ bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, const Zustand &z, Ausgab
 QString alleSpalten(const Tabelle &t)
 {
     return QStringLiteral("select * from ") + t.tabelle;
+}
+
+// The columns the rows go out from. A local file keeps the pictures in the row, and SQLite
+// reads every column a select names: with "select *" the pictures were read for each row,
+// sent or not. Their lengths tell whether there is one; the bytes are read when it goes out.
+QString auswahl(const Tabelle &t, const gb::Datenbank &db)
+{
+    const bool inZeile = !Dialekt::GrosseObjekte(db);
+    QStringList spalten;
+    for (const Feld &fd : t.felder) {
+        if (fd.aus != Aus::Bild) {
+            spalten << fd.spalte;
+            continue;
+        }
+        for (const QString &c :
+             {fd.spalte + QStringLiteral("JPEG"), fd.spalte + QStringLiteral("PNG")})
+            spalten << (inZeile ? QStringLiteral("length(%1) as %1").arg(c) : c);
+        spalten << fd.spalte + QStringLiteral("Geaendert");
+    }
+    spalten.removeDuplicates();
+    return QStringLiteral("select ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" from ")
+        + t.tabelle;
 }
 
 // A received row checked and converted: the columns to write and the pictures to apply.
@@ -559,10 +653,11 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
     if (!t.stueckweise || ganz) {
-        gb::RowSet rs
-            = db.SQLSelect(alleSpalten(t) + QStringLiteral(" order by ") + t.ordnung);
+        QHash<QString, GelesenesDatum> gelesen;
+        Daten daten(gelesen, z);
+        gb::RowSet rs = db.SQLSelect(auswahl(t, db) + QStringLiteral(" order by ") + t.ordnung);
         for (; !rs.AfterLastRow(); rs.MoveNext())
-            sendeZeile(t, rs, z, aus);
+            sendeZeile(t, rs, daten, aus);
         rs.Close();
         return Rest::Fertig;
     }
@@ -580,6 +675,7 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
     }
     if (!cursor)
         return Rest::Fertig;
+    Daten daten(cursor->daten, z);
     // The rows of the next IDs in one statement each (a server answers many rows as fast as
     // one), as many as are likely to fill the piece: a row beyond it would be made for nothing.
     while (cursor->pos < cursor->ids.size()) {
@@ -592,7 +688,7 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
             fragen << QStringLiteral("?");
             werte << id;
         }
-        gb::RowSet rs = db.SQLSelect(alleSpalten(t) + QStringLiteral(" where ID in (")
+        gb::RowSet rs = db.SQLSelect(auswahl(t, db) + QStringLiteral(" where ID in (")
                                          + fragen.join(QLatin1Char(',')) + QStringLiteral(")"),
                                      werte);
         QHash<QString, int> stelle;
@@ -608,7 +704,7 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
             QString text;
             einzeln.schreibe = [&text](const QString &teil) { text += teil; };
             einzeln.leer = true;
-            sendeZeile(t, rs, z, einzeln);
+            sendeZeile(t, rs, daten, einzeln);
             aus.uebersprungen += einzeln.uebersprungen;
             if (!text.isEmpty())
                 cursor->zeilenLaenge = std::max<qint64>(text.size(), cursor->zeilenLaenge / 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -12,6 +13,14 @@ class Datenbank;
 
 namespace Synchronisieren {
 
+// A stored date as it was read: the time, its instant and its text for the phone.
+struct GelesenesDatum
+{
+    QDateTime datum;
+    qint64 ms = 0;
+    QString text;
+};
+
 // The rows still to send of an answer in pieces: the IDs read when the transfer started, so
 // that rows written meanwhile neither shift nor repeat it.
 struct Cursor
@@ -19,6 +28,7 @@ struct Cursor
     QStringList ids;
     qsizetype pos = 0;
     qint64 zeilenLaenge = 0; // of the rows sent lately, to size the next read
+    QHash<QString, GelesenesDatum> daten; // stored date texts read so far
 };
 
 // What ties the commands of one exchange together. Each phone has its own, and the sync file
