@@ -361,8 +361,9 @@ QByteArray LadeBildDaten(const QString &id, int slot)
     if (rs.AfterLastRow() || slot < 0 || slot > 3)
         return QByteArray();
     // The column LadeBild takes: the first whose bytes are a picture.
+    const QString prefix = bildPrefix(slot);
     for (const char *art : {"PNG", "JPEG"}) {
-        QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, bildPrefix(slot) + QLatin1String(art));
+        QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, prefix + QLatin1String(art));
         QBuffer puffer(&daten);
         puffer.open(QIODevice::ReadOnly);
         QImageReader r(&puffer);

@@ -81,7 +81,7 @@ int EinzelFenster::MenueHoehe() const
 }
 
 EinzelFenster *EinzelFenster::oeffne(const QString &text, bool fokus,
-                                    const std::function<void(EinzelFenster *)> &fuelle)
+                                     const std::function<void(EinzelFenster *)> &fuelle)
 {
     auto *f = new EinzelFenster;
     fuelle(f);
