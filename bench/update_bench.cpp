@@ -1,7 +1,8 @@
 // The update download and the full-size picture window: 200 MB of archive from a server on
 // 127.0.0.1 into a file, with progress and the checksum checked (goal: at least 100 MB/s and
 // under 20 MB of memory beyond what the program held before), and a 6000 x 4000 JPEG from its
-// bytes to the picture window's first paint (goal: at most 300 ms).
+// bytes to the picture window's first paint (goal: at most 300 ms), beside the former way, in
+// which the opener decoded the picture in full before the window opened.
 //
 //   build/bench/bench_update [--benchmark_filter=...]
 
@@ -106,9 +107,11 @@ QByteArray jpeg(QSize groesse)
     return daten;
 }
 
-// One window per iteration, timed from the picture's source to the canvas's first paint.
+// One window per iteration, timed from the picture's source to the canvas's first paint; the
+// counter voll_ms is the time until the picture in full has replaced a quick copy.
 template<typename Quelle> void zeigeBild(benchmark::State &state, Quelle bild)
 {
+    double voll = 0;
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
@@ -119,17 +122,32 @@ template<typename Quelle> void zeigeBild(benchmark::State &state, Quelle bild)
         }
         w->Anzeige()->grab();
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
+        if (w->Vorlaeufig()) {
+            QEventLoop schleife;
+            QObject::connect(w, &EinzelFenster::Vollstaendig, &schleife, &QEventLoop::quit);
+            schleife.exec();
+        }
+        voll += double(uhr.nsecsElapsed()) / 1e6;
         delete w;
     }
+    state.counters["voll_ms"] = voll / double(qMax<qint64>(state.iterations(), 1));
 }
 
-// From the JPEG's bytes: the decoding, which the opener does, and the window.
+// From the JPEG's bytes, which the window decodes.
 void BM_PictureWindowFirstPaint(benchmark::State &state)
+{
+    const QByteArray daten = jpeg(QSize(6000, 4000));
+    zeigeBild(state, [&daten] { return daten; });
+}
+BENCHMARK(BM_PictureWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The opener decodes in full and hands the window the picture.
+void BM_PictureWindowDecodedByTheOpener(benchmark::State &state)
 {
     const QByteArray daten = jpeg(QSize(6000, 4000));
     zeigeBild(state, [&daten] { return QImage::fromData(daten, "JPEG"); });
 }
-BENCHMARK(BM_PictureWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PictureWindowDecodedByTheOpener)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The window's own part: from the decoded picture.
 void BM_PictureWindowFromImage(benchmark::State &state)

@@ -355,6 +355,25 @@ QImage LadeBild(const QString &id, int slot)
     return Hilfsroutinen::BildLaden(rs, bildPrefix(slot), false);
 }
 
+QByteArray LadeBildDaten(const QString &id, int slot)
+{
+    gb::RowSet rs = DBInterface::DBSelModellID(id);
+    if (rs.AfterLastRow() || slot < 0 || slot > 3)
+        return QByteArray();
+    // The column LadeBild takes: the first whose bytes are a picture.
+    const QString prefix = bildPrefix(slot);
+    for (const char *art : {"PNG", "JPEG"}) {
+        QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, prefix + QLatin1String(art));
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader r(&puffer);
+        r.setDecideFormatFromContent(true);
+        if (!daten.isEmpty() && r.size().isValid())
+            return daten;
+    }
+    return QByteArray();
+}
+
 void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
 {
     gb::Datenbank &db = GlobaleDaten::DB();

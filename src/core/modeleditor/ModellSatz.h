@@ -110,6 +110,9 @@ struct Geladen
 std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse = QSize());
 // The full picture of slot 0 to 3 of the model; a null picture when it has none.
 QImage LadeBild(const QString &id, int slot);
+// The stored bytes that LadeBild decodes, undecoded; empty when the picture is only a file's
+// or there is none.
+QByteArray LadeBildDaten(const QString &id, int slot);
 // The same from a row set positioned on the model's row.
 Werte LeseWerte(const gb::RowSet &rs);
 

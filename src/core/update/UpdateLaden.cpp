@@ -114,7 +114,8 @@ void UpdateLaden::anfrage(const QUrl &adresse)
     m_umleiten = false;
     m_schreibFehler = false;
     m_bytes = 0;
-    m_hash.reset();
+    m_gezeigt = -1;
+    m_hash.Neu();
     QNetworkRequest r(adresse);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     r.setTransferTimeout(StilleMs);
@@ -148,7 +149,8 @@ void UpdateLaden::gelesen()
         m_antwort->abort();
         return;
     }
-    m_hash.addData(teil);
+    if (!m_pruefsumme.isEmpty())
+        m_hash.Dazu(teil);
     m_bytes += teil.size();
 }
 
@@ -161,7 +163,14 @@ void UpdateLaden::fortschritt(qint64 empfangen, qint64 gesamt)
     if (total != GesamtGroesse) {
         Q_EMIT Start(qint64(double(total) / 1000.0));
         GesamtGroesse = total;
+        m_gezeigt = -1;
     }
+    // The bar moves in thousandths at most: one signal per received piece would wake the
+    // window thousands of times for nothing it can show.
+    const qint64 stufe = total > 0 ? empfangen * 1000 / total : empfangen / (64 * 1024);
+    if (stufe == m_gezeigt && empfangen != total)
+        return;
+    m_gezeigt = stufe;
     Q_EMIT AktWert(qint64(double(empfangen) / 1000.0));
 }
 
@@ -219,7 +228,7 @@ bool UpdateLaden::abschliessen(QNetworkReply *a)
     bool ok = !m_umleiten && !m_schreibFehler && a->error() == QNetworkReply::NoError
         && status >= 200 && status < 300 && (!laenge.isValid() || laenge.toLongLong() == m_bytes);
     if (ok && !m_pruefsumme.isEmpty())
-        ok = m_hash.result().toHex() == m_pruefsumme;
+        ok = m_hash.Ergebnis().toHex() == m_pruefsumme;
     if (ok)
         ok = m_datei && m_datei->commit();
     if (!ok) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/update/Sha256.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -80,11 +81,12 @@ private:
     QNetworkAccessManager *m_netz;
     QPointer<QNetworkReply> m_antwort;
     std::unique_ptr<QSaveFile> m_datei;
-    QCryptographicHash m_hash {QCryptographicHash::Sha256};
+    Sha256 m_hash;
     QString m_ziel;
     QString m_updateDatei;
     QByteArray m_pruefsumme;
     qint64 m_bytes = 0;
+    qint64 m_gezeigt = -1;
     int m_umleitungen = 0;
     bool m_umleiten = false;
     bool m_schreibFehler = false;

@@ -169,6 +169,9 @@ int Starte(int argc, char **argv)
     ModellBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
         EinzelFenster::Zeige(bild, text);
     });
+    ModellBearbeiten::SetzeVollbildDaten([](const QByteArray &daten, const QString &text) {
+        EinzelFenster::Zeige(daten, text);
+    });
     LebenBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
         EinzelFenster::Zeige(bild, text, false);
     });

@@ -194,6 +194,9 @@ public:
     WebBild::Laden *WebLaden() const { return m_webLaden; }
     // The full-size picture window; the application installs it.
     static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
+    // The window for a picture given as its encoded bytes (decoded by the window).
+    static void
+    SetzeVollbildDaten(std::function<void(const QByteArray &daten, const QString &text)> fn);
 
     // ---- Documents (ModellBearbeitenDokumente.cpp) -----------------------------------------
     void ErstelleDokuListe();

@@ -37,6 +37,12 @@ std::function<void(const QImage &, const QString &)> &vollbild()
     return fn;
 }
 
+std::function<void(const QByteArray &, const QString &)> &vollbildDaten()
+{
+    static std::function<void(const QByteArray &, const QString &)> fn;
+    return fn;
+}
+
 // The picture file types a slot takes, by their names in the file types.
 QString BildTypen()
 {
@@ -75,6 +81,12 @@ void zeigeEinfach(const QImage &bild, const QString &text)
 void ModellBearbeiten::SetzeVollbild(std::function<void(const QImage &, const QString &)> fn)
 {
     vollbild() = std::move(fn);
+}
+
+void ModellBearbeiten::SetzeVollbildDaten(
+    std::function<void(const QByteArray &, const QString &)> fn)
+{
+    vollbildDaten() = std::move(fn);
 }
 
 void ModellBearbeiten::VerbindeBilder()
@@ -305,7 +317,19 @@ void ModellBearbeiten::BildEinfuegen()
 
 void ModellBearbeiten::ZeigeVollBild()
 {
-    const QImage bild = VollBild(GetBildNr());
+    // A picture held as a preview goes to the window as its bytes, which the window decodes
+    // quickly for its first paint and in full behind it.
+    const size_t n = size_t(GetBildNr());
+    if (vollbildDaten() && m_vorschau[n]) {
+        QByteArray daten = m_roh[n];
+        if (daten.isEmpty() && !BilderDirty[n])
+            daten = ModellSatz::LadeBildDaten(ModellID, int(n));
+        if (!daten.isEmpty()) {
+            vollbildDaten()(daten, Baureihe()->text());
+            return;
+        }
+    }
+    const QImage bild = VollBild(int(n));
     if (!bild.isNull())
         ZeigeBild(bild, Baureihe()->text());
 }

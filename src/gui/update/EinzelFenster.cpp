@@ -1,5 +1,6 @@
 #include "gui/update/EinzelFenster.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
@@ -8,13 +9,19 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPromise>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -73,14 +80,12 @@ int EinzelFenster::MenueHoehe() const
     return menuBar() ? menuBar()->sizeHint().height() : 0;
 }
 
-EinzelFenster *EinzelFenster::Zeige(const QImage &bild, const QString &text, bool fokus)
+EinzelFenster *EinzelFenster::oeffne(const QString &text, bool fokus,
+                                     const std::function<void(EinzelFenster *)> &fuelle)
 {
-    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0) {
-        Hooks::Message(ResKeinBild());
-        return nullptr;
-    }
     auto *f = new EinzelFenster;
-    f->SetzeBild(bild, text);
+    fuelle(f);
+    f->setzeGroesse(f->m_groesse, text);
     if (fokus)
         f->setFocus();
     f->show();
@@ -89,13 +94,97 @@ EinzelFenster *EinzelFenster::Zeige(const QImage &bild, const QString &text, boo
     return f;
 }
 
+EinzelFenster *EinzelFenster::Zeige(const QImage &bild, const QString &text, bool fokus)
+{
+    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0) {
+        Hooks::Message(ResKeinBild());
+        return nullptr;
+    }
+    return oeffne(text, fokus, [&bild](EinzelFenster *f) {
+        f->AktBild = bild;
+        f->m_groesse = bild.size();
+    });
+}
+
+EinzelFenster *EinzelFenster::Zeige(const QByteArray &daten, const QString &text, bool fokus)
+{
+    QByteArray format;
+    QSize groesse;
+    {
+        QBuffer puffer;
+        puffer.setData(daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader r(&puffer);
+        r.setDecideFormatFromContent(true);
+        format = r.format();
+        groesse = r.size();
+    }
+    // Decoding a large JPEG in full takes far longer than the window may wait for its first
+    // paint; libjpeg decodes a quarter of its size several times faster.
+    if (format != "jpeg" || !groesse.isValid()
+        || qint64(groesse.width()) * groesse.height() < StufenAb)
+        return Zeige(Hilfsroutinen::BildAusDaten(daten), text, fokus);
+    const QImage vorschau = Hilfsroutinen::BildAusDaten(
+        daten, QSize((groesse.width() + 3) / 4, (groesse.height() + 3) / 4));
+    if (vorschau.isNull()) {
+        Hooks::Message(ResKeinBild());
+        return nullptr;
+    }
+    EinzelFenster *f = oeffne(text, fokus, [&](EinzelFenster *neu) {
+        neu->m_vorschau = vorschau;
+        neu->m_groesse = groesse;
+    });
+    f->ladeImHintergrund(daten);
+    return f;
+}
+
+void EinzelFenster::ladeImHintergrund(const QByteArray &daten)
+{
+    // The decoding belongs to the promise, not to the window: a window closed meanwhile only
+    // drops the watcher, and the finished picture goes nowhere.
+    m_laden = new QFutureWatcher<QImage>(this);
+    connect(m_laden, &QFutureWatcherBase::finished, this, [this] {
+        const QFuture<QImage> f = m_laden->future();
+        const QImage voll = f.resultCount() > 0 ? f.result() : QImage();
+        m_laden->deleteLater();
+        m_laden = nullptr;
+        // Should the bytes fail now, the quick copy stays.
+        if (voll.isNull())
+            return;
+        AktBild = voll;
+        m_vorschau = QImage();
+        if (voll.size() != m_groesse)
+            setzeGroesse(voll.size(), QString());
+        CalcScrollbars();
+        m_anzeige->update();
+        Q_EMIT Vollstaendig();
+    });
+    auto versprechen = std::make_shared<QPromise<QImage>>();
+    m_laden->setFuture(versprechen->future());
+    versprechen->start();
+    QThreadPool::globalInstance()->start([versprechen, daten] {
+        versprechen->addResult(Hilfsroutinen::BildAusDaten(daten));
+        versprechen->finish();
+    });
+}
+
 void EinzelFenster::SetzeBild(const QImage &bild, const QString &text)
 {
+    // A picture still decoding for the window is no longer wanted.
+    delete m_laden;
+    m_laden = nullptr;
     AktBild = bild;
+    m_vorschau = QImage();
+    setzeGroesse(bild.size(), text);
+}
+
+void EinzelFenster::setzeGroesse(const QSize &groesse, const QString &text)
+{
+    m_groesse = groesse;
     const int menue = MenueHoehe();
     // The bars' own sizes as designed: 16 wide and 17 high.
-    const int maxBreite = bild.width() + 16;
-    const int maxHoehe = bild.height() + 17;
+    const int maxBreite = groesse.width() + 16;
+    const int maxHoehe = groesse.height() + 17;
     setMaximumSize(qMin(qMax(maxBreite, minimumWidth()), QWIDGETSIZE_MAX),
                    qMin(qMax(maxHoehe + menue, minimumHeight()), QWIDGETSIZE_MAX));
     QScreen *schirm = QGuiApplication::screens().value(0);
@@ -129,24 +218,32 @@ void EinzelFenster::Platziere()
 
 void EinzelFenster::CalcScrollbars()
 {
-    if (AktBild.isNull()) {
+    if (m_groesse.isEmpty()) {
         m_hori->setMaximum(0);
         m_vert->setMaximum(0);
         return;
     }
-    m_hori->setMaximum(qMax(AktBild.width() - m_anzeige->width(), 0));
-    m_vert->setMaximum(qMax(AktBild.height() - m_anzeige->height(), 0));
+    m_hori->setMaximum(qMax(m_groesse.width() - m_anzeige->width(), 0));
+    m_vert->setMaximum(qMax(m_groesse.height() - m_anzeige->height(), 0));
 }
 
 void EinzelFenster::ZeichneBild(QPainter &g)
 {
-    if (AktBild.isNull())
-        return;
     // Only the part that shows is drawn: a large picture costs no more than a small one.
     const QRect sichtbar(m_hori->value(), m_vert->value(), m_anzeige->width(), m_anzeige->height());
-    const QRect teil = sichtbar.intersected(AktBild.rect());
-    if (!teil.isEmpty())
+    const QRect teil = sichtbar.intersected(QRect(QPoint(0, 0), m_groesse));
+    if (teil.isEmpty())
+        return;
+    if (!AktBild.isNull()) {
         g.drawImage(teil.topLeft() - sichtbar.topLeft(), AktBild, teil);
+    } else if (!m_vorschau.isNull()) {
+        // The quick copy at the picture's scale, in the place the picture will take.
+        const double fx = double(m_vorschau.width()) / m_groesse.width();
+        const double fy = double(m_vorschau.height()) / m_groesse.height();
+        const QRectF quelle(teil.x() * fx, teil.y() * fy, teil.width() * fx, teil.height() * fy);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRectF(teil.topLeft() - sichtbar.topLeft(), teil.size()), m_vorschau, quelle);
+    }
 }
 
 void EinzelFenster::Event_Resized()

@@ -1,4 +1,5 @@
 #include "core/prefs/GlobaleDaten.h"
+#include "core/update/Sha256.h"
 #include "core/update/UpdateLaden.h"
 #include "core/update/UpdatePruefen.h"
 #include "core/util/StringUtils.h"
@@ -346,6 +347,27 @@ TEST_F(UpdateDownload, AFailedOrCancelledDownloadKeepsTheOldFileAndTheProgramRun
     EXPECT_EQ(Gesehen().meldungen, QStringList {UpdateLaden::ResAbgebrochen()});
     EXPECT_EQ(Gesehen().quitAnfragen, 0);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList {s("Gleisbuch.zip")});
+}
+
+TEST(UpdateSha256, ADigestInPiecesIsTheDigestOfTheWhole)
+{
+    QByteArray gross(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < gross.size(); ++i)
+        gross[i] = char(i * 7 + i / 251);
+    Sha256 h;
+    for (const QByteArray &daten : {QByteArray(), QByteArray("abc"), gross}) {
+        for (const qsizetype stueck : {qsizetype(1), qsizetype(63), qsizetype(64 * 1024)}) {
+            if (stueck == 1 && daten.size() > 100)
+                continue;
+            // A digest begun before is dropped.
+            h.Dazu("stale");
+            h.Neu();
+            for (qsizetype i = 0; i < daten.size(); i += stueck)
+                h.Dazu(daten.mid(i, stueck));
+            EXPECT_EQ(h.Ergebnis(), QCryptographicHash::hash(daten, QCryptographicHash::Sha256))
+                << daten.size() << " in pieces of " << stueck;
+        }
+    }
 }
 
 TEST_F(UpdateDownload, TheChecksumOfThePageDecides)

@@ -346,6 +346,36 @@ TEST_P(BilderTest, TheWebFetchWindowStoresItsRowsAndInsertsPlaceholders)
     EXPECT_EQ(GlobaleDaten::VorEin->GetWebFetchURL(5), s("http://x/<Item Number>/y.jpg"));
 }
 
+TEST_P(BilderTest, FullSizeHandsTheWindowTheBytesOfAPictureHeldAsAPreview)
+{
+    QList<QByteArray> daten;
+    QList<QImage> bilder;
+    ModellBearbeiten::SetzeVollbildDaten(
+        [&daten](const QByteArray &d, const QString &) { daten << d; });
+    ModellBearbeiten::SetzeVollbild([&bilder](const QImage &b, const QString &) { bilder << b; });
+    ModellBearbeiten &e = Oeffne();
+    // The stored picture: the bytes its full loading decodes.
+    e.ZeigeVollBild();
+    ASSERT_EQ(daten.size(), 1);
+    EXPECT_EQ(daten[0], Kodiert(Qt::red));
+    // A file read into a slot: the file's bytes.
+    QTest::mouseClick(e.BildAuswahl(1), Qt::LeftButton);
+    const QByteArray datei = Kodiert(Qt::blue, {900, 700}, "JPEG");
+    ASSERT_TRUE(e.BildDatei(Datei("gross.jpg", datei)));
+    e.ZeigeVollBild();
+    ASSERT_EQ(daten.size(), 2);
+    EXPECT_EQ(daten[1], datei);
+    // A pasted picture has no bytes: the picture itself.
+    QGuiApplication::clipboard()->setImage(QImage(5, 5, QImage::Format_RGB32));
+    e.BildEinfuegen();
+    e.ZeigeVollBild();
+    EXPECT_EQ(daten.size(), 2);
+    ASSERT_EQ(bilder.size(), 1);
+    EXPECT_EQ(bilder[0].size(), QSize(5, 5));
+    ModellBearbeiten::SetzeVollbildDaten({});
+    ModellBearbeiten::SetzeVollbild({});
+}
+
 INSTANTIATE_BOTH_KINDS(BilderTest);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/db/DBSchema.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -21,6 +22,7 @@
 #include "support/TestUmgebung.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,33 @@ QImage bild(int w, int h)
     QImage b(w, h, QImage::Format_RGB32);
     b.fill(Qt::darkGreen);
     return b;
+}
+
+// A picture's encoding: a red block of 200 x 100 at the top left on green.
+QByteArray kodiert(int w, int h, const char *format = "JPEG")
+{
+    QImage b = bild(w, h);
+    b.fill(QColor(0, 160, 0));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            b.setPixel(x, y, qRgb(220, 0, 0));
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    b.save(&puffer, format, 90);
+    return daten;
+}
+
+bool rot(const QImage &b, int x, int y)
+{
+    const QColor c = b.pixelColor(x, y);
+    return c.red() > 180 && c.green() < 60;
+}
+
+bool gruen(const QImage &b, int x, int y)
+{
+    const QColor c = b.pixelColor(x, y);
+    return c.green() > 120 && c.red() < 60;
 }
 
 // The windows of this folder on a fresh program database with its settings.
@@ -189,6 +219,87 @@ TEST_F(UpdateFensterTest, TinyAndUnreadablePictures)
     EXPECT_FALSE(
         riesig.loadFromData(QByteArray("P5\n20000 20000\n255\n") + QByteArray(100, 'x'), "PGM"));
     EXPECT_EQ(EinzelFenster::Zeige(riesig, {}), nullptr);
+}
+
+TEST_F(UpdateFensterTest, ALargeJpegIsFirstShownFromAQuickCopyThenInFull)
+{
+    VergissGeometrie();
+    const QByteArray daten = kodiert(2400, 1800);
+    ASSERT_GE(2400 * 1800, EinzelFenster::StufenAb);
+    EinzelFenster *w = EinzelFenster::Zeige(daten, s("BR 01"));
+    ASSERT_NE(w, nullptr);
+    QSignalSpy voll(w, &EinzelFenster::Vollstaendig);
+    // The copy stands in with the picture's size: bars and title as for the picture itself.
+    ASSERT_TRUE(w->Vorlaeufig());
+    EXPECT_TRUE(w->AktBild.isNull());
+    EXPECT_EQ(w->BildGroesse(), QSize(2400, 1800));
+    EXPECT_EQ(w->windowTitle(), EinzelFenster::ResFensterTitel() + s(" (BR 01)"));
+    EXPECT_EQ(w->ScrollHori()->maximum(), 2400 - w->Anzeige()->width());
+    EXPECT_EQ(w->ScrollVert()->maximum(), 1800 - w->Anzeige()->height());
+    // The first paint draws it at the picture's scale: the red block where it belongs.
+    const QImage zuerst = w->Anzeige()->grab().toImage();
+    EXPECT_TRUE(rot(zuerst, 20, 20));
+    EXPECT_TRUE(rot(zuerst, 180, 80));
+    EXPECT_TRUE(gruen(zuerst, 230, 20));
+    EXPECT_TRUE(gruen(zuerst, 20, 130));
+
+    ASSERT_TRUE(voll.count() == 1 || voll.wait(60000));
+    EXPECT_FALSE(w->Vorlaeufig());
+    // The picture in full is the one the bytes decode to.
+    EXPECT_EQ(w->AktBild, Hilfsroutinen::BildAusDaten(daten));
+    EXPECT_EQ(w->ScrollHori()->maximum(), 2400 - w->Anzeige()->width());
+    w->ScrollHori()->setValue(100);
+    const QImage dann = w->Anzeige()->grab().toImage();
+    EXPECT_TRUE(rot(dann, 20, 20));
+    EXPECT_TRUE(gruen(dann, 130, 20));
+    w->close();
+}
+
+TEST_F(UpdateFensterTest, ClosingTheWindowWhileThePictureDecodesLeavesTheDecodingNowhereToGo)
+{
+    const QByteArray daten = kodiert(2400, 1800);
+    QPointer<EinzelFenster> w = EinzelFenster::Zeige(daten, {});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Vorlaeufig());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QApplication::processEvents();
+    // A new picture replaces a quick copy whose decoding is still under way.
+    EinzelFenster *v = EinzelFenster::Zeige(daten, {});
+    ASSERT_NE(v, nullptr);
+    QSignalSpy voll(v, &EinzelFenster::Vollstaendig);
+    v->SetzeBild(bild(300, 200), {});
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QApplication::processEvents();
+    EXPECT_EQ(voll.count(), 0);
+    EXPECT_EQ(v->AktBild.size(), QSize(300, 200));
+    v->close();
+}
+
+TEST_F(UpdateFensterTest, SmallOrOtherPicturesAreDecodedAtOnceAndBadBytesGiveTheMessage)
+{
+    for (const auto &[daten, groesse] :
+         {std::pair {kodiert(300, 200), QSize(300, 200)},
+          std::pair {kodiert(2100, 2000, "PNG"), QSize(2100, 2000)}}) {
+        EinzelFenster *w = EinzelFenster::Zeige(daten, {});
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->Vorlaeufig());
+        EXPECT_EQ(w->AktBild.size(), groesse);
+        EXPECT_TRUE(rot(w->Anzeige()->grab().toImage(), 20, 20));
+        w->close();
+    }
+    // A JPEG whose header claims 20,000 x 20,000 lies beyond the decoding limit.
+    QByteArray riesig = kodiert(300, 200);
+    const qsizetype sof = riesig.indexOf("\xff\xc0");
+    ASSERT_GT(sof, 0);
+    riesig.replace(sof + 5, 4, QByteArray("\x4e\x20\x4e\x20", 4));
+    for (const QByteArray &daten : {QByteArray("no picture"), QByteArray(), riesig}) {
+        Gesehen() = {};
+        EXPECT_EQ(EinzelFenster::Zeige(daten, {}), nullptr);
+        EXPECT_EQ(Gesehen().meldungen, QStringList {EinzelFenster::ResKeinBild()});
+    }
 }
 
 TEST_F(UpdateFensterTest, TitleWindowMenuCloseAndGeometryFollowTheWindows)
