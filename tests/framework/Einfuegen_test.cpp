@@ -69,8 +69,9 @@ TEST_P(EinfuegenTest, ManyRowsAreSeenByTheNextStatementAndKept)
     Einfuegen e(db(), s("e"));
     for (int i = 0; i < 2500; ++i) {
         e.Zeile(zeile(i), i);
-        if (i == 9)
+        if (i == 9) {
             EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 10);
+        }
     }
     e.Fertig();
     EXPECT_EQ(db().SelectWert(s("select sum(i) from e")).toLongLong(), 2499LL * 2500 / 2);
@@ -118,8 +119,9 @@ TEST_P(EinfuegenTest, RefusedRowIsNamedAndTheTransactionKeepsNothing)
         } catch (const DBFehler &) {
         }
         EXPECT_EQ(marke, f.doppelt);
-        if (e.Fehler())
+        if (e.Fehler()) {
             EXPECT_EQ(e.Fehler()->marke(), f.doppelt);
+        }
         EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 0);
     }
 }
