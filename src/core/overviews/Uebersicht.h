@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Saettigend.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,9 +28,8 @@ Wechsel Hinweis(bool geaendert, bool aktualisierenAktiv);
 // has falls back to the empty first row.
 qint64 GueltigePosition(qint64 gespeichert, int zeilen);
 
-// Sums and products of amounts that stop at the ends of the range instead of wrapping round.
-qint64 Summe(qint64 a, qint64 b);
-qint64 Produkt(qint64 a, qint64 b);
+using Saettigend::Produkt;
+using Saettigend::Summe;
 
 // The cells of one list row (shown columns, then the hidden slots).
 using Zeilen = std::vector<QStringList>;

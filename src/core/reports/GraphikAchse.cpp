@@ -4,7 +4,6 @@
 #include "core/util/HilfsroutinenBasis.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace GraphikAchse {
 
@@ -92,22 +91,6 @@ qint64 GetGraphikStart(const Achse &achse)
     return achse.werte.size() - 1;
 }
 
-qint64 Summe(qint64 a, qint64 b)
-{
-    qint64 r;
-    if (!__builtin_add_overflow(a, b, &r))
-        return r;
-    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-qint64 Produkt(qint64 a, qint64 b)
-{
-    qint64 r;
-    if (!__builtin_mul_overflow(a, b, &r))
-        return r;
-    return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min()
-                              : std::numeric_limits<qint64>::max();
-}
 
 void Addiere(Achse &achse, qint64 index, qint64 betrag)
 {

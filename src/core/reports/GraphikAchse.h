@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Saettigend.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
@@ -51,9 +53,8 @@ qint64 GetGraphikIndex(const Achse &achse, const QDate &tag, bool clamp);
 // The first period whose amount is not 0; the last when all are 0 (-1 for an empty axis).
 qint64 GetGraphikStart(const Achse &achse);
 
-// Amounts add and multiply without overflow: a result beyond 64 bits stays at the edge.
-qint64 Summe(qint64 a, qint64 b);
-qint64 Produkt(qint64 a, qint64 b);
+using Saettigend::Produkt;
+using Saettigend::Summe;
 void Addiere(Achse &achse, qint64 index, qint64 betrag);
 
 // What a chart shows: an empty position first, then one bar per period from the first with an
