@@ -124,12 +124,13 @@ TEST(SicherungNamen, IntervalCodes)
 TEST_F(SicherungTest, CopiesTheClosedFileReopensAndRecordsTheTime)
 {
     FortschrittMitschrift fortschritt;
-    gb::Datenbank *vorher = GlobaleDaten::Datenbank.get();
+    // Held weakly: the new connection may take the freed address of the old one.
+    const std::weak_ptr<gb::Datenbank> vorher = GlobaleDaten::Datenbank;
     ASSERT_TRUE(Datensicherung::Datensicherung());
     EXPECT_EQ(DBDateien::Inhalt(ordner), QStringList{QStringLiteral("Trains-2403051407.rsd")});
     EXPECT_EQ(DBDateien::Marke(Ziel()), QStringLiteral("eins"));
     ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-    EXPECT_NE(GlobaleDaten::Datenbank.get(), vorher);
+    EXPECT_NE(GlobaleDaten::Datenbank, vorher.lock());
     EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), double(Zeit.toSecsSinceEpoch()));
     EXPECT_EQ(fortschritt.schritte(),
