@@ -70,7 +70,7 @@ public:
         if (m_plaetze.size() < 2 * (m_namenAnfang.size() + 1))
             wachse();
         const qsizetype maske = m_plaetze.size() - 1;
-        for (qsizetype i = qHash(n) & maske;; i = (i + 1) & maske) {
+        for (qsizetype i = streu(n) & maske;; i = (i + 1) & maske) {
             const qint32 nr = m_plaetze[i];
             if (nr < 0) {
                 m_plaetze[i] = qint32(m_namenAnfang.size());
@@ -96,6 +96,9 @@ public:
     }
 
 private:
+    // With the process's random seed: a file cannot be made to collide.
+    static size_t streu(QStringView n) { return qHash(n, QHashSeed::globalSeed()); }
+
     qint32 neu(QStringView n)
     {
         const auto nr = qint32(m_namenAnfang.size());
@@ -111,7 +114,7 @@ private:
         QList<qint32> neu(std::max<qsizetype>(64, 2 * m_plaetze.size()), -1);
         const qsizetype maske = neu.size() - 1;
         for (qint32 nr = 0; nr < m_namenAnfang.size(); ++nr) {
-            qsizetype i = qHash(Name(nr)) & maske;
+            qsizetype i = streu(Name(nr)) & maske;
             while (neu[i] >= 0)
                 i = (i + 1) & maske;
             neu[i] = nr;
