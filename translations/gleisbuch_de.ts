@@ -3626,6 +3626,11 @@ PostgreSQL-Server</translation>
 <context>
     <name>Import</name>
     <message>
+        <source>The data to import cannot be read.<byte value="xd"/><byte value="xd"/>It may hold up to ^1 MB in ^2 lines.</source>
+        <comment>ResZuGross</comment>
+        <translation>Die zu importierenden Daten können nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Sie dürfen bis zu ^1 MB in ^2 Zeilen umfassen.</translation>
+    </message>
+    <message>
         <source>Importing data...</source>
         <comment>ResImportiere</comment>
         <translation>Daten werden importiert...</translation>

@@ -9,14 +9,23 @@
 //                          read in the middle of its result
 //   ids <file> <n>         takes n record IDs on the file (past its lock) and stores each
 //   ids-pg <name> <n>      the same on a database of the test server
+//   xml-lesen <xml>        reads an exchange file; "ok" or "fehler", then the peak resident
+//                          memory in kB before and after reading
+//   xml-import <file> <xml> <halt>
+//   xml-import-pg <name> <xml> <halt>
+//                          imports an exchange file; after model <halt> (0: never) it says
+//                          "halt" and waits for stdin to close, else it says "fertig <n>"
 
 #include "core/db/DBSperre.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <iostream>
@@ -54,6 +63,66 @@ int ids(gb::DatenbankPtr db, int typ, int anzahl)
     }
     GlobaleDaten::VorEin = nullptr;
     return 0;
+}
+
+// The process's peak resident memory in kB.
+qint64 spitze()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &z : f.readAll().split('\n')) {
+        if (z.startsWith("VmHWM:"))
+            return z.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int xmlLesen(const QString &pfad)
+{
+    const qint64 vorher = spitze();
+    const ImportXML::Datei d = ImportXML::Lies(pfad);
+    const qint64 nachher = spitze();
+    melde(QStringLiteral("%1 %2 %3")
+              .arg(d.ok ? QStringLiteral("ok") : QStringLiteral("fehler"))
+              .arg(vorher)
+              .arg(nachher));
+    return 0;
+}
+
+int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
+{
+    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::DatenbankTyp = typ;
+    Voreinstellungen vor(false);
+    GlobaleDaten::VorEin = &vor;
+    Hilfsroutinen::LadeUniqueID(true);
+    const ImportXML::Datei d = ImportXML::Lies(pfad);
+    if (!d.ok) {
+        melde(d.fehler);
+        return 1;
+    }
+    int n = 0;
+    const ImportXML::Ergebnis e
+        = ImportXML::Importiere(d.wurzel, false, QFileInfo(pfad).absolutePath(), [&] {
+              if (++n == halt) {
+                  melde(QStringLiteral("halt"));
+                  warteAufEnde();
+              }
+          });
+    melde(QStringLiteral("fertig %1").arg(e.geschrieben));
+    GlobaleDaten::VorEin = nullptr;
+    return 0;
+}
+
+gb::DatenbankPtr testServer(const QString &name)
+{
+    const QString host = qEnvironmentVariable("GB_TEST_PGHOST");
+    const int port = qEnvironmentVariableIntValue("GB_TEST_PGPORT");
+    QString user = qEnvironmentVariable("GB_TEST_PGUSER");
+    if (user.isEmpty())
+        user = QStringLiteral("postgres");
+    return gb::Datenbank::OeffnePostgreSQL(name, host, port ? port : 5432, user, QString());
 }
 
 } // namespace
@@ -105,16 +174,16 @@ int lauf(const QCoreApplication &app)
         if (art == QLatin1String("ids") && a.size() == 4)
             return ids(gb::Datenbank::OeffneSQLite(a.at(2), false), gb::DBTyp::SQLite,
                        a.at(3).toInt());
-        if (art == QLatin1String("ids-pg") && a.size() == 4) {
-            const QString host = qEnvironmentVariable("GB_TEST_PGHOST");
-            const int port = qEnvironmentVariableIntValue("GB_TEST_PGPORT");
-            QString user = qEnvironmentVariable("GB_TEST_PGUSER");
-            if (user.isEmpty())
-                user = QStringLiteral("postgres");
-            return ids(
-                gb::Datenbank::OeffnePostgreSQL(a.at(2), host, port ? port : 5432, user, QString()),
-                gb::DBTyp::PostgreSQL, a.at(3).toInt());
-        }
+        if (art == QLatin1String("ids-pg") && a.size() == 4)
+            return ids(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3).toInt());
+        if (art == QLatin1String("xml-lesen"))
+            return xmlLesen(a.at(2));
+        if (art == QLatin1String("xml-import") && a.size() == 5)
+            return xmlImport(gb::Datenbank::OeffneSQLite(a.at(2), false), gb::DBTyp::SQLite,
+                             a.at(3), a.at(4).toInt());
+        if (art == QLatin1String("xml-import-pg") && a.size() == 5)
+            return xmlImport(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3),
+                             a.at(4).toInt());
     } catch (const gb::DBFehler &e) {
         std::cerr << e.message().toStdString() << std::endl;
         return 1;

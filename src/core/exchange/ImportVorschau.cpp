@@ -6,6 +6,8 @@
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -91,6 +93,96 @@ QStringList ClipboardZeilen(const QString &text)
         out << z;
     }
     return out;
+}
+
+QString ResZuGross()
+{
+    return QCoreApplication::translate(
+        "Import", "The data to import cannot be read.\r\rIt may hold up to ^1 MB in ^2 lines.",
+        "ResZuGross");
+}
+
+namespace {
+
+// The number of lines Zeilen makes, without making them.
+qsizetype zeilenAnzahl(QStringView text)
+{
+    qsizetype n = 0;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        ++n;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    return anfang < text.size() || n == 0 ? n + 1 : n;
+}
+
+// Where the clipboard's data ends: at its first empty line.
+qsizetype clipboardEnde(QStringView text)
+{
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        if (i == anfang)
+            return anfang;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    return text.size();
+}
+
+QString zuGross()
+{
+    return StringUtils::ErsetzeText(ResZuGross(), QString::number(GroesstText >> 20),
+                                    QString::number(GroessteZeilenzahl));
+}
+
+} // namespace
+
+bool LiesDatei(const QString &pfad, QStringList &zeilen, QString &meldung)
+{
+    zeilen.clear();
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        meldung = f.errorString();
+        return false;
+    }
+    // Read no more than one byte past the cap, whatever size the file claims.
+    const QByteArray bytes = f.read(GroesstText + 1);
+    if (bytes.size() > GroesstText) {
+        meldung = zuGross();
+        return false;
+    }
+    const QString text = Dekodiere(bytes);
+    if (zeilenAnzahl(text) > GroessteZeilenzahl) {
+        meldung = zuGross();
+        return false;
+    }
+    zeilen = Zeilen(text);
+    return true;
+}
+
+bool LiesClipboard(const QString &text, QStringList &zeilen, QString &meldung)
+{
+    zeilen.clear();
+    if (text.size() > GroesstText) {
+        meldung = zuGross();
+        return false;
+    }
+    const QString daten = text.left(clipboardEnde(text));
+    if (zeilenAnzahl(daten) > GroessteZeilenzahl) {
+        meldung = zuGross();
+        return false;
+    }
+    zeilen = ClipboardZeilen(daten);
+    return true;
 }
 
 // ---- Preview

@@ -34,6 +34,16 @@ QStringList Zeilen(const QString &text);
 // that begins with a line end has none).
 QStringList ClipboardZeilen(const QString &text);
 
+// The most a text file or the clipboard may give: the preview holds every cell of every line.
+constexpr qint64 GroesstText = qint64(32) << 20; // bytes, or characters of the clipboard
+constexpr qsizetype GroessteZeilenzahl = 250'000;
+QString ResZuGross();
+// The lines of a text file; false, with the message for the user, when it cannot be read or
+// is larger than the caps.
+bool LiesDatei(const QString &pfad, QStringList &zeilen, QString &meldung);
+// The clipboard's lines; false, with the message, when its text is larger than the caps.
+bool LiesClipboard(const QString &text, QStringList &zeilen, QString &meldung);
+
 // ---- Preview
 
 struct Vorschau

@@ -45,19 +45,162 @@ QString ResModelleFehlgeschlagen()
         "ResModelleFehlgeschlagen");
 }
 
+// ---- The tree
+
+// Elements in document order, twenty bytes each; the texts of leaves and the element names
+// each in one buffer, the names once each. Large blocks grow in place (realloc), so reading
+// never holds two copies of them.
+class Baum
+{
+public:
+    struct Element
+    {
+        qint32 name;
+        qint32 naechster; // next sibling, -1 for none; the first child follows its parent
+        qint32 kinder;    // number of child elements
+        qint32 anfang;    // a leaf's text in texte
+        qint32 laenge;    // a leaf: its text's length, -1 for no text; else its text nodes
+    };
+
+    QList<Element> elemente;
+    QString texte;
+
+    qint32 NameNr(QStringView n)
+    {
+        if (m_plaetze.size() < 2 * (m_namenAnfang.size() + 1))
+            wachse();
+        const qsizetype maske = m_plaetze.size() - 1;
+        for (qsizetype i = streu(n) & maske;; i = (i + 1) & maske) {
+            const qint32 nr = m_plaetze[i];
+            if (nr < 0) {
+                m_plaetze[i] = qint32(m_namenAnfang.size());
+                return neu(n);
+            }
+            if (Name(nr) == n)
+                return nr;
+        }
+    }
+
+    QStringView Name(qint32 nr) const
+    {
+        const qint32 a = m_namenAnfang[nr];
+        const qint32 e = nr + 1 < m_namenAnfang.size() ? m_namenAnfang[nr + 1]
+                                                        : qint32(m_namen.size());
+        return QStringView(m_namen).mid(a, e - a);
+    }
+
+    // The names a well-formed file uses are few; those are shared, the rest made when asked.
+    QString NameText(qint32 nr) const
+    {
+        return nr < m_geteilt.size() ? m_geteilt[nr] : Name(nr).toString();
+    }
+
+private:
+    // With the process's random seed: a file cannot be made to collide.
+    static size_t streu(QStringView n) { return qHash(n, QHashSeed::globalSeed()); }
+
+    qint32 neu(QStringView n)
+    {
+        const auto nr = qint32(m_namenAnfang.size());
+        m_namenAnfang.append(qint32(m_namen.size()));
+        m_namen.append(n);
+        if (m_geteilt.size() < 4096)
+            m_geteilt.append(n.toString());
+        return nr;
+    }
+
+    void wachse()
+    {
+        QList<qint32> neu(std::max<qsizetype>(64, 2 * m_plaetze.size()), -1);
+        const qsizetype maske = neu.size() - 1;
+        for (qint32 nr = 0; nr < m_namenAnfang.size(); ++nr) {
+            qsizetype i = streu(Name(nr)) & maske;
+            while (neu[i] >= 0)
+                i = (i + 1) & maske;
+            neu[i] = nr;
+        }
+        m_plaetze = std::move(neu);
+    }
+
+    QString m_namen;
+    QList<qint32> m_namenAnfang;
+    QList<qint32> m_plaetze; // open addressing: name number or -1
+    QList<QString> m_geteilt;
+};
+
+Knoten::Knoten(const Baum *baum, qint32 nr)
+    : m_baum(baum)
+    , m_nr(nr)
+{
+    const Baum::Element &e = baum->elemente[nr];
+    name = baum->NameText(e.name);
+    kinder = Kinder(baum, e.kinder ? nr + 1 : -1, e.kinder);
+}
+
+int Knoten::KnotenAnzahl() const
+{
+    if (!m_baum)
+        return 0;
+    const Baum::Element &e = m_baum->elemente[m_nr];
+    return e.kinder ? e.kinder + e.laenge : (e.laenge >= 0 ? 1 : 0);
+}
+
 QString Knoten::Wert() const
 {
-    return kinder.isEmpty() && texte.size() == 1 ? texte.first() : QString();
+    if (!m_baum)
+        return QString();
+    const Baum::Element &e = m_baum->elemente[m_nr];
+    if (e.kinder || e.laenge < 0)
+        return QString();
+    return QStringView(m_baum->texte).mid(e.anfang, e.laenge).toString();
+}
+
+Knoten Kinder::operator[](qsizetype i) const
+{
+    qint32 index = 0;
+    qint32 nr = m_erstes;
+    if (m_letzterIndex >= 0 && i >= m_letzterIndex) {
+        index = m_letzterIndex;
+        nr = m_letzter;
+    }
+    for (; index < i; ++index)
+        nr = m_baum->elemente[nr].naechster;
+    m_letzterIndex = index;
+    m_letzter = nr;
+    return Knoten(m_baum, nr);
+}
+
+Knoten Kinder::const_iterator::operator*() const
+{
+    return Knoten(m_baum, m_nr);
+}
+
+Kinder::const_iterator &Kinder::const_iterator::operator++()
+{
+    m_nr = m_baum->elemente[m_nr].naechster;
+    return *this;
 }
 
 // ---- Reading
 
 namespace {
 
+bool nurLeer(QStringView t)
+{
+    return t.trimmed().isEmpty();
+}
+
 Datei lies(QXmlStreamReader &r)
 {
     Datei d;
-    QVector<Knoten> stapel;
+    auto baum = std::make_shared<Baum>();
+    QList<Baum::Element> &el = baum->elemente;
+    struct Offen
+    {
+        qint32 nr;
+        qint32 letztesKind;
+    };
+    QList<Offen> stapel;
     bool wurzelDa = false;
     while (!r.atEnd()) {
         const auto token = r.readNext();
@@ -73,41 +216,52 @@ Datei lies(QXmlStreamReader &r)
                 d.zeile = r.lineNumber();
                 return d;
             }
-            Knoten k;
-            k.name = r.name().toString();
-            stapel.append(std::move(k));
+            // The reader keeps every open element: a deep nest would cost many times its bytes.
+            if (stapel.size() >= GroessteTiefe) {
+                d.fehler = QStringLiteral("elements nested too deep");
+                d.zeile = r.lineNumber();
+                return d;
+            }
+            const auto nr = qint32(el.size());
+            if (!stapel.isEmpty()) {
+                Offen &o = stapel.last();
+                Baum::Element &p = el[o.nr];
+                if (p.kinder == 0) {
+                    // White space between elements is no node; in an element without child
+                    // elements it is the element's text.
+                    if (p.laenge >= 0) {
+                        const bool leer
+                            = nurLeer(QStringView(baum->texte).mid(p.anfang, p.laenge));
+                        baum->texte.truncate(p.anfang);
+                        p.laenge = leer ? 0 : 1;
+                    } else {
+                        p.laenge = 0;
+                    }
+                }
+                ++p.kinder;
+                if (o.letztesKind >= 0)
+                    el[o.letztesKind].naechster = nr;
+                o.letztesKind = nr;
+            }
+            el.append(
+                Baum::Element {baum->NameNr(r.name()), -1, 0, qint32(baum->texte.size()), -1});
+            stapel.append(Offen {nr, -1});
             wurzelDa = true;
             break;
         }
-        case QXmlStreamReader::EndElement: {
-            Knoten k = std::move(stapel.last());
+        case QXmlStreamReader::EndElement:
             stapel.removeLast();
-            // White space between elements is no node; in an element without child elements
-            // it is the element's text.
-            if (!k.kinder.isEmpty()) {
-                QStringList bleiben;
-                for (const QString &t : std::as_const(k.texte)) {
-                    if (!t.trimmed().isEmpty())
-                        bleiben << t;
-                }
-                k.texte = bleiben;
-            } else if (k.texte.size() > 1) {
-                k.texte = QStringList {k.texte.join(QString())};
-            }
-            if (stapel.isEmpty())
-                d.wurzel = std::move(k);
-            else
-                stapel.last().kinder.append(std::move(k));
             break;
-        }
         case QXmlStreamReader::Characters:
             if (!stapel.isEmpty()) {
-                QStringList &t = stapel.last().texte;
-                // Adjacent pieces (text and CDATA, or split reads) are one node.
-                if (!t.isEmpty() && stapel.last().kinder.isEmpty())
-                    t.last() += r.text();
-                else
-                    t << r.text().toString();
+                Baum::Element &e = el[stapel.last().nr];
+                if (e.kinder == 0) {
+                    // Adjacent pieces (text and CDATA, or split reads) are one node.
+                    baum->texte.append(r.text());
+                    e.laenge = qint32(baum->texte.size() - e.anfang);
+                } else if (!nurLeer(r.text())) {
+                    ++e.laenge;
+                }
             }
             break;
         default:
@@ -124,6 +278,15 @@ Datei lies(QXmlStreamReader &r)
         return d;
     }
     d.ok = true;
+    d.wurzel = Knoten(baum.get(), 0);
+    d.baum = std::move(baum);
+    return d;
+}
+
+Datei zuGross()
+{
+    Datei d;
+    d.fehler = QStringLiteral("file too large");
     return d;
 }
 
@@ -137,17 +300,16 @@ Datei Lies(const QString &pfad)
         d.fehler = f.errorString();
         return d;
     }
-    if (f.size() > GroesstDatei) {
-        Datei d;
-        d.fehler = QStringLiteral("file too large");
-        return d;
-    }
+    if (f.size() > GroesstDatei)
+        return zuGross();
     QXmlStreamReader r(&f);
     return lies(r);
 }
 
 Datei LiesText(const QByteArray &inhalt)
 {
+    if (inhalt.size() > GroesstDatei)
+        return zuGross();
     QXmlStreamReader r(inhalt);
     return lies(r);
 }
@@ -809,9 +971,6 @@ private:
     Namen m_nm;
 };
 
-// Models written per transaction; each has its savepoint inside.
-constexpr int Gruppe = 500;
-
 } // namespace
 
 Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
@@ -821,102 +980,96 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
     Schreiber s(ordner);
     gb::Datenbank &db = GlobaleDaten::DB();
 
-    struct Eintrag
-    {
-        const Knoten *modell;
-        QString zeile; // "list.line" for the report
-        QString ersetze;
-    };
-    QVector<Eintrag> alle;
-    int liste = 0;
+    int listen = 0;
     for (const Knoten &l : wurzel.kinder) {
-        if (l.name != QLatin1String("Liste"))
-            continue;
-        ++liste;
-        for (int i = 0; i < l.kinder.size(); ++i)
-            alle.append({&l.kinder[i], QString::number(i + 1), QString()});
+        if (l.name == QLatin1String("Liste"))
+            ++listen;
     }
-    if (liste > 1) {
-        int n = 0;
+    // Every model element with its place in the file; the place is "list.line" for the report
+    // when the file has more than one list.
+    const auto jedes = [&](auto fn) {
+        int liste = 0;
+        qint64 nr = 0;
         for (const Knoten &l : wurzel.kinder) {
             if (l.name != QLatin1String("Liste"))
                 continue;
-            ++n;
-            for (Eintrag &a : alle) {
-                if (a.modell >= l.kinder.constData()
-                    && a.modell < l.kinder.constData() + l.kinder.size())
-                    a.zeile = QString::number(n) + QLatin1Char('.') + a.zeile;
+            ++liste;
+            int zeile = 0;
+            for (const Knoten &m : l.kinder) {
+                ++zeile;
+                fn(nr++, m, [=] {
+                    return listen > 1 ? QString::number(liste) + QLatin1Char('.')
+                                            + QString::number(zeile)
+                                      : QString::number(zeile);
+                });
             }
         }
-    }
+    };
+    QHash<qint64, QString> ersetze;
     if (ueberschreiben) {
         QSet<QString> schon;
-        for (Eintrag &a : alle) {
-            const QString id = s.modellID(s.schluessel(*a.modell));
+        jedes([&](qint64 nr, const Knoten &m, const auto &) {
+            const QString id = s.modellID(s.schluessel(m));
             if (!id.isEmpty() && !schon.contains(id)) {
                 schon.insert(id);
-                a.ersetze = id;
+                ersetze.insert(nr, id);
             }
-        }
+        });
     }
 
-    int start = 0;
-    while (start < alle.size()) {
-        const int ende = std::min<int>(start + Gruppe, int(alle.size()));
-        // A group first goes in without savepoints (on a local file each savepoint journals
-        // every page a model touches). Should any model of it fail, the group is undone and
-        // written again model by model, each under its savepoint.
-        const auto stand = s.stand();
-        try {
-            gb::Transaktion t(db);
-            for (int i = start; i < ende; ++i)
-                s.modell(*alle[i].modell, alle[i].ersetze);
-            if (t.Commit()) {
-                e.geschrieben += ende - start;
-                if (schritt) {
-                    for (int i = start; i < ende; ++i)
-                        schritt();
-                }
-                start = ende;
-                continue;
-            }
-        } catch (const gb::DBFehler &) {
+    // The whole import is one transaction: a failed or killed import leaves the database as it
+    // was. It first goes in without savepoints (on a local file each savepoint journals every
+    // page a model touches). Should any model fail, it is undone and written again model by
+    // model, each under its savepoint.
+    const auto stand = s.stand();
+    bool fertig = false;
+    try {
+        gb::Transaktion t(db);
+        int n = 0;
+        jedes([&](qint64 nr, const Knoten &m, const auto &) {
+            s.modell(m, ersetze.value(nr));
+            ++n;
+            if (schritt)
+                schritt();
+        });
+        if (t.Commit()) {
+            e.geschrieben = n;
+            fertig = true;
         }
+    } catch (const gb::DBFehler &) {
+    }
+    if (!fertig) {
         s.stelleHer(stand);
-        QStringList gut;
+        int gut = 0;
         QStringList schlecht;
-        int bilder = 0;
         try {
             gb::Transaktion t(db);
-            for (int i = start; i < ende; ++i) {
+            jedes([&](qint64 nr, const Knoten &m, const auto &zeile) {
                 const int vorher = s.bilderUebersprungen;
-                const bool ok = db.Tolerant([&] { s.modell(*alle[i].modell, alle[i].ersetze); });
-                if (ok) {
-                    gut << alle[i].zeile;
-                    bilder += s.bilderUebersprungen - vorher;
+                if (db.Tolerant([&] { s.modell(m, ersetze.value(nr)); })) {
+                    ++gut;
                 } else {
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
-                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,
+                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), zeile(),
                                                          db.ErrorMessage());
                     Debug::SchreibeDebug(QStringLiteral("XML import: ") + schlecht.last());
                 }
                 if (schritt)
                     schritt();
-            }
+            });
             if (!t.Commit())
                 throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
-            e.geschrieben += int(gut.size());
-            e.fehlgeschlagen += schlecht;
+            e.geschrieben = gut;
+            e.fehlgeschlagen = schlecht;
         } catch (const gb::DBFehler &f) {
-            // The whole group is gone: every model of it is reported.
-            s.vergissIDs();
-            s.bilderUebersprungen -= bilder;
-            for (int i = start; i < ende; ++i)
-                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), alle[i].zeile,
+            // Nothing is kept: every model is reported.
+            s.stelleHer(stand);
+            jedes([&](qint64, const Knoten &, const auto &zeile) {
+                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), zeile(),
                                                              f.message());
+            });
         }
-        start = ende;
     }
     e.bilderUebersprungen = s.bilderUebersprungen;
     if (!e.fehlgeschlagen.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // The import of the program's XML exchange file: reading it into a small tree, the check pass
 // with its error list and the import pass that writes every model with its sub-records and
@@ -17,33 +18,89 @@ QString ResXMLFehler();
 QString ResZeileFehler();
 QString ResModelleFehlgeschlagen();
 
-// One element of the file. Text that holds only white space counts only in an element without
-// child elements, so the line breaks between elements are never nodes.
-struct Knoten
-{
-    QString name;
-    QVector<Knoten> kinder;
-    QStringList texte; // the element's text nodes, in order
+class Baum;
+struct Knoten;
 
-    // Child nodes: elements and text nodes.
-    int KnotenAnzahl() const { return int(kinder.size() + texte.size()); }
-    // The text of the only child node; empty when there is none, several, or an element.
-    QString Wert() const;
+// The child elements of an element, in order. Walking them in order costs a step each.
+class Kinder
+{
+public:
+    Kinder() = default;
+    Kinder(const Baum *baum, qint32 erstes, qint32 anzahl)
+        : m_baum(baum)
+        , m_erstes(erstes)
+        , m_anzahl(anzahl)
+    {
+    }
+    qsizetype size() const { return m_anzahl; }
+    bool isEmpty() const { return m_anzahl == 0; }
+    Knoten operator[](qsizetype i) const;
+
+    class const_iterator
+    {
+    public:
+        const_iterator(const Baum *baum, qint32 nr)
+            : m_baum(baum)
+            , m_nr(nr)
+        {
+        }
+        Knoten operator*() const;
+        const_iterator &operator++();
+        bool operator!=(const const_iterator &o) const { return m_nr != o.m_nr; }
+
+    private:
+        const Baum *m_baum;
+        qint32 m_nr;
+    };
+    const_iterator begin() const { return {m_baum, m_anzahl ? m_erstes : -1}; }
+    const_iterator end() const { return {m_baum, -1}; }
+
+private:
+    const Baum *m_baum = nullptr;
+    qint32 m_erstes = -1;
+    qint32 m_anzahl = 0;
+    // The last child reached by index, where the next index goes on from.
+    mutable qint32 m_letzterIndex = -1;
+    mutable qint32 m_letzter = -1;
 };
 
-// The largest file read: the tree of a larger one would not fit into memory.
+// One element of the file, a view into the tree that Lies built. Text that holds only white
+// space counts only in an element without child elements, so the line breaks between elements
+// are never nodes.
+struct Knoten
+{
+    Knoten() = default;
+    Knoten(const Baum *baum, qint32 nr);
+
+    QString name;
+    Kinder kinder;
+
+    // Child nodes: elements and text nodes.
+    int KnotenAnzahl() const;
+    // The text of the only child node; empty when there is none, several, or an element.
+    QString Wert() const;
+
+private:
+    const Baum *m_baum = nullptr;
+    qint32 m_nr = -1;
+};
+
+// The largest file read, and the deepest nest of elements (the program writes eight levels).
 constexpr qint64 GroesstDatei = qint64(1) << 30;
+constexpr int GroessteTiefe = 256;
 
 struct Datei
 {
     bool ok = false;
+    std::shared_ptr<const Baum> baum; // what wurzel looks into
     Knoten wurzel;
     QString fehler; // why it could not be read
     qint64 zeile = 0; // where
 };
 
 // Reads a file with QXmlStreamReader. A document type declaration (and so every entity of one)
-// is refused, as are files larger than GroesstDatei.
+// is refused, as are files larger than GroesstDatei and nests deeper than GroessteTiefe. The tree is held compactly: every
+// element costs a few times the bytes of its smallest form in the file.
 Datei Lies(const QString &pfad);
 Datei LiesText(const QByteArray &inhalt);
 
@@ -76,8 +133,9 @@ struct Ergebnis
 
 // The import pass. Each model element stands or falls whole: its sub-records, the deletion of
 // the model it replaces, its row and pictures are written under one savepoint, and a failure
-// undoes them before the next model starts; models are grouped into transactions. Which stored
-// models are replaced is decided before anything is written.
+// undoes them before the next model starts. All models go in one transaction: a failed or
+// killed import leaves the database as it was. Which stored models are replaced is decided
+// before anything is written.
 Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
                     const std::function<void()> &schritt = {});
 

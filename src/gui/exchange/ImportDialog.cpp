@@ -355,15 +355,14 @@ void ImportDialog::ErstelleVorschau()
     if (m_quelle == Quelle::Datei) {
         trenner = ImportVorschau::Trennzeichen(
             m_form->Hole<QComboBox>(QStringLiteral("ImportTrenn"))->currentIndex());
-        if (!m_datei.isEmpty() && m_vorschau.Spalten() >= 2) {
-            QFile f(m_datei);
-            if (f.open(QIODevice::ReadOnly))
-                zeilen = ImportVorschau::Zeilen(ImportVorschau::Dekodiere(f.readAll()));
-            else
-                Hooks::Message(f.errorString());
-        }
+        QString meldung;
+        if (!m_datei.isEmpty() && m_vorschau.Spalten() >= 2
+            && !ImportVorschau::LiesDatei(m_datei, zeilen, meldung))
+            Hooks::Message(meldung);
     } else if (m_quelle == Quelle::Clipboard && m_vorschau.Spalten() > 0) {
-        zeilen = ImportVorschau::ClipboardZeilen(QApplication::clipboard()->text());
+        QString meldung;
+        if (!ImportVorschau::LiesClipboard(QApplication::clipboard()->text(), zeilen, meldung))
+            Hooks::Message(meldung);
     }
     ImportVorschau::Fuelle(m_vorschau, zeilen, trenner);
     ZeigeVorschau();

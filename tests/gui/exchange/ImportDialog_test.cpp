@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/exchange/ImportVorschau.h"
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "support/TexteSichtbar.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <optional>
@@ -79,6 +81,61 @@ TEST_P(ImportFensterTest, TextFileMarksFailedCellsAndDeleteRunsTheCheckAgain)
     EXPECT_EQ(d.Vorschau().Zeilen(), 0);
     EXPECT_FALSE(d.OK()->isEnabled());
     d.reject();
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+}
+
+// A text file or clipboard text past the caps is refused with a message and an empty preview;
+// text past the clipboard's first empty line does not count.
+TEST_P(ImportFensterTest, TextPastTheCapsIsRefusedWithAMessage)
+{
+    QTemporaryDir dir;
+    const auto datei = [&](const QByteArray &inhalt) {
+        QFile f(dir.filePath(s("gross.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return f.fileName();
+    };
+    const QString meldung = s("The data to import cannot be read.\r\rIt may hold up to 32 MB "
+                              "in 250000 lines.");
+    const QByteArray zeilen = QByteArray("x;y\n").repeated(ImportVorschau::GroessteZeilenzahl);
+    struct Fall
+    {
+        const char *name;
+        ImportDialog::Quelle quelle;
+        QByteArray inhalt;
+        int vorschau; // rows, -1 for refused
+    };
+    const Fall faelle[] = {
+        {"one byte too many", ImportDialog::Quelle::Datei,
+         QByteArray(ImportVorschau::GroesstText + 1, 'a'), -1},
+        {"one line too many", ImportDialog::Quelle::Datei, zeilen + "x;y", -1},
+        {"clipboard, one line too many", ImportDialog::Quelle::Clipboard,
+         QByteArray("x\ty\n").repeated(ImportVorschau::GroessteZeilenzahl + 1), -1},
+        {"clipboard, more past its end", ImportDialog::Quelle::Clipboard,
+         "x\ty\n\n" + QByteArray("\n").repeated(ImportVorschau::GroessteZeilenzahl + 1), 1},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString schluessel = fall.quelle == ImportDialog::Quelle::Datei
+            ? s("DateiImport")
+            : s("ClipboardImport");
+        vorEin->SetFensterWert(schluessel, 7 + 10, s("1"));
+        vorEin->SetFensterWert(schluessel, 13 + 10, s("2"));
+        if (fall.quelle == ImportDialog::Quelle::Clipboard)
+            QApplication::clipboard()->setText(QString::fromUtf8(fall.inhalt));
+        TestUmgebung::Gesehen().meldungen.clear();
+        ImportDialog d(nullptr, fall.quelle);
+        d.show();
+        QCoreApplication::processEvents();
+        if (fall.quelle == ImportDialog::Quelle::Datei) {
+            d.SetzeDatei(datei(fall.inhalt));
+            d.Aktualisiere();
+        }
+        EXPECT_EQ(d.Vorschau().Zeilen(), std::max(fall.vorschau, 0));
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  fall.vorschau < 0 ? QStringList {meldung} : QStringList {});
+        d.reject();
+    }
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }
 

@@ -1,0 +1,194 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+#include "support/ZweiteKopie.h"
+
+#include "core/exchange/ImportVorschau.h"
+#include "core/exchange/ImportXML.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <iostream>
+
+namespace {
+
+// Writes a file of a head, n elements made by element(i) and a tail, in pieces; its size.
+qint64 schreibe(const QString &pfad, const QByteArray &kopf, qint64 n,
+                const std::function<QByteArray(qint64)> &element, const QByteArray &schluss)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return -1;
+    QByteArray stueck = kopf;
+    for (qint64 i = 0; i < n; ++i) {
+        stueck += element(i);
+        if (stueck.size() > (1 << 20)) {
+            f.write(stueck);
+            stueck.clear();
+        }
+    }
+    stueck += schluss;
+    f.write(stueck);
+    return f.size();
+}
+
+} // namespace
+
+// A hostile exchange file of tiny elements, read in a process of its own: the growth of its
+// peak resident memory stays within a small multiple of the file's size, whatever the shape.
+TEST(ImportXMLGrenzen, ReadingAFloodOfElementsStaysWithinASmallMultipleOfTheFile)
+{
+    constexpr qint64 ziel = 8 << 20;
+    struct Fall
+    {
+        const char *name;
+        QByteArray kopf;
+        std::function<QByteArray(qint64)> element;
+        int laenge; // bytes per element, about
+        QByteArray schluss;
+    };
+    const QByteArray leer("<a/>");
+    const QByteArray text("<a>x</a>");
+    const Fall faelle[] = {
+        {"empty models", "<G><Liste>", [&](qint64) { return leer; }, 4, "</Liste></G>"},
+        {"one model of empty fields", "<G><Liste><Z>", [&](qint64) { return leer; }, 4,
+         "</Z></Liste></G>"},
+        {"short texts", "<G><Liste><Z>", [&](qint64) { return text; }, 8, "</Z></Liste></G>"},
+        {"a new name each", "<G><Liste><Z>",
+         [](qint64 i) { return "<n" + QByteArray::number(i, 36) + "/>"; }, 8,
+         "</Z></Liste></G>"},
+        {"blanks between models", "<G><Liste>", [](qint64) { return QByteArray("<a/> \n"); }, 6,
+         "</Liste></G>"},
+        // Refused: the reader would keep every open element.
+        {"a deep nest", "", [](qint64) { return QByteArray("<a>"); }, 3, ""},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = dir.filePath(QStringLiteral("flut.xml"));
+        const qint64 groesse
+            = schreibe(pfad, fall.kopf, ziel / fall.laenge, fall.element, fall.schluss);
+        ASSERT_GT(groesse, ziel / 2);
+        ZweiteKopie k({QStringLiteral("xml-lesen"), pfad});
+        const QStringList antwort = k.Zeile().split(QLatin1Char(' '));
+        ASSERT_EQ(k.Ende(), 0) << k.Fehler().toStdString();
+        ASSERT_EQ(antwort.size(), 3);
+        EXPECT_EQ(antwort[0], fall.kopf.isEmpty() ? s("fehler") : s("ok"));
+        const double verhaeltnis
+            = double(antwort[2].toLongLong() - antwort[1].toLongLong()) * 1024 / double(groesse);
+        std::cout << fall.name << ": " << groesse << " bytes, peak grew by " << verhaeltnis
+                  << " times the size" << std::endl;
+        EXPECT_LE(verhaeltnis, 8.0);
+        QFile::remove(pfad);
+    }
+}
+
+// The tree read compactly gives what the file holds.
+TEST(ImportXMLGrenzen, TheCompactTreeGivesElementsTextsAndNodeCounts)
+{
+    const ImportXML::Datei d = ImportXML::LiesText(
+        "<G>\n <Liste>\n  <Z><a>1</a><b/><c> x <![CDATA[<y>]]></c><d>t<e/>u</d></Z>\n"
+        "  <Z/>\n </Liste>\n <Anders><Z/></Anders>\n</G>");
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    EXPECT_EQ(d.wurzel.name, QStringLiteral("G"));
+    ASSERT_EQ(d.wurzel.kinder.size(), 2);
+    EXPECT_EQ(d.wurzel.KnotenAnzahl(), 2);
+    const ImportXML::Knoten liste = d.wurzel.kinder[0];
+    ASSERT_EQ(liste.kinder.size(), 2);
+    const ImportXML::Knoten z = liste.kinder[0];
+    QStringList namen;
+    for (const ImportXML::Knoten &k : z.kinder)
+        namen << k.name;
+    EXPECT_EQ(namen, (QStringList {s("a"), s("b"), s("c"), s("d")}));
+    EXPECT_EQ(z.kinder[0].Wert(), s("1"));
+    EXPECT_EQ(z.kinder[1].KnotenAnzahl(), 0);
+    EXPECT_EQ(z.kinder[1].Wert(), QString());
+    EXPECT_EQ(z.kinder[2].Wert(), s(" x <y>"));
+    // Mixed content: two texts and an element, and no value.
+    EXPECT_EQ(z.kinder[3].KnotenAnzahl(), 3);
+    EXPECT_EQ(z.kinder[3].Wert(), QString());
+    // Going back to an earlier index after a later one.
+    EXPECT_EQ(z.kinder[3].name, s("d"));
+    EXPECT_EQ(z.kinder[0].name, s("a"));
+    EXPECT_EQ(liste.kinder[1].KnotenAnzahl(), 0);
+    EXPECT_EQ(d.wurzel.kinder[1].name, s("Anders"));
+    const auto nest = [](int tiefe) {
+        return ImportXML::LiesText(QByteArray("<a>").repeated(tiefe)
+                                   + QByteArray("</a>").repeated(tiefe));
+    };
+    EXPECT_TRUE(nest(ImportXML::GroessteTiefe).ok);
+    EXPECT_FALSE(nest(ImportXML::GroessteTiefe + 1).ok);
+    // The tree outlives the copy it was read into.
+    const ImportXML::Datei kopie = d;
+    EXPECT_EQ(kopie.wurzel.kinder[0].kinder[0].kinder[2].Wert(), s(" x <y>"));
+}
+
+// The tabular import takes as many lines as its cap allows, counted as the preview counts them.
+TEST(ImportXMLGrenzen, TabularTextUpToTheCapIsReadWhole)
+{
+    const qsizetype n = ImportVorschau::GroessteZeilenzahl;
+    QStringList zeilen;
+    QString meldung;
+    for (const char *ende : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(ende);
+        const QString voll = (s("x\ty") + s(ende)).repeated(n);
+        EXPECT_TRUE(ImportVorschau::LiesClipboard(voll, zeilen, meldung));
+        EXPECT_EQ(zeilen.size(), n);
+        EXPECT_FALSE(ImportVorschau::LiesClipboard(voll + s("x"), zeilen, meldung));
+        EXPECT_TRUE(zeilen.isEmpty());
+    }
+    EXPECT_TRUE(ImportVorschau::LiesClipboard(QString(), zeilen, meldung));
+    EXPECT_TRUE(zeilen.isEmpty());
+}
+
+// ---- On a database
+
+class ImportXMLAbbruch : public ModelleAktionenTest
+{
+protected:
+    QString datei(int modelle)
+    {
+        const QString pfad = dir.filePath(QStringLiteral("modelle.xml"));
+        schreibe(
+            pfad, "<G><Liste>", modelle,
+            [](qint64 i) {
+                return "<Zeile><Class>K" + QByteArray::number(i)
+                    + "</Class><History><Zeile><Title>t</Title></Zeile></History></Zeile>";
+            },
+            "</Liste></G>");
+        return pfad;
+    }
+    std::unique_ptr<ZweiteKopie> importiere(const QString &pfad, int halt)
+    {
+        return std::make_unique<ZweiteKopie>(
+            QStringList {pg() ? s("xml-import-pg") : s("xml-import"),
+                         pg() ? frisch->name : frisch->pfad, pfad, QString::number(halt)});
+    }
+    QTemporaryDir dir;
+};
+
+// Killed in the middle of the import, the other copy leaves nothing of the file behind; the
+// import run again writes every model once.
+TEST_P(ImportXMLAbbruch, AKilledImportLeavesNothingAndARerunWritesEachModelOnce)
+{
+    constexpr int n = 6000;
+    const QString pfad = datei(n);
+    const QMap<QString, int> vorher = Bestand();
+    {
+        auto k = importiere(pfad, n / 2);
+        ASSERT_EQ(k->Zeile(), s("halt")) << k->Fehler().toStdString();
+        k->Toete();
+    }
+    EXPECT_EQ(Bestand(), vorher);
+    {
+        auto k = importiere(pfad, 0);
+        EXPECT_EQ(k->Zeile(), s("fertig %1").arg(n)) << k->Fehler().toStdString();
+        EXPECT_EQ(k->Ende(), 0);
+    }
+    EXPECT_EQ(Anzahl(s("Modelle")), n);
+    EXPECT_EQ(db().SelectWert(s("select count(distinct Baureihe) from Modelle")).toInt(), n);
+    EXPECT_EQ(Anzahl(s("Historie")), n);
+}
+
+INSTANTIATE_BOTH_KINDS(ImportXMLAbbruch);
