@@ -131,8 +131,17 @@ Bestand &bestand(int typ)
 
 struct Server
 {
-    Server() { SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0); }
-    ~Server() { SyncServer::Instanz().Stoppe(); }
+    // The client on the loopback is approved like a phone.
+    Server()
+    {
+        SyncFreigaben::Genehmige(s("127.0.0.1"));
+        SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
+    }
+    ~Server()
+    {
+        SyncServer::Instanz().Stoppe();
+        SyncFreigaben::Entferne(s("127.0.0.1"));
+    }
     quint16 Port() const { return SyncServer::Instanz().Port(); }
 };
 

@@ -8,9 +8,11 @@ constexpr int Grenze = 60000; // generous: a loaded CI machine is slow, never wr
 
 } // namespace
 
-SyncKlient::SyncKlient(quint16 port, const QHostAddress &adresse)
+SyncKlient::SyncKlient(quint16 port, const QHostAddress &adresse, const QHostAddress &von)
     : m_socket(std::make_unique<QTcpSocket>())
 {
+    if (!von.isNull())
+        m_socket->bind(von);
     m_socket->connectToHost(adresse, port);
     const bool verbunden = QTest::qWaitFor(
         [this] { return m_socket->state() == QAbstractSocket::ConnectedState; }, Grenze);
@@ -25,6 +27,16 @@ SyncKlient::~SyncKlient()
 bool SyncKlient::Verbunden() const
 {
     return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void SyncKlient::Sende(const QByteArray &daten)
+{
+    m_socket->write(daten);
+}
+
+qint64 SyncKlient::Ausstehend() const
+{
+    return m_socket->bytesToWrite();
 }
 
 bool SyncKlient::WirdGeschlossen(int ms)

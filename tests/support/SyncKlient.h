@@ -14,10 +14,15 @@
 class SyncKlient
 {
 public:
-    explicit SyncKlient(quint16 port, const QHostAddress &adresse = QHostAddress::LocalHost);
+    // von: the source address (another loopback address, say); none lets the system choose.
+    explicit SyncKlient(quint16 port, const QHostAddress &adresse = QHostAddress::LocalHost,
+                        const QHostAddress &von = QHostAddress());
     ~SyncKlient();
 
     bool Verbunden() const;
+    // Sends the bytes without waiting for anything; how many of them are still to be sent.
+    void Sende(const QByteArray &daten);
+    qint64 Ausstehend() const;
     // True once the server has closed the connection (waits up to the limit for it).
     bool WirdGeschlossen(int ms = 30000);
 

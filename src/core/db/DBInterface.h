@@ -124,6 +124,10 @@ void DBDelGeloeschtAll();
 // spelling); any other name is refused with gb::DBFehler.
 void SetDelTable(const QString &tabelle, const QString &geloeschteID);
 void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDateTime &datum);
+// A deletion received from the phone, logged under the table name as received, whichever
+// table it names.
+void SetDelTableEmpfangen(const QString &tabelle, const QString &geloeschteID,
+                          const QDateTime &datum);
 // The whole log in text order of its IDs.
 gb::RowSet DBSelGeloescht();
 // The log rows of the calendar day of datum and later (the time of day does not count).

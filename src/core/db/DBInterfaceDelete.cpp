@@ -106,7 +106,6 @@ void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDat
     static const QStringList namen = {
         QStringLiteral("Modelle"),    QStringLiteral("Historie"),   QStringLiteral("Ersatzteile"),
         QStringLiteral("Lebenslauf"), QStringLiteral("Kategorien"), QStringLiteral("Vorgabewerte")};
-    gb::Datenbank &db = GlobaleDaten::DB();
     QString name;
     for (const QString &n : namen) {
         if (n.compare(tabelle, Qt::CaseInsensitive) == 0)
@@ -114,6 +113,13 @@ void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDat
     }
     if (name.isEmpty())
         throw gb::DBFehler(-1, ResUnbekannteTabelle().replace(QStringLiteral("^1"), tabelle));
+    SetDelTableEmpfangen(name, geloeschteID, datum);
+}
+
+void SetDelTableEmpfangen(const QString &tabelle, const QString &geloeschteID,
+                          const QDateTime &datum)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
     // A received date that cannot be read still records the deletion, dated now.
     const QDateTime wann = datum.isValid() ? datum : Hilfsroutinen::GetDatumHeute();
     const QString id = Hilfsroutinen::GetUniqueID();
@@ -121,7 +127,7 @@ void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDat
                     {{QStringLiteral("ID"), id},
                      {QStringLiteral("LoeschDatum"), gb::DatumText(wann)},
                      {QStringLiteral("LoeschID"), Text(geloeschteID)},
-                     {QStringLiteral("LoeschTabelle"), name}});
+                     {QStringLiteral("LoeschTabelle"), tabelle}});
     Debug::DBErrorDebug(&db);
 }
 

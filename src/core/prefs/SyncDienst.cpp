@@ -1,8 +1,5 @@
 #include "core/prefs/SyncDienst.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
-
 namespace SyncDienst {
 
 namespace {
@@ -25,29 +22,9 @@ std::function<bool(const QString &)> &entferneFn()
     return fn;
 }
 
-QString ersteAdresse()
-{
-    QString v6;
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        if (!f.testFlag(QNetworkInterface::IsUp) || f.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry &e : i.addressEntries()) {
-            const QHostAddress a = e.ip();
-            if (a.isLoopback() || a.isNull())
-                continue;
-            if (a.protocol() == QAbstractSocket::IPv4Protocol)
-                return a.toString();
-            if (v6.isEmpty() && !a.isLinkLocal())
-                v6 = a.toString();
-        }
-    }
-    return v6;
-}
-
 std::function<QString()> &adresseFn()
 {
-    static std::function<QString()> fn = ersteAdresse;
+    static std::function<QString()> fn;
     return fn;
 }
 
@@ -115,12 +92,12 @@ bool EntferneGeraet(const QString &kennung)
 
 void SetzeLokaleAdresse(std::function<QString()> fn)
 {
-    adresseFn() = fn ? std::move(fn) : std::function<QString()>(ersteAdresse);
+    adresseFn() = std::move(fn);
 }
 
 QString LokaleAdresse()
 {
-    return adresseFn()();
+    return adresseFn() ? adresseFn()() : QString();
 }
 
 } // namespace SyncDienst

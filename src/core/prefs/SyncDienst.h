@@ -27,8 +27,8 @@ QList<Geraet> GenehmigteGeraete();
 // False when the phone could not be removed (or nobody keeps approvals yet).
 bool EntferneGeraet(const QString &kennung);
 
-// This computer's network address as text; empty when none is found. By default the first
-// address of an interface that is up and not the loopback, IPv4 before IPv6.
+// This computer's network address as the phone should use it, as text: one the server listens
+// on; empty when there is none or nobody has said yet.
 void SetzeLokaleAdresse(std::function<QString()> fn);
 QString LokaleAdresse();
 

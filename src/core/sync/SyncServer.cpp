@@ -15,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace SyncAdressen {
 
 namespace {
@@ -53,10 +55,10 @@ bool Erlaubt(const QHostAddress &a)
     return (b[0] & 0xFE) == 0xFC || (b[0] == 0xFE && (b[1] & 0xC0) == 0x80);
 }
 
-QList<QHostAddress> LauschAdressen()
+QList<QHostAddress> LauschAdressen(const QList<QHostAddress> &schnittstellen)
 {
     QList<QHostAddress> out {QHostAddress(QHostAddress::LocalHost)};
-    for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
+    for (const QHostAddress &a : schnittstellen) {
         // Link-local IPv6 needs a scope per interface; the phones reach us by IPv4 or ULA.
         if (IstLoopback(a) || !Erlaubt(a) || !a.scopeId().isEmpty())
             continue;
@@ -64,6 +66,44 @@ QList<QHostAddress> LauschAdressen()
             out << a;
     }
     return out;
+}
+
+QList<QHostAddress> LauschAdressen()
+{
+    return LauschAdressen(QNetworkInterface::allAddresses());
+}
+
+QString AnzeigeAdresse(const QList<QHostAddress> &lausch)
+{
+    // Home routers hand out 192.168/16, then 10/8; 172.16/12 is often a container bridge.
+    const auto rang = [](const QHostAddress &a) {
+        if (IstLoopback(a) || !Erlaubt(a))
+            return -1;
+        bool v4 = false;
+        const quint32 x = a.toIPv4Address(&v4);
+        if (v4) {
+            if (imNetz(x, 0xC0A80000, 16))
+                return 0;
+            if (imNetz(x, 0x0A000000, 8))
+                return 1;
+            if (imNetz(x, 0xAC100000, 12))
+                return 2;
+            return 4; // 169.254/16: reachable only on the same link
+        }
+        return (a.toIPv6Address()[0] & 0xFE) == 0xFC ? 3 : 5;
+    };
+    QString beste;
+    int besterRang = -1;
+    for (const QHostAddress &a : lausch) {
+        const int r = rang(a);
+        if (r >= 0 && (besterRang < 0 || r < besterRang)) {
+            besterRang = r;
+            bool v4 = false;
+            const quint32 x = a.toIPv4Address(&v4);
+            beste = v4 ? QHostAddress(x).toString() : a.toString();
+        }
+    }
+    return beste;
 }
 
 } // namespace SyncAdressen
@@ -188,22 +228,66 @@ quint16 SyncServer::Port() const
     return m_server.isEmpty() ? 0 : m_server.first()->serverPort();
 }
 
+int SyncServer::Verbindungen(const QString &adresse) const
+{
+    int n = 0;
+    for (const auto &v : m_verbindungen)
+        n += v->adresse == adresse ? 1 : 0;
+    return n;
+}
+
+qsizetype SyncServer::GroessterPuffer() const
+{
+    qsizetype groesster = 0;
+    for (const auto &v : m_verbindungen)
+        groesster = std::max(groesster, v->puffer.size() + v->socket->bytesAvailable());
+    return groesster;
+}
+
+bool SyncServer::platzFuer(const QString &adresse) const
+{
+    if (m_verbindungen.size() >= MaxVerbindungen)
+        return false;
+    const QStringList genehmigt = SyncFreigaben::Liste();
+    int gleich = 0;
+    int fremd = 0;
+    for (const auto &v : m_verbindungen) {
+        gleich += v->adresse == adresse ? 1 : 0;
+        fremd += genehmigt.contains(v->adresse) ? 0 : 1;
+    }
+    if (gleich >= MaxJeAdresse)
+        return false;
+    return genehmigt.contains(adresse) || fremd < MaxVerbindungen - FreiFuerGenehmigte;
+}
+
 void SyncServer::neueVerbindung(QTcpServer *server)
 {
     while (QTcpSocket *socket = server->nextPendingConnection()) {
-        if (!SyncAdressen::Erlaubt(socket->peerAddress())
-            || m_verbindungen.size() >= MaxVerbindungen) {
+        const QString adresse = kennung(socket->peerAddress());
+        if (!SyncAdressen::Erlaubt(socket->peerAddress()) || !platzFuer(adresse)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        // Bytes beyond this wait in the peer's socket until a request has been answered.
+        socket->setReadBufferSize(LeseBlock);
         auto v = std::make_shared<Verbindung>();
         v->socket = socket;
+        v->adresse = adresse;
         v->leerlauf = new QTimer(socket);
         v->leerlauf->setSingleShot(true);
         v->leerlauf->setInterval(m_leerlaufMs);
         connect(v->leerlauf, &QTimer::timeout, socket, &QTcpSocket::abort);
         v->leerlauf->start();
+        // Idle time alone lets a peer that sends a byte now and then hold its slot for ever.
+        v->frist = new QTimer(socket);
+        v->frist->setSingleShot(true);
+        v->frist->setInterval(m_fristMs);
+        connect(v->frist, &QTimer::timeout, socket, [socket] {
+            Debug::SchreibeDebug(QStringLiteral("Sync server: request from %1 too slow")
+                                     .arg(socket->peerAddress().toString()));
+            socket->abort();
+        });
         m_verbindungen.insert(socket, v);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { lese(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -219,20 +303,31 @@ void SyncServer::neueVerbindung(QTcpServer *server)
     }
 }
 
+void SyncServer::nimm(Verbindung &v)
+{
+    const qsizetype platz = MaxGepuffert - LeseBlock - v.puffer.size();
+    if (platz > 0)
+        v.puffer += v.socket->read(platz);
+    if (v.puffer.isEmpty())
+        v.frist->stop();
+    else if (!v.frist->isActive())
+        v.frist->start();
+}
+
 void SyncServer::lese(QTcpSocket *socket)
 {
     const auto it = m_verbindungen.find(socket);
     if (it == m_verbindungen.end())
         return;
     const std::shared_ptr<Verbindung> v = it.value();
-    v->puffer += socket->readAll();
     v->leerlauf->start();
     if (v->beschaeftigt)
-        return; // the request before is still being answered; this one waits its turn
+        return; // the request before is still being answered; these bytes wait in the socket
     v->beschaeftigt = true;
     // A command may let events run (the refresh rebuilds the windows); the socket may go.
     const QPointer<QTcpSocket> noch(socket);
     while (noch && noch->state() == QAbstractSocket::ConnectedState) {
+        nimm(*v);
         SyncHttp::Anfrage a;
         const SyncHttp::Stand stand = SyncHttp::NaechsteAnfrage(v->puffer, a);
         if (stand == SyncHttp::Stand::Unvollstaendig)
@@ -249,9 +344,13 @@ void SyncServer::lese(QTcpSocket *socket)
             verwirf(*v, QStringLiteral("malformed request"));
             break;
         }
+        // The next request's time starts with its first byte, after this answer.
+        v->frist->stop();
+        v->leerlauf->stop();
         antworte(*v, a);
-        if (v->puffer.isEmpty())
+        if (!noch)
             break;
+        v->leerlauf->start();
     }
     v->beschaeftigt = false;
 }
@@ -265,11 +364,9 @@ void SyncServer::verwirf(Verbindung &v, const QString &grund)
     v.socket->disconnectFromHost();
 }
 
-bool SyncServer::freigegeben(const QHostAddress &a)
+bool SyncServer::freigegeben(const QString &adresse)
 {
-    if (m_loopbackFrei && SyncAdressen::IstLoopback(a))
-        return true;
-    const QString adresse = kennung(a);
+    // Loopback is asked about too: other local users and processes connect from there.
     if (SyncFreigaben::IstGenehmigt(adresse))
         return true;
     if (!m_offen.contains(adresse) && !m_abgelehnt.contains(adresse) && m_frage) {
@@ -295,12 +392,9 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
         socket->write(SyncHttp::Antwort(SyncHttp::FehlerSeite()));
         return;
     }
-    if (a.methode != QLatin1String("POST")) {
-        verwirf(v, QStringLiteral("method ") + a.methode.left(16));
-        return;
-    }
-    const QHostAddress peer = socket->peerAddress();
-    if (!freigegeben(peer)) {
+    if (a.methode != QLatin1String("POST"))
+        return; // no answer, as the phone expects; the connection stays
+    if (!freigegeben(v.adresse)) {
         socket->write(SyncHttp::Antwort(Synchronisieren::Fehler));
         return;
     }
@@ -310,7 +404,7 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
     }
     const QString text = QString::fromLatin1(a.kopf) + QStringLiteral("\r\n\r\n")
         + QString::fromUtf8(a.rumpf);
-    SyncHttp::Gegenstelle &g = m_gegenstellen[kennung(peer)];
+    SyncHttp::Gegenstelle &g = m_gegenstellen[v.adresse];
     // The answer is written through the socket only if it is still connected afterwards.
     QPointer<QTcpSocket> noch(socket);
     const QString antwort = SyncHttp::BearbeiteParameter(g, text, m_dispatcher);
@@ -344,6 +438,8 @@ void InstalliereDienst()
             return out;
         },
         &SyncFreigaben::Entferne);
+    SyncDienst::SetzeLokaleAdresse(
+        [] { return SyncAdressen::AnzeigeAdresse(SyncAdressen::LauschAdressen()); });
 }
 
 QString ResFehler()

@@ -25,6 +25,11 @@ bool Erlaubt(const QHostAddress &a);
 bool IstLoopback(const QHostAddress &a);
 // Loopback and this computer's private addresses: where the server listens.
 QList<QHostAddress> LauschAdressen();
+// The same chosen from the given interface addresses.
+QList<QHostAddress> LauschAdressen(const QList<QHostAddress> &schnittstellen);
+// The address to show the user: one the listener serves that a phone can reach, a home
+// network's private IPv4 range first; empty when there is none.
+QString AnzeigeAdresse(const QList<QHostAddress> &lausch);
 
 } // namespace SyncAdressen
 
@@ -46,9 +51,22 @@ class SyncServer : public QObject
 
 public:
     static constexpr int MaxVerbindungen = 16;
+    // Connections one address may hold at once.
+    static constexpr int MaxJeAdresse = 4;
+    // Slots that only approved phones may take, so that no other peer keeps them out.
+    static constexpr int FreiFuerGenehmigte = MaxJeAdresse;
     static constexpr int LeerlaufMs = 60000;
-    // How long a connection may stay silent before it is closed (tests shorten it).
+    // How long one request may take to arrive, from its first byte to its last.
+    static constexpr int AnfrageFristMs = 30000;
+    // The most bytes a connection holds unanswered: one request at the limits of its headers
+    // and body, and what the socket reads ahead.
+    static constexpr qsizetype LeseBlock = 64 * 1024;
+    static constexpr qsizetype MaxGepuffert =
+        SyncHttp::MaxKopf + 4 + SyncHttp::MaxAnfrage + LeseBlock;
+    // How long a connection may stay silent before it is closed, and how long a request may
+    // take (tests shorten them).
     void SetzeLeerlauf(int ms) { m_leerlaufMs = ms; }
+    void SetzeAnfrageFrist(int ms) { m_fristMs = ms; }
 
     static SyncServer &Instanz();
 
@@ -59,6 +77,10 @@ public:
     bool Laeuft() const;
     quint16 Port() const;
     int Verbindungen() const { return int(m_verbindungen.size()); }
+    // The connections of one peer address.
+    int Verbindungen(const QString &adresse) const;
+    // The most bytes any connection holds, read or waiting in its socket.
+    qsizetype GroessterPuffer() const;
 
     // Asks the user, without waiting, whether the phone at that address may sync; the answer
     // comes back through Beantworte. Tests and gui/app install it.
@@ -68,8 +90,6 @@ public:
     // Addresses asked about and not answered yet.
     QStringList OffeneFragen() const { return QStringList(m_offen.begin(), m_offen.end()); }
 
-    // Loopback needs no approval; tests switch that off to take the approval path on 127.0.0.1.
-    void SetzeLoopbackFrei(bool frei) { m_loopbackFrei = frei; }
     // Forgets the answers of this run (tests).
     void VergissFragen()
     {
@@ -84,17 +104,21 @@ private:
     struct Verbindung
     {
         QTcpSocket *socket = nullptr;
+        QString adresse;
         QTimer *leerlauf = nullptr;
+        QTimer *frist = nullptr;
         QByteArray puffer;
         bool beschaeftigt = false;
     };
 
     SyncServer();
     void neueVerbindung(QTcpServer *server);
+    bool platzFuer(const QString &adresse) const;
+    void nimm(Verbindung &v);
     void lese(QTcpSocket *socket);
     void antworte(Verbindung &v, const SyncHttp::Anfrage &a);
     void verwirf(Verbindung &v, const QString &grund);
-    bool freigegeben(const QHostAddress &a);
+    bool freigegeben(const QString &adresse);
 
     QList<QTcpServer *> m_server;
     QHash<QTcpSocket *, std::shared_ptr<Verbindung>> m_verbindungen;
@@ -103,8 +127,8 @@ private:
     QSet<QString> m_abgelehnt;
     FrageFn m_frage;
     SyncHttp::Dispatcher m_dispatcher;
-    bool m_loopbackFrei = true;
     int m_leerlaufMs = LeerlaufMs;
+    int m_fristMs = AnfrageFristMs;
 };
 
 namespace Synchronisieren {

@@ -25,7 +25,7 @@ bool ist(const QString &a, const char *b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// The deletion operation for a received table name; nullptr for a name the log does not know.
+// The deletion operation for a received table name; nullptr for a table not deleted here.
 using Loeschen = void (*)(const QString &);
 struct Loeschziel
 {
@@ -155,12 +155,19 @@ QString SetGeloescht(const Zustand &z, const QString &zeilen)
             continue;
         const QDateTime datum = SQLDate2Date(f.at(0));
         const QString id = StringUtils::ConvertFromXML(f.at(1));
-        const Loeschziel *ziel = loeschziel(StringUtils::ConvertFromXML(f.at(2)));
-        if (!ziel || !GueltigeID(id)) {
+        const QString tabelle = StringUtils::ConvertFromXML(f.at(2));
+        const Loeschziel *ziel = loeschziel(tabelle);
+        // A table name travels back to the phone unescaped: held to an ID's characters.
+        if (!GueltigeID(id) || (!ziel && !GueltigeID(tabelle))) {
             ++abgelehnt;
             continue;
         }
         if (!db.Tolerant([&] {
+                if (!ziel) {
+                    // Nothing to delete here (decoder functions, say), but the log keeps it.
+                    DBInterface::SetDelTableEmpfangen(tabelle, id, datum);
+                    return;
+                }
                 DBInterface::SetDelTable(QString::fromLatin1(ziel->logName), id, datum);
                 ziel->fn(id);
             })) {

@@ -1,3 +1,4 @@
+#include "core/prefs/SyncDienst.h"
 #include "core/sync/SyncHttp.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/SyncServer.h"
@@ -313,4 +314,49 @@ TEST(SyncAdressenFilter, OnlyLoopbackAndPrivateRanges)
     }
     for (const QHostAddress &a : SyncAdressen::LauschAdressen())
         EXPECT_TRUE(SyncAdressen::Erlaubt(a)) << a.toString().toStdString();
+}
+
+TEST(SyncAdressenFilter, TheAddressShownIsOneTheServerListensOnAndAPhoneReaches)
+{
+    const struct
+    {
+        QStringList schnittstellen;
+        const char *gezeigt;
+    } faelle[] = {
+        // A documentation (public) address is not listened on; the private IPv6 one is.
+        {{s("127.0.0.1"), s("192.0.2.2"), s("fd00::2")}, "fd00::2"},
+        {{s("172.17.0.1"), s("10.0.0.5"), s("192.168.1.20")}, "192.168.1.20"},
+        {{s("172.17.0.1"), s("10.0.0.5")}, "10.0.0.5"},
+        {{s("8.8.8.8"), s("172.20.1.1")}, "172.20.1.1"},
+        {{s("169.254.3.4"), s("fd12::1")}, "fd12::1"},
+        {{s("169.254.3.4"), s("2001:db8::1")}, "169.254.3.4"},
+        // Link-local IPv6 is not listened on, loopback no phone reaches.
+        {{s("fe80::1%lo"), s("8.8.8.8"), s("::1")}, ""},
+        {{}, ""},
+    };
+    for (const auto &f : faelle) {
+        QList<QHostAddress> schnittstellen;
+        for (const QString &a : f.schnittstellen)
+            schnittstellen << QHostAddress(a);
+        const QList<QHostAddress> lausch = SyncAdressen::LauschAdressen(schnittstellen);
+        const QString gezeigt = SyncAdressen::AnzeigeAdresse(lausch);
+        EXPECT_EQ(gezeigt, s(f.gezeigt)) << f.schnittstellen.join(s(", ")).toStdString();
+        if (!gezeigt.isEmpty()) {
+            EXPECT_TRUE(lausch.contains(QHostAddress(gezeigt))) << f.gezeigt;
+        }
+    }
+
+    // The settings page shows what the synchronisation chooses from this computer's addresses.
+    Synchronisieren::InstalliereDienst();
+    const QList<QHostAddress> lausch = SyncAdressen::LauschAdressen();
+    const QString gezeigt = SyncDienst::LokaleAdresse();
+    SyncDienst::SetzeServerRestart({});
+    SyncDienst::SetzeGeraete({}, {});
+    SyncDienst::SetzeLokaleAdresse({});
+    EXPECT_EQ(gezeigt, SyncAdressen::AnzeigeAdresse(lausch));
+    if (!gezeigt.isEmpty()) {
+        EXPECT_TRUE(lausch.contains(QHostAddress(gezeigt))) << gezeigt.toStdString();
+        EXPECT_FALSE(SyncAdressen::IstLoopback(QHostAddress(gezeigt)));
+    }
+    EXPECT_TRUE(SyncDienst::LokaleAdresse().isEmpty());
 }

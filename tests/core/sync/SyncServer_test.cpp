@@ -1,12 +1,17 @@
 #include "SyncTestBasis.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "support/SyncKlient.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Synchronisieren;
@@ -14,13 +19,22 @@ using namespace Synchronisieren;
 namespace {
 
 const QList<QHostAddress> Loopback {QHostAddress(QHostAddress::LocalHost)};
+const QString Telefon = QStringLiteral("127.0.0.1");
 
-// The server on a free loopback port, stopped and reset again at the end.
+// The server on a free loopback port, the peer at 127.0.0.1 approved unless told otherwise;
+// stopped and reset again at the end. Without a settings store it brings one that only
+// caches, for the list of approved phones.
 class LaufenderServer
 {
 public:
-    LaufenderServer()
+    explicit LaufenderServer(bool genehmigt = true)
     {
+        if (!GlobaleDaten::VorEin) {
+            m_vor = std::make_unique<Voreinstellungen>(false);
+            GlobaleDaten::VorEin = m_vor.get();
+        }
+        if (genehmigt)
+            SyncFreigaben::Genehmige(Telefon);
         SyncServer::Instanz().Starte(Loopback, 0);
     }
     ~LaufenderServer()
@@ -29,11 +43,18 @@ public:
         s.Stoppe();
         s.SetzeDispatcher(&Synchronisieren::Synchronisiere);
         s.SetzeFreigabeFrage(nullptr);
-        s.SetzeLoopbackFrei(true);
         s.SetzeLeerlauf(SyncServer::LeerlaufMs);
+        s.SetzeAnfrageFrist(SyncServer::AnfrageFristMs);
         s.VergissFragen();
+        for (const QString &a : SyncFreigaben::Liste())
+            SyncFreigaben::Entferne(a);
+        if (m_vor)
+            GlobaleDaten::VorEin = nullptr;
     }
     quint16 Port() const { return SyncServer::Instanz().Port(); }
+
+private:
+    std::unique_ptr<Voreinstellungen> m_vor;
 };
 
 QString echo(Zustand &, const QString &befehl)
@@ -46,6 +67,65 @@ QByteArray post(const QByteArray &rumpf, const QByteArray &kopf = QByteArray())
     return "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(rumpf.size()) + "\r\n"
         + kopf + "\r\n" + rumpf;
 }
+
+QHostAddress lo(int n)
+{
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(n));
+}
+
+// An attacker's connections from the given addresses in turn: silent, or sending the start of
+// a request one byte at a time, never finishing it.
+class Flut
+{
+public:
+    Flut(quint16 port, const QList<QHostAddress> &von, int anzahl, bool tropft)
+    {
+        for (int i = 0; i < anzahl; ++i) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->bind(von.at(i % von.size()));
+            s->connectToHost(QHostAddress::LocalHost, port);
+            m_sockets.push_back(std::move(s));
+        }
+        if (!tropft)
+            return;
+        m_tropfen.setInterval(20);
+        QObject::connect(&m_tropfen, &QTimer::timeout, [this] {
+            static const QByteArray anfang = "POST / HTTP/1.1\r\nX-Pad: ";
+            const char c = m_stelle < anfang.size() ? anfang.at(m_stelle) : 'a';
+            ++m_stelle;
+            for (auto &s : m_sockets) {
+                if (s->state() == QAbstractSocket::ConnectedState)
+                    s->write(&c, 1);
+            }
+        });
+        m_tropfen.start();
+    }
+    ~Flut()
+    {
+        for (auto &s : m_sockets)
+            s->abort();
+    }
+    int Offen() const
+    {
+        return int(std::count_if(m_sockets.begin(), m_sockets.end(), [](const auto &s) {
+            return s->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+    // Every connection either taken by the server or refused by it.
+    bool Entschieden() const
+    {
+        const bool verbunden = std::all_of(m_sockets.begin(), m_sockets.end(), [](const auto &s) {
+            return s->state() == QAbstractSocket::ConnectedState
+                || s->state() == QAbstractSocket::UnconnectedState;
+        });
+        return verbunden && Offen() == SyncServer::Instanz().Verbindungen();
+    }
+
+private:
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    QTimer m_tropfen;
+    qsizetype m_stelle = 0;
+};
 
 } // namespace
 
@@ -93,25 +173,46 @@ TEST(SyncServerVerbindung, RefusesAndClosesWhatBreaksTheLimits)
         EXPECT_EQ(k.Roh(f.anfrage), Fehler) << f.name;
         EXPECT_TRUE(k.WirdGeschlossen()) << f.name;
     }
-    {
-        SyncKlient k(server.Port());
-        k.Roh("HEAD / HTTP/1.1\r\n\r\n");
-        EXPECT_TRUE(k.WirdGeschlossen());
-    }
     SyncKlient danach(server.Port());
     EXPECT_EQ(danach.Roh(post("<MML><ShortMessage><A></A></MML>")), QStringLiteral("<MML><A></A></MML>"));
+}
+
+TEST(SyncServerVerbindung, OtherMethodsGetNoAnswerAndTheConnectionStays)
+{
+    LaufenderServer server;
+    SyncServer::Instanz().SetzeDispatcher(&echo);
+    SyncKlient k(server.Port());
+    for (const QByteArray &anfrage :
+         {QByteArray("HEAD / HTTP/1.1\r\nContent-Length: 0\r\n\r\n"),
+          QByteArray("OPTIONS * HTTP/1.1\r\nContent-Length: 0\r\n\r\n"),
+          QByteArray("PUT / HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc")}) {
+        // The first answer that comes back is the POST's: the request before it got none.
+        EXPECT_EQ(k.Roh(anfrage + post("<MML><ShortMessage><A></A></MML>")),
+                  QStringLiteral("<MML><A></A></MML>"))
+            << anfrage.left(4).toStdString();
+        EXPECT_TRUE(k.Verbunden());
+    }
 }
 
 TEST(SyncServerVerbindung, KeepsAtMostSixteenConnectionsAndClosesIdleOnes)
 {
     LaufenderServer server;
-    SyncServer::Instanz().SetzeDispatcher(&echo);
+    SyncServer &srv = SyncServer::Instanz();
+    srv.SetzeDispatcher(&echo);
+    QList<QHostAddress> telefone;
+    for (int n = 1; n <= 8; ++n) {
+        telefone << lo(n);
+        SyncFreigaben::Genehmige(lo(n).toString());
+    }
     std::vector<std::unique_ptr<SyncKlient>> viele;
     for (int i = 0; i < 100; ++i)
-        viele.push_back(std::make_unique<SyncKlient>(server.Port()));
-    ASSERT_TRUE(QTest::qWaitFor([] { return SyncServer::Instanz().Verbindungen() >= 16; }, 60000));
+        viele.push_back(std::make_unique<SyncKlient>(server.Port(), QHostAddress::LocalHost,
+                                                     telefone.at(i % telefone.size())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return srv.Verbindungen() >= 16; }, 60000));
     QTest::qWait(50);
-    EXPECT_EQ(SyncServer::Instanz().Verbindungen(), SyncServer::MaxVerbindungen);
+    EXPECT_EQ(srv.Verbindungen(), SyncServer::MaxVerbindungen);
+    for (const QHostAddress &a : telefone)
+        EXPECT_LE(srv.Verbindungen(a.toString()), SyncServer::MaxJeAdresse);
     int beantwortet = 0;
     for (auto &k : viele) {
         if (k->Verbunden()
@@ -120,12 +221,115 @@ TEST(SyncServerVerbindung, KeepsAtMostSixteenConnectionsAndClosesIdleOnes)
     }
     EXPECT_EQ(beantwortet, SyncServer::MaxVerbindungen);
     viele.clear();
-    ASSERT_TRUE(QTest::qWaitFor([] { return SyncServer::Instanz().Verbindungen() == 0; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return srv.Verbindungen() == 0; }, 60000));
 
-    SyncServer::Instanz().SetzeLeerlauf(100);
+    srv.SetzeLeerlauf(100);
     SyncKlient still(server.Port());
     ASSERT_TRUE(still.Verbunden());
     EXPECT_TRUE(still.WirdGeschlossen(60000));
+}
+
+// The attacker at 127.0.0.1 and beyond is not approved; the phone at 127.0.0.2 is.
+TEST(SyncServerVerbindung, AFloodOfUnapprovedPeersKeepsNoApprovedPhoneOut)
+{
+    const QList<QHostAddress> viele {lo(1), lo(3), lo(4), lo(5), lo(6), lo(7), lo(8), lo(9)};
+    const struct
+    {
+        const char *name;
+        QList<QHostAddress> von;
+        bool tropft;
+    } faelle[] = {
+        {"silent, one address", {lo(1)}, false},
+        {"a byte every 20 ms, one address", {lo(1)}, true},
+        {"silent, eight addresses", viele, false},
+        {"a byte every 20 ms, eight addresses", viele, true},
+    };
+    for (const auto &f : faelle) {
+        LaufenderServer server(false);
+        SyncServer &srv = SyncServer::Instanz();
+        srv.SetzeDispatcher(&echo);
+        SyncFreigaben::Genehmige(lo(2).toString());
+        Flut flut(server.Port(), f.von, 40, f.tropft);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flut.Entschieden(); }, 30000)) << f.name;
+        for (const QHostAddress &a : f.von)
+            EXPECT_LE(srv.Verbindungen(a.toString()), SyncServer::MaxJeAdresse) << f.name;
+        EXPECT_LE(srv.Verbindungen(),
+                  SyncServer::MaxVerbindungen - SyncServer::FreiFuerGenehmigte)
+            << f.name;
+        EXPECT_GT(flut.Offen(), 0) << f.name; // the flood is still there
+
+        // While it lasts, the phone syncs, on two connections in turn.
+        for (int i = 0; i < 2; ++i) {
+            SyncKlient telefon(server.Port(), QHostAddress::LocalHost, lo(2));
+            ASSERT_TRUE(telefon.Verbunden()) << f.name;
+            EXPECT_EQ(telefon.Befehl(QStringLiteral("TesteVerbindung")),
+                      QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>"))
+                << f.name;
+            EXPECT_EQ(telefon.Lang(QStringLiteral("SetErsatzteile"), QString(300, u'x'), 100),
+                      MML(QStringLiteral("<SetErsatzteile>") + QString(300, u'x')
+                          + QStringLiteral("</SetErsatzteile>")))
+                << f.name;
+            EXPECT_TRUE(telefon.Verbunden()) << f.name;
+        }
+    }
+}
+
+TEST(SyncServerVerbindung, ARequestMustArriveWithinItsTime)
+{
+    LaufenderServer server;
+    SyncServer &srv = SyncServer::Instanz();
+    srv.SetzeDispatcher(&echo);
+    srv.SetzeAnfrageFrist(300);
+    // Each byte keeps the connection from being idle; the request never ends.
+    Flut tropfen(server.Port(), {lo(1)}, 2, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tropfen.Entschieden(); }, 30000));
+    ASSERT_EQ(tropfen.Offen(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tropfen.Offen() == 0; }, 10000));
+
+    // Time between requests does not count: a phone pausing longer than that stays.
+    SyncKlient k(server.Port());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(k.Befehl(QStringLiteral("A")), QStringLiteral("<MML><A></A></MML>"));
+        QTest::qWait(400);
+    }
+    EXPECT_TRUE(k.Verbunden());
+}
+
+TEST(SyncServerVerbindung, APeerSendingOnWhileACommandRunsIsHeldToTheLimit)
+{
+    LaufenderServer server;
+    SyncServer &srv = SyncServer::Instanz();
+    SyncKlient k(server.Port());
+    ASSERT_TRUE(k.Verbunden());
+    qsizetype spitze = 0;
+    bool lief = false;
+    // A long command that lets events run, as the refresh does, until the peer has sent all
+    // it can.
+    srv.SetzeDispatcher([&](Zustand &, const QString &) {
+        QElapsedTimer seit;
+        seit.start();
+        QElapsedTimer still;
+        still.start();
+        qint64 vorher = -1;
+        while (seit.elapsed() < 20000 && k.Ausstehend() > 0 && still.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            spitze = std::max(spitze, srv.GroessterPuffer());
+            if (k.Ausstehend() != vorher) {
+                vorher = k.Ausstehend();
+                still.restart();
+            }
+        }
+        lief = true;
+        return MML(QStringLiteral("fertig"));
+    });
+    const qsizetype flut = SyncServer::MaxGepuffert + (8 << 20);
+    k.Sende(post("<MML><ShortMessage><Lang></Lang></MML>") + QByteArray(flut, 'x'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lief; }, 30000));
+    EXPECT_GT(spitze, 0);
+    EXPECT_LE(spitze, SyncServer::MaxGepuffert);
+    // What followed is no request: refused, and the connection closed.
+    EXPECT_TRUE(k.WirdGeschlossen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return srv.Verbindungen() == 0; }, 30000));
 }
 
 // ---- The whole exchange over the socket, on both kinds of database
@@ -164,11 +368,11 @@ TEST_P(SyncTest, ExchangeOverTheSocket)
     EXPECT_EQ(k.Befehl(s("GetHistorie")), s("<MML></MML>"));
 }
 
-TEST_P(SyncTest, AnUnknownPhoneIsAskedAboutOnceAndRefusedMeanwhile)
+// Loopback is no exception: another program or user of this computer is asked about too.
+TEST_P(SyncTest, APeerOnLoopbackIsAskedAboutOnceAndRefusedMeanwhile)
 {
-    LaufenderServer server;
+    LaufenderServer server(false);
     SyncServer &srv = SyncServer::Instanz();
-    srv.SetzeLoopbackFrei(false);
     QStringList gefragt;
     srv.SetzeFreigabeFrage([&](const QString &a) { gefragt << a; });
     SyncKlient k(server.Port());

@@ -304,6 +304,8 @@ TEST_P(SyncTest, DeletionsTravelAndDeleteNamedRows)
         Reihe({d("2024-03-02 00:00:00"), m, s("Modelle")}),
         Reihe({d("2024-03-02 00:00:00"), k, s("Kategorie")}),
         Reihe({d("2024-03-02 00:00:00"), s("x"), s("Funktionen")}),
+        Reihe({d("2024-03-02 00:00:00"), s("y"), s("Neuland")}),
+        Reihe({d("2024-03-02 00:00:00"), s("z"), s("&lt;Zeile&gt;Modelle")}),
         Reihe({d("2024-03-02 00:00:00"), s("../x"), s("Historie")}),
         Reihe({d("2024-03-02 00:00:00"), s("x"), s("Historie"), s("4")}),
     };
@@ -311,7 +313,21 @@ TEST_P(SyncTest, DeletionsTravelAndDeleteNamedRows)
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(Anzahl(s("Kategorien")), 0);
     EXPECT_EQ(Anzahl(s("Historie")), 1); // the model's history stays
-    EXPECT_EQ(Anzahl(s("Geloescht")), 4); // received and logged again, two rows each
+    EXPECT_EQ(Anzahl(s("Funktionen")), 0);
+    // Received and logged again, two rows each; a table not deleted here is only logged, under
+    // the name received; a name that would break the markup is refused.
+    EXPECT_EQ(Anzahl(s("Geloescht")), 6);
+    for (const auto &[id, tabelle] : {std::pair {"x", "Funktionen"}, std::pair {"y", "Neuland"}}) {
+        EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschID = ? and LoeschTabelle = ?"),
+                         {s(id), s(tabelle)}),
+                  1)
+            << tabelle;
+        EXPECT_EQ(gb::DatumAusWert(db().SelectWert(
+                      s("select LoeschDatum from Geloescht where LoeschID = ?"), {s(id)})),
+                  QDateTime(QDate(2024, 3, 2), QTime(0, 0)))
+            << tabelle;
+    }
+    EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschID = ?"), {s("z")}), 0);
 
     // Sent from the day of the comparison time on.
     db().SQLExecute(s("delete from Geloescht"));
