@@ -160,9 +160,8 @@ QString Ergebnis2Betrag(double wert)
 {
     const qint64 stellen = std::clamp<qint64>(Einstellungen::WaehrungNachstellen(), 0, 2);
     const double minor = std::round(wert * double(Hilfsroutinen::Faktorisieren(stellen)));
-    // An amount no way in would store is no result.
-    if (!std::isfinite(minor) || minor < double(Hilfsroutinen::BetragMin)
-        || minor > double(Hilfsroutinen::BetragMax)) {
+    // Beyond what 64-bit minor units hold (2^63) there is no amount to write.
+    if (!std::isfinite(minor) || std::fabs(minor) >= 9.2233720368547758e18) {
         FehlerText = ResZahlZuGross();
         return QString();
     }

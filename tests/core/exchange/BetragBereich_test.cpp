@@ -58,11 +58,18 @@ TEST_P(BetragBereichTest, EveryWayInHoldsTheSameRange)
          [](const Betrag &b) {
              return ModellSatz::Gueltig(ModellSatz::Pruefart::Betrag, s(b.text), true);
          }},
-        {"formula",
+        {"formula in the model editor",
          [](const Betrag &b) {
              QString fehler;
-             FormelParser::ParseFormelBetrag(s(b.text) + s("*1"), fehler);
-             return fehler.isEmpty();
+             const QString ergebnis = FormelParser::ParseFormelBetrag(s(b.text) + s("*1"), fehler);
+             return fehler.isEmpty()
+                 && ModellSatz::Gueltig(ModellSatz::Pruefart::Betrag, ergebnis, true);
+         }},
+        {"formula in the spare part editor",
+         [](const Betrag &b) {
+             QString fehler;
+             const QString ergebnis = FormelParser::ParseFormelBetrag(s(b.text) + s("*1"), fehler);
+             return fehler.isEmpty() && ErsatzteilSatz::PreisGueltig(ergebnis);
          }},
         {"spare part editor",
          [](const Betrag &b) { return ErsatzteilSatz::PreisGueltig(s(b.text)); }},
