@@ -107,6 +107,11 @@ TEST_P(ImportFensterTest, XmlWindowListsErrorsAndImportsAfterAClean)
     EXPECT_TRUE(d.Ueberschreiben()->isChecked());
     d.SetzeDatei(daten("schlechte_werte.xml"));
     EXPECT_EQ(d.Fehler().size(), 6);
+    // A message wider than its column reads whole in the cell's tooltip.
+    const QAbstractItemModel *liste = d.findChild<QTreeView *>()->model();
+    ASSERT_EQ(liste->rowCount(), 6);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(liste->index(r, 2).data(Qt::ToolTipRole).toString(), d.Fehler()[r].text);
     EXPECT_FALSE(d.OK()->isEnabled());
     d.SetzeDatei(daten("falsch_verschachtelt.xml"));
     EXPECT_FALSE(d.OK()->isEnabled());
