@@ -535,7 +535,8 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
         zeilen << QString::number(f.zeile) + s(" ") + f.feld + s(" ") + f.text;
     EXPECT_EQ(zeilen,
               (QStringList {
-                  s("2 PurchasePrice The value \"1.234,56\" is not an amount in the format 1234.56"),
+                  s("2 PurchasePrice The value \"1.234,56\" is not an amount in the format "
+                    "1234.56"),
                   s("2 PurchaseDate The value \"14/03/2026\" is not a date in the format "
                     "MM/DD/YYYY")}));
 
