@@ -272,6 +272,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <comment>ResBilderFehlen</comment>
         <translation>Die Daten wurden kopiert, aber ^1 Bilder, auf die die Server-Datenbank verweist, fehlten dort und konnten nicht kopiert werden.</translation>
     </message>
+    <message>
+        <source>The amount ^3 in column ^1 of record ^2 lies outside the range that every database of the program holds.</source>
+        <comment>ResBetragBereich</comment>
+        <translation>Der Betrag ^3 in der Spalte ^1 des Datensatzes ^2 liegt außerhalb des Bereichs, den jede Datenbank des Programms hält.</translation>
+    </message>
 </context>
 <context>
     <name>DBWechsel</name>
@@ -3679,6 +3684,21 @@ PostgreSQL-Server</translation>
         <source>The value &quot;^1&quot; is not a date</source>
         <comment>ResFehlerDatum</comment>
         <translation>Der Wert &quot;^1&quot; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>The value &quot;^1&quot; is not a date in the format ^2</source>
+        <comment>ResFehlerDatumFormat</comment>
+        <translation>Der Wert &quot;^1&quot; ist kein Datum im Format ^2</translation>
+    </message>
+    <message>
+        <source>The value &quot;^1&quot; is not an amount in the format ^2</source>
+        <comment>ResFehlerBetragFormat</comment>
+        <translation>Der Wert &quot;^1&quot; ist kein Betrag im Format ^2</translation>
+    </message>
+    <message>
+        <source>The amount &quot;^1&quot; lies outside the range from ^2 to ^3</source>
+        <comment>ResFehlerBetragBereich</comment>
+        <translation>Der Betrag &quot;^1&quot; liegt außerhalb des Bereichs von ^2 bis ^3</translation>
     </message>
     <message>
         <source>Der Wert &quot;^1&quot; ist kein Betrag</source>

@@ -439,7 +439,8 @@ QWidget *zeigeImport(const QString &seite)
         QFile f(dir.filePath(QStringLiteral("modelle.xml")));
         f.open(QIODevice::WriteOnly);
         f.write("<G><Liste><Zeile><Class>BR 01</Class><Drivenaxles>2.5</Drivenaxles>"
-                "<Picture1>lok.jpg</Picture1></Zeile></Liste></G>");
+                "<Picture1>lok.jpg</Picture1><PurchaseDate>14/03/2026</PurchaseDate>"
+                "<PurchasePrice>1.234,56</PurchasePrice></Zeile></Liste></G>");
         f.close();
         x->SetzeDatei(f.fileName());
         return zeige(x);

@@ -398,6 +398,17 @@ bool IstBild(const Spalte &s)
     return s.typ == L;
 }
 
+bool IstBetrag(const QString &tabelle, const QString &spalte)
+{
+    const auto ist = [&](const char *t, const char *s) {
+        return tabelle.compare(QLatin1String(t), Qt::CaseInsensitive) == 0
+            && spalte.compare(QLatin1String(s), Qt::CaseInsensitive) == 0;
+    };
+    return ist("Modelle", "AktuellerWert") || ist("Modelle", "KatalogPreis")
+        || ist("Modelle", "KaufPreis") || ist("Modelle", "VerkaufsPreis")
+        || ist("ErsatzTeile", "Preis");
+}
+
 QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
 {
     if (typ == gb::DBTyp::PostgreSQL)

@@ -51,6 +51,8 @@ const Tabelle &Tabelle_(const QString &name);
 
 // Whether the column holds a picture (the bytes on SQLite, a large object's ID on a server).
 bool IstBild(const Spalte &s);
+// Whether the column of the table holds an amount of money (minor units).
+bool IstBetrag(const QString &tabelle, const QString &spalte);
 // The columns in the order a table of the kind stores them. On SQLite the pictures come last:
 // a row's columns are read from its start, so a picture before a column would be walked
 // through, overflow pages and all, whenever that column is read.

@@ -97,6 +97,8 @@ private:
     bool m_filter;
     Ergebnis &m_ergebnis;
     qint64 m_groessteID = 0;
+    QString m_tabelle;
+    QSet<QString> m_betraege; // the amount columns of the table being copied
 };
 
 // The schema's columns that the source has, in the schema's order. A column that the target
@@ -200,8 +202,19 @@ QVariant Kopie::wert(const gb::RowSet &rs, const DBSchema::Spalte &s)
             return Dialekt::GrosseObjekte(m_ziel) ? nullWert<qint64>() : nullWert<QByteArray>();
         return schreibeBild(daten);
     }
-    if (typ == QLatin1String("Integer") || typ == QLatin1String("SmallInt"))
-        return rs.IsNull(s.name) ? nullWert<qint64>() : QVariant(rs.Integer(s.name));
+    if (typ == QLatin1String("Integer") || typ == QLatin1String("SmallInt")) {
+        if (rs.IsNull(s.name))
+            return nullWert<qint64>();
+        const qint64 v = rs.Integer(s.name);
+        // An amount beyond the range every way in holds is named, not copied or cut.
+        if (m_betraege.contains(s.name) && !Hilfsroutinen::BetragImBereich(v))
+            throw TabellenFehler {m_tabelle,
+                                  StringUtils::ErsetzeText(ResBetragBereich(), s.name,
+                                                           rs.Text(QStringLiteral("ID")),
+                                                           StringUtils::Betrag2Text(v, true,
+                                                                                    true))};
+        return QVariant(v);
+    }
     if (typ == QLatin1String("Double"))
         return rs.IsNull(s.name) ? nullWert<double>() : QVariant(rs.Double(s.name));
     if (typ == QLatin1String("Boolean"))
@@ -217,6 +230,12 @@ QVariant Kopie::wert(const gb::RowSet &rs, const DBSchema::Spalte &s)
 void Kopie::Tabelle(const DBSchema::Tabelle &t)
 {
     const QVector<DBSchema::Spalte> spalten = plan(t);
+    m_tabelle = t.name;
+    m_betraege.clear();
+    for (const DBSchema::Spalte &s : spalten) {
+        if (DBSchema::IstBetrag(t.name, s.name))
+            m_betraege.insert(s.name);
+    }
     leere(t);
     if (spalten.isEmpty())
         return;
@@ -473,6 +492,14 @@ QString ResKopierFehler(const QString &)
                                        "The data could not be copied. The database that was to "
                                        "receive them is unchanged.\r\rThe database reported:\r^1",
                                        "ResKopierFehler");
+}
+
+QString ResBetragBereich(const QString &)
+{
+    return QCoreApplication::translate("DBKopieren",
+                                       "The amount ^3 in column ^1 of record ^2 lies outside the "
+                                       "range that every database of the program holds.",
+                                       "ResBetragBereich");
 }
 
 QString ResBilderFehlen(const QString &)

@@ -56,5 +56,7 @@ QString ResKeinServer(const QString &kommentar = QString());
 QString ResKopierFehler(const QString &kommentar = QString());
 // A copy from the server that found pictures gone; "^1" how many.
 QString ResBilderFehlen(const QString &kommentar = QString());
+// "^1" the column, "^2" the record ID, "^3" the amount.
+QString ResBetragBereich(const QString &kommentar = QString());
 
 } // namespace DBKopieren

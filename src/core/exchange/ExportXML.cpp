@@ -6,10 +6,12 @@
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
+#include "core/exchange/Import.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
+#include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Fortschritt.h"
@@ -17,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Export {
 
@@ -85,7 +89,7 @@ public:
     void Anfang()
     {
         m_d.Schreibe(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
-        m_d.Schreibe(SetzeStartTag(StringUtils::GetProgName()));
+        m_d.Schreibe(Dokumentanfang());
         m_d.Schreibe(SetzeStartTag(ResListe()));
     }
 
@@ -400,6 +404,34 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::functio
     }
     s.Ende();
     return s.Ok() && datei.Fertig();
+}
+
+QString Dokumentanfang()
+{
+    // Attribute values: the markup characters and the quote as references.
+    const auto wert = [](const QString &w) {
+        QString out;
+        for (const QChar c : ExportIntern::NurKlammern(w)) {
+            if (c == u'"' || c.unicode() < 0x20)
+                out += QStringLiteral("&#%1;").arg(c.unicode());
+            else
+                out += c;
+        }
+        return out;
+    };
+    const auto attribut = [&](const QString &name, const QString &w) {
+        return QLatin1Char(' ') + name + QLatin1String("=\"") + wert(w) + QLatin1Char('"');
+    };
+    QString kopf = SetzeStartTag(StringUtils::GetProgName());
+    kopf.chop(1);
+    const QString datum = Import::DatumMuster(Einstellungen::DatumFormat());
+    if (!datum.isEmpty())
+        kopf += attribut(Import::AttributDatum(), datum);
+    const StringUtils::Waehrung w = StringUtils::AktuelleWaehrung();
+    kopf += attribut(Import::AttributTrenn(), w.trenn);
+    kopf += attribut(Import::AttributStellen(),
+                     QString::number(std::clamp<qint64>(w.stellen, 0, 2)));
+    return kopf + QLatin1Char('>');
 }
 
 QString SetzeStartTag(const QString &titel)

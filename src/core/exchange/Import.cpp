@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -91,6 +92,26 @@ QString ResFehlerBild()
                                        "ResFehlerBild");
 }
 
+QString ResFehlerDatumFormat()
+{
+    return QCoreApplication::translate("Import", "The value \"^1\" is not a date in the format ^2",
+                                       "ResFehlerDatumFormat");
+}
+
+QString ResFehlerBetragFormat()
+{
+    return QCoreApplication::translate("Import",
+                                       "The value \"^1\" is not an amount in the format ^2",
+                                       "ResFehlerBetragFormat");
+}
+
+QString ResFehlerBetragBereich()
+{
+    return QCoreApplication::translate("Import",
+                                       "The amount \"^1\" lies outside the range from ^2 to ^3",
+                                       "ResFehlerBetragBereich");
+}
+
 QString ResFertig()
 {
     return QCoreApplication::translate("Import", "^1 models were imported.", "ResFertig");
@@ -119,6 +140,66 @@ QString ResBilderUebersprungen()
     return QCoreApplication::translate(
         "Import", "^1 picture files could not be read as pictures and were left out.",
         "ResBilderUebersprungen");
+}
+
+// ---- The formats of an exchange file
+
+QString AttributDatum()
+{
+    return QStringLiteral("Datumsformat");
+}
+
+QString AttributTrenn()
+{
+    return QStringLiteral("Dezimaltrenner");
+}
+
+QString AttributStellen()
+{
+    return QStringLiteral("Nachkommastellen");
+}
+
+QString DatumMuster(qint64 format)
+{
+    switch (format) {
+    case 0:
+        return QStringLiteral("DD.MM.YYYY");
+    case 1:
+        return QStringLiteral("DD/MM/YYYY");
+    case 2:
+        return QStringLiteral("MM/DD/YYYY");
+    case 3:
+        return QStringLiteral("YYYY/MM/DD");
+    default:
+        return QString();
+    }
+}
+
+std::optional<qint64> DatumFormatVon(const QString &muster)
+{
+    for (qint64 f = 0; f <= 3; ++f) {
+        if (muster.trimmed().compare(DatumMuster(f), Qt::CaseInsensitive) == 0)
+            return f;
+    }
+    return std::nullopt;
+}
+
+Dateiformat LiesDateiformat(const QVector<std::pair<QString, QString>> &attribute)
+{
+    Dateiformat f;
+    for (const auto &[name, wert] : attribute) {
+        if (name == AttributDatum()) {
+            f.datum = DatumFormatVon(wert);
+        } else if (name == AttributTrenn()) {
+            f.trenn = wert;
+        } else if (name == AttributStellen()) {
+            bool ok = false;
+            const int n = wert.trimmed().toInt(&ok);
+            if (ok && n >= 0 && n <= 2)
+                f.stellen = n;
+        }
+    }
+    return f;
 }
 
 // ---- The lookups of one run
@@ -241,6 +322,8 @@ struct Lauf::Daten
     std::optional<bool> autoSammlung;
     std::optional<qint64> datumFormat;
     QDate heute;
+    bool ergaenzen = false;
+    std::optional<Dateiformat> datei;
     struct Datum
     {
         bool ok;
@@ -258,7 +341,15 @@ struct Lauf::Daten
             heute = Hilfsroutinen::GetDatumHeute().date();
         }
         QDateTime wert;
-        const bool ok = !t.isEmpty() && ZeitUtils::ParseDatum(t, *datumFormat, heute, wert);
+        const qint64 format = datei && datei->datum ? *datei->datum : *datumFormat;
+        bool ok = !t.isEmpty() && ZeitUtils::ParseDatum(t, format, heute, wert);
+        // A file that names no format was written in one: only the day-month order of the two
+        // formats with "/" cannot be told from the text.
+        if (!ok && !t.isEmpty() && datei && !datei->datum) {
+            const bool mitJahr = t.size() > 4 && t.at(4) == QLatin1Char('/');
+            const qint64 anderes = t.contains(QLatin1Char('.')) ? 0 : mitJahr ? 3 : -1;
+            ok = anderes >= 0 && ZeitUtils::ParseDatum(t, anderes, heute, wert);
+        }
         return *daten.insert(t, {ok, ok ? gb::DatumText(wert) : ungueltigerWert});
     }
 
@@ -336,34 +427,157 @@ bool Lauf::VorgabeDa(const QString &wert, const QString &art)
 
 QString Lauf::VorgabeID(const QString &wert, const QString &art)
 {
+    const QString leer = QStringLiteral("");
     if (wert.isEmpty())
-        return QString();
+        return leer;
     d->leseVorgaben();
-    return d->vorgaben.value(schluesselText(art, wert));
+    return d->vorgaben.value(schluesselText(art, wert), leer);
 }
 
-void Lauf::ErgaenzeVorgabe(const QString &wert, const QString &art)
+QString Lauf::Vorgabe(const QString &wert, const QString &art)
 {
-    d->leseVorgaben();
+    const QString id = VorgabeID(wert, art);
+    if (!id.isEmpty() || wert.isEmpty() || !d->ergaenzen)
+        return id;
     gb::Datenbank &db = GlobaleDaten::DB();
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString neu = NeueID();
     gb::DatabaseRow z;
-    z.append({QStringLiteral("ID"), id});
+    z.append({QStringLiteral("ID"), neu});
     z.append({QStringLiteral("Art"), art});
     z.append({QStringLiteral("Wert"), wert});
-    z.append({QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())});
-    z.append({QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())});
+    z.append({QStringLiteral("Eingearbeitet"), Ungueltig()});
+    z.append({QStringLiteral("Geaendert"), Jetzt()});
     for (const char *s :
          {"ZusatzName", "ZusatzZusatz", "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt", "ZusatzLand",
           "ZusatzTelefon", "ZusatzMobil", "ZusatzFax", "ZusatzMail", "ZusatzWeb", "ZusatzNotiz"})
         z.append({QString::fromLatin1(s), QStringLiteral("")});
-    try {
-        db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
-    } catch (const gb::DBFehler &) {
-        Debug::DBErrorDebug(&db);
-        return;
+    db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
+    d->vorgaben.insert(schluesselText(art, wert), neu);
+    return neu;
+}
+
+void Lauf::SetzeErgaenzen(bool ergaenzen)
+{
+    d->ergaenzen = ergaenzen;
+}
+
+void Lauf::SetzeDateiformat(const Dateiformat &format)
+{
+    d->datei = format;
+    d->daten.clear();
+}
+
+bool Lauf::IstDatei() const
+{
+    return d->datei.has_value();
+}
+
+QString Lauf::DatumErwartet()
+{
+    return DatumMuster(d->datei && d->datei->datum ? *d->datei->datum
+                                                    : Einstellungen::DatumFormat());
+}
+
+namespace {
+
+QString ohneWaehrung(const QString &t, const QString &vor);
+
+// The parts of an amount as an exchange file writes it: "-", digits and, after a separator,
+// decimals; no grouping, so that any one of the separators is the decimal mark. A file whose
+// separator is empty writes its decimal places as the last digits.
+bool zerlegeDatei(QString s, const QStringList &trenner, qint64 leerStellen, bool &minus,
+                  QString &ganz, QString &bruch)
+{
+    minus = s.startsWith(QLatin1Char('-'));
+    if (minus)
+        s.remove(0, 1);
+    for (const QString &tr : trenner) {
+        const qsizetype p = tr.isEmpty() ? -1 : s.indexOf(tr);
+        if (p < 0)
+            continue;
+        ganz = s.left(p);
+        bruch = s.mid(p + tr.size());
+        if (StringUtils::IstPositivZahl(ganz) && StringUtils::IstPositivZahl(bruch)
+            && !(ganz.isEmpty() && bruch.isEmpty()))
+            return true;
     }
-    d->vorgaben.insert(schluesselText(art, wert), id);
+    if (s.isEmpty() || !StringUtils::IstPositivZahl(s))
+        return false;
+    if (leerStellen > 0) {
+        if (s.size() <= leerStellen)
+            return false;
+        ganz = s.left(s.size() - leerStellen);
+        bruch = s.right(leerStellen);
+    } else {
+        ganz = s;
+        bruch.clear();
+    }
+    return true;
+}
+
+} // namespace
+
+QString Lauf::BetragErwartet()
+{
+    StringUtils::Waehrung w = Waehrung();
+    if (d->datei) {
+        w.tausender.clear();
+        if (d->datei->trenn)
+            w.trenn = *d->datei->trenn;
+        if (d->datei->stellen)
+            w.stellen = *d->datei->stellen;
+    }
+    w.stellen = std::clamp<qint64>(w.stellen, 0, 2);
+    return StringUtils::Betrag2Text(123456 / Hilfsroutinen::Faktorisieren(2 - w.stellen), false,
+                                    false, w);
+}
+
+std::optional<qint64> Lauf::Betrag(const QString &t, bool *bereich)
+{
+    if (bereich)
+        *bereich = true;
+    const QString s = ohneWaehrung(t, WaehrungVor());
+    if (s.isEmpty())
+        return 0;
+    const StringUtils::Waehrung &w = Waehrung();
+    qint64 wert = 0;
+    if (!d->datei) {
+        if (!StringUtils::IstBetrag(s, false, false, w))
+            return std::nullopt;
+        wert = StringUtils::Text2Betrag(s, w);
+    } else {
+        // Read in hundredths whatever the writer's places, then rounded to the database's.
+        QStringList trenner;
+        trenner << (d->datei->trenn ? *d->datei->trenn : w.trenn) << QStringLiteral(",")
+                << QStringLiteral(".");
+        const qint64 leer = d->datei->trenn && d->datei->trenn->isEmpty()
+            ? std::clamp<qint64>(d->datei->stellen.value_or(w.stellen), 0, 2)
+            : 0;
+        bool minus = false;
+        QString ganz;
+        QString bruch;
+        if (!zerlegeDatei(s, trenner, leer, minus, ganz, bruch) || bruch.size() > 2)
+            return std::nullopt;
+        while (ganz.size() > 1 && ganz.startsWith(QLatin1Char('0')))
+            ganz.remove(0, 1);
+        if (ganz.size() > 15) {
+            if (bereich)
+                *bereich = false;
+            return std::nullopt;
+        }
+        const qint64 hundertstel
+            = ganz.toLongLong() * 100 + bruch.leftJustified(2, QLatin1Char('0')).toLongLong();
+        const qint64 f = Hilfsroutinen::Faktorisieren(2 - std::clamp<qint64>(w.stellen, 0, 2));
+        wert = (hundertstel + f / 2) / f;
+        if (minus)
+            wert = -wert;
+    }
+    if (!Hilfsroutinen::BetragImBereich(wert)) {
+        if (bereich)
+            *bereich = false;
+        return std::nullopt;
+    }
+    return wert;
 }
 
 bool Lauf::KategorieAufEbene(const QString &wert, int ebene)
@@ -429,6 +643,8 @@ QString Lauf::NeueID()
 void Lauf::VergissIDs()
 {
     d->ids.clear();
+    d->vorgabenGelesen = false;
+    d->vorgaben.clear();
 }
 
 void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke)
@@ -574,12 +790,8 @@ bool TesteKategorie(Lauf &lauf, const QString &t, int x, QString &meldung)
 bool TesteVorgabewerte(Lauf &lauf, const QString &t, const QString &art, bool ergaenzen,
                        QString &meldung)
 {
-    if (t.isEmpty() || lauf.VorgabeDa(t, art))
+    if (t.isEmpty() || ergaenzen || lauf.VorgabeDa(t, art))
         return true;
-    if (ergaenzen) {
-        lauf.ErgaenzeVorgabe(t, art);
-        return true;
-    }
     meldung = ResFehlerVorgabe();
     return false;
 }
@@ -644,7 +856,9 @@ bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung)
 {
     if (t.isEmpty() || lauf.IstDatum(t))
         return true;
-    meldung = ResFehlerDatum();
+    meldung = lauf.IstDatei() ? QString(ResFehlerDatumFormat())
+                                    .replace(QLatin1String("^2"), lauf.DatumErwartet())
+                              : ResFehlerDatum();
     return false;
 }
 
@@ -666,9 +880,7 @@ bool betragGut(const QString &t, const StringUtils::Waehrung &w, const QString &
     const QString s = ohneWaehrung(t, vor);
     bool gut = StringUtils::IstBetrag(s, false, false, w);
     if (gut && !s.isEmpty()) {
-        // The amount columns hold whole numbers of the database's size.
-        const qint64 v = StringUtils::Text2Betrag(s, w);
-        gut = v >= GanzMin && v <= GanzMax;
+        gut = Hilfsroutinen::BetragImBereich(StringUtils::Text2Betrag(s, w));
     }
     if (!gut)
         meldung = ResFehlerBetrag();
@@ -686,7 +898,23 @@ bool TesteBetrag(const QString &t, QString &meldung)
 
 bool TesteBetrag(Lauf &lauf, const QString &t, QString &meldung)
 {
-    return betragGut(t, lauf.Waehrung(), lauf.WaehrungVor(), meldung);
+    bool bereich = true;
+    if (lauf.Betrag(t, &bereich))
+        return true;
+    if (!bereich) {
+        const StringUtils::Waehrung &w = lauf.Waehrung();
+        meldung = QString(ResFehlerBetragBereich())
+                      .replace(QLatin1String("^2"), StringUtils::Betrag2Text(
+                                                        Hilfsroutinen::BetragMin, true, true, w))
+                      .replace(QLatin1String("^3"), StringUtils::Betrag2Text(
+                                                        Hilfsroutinen::BetragMax, true, true, w));
+    } else if (lauf.IstDatei()) {
+        meldung = QString(ResFehlerBetragFormat())
+                      .replace(QLatin1String("^2"), lauf.BetragErwartet());
+    } else {
+        meldung = ResFehlerBetrag();
+    }
+    return false;
 }
 
 bool TesteBild(const QString &t, const QString &ordner, QString &meldung)
@@ -828,8 +1056,7 @@ bool SetzeWert(Lauf &lauf, gb::DatabaseRow &zeile, const QString &spalte, Import
         Setze(zeile, spalte, lauf.DatumWert(text));
         return true;
     case A::Betrag:
-        Setze(zeile, spalte,
-              StringUtils::Text2Betrag(ohneWaehrung(text, lauf.WaehrungVor()), lauf.Waehrung()));
+        Setze(zeile, spalte, lauf.Betrag(text).value_or(0));
         return true;
     default:
         return SetzeWert(zeile, spalte, art, text);

@@ -34,11 +34,38 @@ QString ResFehlerFlieskomma();
 QString ResFehlerDatum();
 QString ResFehlerBetrag();
 QString ResFehlerBild();
+// The exchange file's messages name the format a value was read in ("^2").
+QString ResFehlerDatumFormat();
+QString ResFehlerBetragFormat();
+// "^1" the amount, "^2" and "^3" the smallest and the largest amount stored.
+QString ResFehlerBetragBereich();
 // After a run: "^1" models imported; the rows that failed, the pictures skipped.
 QString ResFertig();
 QString ResNichtsImportiert();
 QString ResCommitFehler();
 QString ResBilderUebersprungen();
+
+// ---- The formats of an exchange file
+
+// The writer's formats, which the exchange file names in attributes of its document element
+// (readers that do not know them pass them over). What a file does not name is read with the
+// database's settings.
+struct Dateiformat
+{
+    std::optional<qint64> datum;   // date format number 0 to 3
+    std::optional<QString> trenn;  // decimal separator of amounts
+    std::optional<qint64> stellen; // decimal places of amounts, 0 to 2
+};
+
+QString AttributDatum();   // "Datumsformat"
+QString AttributTrenn();   // "Dezimaltrenner"
+QString AttributStellen(); // "Nachkommastellen"
+// "DD.MM.YYYY", "DD/MM/YYYY", "MM/DD/YYYY", "YYYY/MM/DD" for 0 to 3; empty otherwise.
+QString DatumMuster(qint64 format);
+std::optional<qint64> DatumFormatVon(const QString &muster);
+// The formats named by a document element's attributes (name, value); unknown ones are passed
+// over, as are values that name no format.
+Dateiformat LiesDateiformat(const QVector<std::pair<QString, QString>> &attribute);
 
 // ---- The lookups of one run
 
@@ -59,10 +86,25 @@ public:
     Lauf &operator=(const Lauf &) = delete;
 
     bool VorgabeDa(const QString &wert, const QString &art);
-    // The ID of the preset of that kind and text; empty when there is none.
+    // The ID of the preset of that kind and text; the empty text when there is none.
     QString VorgabeID(const QString &wert, const QString &art);
-    // Adds the value to the preset list (its own statement, outside any transaction).
-    void ErgaenzeVorgabe(const QString &wert, const QString &art);
+    // What an import stores for a preset text: its ID; with SetzeErgaenzen a text the list
+    // lacks is added first (inside the caller's transaction, a refusal throws); otherwise the
+    // empty text. Never a null text, which would store NULL.
+    QString Vorgabe(const QString &wert, const QString &art);
+    void SetzeErgaenzen(bool ergaenzen);
+
+    // An exchange file's values are read in the formats it names; without this call, and for
+    // what it does not name, in the database's settings.
+    void SetzeDateiformat(const Dateiformat &format);
+    bool IstDatei() const;
+    // The date format and an amount in the format a value is expected in, for messages.
+    QString DatumErwartet();
+    QString BetragErwartet();
+    // The stored amount (minor units of the database's decimal places) of a text: as the
+    // database's settings read it, or as an exchange file writes it; nullopt when the text is
+    // no amount, bereich false when it is one beyond the range every way in holds.
+    std::optional<qint64> Betrag(const QString &t, bool *bereich = nullptr);
 
     bool KategorieAufEbene(const QString &wert, int ebene);
     // The numbers of the categories with that text below that parent, in stored order.
@@ -87,7 +129,8 @@ public:
     void SetzeZaehler(const Zaehler &z);
 
     // A new record ID, from blocks taken as one step each. After a rollback of what took a
-    // block, VergissIDs drops the rest of it: on a local file its raise was undone.
+    // block, VergissIDs drops the rest of it: on a local file its raise was undone. The presets
+    // the run added may be gone too: the list is read again when next needed.
     QString NeueID();
     void VergissIDs();
 
@@ -124,6 +167,8 @@ private:
 // length check's limit already filled in) and answers false; a passing one leaves it alone.
 
 bool TesteKategorie(Lauf &lauf, const QString &t, int x, QString &meldung);
+// With ergaenzen a value missing from the list passes; the check writes nothing (the import adds
+// it, see Lauf::Vorgabe).
 bool TesteVorgabewerte(Lauf &lauf, const QString &t, const QString &art, bool ergaenzen,
                        QString &meldung);
 bool TesteTextLaenge(const QString &t, int maximum, QString &meldung);

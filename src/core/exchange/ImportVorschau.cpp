@@ -294,10 +294,11 @@ bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordn
 // ---- Insertion
 
 Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt)
+                    const std::function<void()> &schritt, bool ergaenzen)
 {
     Ergebnis e;
     Import::Lauf lauf;
+    lauf.SetzeErgaenzen(ergaenzen);
     gb::Datenbank &db = GlobaleDaten::DB();
     const int n = v.Zeilen();
     const int k = v.Spalten();
@@ -342,7 +343,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
                     bilder[size_t(f.index - 1)] = text;
                 else if (f.art == Art::Vorgabe)
                     Import::Setze(r, spalte,
-                                  lauf.VorgabeID(text, QString::fromLatin1(f.vorgabeArt)));
+                                  lauf.Vorgabe(text, QString::fromLatin1(f.vorgabeArt)));
                 else
                     Import::SetzeWert(lauf, r, spalte, f.art, text);
             }

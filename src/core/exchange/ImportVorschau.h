@@ -72,7 +72,8 @@ QString Trennzeichen(int item);
 
 // Checks every cell, sets the error marks and, with ueberschreiben, the match marks (against
 // the stored models with the check's identifying values). True when no cell failed and the
-// preview has at least two columns. With ergaenzen a missing preset value is added at once.
+// preview has at least two columns. With ergaenzen a missing preset value passes; the check
+// writes nothing.
 bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordner);
 
 // ---- Insertion
@@ -89,8 +90,8 @@ struct Ergebnis
 // kept and the message names the row. Which stored models the marked rows replace is decided
 // before anything is written, from the check's identifying values; no stored model is
 // deleted twice and no model of this run is deleted. schritt, when given, is called after
-// each row.
+// each row. With ergaenzen, preset values the list lacks are added in the same transaction.
 Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt = {});
+                    const std::function<void()> &schritt = {}, bool ergaenzen = false);
 
 } // namespace ImportVorschau

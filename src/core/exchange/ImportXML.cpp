@@ -222,6 +222,12 @@ Datei lies(QXmlStreamReader &r)
                 d.zeile = r.lineNumber();
                 return d;
             }
+            if (stapel.isEmpty()) {
+                QVector<std::pair<QString, QString>> attribute;
+                for (const QXmlStreamAttribute &a : r.attributes())
+                    attribute.append({a.name().toString(), a.value().toString()});
+                d.format = Import::LiesDateiformat(attribute);
+            }
             const auto nr = qint32(el.size());
             if (!stapel.isEmpty()) {
                 Offen &o = stapel.last();
@@ -490,10 +496,11 @@ QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell)
 class Pruefer
 {
 public:
-    Pruefer(bool ergaenzen, const QString &ordner)
+    Pruefer(bool ergaenzen, const QString &ordner, const Import::Dateiformat &format)
         : m_ergaenzen(ergaenzen)
         , m_ordner(ordner)
     {
+        m_lauf.SetzeDateiformat(format);
     }
 
     QVector<FehlerZeile> fehler;
@@ -659,9 +666,10 @@ void jedesModell(const Knoten &wurzel, Fn fn)
 } // namespace
 
 QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt)
+                           const std::function<void()> &schritt,
+                           const Import::Dateiformat &format)
 {
-    Pruefer p(ergaenzen, ordner);
+    Pruefer p(ergaenzen, ordner, format);
     jedesModell(wurzel, [&](int zeile, const Knoten &m) {
         p.modell(zeile, m);
         if (schritt)
@@ -677,10 +685,12 @@ namespace {
 class Schreiber
 {
 public:
-    Schreiber(const QString &ordner)
+    Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen)
         : m_ordner(ordner)
         , m_db(GlobaleDaten::DB())
     {
+        m_lauf.SetzeDateiformat(format);
+        m_lauf.SetzeErgaenzen(ergaenzen);
     }
 
     int bilderUebersprungen = 0;
@@ -756,7 +766,7 @@ public:
                 bilder[size_t(fd.index - 1)] = wert;
             else if (fd.xmlArt == Art::Vorgabe)
                 Import::Setze(r, spalte,
-                              m_lauf.VorgabeID(DekodierHex(wert),
+                              m_lauf.Vorgabe(DekodierHex(wert),
                                                QString::fromLatin1(fd.vorgabeArt)));
             else
                 Import::SetzeWert(m_lauf, r, spalte, fd.xmlArt, wert);
@@ -807,7 +817,7 @@ private:
                     const int i = int(m_nm.historie.indexOf(k.name));
                     if (i == 0)
                         Import::Setze(z, QStringLiteral("Aktion"),
-                                      m_lauf.VorgabeID(w, QStringLiteral("Aktion")));
+                                      m_lauf.Vorgabe(w, QStringLiteral("Aktion")));
                     else if (i == 1)
                         Import::Setze(z, QStringLiteral("Datum"),
                                       m_lauf.DatumWert(w));
@@ -842,7 +852,7 @@ private:
                     const int i = int(nm.mid(0, 4).indexOf(k.name));
                     if (i == 0)
                         Import::Setze(z, funk ? QStringLiteral("Funktion") : QStringLiteral("Zug"),
-                                      m_lauf.VorgabeID(w, funk ? QStringLiteral("Funktion")
+                                      m_lauf.Vorgabe(w, funk ? QStringLiteral("Funktion")
                                                                : QStringLiteral("Zugbildung")));
                     else if (i == 1)
                         Import::Setze(z, funk ? QStringLiteral("Nummer") : QStringLiteral("WagenNr"),
@@ -879,7 +889,7 @@ private:
                                       m_lauf.DatumWert(w));
                     else if (i == 3)
                         Import::Setze(z, QStringLiteral("Lackierung"),
-                                      m_lauf.VorgabeID(w, QStringLiteral("Lackierung")));
+                                      m_lauf.Vorgabe(w, QStringLiteral("Lackierung")));
                     else if (i == 4)
                         bildName = w;
                     else if (i == 7)
@@ -943,10 +953,10 @@ private:
                 const int i = int(m_nm.ersatz.indexOf(k.name));
                 if (i == 0)
                     Import::Setze(z, QStringLiteral("Art"),
-                                  m_lauf.VorgabeID(w, QStringLiteral("Ersatzteil")));
+                                  m_lauf.Vorgabe(w, QStringLiteral("Ersatzteil")));
                 else if (i == 1)
                     Import::Setze(z, QStringLiteral("Hersteller"),
-                                  m_lauf.VorgabeID(w, QStringLiteral("Hersteller")));
+                                  m_lauf.Vorgabe(w, QStringLiteral("Hersteller")));
                 else if (i == 2)
                     Import::Setze(z, QStringLiteral("ArtikelNummer"), w);
                 else if (i == 3)
@@ -954,8 +964,7 @@ private:
                     Import::Setze(z, QStringLiteral("Anzahl"),
                                   qint64(std::trunc(StringUtils::Text2Double(w))));
                 else if (i == 4)
-                    Import::Setze(z, QStringLiteral("Preis"),
-                                  StringUtils::Text2Betrag(w, m_lauf.Waehrung()));
+                    Import::Setze(z, QStringLiteral("Preis"), m_lauf.Betrag(w).value_or(0));
                 else if (i == 5)
                     Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
                 else if (k.name == m_nm.ersatz[5] + QStringLiteral("RTF"))
@@ -974,10 +983,11 @@ private:
 } // namespace
 
 Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt)
+                    const std::function<void()> &schritt, const Import::Dateiformat &format,
+                    bool ergaenzen)
 {
     Ergebnis e;
-    Schreiber s(ordner);
+    Schreiber s(ordner, format, ergaenzen);
     gb::Datenbank &db = GlobaleDaten::DB();
 
     int listen = 0;

@@ -94,6 +94,7 @@ struct Datei
     bool ok = false;
     std::shared_ptr<const Baum> baum; // what wurzel looks into
     Knoten wurzel;
+    Import::Dateiformat format; // the writer's formats, as far as the document element names them
     QString fehler; // why it could not be read
     qint64 zeile = 0; // where
 };
@@ -119,9 +120,11 @@ struct FehlerZeile
     QString text;
 };
 
-// The check pass. schritt, when given, is called after each model element.
+// The check pass; it writes nothing. Values are read in the formats the file names
+// (Datei::format). schritt, when given, is called after each model element.
 QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt = {});
+                           const std::function<void()> &schritt = {},
+                           const Import::Dateiformat &format = {});
 
 struct Ergebnis
 {
@@ -136,7 +139,10 @@ struct Ergebnis
 // undoes them before the next model starts. All models go in one transaction: a failed or
 // killed import leaves the database as it was. Which stored models are replaced is decided
 // before anything is written.
+// With ergaenzen, the preset values the file names and the list lacks are added, inside the
+// model's writes.
 Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt = {});
+                    const std::function<void()> &schritt = {},
+                    const Import::Dateiformat &format = {}, bool ergaenzen = false);
 
 } // namespace ImportXML

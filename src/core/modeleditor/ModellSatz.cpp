@@ -158,11 +158,6 @@ QVector<Pruefung> bauePruefungen()
     return p;
 }
 
-bool passtInInteger(qint64 v)
-{
-    return v >= IntMin && v <= IntMax;
-}
-
 QString textWert(const QString &s)
 {
     // A null QString would bind as NULL; the columns hold the empty text.
@@ -531,7 +526,7 @@ bool Gueltig(Pruefart art, const QString &text, bool leerErlaubt)
             return false;
         bool ok = true;
         const qint64 v = StringUtils::Text2Betrag(text, &ok);
-        return ok && passtInInteger(v);
+        return ok && Hilfsroutinen::BetragImBereich(v);
     }
     }
     return false;

@@ -16,7 +16,7 @@ namespace ErsatzteilSatz {
 
 namespace {
 
-// Both columns are Integer: 32 bits on a server database.
+// The count's column is Integer: 32 bits on a server database.
 constexpr double Min = double(std::numeric_limits<qint32>::min());
 constexpr double Max = double(std::numeric_limits<qint32>::max());
 
@@ -26,6 +26,12 @@ std::optional<qint64> ganz(double v)
     if (!std::isfinite(v) || v < Min || v > Max)
         return std::nullopt;
     return qint64(v);
+}
+
+std::optional<qint64> betrag(double v)
+{
+    const std::optional<qint64> b = ganz(v);
+    return b && Hilfsroutinen::BetragImBereich(*b) ? b : std::nullopt;
 }
 
 std::optional<qint64> preis(const QString &text)
@@ -55,7 +61,7 @@ bool PreisGueltig(const QString &text)
         return false;
     bool ok = true;
     const qint64 v = StringUtils::Text2Betrag(text, &ok);
-    return ok && double(v) >= Min && double(v) <= Max;
+    return ok && Hilfsroutinen::BetragImBereich(v);
 }
 
 double Rechenmenge(const QString &anzahlText)
@@ -66,12 +72,12 @@ double Rechenmenge(const QString &anzahlText)
 
 std::optional<qint64> Gesamt(qint64 einzel, double menge)
 {
-    return ganz(double(einzel) * menge);
+    return betrag(double(einzel) * menge);
 }
 
 std::optional<qint64> Einzel(qint64 gesamt, double menge)
 {
-    return ganz(double(gesamt) / (menge == 0.0 ? 1.0 : menge));
+    return betrag(double(gesamt) / (menge == 0.0 ? 1.0 : menge));
 }
 
 namespace {

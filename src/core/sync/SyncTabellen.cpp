@@ -70,7 +70,7 @@ QVector<Tabelle> baue()
                     {id(), geaendert(), f("HistorieID", Aus::Text, Ein::Verweis),
                      f("Anzahl", Aus::Ganz, Ein::Ganz),
                      f("Art", Aus::Text, Ein::Vorgabe, "Ersatzteil"), text("ArtikelNummer"),
-                     text("Hersteller"), f("Preis", Aus::Ganz, Ein::Ganz), text("Textfeld")},
+                     text("Hersteller"), f("Preis", Aus::Ganz, Ein::Betrag), text("Textfeld")},
                     {9});
     ersatz.immer = {textStyled};
     out.append(ersatz);
@@ -110,6 +110,7 @@ QVector<Tabelle> baue()
 
     const auto datum = [](const char *c) { return f(c, Aus::Datum, Ein::Datum); };
     const auto ganz = [](const char *c) { return f(c, Aus::Ganz, Ein::Ganz); };
+    const auto betrag = [](const char *c) { return f(c, Aus::Ganz, Ein::Betrag); };
     const auto gleit = [](const char *c) { return f(c, Aus::Gleit, Ein::Gleit); };
     // Read as doubles, stored in whole-number columns.
     const auto gleitGanz = [](const char *c) { return f(c, Aus::Gleit, Ein::Ganz); };
@@ -125,7 +126,7 @@ QVector<Tabelle> baue()
          geaendert(),
          datum("Abnahme"),
          text("Achsfolge"),
-         ganz("AktuellerWert"),
+         betrag("AktuellerWert"),
          gleitGanz("AngAchsen"),
          text("Anschluss"),
          text("Antrieb"),
@@ -174,8 +175,8 @@ QVector<Tabelle> baue()
          kat("Kategorie4"),
          kat("Kategorie5"),
          datum("KaufDatum"),
-         ganz("KatalogPreis"),
-         ganz("KaufPreis"),
+         betrag("KatalogPreis"),
+         betrag("KaufPreis"),
          text("KupplungsArt"),
          text("Lackierung"),
          gleit("Laenge"),
@@ -201,7 +202,7 @@ QVector<Tabelle> baue()
          text("Tender"),
          text("Textfeld"),
          datum("VerkaufsDatum"),
-         ganz("VerkaufsPreis"),
+         betrag("VerkaufsPreis"),
          datum("Verschrottung"),
          datum("ZStellung"),
          f("Aufschrift", Aus::Text, Ein::Text, nullptr, leer),
@@ -527,6 +528,16 @@ bool pruefe(const Tabelle &t, const QStringList &felder, Werte &w, QString &grun
             const auto zahl = Text2Ganzzahl(roh, min, max);
             if (!zahl) {
                 grund = fd.spalte + QStringLiteral(": number out of range");
+                return false;
+            }
+            wert = *zahl;
+            break;
+        }
+        case Ein::Betrag: {
+            // Read within the 64-bit range, then held to the amounts' range.
+            const auto zahl = Text2Ganzzahl(roh, -(qint64(1) << 62), qint64(1) << 62);
+            if (!zahl || !Hilfsroutinen::BetragImBereich(*zahl)) {
+                grund = fd.spalte + QStringLiteral(": amount out of range");
                 return false;
             }
             wert = *zahl;

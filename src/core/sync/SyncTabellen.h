@@ -33,6 +33,7 @@ enum class Ein {
     Verweis,    // the ID of another row: empty or a valid ID, taken as received
     Text,       // character references converted
     Ganz,       // cut toward zero, within the column's range
+    Betrag,     // an amount in minor units, within the range every way in holds
     Gleit,
     Datum,
     Flag,

@@ -27,6 +27,11 @@ qint64 Faktorisieren(qint64 n)
     return f;
 }
 
+bool BetragImBereich(qint64 betrag)
+{
+    return betrag >= BetragMin && betrag <= BetragMax;
+}
+
 qint64 GetTargetOS()
 {
     return 0;

@@ -391,8 +391,9 @@ void ImportDialog::DimButtons()
     if (pruefen) {
         const QString ordner = m_quelle == Quelle::Datei ? QFileInfo(m_datei).absolutePath()
                                                          : QString();
-        ok = ImportVorschau::Teste(m_vorschau, Ueberschreiben()->isChecked(),
-                                   Ergaenzen()->isChecked(), ordner)
+        m_ergaenzen = Ergaenzen()->isChecked();
+        ok = ImportVorschau::Teste(m_vorschau, Ueberschreiben()->isChecked(), m_ergaenzen,
+                                   ordner)
             && m_vorschau.Zeilen() > 0;
         emit m_hauptModell->dataChanged(m_hauptModell->index(0, 0),
                                         m_hauptModell->index(m_vorschau.Zeilen() - 1,
@@ -430,7 +431,7 @@ void ImportDialog::OK_Action()
         const QString ordner = m_quelle == Quelle::Datei ? QFileInfo(m_datei).absolutePath()
                                                          : QString();
         e = ImportVorschau::Importiere(m_vorschau, Ueberschreiben()->isChecked(), ordner,
-                                       [] { Fortschritt::Fortschritt().Weiter(); });
+                                       [] { Fortschritt::Fortschritt().Weiter(); }, m_ergaenzen);
     }
     m_laeuft = false;
     if (!e.meldung.isEmpty())

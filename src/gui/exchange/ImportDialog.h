@@ -81,4 +81,7 @@ private:
     bool m_buttonAenderung = true;
     bool m_laeuft = false; // a pass runs: a second OK or Update does nothing
     bool m_geschlossen = false;
+    // The tick of "add default values" that the last check passed with: the import adds what
+    // that check let pass.
+    bool m_ergaenzen = false;
 };

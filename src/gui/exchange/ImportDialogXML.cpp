@@ -174,9 +174,10 @@ void ImportDialogXML::TesteDatei()
                                                       QString::number(d.zeile), d.fehler));
             return;
         }
-        m_fehler = ImportXML::Teste(d.wurzel, Ergaenzen()->isChecked(),
+        m_ergaenzen = Ergaenzen()->isChecked();
+        m_fehler = ImportXML::Teste(d.wurzel, m_ergaenzen,
                                     QFileInfo(m_datei).absolutePath(),
-                                    [] { Fortschritt::Fortschritt().Bewege(); });
+                                    [] { Fortschritt::Fortschritt().Bewege(); }, d.format);
         m_dateiOK = m_fehler.isEmpty();
     }
     QVector<QStringList> zeilen;
@@ -205,7 +206,8 @@ void ImportDialogXML::ImportiereDatei()
         if (d.ok)
             e = ImportXML::Importiere(d.wurzel, Ueberschreiben()->isChecked(),
                                       QFileInfo(m_datei).absolutePath(),
-                                      [] { Fortschritt::Fortschritt().Bewege(); });
+                                      [] { Fortschritt::Fortschritt().Bewege(); }, d.format,
+                                      m_ergaenzen);
     }
     m_laeuft = false;
     if (!gelesen) {

@@ -50,4 +50,7 @@ private:
     bool m_dateiOK = false;
     bool m_laeuft = false;
     bool m_geschlossen = false;
+    // The tick of "add default values" that the last check pass ran with: the import adds what
+    // that check let pass.
+    bool m_ergaenzen = false;
 };

@@ -27,6 +27,7 @@ QVariant ImportTabelle::data(const QModelIndex &i, int role) const
     const bool falsch = fehler && fehler(i.row(), i.column());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: // a message cut at the column's edge reads whole
         return zeilen[i.row()].value(i.column());
     case Qt::FontRole:
         if (falsch) {

@@ -162,15 +162,14 @@ TEST_P(ExportXMLTest, OneModelMatchesTheGoldenFileByteForByte)
 
 TEST_P(ExportXMLTest, EmptyListAndModelWithoutFields)
 {
+    const QByteArray kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
+                            "Datumsformat=\"DD.MM.YYYY\" Dezimaltrenner=\",\" "
+                            "Nachkommastellen=\"2\">";
     ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
-    EXPECT_EQ(lies(Ziel()),
-              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
-                         "<Liste></Liste></Gleisbuch>"));
+    EXPECT_EQ(lies(Ziel()), kopf + "<Liste></Liste></Gleisbuch>");
     const QString id = fabrik->Modell({{s("Anzahl"), 0}});
     ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
-    EXPECT_EQ(lies(Ziel()),
-              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch>"
-                         "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>"));
+    EXPECT_EQ(lies(Ziel()), kopf + "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>");
 }
 
 TEST_P(ExportXMLTest, UnsafeIdsLeaveOutThePictureAndNothingLandsOutside)
@@ -214,9 +213,10 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     vorZwei.SetDatumFormat(0);
     const ImportXML::Datei d = ImportXML::Lies(erste);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-    for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path()))
+    for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path(), {}, d.format))
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, ordner.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::Importiere(d.wurzel, false, ordner.path(), {}, d.format, true);
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.bilderUebersprungen, 0);
 
@@ -242,6 +242,116 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
         EXPECT_EQ(b.value(i), a.value(i)) << i;
     EXPECT_EQ(QDir(ordner.filePath(s("zwei"))).entryList({s("*.jpg")}, QDir::Files).size(), 3);
+}
+
+// The settings a database writes and reads values with.
+struct Formate
+{
+    qint64 datum;
+    const char *trenn;
+    const char *tausender;
+    const char *stellen;
+
+    void Setze(Voreinstellungen &v) const
+    {
+        v.SetDatumFormat(datum);
+        v.SetWaehrungTrenn(s(trenn));
+        v.SetWaehrungTausender(s(tausender));
+        v.SetWaehrungNachstellen(s(stellen));
+    }
+};
+
+// A file written under one database's settings imports into a database of other settings with
+// every date and amount as meant: the model's, a history entry's, a spare part's and a life-log
+// entry's. Amounts keep their value; a database of fewer decimal places rounds to them.
+TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
+{
+    struct Fall
+    {
+        Formate schreiber, leser;
+        qint64 betrag;   // stored by the writer, in its minor units
+        qint64 erwartet; // stored by the reader, in its minor units
+    };
+    const Fall faelle[] = {
+        // A decimal comma into a database with a decimal point and the comma for thousands.
+        {{0, ",", "'", "2"}, {2, ".", ",", "2"}, 24990, 24990},
+        {{2, ".", ",", "2"}, {0, ",", ".", "2"}, 24990, 24990},
+        {{3, ".", "'", "2"}, {1, ",", " ", "2"}, -123456, -123456},
+        {{1, ",", ".", "1"}, {3, ".", ",", "2"}, 2499, 24990},
+        {{2, ".", ",", "0"}, {0, ",", "'", "2"}, 250, 25000},
+        {{0, ",", "'", "2"}, {2, ".", ",", "0"}, 24990, 250},
+        {{0, ",", "'", "2"}, {1, ".", "", "1"}, 24949, 2495},
+        {{1, "", "'", "2"}, {0, ",", "'", "2"}, 5, 5},
+        {{0, ",", "'", "2"}, {0, ",", "'", "2"}, 2147483647, 2147483647},
+    };
+    const QDate tag(2026, 3, 14);
+    int nummer = 0;
+    for (const Fall &f : faelle) {
+        const QString name = s("Fall %1").arg(++nummer);
+        SCOPED_TRACE(name.toStdString());
+        f.schreiber.Setze(*vorEin);
+        const QString datum = ModellFabrik::Datum(2026, 3, 14);
+        const QString id = fabrik->Modell(
+            {{s("Baureihe"), name}, {s("KaufPreis"), f.betrag}, {s("KaufDatum"), datum}});
+        const QString h = fabrik->Historie(id, {{s("Datum"), datum}});
+        fabrik->Ersatzteil(h, {{s("Preis"), f.betrag}});
+        fabrik->Leben(id, {{s("VonDatum"), datum}});
+        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+
+        f.leser.Setze(*vorEin);
+        const ImportXML::Datei d = ImportXML::Lies(Ziel());
+        ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+        for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+            ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
+        const ImportXML::Ergebnis e
+            = ImportXML::Importiere(d.wurzel, false, ordner.path(), {}, d.format);
+        ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
+
+        const QString neu = db().SelectWert(s("select ID from Modelle where Baureihe = ? and "
+                                              "ID <> ?"),
+                                            {name, id})
+                                .toString();
+        ASSERT_FALSE(neu.isEmpty());
+        const auto wert = [&](const char *sql) {
+            return db().SelectWert(s(sql), {neu});
+        };
+        EXPECT_EQ(wert("select KaufPreis from Modelle where ID = ?").toLongLong(), f.erwartet);
+        EXPECT_EQ(gb::DatumAusWert(wert("select KaufDatum from Modelle where ID = ?")).date(),
+                  tag);
+        EXPECT_EQ(gb::DatumAusWert(wert("select Datum from Historie where ModellID = ?")).date(),
+                  tag);
+        EXPECT_EQ(wert("select e.Preis from ErsatzTeile e join Historie h on h.ID = e.HistorieID "
+                       "where h.ModellID = ?")
+                      .toLongLong(),
+                  f.erwartet);
+        EXPECT_EQ(
+            gb::DatumAusWert(wert("select VonDatum from Lebenslauf where ModellID = ?")).date(),
+            tag);
+    }
+}
+
+// The document element names the writer's formats; everything below it is as before, so that a
+// reader that knows nothing of them reads the file as it always did.
+TEST_P(ExportXMLTest, DocumentElementNamesTheFormats)
+{
+    Formate {2, "\"&<", "'", "1"}.Setze(*vorEin);
+    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
+    EXPECT_EQ(lies(Ziel()),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
+                         "Datumsformat=\"MM/DD/YYYY\" Dezimaltrenner=\"&#34;&#38;&#60;\" "
+                         "Nachkommastellen=\"1\"><Liste></Liste></Gleisbuch>"));
+    const ImportXML::Datei d = ImportXML::Lies(Ziel());
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    EXPECT_EQ(d.format.datum, 2);
+    EXPECT_EQ(d.format.trenn, s("\"&<"));
+    EXPECT_EQ(d.format.stellen, 1);
+    // Values that name no format are passed over.
+    const ImportXML::Datei fremd = ImportXML::LiesText(
+        "<G Datumsformat=\"YY-MM\" Nachkommastellen=\"7\" Anderes=\"1\"><Liste/></G>");
+    ASSERT_TRUE(fremd.ok);
+    EXPECT_FALSE(fremd.format.datum.has_value());
+    EXPECT_FALSE(fremd.format.trenn.has_value());
+    EXPECT_FALSE(fremd.format.stellen.has_value());
 }
 
 TEST_P(ExportXMLTest, WriteProtectedFolderIsReportedBeforeAnythingIsWritten)

@@ -232,10 +232,18 @@ TEST_P(ImportTest, CategoryChainAndPresetsAddedOnce)
     EXPECT_EQ(kette("", "B"), std::pair(true, false));
     EXPECT_EQ(kette("A", ""), std::pair(true, true));
 
+    // The check lets a missing value pass and writes nothing; the import adds it once.
     EXPECT_FALSE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), false, m));
     EXPECT_TRUE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), true, m));
-    EXPECT_TRUE(Import::TesteVorgabewerte(lauf, s("Neu"), s("Hersteller"), true, m));
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Neu")}), 0);
+    EXPECT_EQ(lauf.Vorgabe(s("Neu"), s("Hersteller")), s(""));
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Neu")}), 0);
+    lauf.SetzeErgaenzen(true);
+    const QString neu = lauf.Vorgabe(s("Neu"), s("Hersteller"));
+    EXPECT_FALSE(neu.isEmpty());
+    EXPECT_EQ(lauf.Vorgabe(s("Neu"), s("Hersteller")), neu);
     EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Neu")}), 1);
+    EXPECT_FALSE(lauf.Vorgabe(QString(), s("Hersteller")).isNull());
 }
 
 TEST_P(ImportTest, PicturesOnlyInsideTheFolder)
@@ -265,7 +273,7 @@ TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
     Fuelle(v, Zeilen(Dekodiere(lies(datei))), s(";"));
     ASSERT_EQ(v.Zeilen(), 3);
     EXPECT_TRUE(Teste(v, false, true, dir.path()));
-    const Ergebnis e = Importiere(v, false, dir.path());
+    const Ergebnis e = Importiere(v, false, dir.path(), {}, true);
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
     EXPECT_EQ(e.geschrieben, 3);
     EXPECT_EQ(Anzahl(s("Modelle")), 4);
@@ -282,7 +290,7 @@ TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
     for (; !rs.AfterLastRow(); rs.MoveNext())
         serien << rs.Text(s("SerienNummer"));
     EXPECT_EQ(serien, (QStringList {s("41"), s("42"), s("43"), s("44")}));
-    // Roco was added by the check.
+    // Roco was added by the import.
     EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Roco")}), 1);
 }
 
@@ -481,6 +489,150 @@ TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
     const QString id = Ids().last();
     EXPECT_TRUE(Spalte(id, "Bild1Pfad").isEmpty());
     EXPECT_FALSE(Spalte(id, "Bild2Pfad").isEmpty());
+}
+
+// Every row of every table, so that a pass that should write nothing is seen to.
+QMap<QString, QStringList> Inhalt(gb::Datenbank &db)
+{
+    QMap<QString, QStringList> out;
+    for (const QString &tabelle : db.Tabellen()) {
+        if (tabelle.startsWith(s("sqlite_")))
+            continue;
+        QStringList zeilen;
+        gb::RowSet rs = db.SQLSelect(s("select * from ") + tabelle);
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            QStringList z;
+            for (int i = 0; i < rs.ColumnCount(); ++i)
+                z << rs.Value(i).toString();
+            zeilen << z.join(QChar(0x1F));
+        }
+        zeilen.sort();
+        out.insert(tabelle.toLower(), zeilen);
+    }
+    return out;
+}
+
+// A file that names no formats was written in the formats of some database: its amounts carry
+// no grouping, so a comma or a point is the decimal mark, and a date with points or with the year
+// first can only be read one way. What still cannot be read says which format was expected.
+TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat)
+{
+    vorEin->SetDatumFormat(2);
+    vorEin->SetWaehrungTrenn(s("."));
+    vorEin->SetWaehrungTausender(s(","));
+    const ImportXML::Datei d = ImportXML::LiesText(
+        "<Gleisbuch><Liste>"
+        "<Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
+        "<PurchaseDate>14.03.2026</PurchaseDate><SalesDate>2026/03/15</SalesDate></Zeile>"
+        "<Zeile><Class>B</Class><PurchasePrice>1.234,56</PurchasePrice>"
+        "<PurchaseDate>14/03/2026</PurchaseDate></Zeile>"
+        "</Liste></Gleisbuch>");
+    ASSERT_TRUE(d.ok);
+    EXPECT_FALSE(d.format.datum.has_value());
+    const auto fehler = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+    QStringList zeilen;
+    for (const auto &f : fehler)
+        zeilen << QString::number(f.zeile) + s(" ") + f.feld + s(" ") + f.text;
+    EXPECT_EQ(zeilen,
+              (QStringList {
+                  s("2 PurchasePrice The value \"1.234,56\" is not an amount in the format "
+                    "1234.56"),
+                  s("2 PurchaseDate The value \"14/03/2026\" is not a date in the format "
+                    "MM/DD/YYYY")}));
+
+    const ImportXML::Datei eins = ImportXML::LiesText(
+        "<Gleisbuch><Liste><Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
+        "<PurchaseDate>14.03.2026</PurchaseDate></Zeile></Liste></Gleisbuch>");
+    ASSERT_TRUE(eins.ok);
+    const ImportXML::Ergebnis e = ImportXML::Importiere(eins.wurzel, false, QString(), {},
+                                                        eins.format);
+    ASSERT_EQ(e.geschrieben, 1);
+    const QString id = Ids().last();
+    EXPECT_EQ(Wert(id, "KaufPreis").toLongLong(), 24990);
+    EXPECT_EQ(gb::DatumAusWert(Wert(id, "KaufDatum")).date(), QDate(2026, 3, 14));
+}
+
+// With "add default values" ticked the check lets missing presets pass and changes nothing; the
+// import adds them, in its transaction, so that a failed import leaves none behind.
+TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
+{
+    const ImportXML::Datei d = ImportXML::LiesText(
+        "<Gleisbuch><Liste><Zeile><Class>A</Class><Maker>526F636F</Maker>"
+        "<History><Zeile><Action>Tausch</Action><SpareParts><Zeile><Item>Motor</Item>"
+        "<Maker>Lima</Maker></Zeile></SpareParts></Zeile></History>"
+        "<Functions><Zeile><Function>Horn</Function></Zeile></Functions>"
+        "<Marshaling><Zeile><Train>IC 1</Train></Zeile></Marshaling>"
+        "<LifeCycle><Zeile><Painting>Blau</Painting></Zeile></LifeCycle>"
+        "</Zeile></Liste></Gleisbuch>");
+    ASSERT_TRUE(d.ok);
+    const auto vorher = Inhalt(db());
+    EXPECT_FALSE(ImportXML::Teste(d.wurzel, false, QString()).isEmpty());
+    EXPECT_TRUE(ImportXML::Teste(d.wurzel, true, QString()).isEmpty());
+    EXPECT_EQ(Inhalt(db()), vorher);
+
+    Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}}));
+    Fuelle(v, {s("A;Fleischmann"), s("B;")}, s(";"));
+    EXPECT_TRUE(Teste(v, false, true, QString()));
+    EXPECT_EQ(Inhalt(db()), vorher);
+
+    // A refused row undoes the presets its run added.
+    db().SQLExecute(s("create unique index einmal on Modelle (Baureihe)"));
+    Vorschau doppelt = Spalten(zuordnung({{7, 1}, {11, 2}}));
+    Fuelle(doppelt, {s("C;Piko"), s("C;Piko")}, s(";"));
+    EXPECT_FALSE(Importiere(doppelt, false, QString(), {}, true).ok);
+    EXPECT_EQ(Inhalt(db()), vorher);
+    db().SQLExecute(s("drop index einmal"));
+
+    ASSERT_TRUE(Importiere(v, false, QString(), {}, true).ok);
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, QString(), {}, {}, true);
+    EXPECT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
+    const auto id = [&](const char *art, const char *wert) {
+        return db().SelectWert(s("select ID from Vorgabewerte where Art = ? and Wert = ?"),
+                               {s(art), s(wert)})
+            .toString();
+    };
+    for (const auto &[art, wert] : std::initializer_list<std::pair<const char *, const char *>> {
+             {"Hersteller", "Roco"}, {"Hersteller", "Fleischmann"}, {"Hersteller", "Lima"},
+             {"Aktion", "Tausch"}, {"Ersatzteil", "Motor"}, {"Funktion", "Horn"},
+             {"Zugbildung", "IC 1"}, {"Lackierung", "Blau"}})
+        EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Art = ? and Wert = ?"), {s(art), s(wert)}), 1)
+            << art << " " << wert;
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Hersteller = ?"), {id("Hersteller", "Roco")}), 1);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Hersteller = ?"), {id("Hersteller", "Fleischmann")}), 1);
+    EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("Art = ? and Hersteller = ?"),
+                     {id("Ersatzteil", "Motor"), id("Hersteller", "Lima")}),
+              1);
+    EXPECT_EQ(Anzahl(s("Historie"), s("Aktion = ?"), {id("Aktion", "Tausch")}), 1);
+    EXPECT_EQ(Anzahl(s("Funktionen"), s("Funktion = ?"), {id("Funktion", "Horn")}), 1);
+    EXPECT_EQ(Anzahl(s("Zugbildung"), s("Zug = ?"), {id("Zugbildung", "IC 1")}), 1);
+    EXPECT_EQ(Anzahl(s("Lebenslauf"), s("Lackierung = ?"), {id("Lackierung", "Blau")}), 1);
+}
+
+// An empty preset cell stores the empty reference, as the editor does, never NULL.
+TEST_P(ImportTest, EmptyPresetCellsStoreTheEmptyText)
+{
+    fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    // Class, maker, era, scale, dealer.
+    Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {12, 3}, {23, 4}, {33, 5}}));
+    Fuelle(v, {s("A;;;;"), s("B;Märklin;;;")}, s(";"));
+    ASSERT_TRUE(Teste(v, false, false, QString()));
+    ASSERT_TRUE(Importiere(v, false, QString()).ok);
+    for (const char *baureihe : {"A", "B"}) {
+        const QString id
+            = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s(baureihe)})
+                  .toString();
+        for (int j = 1; j < v.Spalten(); ++j) {
+            const ImportFelder::Feld &f = ImportFelder::FeldNr(v.spaltenNummer[j]);
+            SCOPED_TRACE(std::string(baureihe) + " " + f.spalte);
+            EXPECT_EQ(f.art, ImportFelder::Art::Vorgabe);
+            const QVariant w = Wert(id, f.spalte);
+            EXPECT_FALSE(w.isNull());
+            if (j > 1 || *baureihe == 'A') {
+                EXPECT_EQ(w.toString(), QString());
+            }
+        }
+    }
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Hersteller is null or Massstab is null")), 0);
 }
 
 INSTANTIATE_BOTH_KINDS(ImportTest);

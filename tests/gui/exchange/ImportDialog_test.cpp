@@ -164,6 +164,11 @@ TEST_P(ImportFensterTest, XmlWindowListsErrorsAndImportsAfterAClean)
     EXPECT_TRUE(d.Ueberschreiben()->isChecked());
     d.SetzeDatei(daten("schlechte_werte.xml"));
     EXPECT_EQ(d.Fehler().size(), 6);
+    // A message wider than its column reads whole in the cell's tooltip.
+    const QAbstractItemModel *liste = d.findChild<QTreeView *>()->model();
+    ASSERT_EQ(liste->rowCount(), 6);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(liste->index(r, 2).data(Qt::ToolTipRole).toString(), d.Fehler()[r].text);
     EXPECT_FALSE(d.OK()->isEnabled());
     d.SetzeDatei(daten("falsch_verschachtelt.xml"));
     EXPECT_FALSE(d.OK()->isEnabled());
@@ -179,6 +184,39 @@ TEST_P(ImportFensterTest, XmlWindowListsErrorsAndImportsAfterAClean)
     d.ImportiereDatei();
     EXPECT_EQ(Anzahl(s("Modelle")), 2);
     EXPECT_EQ(neu, 1);
+}
+
+// The window's check adds no preset; OK adds what that check let pass, even when the box was
+// cleared since, and reads the values in the formats the file names.
+TEST_P(ImportFensterTest, XmlWindowAddsPresetsOnlyWhenImporting)
+{
+    vorEin->SetWaehrungTrenn(s("."));
+    vorEin->SetWaehrungTausender(s(","));
+    vorEin->SetDatumFormat(2);
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("a.xml")));
+    f.open(QIODevice::WriteOnly);
+    f.write("<Gleisbuch Datumsformat=\"DD.MM.YYYY\" Dezimaltrenner=\",\" Nachkommastellen=\"2\">"
+            "<Liste><Zeile><Class>A</Class><Maker>526F636F</Maker><PurchasePrice>249,90"
+            "</PurchasePrice><PurchaseDate>14.03.2026</PurchaseDate></Zeile></Liste></Gleisbuch>");
+    f.close();
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.Ergaenzen()->setChecked(true);
+    d.SetzeDatei(f.fileName());
+    EXPECT_TRUE(d.Fehler().isEmpty());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Roco")}), 0);
+    d.Ergaenzen()->setChecked(false);
+    d.OK()->click();
+    EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Roco")}), 1);
+    const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("A")})
+                           .toString();
+    EXPECT_EQ(db().SelectWert(s("select KaufPreis from Modelle where ID = ?"), {id}).toLongLong(),
+              24990);
+    EXPECT_EQ(db().SelectWert(s("select Hersteller from Modelle where ID = ?"), {id}).toString(),
+              db().SelectWert(s("select ID from Vorgabewerte where Wert = ?"), {s("Roco")})
+                  .toString());
 }
 
 INSTANTIATE_KIND(ImportFensterTest, 3);
