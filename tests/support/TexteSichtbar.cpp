@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -191,6 +193,48 @@ QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster)
         const QString grund = Grund(w, m, fenster);
         if (!grund.isEmpty())
             liste.append({Name(w), m.text, m.raum.width(), m.ort.width(), grund});
+    }
+    return liste;
+}
+
+QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster)
+{
+    QList<VerdeckterText> liste;
+    for (const QTreeView *t : fenster->findChildren<QTreeView *>()) {
+        if (!t->isVisibleTo(fenster) || t->isHeaderHidden() || !t->model())
+            continue;
+        const QHeaderView *kopf = t->header();
+        const QAbstractItemModel *m = t->model();
+        const QString name = t->objectName().isEmpty()
+            ? QString::fromLatin1(t->metaObject()->className())
+            : t->objectName();
+        const int kopfRand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+        for (int c = 0; c < kopf->count(); ++c) {
+            if (kopf->isSectionHidden(c))
+                continue;
+            const QString text = m->headerData(c, Qt::Horizontal).toString();
+            const int bedarf = kopf->fontMetrics().horizontalAdvance(text) + kopfRand;
+            if (!text.isEmpty() && kopf->sectionSize(c) < bedarf)
+                liste.append({name, text, kopf->sectionSize(c), bedarf,
+                              QStringLiteral("heading cut by its column")});
+        }
+        const int zellRand
+            = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const QFontMetrics fm(t->font());
+        for (QModelIndex i = t->indexAt(QPoint(1, 1)); i.isValid(); i = t->indexBelow(i)) {
+            if (t->visualRect(i).top() >= t->viewport()->height())
+                break;
+            for (int c = 0; c < kopf->count(); ++c) {
+                if (kopf->isSectionHidden(c))
+                    continue;
+                const QModelIndex zelle = i.siblingAtColumn(c);
+                const QString text = m->data(zelle).toString();
+                const int raum = t->visualRect(zelle).width();
+                const int bedarf = fm.horizontalAdvance(text) + zellRand;
+                if (!text.isEmpty() && raum < bedarf)
+                    liste.append({name, text, raum, bedarf, QStringLiteral("cell cut")});
+            }
+        }
     }
     return liste;
 }

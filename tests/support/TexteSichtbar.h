@@ -23,6 +23,9 @@ struct VerdeckterText
 // or covered by a neighbour. A text over another control that lets the mouse through is an
 // overlay and may lie over it.
 QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster);
+// Every column heading of a list in the window that its column is too narrow for, and every
+// cell text in view that its cell cuts (measured in the list's font).
+QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster);
 // One line per text, for a test's failure message.
 std::string Beschreibe(const QList<VerdeckterText> &liste);
 

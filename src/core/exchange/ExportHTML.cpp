@@ -29,9 +29,13 @@ namespace {
 
 enum Bereich { Modell = 1, Historie = 2, Ersatz = 3, Funktionen = 4, Leben = 5, Zug = 6 };
 
+// Every line end the program reads (CR, LF, CR LF) becomes a line break: a carriage return
+// written as a reference shows as a blank in a browser.
 QString x(const QString &text)
 {
-    return StringUtils::ConvertToXML(text);
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), '\n');
+    return StringUtils::ConvertToXML(t);
 }
 
 // A text inside a quoted attribute: the markup characters and both quotes as references.

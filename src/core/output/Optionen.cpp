@@ -21,6 +21,11 @@ qint64 Ganzzahl(const QString &text)
     return qint64(std::trunc(wert));
 }
 
+qint64 Randmass(const QString &text, qint64 vorgabe)
+{
+    return text.trimmed().isEmpty() ? vorgabe : Ganzzahl(text);
+}
+
 QStringList Zeilen(const QString &text)
 {
     QString t = text;
@@ -71,8 +76,8 @@ CupsVorschlag Vorschlag(int papierZeile, int aufloesungZeile)
         v.aufloesung = dpi[aufloesungZeile];
         v.faktor = faktor[aufloesungZeile];
     }
-    v.links = 90 * v.faktor;
-    v.rand = 5 * v.faktor;
+    v.links = StandardLinks * v.faktor;
+    v.rand = StandardRand * v.faktor;
     v.breite = w * v.faktor;
     v.hoehe = h * v.faktor;
     return v;

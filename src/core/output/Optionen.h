@@ -10,6 +10,13 @@ namespace Optionen {
 // zero; 0 for a text that does not start with a number.
 qint64 Ganzzahl(const QString &text);
 
+// The margins of a page in points where a margin field is left empty: printers cannot print
+// at the paper's edge.
+constexpr qint64 StandardLinks = 90;
+constexpr qint64 StandardRand = 5;
+// A margin field's number; an empty (or blank) field gives the default.
+qint64 Randmass(const QString &text, qint64 vorgabe);
+
 struct PdfWerte
 {
     QString papier; // "a3", "a4", "a5", "letter", "legal"

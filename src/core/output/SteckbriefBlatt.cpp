@@ -104,15 +104,17 @@ Blatt::Blatt(Ausgabe &ausgabe, const FeldTabelle &felder)
     m_aktuell.groesse = m_f.Groesse();
     m_standard = m_aktuell;
     // The value column starts right of the widest label of any area, measured bold with
-    // the ": " that follows it.
+    // the ": " that follows it; in a PDF with a tenth and a unit to spare.
     WertSpalteStart = m_links;
+    const bool pdf = ausgabe.Ziel() == Drucken::Ziel::PDF;
     m_f.SetzeStil(true);
     for (int b = Modell; b <= Zugbildung; ++b) {
         for (const QString &key : felder.bereich[b].namen) {
             const int i = int(felder.bereich[b].namen.indexOf(key));
             QString label = felder.bereich[b].ausgabe.value(i);
             const double w = m_f.TextBreite(label + QStringLiteral(": "));
-            WertSpalteStart = std::max(WertSpalteStart, Ganz(double(m_links) + w));
+            const double kandidat = double(m_links) + (pdf ? 1.1 * w + 1 : w);
+            WertSpalteStart = std::max(WertSpalteStart, Ganz(kandidat));
         }
     }
     m_f.SetzeStil(false);

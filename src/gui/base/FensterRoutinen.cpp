@@ -56,13 +56,15 @@ bool lade(QWidget *fenster, const QString &key, qint64 &w, qint64 &h)
 
 } // namespace
 
-void LadeFensterInfo(QWidget *fenster, const QString &key)
+bool LadeFensterInfo(QWidget *fenster, const QString &key)
 {
     qint64 w = 0, h = 0;
-    if (lade(fenster, key, w, h))
+    const bool gespeichert = lade(fenster, key, w, h);
+    if (gespeichert)
         fenster->resize(qMax<qint64>(fenster->minimumWidth(), w),
                         qMax<qint64>(fenster->minimumHeight(), h));
     melde(fenster, key);
+    return gespeichert;
 }
 
 void LadeDialogInfo(QWidget *fenster, const QString &key)
@@ -146,15 +148,17 @@ void SetzeSpaltenBreiten(QTreeView *liste, const QString &breiten)
         liste->setColumnWidth(i, qMax(0, teile.at(i).trimmed().toInt()));
 }
 
-void SetzeSpaltenWerte(const QString &key, int n, QTreeView *liste)
+bool SetzeSpaltenWerte(const QString &key, int n, QTreeView *liste)
 {
     QString breiten;
     if (GlobaleDaten::VorEin)
         GlobaleDaten::VorEin->GetFensterWert(key, n, breiten);
     const int spalten = liste->header()->count();
-    if (!SpaltenPassen(breiten, spalten))
+    const bool passen = SpaltenPassen(breiten, spalten);
+    if (!passen)
         breiten = GleicheBreiten(spalten, liste->width());
     SetzeSpaltenBreiten(liste, breiten);
+    return passen;
 }
 
 void TesteSpaltenWerte(QTreeView *liste)

@@ -12,8 +12,8 @@ class QWidget;
 namespace FensterRoutinen {
 
 // For windows the user may resize: restores position and size, sets the open flag and enters
-// the window in the Window menu.
-void LadeFensterInfo(QWidget *fenster, const QString &key);
+// the window in the Window menu. False when no geometry was stored (the first opening).
+bool LadeFensterInfo(QWidget *fenster, const QString &key);
 // For dialogs of fixed size: the same, but the position only.
 void LadeDialogInfo(QWidget *fenster, const QString &key);
 // From the close handler: stores position and size, clears the open flag while window state
@@ -23,8 +23,9 @@ void SpeichereFensterInfo(QWidget *fenster, const QString &key);
 // Whether a window placed at left, top starts inside the available area of a screen.
 bool IsInScreen(int left, int top, int width, int height);
 
-// Applies the stored widths of list n of the window, or equal widths when they do not fit.
-void SetzeSpaltenWerte(const QString &key, int n, QTreeView *liste);
+// Applies the stored widths of list n of the window, or equal widths when they do not fit;
+// false in that case.
+bool SetzeSpaltenWerte(const QString &key, int n, QTreeView *liste);
 // Replaces the list's current widths by equal ones when they do not fit its column count.
 void TesteSpaltenWerte(QTreeView *liste);
 

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Formular;
@@ -207,8 +209,9 @@ void DruckCUPS::SpeichereWerte()
         m_werte.faktor = p.faktor;
     m_werte.breite = Optionen::Ganzzahl(Breite()->text());
     m_werte.hoehe = Optionen::Ganzzahl(Hoehe()->text());
-    m_werte.links = Optionen::Ganzzahl(Links()->text());
-    m_werte.rand = Optionen::Ganzzahl(Rand()->text());
+    const qint64 faktor = std::max<qint64>(1, m_werte.faktor);
+    m_werte.links = Optionen::Randmass(Links()->text(), Optionen::StandardLinks * faktor);
+    m_werte.rand = Optionen::Randmass(Rand()->text(), Optionen::StandardRand * faktor);
     if (auto *v = GlobaleDaten::VorEin) {
         v->SetCUPSDrucken(DruckPara()->text());
         v->SetCUPSLoeschen(LoeschPara()->text());

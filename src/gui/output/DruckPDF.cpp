@@ -132,8 +132,8 @@ void DruckPDF::SpeichereWerte()
     m_werte.ausrichtung = Optionen::PdfAusrichtung(Ausrichtung()->Index());
     m_werte.schrift = SchriftArt()->Text();
     m_werte.groesse = Optionen::Ganzzahl(SchriftGroesse()->Text());
-    m_werte.rand = Optionen::Ganzzahl(BlattRand()->text());
-    m_werte.links = Optionen::Ganzzahl(BlattLinks()->text());
+    m_werte.rand = Optionen::Randmass(BlattRand()->text(), Optionen::StandardRand);
+    m_werte.links = Optionen::Randmass(BlattLinks()->text(), Optionen::StandardLinks);
 }
 
 QString DruckPDF::ResFensterTitel()

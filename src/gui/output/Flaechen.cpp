@@ -108,10 +108,14 @@ void MalerFlaeche::Linie(double x1, double y1, double x2, double y2, double dick
 
 // ---- PDF ------------------------------------------------------------------------------------
 
+// The style goes to the document only when text is measured or drawn, so a font that no text
+// uses never enters the file.
 PdfFlaeche::PdfFlaeche(rezo &pdf)
     : m_pdf(pdf)
 {
-    SetzeSchrift(QStringLiteral("Helvetica"), 10);
+    m_familie = QStringLiteral("Helvetica");
+    m_groesse = 10;
+    m_offen = true;
 }
 
 QString PdfFlaeche::Kernschrift(const QString &familie)
@@ -143,6 +147,14 @@ qint64 PdfFlaeche::Hoehe() const
 
 void PdfFlaeche::Anwenden()
 {
+    m_offen = true;
+}
+
+void PdfFlaeche::Uebernehmen()
+{
+    if (!m_offen)
+        return;
+    m_offen = false;
     QString stil;
     if (m_fett)
         stil += QLatin1Char('B');
@@ -162,11 +174,15 @@ void PdfFlaeche::SetzeFarbe(const QColor &farbe)
 
 double PdfFlaeche::TextBreite(const QString &text)
 {
-    return text.isEmpty() ? 0 : m_pdf.GetStringWidth(text);
+    if (text.isEmpty())
+        return 0;
+    Uebernehmen();
+    return m_pdf.GetStringWidth(text);
 }
 
 void PdfFlaeche::Text(double x, double y, const QString &text)
 {
+    Uebernehmen();
     m_pdf.Text(x, y, text);
 }
 

@@ -82,5 +82,8 @@ protected:
     void Anwenden() override;
 
 private:
+    void Uebernehmen();
+
     rezo &m_pdf;
+    bool m_offen = false; // the style is not yet the document's
 };

@@ -234,7 +234,7 @@ void Kategorienverteilung::Kalender(TextFeld *feld, BevelButton *knopf)
 void Kategorienverteilung::Event_Open()
 {
     DialogHilfsroutinen::DialogPrepare(this);
-    FensterRoutinen::LadeFensterInfo(this, fensterKey);
+    LadeFenster();
     m_registriert = true;
     LadeSpalten();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin) {

@@ -179,6 +179,10 @@ void ListenFenster::Aktualisiere()
     rad->setVisible(true);
     ErstelleListe();
     rad->setVisible(false);
+    if (m_erstesOeffnen) {
+        PasseFensterAn();
+        m_erstesOeffnen = false;
+    }
 }
 
 void ListenFenster::LassEreignisseLaufen()
@@ -326,9 +330,31 @@ void ListenFenster::OeffneModell(int spalte)
 
 // ---- Settings --------------------------------------------------------------------------------
 
+bool ListenFenster::LadeFenster()
+{
+    m_erstesOeffnen = !FensterRoutinen::LadeFensterInfo(this, m_key);
+    return !m_erstesOeffnen;
+}
+
 void ListenFenster::LadeSpalten()
 {
-    FensterRoutinen::SetzeSpaltenWerte(m_key, 1, Hauptliste());
+    Hauptliste()->SetzeEinpassen(!FensterRoutinen::SetzeSpaltenWerte(m_key, 1, Hauptliste()));
+    if (m_erstesOeffnen)
+        PasseFensterAn();
+}
+
+void ListenFenster::PasseFensterAn()
+{
+    const auto legeAus = [this] {
+        m_inhalt->resize(width(), height() - menuBar()->sizeHint().height());
+        m_form->Layout()->setGeometry(m_inhalt->rect());
+    };
+    legeAus();
+    const int breite = DialogHilfsroutinen::BreiteFuerListe(this, Hauptliste());
+    if (breite > width()) {
+        resize(breite, height());
+        legeAus();
+    }
 }
 
 void ListenFenster::SpeichereSpalten()

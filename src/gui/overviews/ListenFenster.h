@@ -130,7 +130,11 @@ protected:
     // the editor steps through the rows of this list that name a model.
     void OeffneModell(int spalte);
 
-    // The column widths stored as window value 1 (equal widths when they do not fit).
+    // The stored geometry; false at the first opening, which then widens the window until
+    // the list's columns show whole (at its first build too).
+    bool LadeFenster();
+    // The column widths stored as window value 1; without them the columns fit their
+    // headings and cells.
     void LadeSpalten();
     void SpeichereSpalten();
 
@@ -155,9 +159,11 @@ protected:
 
 private:
     void ArbeitEnde();
+    void PasseFensterAn();
 
     QString m_key;
     int m_tiefe = 0;
     bool m_nochmal = false;
     bool m_schliessen = false;
+    bool m_erstesOeffnen = false;
 };

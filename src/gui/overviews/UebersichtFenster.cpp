@@ -114,7 +114,7 @@ void UebersichtFenster::Aendere()
 void UebersichtFenster::Event_Open()
 {
     DialogHilfsroutinen::DialogPrepare(this);
-    FensterRoutinen::LadeFensterInfo(this, Key());
+    LadeFenster();
     m_registriert = true;
     LadeSpalten();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin) {

@@ -249,7 +249,7 @@ bool Zugbildung::MenuAction(const QString &name, int index)
 void Zugbildung::Event_Open()
 {
     DialogHilfsroutinen::DialogPrepare(this);
-    FensterRoutinen::LadeFensterInfo(this, fensterKey);
+    LadeFenster();
     m_registriert = true;
     LadeSpalten();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin) {

@@ -106,13 +106,30 @@ void DiagrammAnzeige::Zeige(const GraphikAchse::ChartDaten &daten)
         oben = unten + 1;
     y->setRange(unten, oben);
     y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->setLabelFormat(AchsenFormat(y->min(), y->max(), y->tickCount()));
     y->setLabelsFont(Formular::Schrift(10));
     y->setTruncateLabels(false);
     y->setGridLineVisible(false);
     y->setMinorGridLineVisible(false);
     c->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
+}
+
+QString DiagrammAnzeige::AchsenFormat(double unten, double oben, int striche)
+{
+    // Whole numbers where the steps are whole; a small range (no sales: 0 to 1) gets as many
+    // decimals as make every mark's label its own.
+    int stellen = 0;
+    for (; stellen < 9 && striche > 1; ++stellen) {
+        QSet<QString> gesehen;
+        for (int i = 0; i < striche; ++i) {
+            const double wert = unten + (oben - unten) * i / (striche - 1);
+            gesehen.insert(QString::asprintf("%.*f", stellen, wert));
+        }
+        if (gesehen.size() == striche)
+            break;
+    }
+    return QStringLiteral("%.") + QString::number(stellen) + QLatin1Char('f');
 }
 
 QStringList DiagrammAnzeige::Kategorien() const

@@ -39,6 +39,9 @@ public:
     // The category axis drops repeated and empty labels: each repeat gets invisible zero-width
     // characters, so that every month keeps its bar while the text stays the same.
     static QStringList EindeutigeLabels(const QStringList &labels);
+    // The value axis's label format: the fewest decimals at which the labels of its marks,
+    // evenly spread from unten to oben, all differ.
+    static QString AchsenFormat(double unten, double oben, int striche);
     // The label as the user reads it.
     static QString Sichtbar(const QString &kategorie);
 

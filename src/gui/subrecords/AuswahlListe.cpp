@@ -74,9 +74,19 @@ QPushButton *AuswahlListe::Abbrechen() const
 void AuswahlListe::Oeffne()
 {
     DialogHilfsroutinen::DialogPrepare(this);
-    FensterRoutinen::LadeFensterInfo(this, m_key);
-    FensterRoutinen::SetzeSpaltenWerte(m_key, 1, Hauptliste());
+    const bool gespeichert = FensterRoutinen::LadeFensterInfo(this, m_key);
+    ListBox *l = Hauptliste();
+    l->SetzeEinpassen(!FensterRoutinen::SetzeSpaltenWerte(m_key, 1, l));
     ErstelleListe();
+    // A stored size is the user's; the first opening shows the columns whole.
+    if (!gespeichert) {
+        m_form->Layout()->setGeometry(rect());
+        const int breite = DialogHilfsroutinen::BreiteFuerListe(this, l);
+        if (breite > width()) {
+            resize(breite, height());
+            m_form->Layout()->setGeometry(rect());
+        }
+    }
     DimOK();
 }
 

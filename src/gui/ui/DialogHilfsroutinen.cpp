@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QTextEdit>
 
@@ -298,6 +299,17 @@ void ScrollPositionRestore(ListBox *liste, qint64 oben, qint64 links)
     else if (oben < liste->ZeilenAnzahl())
         liste->SetzeScrollPosition(int(oben));
     liste->SetzeScrollPositionX(links >= 0 ? int(std::min<qint64>(links, INT_MAX)) : 0);
+}
+
+int BreiteFuerListe(const QWidget *fenster, const ListBox *liste)
+{
+    const int fehlt = liste->VolleBreite() - liste->width();
+    if (fehlt <= 0)
+        return fenster->width();
+    int breite = fenster->width() + fehlt;
+    if (const QScreen *schirm = fenster->screen())
+        breite = std::min(breite, schirm->availableGeometry().width());
+    return std::max(breite, fenster->width());
 }
 
 void SetzeLetztKategorie(const std::array<PopupMenu *, 5> &kategorie, LetztKategorien &letzt)

@@ -65,6 +65,9 @@ void SetNichtSortieren(ListBox *liste);
 void SchreibeListenHintergrund(QPainter &g, const QRect &zelle, int zeile);
 void ScrollPositionSave(const ListBox *liste, qint64 &oben, qint64 &links);
 void ScrollPositionRestore(ListBox *liste, qint64 oben, qint64 links);
+// The window's width at which its list, which grows with it, shows every column whole, as far
+// as the window's screen allows; never less than the window has.
+int BreiteFuerListe(const QWidget *fenster, const ListBox *liste);
 
 // Remembered category positions: entries 1 to 5 (entry 0 unused).
 using LetztKategorien = std::array<qint64, 6>;

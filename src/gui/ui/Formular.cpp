@@ -144,7 +144,10 @@ static void SetzeTexte(QWidget *w, const Formular::Element &e)
             for (int i = 0; i < titel.size(); ++i)
                 p->SetzeTitel(i, titel[i]);
         } else if (auto *l = qobject_cast<ListBox *>(w)) {
-            const QStringList koepfe = text.split(QLatin1Char('\t'));
+            QStringList koepfe = text.split(QLatin1Char('\t'));
+            // Each heading ends in a tab, the last one too: that tab opens no column.
+            if (koepfe.size() > 1 && koepfe.last().isEmpty())
+                koepfe.removeLast();
             if (l->SpaltenAnzahl() < koepfe.size())
                 l->SetzeSpaltenAnzahl(int(koepfe.size()));
             for (int i = 0; i < koepfe.size(); ++i)

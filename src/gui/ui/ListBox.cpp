@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -105,11 +107,15 @@ ListBox::ListBox(QWidget *parent)
     header()->setSectionsClickable(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSortIndicatorShown(false);
+    header()->setTextElideMode(Qt::ElideRight);
+    header()->viewport()->installEventFilter(this);
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::KopfGeklickt);
-    // A width the user drags ends the rule of the widths text.
+    // A width the user drags ends the rule of the widths text and the fitting.
     connect(header(), &QHeaderView::sectionResized, this, [this] {
-        if (!m_breitenSetzen && header()->isVisible() && QApplication::mouseButtons())
+        if (!m_breitenSetzen && header()->isVisible() && QApplication::mouseButtons()) {
             m_breitenAktiv = false;
+            m_einpassen = false;
+        }
     });
     connect(this, &QTreeView::expanded, this, &ListBox::Aufgeklappt);
     connect(this, &QTreeView::collapsed, this, &ListBox::Zugeklappt);
@@ -147,6 +153,7 @@ QString ListBox::Ueberschrift(int spalte) const
 void ListBox::SetzeUeberschrift(int spalte, const QString &text)
 {
     m_modell->SetzeUeberschrift(spalte, text);
+    PasseEin();
 }
 
 void ListBox::SetzeUeberschriftenSichtbar(bool an)
@@ -200,6 +207,84 @@ void ListBox::BreitenAnwenden()
         header()->resizeSection(i, int(std::floor(b)));
     }
     m_breitenSetzen = false;
+}
+
+void ListBox::SetzeEinpassen(bool an)
+{
+    m_breitenAktiv = false;
+    m_breitenAnteilig = false;
+    m_einpassen = an;
+    PasseEin();
+}
+
+int ListBox::PassendeBreite(int spalte) const
+{
+    if (spalte < 0 || spalte >= SpaltenAnzahl())
+        return 0;
+    int breite = header()->sectionSizeHint(spalte);
+    // Cells may be drawn bold (sums, folder rows): measured so, they fit either way.
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    const int rand
+        = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+    const int n = ZeilenAnzahl();
+    const int erste = n > 0 ? std::max(0, ScrollPosition()) : 0;
+    const int sichtbar = std::clamp(viewport()->height() / std::max(1, fm.height()) + 1, 1, 200);
+    for (int r = erste; r < std::min(n, erste + sichtbar); ++r) {
+        const QString text = Zelle(r, spalte);
+        if (text.isEmpty())
+            continue;
+        int b = fm.horizontalAdvance(text) + rand;
+        if (spalte == 0)
+            b += indentation() * (Ebene(r) + (rootIsDecorated() ? 1 : 0));
+        breite = std::max(breite, b);
+    }
+    return breite;
+}
+
+void ListBox::PasseEin()
+{
+    if (!m_einpassen)
+        return;
+    m_breitenSetzen = true;
+    for (int i = 0; i < SpaltenAnzahl(); ++i) {
+        if (header()->isSectionHidden(i))
+            continue;
+        const int b = PassendeBreite(i);
+        if (header()->sectionSize(i) < b)
+            header()->resizeSection(i, b);
+    }
+    m_breitenSetzen = false;
+}
+
+int ListBox::VolleBreite() const
+{
+    int breite = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < SpaltenAnzahl(); ++i)
+        if (!header()->isSectionHidden(i))
+            breite += header()->sectionSize(i);
+    return breite;
+}
+
+bool ListBox::UeberschriftGekuerzt(int spalte) const
+{
+    return spalte >= 0 && spalte < SpaltenAnzahl() && !Ueberschrift(spalte).isEmpty()
+        && header()->sectionSize(spalte) < header()->sectionSizeHint(spalte);
+}
+
+bool ListBox::eventFilter(QObject *objekt, QEvent *e)
+{
+    if (objekt == header()->viewport() && e->type() == QEvent::ToolTip) {
+        auto *hilfe = static_cast<QHelpEvent *>(e);
+        const int spalte = header()->logicalIndexAt(hilfe->pos());
+        if (UeberschriftGekuerzt(spalte))
+            QToolTip::showText(hilfe->globalPos(), Ueberschrift(spalte), header()->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTreeView::eventFilter(objekt, e);
 }
 
 QString ListBox::SpaltenBreiten() const
@@ -380,6 +465,7 @@ void ListBox::EndeAufbau()
         m_modell->Sortiere(m_sortSpalte, m_aufsteigend, CompareRows);
     m_changeStumm = false;
     ScrollWiederherstellen(oben, links);
+    PasseEin();
     if (hatteAuswahl && !m_aufbauAnfuegen)
         RufeChange();
 }
@@ -404,6 +490,7 @@ void ListBox::SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle, bool scrollBeha
     m_changeStumm = false;
     m_letzte = ZeilenAnzahl() - 1;
     ScrollWiederherstellen(scrollBehalten ? oben : -1, scrollBehalten ? links : -1);
+    PasseEin();
     if (hatteAuswahl)
         RufeChange();
 }
@@ -551,6 +638,7 @@ void ListBox::Aufgeklappt(const QModelIndex &index)
     const int zeile = m_modell->SichtbarIndex(k);
     Schutz::Ausfuehren([&] { ExpandRow(zeile); });
     m_erweitert = vorher;
+    PasseEin();
 }
 
 void ListBox::Zugeklappt(const QModelIndex &index)
@@ -724,6 +812,7 @@ void ListBox::SetzeSchrift(const QString &name, int pixel)
     if (pixel > 0)
         f.setPixelSize(pixel);
     setFont(f);
+    PasseEin();
 }
 
 bool ListBox::Sprung(const QString &taste)

@@ -49,6 +49,20 @@ public:
     // Whether a click on the column's header sorts by it (default yes).
     void SetzeSortierbar(int spalte, bool an);
     bool Sortierbar(int spalte) const;
+    // While on, each build, expansion and call of PasseEin widens every shown column that is
+    // narrower than its heading or the cells in view need; it never narrows one. A width the
+    // user drags turns it off. On for lists without stored widths, off for those with: either
+    // way the widths text no longer governs, so a resize keeps the widths.
+    void SetzeEinpassen(bool an);
+    bool Einpassen() const { return m_einpassen; }
+    void PasseEin();
+    // What the column needs to show its heading and the cells in view whole.
+    int PassendeBreite(int spalte) const;
+    // The list's width at which every column shows whole.
+    int VolleBreite() const;
+    // Whether the column is too narrow for its heading (the heading is then cut with "..."
+    // and its tooltip shows it whole).
+    bool UeberschriftGekuerzt(int spalte) const;
 
     // --- Rows ------------------------------------------------------------------------------
     int ZeilenAnzahl() const;
@@ -172,6 +186,7 @@ public:
     std::function<bool(int spalte)> HeaderPressed;
 
 protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
@@ -205,6 +220,7 @@ private:
     bool m_breitenAktiv = false; // the widths text still governs
     bool m_breitenAnteilig = false; // it has shares, laid out again on resize
     bool m_breitenSetzen = false;
+    bool m_einpassen = false;
     bool m_wechselFarbe = false;
     bool m_tippSprung = true;
     bool m_changeStumm = false;

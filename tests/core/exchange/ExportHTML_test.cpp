@@ -220,6 +220,27 @@ TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
                     .contains(s("<TD><A href=\"Spare%1.html\">Detail...</A></TD>").arg(h)));
 }
 
+// Texts from older files and the phone end their lines in a carriage return alone: every line
+// end becomes a line break, none a character reference that a browser shows as a blank.
+TEST_P(ExportHTMLTest, EveryKindOfLineEndBecomesALineBreak)
+{
+    Feld(1, "Baureihe", "Class", 1);
+    Feld(2, "Notiz", "Notice", 1);
+    QStringList ids;
+    for (const char *ende : {"\r", "\n", "\r\n"})
+        ids << fabrik->Modell({{s("Baureihe"), s("eins") + s(ende) + s("zwei")},
+                               {s("NotizPlain"), s("oben") + s(ende) + s("unten") + s(ende)}});
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids)));
+    const QString index = lies(ziel);
+    EXPECT_EQ(index.count(s("<TD>eins<br>zwei</TD>")), 3) << index.toStdString();
+    EXPECT_FALSE(index.contains(s("&#13;")));
+    for (const QString &id : ids) {
+        const QString notiz = lies(ordner.filePath(s("Notice") + id + s(".html")));
+        EXPECT_TRUE(notiz.contains(s("oben<br>unten<br><br><br><A href="))) << notiz.toStdString();
+        EXPECT_FALSE(notiz.contains(s("&#13;")));
+    }
+}
+
 TEST_P(ExportHTMLTest, BadIdsBadPicturesAndALowPreviewHeight)
 {
     Feld(1, "Bild 1", "Picture 1", 1);

@@ -1,5 +1,6 @@
 #include "core/output/Drucken.h"
 #include "core/output/Optionen.h"
+#include "core/output/Steckbrief.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "support/AufzeichnendeAusgabe.h"
@@ -119,6 +120,39 @@ TEST(DruckeRahmen, TitleOnPageOneFooterOnEveryPage)
     Drucken::DruckeRahmen(f, 2, s("Models"), 90, 5);
     EXPECT_EQ(f.Texte(1).size(), 3);
     EXPECT_EQ(f.Texte(1).last(), s("Page:2"));
+}
+
+// A label 100 units wide with its ": " puts the data sheet's values 111 units past the left
+// margin in a PDF, and 100 past it on the other targets.
+TEST(SteckbriefBlatt, TheValueColumnOfAPdfHasATenthAndAUnitMore)
+{
+    Steckbrief::FeldTabelle felder;
+    // 18 characters and ": " at 5 units each.
+    felder.bereich[Steckbrief::Modell].namen << s("Baureihe");
+    felder.bereich[Steckbrief::Modell].ausgabe << s("ABCDEFGHIJKLMNOPQR");
+    felder.bereich[Steckbrief::Historie].namen << s("Titel");
+    felder.bereich[Steckbrief::Historie].ausgabe << s("Title");
+    const struct
+    {
+        Drucken::Ziel ziel;
+        qint64 links;
+        qint64 start;
+    } faelle[] = {
+        {Drucken::Ziel::PDF, 0, 111},
+        {Drucken::Ziel::PDF, 40, 151},
+        {Drucken::Ziel::CUPS, 0, 100},
+        {Drucken::Ziel::Drucker, 40, 140},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(int(fall.ziel));
+        AufzeichnendeAusgabe a(595, 842, fall.ziel);
+        a.Masse().links = fall.links;
+        a.Masse().rand = 5;
+        a.flaeche.SetzeSchrift(s("Helvetica"), 10);
+        const Steckbrief::Blatt blatt(a, felder);
+        EXPECT_EQ(blatt.WertSpalteStart, fall.start);
+        EXPECT_EQ(blatt.WertSpalteBreite, 595 - 5 - fall.start);
+    }
 }
 
 TEST(DruckeRahmen, HeadingRowSitsLowerOnPageOne)

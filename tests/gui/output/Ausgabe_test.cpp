@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QString s(const char *t)
@@ -43,6 +45,40 @@ QString Laufe(const QString &programm, const QStringList &argumente, int *status
     if (status)
         *status = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a PDF with their boxes, in points from the top-left corner of their page.
+struct Wort
+{
+    QString text;
+    double links = 0, oben = 0, rechts = 0;
+};
+QList<Wort> Woerter(const QString &pfad)
+{
+    static const QRegularExpression muster(
+        s("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+          "yMax=\"[-0-9.]+\">([^<]*)</word>"));
+    QList<Wort> woerter;
+    const QString html = Laufe(s("pdftotext"), {s("-bbox"), pfad, s("-")});
+    for (auto it = muster.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        woerter.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                        m.captured(3).toDouble()});
+    }
+    return woerter;
+}
+
+// The base names of the fonts the PDF lists (pdffonts), sorted.
+QStringList Schriften(const QString &pfad)
+{
+    QStringList namen;
+    const QStringList zeilen
+        = Laufe(s("pdffonts"), {pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &z : zeilen.mid(2))
+        namen << z.section(QLatin1Char(' '), 0, 0);
+    namen.sort();
+    namen.removeDuplicates();
+    return namen;
 }
 
 // Answers the options dialogs with OK after the test's own changes.
@@ -288,6 +324,120 @@ TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
         groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
     }
     EXPECT_EQ(groessen, QStringList({s("129x96"), s("40x30")}));
+}
+
+// The value column of a PDF data sheet starts at the left margin plus 1.1 times the widest
+// label and one point; the file names only the fonts its text uses.
+TEST_P(AusgabeTest, APdfDataSheetPlacesItsValuesPastTheLabelAndNamesOnlyItsFonts)
+{
+    db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});
+    db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ? WHERE FeldDeutsch = ?"),
+                       {true, s("Baureihe")});
+    gb::RowSet rs = db->db->SQLSelect(
+        s("SELECT FeldEnglisch FROM ListenAusgabe WHERE FeldDeutsch = 'Baureihe'"));
+    ASSERT_FALSE(rs.AfterLastRow());
+    const QString label = rs.Text(s("FeldEnglisch"));
+    rs.Close();
+    ModellFabrik f(*db->db);
+    const QString id = f.Modell({{s("Baureihe"), s("Zqx77")}});
+    const struct
+    {
+        int schrift; // row of the font popup
+        QStringList namen;
+        double zeichen; // bold advance of one character at 10 points
+    } faelle[] = {
+        {1, {s("Courier"), s("Courier-Bold")}, 6.0},
+        {3, {s("Times-Bold"), s("Times-Roman")}, 0},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.schrift);
+        antworten.pdf = [&](DruckPDF &d) {
+            d.SchriftArt()->SetzeIndex(fall.schrift);
+            d.SchriftGroesse()->SetzeIndex(1);
+            d.BlattLinks()->setText(s("40"));
+            d.BlattRand()->setText(s("20"));
+        };
+        const QString pfad = QDir(dir.path()).filePath(s("Abstract%1.pdf").arg(fall.schrift));
+        TestUmgebung::AntworteDatei(pfad);
+        Steckbrief::DruckeSteckbrief(nullptr, id);
+        ASSERT_TRUE(QFile::exists(pfad));
+        EXPECT_EQ(Schriften(pfad), fall.namen);
+        if (fall.zeichen <= 0)
+            continue;
+        const QList<Wort> woerter = Woerter(pfad);
+        const Wort *beschriftung = nullptr;
+        for (const Wort &w : woerter)
+            if (w.text == label + s(":"))
+                beschriftung = &w;
+        ASSERT_NE(beschriftung, nullptr);
+        EXPECT_NEAR(beschriftung->links, 40, 0.05);
+        const double breite = fall.zeichen * double((label + s(": ")).size());
+        const double erwartet = 40 + std::trunc(1.1 * breite + 1);
+        bool gefunden = false;
+        for (const Wort &w : woerter)
+            if (w.text == s("Zqx77") && std::abs(w.oben - beschriftung->oben) < 1) {
+                EXPECT_NEAR(w.links, erwartet, 0.05);
+                gefunden = true;
+            }
+        EXPECT_TRUE(gefunden);
+    }
+}
+
+// Border fields left empty mean the default margins (90 left, 5 border, in points; in CUPS
+// page pixels times the factor): text never starts at the paper's edge.
+TEST_P(AusgabeTest, EmptyBorderFieldsGiveTheDefaultMargins)
+{
+    const struct
+    {
+        const char *links, *rand;
+        double x; // the first column
+        double rechts; // the right end of the page number, A4 595 points wide
+    } faelle[] = {
+        {"", "", 90, 590},
+        {"  ", "12", 90, 583},
+        {"30", "", 30, 590},
+        {"0", "0", 0, 595},
+    };
+    auto liste = Liste(3);
+    int n = 0;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.links) + "|" + fall.rand);
+        antworten.pdf = [&](DruckPDF &d) {
+            d.Papierformat()->SetzeIndex(1);
+            d.Ausrichtung()->SetzeIndex(0);
+            d.BlattLinks()->setText(s(fall.links));
+            d.BlattRand()->setText(s(fall.rand));
+        };
+        const QString pfad = QDir(dir.path()).filePath(s("liste%1.pdf").arg(++n));
+        TestUmgebung::AntworteDatei(pfad);
+        Drucken::ExportiereListePDF(liste.get(), false, s("Trains"));
+        ASSERT_TRUE(QFile::exists(pfad));
+        bool zeile = false, seite = false;
+        for (const Wort &w : Woerter(pfad)) {
+            if (w.text == s("Row")) {
+                EXPECT_NEAR(w.links, fall.x, 0.05);
+                zeile = true;
+            }
+            if (w.text.startsWith(s("Page:"))) {
+                EXPECT_NEAR(w.rechts, fall.rechts, 0.5);
+                seite = true;
+            }
+        }
+        EXPECT_TRUE(zeile);
+        EXPECT_TRUE(seite);
+    }
+
+    DruckCUPS d;
+    d.Papierformat()->SetzeIndex(0);
+    d.DruckAufloesung()->SetzeIndex(0);
+    d.Links()->clear();
+    d.Rand()->setText(s(" "));
+    d.OK_Action();
+    Optionen::CupsWerte w;
+    ASSERT_TRUE(d.GetWerte(w));
+    EXPECT_EQ(w.faktor, 2);
+    EXPECT_EQ(w.links, 180);
+    EXPECT_EQ(w.rand, 10);
 }
 
 TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)

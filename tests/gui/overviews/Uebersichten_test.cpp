@@ -1,4 +1,7 @@
+#include "core/overviews/ErsatzteilUebersicht.h"
 #include "core/overviews/HistorieUebersicht.h"
+#include "core/overviews/KategorienVerteilung.h"
+#include "core/overviews/ZugUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -27,12 +30,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +68,67 @@ int zeileMit(const ListBox *l, int spalte, const QString &text)
         if (l->Zelle(i, spalte) == text)
             return i;
     return -1;
+}
+
+// The four list windows as a first opening shows them: each with its key, its number of shown
+// columns and the hidden cell that names a row's model.
+struct ListenFall
+{
+    const char *name;
+    ListenFenster &(*oeffne)();
+    int spalten;
+    int modellSpalte;
+};
+ListenFenster &ersatzteile()
+{
+    return Fenster::Ersatzteile();
+}
+ListenFenster &historie()
+{
+    return Fenster::Historie();
+}
+ListenFenster &verteilung()
+{
+    return Fenster::Kategorienverteilung();
+}
+ListenFenster &zugbildung()
+{
+    return Fenster::Zugbildung();
+}
+const ListenFall listenFaelle[] = {
+    {"Ersatzteile", ersatzteile, ErsatzteilUebersicht::Spalten,
+     ErsatzteilUebersicht::SpalteModellID},
+    {"Historie", historie, HistorieUebersicht::Spalten, HistorieUebersicht::SpalteModellID},
+    {"Kategorienverteilung", verteilung, KategorienVerteilung::Spalten, -1},
+    {"Zugbildung", zugbildung, ZugUebersicht::Spalten, -1},
+};
+
+// Builds the window's list (the distribution builds only on request) with its first folder
+// open, and shows it.
+void zeigeGebaut(ListenFenster &w)
+{
+    w.Aktualisiere();
+    ListBox *l = w.Hauptliste();
+    if (l->ZeilenAnzahl() > 0 && l->IstOrdner(0))
+        l->SetzeOffen(0, true);
+    w.show();
+    QCoreApplication::processEvents();
+}
+
+// Whether the list shows every column within its width, or its window is as wide as the
+// screen allows.
+::testing::AssertionResult spaltenSichtbar(ListenFenster &w)
+{
+    const ListBox *l = w.Hauptliste();
+    const int spalten = l->header()->length();
+    if (spalten <= l->viewport()->width())
+        return ::testing::AssertionSuccess();
+    const int schirm = w.screen()->availableGeometry().width();
+    if (w.width() >= schirm)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << w.objectName().toStdString() << ": columns " << spalten << " wide in a list of "
+        << l->viewport()->width() << ", window " << w.width() << " of " << schirm;
 }
 
 void aufraeumen()
@@ -372,6 +440,63 @@ TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWou
             EXPECT_EQ(alle.Zelle(r, c), ref.Zelle(r, c)) << r << ", " << c;
 }
 
+TEST_P(UebersichtFensterTest, EachListShowsItsHeadedColumnsAndKeepsTheModelHidden)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    for (const ListenFall &fall : listenFaelle) {
+        SCOPED_TRACE(fall.name);
+        ListenFenster &w = fall.oeffne();
+        zeigeGebaut(w);
+        ListBox *l = w.Hauptliste();
+        EXPECT_EQ(l->SpaltenAnzahl(), fall.spalten);
+        EXPECT_EQ(l->header()->count(), fall.spalten);
+        for (int c = 0; c < l->header()->count(); ++c)
+            EXPECT_FALSE(l->Ueberschrift(c).isEmpty()) << c;
+        if (fall.modellSpalte >= 0) {
+            ASSERT_GT(l->ZeilenAnzahl(), 0);
+            bool modell = false;
+            for (int r = 0; r < l->ZeilenAnzahl(); ++r)
+                modell = modell || l->Zelle(r, fall.modellSpalte) == a
+                    || l->Zelle(r, fall.modellSpalte) == b;
+            EXPECT_TRUE(modell);
+        }
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The first opening fits the columns to their headings and cells and widens the window for
+// them; closing stores size and widths, and what was stored wins at the next opening.
+TEST_P(UebersichtFensterTest, AFirstOpeningShowsTheColumnsWholeAndAStoredSizeWins)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    for (const ListenFall &fall : listenFaelle) {
+        SCOPED_TRACE(fall.name);
+        QString key;
+        {
+            ListenFenster &w = fall.oeffne();
+            key = w.Key();
+            zeigeGebaut(w);
+            EXPECT_TRUE(GekuerzteSpalten(&w).isEmpty()) << Beschreibe(GekuerzteSpalten(&w));
+            EXPECT_TRUE(spaltenSichtbar(w));
+            w.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QList<int> schmal;
+        for (int c = 0; c < fall.spalten; ++c)
+            schmal << 30;
+        GlobaleDaten::VorEin->SetFensterInfo(key, 10, 10, 700, 330);
+        GlobaleDaten::VorEin->SetListenSpalten(key, 1, schmal);
+        ListenFenster &w = fall.oeffne();
+        zeigeGebaut(w);
+        EXPECT_EQ(w.width(), std::max(700, w.minimumWidth()));
+        EXPECT_EQ(w.Hauptliste()->SpaltenBreite(0), 30);
+        EXPECT_EQ(w.Hauptliste()->SpaltenBreite(fall.spalten - 1), 30);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(UebersichtFensterTest, ListCommandsReachTheOutputHooksAndFindSearchesTheList)
 {
     SKIP_WITHOUT_SERVER(GetParam());
@@ -537,6 +662,42 @@ TEST_P(UebersichtTexte, NoTextIsCut)
     Pruefe(Fenster::Kategorienverteilung());
     Pruefe(Fenster::Zugbildung());
     Pruefe(Fenster::Tacho());
+}
+
+// Column headings read whole at the first opening, in English and in German; one that a column
+// is too narrow for is cut with an ellipsis and shows whole in its tooltip.
+TEST_P(UebersichtTexte, ColumnHeadingsReadWholeOrInTheirTooltip)
+{
+    for (const ListenFall &fall : listenFaelle) {
+        SCOPED_TRACE(fall.name);
+        ListenFenster &w = fall.oeffne();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Hauptliste()->header()->count(), fall.spalten);
+        EXPECT_TRUE(GekuerzteSpalten(&w).isEmpty()) << Beschreibe(GekuerzteSpalten(&w));
+        EXPECT_TRUE(spaltenSichtbar(w));
+
+        ListBox *l = w.Hauptliste();
+        QHeaderView *kopf = l->header();
+        EXPECT_EQ(kopf->textElideMode(), Qt::ElideRight);
+        const auto tipp = [&](int spalte) {
+            QToolTip::hideText();
+            const QPoint p(kopf->sectionViewportPosition(spalte) + 4, kopf->height() / 2);
+            QHelpEvent e(QEvent::ToolTip, p, kopf->viewport()->mapToGlobal(p));
+            QCoreApplication::sendEvent(kopf->viewport(), &e);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        int lang = 0;
+        for (int c = 1; c < kopf->count(); ++c)
+            if (l->Ueberschrift(c).size() > l->Ueberschrift(lang).size())
+                lang = c;
+        EXPECT_EQ(tipp(lang), QString());
+        kopf->resizeSection(lang, kopf->minimumSectionSize());
+        EXPECT_EQ(tipp(lang), l->Ueberschrift(lang));
+        QToolTip::hideText();
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, UebersichtTexte, ::testing::Bool(), TexteTest::Sprache);

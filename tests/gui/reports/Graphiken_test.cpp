@@ -15,12 +15,16 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -307,6 +311,71 @@ TEST_F(GraphikenTest, TheChartKeepsEveryMonthAndShowsValuesOnHover)
         g->Aktualisiere();
     EXPECT_EQ(a->chart()->series().size(), 1);
     EXPECT_EQ(a->chart()->axes().size(), 2);
+}
+
+namespace {
+
+// The value axis's labels as the chart draws them: the numbers among the chart's texts.
+QList<double> achsenWerte(DiagrammAnzeige &a)
+{
+    QStringList texte;
+    for (QGraphicsItem *i : a.scene()->items())
+        if (auto *t = dynamic_cast<QGraphicsTextItem *>(i); t && t->isVisible())
+            texte << t->toPlainText();
+    QList<double> werte;
+    QSet<QString> gesehen;
+    for (const QString &t : texte) {
+        bool ok = false;
+        const double w = t.toDouble(&ok);
+        if (!ok)
+            continue;
+        EXPECT_FALSE(gesehen.contains(t)) << "repeated label " << t.toStdString();
+        gesehen.insert(t);
+        werte << w;
+    }
+    std::sort(werte.begin(), werte.end());
+    return werte;
+}
+
+} // namespace
+
+// Whatever the range, from no sales at all to millions, each mark of the value axis has a
+// label of its own that reads as its value.
+TEST(DiagrammAnzeige, ValueAxisLabelsAreDistinctValuesAtAnyRange)
+{
+    const QList<double> faelle[] = {
+        {0, 0, 0}, {0, 0.3}, {0, 1}, {0, 2, 3}, {-0.4, 0}, {0, 0.01}, {0, 1234567.89},
+    };
+    for (const QList<double> &werte : faelle) {
+        DiagrammAnzeige a;
+        a.resize(600, 400);
+        GraphikAchse::ChartDaten d;
+        for (qsizetype i = 0; i < werte.size(); ++i)
+            d.labels << s("m") + QString(QChar(char16_t(u'a' + i)));
+        d.werte = werte;
+        d.farbe = Qt::red;
+        a.Zeige(d);
+        a.show();
+        QCoreApplication::processEvents();
+        const QList<double> achse = achsenWerte(a);
+        ASSERT_GE(achse.size(), 2);
+        EXPECT_LE(achse.first(), *std::min_element(werte.cbegin(), werte.cend()));
+        EXPECT_GE(achse.last(), *std::max_element(werte.cbegin(), werte.cend()));
+    }
+}
+
+// Every chart window over an empty collection (no sales, no purchases) labels its axis so.
+TEST_F(GraphikenTest, EveryChartOfAnEmptyCollectionLabelsItsAxisWithDistinctValues)
+{
+    for (Art art : alle) {
+        Graphiken *g = Graphiken::Instanz(art);
+        g->show();
+        g->Aktualisiere();
+        QCoreApplication::processEvents();
+        const QList<double> achse = achsenWerte(*g->Anzeige());
+        EXPECT_GE(achse.size(), 2) << g->windowTitle().toStdString();
+        schliesse(g);
+    }
 }
 
 TEST(DiagrammAnzeige, RepeatedAndEmptyLabelsStayDistinct)

@@ -1,8 +1,10 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
+#include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/HistorieListe.h"
+#include "support/ModellFabrik.h"
 #include "support/TexteTest.h"
 #include "support/WechselUmgebung.h"
 
@@ -45,6 +47,36 @@ TEST_P(SubrecordTexte, PickLists)
     Pruefe(h);
     ErsatzteilListe e;
     Pruefe(e);
+}
+
+// A first opening fits the pick lists' columns to their headings and to long entries.
+TEST_P(SubrecordTexte, PickListColumnsShowTheirHeadingsAndEntriesWhole)
+{
+    ModellFabrik f(*db->db);
+    const QString aktion = f.Vorgabe(QStringLiteral("Aktion"), QStringLiteral("Repair"));
+    const QString teil = f.Vorgabe(QStringLiteral("Ersatzteil"), QStringLiteral("Wheel set"));
+    const QString h
+        = f.Historie(f.Modell(),
+                     {{QStringLiteral("Aktion"), aktion},
+                      {QStringLiteral("Titel"),
+                       QStringLiteral("Wheel sets replaced on both bogies, new traction tyres")}});
+    f.Ersatzteil(h,
+                 {{QStringLiteral("Art"), teil},
+                  {QStringLiteral("ArtikelNummer"), QStringLiteral("E 700 123 456 789 0")},
+                  {QStringLiteral("Textfeld"),
+                   QStringLiteral("Front bogie with pick-up shoe and both traction tyres")}});
+    const auto pruefe = [](QWidget &w) {
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GekuerzteSpalten(&w).isEmpty()) << Beschreibe(GekuerzteSpalten(&w));
+        w.close();
+    };
+    HistorieListe hl;
+    pruefe(hl);
+    ErsatzteilListe el;
+    pruefe(el);
+    FunktionenListe fl;
+    pruefe(fl);
 }
 
 // The form's controls keep to the window edges their locks name.
