@@ -219,8 +219,8 @@ TEST_P(DatenbankTest, CommitThatTheDatabaseRefusesIsAFailureAndKeepsNothing)
 }
 
 // A transaction whose connection went away (SQLite: closed under it; PostgreSQL: its server
-// process ended from another connection) goes out of scope without leaving its destructor by a throw,
-// which would end the program. Run in a child so that the old fault shows as a failure.
+// process ended from another connection) goes out of scope without leaving its destructor by a
+// throw, which would end the program. Run in a child so that the old fault shows as a failure.
 TEST_P(DatenbankTest, TransactionWhoseConnectionIsGoneEndsWithoutThrowing)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
