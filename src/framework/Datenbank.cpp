@@ -1322,8 +1322,17 @@ Transaktion::Transaktion(Datenbank &db)
 
 Transaktion::~Transaktion()
 {
-    if (!m_done)
+    if (m_done)
+        return;
+    // A rollback that finds the connection gone must not leave the destructor.
+    try {
         m_db.Rollback();
+    } catch (const std::exception &e) {
+        Debug::SchreibeDebug(QStringLiteral("Rollback fehlgeschlagen: ")
+                             + QString::fromUtf8(e.what()));
+    } catch (...) {
+        Debug::SchreibeDebug(QStringLiteral("Rollback fehlgeschlagen: unknown"));
+    }
 }
 
 bool Transaktion::Commit()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <optional>
 
 using namespace gb;
@@ -215,6 +216,37 @@ TEST_P(DatenbankTest, CommitThatTheDatabaseRefusesIsAFailureAndKeepsNothing)
     db.SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('2')"));
     EXPECT_TRUE(tx.Commit());
     andere->Close();
+}
+
+// A transaction whose connection went away (SQLite: closed under it; PostgreSQL: its server
+// process ended from another connection) goes out of scope without leaving its destructor by a
+// throw, which would end the program. Run in a child so that the old fault shows as a failure.
+TEST_P(DatenbankTest, TransactionWhoseConnectionIsGoneEndsWithoutThrowing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto ende = [this] {
+        QStringList log;
+        Debug::SetzeAusgabe(true, QString());
+        Debug::SetzeSystemLog([&](const QString &t) { log << t; });
+        auto verloren = fresh->ZweiteVerbindung();
+        {
+            Transaktion tx(*verloren);
+            verloren->SQLExecute(QStringLiteral("INSERT INTO t (ID) VALUES ('1')"));
+            if (verloren->IstPostgreSQL()) {
+                const QString pid
+                    = verloren->SelectWert(QStringLiteral("SELECT pg_backend_pid()")).toString();
+                fresh->db->SelectWert(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)")
+                                          .arg(pid));
+            } else {
+                verloren->Qt().close();
+            }
+        }
+        // SQLite's rollback throws on the closed connection; the log keeps what it was.
+        const bool geloggt = !log.filter(QStringLiteral("Rollback fehlgeschlagen")).isEmpty();
+        std::_Exit(geloggt || fresh->db->IstPostgreSQL() ? 0 : 1);
+    };
+    EXPECT_EXIT(ende(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(count(), 0);
 }
 
 INSTANTIATE_BOTH_KINDS(DatenbankTest);

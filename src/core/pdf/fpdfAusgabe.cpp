@@ -2,6 +2,7 @@
 
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
+#include "framework/Debug.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -361,7 +362,11 @@ bool fpdf::Output(const QString &name, const QString &dest)
             return true;
         Error(QCoreApplication::translate("fpdf", "Incorrect output destination: ") + dest);
         return false;
+    } catch (const std::exception &e) {
+        Debug::SchreibeDebug(QStringLiteral("PDF output failed: ") + QString::fromUtf8(e.what()));
+        return false;
     } catch (...) {
+        Debug::SchreibeDebug(QStringLiteral("PDF output failed: unknown"));
         return false;
     }
 }

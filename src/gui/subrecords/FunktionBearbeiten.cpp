@@ -3,14 +3,10 @@
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/ui/FormZeile.h"
-#include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
-
-QPointer<FunktionBearbeiten> instanz;
 
 using namespace Formular;
 using Z = Formular::Zeile;
@@ -42,82 +38,8 @@ const Formular::Element form[] = {
 } // namespace
 
 FunktionBearbeiten::FunktionBearbeiten(QWidget *parent)
-    : ModellUnterEditor({QStringLiteral("FunktionBearbeiten"), QStringLiteral("FunktionEinfuegen"),
-                         QStringLiteral("FunktionAendern"), DesignGroesse, MinGroesse, false,
-                         false},
-                        parent)
-{
-    instanz = this;
-    setWindowTitle(ResFensterTitel());
-    BaueForm(form);
-    BindeVorgabe(Funktion(), QStringLiteral("Funktion"), false);
-    BindeFeld(Nummer());
-    BindeFeld(Wert());
-    BindeNotiz();
-    RahmenOeffnen();
-    OK()->setEnabled(true);
-}
-
-FunktionBearbeiten::~FunktionBearbeiten()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-FunktionBearbeiten *FunktionBearbeiten::Offen()
-{
-    return instanz.data();
-}
-
-void FunktionBearbeiten::SetzeEinfuegen(const QString &modellID)
-{
-    EinfuegenVorbereiten(modellID);
-    EingabeTesten = true;
-}
-
-void FunktionBearbeiten::SetzeAendern(const QString &id, int zeile)
-{
-    AendernVorbereiten(ResAendernTitel(), id, zeile);
-}
-
-bool FunktionBearbeiten::WerteEintragen(const QString &id)
-{
-    const std::optional<FunktionSatz::Geladen> g = FunktionSatz::Lade(id);
-    if (!g)
-        return false;
-    EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Funktion(), g->werte.funktion);
-    Nummer()->setText(g->werte.nummer);
-    Wert()->setText(g->werte.wert);
-    SetzeNotiz(g->werte.textPlain, g->werte.textStyled);
-    ModellID = g->modellID;
-    FunktionID = id;
-    EingabeTesten = true;
-    return true;
-}
-
-FunktionSatz::Werte FunktionBearbeiten::LeseWerte() const
-{
-    return {PopMenues::RowTag2Index(Funktion()), Nummer()->text(), Wert()->text(),
-            Text()->toPlainText(), StyledText()};
-}
-
-bool FunktionBearbeiten::IsGeaendert() const
-{
-    return FunktionSatz::IstGeaendert(FunktionID, LeseWerte(), StyledGeladen());
-}
-
-bool FunktionBearbeiten::DBEinfuegen()
-{
-    return Schreibe(QStringLiteral("Funktion bearbeiten"),
-                    [this] { return FunktionSatz::Einfuegen(FunktionID, ModellID, LeseWerte()); });
-}
-
-bool FunktionBearbeiten::DBAenderung()
-{
-    return Schreibe(QStringLiteral("Funktion bearbeiten"),
-                    [this] { return FunktionSatz::Aendern(FunktionID, ModellID, LeseWerte()); });
-}
+    : TextSatzEditor(form, QStringLiteral("Funktion"), parent)
+{}
 
 // ---- Texts -----------------------------------------------------------------------------------
 
@@ -150,9 +72,7 @@ namespace Fenster {
 
 ::FunktionBearbeiten &FunktionBearbeiten()
 {
-    if (!instanz)
-        new ::FunktionBearbeiten();
-    return *instanz;
+    return ::FunktionBearbeiten::Instanz();
 }
 
 } // namespace Fenster

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/subrecords/FunktionSatz.h"
-#include "gui/subrecords/ModellUnterEditor.h"
+#include "gui/subrecords/TextSatzEditor.h"
 
 #include <QLabel>
 
-// The decoder function editor: one decoder function of the model open in the model editor,
-// new (insert mode) or existing (change mode). No field is checked; OK is always enabled. The
-// record's computation is core's FunktionSatz.
-class FunktionBearbeiten : public ModellUnterEditor
+// The decoder function editor: one decoder function of the model open in the model editor. The
+// record is core's FunktionSatz.
+class FunktionBearbeiten : public TextSatzEditor<FunktionBearbeiten, FunktionSatz>
 {
     Q_OBJECT
 
@@ -17,10 +16,6 @@ public:
     static constexpr QSize MinGroesse {591, 250};
 
     explicit FunktionBearbeiten(QWidget *parent = nullptr);
-    ~FunktionBearbeiten() override;
-
-    // The one editor, or nullptr before it is made or after it closed.
-    static FunktionBearbeiten *Offen();
 
     QLabel *FunktionText() const { return Hole<QLabel>(QLatin1String(__func__)); }
     PopupMenu *Funktion() const { return Hole<PopupMenu>(QLatin1String(__func__)); }
@@ -29,17 +24,6 @@ public:
     QLabel *WertText() const { return Hole<QLabel>(QLatin1String(__func__)); }
     TextFeld *Wert() const { return Hole<TextFeld>(QLatin1String(__func__)); }
     QLabel *TextText() const { return Hole<QLabel>(QLatin1String(__func__)); }
-
-    // A new function of the model; its ID is drawn now.
-    void SetzeEinfuegen(const QString &modellID);
-    // The function with that ID, at that row of the opener's list.
-    void SetzeAendern(const QString &id, int zeile);
-
-    bool WerteEintragen(const QString &id) override;
-    bool IsGeaendert() const override;
-    bool DBEinfuegen() override;
-    bool DBAenderung() override;
-    FunktionSatz::Werte LeseWerte() const;
 
     // The edited record's ID (SatzID).
     QString &FunktionID = SatzID;

@@ -3,14 +3,10 @@
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/ui/FormZeile.h"
-#include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
-
-QPointer<ZugBearbeiten> instanz;
 
 using namespace Formular;
 using Z = Formular::Zeile;
@@ -42,82 +38,10 @@ const Formular::Element form[] = {
 } // namespace
 
 ZugBearbeiten::ZugBearbeiten(QWidget *parent)
-    : ModellUnterEditor({QStringLiteral("ZugBearbeiten"), QStringLiteral("ZugEinfuegen"),
-                         QStringLiteral("ZugAendern"), DesignGroesse, MinGroesse, false, false},
-                        parent)
+    : TextSatzEditor(form, QStringLiteral("Zugbildung"), parent)
 {
-    instanz = this;
-    setWindowTitle(ResFensterTitel());
-    BaueForm(form);
-    BindeVorgabe(Zug(), QStringLiteral("Zugbildung"), false);
-    BindeFeld(Titel());
-    BindeFeld(WagenNr());
     // The car number has no key handler of its own: Page Up and Page Down stay in the field.
     WagenNr()->KeyDown = nullptr;
-    BindeNotiz();
-    RahmenOeffnen();
-    OK()->setEnabled(true);
-}
-
-ZugBearbeiten::~ZugBearbeiten()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-ZugBearbeiten *ZugBearbeiten::Offen()
-{
-    return instanz.data();
-}
-
-void ZugBearbeiten::SetzeEinfuegen(const QString &modellID)
-{
-    EinfuegenVorbereiten(modellID);
-    EingabeTesten = true;
-}
-
-void ZugBearbeiten::SetzeAendern(const QString &id, int zeile)
-{
-    AendernVorbereiten(ResAendernTitel(), id, zeile);
-}
-
-bool ZugBearbeiten::WerteEintragen(const QString &id)
-{
-    const std::optional<ZugSatz::Geladen> g = ZugSatz::Lade(id);
-    if (!g)
-        return false;
-    EingabeTesten = false;
-    PopMenues::SetzeVorgabe(Zug(), g->werte.zug);
-    WagenNr()->setText(g->werte.wagenNr);
-    Titel()->setText(g->werte.titel);
-    SetzeNotiz(g->werte.textPlain, g->werte.textStyled);
-    ModellID = g->modellID;
-    ZugID = id;
-    EingabeTesten = true;
-    return true;
-}
-
-ZugSatz::Werte ZugBearbeiten::LeseWerte() const
-{
-    return {PopMenues::RowTag2Index(Zug()), WagenNr()->text(), Titel()->text(),
-            Text()->toPlainText(), StyledText()};
-}
-
-bool ZugBearbeiten::IsGeaendert() const
-{
-    return ZugSatz::IstGeaendert(ZugID, LeseWerte(), StyledGeladen());
-}
-
-bool ZugBearbeiten::DBEinfuegen()
-{
-    return Schreibe(QStringLiteral("Zug bearbeiten"),
-                    [this] { return ZugSatz::Einfuegen(ZugID, ModellID, LeseWerte()); });
-}
-
-bool ZugBearbeiten::DBAenderung()
-{
-    return Schreibe(QStringLiteral("Zug bearbeiten"),
-                    [this] { return ZugSatz::Aendern(ZugID, ModellID, LeseWerte()); });
 }
 
 QString ZugBearbeiten::ResFensterTitel()
@@ -134,9 +58,7 @@ namespace Fenster {
 
 ::ZugBearbeiten &ZugBearbeiten()
 {
-    if (!instanz)
-        new ::ZugBearbeiten();
-    return *instanz;
+    return ::ZugBearbeiten::Instanz();
 }
 
 } // namespace Fenster

@@ -3,7 +3,7 @@
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
-#include "support/WechselUmgebung.h"
+#include "support/VoreinTestBasis.h"
 
 #include <QFile>
 
@@ -18,28 +18,9 @@ QString s(const char *t)
 
 // A program database of the test's kind with its settings store, a private preference folder
 // for the semaphore settings file.
-class VoreinSpeichernTest : public ::testing::TestWithParam<int>
+class VoreinSpeichernTest : public VoreinTestBasis
 {
 protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_SERVER(GetParam());
-        u = std::make_unique<WechselUmgebung>();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        u->MitVoreinstellungen();
-    }
-    void TearDown() override
-    {
-        GlobaleDaten::VorEin = nullptr;
-        if (u)
-            u->vor.reset();
-        if (db && db->db)
-            db->db->Close();
-    }
-
-    gb::Datenbank &d() { return *db->db; }
-    Voreinstellungen &vor() { return *GlobaleDaten::VorEin; }
     QString wert(const char *feld)
     {
         return d().SelectWert(s("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = 1"),
@@ -76,9 +57,6 @@ protected:
                          "NEW.FeldEnglisch = 'Verweigert' BEGIN SELECT RAISE(ABORT, "
                          "'refused'); END"));
     }
-
-    std::unique_ptr<WechselUmgebung> u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
 };
 
 } // namespace

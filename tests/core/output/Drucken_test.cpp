@@ -5,7 +5,7 @@
 #include "core/util/StringUtils.h"
 #include "support/AufzeichnendeAusgabe.h"
 #include "support/TestUmgebung.h"
-#include "support/WechselUmgebung.h"
+#include "support/VoreinTestBasis.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,28 +21,8 @@ QString s(const char *t)
 }
 
 // The preferences on a real program database.
-class DruckenZielTest : public ::testing::TestWithParam<int>
-{
-protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_SERVER(GetParam());
-        u = std::make_unique<WechselUmgebung>();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        u->MitVoreinstellungen();
-    }
-    void TearDown() override
-    {
-        GlobaleDaten::VorEin = nullptr;
-        if (u)
-            u->vor.reset();
-        if (db && db->db)
-            db->db->Close();
-    }
-    std::unique_ptr<WechselUmgebung> u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
-};
+class DruckenZielTest : public VoreinTestBasis
+{};
 
 TEST_P(DruckenZielTest, PdfWinsOverCupsAndAnExportIsAlwaysPdf)
 {

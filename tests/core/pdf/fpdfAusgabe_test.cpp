@@ -1,10 +1,14 @@
 #include "PdfTestHilfe.h"
 
 #include "core/prefs/Resourcen.h"
+#include "framework/Debug.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <functional>
+#include <stdexcept>
 
 using AusgabeTest = PdfTest;
 
@@ -348,4 +352,30 @@ TEST_F(AusgabeTest, FailedCompressionWritesThePagePlain)
     EXPECT_FALSE(pdf.buffer.contains("/Filter"));
     EXPECT_FALSE(pdf.buffer.contains("/Length 0>>"));
     EXPECT_TRUE(PdfPeers::Text(pfad).contains(QStringLiteral("still readable")));
+}
+
+// A failure inside the output gives false and leaves what it was in the debug log.
+TEST_F(AusgabeTest, FailureInsideTheOutputIsLogged)
+{
+    const struct
+    {
+        std::function<void()> wirf;
+        QString spur;
+    } faelle[] = {
+        {[] { throw std::runtime_error("Opener kaputt"); },
+         QStringLiteral("PDF output failed: Opener kaputt")},
+        {[] { throw 42; }, QStringLiteral("PDF output failed: unknown")},
+    };
+    for (const auto &fall : faelle) {
+        QStringList log;
+        Debug::SetzeAusgabe(true, QString());
+        Debug::SetzeSystemLog([&](const QString &t) { log << t; });
+        fpdf::SetzeDateiOeffner([&](const QString &) { fall.wirf(); });
+        rezo pdf(QStringLiteral("P"), QStringLiteral("pt"), QStringLiteral("a4"));
+        pdf.AddPage();
+        EXPECT_FALSE(pdf.Output(Pfad(QStringLiteral("x.pdf")), QStringLiteral("F")));
+        Debug::SetzeSystemLog(nullptr);
+        Debug::SetzeAusgabe(false, QString());
+        EXPECT_FALSE(log.filter(fall.spur).isEmpty()) << fall.spur.toStdString();
+    }
 }

@@ -6,6 +6,7 @@
 #include "gui/prefswindow/VoreinMenue.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
+#include "support/VoreinTestBasis.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,14 @@ QString s(const char *t)
 
 // The preferences window on a program database of the test's kind, with the sync server,
 // the approved phones and the main window's refresh recorded.
-class VoreinMenueTest : public ::testing::TestWithParam<int>
+class VoreinMenueTest : public VoreinTestBasis
 {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        u = std::make_unique<WechselUmgebung>();
-        db = OffeneProgrammDatenbank(GetParam());
-        db->AlsGlobale();
-        GlobaleDaten::DatenbankTyp = GetParam();
-        u->MitVoreinstellungen();
+        VoreinTestBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         GlobaleDaten::FensterStatusSpeichern = true;
         SyncDienst::SetzeServerRestart([this](bool an) { restarts.push_back(an); });
         SyncDienst::SetzeGeraete(
@@ -58,11 +56,7 @@ protected:
         SyncDienst::SetzeLokaleAdresse({});
         VoreinMenue::SetzeGesamtAktualisierung({});
         GlobaleDaten::FensterStatusSpeichern = false;
-        GlobaleDaten::VorEin = nullptr;
-        if (u)
-            u->vor.reset();
-        if (db && db->db)
-            db->db->Close();
+        VoreinTestBasis::TearDown();
     }
 
     VoreinMenue &Oeffne()
@@ -72,8 +66,6 @@ protected:
         QCoreApplication::processEvents();
         return *fenster;
     }
-    gb::Datenbank &d() { return *db->db; }
-    Voreinstellungen &vor() { return *GlobaleDaten::VorEin; }
     // The stored row of a setting, or nothing.
     std::optional<QString> zeile(const char *feld)
     {
@@ -88,8 +80,6 @@ protected:
         return d().SelectWert(s("SELECT ID FROM ListenAusgabe ORDER BY ID")).toString();
     }
 
-    std::unique_ptr<WechselUmgebung> u;
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
     std::unique_ptr<VoreinMenue> fenster;
     std::vector<bool> restarts;
     QList<SyncDienst::Geraet> geraete;
