@@ -1,5 +1,7 @@
 #include "EditorFelderBasis.h"
 
+#include "support/MenueNachDialog.h"
+
 namespace {
 
 using EditorTest = EditorBasis;
@@ -440,4 +442,10 @@ TEST_P(EditorTest, MenusActOnTheEditorWhileItIsInFront)
 
     EXPECT_TRUE(e.MenuAction(s("AblageSchliessen"), 0));
     EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+}
+
+TEST_P(EditorTest, MenusOfTheEditorComeBackWholeAfterEveryKindOfDialog)
+{
+    ModellBearbeiten &e = Aendere(0);
+    MenueNachDialog::PruefeDialoge(&e, MenueNachDialog::ExportImport());
 }

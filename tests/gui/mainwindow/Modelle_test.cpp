@@ -15,6 +15,7 @@
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
 #include "gui/ui/TextFeld.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -771,6 +772,13 @@ TEST_P(ModelleFenster, FullRefreshKeepsTheChosenPresets)
     EXPECT_FALSE(m.Aktualisieren()->isEnabled());
     EXPECT_EQ(m.GetListAnzahl(), 1);
     EXPECT_EQ(m.Platz(m.ErweitertButton()).height(), 23);
+}
+
+TEST_P(ModelleFenster, MenusComeBackWholeAfterEveryKindOfDialog)
+{
+    Modelle &m = Oeffne();
+    MenueNachDialog::PruefeDialoge(&m,
+                                   MenueNachDialog::ExportImport() + MenueNachDialog::Datenbank());
 }
 
 TEST_P(ModelleFenster, BackspaceDeletesOnlyWithASelection)

@@ -18,6 +18,7 @@
 #include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -370,6 +371,16 @@ TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWou
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < HistorieUebersicht::Spalten; ++c)
             EXPECT_EQ(alle.Zelle(r, c), ref.Zelle(r, c)) << r << ", " << c;
+}
+
+TEST_P(UebersichtFensterTest, MenusOfAnOverviewComeBackWholeAfterEveryKindOfDialog)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Kategorienverteilung &k = Fenster::Kategorienverteilung();
+    k.show();
+    MenueNachDialog::PruefeDialoge(&k,
+                                   MenueNachDialog::ExportImport() + MenueNachDialog::Datenbank());
+    k.close();
 }
 
 TEST_P(UebersichtFensterTest, ListCommandsReachTheOutputHooksAndFindSearchesTheList)
