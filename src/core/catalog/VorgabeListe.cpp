@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -55,6 +56,7 @@ void Speichere(const Speichern &s)
     }
     if (!t.Commit())
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    Hilfsroutinen::VorgabenGeaendert();
 }
 
 } // namespace VorgabeListe

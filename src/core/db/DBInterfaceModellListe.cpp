@@ -230,6 +230,9 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
 
     if (!b.m_teile.isEmpty())
         sql += QStringLiteral(" Where ") + b.m_teile.join(QStringLiteral(" and "));
+    // One order on both kinds, which the list's sort keeps among equal cells: a server gives
+    // an updated row back at the end of an unordered result.
+    sql += QStringLiteral(" order by ID");
     params = b.m_params;
     return sql;
 }

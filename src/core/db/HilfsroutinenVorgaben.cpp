@@ -15,6 +15,31 @@ QString ersterWert(gb::RowSet rs, const QString &spalte)
 
 } // namespace
 
+namespace {
+
+QHash<QString, std::function<void()>> &beobachter()
+{
+    static QHash<QString, std::function<void()>> b;
+    return b;
+}
+
+} // namespace
+
+void VorgabenGeaendert()
+{
+    // A copy: a watcher may set watchers while it runs.
+    const auto alle = beobachter();
+    for (const auto &fn : alle) {
+        if (fn)
+            fn();
+    }
+}
+
+void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn)
+{
+    beobachter().insert(key, std::move(fn));
+}
+
 QString ID2Vorgabe(const QString &id)
 {
     const auto it = GlobaleDaten::VorgabePuffer.constFind(id);

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 // Preset and category references turned into texts and back, with the two lookup caches of
 // GlobaleDaten, and the small tests by which lists decide whether a row passes a filter popup.
 namespace Hilfsroutinen {
@@ -24,6 +26,11 @@ QHash<QString, QString> AlleKategorien();
 // The ID of the preset of that kind whose text is exactly the given one; the empty text when
 // there is none. Not cached.
 QString Vorgabe2ID(const QString &wert, const QString &art);
+
+// A preset list changed (a value added, renamed or deleted): whoever shows preset lists
+// refills them. Each watcher is kept under its key; a new one under the same key replaces it.
+void VorgabenGeaendert();
+void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn);
 
 // Whether the current row passes one filter popup of a window. A window calls it for each of
 // its popups with one flag per row: a disabled popup, or one without a chosen entry (index

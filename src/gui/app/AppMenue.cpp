@@ -4,6 +4,7 @@
 #include "gui/app/App.h"
 
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
@@ -373,10 +374,12 @@ bool app::ImportierenDB_Action()
 
 namespace {
 
-// The import windows are modal; after an import the main list is built anew.
+// The import windows are modal; after an import the main list is built anew, and the preset
+// lists may have grown.
 void zeigeImport(QDialog &fenster)
 {
     ImportDialog::ListeNeu() = [] {
+        Hilfsroutinen::VorgabenGeaendert();
         if (Modelle *m = Modelle::Offen())
             m->Aktualisiere();
     };

@@ -101,9 +101,15 @@ void AdjustMenu()
 
 void EnableAll()
 {
-    for (MenuItem *menu : HauptMenue::Instanz()->Items()) {
-        for (MenuItem *i : menu->Items())
-            i->SetEnabled(true);
+    // Every depth: the modal rule disables submenu entries, and nothing else would turn them
+    // back on once the dialog has gone.
+    QList<MenuItem *> offen;
+    for (MenuItem *menu : HauptMenue::Instanz()->Items())
+        offen += menu->Items();
+    while (!offen.isEmpty()) {
+        MenuItem *i = offen.takeLast();
+        i->SetEnabled(true);
+        offen += i->Items();
     }
 }
 

@@ -48,6 +48,22 @@ QString listenID(int zeile)
     return liste().id ? liste().id(zeile) : QString();
 }
 
+// The row of the model with this ID, looked for first where it is expected; -1 when the list
+// does not hold it.
+int listenZeile(const QString &id, int erwartet)
+{
+    if (id.isEmpty())
+        return -1;
+    const int anzahl = listenAnzahl();
+    if (erwartet >= 0 && erwartet < anzahl && listenID(erwartet) == id)
+        return erwartet;
+    for (int zeile = 0; zeile < anzahl; ++zeile) {
+        if (listenID(zeile) == id)
+            return zeile;
+    }
+    return -1;
+}
+
 const QString KeyEinfuegen = QStringLiteral("ModelleEinfuegen");
 const QString KeyAendern = QStringLiteral("ModelleAendern");
 
@@ -464,10 +480,15 @@ bool ModellBearbeiten::Schritt(int richtung)
     QAbstractButton *knopf = richtung > 0 ? VorButton() : RueckButton();
     if (!knopf->isEnabled())
         return false;
+    // The model the user saw beside this one: a save rebuilds the list, which may move rows.
+    const int neben = int(ListIndex) + (richtung > 0 ? 1 : -1);
+    const QString daneben = listenID(neben);
     if (!SpeichereVorSchritt())
         return false;
     const int nachher = listenAnzahl();
-    if (richtung > 0) {
+    if (const int zeile = listenZeile(daneben, neben); zeile >= 0) {
+        ListIndex = zeile;
+    } else if (richtung > 0) {
         // A saved model that left the list puts the next one in its row.
         if (nachher >= vorher)
             ++ListIndex;

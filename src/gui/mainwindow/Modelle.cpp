@@ -1,5 +1,6 @@
 #include "gui/mainwindow/Modelle.h"
 
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Resourcen.h"
@@ -244,6 +245,15 @@ Modelle::Modelle(QWidget *parent)
         if (Modelle *m = Modelle::Offen())
             m->Aktualisiere();
     });
+    // The filter popups follow their preset lists, without a rebuild of the list.
+    Hilfsroutinen::SetzeVorgabenBeobachter(fensterKey, [] {
+        Schutz::Ausfuehren([] {
+            if (Modelle *m = Modelle::Offen()) {
+                m->FuelleVorgabeListen();
+                m->DimAktualisiere();
+            }
+        });
+    });
 }
 
 Modelle::~Modelle()
@@ -348,40 +358,7 @@ void Modelle::BaueFormular()
 // The popups' open handlers: the presets and the category levels (again on a full refresh).
 void Modelle::FuelleVorgaben()
 {
-    if (datenbankOffen()) {
-        const struct
-        {
-            PopupMenu *popup;
-            void (*fuelle)(PopupMenu *, bool, bool);
-        } vorgaben[] = {
-            {Gesellschaft(), PopMenues::ErstellePopGesellschaften},
-            {Epoche(), PopMenues::ErstellePopEpoche},
-            {Massstab(), PopMenues::ErstellePopMassstab},
-            {Protokoll(), PopMenues::ErstellePopProtokoll},
-            {GleisSystem(), PopMenues::ErstellePopGleissystem},
-            {Bewertung(), PopMenues::ErstellePopBewertung},
-            {Ort(), PopMenues::ErstellePopOrt},
-            {Zug(), PopMenues::ErstellePopZugbildung},
-            {Haendler(), PopMenues::ErstellePopHaendler},
-            {Hersteller(), PopMenues::ErstellePopHersteller},
-        };
-        for (const auto &v : vorgaben) {
-            // A refill keeps the chosen preset when it is still there.
-            const QString vorher = v.popup->Index() > 0
-                ? v.popup->ZeilenTag(v.popup->Index()).toString()
-                : QString();
-            v.popup->Leeren();
-            v.fuelle(v.popup, true, false);
-            int zeile = 0;
-            for (int i = 1; !vorher.isEmpty() && i < v.popup->ZeilenAnzahl(); ++i) {
-                if (v.popup->ZeilenTag(i).toString() == vorher) {
-                    zeile = i;
-                    break;
-                }
-            }
-            v.popup->SetzeIndex(zeile);
-        }
-    }
+    FuelleVorgabeListen();
     // Kategorie_Open, levels 1 to 5: level 1 lists the top categories, the others their
     // empty row only.
     if (datenbankOffen()) {
@@ -392,6 +369,58 @@ void Modelle::FuelleVorgaben()
             Kategorie(n)->setEnabled(false);
         }
     }
+}
+
+namespace {
+
+int zeileMitTag(const PopupMenu *popup, const QString &tag)
+{
+    for (int i = 1; !tag.isEmpty() && i < popup->ZeilenAnzahl(); ++i) {
+        if (popup->ZeilenTag(i).toString() == tag)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void Modelle::FuelleVorgabeListen()
+{
+    if (!datenbankOffen())
+        return;
+    using W = ModellListe::FilterWerte;
+    const struct
+    {
+        PopupMenu *popup;
+        void (*fuelle)(PopupMenu *, bool, bool);
+        DBInterface::PopupWahl W::*wahl;
+    } vorgaben[] = {
+        {Gesellschaft(), PopMenues::ErstellePopGesellschaften, &W::gesellschaft},
+        {Epoche(), PopMenues::ErstellePopEpoche, &W::epoche},
+        {Massstab(), PopMenues::ErstellePopMassstab, &W::massstab},
+        {Protokoll(), PopMenues::ErstellePopProtokoll, &W::protokoll},
+        {GleisSystem(), PopMenues::ErstellePopGleissystem, &W::gleisSystem},
+        {Bewertung(), PopMenues::ErstellePopBewertung, &W::bewertung},
+        {Ort(), PopMenues::ErstellePopOrt, &W::ort},
+        {Zug(), PopMenues::ErstellePopZugbildung, &W::zug},
+        {Haendler(), PopMenues::ErstellePopHaendler, &W::haendler},
+        {Hersteller(), PopMenues::ErstellePopHersteller, &W::hersteller},
+    };
+    W letzt = m_stand.LetztWerte();
+    for (const auto &v : vorgaben) {
+        // A refill keeps the chosen preset when it is still there.
+        const QString vorher
+            = v.popup->Index() > 0 ? v.popup->ZeilenTag(v.popup->Index()).toString() : QString();
+        v.popup->Leeren();
+        v.fuelle(v.popup, true, false);
+        v.popup->SetzeIndex(qMax(zeileMitTag(v.popup, vorher), 0));
+        // The last build's choice follows its preset to its new row, so that a value added
+        // before it does not count as a change of the filter.
+        DBInterface::PopupWahl &l = letzt.*v.wahl;
+        if (const int zeile = zeileMitTag(v.popup, l.tag); l.gesetzt() && zeile > 0)
+            l.index = zeile;
+    }
+    m_stand.SetzeLetztWerte(letzt);
 }
 
 void Modelle::VerbindeHandler()

@@ -158,6 +158,8 @@ private:
     void BaueFormular();
     void VerbindeHandler();
     void FuelleVorgaben();
+    // The ten preset popups anew, each keeping its chosen preset.
+    void FuelleVorgabeListen();
     void StelleWiederHer();
     void SpeichereWerte();
     void SchreibeKategorien(int ab);

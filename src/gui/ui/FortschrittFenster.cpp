@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QProgressBar>
 
-#include <limits>
-
 namespace {
 
 QPointer<FortschrittFenster> instanz;
@@ -105,6 +103,7 @@ void FortschrittFenster::SetzeStart(const QString &text, qint64 maximum)
 {
     Hinweis()->setText(text);
     SetzeBereich(maximum);
+    m_wert = 0;
     RefreshRate = 500;
     Ereignisse();
     Neuzeichnen();
@@ -112,9 +111,8 @@ void FortschrittFenster::SetzeStart(const QString &text, qint64 maximum)
 
 void FortschrittFenster::Weiter()
 {
-    QProgressBar *balken = FortschrittBalken();
-    if (balken->value() < Maximum()) {
-        balken->setValue(balken->value() + 1);
+    if (m_wert < Maximum()) {
+        ZeigeWert(m_wert + 1);
         Neuzeichnen();
     }
     Ereignisse();
@@ -122,9 +120,17 @@ void FortschrittFenster::Weiter()
 
 void FortschrittFenster::SetzeAktWert(qint64 wert)
 {
-    FortschrittBalken()->setValue(int(qBound(qint64(std::numeric_limits<int>::min()), wert,
-                                             qint64(std::numeric_limits<int>::max()))));
+    ZeigeWert(wert);
     Ereignisse();
+}
+
+void FortschrittFenster::ZeigeWert(qint64 wert)
+{
+    // The window keeps the value as set; the bar, which drops a value outside its range, shows
+    // it held to the range.
+    m_wert = wert;
+    QProgressBar *balken = FortschrittBalken();
+    balken->setValue(int(qBound(qint64(balken->minimum()), wert, qint64(balken->maximum()))));
 }
 
 void FortschrittFenster::Bewege()

@@ -33,10 +33,14 @@ public:
     int RefreshValue = 0;
     // How often the window was redrawn at once, for the tests of the rate.
     int Neuzeichnungen() const { return m_neu; }
+    // The value as last set or stepped, also beyond the bar's range.
+    qint64 Wert() const { return m_wert; }
 
 private:
     void Neuzeichnen();
+    void ZeigeWert(qint64 wert);
     static void Ereignisse();
 
     int m_neu = 0;
+    qint64 m_wert = 0;
 };

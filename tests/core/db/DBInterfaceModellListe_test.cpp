@@ -277,6 +277,46 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
     EXPECT_TRUE(ModellListenSpalten(s("Notiz")).isEmpty());
 }
 
+// The list comes in the order of the record ID on both kinds, also after an update (which a
+// server gives back at the end of an unordered result), and an index serves that order: no
+// sort of the whole table.
+TEST_P(DBModellListeTest, TheListComesOrderedByTheRecordIDThroughAnIndex)
+{
+    const auto folge = [](const ModellListenFilter &f) {
+        QStringList ids;
+        for (gb::RowSet rs = DBSelModelle(f); !rs.AfterLastRow(); rs.MoveNext())
+            ids << rs.Text(s("ID"));
+        return ids;
+    };
+    ModellListenFilter alle;
+    alle.titelNamen = QStringList {s("Baureihe"), s("Bauart")};
+    QStringList erwartet = folge(alle);
+    ASSERT_EQ(erwartet.size(), 5);
+    erwartet.sort();
+    db().SQLExecute(s("update Modelle set Bauart = 'neu' where ID = ?"), {erwartet.first()});
+    db().SQLExecute(s("update Modelle set Bauart = 'neu' where ID = ?"), {erwartet[2]});
+    EXPECT_EQ(folge(alle), erwartet);
+
+    QVariantList params;
+    const QString sql = ModellListenSQL(alle, params);
+    QStringList zeilen;
+    const bool pg = GetParam() == gb::DBTyp::PostgreSQL;
+    // With sorting priced out, a server's plan without a sort step exists only through an index.
+    if (pg)
+        db().SQLExecute(s("set enable_sort = off"));
+    for (gb::RowSet rs
+         = db().SQLSelect((pg ? s("EXPLAIN ") : s("EXPLAIN QUERY PLAN ")) + sql, params);
+         !rs.AfterLastRow(); rs.MoveNext())
+        zeilen << (pg ? rs.Value(0).toString() : rs.Text(s("detail")));
+    if (pg)
+        db().SQLExecute(s("reset enable_sort"));
+    const QString plan = zeilen.join(QLatin1Char(';'));
+    EXPECT_TRUE(plan.contains(pg ? s("Index") : s("COVERING INDEX ModelleListe")))
+        << plan.toStdString();
+    EXPECT_FALSE(plan.contains(s("Sort"), Qt::CaseInsensitive)) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(s("TEMP B-TREE"))) << plan.toStdString();
+}
+
 // A local file's rows hold the pictures: a list without a picture column is read from the
 // covering index alone, whatever columns it shows, also when a filter no other index serves
 // narrows it.
@@ -317,6 +357,8 @@ TEST_P(DBModellListeLokalTest, ALocalListWithoutPicturesReadsOnlyTheCoveringInde
     for (; !rs.AfterLastRow(); rs.MoveNext())
         plan << rs.Text(s("detail"));
     EXPECT_EQ(plan.join(QLatin1Char(';')).count(s("COVERING INDEX ModelleListe")), 1)
+        << plan.join(QLatin1Char(';')).toStdString();
+    EXPECT_FALSE(plan.join(QLatin1Char(';')).contains(s("TEMP B-TREE")))
         << plan.join(QLatin1Char(';')).toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "EditorFelderBasis.h"
 
+#include "support/MenueNachDialog.h"
+
 namespace {
 
 using EditorTest = EditorBasis;
@@ -197,6 +199,64 @@ TEST_P(EditorTest, AStepWithChangesAsksOrSavesByThePreference)
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 2);
     EXPECT_EQ(Wert(ids[2], "Bauart").toString(), s("still"));
     EXPECT_EQ(e.Bauart()->text(), s("gespeichert"));
+}
+
+// A step shows the model that the list showed beside the edited one, whatever the save did to
+// the list: with no sort column (the record ID orders it), with a sort column whose cell the
+// change moves, and with one whose cells are all equal (the record ID orders among them). A
+// server gives an updated row back at the end of an unordered result.
+TEST_P(EditorTest, AStepShowsTheModelTheListShowedBesideTheEditedOne)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *spalte; // the list's sort column; none orders by the record ID
+        bool baureihe; // the change goes to the series (the sort column's cell), else Bauart
+        const char *text;
+        int zeile;
+        int richtung;
+    };
+    const Fall faelle[] = {
+        {"no sort column, next", nullptr, false, "neu", 1, 1},
+        {"no sort column, previous", nullptr, false, "neu", 2, -1},
+        {"sorted, moved behind the next", "Baureihe", true, "BR 99", 1, 1},
+        {"sorted, moved before the previous", "Baureihe", true, "BR 00", 2, -1},
+        {"sorted by equal cells", "Hersteller", false, "neu", 1, 1},
+        {"sorted by equal cells, previous", "Hersteller", false, "neu", 2, -1},
+    };
+    const QStringList reihen {s("BR 01"), s("BR 03"), s("BR 18"), s("BR 41")};
+    for (const bool autoSpeichern : {true, false}) {
+        GlobaleDaten::VorEin->SetAutoSpeichern(autoSpeichern);
+        for (const Fall &f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (autoSpeichern ? ", auto-save" : ", asked"));
+            haupt().Liste().SetzeSortSpalte(f.spalte ? Spalte(f.spalte) : -1, true);
+            haupt().Aktualisiere();
+            if (!f.spalte) {
+                QStringList folge;
+                for (int z = 0; z < haupt().GetListAnzahl(); ++z)
+                    folge << haupt().GetID(z);
+                QStringList sortiert = ids;
+                sortiert.sort();
+                EXPECT_EQ(folge, sortiert);
+            }
+            ModellBearbeiten &e = Aendere(f.zeile);
+            const QString bearbeitet = e.ModellID;
+            const QString gesehen = haupt().GetID(f.zeile + f.richtung);
+            TextFeld *feld = f.baureihe ? e.Baureihe() : e.Bauart();
+            Tippe(feld, s(f.text));
+            if (!autoSpeichern)
+                TestUmgebung::AntworteFrage(0);
+            QTest::keyClick(feld, f.richtung > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+            EXPECT_EQ(Wert(bearbeitet, f.baureihe ? "Baureihe" : "Bauart").toString(), s(f.text));
+            EXPECT_EQ(e.ModellID, gesehen);
+            EXPECT_EQ(haupt().GetID(int(e.ListIndex)), gesehen);
+            e.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (int i = 0; i < ids.size(); ++i)
+                db->db->SQLExecute(s("update Modelle set Baureihe = ?, Bauart = ? where ID = ?"),
+                                   {reihen[i], s(""), ids[i]});
+        }
+    }
 }
 
 TEST_P(EditorTest, AnInvalidFieldBlocksStepsAndOK)
@@ -440,4 +500,10 @@ TEST_P(EditorTest, MenusActOnTheEditorWhileItIsInFront)
 
     EXPECT_TRUE(e.MenuAction(s("AblageSchliessen"), 0));
     EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+}
+
+TEST_P(EditorTest, MenusOfTheEditorComeBackWholeAfterEveryKindOfDialog)
+{
+    ModellBearbeiten &e = Aendere(0);
+    MenueNachDialog::PruefeDialoge(&e, MenueNachDialog::ExportImport());
 }

@@ -1,9 +1,12 @@
+#include "core/catalog/VorgabeListe.h"
+#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
+#include "gui/catalog/VorgabeVerwalten.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/CopyListe.h"
@@ -15,6 +18,7 @@
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
 #include "gui/ui/TextFeld.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -771,6 +775,58 @@ TEST_P(ModelleFenster, FullRefreshKeepsTheChosenPresets)
     EXPECT_FALSE(m.Aktualisieren()->isEnabled());
     EXPECT_EQ(m.GetListAnzahl(), 1);
     EXPECT_EQ(m.Platz(m.ErweitertButton()).height(), 23);
+}
+
+TEST_P(ModelleFenster, FilterListsFollowAChangeOfTheirPresetList)
+{
+    Modelle &m = Oeffne();
+    m.Hersteller()->SetzeIndex(Zeile(m.Hersteller(), s("Werk Zülpich")));
+    QTest::mouseClick(m.Aktualisieren(), Qt::LeftButton);
+    ASSERT_EQ(m.GetListAnzahl(), 1);
+
+    // In the preset editor, as a model editor's popup opens it: a maker added that sorts
+    // before the chosen one, another renamed.
+    VorgabeVerwalten v;
+    v.Setze(s("Maker"), s("Hersteller"));
+    v.Einfuegen_Action();
+    const int neu = v.Hauptliste()->LetzteZeile();
+    v.Hauptliste()->SetzeZelle(neu, 0, s("AAA Erster"));
+    v.Hauptliste_CellLostFocus(neu, 0);
+    for (int i = 0; i < v.Hauptliste()->ZeilenAnzahl(); ++i) {
+        if (v.Hauptliste()->Zelle(i, 0) == s("Roco"))
+            v.Hauptliste()->SetzeZelle(i, 0, s("Roco Neu"));
+    }
+    v.OK_Action();
+
+    EXPECT_GE(Zeile(m.Hersteller(), s("AAA Erster")), 1);
+    EXPECT_GE(Zeile(m.Hersteller(), s("Roco Neu")), 1);
+    EXPECT_EQ(Zeile(m.Hersteller(), s("Roco")), -1);
+    // The chosen maker stays chosen, and the list built with it is still current.
+    EXPECT_EQ(m.Hersteller()->AnzeigeText(m.Hersteller()->Index()), s("Werk Zülpich"));
+    EXPECT_FALSE(m.Aktualisieren()->isEnabled());
+    EXPECT_TRUE(m.HauptlisteBox()->isEnabled());
+    EXPECT_EQ(m.GetListAnzahl(), 1);
+    // The new maker filters like any other.
+    m.Hersteller()->SetzeIndex(Zeile(m.Hersteller(), s("AAA Erster")));
+    EXPECT_TRUE(m.Aktualisieren()->isEnabled());
+    QTest::mouseClick(m.Aktualisieren(), Qt::LeftButton);
+    EXPECT_EQ(m.GetListAnzahl(), 0);
+    m.Hersteller()->SetzeIndex(Zeile(m.Hersteller(), s("Werk Zülpich")));
+    EXPECT_TRUE(m.Aktualisieren()->isEnabled());
+
+    // A list of the extended panel, saved on the preferences page, follows as well.
+    VorgabeListe::Speichern massstab;
+    massstab.art = s("Massstab");
+    massstab.eintraege.push_back({Hilfsroutinen::GetUniqueID(), s("1:29 neu")});
+    VorgabeListe::Speichere(massstab);
+    EXPECT_GE(Zeile(m.Massstab(), s("1:29 neu")), 1);
+}
+
+TEST_P(ModelleFenster, MenusComeBackWholeAfterEveryKindOfDialog)
+{
+    Modelle &m = Oeffne();
+    MenueNachDialog::PruefeDialoge(&m,
+                                   MenueNachDialog::ExportImport() + MenueNachDialog::Datenbank());
 }
 
 TEST_P(ModelleFenster, BackspaceDeletesOnlyWithASelection)

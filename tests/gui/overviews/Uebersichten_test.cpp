@@ -21,6 +21,7 @@
 #include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -495,6 +496,16 @@ TEST_P(UebersichtFensterTest, AFirstOpeningShowsTheColumnsWholeAndAStoredSizeWin
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_P(UebersichtFensterTest, MenusOfAnOverviewComeBackWholeAfterEveryKindOfDialog)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    Kategorienverteilung &k = Fenster::Kategorienverteilung();
+    k.show();
+    MenueNachDialog::PruefeDialoge(&k,
+                                   MenueNachDialog::ExportImport() + MenueNachDialog::Datenbank());
+    k.close();
 }
 
 TEST_P(UebersichtFensterTest, ListCommandsReachTheOutputHooksAndFindSearchesTheList)

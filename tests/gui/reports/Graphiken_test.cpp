@@ -8,6 +8,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -413,6 +414,15 @@ TEST_F(GraphikenTest, AClosedWindowIsNeverRefreshedOrBuiltByTheRefresh)
     DialogHilfsroutinen::AktualisiereFenster();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Graphiken::Offen(Art::Einnahmen), nullptr);
+}
+
+TEST_F(GraphikenTest, MenusOfAChartComeBackWholeAfterEveryKindOfDialog)
+{
+    Graphiken *g = Graphiken::Instanz(Art::KatPreis);
+    g->show();
+    MenueNachDialog::PruefeDialoge(g,
+                                   MenueNachDialog::ExportImport() + MenueNachDialog::Datenbank());
+    g->close();
 }
 
 TEST_F(GraphikenTest, MenuItemsAreFoundByName)

@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/subrecords/ErsatzteilListe.h"
+#include "support/MenueNachDialog.h"
 #include "support/Modal.h"
 
 namespace {
@@ -245,6 +246,14 @@ TEST_P(ErsatzteilTest, ThePickListFillsThePartAndThePickedTotalWins)
     EXPECT_EQ(e.Gesamt()->text(), Betrag(1000));
     EXPECT_EQ(e.Einzel()->text(), Betrag(250));
     EXPECT_EQ(e.Text()->toPlainText(), s("gebraucht"));
+}
+
+TEST_P(ErsatzteilTest, MenusOfTheEntryEditorsComeBackWholeAfterEveryKindOfDialog)
+{
+    HistorieBearbeiten &h = Neu();
+    MenueNachDialog::PruefeDialoge(&h, MenueNachDialog::ExportImport());
+    ErsatzteilBearbeiten &e = NeuesTeil(h);
+    MenueNachDialog::PruefeDialoge(&e, MenueNachDialog::ExportImport());
 }
 
 INSTANTIATE_BOTH_KINDS(ErsatzteilTest);

@@ -11,6 +11,7 @@
 #include "gui/subrecords/ZugBearbeiten.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/PopMenues.h"
+#include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -507,6 +508,12 @@ TEST_P(UntereditorenTest, LifeLogEntryWithPictureIsSavedInOneGoAndAPictureThatIs
     if (pg()) {
         EXPECT_EQ(db->db->SelectWert(s("select count(*) from pg_largeobject_metadata")).toInt(), 0);
     }
+}
+
+TEST_P(UntereditorenTest, MenusOfTheLifeLogEditorComeBackWholeAfterEveryKindOfDialog)
+{
+    ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Leben, Oeffner(s("Lebenslauf"))));
+    MenueNachDialog::PruefeDialoge(LebenBearbeiten::Offen(), MenueNachDialog::ExportImport());
 }
 
 TEST_P(UntereditorenTest, PictureCommandsAndDrops)

@@ -56,6 +56,43 @@ TEST_F(FortschrittFensterTest, StepsStopAtTheMaximumAndEventsStillRun)
     EXPECT_EQ(f.Maximum(), 0);
 }
 
+TEST_F(FortschrittFensterTest, AValueSetBeyondTheMaximumStandsAndStepsStopThere)
+{
+    struct Fall
+    {
+        qint64 gesetzt;
+        int balken; // what the bar shows after the set value and after one more step
+        int nachSchritt;
+        int neuBeimSchritt;
+    };
+    const Fall faelle[] = {
+        {5, 3, 3, 0}, // above the maximum: the bar full, the step does nothing
+        {3, 3, 3, 0}, // at the maximum
+        {1, 1, 2, 1}, // inside: the step goes on from the set value
+        {-2, 0, 0, 1}, // below the bar: shown empty, the step counts from the set value
+    };
+    for (const Fall &fall : faelle) {
+        FortschrittFenster &f = FortschrittFenster::Instanz();
+        f.show();
+        f.SetzeStart(QStringLiteral("Copying"), 3);
+        f.SetzeAktWert(fall.gesetzt);
+        EXPECT_EQ(f.FortschrittBalken()->value(), fall.balken) << fall.gesetzt;
+        EXPECT_EQ(f.Wert(), fall.gesetzt);
+        const int vorher = f.Neuzeichnungen();
+        f.Weiter();
+        EXPECT_EQ(f.FortschrittBalken()->value(), fall.nachSchritt) << fall.gesetzt;
+        EXPECT_EQ(f.Wert(), fall.gesetzt + fall.neuBeimSchritt) << fall.gesetzt;
+        EXPECT_EQ(f.Neuzeichnungen() - vorher, fall.neuBeimSchritt) << fall.gesetzt;
+        // A new start begins at 0 again.
+        f.SetzeStart(QStringLiteral("Again"), 3);
+        f.Weiter();
+        EXPECT_EQ(f.FortschrittBalken()->value(), 1);
+        EXPECT_EQ(f.Wert(), 1);
+        f.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FortschrittFensterTest, MovingRedrawsAfterTheRate)
 {
     struct Fall

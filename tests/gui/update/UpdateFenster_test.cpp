@@ -18,6 +18,7 @@
 #include "gui/update/UpdateFortschritt.h"
 #include "gui/update/UpdateFragen.h"
 #include "support/HttpServer.h"
+#include "support/MenueNachDialog.h"
 #include "support/Modal.h"
 #include "support/TestUmgebung.h"
 
@@ -333,6 +334,14 @@ TEST_F(UpdateFensterTest, TitleWindowMenuCloseAndGeometryFollowTheWindows)
         w->close();
     QApplication::processEvents();
     EXPECT_TRUE(FensterMenue().isEmpty());
+}
+
+TEST_F(UpdateFensterTest, MenusOfThePictureWindowComeBackWholeAfterEveryKindOfDialog)
+{
+    EinzelFenster *w = EinzelFenster::Zeige(bild(300, 200), {});
+    ASSERT_NE(w, nullptr);
+    MenueNachDialog::PruefeDialoge(w, MenueNachDialog::ExportImport());
+    w->close();
 }
 
 TEST_F(UpdateFensterTest, WhileAPictureWindowIsInFrontTheDatabaseCommandsAreOff)
