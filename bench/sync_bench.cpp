@@ -3,8 +3,8 @@
 // with four 1600 x 1200 pictures, 5,000 history and 2,000 life-log entries fetched, sent back
 // and fetched again (the counts and contents are checked; a difference ends the benchmark with
 // an error). Goals: 1,000 models sent in 10 s with pictures, under 1 s without; received in 2 s
-// without pictures (BM_ModelleEmpfangen, on both kinds). The sync file export and import of 10,000 models report the peak
-// memory of the process (goal under 300 MB).
+// without pictures (BM_ModelleEmpfangen, on both kinds). The sync file export and import of
+// 10,000 models report the peak memory of the process (goal under 300 MB).
 //
 //   build/bench/bench_sync [--benchmark_filter=...]
 

@@ -619,9 +619,12 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
             werte << v;
         }
         werte << id;
-        db.SQLExecute(QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
-                          + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?"),
-                      werte);
+        // Run as a select: the connection keeps the statement prepared, so that on a server
+        // each row waits for one answer instead of three (prepare, run, release).
+        const QString sql = QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
+            + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?");
+        gb::RowSet rs = db.SQLSelect(sql, werte);
+        rs.Close();
     } else {
         gb::DatabaseRow neu {{QStringLiteral("ID"), id}};
         neu += spalten;
