@@ -210,14 +210,19 @@ void BM_ModellListe_Verhaeltnis(benchmark::State &state)
     Uhr::duration bare {}, dbi {};
     qint64 zeichen = 0;
     for (auto _ : state) {
-        int zeilen = 0;
+        int zeilenBare = 0, zeilen = 0;
         const auto t0 = Uhr::now();
-        zeichen += listeBare(db, sql, zeilen);
+        zeichen += listeBare(db, sql, zeilenBare);
         const auto t1 = Uhr::now();
         zeichen += listeDBInterface(f, namen, zeilen);
         const auto t2 = Uhr::now();
         bare += t1 - t0;
         dbi += t2 - t1;
+        // A failed anchor (a locked file) must not turn into a ratio.
+        if (zeilenBare != anzahl || zeilen != anzahl) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
     }
     sqlite3_close(db);
     benchmark::DoNotOptimize(zeichen);

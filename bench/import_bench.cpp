@@ -3,7 +3,8 @@
 // automatic serial and collection numbers on (goals: a check pass under 1 s, the import at
 // 10,000 rows/s or more), and the check and import passes of an exchange file of 10,000 models
 // with three sub-records each and no pictures into an empty local database (goal: 10,000
-// models/s). The imported rows are removed again outside the timing.
+// models/s, wall). The imported rows are removed again outside the timing. The rates are wall
+// rates ("rows/s", "models/s"); the client thread's CPU rates stand beside them ("_cpu").
 //
 //   build/bench/bench_import [--benchmark_filter=...]
 
@@ -18,9 +19,12 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -30,6 +34,40 @@ QString s(const char *t)
 }
 
 constexpr int Zeilen = 10'000;
+
+double threadCpu()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The rate a collector sees is the wall rate (a server works while the client waits); the
+// client's CPU rate stands beside it. Only the timed passes count, not the cleaning between.
+struct Raten
+{
+    double wand = 0;
+    double cpu = 0;
+    QElapsedTimer uhr;
+    double cpuStart = 0;
+
+    void Start()
+    {
+        cpuStart = threadCpu();
+        uhr.start();
+    }
+    void Stop()
+    {
+        wand += double(uhr.nsecsElapsed()) / 1e9;
+        cpu += threadCpu() - cpuStart;
+    }
+    void Melde(benchmark::State &state, const char *name) const
+    {
+        const double n = double(Zeilen) * double(state.iterations());
+        state.counters[name] = wand > 0 ? n / wand : 0;
+        state.counters[std::string(name) + "_cpu"] = cpu > 0 ? n / cpu : 0;
+    }
+};
 
 // 30 fields: texts, presets (a few values new to the lists), numbers, amounts, dates, years,
 // flags and a category level.
@@ -91,12 +129,15 @@ void BM_Pruefen(benchmark::State &state)
         return;
     }
     ImportVorschau::Vorschau v = vorschau();
+    Raten r;
     for (auto _ : state) {
-        if (!ImportVorschau::Teste(v, true, true, QString()))
+        r.Start();
+        const bool ok = ImportVorschau::Teste(v, true, true, QString());
+        r.Stop();
+        if (!ok)
             state.SkipWithError("check failed");
     }
-    state.counters["rows/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    r.Melde(state, "rows/s");
     aufraeumen(*o->db);
 }
 
@@ -109,16 +150,18 @@ void BM_Importieren(benchmark::State &state)
     }
     ImportVorschau::Vorschau v = vorschau();
     ImportVorschau::Teste(v, false, true, QString());
+    Raten r;
     for (auto _ : state) {
+        r.Start();
         const ImportVorschau::Ergebnis e = ImportVorschau::Importiere(v, false, QString());
+        r.Stop();
         if (!e.ok)
             state.SkipWithError(e.meldung.toUtf8().constData());
         state.PauseTiming();
         aufraeumen(*o->db);
         state.ResumeTiming();
     }
-    state.counters["rows/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    r.Melde(state, "rows/s");
 }
 
 QByteArray austauschDatei()
@@ -176,22 +219,28 @@ void BM_XmlPruefen(benchmark::State &state)
         state.SkipWithError("file");
         return;
     }
+    Raten r;
     for (auto _ : state) {
-        if (!ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty())
+        r.Start();
+        const bool ok = ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty();
+        r.Stop();
+        if (!ok)
             state.SkipWithError("check failed");
     }
-    state.counters["models/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    r.Melde(state, "models/s");
 }
 
 void BM_XmlImportieren(benchmark::State &state)
 {
     Leer l;
     const QByteArray inhalt = austauschDatei();
+    Raten r;
     for (auto _ : state) {
         // Reading the file is part of the pass.
+        r.Start();
         const ImportXML::Datei d = ImportXML::LiesText(inhalt);
         const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, l.dir.path());
+        r.Stop();
         if (e.geschrieben != Zeilen)
             state.SkipWithError("models missing");
         state.PauseTiming();
@@ -201,16 +250,21 @@ void BM_XmlImportieren(benchmark::State &state)
         t.Commit();
         state.ResumeTiming();
     }
-    state.counters["models/s"] = benchmark::Counter(double(Zeilen) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    r.Melde(state, "models/s");
 }
 
 } // namespace
 
-BENCHMARK(BM_Pruefen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Importieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_XmlPruefen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_XmlImportieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Times are wall times; "rows/s" and "models/s" are wall rates, "_cpu" the client thread's.
+BENCHMARK(BM_Pruefen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Importieren)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_XmlPruefen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_XmlImportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -245,44 +245,65 @@ void BM_ListeMitBildspalte(benchmark::State &state)
     state.SetLabel(art.name);
 }
 
+// Each way returns the rows it read; a way that reads other than its count is an error, so a
+// failed anchor (a locked file, a lost server) never turns into a ratio.
+struct Weg
+{
+    std::function<int()> lauf;
+    int zeilen;
+};
+
 struct Paar
 {
     const char *name;
-    std::function<void()> a;
-    std::function<void()> b;
+    Weg a;
+    Weg b;
 };
+
+Weg ganz(const Art &art, std::function<int()> lauf)
+{
+    return {std::move(lauf), art.modelle};
+}
 
 std::vector<Paar> &paare()
 {
     static std::vector<Paar> p = [] {
         using namespace Sammlungen;
         const QStringList standard = BenchBestand::StandardSpalten();
-        const QStringList alle = BenchBestand::AlleSpalten();
+        const QStringList jede = BenchBestand::AlleSpalten();
         std::vector<Paar> v;
         v.push_back({"10k four 100KB pictures / no pictures",
-                     [=] { liste(K10Vier, standard); }, [=] { liste(K10Ohne, standard); }});
+                     ganz(K10Vier, [=] { return liste(K10Vier, standard); }),
+                     ganz(K10Ohne, [=] { return liste(K10Ohne, standard); })});
         v.push_back({"10k one 100KB picture, old order / no pictures",
-                     [=] { liste(K10EinsAlt, standard); }, [=] { liste(K10Ohne, standard); }});
+                     ganz(K10EinsAlt, [=] { return liste(K10EinsAlt, standard); }),
+                     ganz(K10Ohne, [=] { return liste(K10Ohne, standard); })});
         v.push_back({"10k one 100KB picture, new order / no pictures",
-                     [=] { liste(K10Eins, standard); }, [=] { liste(K10Ohne, standard); }});
+                     ganz(K10Eins, [=] { return liste(K10Eins, standard); }),
+                     ganz(K10Ohne, [=] { return liste(K10Ohne, standard); })});
+        // The picture column stops the list at its row limit.
         v.push_back({"10k four pictures, picture column shown / not shown",
-                     [=] { liste(K10Vier, mitBild(standard)); },
-                     [=] { liste(K10Vier, standard); }});
-        v.push_back({"100k list / bare C API, 14 columns", [=] { liste(K100Ohne, standard); },
-                     [=] { rohSQLite(K100Ohne, standard); }});
-        v.push_back({"100k list / bare C API, 61 columns", [=] { liste(K100Ohne, alle); },
-                     [=] { rohSQLite(K100Ohne, alle); }});
+                     {[=] { return liste(K10Vier, mitBild(standard)); },
+                      ModellListe::MaxBildZeilen},
+                     ganz(K10Vier, [=] { return liste(K10Vier, standard); })});
+        v.push_back({"100k list / bare C API, 14 columns",
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, standard); }),
+                     ganz(K100Ohne, [=] { return rohSQLite(K100Ohne, standard); })});
+        v.push_back({"100k list / bare C API, 61 columns",
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, jede); }),
+                     ganz(K100Ohne, [=] { return rohSQLite(K100Ohne, jede); })});
         v.push_back({"100k one picture each / no pictures, 14 columns",
-                     [=] { liste(K100Eins, standard); }, [=] { liste(K100Ohne, standard); }});
+                     ganz(K100Eins, [=] { return liste(K100Eins, standard); }),
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, standard); })});
         v.push_back({"100k PostgreSQL list / bare libpq row by row, 14 columns",
-                     [=] { liste(K100Ohne, standard, true); },
-                     [=] { rohPg(K100Ohne, standard, true); }});
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, standard, true); }),
+                     ganz(K100Ohne, [=] { return rohPg(K100Ohne, standard, true); })});
         v.push_back({"100k PostgreSQL list / bare libpq row by row, 61 columns",
-                     [=] { liste(K100Ohne, alle, true); },
-                     [=] { rohPg(K100Ohne, alle, true); }});
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, jede, true); }),
+                     ganz(K100Ohne, [=] { return rohPg(K100Ohne, jede, true); })});
         v.push_back({"100k PostgreSQL list / bare libpq whole result, 61 columns",
-                     [=] { liste(K100Ohne, alle, true); },
-                     [=] { rohPg(K100Ohne, alle, false); }});
+                     ganz(K100Ohne, [=] { return liste(K100Ohne, jede, true); }),
+                     ganz(K100Ohne, [=] { return rohPg(K100Ohne, jede, false); })});
         return v;
     }();
     return p;
@@ -293,20 +314,25 @@ void BM_Vergleich(benchmark::State &state)
     const Paar &p = paare().at(std::size_t(state.range(0)));
     double wandA = 0, wandB = 0, cpuA = 0, cpuB = 0;
     try {
-        p.a(); // warm both, so that neither pays for first reads
-        p.b();
+        // Warm both, so that neither pays for first reads.
+        for (const Weg *w : {&p.a, &p.b}) {
+            if (w->lauf() != w->zeilen)
+                throw std::runtime_error("wrong row count");
+        }
         for (auto _ : state) {
             QElapsedTimer uhr;
             double c = threadCpu();
             uhr.start();
-            p.a();
+            const int zeilenA = p.a.lauf();
             wandA += double(uhr.nsecsElapsed()) / 1e6;
             cpuA += (threadCpu() - c) * 1e3;
             c = threadCpu();
             uhr.restart();
-            p.b();
+            const int zeilenB = p.b.lauf();
             wandB += double(uhr.nsecsElapsed()) / 1e6;
             cpuB += (threadCpu() - c) * 1e3;
+            if (zeilenA != p.a.zeilen || zeilenB != p.b.zeilen)
+                throw std::runtime_error("wrong row count");
         }
     } catch (const std::exception &e) {
         state.SkipWithError(e.what());

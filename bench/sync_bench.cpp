@@ -3,8 +3,8 @@
 // with four 1600 x 1200 pictures, 5,000 history and 2,000 life-log entries fetched, sent back
 // and fetched again (the counts and contents are checked; a difference ends the benchmark with
 // an error). Goals: 1,000 models sent in 10 s with pictures, under 1 s without; received in 2 s
-// on SQLite without pictures. The sync file export and import of 10,000 models report the peak
-// memory of the process (goal under 300 MB).
+// without pictures (BM_ModelleEmpfangen, on both kinds). The sync file export and import of
+// 10,000 models report the peak memory of the process (goal under 300 MB).
 //
 //   build/bench/bench_sync [--benchmark_filter=...]
 
@@ -178,6 +178,52 @@ BENCHMARK(BM_ModelleSenden)
     ->Args({gb::DBTyp::PostgreSQL, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A phone sends 1,000 models (pictures unchanged): SetModelle alone, timed from the time
+// exchange to the answer (goal on PostgreSQL: 2 s). The rows are those fetched before, so every
+// row updates a stored model; they are fetched again at the end and must come back unchanged.
+void BM_ModelleEmpfangen(benchmark::State &state)
+{
+    const int typ = int(state.range(0));
+    if (!bestand(typ).db) {
+        state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+        return;
+    }
+    Server server;
+    SyncKlient k(server.Port());
+    const QString seit = s("2023-01-01 00:00:00 +0000");
+    k.Beginne(seit);
+    const QStringList modelle = k.HoleAlle(s("Modelle"));
+    if (modelle.size() != 1000) {
+        state.SkipWithError("fetched counts differ");
+        return;
+    }
+    const QString alle = modelle.join(s("<Zeile>"));
+    for (auto _ : state) {
+        k.Beginne(seit);
+        if (k.Lang(s("SetModelle"), alle, 1 << 20) != s("<MML><SetModelleOK></MML>")) {
+            state.SkipWithError("SetModelle was refused");
+            return;
+        }
+    }
+    k.Beginne(seit);
+    QStringList wieder = k.HoleAlle(s("Modelle"));
+    QStringList a = modelle;
+    a.sort();
+    wieder.sort();
+    if (wieder != a)
+        state.SkipWithError("the models came back changed, lost or doubled");
+    state.counters["models/s"] = benchmark::Counter(1000.0 * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+// Wall time; the CPU column is the whole process's (phone and server share it).
+BENCHMARK(BM_ModelleEmpfangen)
+    ->Arg(gb::DBTyp::SQLite)
+    ->Arg(gb::DBTyp::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The models, history and life log fetched, sent back (pictures unchanged) and fetched again.
 void BM_HinUndZurueck(benchmark::State &state)

@@ -118,16 +118,16 @@ bool oeffne(benchmark::State &state)
     return true;
 }
 
-// Reads every cell of a select: the floor of a list built from it.
-qint64 lies(const QString &sql)
+// Reads every cell of a select: the floor of a list built from it. Returns the rows read.
+int lies(const QString &sql, qint64 &werte)
 {
-    qint64 werte = 0;
     gb::RowSet rs = GlobaleDaten::DB().SQLSelect(sql);
     const int n = rs.ColumnCount();
-    for (; !rs.AfterLastRow(); rs.MoveNext())
+    int zeilen = 0;
+    for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen)
         for (int i = 0; i < n; ++i)
             werte += rs.Value(i).isNull() ? 0 : 1;
-    return werte;
+    return zeilen;
 }
 
 void BM_Kategorien(benchmark::State &state)
@@ -151,11 +151,15 @@ void BM_KategorienBare(benchmark::State &state)
         return;
     for (auto _ : state) {
         qint64 werte = 0;
-        for (int e = 1; e <= 5; ++e)
-            werte += lies(s("select Kategorie%1, sum(Anzahl), sum(Anzahl * KatalogPreis), "
-                            "sum(Anzahl * AktuellerWert), sum(Anzahl * KaufPreis), "
-                            "sum(Anzahl * VerkaufsPreis) from Modelle group by Kategorie%1")
-                              .arg(e));
+        for (int e = 1; e <= 5; ++e) {
+            if (lies(s("select Kategorie%1, sum(Anzahl), sum(Anzahl * KatalogPreis), "
+                       "sum(Anzahl * AktuellerWert), sum(Anzahl * KaufPreis), "
+                       "sum(Anzahl * VerkaufsPreis) from Modelle group by Kategorie%1")
+                         .arg(e),
+                     werte)
+                == 0)
+                state.SkipWithError("no category rows");
+        }
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -178,11 +182,18 @@ void BM_ZugbildungBare(benchmark::State &state)
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        qint64 werte = lies(s("select Zugbildung.Zug, sum(Modelle.Laenge) from Zugbildung, "
-                              "Modelle where Zugbildung.ModellID = Modelle.ID "
-                              "group by Zugbildung.Zug"));
-        werte += lies(s("select ID, Wert from Vorgabewerte where Art = 'Zugbildung' "
-                        "order by Wert"));
+        qint64 werte = 0;
+        const int zuege = qMax(1, int(state.range(0)) / 50);
+        if (lies(s("select Zugbildung.Zug, sum(Modelle.Laenge) from Zugbildung, "
+                   "Modelle where Zugbildung.ModellID = Modelle.ID "
+                   "group by Zugbildung.Zug"),
+                 werte)
+                != zuege
+            || lies(s("select ID, Wert from Vorgabewerte where Art = 'Zugbildung' "
+                      "order by Wert"),
+                    werte)
+                < zuege)
+            state.SkipWithError("wrong train count");
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -217,11 +228,14 @@ void BM_HistorieBare(benchmark::State &state)
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        const qint64 werte
-            = lies(s("select Historie.Aktion, Historie.Datum, Historie.Titel, Historie.Textfeld, "
-                     "Historie.ModellID, Modelle.Baureihe, Modelle.BetriebsNr, Modelle.Hersteller, "
-                     "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
-                     "where Historie.ModellID = Modelle.ID"));
+        qint64 werte = 0;
+        if (lies(s("select Historie.Aktion, Historie.Datum, Historie.Titel, Historie.Textfeld, "
+                   "Historie.ModellID, Modelle.Baureihe, Modelle.BetriebsNr, Modelle.Hersteller, "
+                   "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
+                   "where Historie.ModellID = Modelle.ID"),
+                 werte)
+            != 5 * int(state.range(0)))
+            state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
@@ -255,9 +269,12 @@ void BM_HistorieBareRoh(benchmark::State &state)
               "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
               "where Historie.ModellID = Modelle.ID"));
         const int n = rs.ColumnCount();
-        for (; !rs.AfterLastRow(); rs.MoveNext())
+        int zeilen = 0;
+        for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen)
             for (int i = 0; i < n; ++i)
                 bytes += rs.Roh(i).bytes.size();
+        if (zeilen != 5 * int(state.range(0)))
+            state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);

@@ -1,11 +1,110 @@
 #include "core/exchange/ExportDatei.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr qsizetype Block = 1 << 16;
 }
 
-ExportDatei::ExportDatei(const QString &pfad)
-    : m_datei(pfad)
+GanzeDatei::GanzeDatei(const QString &pfad, Sichern sichern)
+    : m_pfad(pfad)
+    , m_sichern(sichern)
+    , m_sofort(pfad)
+{
+}
+
+GanzeDatei::~GanzeDatei()
+{
+    Verwirf();
+}
+
+bool GanzeDatei::Oeffne()
+{
+    if (m_sichern == Sichern::Sofort) {
+        m_offen = m_sofort.open(QIODevice::WriteOnly);
+        return m_offen;
+    }
+    // A hidden name beside the target (the rename stays within one file system), made new so
+    // that no other file is written through.
+    const QFileInfo ziel(m_pfad);
+    for (int versuch = 0; versuch < 16 && !m_offen; ++versuch) {
+        m_temp.setFileName(ziel.absolutePath() + QLatin1String("/.") + ziel.fileName()
+                           + QLatin1Char('.')
+                           + QString::number(QRandomGenerator::global()->generate(), 36)
+                           + QLatin1String(".tmp"));
+        m_offen = m_temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!m_offen && !m_temp.exists())
+            break;
+    }
+    return m_offen;
+}
+
+QIODevice &GanzeDatei::Geraet()
+{
+    if (m_sichern == Sichern::Sofort)
+        return m_sofort;
+    return m_temp;
+}
+
+bool GanzeDatei::Commit()
+{
+    if (!m_offen)
+        return false;
+    m_offen = false;
+    if (m_sichern == Sichern::Sofort)
+        return m_sofort.commit();
+    const bool geschrieben = m_temp.flush();
+    m_temp.close();
+    if (!geschrieben || m_temp.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(m_temp.fileName()).constData(),
+                       QFile::encodeName(m_pfad).constData())
+            != 0) {
+        QFile::remove(m_temp.fileName());
+        return false;
+    }
+    return true;
+}
+
+void GanzeDatei::Verwirf()
+{
+    if (!m_offen)
+        return;
+    m_offen = false;
+    if (m_sichern == Sichern::Sofort) {
+        m_sofort.cancelWriting();
+        m_sofort.commit();
+        return;
+    }
+    m_temp.close();
+    QFile::remove(m_temp.fileName());
+}
+
+bool SichereOrdner(const QString &ordner)
+{
+#ifdef Q_OS_LINUX
+    // One flush of the folder's file system instead of one per file.
+    const int fd
+        = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(ordner);
+    ::sync();
+    return true;
+#endif
+}
+
+ExportDatei::ExportDatei(const QString &pfad, Sichern sichern)
+    : m_datei(pfad, sichern)
 {
 }
 
@@ -16,7 +115,7 @@ ExportDatei::~ExportDatei()
 
 bool ExportDatei::Oeffne()
 {
-    m_offen = m_datei.open(QIODevice::WriteOnly);
+    m_offen = m_datei.Oeffne();
     m_ok = m_offen;
     return m_offen;
 }
@@ -36,7 +135,7 @@ void ExportDatei::Schreibe(QLatin1String text)
 void ExportDatei::SchreibeBytes(const QByteArray &bytes)
 {
     Leere(true);
-    if (m_ok && m_datei.write(bytes) != bytes.size())
+    if (m_ok && m_datei.Geraet().write(bytes) != bytes.size())
         m_ok = false;
 }
 
@@ -46,7 +145,7 @@ void ExportDatei::Leere(bool alles)
         return;
     if (m_ok && !m_puffer.isEmpty()) {
         const QByteArray bytes = m_puffer.toUtf8();
-        if (m_datei.write(bytes) != bytes.size())
+        if (m_datei.Geraet().write(bytes) != bytes.size())
             m_ok = false;
     }
     m_puffer.clear();
@@ -59,11 +158,10 @@ bool ExportDatei::Fertig()
     Leere(true);
     m_offen = false;
     if (!m_ok) {
-        m_datei.cancelWriting();
-        m_datei.commit();
+        m_datei.Verwirf();
         return false;
     }
-    m_ok = m_datei.commit();
+    m_ok = m_datei.Commit();
     return m_ok;
 }
 
@@ -73,6 +171,5 @@ void ExportDatei::Verwirf()
         return;
     m_offen = false;
     m_puffer.clear();
-    m_datei.cancelWriting();
-    m_datei.commit();
+    m_datei.Verwirf();
 }

@@ -1,15 +1,50 @@
 #pragma once
 
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
-// One file of an export, written through QSaveFile: it appears under its name only when every
+// How a whole file reaches the disk. Sofort: flushed before it takes its name (QSaveFile).
+// AmEnde: only renamed into place; the export flushes its folder once when it is done
+// (SichereOrdner), since a lost export is made again and a flush per file costs more than the
+// writing.
+enum class Sichern { Sofort, AmEnde };
+
+// A file that appears under its name only whole: written under another name beside it and
+// renamed over the old one, so that a failure or a crash leaves the old file or the new one.
+class GanzeDatei
+{
+public:
+    GanzeDatei(const QString &pfad, Sichern sichern);
+    ~GanzeDatei();
+    GanzeDatei(const GanzeDatei &) = delete;
+    GanzeDatei &operator=(const GanzeDatei &) = delete;
+
+    bool Oeffne();
+    QIODevice &Geraet();
+    // Puts the file in place; false (and the old file kept) on any failure.
+    bool Commit();
+    void Verwirf();
+    QString Pfad() const { return m_pfad; }
+
+private:
+    QString m_pfad;
+    Sichern m_sichern;
+    QSaveFile m_sofort;
+    QFile m_temp;
+    bool m_offen = false;
+};
+
+// Flushes what was written with Sichern::AmEnde into ordner to disk; false on a write error.
+bool SichereOrdner(const QString &ordner);
+
+// One file of an export, written through GanzeDatei: it appears under its name only when every
 // write and the commit succeeded, so a failure never leaves a file that looks complete. Text is
 // written as UTF-8 in blocks; the first failure sticks and later writes do nothing.
 class ExportDatei
 {
 public:
-    explicit ExportDatei(const QString &pfad);
+    explicit ExportDatei(const QString &pfad, Sichern sichern = Sichern::Sofort);
     ~ExportDatei();
     ExportDatei(const ExportDatei &) = delete;
     ExportDatei &operator=(const ExportDatei &) = delete;
@@ -35,12 +70,12 @@ public:
     bool Fertig();
     // Drops the file.
     void Verwirf();
-    QString Pfad() const { return m_datei.fileName(); }
+    QString Pfad() const { return m_datei.Pfad(); }
 
 private:
     void Leere(bool alles);
 
-    QSaveFile m_datei;
+    GanzeDatei m_datei;
     QString m_puffer;
     bool m_offen = false;
     bool m_ok = true;

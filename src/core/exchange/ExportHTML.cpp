@@ -274,7 +274,8 @@ private:
 
     Seite neueSeite(const QString &name)
     {
-        auto d = std::make_unique<ExportDatei>(m_ordner + QLatin1Char('/') + name);
+        auto d = std::make_unique<ExportDatei>(m_ordner + QLatin1Char('/') + name,
+                                               Sichern::AmEnde);
         if (!d->Oeffne()) {
             m_fehler = true;
             return nullptr;
@@ -341,13 +342,14 @@ private:
         if (gross.isEmpty() || klein.isEmpty())
             return QString();
         using E = ExportIntern::BildErgebnis;
-        const E a = ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + gross);
+        const E a = ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + gross,
+                                               Sichern::AmEnde);
         if (a == E::Fehler)
             m_fehler = true;
         if (a != E::Geschrieben)
             return QString();
-        const E b = ExportIntern::SchreibeVorschau(quelle, m_vorschau,
-                                                   m_ordner + QLatin1Char('/') + klein);
+        const E b = ExportIntern::SchreibeVorschau(
+            quelle, m_vorschau, m_ordner + QLatin1Char('/') + klein, Sichern::AmEnde);
         if (b == E::Fehler)
             m_fehler = true;
         if (b != E::Geschrieben)
@@ -575,6 +577,10 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
             schritt();
     }
     s.IndexEnde(index);
+    // The pages and pictures reach the disk in one flush, before the index page that links
+    // them takes its name.
+    if (!SichereOrdner(QFileInfo(indexPfad).absolutePath()))
+        return false;
     return index.Fertig();
 }
 

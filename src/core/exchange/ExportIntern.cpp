@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -15,17 +14,17 @@ namespace ExportIntern {
 
 namespace {
 
-bool schreibe(const QString &pfad, const std::function<bool(QSaveFile &)> &inhalt)
+bool schreibe(const QString &pfad, Sichern sichern,
+              const std::function<bool(QIODevice &)> &inhalt)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    GanzeDatei datei(pfad, sichern);
+    if (!datei.Oeffne())
         return false;
-    if (!inhalt(datei)) {
-        datei.cancelWriting();
-        datei.commit();
+    if (!inhalt(datei.Geraet())) {
+        datei.Verwirf();
         return false;
     }
-    return datei.commit();
+    return datei.Commit();
 }
 
 // The size the stored bytes claim, read from their header only, and their format (a column
@@ -65,11 +64,11 @@ QSize groesse(const BildQuelle &q)
     return kopfGroesse(q.png.isEmpty() ? q.jpeg : q.png);
 }
 
-BildErgebnis speichere(const QImage &bild, const QString &pfad)
+BildErgebnis speichere(const QImage &bild, const QString &pfad, Sichern sichern)
 {
     if (bild.isNull() || bild.height() <= 0)
         return BildErgebnis::Unbrauchbar;
-    return schreibe(pfad, [&bild](QSaveFile &f) { return bild.save(&f, "JPEG"); })
+    return schreibe(pfad, sichern, [&bild](QIODevice &f) { return bild.save(&f, "JPEG"); })
         ? BildErgebnis::Geschrieben
         : BildErgebnis::Fehler;
 }
@@ -89,7 +88,7 @@ BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
     return q;
 }
 
-BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad)
+BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern sichern)
 {
     if (quelle.Leer())
         return BildErgebnis::Unbrauchbar;
@@ -100,17 +99,19 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad)
         if (!s.isValid() || s.height() <= 0)
             return BildErgebnis::Unbrauchbar;
         if (format != "jpeg")
-            return speichere(dekodiere(quelle), pfad);
-        return schreibe(
-                   pfad,
-                   [&quelle](QSaveFile &f) { return f.write(quelle.jpeg) == quelle.jpeg.size(); })
+            return speichere(dekodiere(quelle), pfad, sichern);
+        return schreibe(pfad, sichern,
+                        [&quelle](QIODevice &f) {
+                            return f.write(quelle.jpeg) == quelle.jpeg.size();
+                        })
             ? BildErgebnis::Geschrieben
             : BildErgebnis::Fehler;
     }
-    return speichere(dekodiere(quelle), pfad);
+    return speichere(dekodiere(quelle), pfad, sichern);
 }
 
-BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad)
+BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
+                              Sichern sichern)
 {
     if (quelle.Leer())
         return BildErgebnis::Unbrauchbar;
@@ -118,7 +119,7 @@ BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString
     if (!s.isValid() || s.height() <= 0 || s.width() <= 0)
         return BildErgebnis::Unbrauchbar;
     const int breite = std::max(1, int(qint64(s.width()) * hoehe / s.height()));
-    return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad);
+    return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad, sichern);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/ExportDatei.h"
 #include "framework/Datenbank.h"
 
 #include <QByteArray>
@@ -27,9 +28,11 @@ enum class BildErgebnis { Geschrieben, Unbrauchbar, Fehler };
 // Writes the picture as JPEG file (through QSaveFile). Stored JPEG bytes that decode are
 // written unchanged; a picture that does not decode or has no height is Unbrauchbar (nothing
 // written); Fehler when the file cannot be written.
-BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad);
+BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad,
+                          Sichern sichern = Sichern::Sofort);
 // The same, scaled to the height (the width in proportion), decoded at that size.
-BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad);
+BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
+                              Sichern sichern = Sichern::Sofort);
 
 // A date column as the preference date format shows it; empty for the invalid date. Stored
 // dates before 1716 (the invalid date among them) are known empty without being parsed.

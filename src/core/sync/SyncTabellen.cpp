@@ -13,10 +13,12 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
 
 #include <algorithm>
 #include <future>
 #include <limits>
+#include <vector>
 
 namespace Synchronisieren {
 
@@ -567,12 +569,24 @@ bool pruefe(const Tabelle &t, const QStringList &felder, Werte &w, QString &grun
     return true;
 }
 
-bool vorhanden(gb::Datenbank &db, const Tabelle &t, const QString &id)
+// Which of the IDs are stored already, in one statement.
+QSet<QString> vorhanden(gb::Datenbank &db, const Tabelle &t, const QStringList &ids)
 {
+    QSet<QString> da;
+    if (ids.isEmpty())
+        return da;
+    QStringList fragen;
+    QVariantList werte;
+    for (const QString &id : ids) {
+        fragen << QStringLiteral("?");
+        werte << id;
+    }
     gb::RowSet rs = db.SQLSelect(QStringLiteral("select ID from ") + t.tabelle
-                                     + QStringLiteral(" where ID = ?"),
-                                 {id});
-    const bool da = !rs.AfterLastRow();
+                                     + QStringLiteral(" where ID in (")
+                                     + fragen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 werte);
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        da.insert(rs.Text(QStringLiteral("ID")));
     rs.Close();
     return da;
 }
@@ -586,15 +600,29 @@ QDateTime datumVon(const Werte &w, const QString &spalte)
     return Hilfsroutinen::GetDatumUngueltig();
 }
 
+// Rows written under one savepoint: few enough that redoing a failed group row by row costs
+// little, enough that the statements of a group hardly count.
+constexpr std::size_t GruppenGroesse = 200;
+
+// A received row that passed its check.
+struct Geprueft
+{
+    QString id;
+    int anzahl = 0;
+    Werte w;
+};
+
+// Writes the row: an update when da holds its ID, else an insert (through ein when given, which
+// may send it later) and its ID added to da.
 void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
-                   int anzahl, Werte &w)
+                   int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein)
 {
     const QDateTime stempel = z.eingearbeitet.value_or(Hilfsroutinen::GetDatumHeute());
     gb::DatabaseRow spalten = w.spalten;
     for (const auto &p : t.immer)
         spalten.append(p);
     spalten.append({QStringLiteral("Eingearbeitet"), gb::DatumText(stempel)});
-    if (vorhanden(db, t, id)) {
+    if (da.contains(id)) {
         QStringList zuweisung;
         QVariantList werte;
         for (const auto &[c, v] : spalten) {
@@ -602,9 +630,12 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
             werte << v;
         }
         werte << id;
-        db.SQLExecute(QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
-                          + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?"),
-                      werte);
+        // Run as a select: the connection keeps the statement prepared, so that on a server
+        // each row waits for one answer instead of three (prepare, run, release).
+        const QString sql = QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
+            + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?");
+        gb::RowSet rs = db.SQLSelect(sql, werte);
+        rs.Close();
     } else {
         gb::DatabaseRow neu {{QStringLiteral("ID"), id}};
         neu += spalten;
@@ -614,8 +645,13 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         }
         for (const auto &p : t.neu)
             neu.append(p);
-        db.InsertRecord(t.tabelle, neu);
-        Debug::DBErrorDebug(&db);
+        if (ein) {
+            ein->Zeile(neu);
+        } else {
+            db.InsertRecord(t.tabelle, neu);
+            Debug::DBErrorDebug(&db);
+        }
+        da.insert(id);
     }
     for (const auto &[gruppe, text] : w.bilder) {
         if (text == KeineAenderung)
@@ -765,15 +801,45 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
     gb::Transaktion tx(db);
     bool fehler = false;
     int nummer = 0;
+    std::vector<Geprueft> gruppe;
+    // The rows are written in groups, each under one savepoint, with the stored IDs read once
+    // and new rows sent together: on a server every statement waits for its answer. A group
+    // that fails is undone and written again row by row, each under its own savepoint, so that
+    // exactly the rows before the failing one are kept, as when every row went alone.
+    const auto schreibeGruppe = [&] {
+        QStringList gruppenIds;
+        for (const Geprueft &g : gruppe)
+            gruppenIds << g.id;
+        QSet<QString> da = vorhanden(db, t, gruppenIds);
+        QSet<QString> daDanach = da;
+        const bool ok = db.Tolerant([&] {
+            gb::Einfuegen ein(db, t.tabelle);
+            for (Geprueft &g : gruppe)
+                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein);
+            ein.Fertig();
+        });
+        for (Geprueft &g : gruppe) {
+            const auto einzeln = [&] {
+                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, da, nullptr);
+            };
+            if (!ok && !db.Tolerant(einzeln)) {
+                fehler = true;
+                break;
+            }
+            ++e.geschrieben;
+            ids << g.id << g.w.verweise;
+        }
+        gruppe.clear();
+    };
     for (const QString &zeileText : zeilen.split(Zeile, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
         ++nummer;
         const QStringList felder = zeileText.split(Spalte, Qt::KeepEmptyParts, Qt::CaseInsensitive);
         if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty())
             continue;
-        const QString id = felder.at(0);
-        Werte w;
+        Geprueft g;
+        g.id = felder.at(0);
         QString grund;
-        if (!GueltigeID(id) || !pruefe(t, felder, w, grund)) {
+        if (!GueltigeID(g.id) || !pruefe(t, felder, g.w, grund)) {
             ++e.ungueltig;
             Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 row %2 refused: %3")
                                      .arg(t.name)
@@ -781,14 +847,16 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
                                      .arg(grund.isEmpty() ? QStringLiteral("ID") : grund));
             continue;
         }
-        const int anzahl = int(felder.size());
-        if (!db.Tolerant([&] { schreibeZeile(db, t, z, id, anzahl, w); })) {
-            fehler = true;
-            break;
+        g.anzahl = int(felder.size());
+        gruppe.push_back(std::move(g));
+        if (gruppe.size() >= GruppenGroesse) {
+            schreibeGruppe();
+            if (fehler)
+                break;
         }
-        ++e.geschrieben;
-        ids << id << w.verweise;
     }
+    if (!fehler && !gruppe.empty())
+        schreibeGruppe();
     const int code = db.ErrorCode();
     const QString meldung = db.ErrorMessage();
     if (!tx.Commit())

@@ -388,3 +388,38 @@ TEST_P(SyncTest, CursorsOfAReplacedDatabaseAreDropped)
     EXPECT_EQ(Befehl(s("GetModelle")), s("<MML></MML>"));
     GlobaleDaten::Datenbank = alt;
 }
+
+// Many models in one message, stored ones and new ones mixed (one twice): every row written as
+// sent. A row the database refuses in the middle answers the refusal and keeps exactly the
+// rows before it, whether they were updates or inserts, and none after it.
+TEST_P(SyncTest, ManyModelsKeepTheRowsBeforeARefusedOne)
+{
+    Beginne();
+    const auto reihe = [](int i, const char *baureihe) {
+        QStringList f = ModellFelder(s("M%1").arg(i, 3, 10, QLatin1Char('0')));
+        f[14] = s(baureihe);
+        return Reihe(f);
+    };
+    QStringList zeilen {reihe(0, "zuerst")};
+    for (int i = 0; i < 500; i += 2)
+        zeilen << reihe(i, "alt");
+    EXPECT_EQ(Befehl(s("SetModelle"), zeilen.join(Zeile)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Anzahl(s("Modelle")), 250);
+    EXPECT_EQ(Text(s("Modelle"), s("M000"), s("Baureihe")), s("alt"));
+    EXPECT_EQ(Text(s("Modelle"), s("M498"), s("Baureihe")), s("alt"));
+
+    Verweigere("UPDATE", s("Modelle"), s("M300"));
+    zeilen.clear();
+    for (int i = 0; i < 500; ++i)
+        zeilen << reihe(i, "neu");
+    EXPECT_EQ(Befehl(s("SetModelle"), zeilen.join(Zeile)), Fehler);
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    // The 250 stored and the 150 new ones before the refused row.
+    EXPECT_EQ(Anzahl(s("Modelle")), 400);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'neu'")), 300);
+    for (const char *id : {"M000", "M001", "M298", "M299"})
+        EXPECT_EQ(Text(s("Modelle"), s(id), s("Baureihe")), s("neu")) << id;
+    for (const char *id : {"M300", "M302", "M498"})
+        EXPECT_EQ(Text(s("Modelle"), s(id), s("Baureihe")), s("alt")) << id;
+    EXPECT_EQ(Anzahl(s("Modelle"), s("ID = 'M301'")), 0);
+}
