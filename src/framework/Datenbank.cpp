@@ -10,6 +10,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QTimeZone>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -58,6 +59,15 @@ QString messageOf(const QSqlError &e)
     if (m.isEmpty())
         m = e.text();
     return m.trimmed();
+}
+
+// A date-time goes to the Qt drivers as its clock-time text: the PostgreSQL driver would send
+// it as a UTC instant, which a column without a time zone keeps as a UTC clock time.
+QVariant Gebunden(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid())
+        return GebundenesDatum(v.toDateTime());
+    return v;
 }
 
 } // namespace
@@ -817,7 +827,7 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
         raise();
     }
     for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
+        q.bindValue(i, Gebunden(params.at(i)));
     return q;
 }
 
@@ -855,7 +865,8 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 
 namespace {
 
-// Binds a value as the Qt SQLite driver does, so that both paths store and compare alike.
+// Binds a value as the Qt SQLite driver does, so that both paths store and compare alike; a
+// date-time as its clock time (see Gebunden).
 int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
 {
     bool null = v.isNull();
@@ -897,7 +908,7 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
     case QMetaType::Float:
         return sqlite3_bind_double(st, i, v.toDouble());
     case QMetaType::QDateTime: {
-        const QByteArray t = v.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+        const QByteArray t = GebundenesDatum(v.toDateTime()).toUtf8();
         return sqlite3_bind_text64(st, i, t.constData(), static_cast<sqlite3_uint64>(t.size()),
                                    SQLITE_TRANSIENT, SQLITE_UTF8);
     }
@@ -1002,7 +1013,7 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
     } else {
         ok = q.prepare(sql);
         for (int i = 0; ok && i < params.size(); ++i)
-            q.bindValue(i, params.at(i));
+            q.bindValue(i, Gebunden(params.at(i)));
         ok = ok && q.exec();
     }
     schemaGeaendert(this, sql);
@@ -1145,7 +1156,7 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
         return;
     }
     for (int i = 0; i < row.size(); ++i)
-        m_query->bindValue(i, row.at(i).second);
+        m_query->bindValue(i, Gebunden(row.at(i).second));
     if (!m_query->exec()) {
         m_db.setError(m_query->lastError());
         m_db.raise();
@@ -1346,6 +1357,22 @@ QString DatumText(const QDateTime &d)
     return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString GebundenesDatum(const QDateTime &d)
+{
+    return d.time().msec() == 0 ? DatumText(d)
+                                : d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QDateTime Wanduhr(const QDate &tag, const QTime &zeit)
+{
+    QDateTime d(tag, zeit);
+    if (d.isValid() || !tag.isValid() || !zeit.isValid())
+        return d;
+    // The offset of a day before: the one the clock change left behind.
+    const QDateTime vorher = QDateTime(tag, zeit, Qt::UTC).addDays(-1).toLocalTime();
+    return QDateTime(tag, zeit, QTimeZone(vorher.offsetFromUtc()));
+}
+
 QDateTime DatumAusWert(const QVariant &v)
 {
     if (v.isNull())
@@ -1353,19 +1380,19 @@ QDateTime DatumAusWert(const QVariant &v)
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
     if (v.typeId() == QMetaType::QDate)
-        return QDateTime(v.toDate(), QTime(0, 0));
+        return Wanduhr(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
-    if (s.isEmpty())
+    const QDate tag = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!tag.isValid())
         return QDateTime();
-    QDateTime d = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid())
-        d = QDateTime::fromString(s.left(19), Qt::ISODate);
-    if (!d.isValid()) {
-        const QDate day = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (day.isValid())
-            d = QDateTime(day, QTime(0, 0));
-    }
-    return d;
+    // The clock time as written, to the second; whatever follows it (a fraction, a zone) is
+    // no part of a wall-clock date. A day without a readable time is its midnight.
+    QTime zeit = QTime::fromString(s.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    if (!zeit.isValid())
+        zeit = QTime::fromString(s.mid(11, 5), QStringLiteral("HH:mm"));
+    if (!zeit.isValid())
+        zeit = QTime(0, 0);
+    return Wanduhr(tag, zeit);
 }
 
 } // namespace gb

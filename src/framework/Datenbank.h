@@ -323,6 +323,12 @@ private:
 
 // Formats a date the way the database stores it: "yyyy-MM-dd HH:mm:ss".
 QString DatumText(const QDateTime &d);
+// A bound date-time as both kinds store it: its own clock time, never converted by zone, as
+// DatumText gives it, with ".zzz" when it has milliseconds.
+QString GebundenesDatum(const QDateTime &d);
+// A stored clock time as a local date-time. A time that the local zone skips (a midnight at a
+// daylight-saving change) keeps its clock time, at the offset in force before the change.
+QDateTime Wanduhr(const QDate &tag, const QTime &zeit);
 // Reads a stored date text (or date value) back; an empty or unreadable value gives an
 // invalid QDateTime.
 QDateTime DatumAusWert(const QVariant &v);

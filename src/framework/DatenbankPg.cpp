@@ -89,6 +89,19 @@ QMetaType pgMetaTyp(Oid typ)
     }
 }
 
+// A timestamp without a time zone ("2026-03-14 10:00:00.25") as the local date-time of the
+// same clock time, milliseconds kept.
+QDateTime pgWanduhr(const QString &text)
+{
+    const QDate tag = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    QTime zeit = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    if (!tag.isValid() || !zeit.isValid() || (text.size() > 19 && text.at(19) != '.'))
+        return QDateTime(); // beyond the dates of the program (a year above 9999, BC)
+    const QString bruch = (text.mid(20) + QStringLiteral("000")).left(3);
+    zeit = zeit.addMSecs(bruch.toInt());
+    return Wanduhr(tag, zeit);
+}
+
 // A number of the server's text form, the whole text read.
 template<typename T>
 bool zahl(const char *wert, int laenge, T &ziel)
@@ -170,8 +183,8 @@ bool pgParameter(const QVariant &v, QByteArray &text, int &format)
         break;
     }
     case QMetaType::QDateTime:
-        // An instant, as the Qt driver binds it; the session runs in UTC.
-        text = v.toDateTime().toUTC().toString(Qt::ISODateWithMs).toUtf8();
+        // Its clock time: the columns hold wall-clock dates without a time zone.
+        text = GebundenesDatum(v.toDateTime()).toUtf8();
         break;
     case QMetaType::QDate:
         text = v.toDate().toString(Qt::ISODate).toUtf8();
@@ -376,13 +389,11 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
     case QMetaType::QTime:
         return QVariant(QTime::fromString(QString::fromLatin1(b), Qt::ISODate));
     case QMetaType::QDateTime: {
-        // Without an offset the server's text is a UTC time (the session runs in UTC).
         const QString text = QString::fromLatin1(b);
-        const QStringView zeit = QStringView(text).mid(11);
-        if (zeit.contains(QLatin1Char('-')) || zeit.contains(QLatin1Char('+'))
-            || zeit.endsWith(QLatin1Char('Z')))
+        // With a time zone (timestamptz) an instant; the session runs in UTC.
+        if (typ == Oids::Timestamptz)
             return QVariant(QDateTime::fromString(text, Qt::ISODate));
-        return QVariant(QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate));
+        return QVariant(pgWanduhr(text));
     }
     case QMetaType::QByteArray: {
         size_t n = 0;

@@ -25,7 +25,17 @@ QHash<QString, std::weak_ptr<QLockFile>> &gehalten()
 
 QString SperrDatei(const QString &datei)
 {
-    return QDir::cleanPath(QFileInfo(datei).absoluteFilePath()) + QStringLiteral(".lock");
+    // Named from the file that every path to it reaches (through symbolic links too): two
+    // copies that name the file differently must meet at one lock.
+    const QFileInfo info(datei);
+    QString pfad = info.canonicalFilePath();
+    if (pfad.isEmpty()) {
+        // A file still to be made: the canonical folder and the name given.
+        const QString ordner = info.absoluteDir().canonicalPath();
+        pfad = ordner.isEmpty() ? info.absoluteFilePath()
+                                : QDir(ordner).filePath(info.fileName());
+    }
+    return QDir::cleanPath(pfad) + QStringLiteral(".lock");
 }
 
 std::optional<Sperre> Nimm(const QString &datei)

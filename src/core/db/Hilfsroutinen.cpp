@@ -44,6 +44,22 @@ bool istServer()
     return Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
 }
 
+// Where the IDs for a connection come from. The connection written to decides, not the kind
+// alone, which outlives a closed server and names it while a local file is being made.
+enum class Quelle { Server, Datei, Speicher };
+
+Quelle quelleFuer(const gb::Datenbank *db)
+{
+    // A database being made on a connection of its own: nobody else uses it yet.
+    if (!db || db != GlobaleDaten::Datenbank.get() || !db->IsOpen())
+        return Quelle::Speicher;
+    if (Dialekt::IstDatei(*db))
+        return Quelle::Datei;
+    // A server database whose kind is not set yet is still being made; its mark is raised
+    // once it is complete.
+    return istServer() ? Quelle::Server : Quelle::Speicher;
+}
+
 // One above the largest leading whole number of a text column of Modelle.
 QString naechsteNummer(const QString &spalte)
 {
@@ -204,16 +220,16 @@ QString GetUniqueID()
 
 QString GetUniqueID(gb::Datenbank *db)
 {
-    if (istServer()) {
+    switch (quelleFuer(db)) {
+    case Quelle::Server: {
         const qint64 vorher = GlobaleDaten::LastUniqueID;
         try {
             LadeUniqueID(false);
-            gb::Datenbank &offen = GlobaleDaten::DB();
-            if (Dialekt::HatSequenzen(offen.Typ())) {
+            if (Dialekt::HatSequenzen(db->Typ())) {
                 // The sequence alone makes the ID unique: no row is written, so no client
                 // waits on another's open transaction.
                 GlobaleDaten::LastUniqueID =
-                    HebeServerMarke(offen, GlobaleDaten::LastUniqueID + 1, true);
+                    HebeServerMarke(*db, GlobaleDaten::LastUniqueID + 1, true);
             } else {
                 ++GlobaleDaten::LastUniqueID;
             }
@@ -221,12 +237,14 @@ QString GetUniqueID(gb::Datenbank *db)
             GlobaleDaten::LastUniqueID = vorher;
             throw;
         }
-    } else if (db && db == GlobaleDaten::Datenbank.get() && db->IsOpen()
-               && Dialekt::IstDatei(*db)) {
+        break;
+    }
+    case Quelle::Datei:
         GlobaleDaten::LastUniqueID = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + 1);
-    } else {
-        // A database being made on a connection of its own: nobody else uses it yet.
+        break;
+    case Quelle::Speicher:
         ++GlobaleDaten::LastUniqueID;
+        break;
     }
     return QString::number(GlobaleDaten::LastUniqueID);
 }
@@ -237,25 +255,29 @@ QStringList GetUniqueIDs(int anzahl)
     if (anzahl <= 0)
         return ids;
     gb::Datenbank *db = GlobaleDaten::Datenbank.get();
-    if (istServer()) {
+    switch (quelleFuer(db)) {
+    case Quelle::Server: {
         const qint64 vorher = GlobaleDaten::LastUniqueID;
         try {
             LadeUniqueID(false);
-            gb::Datenbank &offen = GlobaleDaten::DB();
-            if (Dialekt::HatSequenzen(offen.Typ()))
+            if (Dialekt::HatSequenzen(db->Typ()))
                 GlobaleDaten::LastUniqueID = HebeServerMarkeUm(
-                    offen, GlobaleDaten::LastUniqueID + anzahl, anzahl);
+                    *db, GlobaleDaten::LastUniqueID + anzahl, anzahl);
             else
                 GlobaleDaten::LastUniqueID += anzahl;
         } catch (...) {
             GlobaleDaten::LastUniqueID = vorher;
             throw;
         }
-    } else if (db && db->IsOpen() && Dialekt::IstDatei(*db)) {
+        break;
+    }
+    case Quelle::Datei:
         GlobaleDaten::LastUniqueID
             = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + anzahl, anzahl);
-    } else {
+        break;
+    case Quelle::Speicher:
         GlobaleDaten::LastUniqueID += anzahl;
+        break;
     }
     for (qint64 id = GlobaleDaten::LastUniqueID - anzahl + 1; id <= GlobaleDaten::LastUniqueID;
          ++id)

@@ -19,8 +19,8 @@ namespace Hilfsroutinen {
 // transaction and without committing the caller's. On the program's local file the stored
 // counter is read and raised inside the write transaction, so that no two copies of the
 // program on one file get the same ID. db is the database the ID is for (default: the
-// program's); on any other local connection (a database being made) the counter in memory
-// alone counts.
+// program's): its connection decides where the ID comes from, whatever the kind says; on any
+// connection but the program's (a database being made) the counter in memory alone counts.
 QString GetUniqueID();
 QString GetUniqueID(gb::Datenbank *db);
 // That many new identifiers of the program's database at once, ascending: the same step as

@@ -3,6 +3,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -54,8 +55,8 @@ QDateTime SQLDate2Date(const QString &text)
     // An impossible date is no date rather than a date the phone never meant.
     if (!tag.isValid() || !zeit.isValid())
         return Hilfsroutinen::GetDatumUngueltig();
-    const QDateTime d(tag, zeit);
-    return d.isValid() ? d : Hilfsroutinen::GetDatumUngueltig();
+    // A clock time that the local zone skips keeps its clock time, as a stored date does.
+    return gb::Wanduhr(tag, zeit);
 }
 
 QString Date2SQLDate(const QDateTime &datum)

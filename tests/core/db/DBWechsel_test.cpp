@@ -1,5 +1,6 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -468,4 +469,71 @@ TEST(ServerLogin, OkStoresTheFieldsAsTyped)
     EXPECT_TRUE(GlobaleDaten::DatenbankName.isEmpty());
     EXPECT_EQ(GlobaleDaten::DatenbankPort, 0);
     TestUmgebung::Zuruecksetzen();
+}
+
+// --- Record IDs after a server session --------------------------------------------------------
+
+// Until a new local database is complete the kind still names the server that was open (or was
+// closed): the new file's IDs come from the file, or from the counter in memory while it is made
+// on a connection of its own, and never from a server.
+class IDsNachServerTest : public DBWechselTest
+{
+protected:
+    qint64 serverMarke() const
+    {
+        auto zweite = vorher->ZweiteVerbindung();
+        const qint64 m =
+            zweite->SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong();
+        zweite->Close();
+        return m;
+    }
+    static QString gespeicherterZaehler(gb::Datenbank &db)
+    {
+        return db
+            .SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND "
+                                       "Nummer = ?"),
+                        {QStringLiteral("LastUniqueID"), 1})
+            .toString();
+    }
+};
+INSTANTIATE_KIND(IDsNachServerTest, gb::DBTyp::PostgreSQL);
+
+TEST_P(IDsNachServerTest, NewLocalDatabaseTakesItsIdsFromTheFileNotTheServer)
+{
+    const qint64 marke = serverMarke();
+
+    // A file made on a connection of its own while the server is open.
+    const QString ordner = u.PrefOrdner();
+    EXPECT_TRUE(DBAnlegen::DBAnlegen(QDir(ordner).filePath(QStringLiteral("Eigen.rsd")), 3));
+    EXPECT_EQ(serverMarke(), marke) << "the seed rows of a local file raised the server's mark";
+
+    // File > Database > Local database > New: the copy offer runs while the kind still names
+    // the server and the new file is the open database; an ID taken then is the file's.
+    DBWechsel::Oberflaeche o = DBWechsel::AktuelleOberflaeche();
+    QString idBeiKopie;
+    QString zaehlerBeiKopie;
+    o.KopiereDBLokal = [&, kopiere = o.KopiereDBLokal] {
+        kopiere();
+        idBeiKopie = Hilfsroutinen::GetUniqueID();
+        zaehlerBeiKopie = gespeicherterZaehler(*GlobaleDaten::Datenbank);
+    };
+    DBWechsel::SetzeOberflaeche(o);
+    TestUmgebung::AntworteDatei(QDir(ordner).filePath(QStringLiteral("Neu.rsd")));
+    DBWechsel::LokalNeu();
+    ASSERT_EQ(u.aufrufe.kopiereLokal, 1);
+    EXPECT_EQ(u.aufrufe.typBeiKopie, 5);
+    EXPECT_FALSE(idBeiKopie.isEmpty());
+    EXPECT_EQ(zaehlerBeiKopie, idBeiKopie) << "the ID did not come from the file's counter";
+    EXPECT_EQ(serverMarke(), marke);
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
+
+    // The server session ended without another database (a failed login to a server): nothing
+    // is open and the kind names the server still. A new file is made all the same.
+    GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::DatenbankTyp = 5;
+    EXPECT_TRUE(DBAnlegen::DBAnlegen(QDir(ordner).filePath(QStringLiteral("Danach.rsd")), 3));
+    EXPECT_FALSE(u.Log().contains("No database is open"));
+    EXPECT_EQ(serverMarke(), marke);
 }

@@ -13,8 +13,10 @@
 #include "support/ZweiteKopie.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,46 @@ TEST_F(ZweiKopien, OpenFileIsLockedAgainstOtherCopiesUntilClosed)
     EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
     ZweiteKopie dritte({QStringLiteral("sperre"), db->pfad});
     EXPECT_EQ(dritte.Zeile(), QStringLiteral("gesperrt"));
+}
+
+// The same file reached by another name: a symbolic link to it in another folder, or a path
+// through a linked folder. Both copies must meet at one lock, whichever name each uses.
+TEST_F(ZweiKopien, CopyReachingTheFileThroughASymlinkIsRefused)
+{
+    QTemporaryDir anderswo;
+    ASSERT_TRUE(anderswo.isValid());
+    const QFileInfo echt(db->pfad);
+    const QString link = anderswo.filePath(QStringLiteral("Verweis.rsd"));
+    ASSERT_TRUE(QFile::link(echt.absoluteFilePath(), link));
+    const QString ordnerLink = anderswo.filePath(QStringLiteral("Ordner"));
+    ASSERT_TRUE(QFile::link(echt.absolutePath(), ordnerLink));
+    const QString durchOrdner = QDir(ordnerLink).filePath(echt.fileName());
+
+    for (const QString &anderer : {link, durchOrdner}) {
+        SCOPED_TRACE(anderer.toStdString());
+        // The other copy came first, by the other name: this one is refused at start-up.
+        {
+            TestUmgebung::Zuruecksetzen();
+            GlobaleDaten::PrefOrdner = u.PrefOrdner();
+            ZweiteKopie erste({QStringLiteral("sperre"), anderer});
+            ASSERT_EQ(erste.Zeile(), QStringLiteral("gesperrt"));
+            const QByteArray vorher = Dateien::lies(db->pfad);
+            Voreinstellungen v;
+            erwarteAbgewiesen(vorher);
+            EXPECT_EQ(erste.Ende(), 0);
+        }
+        // This copy has the file open: the other one, by the other name, finds it taken.
+        {
+            TestUmgebung::Zuruecksetzen();
+            GlobaleDaten::PrefOrdner = u.PrefOrdner();
+            Voreinstellungen v;
+            ASSERT_TRUE(GlobaleDaten::Datenbank);
+            ZweiteKopie zweite({QStringLiteral("sperre"), anderer});
+            EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
+            EXPECT_EQ(zweite.Ende(), 0);
+            vergissDatenbank();
+        }
+    }
 }
 
 TEST_F(ZweiKopien, LockLeftByACrashedCopyIsTakenOver)
