@@ -264,6 +264,11 @@ TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
         if (!GlobaleDaten::VorEin)
             u->MitVoreinstellungen();
         druckeUndPruefe("imported file");
+        // Closed while its folder and lock are still there.
+        GlobaleDaten::VorEin = nullptr;
+        u->vor.reset();
+        GlobaleDaten::Datenbank->Close();
+        GlobaleDaten::Datenbank.reset();
     }
 }
 
