@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Text file</source>
+        <comment>TextDatei</comment>
+        <translation>TextDatei</translation>
+    </message>
+    <message>
+        <source>Picture (jpeg)</source>
+        <comment>Bild (jpeg)</comment>
+        <translation>Bild (jpeg)</translation>
+    </message>
+    <message>
+        <source>Picture (pict)</source>
+        <comment>Bild (pict)</comment>
+        <translation>Bild (pict)</translation>
+    </message>
+    <message>
+        <source>Picture (macpict)</source>
+        <comment>Bild (macpict)</comment>
+        <translation>Bild (macpict)</translation>
+    </message>
+    <message>
+        <source>Picture (bmp)</source>
+        <comment>Bild (bmp)</comment>
+        <translation>Bild (bmp)</translation>
+    </message>
+    <message>
+        <source>Picture (gif)</source>
+        <comment>Bild (gif)</comment>
+        <translation>Bild (gif)</translation>
+    </message>
+    <message>
+        <source>Picture (png)</source>
+        <comment>Bild (png)</comment>
+        <translation>Bild (png)</translation>
+    </message>
+    <message>
+        <source>XML file</source>
+        <comment>XML-Datei</comment>
+        <translation>XML-Datei</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <comment>Datenbank</comment>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>HTML file</source>
+        <comment>HTML-Datei</comment>
+        <translation>HTML-Datei</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <comment>PDF-Datei</comment>
+        <translation>PDF-Datei</translation>
+    </message>
+</context>
+<context>
     <name>BildReduzieren</name>
     <message>
         <location filename="../src/core/db/BildReduktion.cpp" line="+124"/>
@@ -65,9 +123,9 @@
     <name>DBAktualisieren</name>
     <message>
         <location filename="../src/core/db/DBSchemaNummer.cpp" line="+84"/>
-        <source>Die Version der Datenbank wird nicht mehr direkt unterstützt.
+        <source>This version of the database is no longer supported directly.
 
-Um diese Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Version 8 von ^P von unserer Homepage laden. Bitte entpacken und starten sie diese einmal. Nach dem Beenden können Sie die diese Version wieder starten. Die letzten Updates werden danach wieder automatisch durchgeführt.</source>
+To migrate this database file to the current version, load version 8 of ^P from our homepage, unpack it and start it once. After quitting it you can start this version again. The later updates are then done automatically.</source>
         <comment>ResKeinUpdate</comment>
         <translation>Die Version der Datenbank wird nicht mehr direkt unterstützt.
 
@@ -178,7 +236,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
     <message>
         <location line="+6"/>
-        <source>2 Leiter;3 Leiter</source>
+        <source>2-rail;3-rail</source>
         <comment>VorgabeGleissystem</comment>
         <translation>2 Leiter;3 Leiter</translation>
     </message>
@@ -297,7 +355,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
     <message>
         <location line="+5"/>
-        <source>Debugausgaben für ^P</source>
+        <source>Debug output for ^P</source>
         <comment>TitelZeile</comment>
         <translation>Debugausgaben für ^P</translation>
     </message>
@@ -444,12 +502,6 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <source>https://www.gleisbuch.example/Seiten/Englisch/privacy.html</source>
         <comment>DatenschutzURL</comment>
         <translation>https://www.gleisbuch.example/Seiten/Deutsch/privacy.html</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>,Feb.,Mar.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Oct.,Nov.,Dec.</source>
-        <comment>GraphikMonate</comment>
-        <translation>,Feb.,Mär.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Okt.,Nov.,Dez.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1063,7 +1115,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
     <message>
         <location line="+6"/>
-        <source>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</source>
+        <source>This list shows all models with functions to take over into this model.</source>
         <comment>HlpFunkImportListe</comment>
         <translation>Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.</translation>
     </message>
@@ -1857,7 +1909,7 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
     </message>
     <message>
         <location line="+5"/>
-        <source>Titel:</source>
+        <source>Title:</source>
         <comment>ResTitelDP</comment>
         <translation>Titel:</translation>
     </message>
@@ -2363,9 +2415,9 @@ Wortgruppe</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</source>
+        <source>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Model);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</source>
         <comment>ResSpaltenEnglisch</comment>
-        <translation>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</translation>
+        <translation>Category 1;Category 2;Category 3;Category 4;Category 5;Railway;Class;Number;Axles;Tender;Maker;Era;Item Number;Track;Minimum radius;Place;Rating;Number;Serial Number;Collection number;Weight (Model);Length;Scale;Picture 1;Picture 2;Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;Purchase Date;Sales Price;Sales Date;Text (Model);Address (digital);Decoder;Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;Speed 2;Speed 3;Text (Original);Notice;Action (History);Date (History);Title (History);Text (History);Item (Spare part);Maker (Spare Part);Item Number (Spare Part);Number (Spare Part);Price (Spare Part);Text (Spare Part);Function (Function);Number (Function);Value (Function);Text (Function);Home (Asset History);From (Asset History);Till (Asset History);Painting (Asset History);Picture (Asset History);Usage (Asset History);Changes (Asset History);Text (Asset History);Train (Marshaling);Number (Marshaling);Title (Marshaling);Text (Marshaling)</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2893,7 +2945,7 @@ PostgreSQL-Server</translation>
         <translation>Diese Liste zeigt alle Ersatzteile</translation>
     </message>
     <message>
-        <source>Diese Liste zeigt alle bisher erfassten Historieneinträge.</source>
+        <source>This list shows all history entries entered so far.</source>
         <comment>HlpErsatzteilListe</comment>
         <translation>Diese Liste zeigt alle bisher erfassten Historieneinträge.</translation>
     </message>
@@ -2946,7 +2998,7 @@ PostgreSQL-Server</translation>
         <translation>Ersatzteil ändern</translation>
     </message>
     <message>
-        <source>Diese Liste zeigt alle bisher erfassten Ersatzteile.</source>
+        <source>This list shows all spare parts entered so far.</source>
         <comment>HlpErsatzteilListe</comment>
         <translation>Diese Liste zeigt alle bisher erfassten Ersatzteile.</translation>
     </message>
@@ -3621,6 +3673,19 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
+    <name>DruckBefehle</name>
+    <message>
+        <source>The print commands could not be saved.<byte value="xd"/><byte value="xd"/>File: ^1<byte value="xd"/>^2</source>
+        <comment>ResNichtGeschrieben</comment>
+        <translation>Die Druckbefehle konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>A command contains a line break.</source>
+        <comment>ResZeilenende</comment>
+        <translation>Ein Befehl enthält einen Zeilenumbruch.</translation>
+    </message>
+</context>
+<context>
     <name>VoreinSpeichern</name>
     <message>
         <source>The settings could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
@@ -3701,7 +3766,7 @@ PostgreSQL-Server</translation>
         <translation>Der Betrag &quot;^1&quot; liegt außerhalb des Bereichs von ^2 bis ^3</translation>
     </message>
     <message>
-        <source>Der Wert &quot;^1&quot; ist kein Betrag</source>
+        <source>The value &quot;^1&quot; is not an amount</source>
         <comment>ResFehlerBetrag</comment>
         <translation>Der Wert &quot;^1&quot; ist kein Betrag</translation>
     </message>
@@ -3815,7 +3880,7 @@ PostgreSQL-Server</translation>
     <name>HTTPConnection</name>
     <message>
         <location filename="../src/core/sync/SyncHttp.cpp" line="+1"/>
-        <source>Wenn Sie diese Seite sehen, haben Sie versucht mit einem Browser auf den Server von ^P zuzugreifen. &#xd;&#xd;Ein Zugriff ist nur mittels der iOS Applikation vorgesehen.&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;</source>
+        <source>If you see this page, you tried to reach the server of ^P with a browser. <byte value="xd"/><byte value="xd"/>Only the iOS app can use it.<byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/><byte value="xd"/></source>
         <comment>FehlerSeite</comment>
         <translation>Wenn Sie diese Seite sehen, haben Sie versucht mit einem Browser auf den Server von ^P zuzugreifen. &#xd;&#xd;Ein Zugriff ist nur mittels der iOS Applikation vorgesehen.&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;&#xd;</translation>
     </message>
@@ -3824,7 +3889,7 @@ PostgreSQL-Server</translation>
     <name>HTTPServer</name>
     <message>
         <location filename="../src/core/sync/SyncServer.cpp" line="+1"/>
-        <source>Beim Starten des Servers ist der Fehler ^1 aufgetreten.</source>
+        <source>The error ^1 occurred while starting the server.</source>
         <comment>ResFehler</comment>
         <translation>Beim Starten des Servers ist der Fehler ^1 aufgetreten.</translation>
     </message>
@@ -3895,6 +3960,11 @@ PostgreSQL-Server</translation>
 </context>
 <context>
     <name>UpdateLaden</name>
+    <message>
+        <source>The new version was not loaded: the version page names no SHA-256 checksum for it, so the file could not be checked.<byte value="xd"/><byte value="xd"/>Please load the archive with the current version direct from our homepage and install ^P as described in the documentation.</source>
+        <comment>ResKeinePruefsumme</comment>
+        <translation>Die neue Version wurde nicht geladen: Die Versionsseite nennt keine SHA-256-Prüfsumme dafür, daher konnte die Datei nicht geprüft werden.<byte value="xd"/><byte value="xd"/>Bitte laden Sie das Archiv mit der aktuellen Version direkt von unserer Homepage und installieren Sie ^P wie in der Dokumentation beschrieben.</translation>
+    </message>
     <message>
         <source>It was not possible to load the file with the new version from theserver.<byte value="xd"/> <byte value="xd"/>Please, try it over again, or load the archive with current version direct from our homepage. Afterwards you can install for ^P as described in the documentation.</source>
         <comment>ResLadeFehler</comment>
@@ -4074,11 +4144,11 @@ Die Datei ist unverändert. ^P wird jetzt beendet; bitte starten Sie es erneut.<
         <translation>Dabei werden alle Einträge der internen Datenbank gelöscht.</translation>
     </message>
     <message>
-        <source>Aktuelle Datenbank gewählt
+        <source>Current database chosen
 
-Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht importieren.
+The chosen database is already in use by ^P. You cannot import it.
 
-Bitte wählen Sie eine andere Datei.</source>
+Please choose another file.</source>
         <comment>ResGleichDatei</comment>
         <translation>Aktuelle Datenbank gewählt
 
@@ -4148,18 +4218,18 @@ If this is not correct, you can end ^P now.</source>
 Wenn das nicht stimmt, können Sie ^P jetzt beenden.</translation>
     </message>
     <message>
-        <source>Die Datenbank wurde zuletzt von ^1 genutzt. Sie ist entweder noch durch ^1 in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+        <source>The database was last used by ^1. It is either still in use by ^1 or has not been updated on this computer yet.
 
-Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</source>
+Please close or update it there first. Then you can start ^P again.</source>
         <comment>ResFehlerAndereMit</comment>
         <translation>Die Datenbank wurde zuletzt von ^1 genutzt. Sie ist entweder noch durch ^1 in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
 
 Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</translation>
     </message>
     <message>
-        <source>Die Datenbank wurde zuletzt auf einem anderen Rechner genutzt. Sie ist entweder noch in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
+        <source>The database was last used on another computer. It is either still in use there or has not been updated on this computer yet.
 
-Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.</source>
+Please close or update it there first. Then you can start ^P again.</source>
         <comment>ResFehlerAndereOhne</comment>
         <translation>Die Datenbank wurde zuletzt auf einem anderen Rechner genutzt. Sie ist entweder noch in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.
 
@@ -4199,7 +4269,7 @@ Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P noc
         <translation>Was möchten Sie exportieren?</translation>
     </message>
     <message>
-        <source>Gesamte Liste</source>
+        <source>Whole list</source>
         <comment>ResGesamteListe</comment>
         <translation>Gesamte Liste</translation>
     </message>
@@ -4209,11 +4279,11 @@ Bitte schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P noc
         <translation>Markierte Einträge</translation>
     </message>
     <message>
-        <source>Aktuelle Datenbank gewählt
+        <source>Current database chosen
 
-Diese gewählte Datenbank wird bereits von ^P genutzt. Diese können Sie nicht exportieren.
+The chosen database is already in use by ^P. You cannot export it.
 
-Bitte wählen Sie eine andere Datei.</source>
+Please choose another file.</source>
         <comment>ResGleichDatei</comment>
         <translation>Aktuelle Datenbank gewählt
 
@@ -4282,7 +4352,7 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Detail...</translation>
     </message>
     <message>
-        <source>Diese Liste wurde am ^1 mit ^P erstellt.</source>
+        <source>This list was created on ^1 with ^P.</source>
         <comment>ResUntertitel</comment>
         <translation>Diese Liste wurde am ^1 mit ^P erstellt.</translation>
     </message>
@@ -4417,12 +4487,12 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Geben Sie die Nenngröße des Modells, welches Sie messen möchten, ein.</source>
+        <source>Enter the gauge of the model you want to measure.</source>
         <comment>HlpNennGroesse</comment>
         <translation>Geben Sie die Nenngröße des Modells, welches Sie messen möchten, ein.</translation>
     </message>
     <message>
-        <source>Geben Sie hier die Länge der Teststrecke ein.</source>
+        <source>Enter the length of the test track here.</source>
         <comment>HlpDistanz</comment>
         <translation>Geben Sie hier die Länge der Teststrecke ein.</translation>
     </message>
@@ -4447,7 +4517,7 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Dies ist die Geschwindigkeit, wie Sie das Vorbild wahrnehmen würden.</translation>
     </message>
     <message>
-        <source>Hier starten und stoppen Sie die Messung.</source>
+        <source>Start and stop the measurement here.</source>
         <comment>HlpStartStop</comment>
         <translation>Hier starten und stoppen Sie die Messung.</translation>
     </message>
@@ -4660,7 +4730,7 @@ Bitte wählen Sie eine andere Datei.</translation>
         <translation>Was möchten Sie exportieren?</translation>
     </message>
     <message>
-        <source>Gesamte Liste</source>
+        <source>Whole list</source>
         <comment>ResGesamteListe</comment>
         <translation>Gesamte Liste</translation>
     </message>

@@ -128,7 +128,7 @@ QString LogDateiName()
 
 QString TitelZeile()
 {
-    return QCoreApplication::translate("Debug", "Debugausgaben für ^P", "TitelZeile");
+    return QCoreApplication::translate("Debug", "Debug output for ^P", "TitelZeile");
 }
 
 QString ResDBLocked()

@@ -16,7 +16,7 @@ using Dateien::lies;
 using Dateien::schreibe;
 
 const QDateTime jetzt(QDate(2024, 5, 17), QTime(14, 30, 0));
-const QString titel = QStringLiteral("Debugausgaben für Gleisbuch 10.3.1");
+const QString titel = QStringLiteral("Debug output for Gleisbuch 10.3.1");
 
 void setzeAenderung(const QString &pfad, const QDateTime &wann)
 {

@@ -807,13 +807,11 @@ int main(int argc, char **argv)
         return gebrauch();
     }
 
-    QTranslator deutsch;
-    if (sprache == QLatin1String("de")) {
-        if (!deutsch.load(QStringLiteral(GB_QM_DATEI))) {
-            fehler() << "gb_screenshot: cannot read " << GB_QM_DATEI << "\n";
-            return 1;
-        }
-        QCoreApplication::installTranslator(&deutsch);
+    if (sprache == QLatin1String("de")
+        && App::InstalliereUebersetzungen(QLocale(QLocale::German), QStringLiteral(GB_QM_DATEI))
+            == 0) {
+        fehler() << "gb_screenshot: cannot read " << GB_QM_DATEI << "\n";
+        return 1;
     }
 
     TestUmgebung::Installiere();

@@ -2,13 +2,14 @@
 
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/util/HilfsroutinenUmgebung.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
 #include "framework/Uhr.h"
+#include "gui/output/AusgabeLauf.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/LinuxDistribution.h"
-#include "gui/output/AusgabeLauf.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ void Installiere()
     Schluesselbund::Setze(Schluesselbund::ImSpeicher());
     // A start on a database without a distribution takes the first row, as if confirmed.
     LinuxDistribution::SetzeBeschreibung([] { return QString(); });
+    // Nor does the machine's own os-release decide anything.
+    Hilfsroutinen::SetzeOsReleasePfad(QStringLiteral("/nonexistent/os-release"));
     LinuxDistribution::SetzeZeigen([](LinuxDistribution &d) {
         d.Auswahl()->SetzeIndex(0);
         d.OK_Action();

@@ -236,7 +236,7 @@ QString VorgabeGeschwindigkeit()
 }
 QString VorgabeGleissystem()
 {
-    return QCoreApplication::translate("DBAnlegen", "2 Leiter;3 Leiter", "VorgabeGleissystem");
+    return QCoreApplication::translate("DBAnlegen", "2-rail;3-rail", "VorgabeGleissystem");
 }
 QString VorgabeLackierung()
 {

@@ -83,11 +83,10 @@ QString ResKeinUpdate(const QString &)
 {
     return QCoreApplication::translate(
         "DBAktualisieren",
-        "Die Version der Datenbank wird nicht mehr direkt unterstützt.\n\nUm diese "
-        "Datenbankdatei auf die aktuelle Version zu migrieren müssen Sie die Version 8 von ^P "
-        "von unserer Homepage laden. Bitte entpacken und starten sie diese einmal. Nach dem "
-        "Beenden können Sie die diese Version wieder starten. Die letzten Updates werden danach "
-        "wieder automatisch durchgeführt.",
+        "This version of the database is no longer supported directly.\n\nTo migrate this "
+        "database file to the current version, load version 8 of ^P from our homepage, unpack it "
+        "and start it once. After quitting it you can start this version again. The later "
+        "updates are then done automatically.",
         "ResKeinUpdate");
 }
 

@@ -306,8 +306,8 @@ QString ResGleichDatei(const QString &)
 {
     return QCoreApplication::translate(
         "ImportDB",
-        "Aktuelle Datenbank gewählt\n\nDiese gewählte Datenbank wird bereits von ^P genutzt. "
-        "Diese können Sie nicht importieren.\n\nBitte wählen Sie eine andere Datei.",
+        "Current database chosen\n\nThe chosen database is already in use by ^P. You cannot "
+        "import it.\n\nPlease choose another file.",
         "ResGleichDatei");
 }
 

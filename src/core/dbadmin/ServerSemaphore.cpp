@@ -522,9 +522,9 @@ QString ResFehlerAndereMit(const QString &)
 {
     return QCoreApplication::translate(
         "ServerSemaphore",
-        "Die Datenbank wurde zuletzt von ^1 genutzt. Sie ist entweder noch durch ^1 in "
-        "Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.\n\nBitte schließen "
-        "bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals starten.",
+        "The database was last used by ^1. It is either still in use by ^1 or has not been "
+        "updated on this computer yet.\n\nPlease close or update it there first. Then you can "
+        "start ^P again.",
         "ResFehlerAndereMit");
 }
 
@@ -532,10 +532,9 @@ QString ResFehlerAndereOhne(const QString &)
 {
     return QCoreApplication::translate(
         "ServerSemaphore",
-        "Die Datenbank wurde zuletzt auf einem anderen Rechner genutzt. Sie ist entweder noch "
-        "in Benutztung oder wurde auf diesem Rechner noch nicht aktualisiert.\n\nBitte "
-        "schließen bzw. aktualisieren Sie diese zuerst.  Danach können Sie ^P nochmals "
-        "starten.",
+        "The database was last used on another computer. It is either still in use there or has "
+        "not been updated on this computer yet.\n\nPlease close or update it there first. Then "
+        "you can start ^P again.",
         "ResFehlerAndereOhne");
 }
 

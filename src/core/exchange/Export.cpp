@@ -186,7 +186,7 @@ QString ResExportMeldung()
 
 QString ResGesamteListe()
 {
-    return QCoreApplication::translate("Export", "Gesamte Liste", "ResGesamteListe");
+    return QCoreApplication::translate("Export", "Whole list", "ResGesamteListe");
 }
 
 QString ResMarkierteEintraege()
@@ -198,8 +198,8 @@ QString ResGleichDatei()
 {
     return QCoreApplication::translate(
         "Export",
-        "Aktuelle Datenbank gewählt\n\nDiese gewählte Datenbank wird bereits von ^P genutzt. "
-        "Diese können Sie nicht exportieren.\n\nBitte wählen Sie eine andere Datei.",
+        "Current database chosen\n\nThe chosen database is already in use by ^P. You cannot "
+        "export it.\n\nPlease choose another file.",
         "ResGleichDatei");
 }
 

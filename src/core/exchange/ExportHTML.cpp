@@ -779,7 +779,7 @@ QString ResDetail()
 
 QString ResUntertitel()
 {
-    return QCoreApplication::translate("Export", "Diese Liste wurde am ^1 mit ^P erstellt.",
+    return QCoreApplication::translate("Export", "This list was created on ^1 with ^P.",
                                        "ResUntertitel");
 }
 

@@ -82,7 +82,7 @@ QString ResFehlerDatum()
 
 QString ResFehlerBetrag()
 {
-    return QCoreApplication::translate("Import", "Der Wert \"^1\" ist kein Betrag",
+    return QCoreApplication::translate("Import", "The value \"^1\" is not an amount",
                                        "ResFehlerBetrag");
 }
 

@@ -136,8 +136,12 @@ void Laden::ende()
         const QUrl ziel
             = a->url().resolved(a->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         const QString schema = ziel.scheme().toLower();
+        // Never from https down to plain http, where anyone on the way could swap the answer.
+        const bool abwaerts
+            = a->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && schema != QLatin1String("https");
         if (!ziel.isEmpty()) {
-            if (++m_umleitungen > m_grenzen.maxUmleitungen
+            if (++m_umleitungen > m_grenzen.maxUmleitungen || abwaerts
                 || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
                 scheitern(Fehler::Umleitung, status);
                 return;

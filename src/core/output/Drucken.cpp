@@ -154,23 +154,21 @@ std::optional<QPageLayout> LeseSeitenText(const QString &text)
     return layout;
 }
 
-QString DruckBefehl(const QString &vorlage, const QString &papier, const QString &pfad)
+QStringList DruckBefehl(const QString &vorlage, const QString &papier, const QString &pfad)
 {
-    return StringUtils::ErsetzeShellBefehl(vorlage, {papier, pfad});
+    return StringUtils::BefehlWorte(vorlage, {papier, pfad});
 }
 
-QString LoeschBefehl(const QString &vorlage, const QString &pfad)
+QStringList LoeschBefehl(const QString &vorlage, const QString &pfad)
 {
-    return StringUtils::ErsetzeShellBefehl(vorlage, {pfad});
+    return StringUtils::BefehlWorte(vorlage, {pfad});
 }
 
-bool FuehreAus(const QString &befehl)
+bool FuehreAus(const QStringList &befehl)
 {
-    if (befehl.trimmed().isEmpty())
+    if (befehl.isEmpty())
         return true;
-    const Befehl::Ergebnis e
-        = Befehl::Ausfuehren(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), befehl},
-                             befehlZeit);
+    const Befehl::Ergebnis e = Befehl::Ausfuehren(befehl.first(), befehl.mid(1), befehlZeit);
     if (e.ok())
         return true;
     QString grund;
@@ -181,7 +179,7 @@ bool FuehreAus(const QString &befehl)
     else
         grund = QStringLiteral("exit status ") + QString::number(e.exitCode);
     Debug::SchreibeDebug(QStringLiteral("Print command failed (") + grund + QStringLiteral("): ")
-                         + befehl + QStringLiteral(" ")
+                         + befehl.join(QLatin1Char(' ')) + QStringLiteral(" ")
                          + QString::fromLocal8Bit(e.fehler).trimmed());
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -69,13 +70,14 @@ std::optional<QPageLayout> LeseSeitenText(const QString &text);
 
 // ---- CUPS --------------------------------------------------------------------------------
 
-// The print command: "^1" the paper name, "^2" the page file, each as one shell word.
-QString DruckBefehl(const QString &vorlage, const QString &papier, const QString &pfad);
-// The delete command: "^1" the page file as one shell word.
-QString LoeschBefehl(const QString &vorlage, const QString &pfad);
-// Runs a command line through /bin/sh with the time-out of SetzeBefehlZeit; a failure (not
-// started, killed, exit status other than 0) is logged and reported as false.
-bool FuehreAus(const QString &befehl);
+// The print command as program and arguments: "^1" the paper name, "^2" the page file.
+QStringList DruckBefehl(const QString &vorlage, const QString &papier, const QString &pfad);
+// The delete command: "^1" the page file.
+QStringList LoeschBefehl(const QString &vorlage, const QString &pfad);
+// Runs the first word as a program with the others as its arguments, without a shell, with
+// the time-out of SetzeBefehlZeit; a failure (not started, killed, exit status other than 0)
+// is logged and reported as false. No words: nothing to run, true.
+bool FuehreAus(const QStringList &befehl);
 // Milliseconds a print or delete command may run (long by default: a spooler may be slow).
 void SetzeBefehlZeit(int ms);
 int BefehlZeit();

@@ -1,5 +1,6 @@
 #include "core/output/Optionen.h"
 
+#include "core/prefs/DruckBefehle.h"
 #include "core/util/StringUtils.h"
 
 #include <cmath>
@@ -90,12 +91,12 @@ QString CupsPapier(int zeile)
 
 QString StandardDruckBefehl()
 {
-    return QStringLiteral("lpr -o media=^1 ^2");
+    return DruckBefehle::StandardDrucken();
 }
 
 QString StandardLoeschBefehl()
 {
-    return QStringLiteral("rm ^1");
+    return DruckBefehle::StandardLoeschen();
 }
 
 } // namespace Optionen

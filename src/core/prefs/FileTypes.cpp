@@ -1,5 +1,6 @@
 #include "core/prefs/FileTypes.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <deque>
@@ -51,9 +52,40 @@ QStringList FileType::Muster() const
     return out;
 }
 
+QString FileType::Anzeige() const
+{
+    // Translated apart from Name, which the callers' filter texts name.
+    const auto t = [](const char *text, const char *name) {
+        return QCoreApplication::translate("FileTypes", text, name);
+    };
+    if (Name == QLatin1String("TextDatei"))
+        return t("Text file", "TextDatei");
+    if (Name == QLatin1String("Bild (jpeg)"))
+        return t("Picture (jpeg)", "Bild (jpeg)");
+    if (Name == QLatin1String("Bild (pict)"))
+        return t("Picture (pict)", "Bild (pict)");
+    if (Name == QLatin1String("Bild (macpict)"))
+        return t("Picture (macpict)", "Bild (macpict)");
+    if (Name == QLatin1String("Bild (bmp)"))
+        return t("Picture (bmp)", "Bild (bmp)");
+    if (Name == QLatin1String("Bild (gif)"))
+        return t("Picture (gif)", "Bild (gif)");
+    if (Name == QLatin1String("Bild (png)"))
+        return t("Picture (png)", "Bild (png)");
+    if (Name == QLatin1String("XML-Datei"))
+        return t("XML file", "XML-Datei");
+    if (Name == QLatin1String("Datenbank"))
+        return t("Database", "Datenbank");
+    if (Name == QLatin1String("HTML-Datei"))
+        return t("HTML file", "HTML-Datei");
+    if (Name == QLatin1String("PDF-Datei"))
+        return t("PDF file", "PDF-Datei");
+    return Name;
+}
+
 QString FileType::Filter() const
 {
-    return Name + QStringLiteral(" (") + Muster().join(QLatin1Char(' ')) + QLatin1Char(')');
+    return Anzeige() + QStringLiteral(" (") + Muster().join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 void Initialize()
@@ -144,7 +176,7 @@ QString DialogFilter(const QString &namen)
         QStringList namenListe;
         QStringList alle;
         for (const FileType *t : std::as_const(gewaehlt)) {
-            namenListe << t->Name;
+            namenListe << t->Anzeige();
             for (const QString &m : t->Muster()) {
                 if (!alle.contains(m))
                     alle << m;

@@ -9,7 +9,7 @@ namespace FileTypes {
 
 struct FileType
 {
-    QString Name; // display name, the text dialog filters name the type by
+    QString Name; // the name the dialog filters name the type by (fixed, not translated)
     QString Extensions; // each with its leading ".", separated by ";"
     QString MacType;
     QString MacCreator;
@@ -20,7 +20,9 @@ struct FileType
 
     // "*.jpg" for ".jpg", one per extension.
     QStringList Muster() const;
-    // One entry of a file dialog's filter: "Name (*.ext ...)".
+    // The name the dialogs show, in the interface language.
+    QString Anzeige() const;
+    // One entry of a file dialog's filter: "shown name (*.ext ...)".
     QString Filter() const;
 };
 

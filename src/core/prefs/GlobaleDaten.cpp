@@ -1,6 +1,7 @@
 #include "core/prefs/GlobaleDaten.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace GlobaleDaten {
 
@@ -103,10 +104,13 @@ QString DatenschutzURL()
                                        "DatenschutzURL");
 }
 
-QString GraphikMonate()
+QString GraphikMonate(const QLocale &ort)
 {
-    return QCoreApplication::translate(
-        "GlobaleDaten", ",Feb.,Mar.,Apr.,Mai,Jun.,Jul.,Aug.,Sep.,Oct.,Nov.,Dec.", "GraphikMonate");
+    // The locale's own short names: a fixed list gave the English interface a German "Mai".
+    QStringList monate {QString()};
+    for (int m = 2; m <= 12; ++m)
+        monate << ort.monthName(m, QLocale::ShortFormat).remove(QLatin1Char(','));
+    return monate.join(QLatin1Char(','));
 }
 
 QString GewichtEinheiten()

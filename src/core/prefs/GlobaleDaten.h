@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -76,7 +77,9 @@ QString ProduktURL();
 QString AutorURL();
 QString AutorSMTP(); // "^P" takes the program name
 QString DatenschutzURL();
-QString GraphikMonate(); // month labels of the chart axis, field n for month n (2..12)
+// Month labels of the chart axis, separated by ",": field n for month n (2..12), the locale's
+// short month names; field 1 is empty (January shows the year).
+QString GraphikMonate(const QLocale &ort = QLocale());
 QString GewichtEinheiten(); // weight units, separated by ","
 QString LeistungEinheiten(); // power units, separated by ","
 QString DokumentenArten(); // names of the document kinds 1..4, separated by ";"

@@ -477,7 +477,7 @@ QString ResArtDP()
 
 QString ResTitelDP()
 {
-    return QCoreApplication::translate("Resourcen", "Titel:", "ResTitelDP");
+    return QCoreApplication::translate("Resourcen", "Title:", "ResTitelDP");
 }
 
 QString ResEinzelPreisDP()

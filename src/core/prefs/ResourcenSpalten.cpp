@@ -45,7 +45,7 @@ QString ResSpaltenEnglisch()
         "Picture 3;Picture 4;Driven axles;Traction tyre;Engine;Pantograph;Flywheel;"
         "Dealer;Coupler;Painting;Optimized;Freight;Label;Limited edition;First Year;"
         "Last Year;Lights;Price;Current Price;Original Packing;Purchase Price;"
-        "Purchase Date;Sales Price;Sales Date;Text (Modell);Address (digital);Decoder;"
+        "Purchase Date;Sales Price;Sales Date;Text (Model);Address (digital);Decoder;"
         "Interface;Connector;Protocol;Sound;Smoke Generator;Type;Category;Vendor;"
         "Vendor No.;Acceptance;Park;Rejection;Scrapping;Weight (Original);Power;Length;"
         "Attraction;First Year;Year;Last Year;Power;Engine;Gear;Transmission;Speed 1;"

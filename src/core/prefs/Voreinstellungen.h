@@ -156,10 +156,12 @@ public:
     void SetPapierformat(const QString &format);
     QString GetDruckerOS();
     void SetDruckerOS(const QString &wert);
-    QString GetCUPSDrucken();
-    void SetCUPSDrucken(const QString &wert);
-    QString GetCUPSLoeschen();
-    void SetCUPSLoeschen(const QString &wert);
+    // The CUPS commands are this computer's (DruckBefehle), never read from the database.
+    // A setter returns false when the local file could not be written.
+    static QString GetCUPSDrucken();
+    static bool SetCUPSDrucken(const QString &wert);
+    static QString GetCUPSLoeschen();
+    static bool SetCUPSLoeschen(const QString &wert);
     bool GetDruckenCUPS();
     void SetDruckenCUPS(bool wert);
     bool GetDruckenPDF();

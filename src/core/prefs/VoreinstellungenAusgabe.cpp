@@ -1,5 +1,6 @@
 #include "core/prefs/Voreinstellungen.h"
 
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/VoreinstellungenWerte.h"
 #include "core/util/HilfsroutinenBasis.h"
 
@@ -161,22 +162,28 @@ void Voreinstellungen::SetDruckerOS(const QString &wert)
 
 QString Voreinstellungen::GetCUPSDrucken()
 {
-    return LadeText(QStringLiteral("CUPSDrucken"), QStringLiteral("lpr -o media=^1 ^2"));
+    return DruckBefehle::Lese().drucken;
 }
 
-void Voreinstellungen::SetCUPSDrucken(const QString &wert)
+bool Voreinstellungen::SetCUPSDrucken(const QString &wert)
 {
-    SpeichereFeld(QStringLiteral("CUPSDrucken"), wert);
+    DruckBefehle::Werte w = DruckBefehle::Lese();
+    w.drucken = wert;
+    QString fehler;
+    return DruckBefehle::Schreibe(w, fehler);
 }
 
 QString Voreinstellungen::GetCUPSLoeschen()
 {
-    return LadeText(QStringLiteral("CUPSLoeschen"), QStringLiteral("rm ^1"));
+    return DruckBefehle::Lese().loeschen;
 }
 
-void Voreinstellungen::SetCUPSLoeschen(const QString &wert)
+bool Voreinstellungen::SetCUPSLoeschen(const QString &wert)
 {
-    SpeichereFeld(QStringLiteral("CUPSLoeschen"), wert);
+    DruckBefehle::Werte w = DruckBefehle::Lese();
+    w.loeschen = wert;
+    QString fehler;
+    return DruckBefehle::Schreibe(w, fehler);
 }
 
 bool Voreinstellungen::GetDruckenCUPS()

@@ -78,9 +78,8 @@ QString FehlerSeite()
 {
     const QString text = QCoreApplication::translate(
         "HTTPConnection",
-        "Wenn Sie diese Seite sehen, haben Sie versucht mit einem Browser auf den Server von ^P "
-        "zuzugreifen. \r\rEin Zugriff ist nur mittels der iOS Applikation vorgesehen."
-        "\r\r\r\r\r\r\r\r\r\r\r\r\r\r",
+        "If you see this page, you tried to reach the server of ^P with a browser. \r\rOnly the "
+        "iOS app can use it.\r\r\r\r\r\r\r\r\r\r\r\r\r\r",
         "FehlerSeite");
     return StringUtils::ErsetzeText(text);
 }

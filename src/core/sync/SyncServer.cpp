@@ -445,7 +445,7 @@ void InstalliereDienst()
 QString ResFehler()
 {
     return QCoreApplication::translate(
-        "HTTPServer", "Beim Starten des Servers ist der Fehler ^1 aufgetreten.", "ResFehler");
+        "HTTPServer", "The error ^1 occurred while starting the server.", "ResFehler");
 }
 
 QString ResFreigabeFrage()

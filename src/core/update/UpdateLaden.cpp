@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -90,17 +91,26 @@ void UpdateLaden::Starte(const QUrl &adresse, const QString &ziel)
 {
     m_ziel = ziel;
     m_umleitungen = 0;
-    m_datei = std::make_unique<QSaveFile>(ziel);
-    if (!UpdatePruefen::AdresseErlaubt(adresse) || !m_datei->open(QIODevice::WriteOnly)) {
+    const auto ablehnen = [this](const QString &text) {
         m_datei.reset();
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, text] {
                 Q_EMIT Ende();
-                Hooks::Message(StringUtils::ErsetzeText(ResLadeFehler()));
+                Hooks::Message(text);
                 Q_EMIT Fertig(false);
             },
             Qt::QueuedConnection);
+    };
+    // An archive that cannot be checked is not fetched at all.
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    if (!hex.match(QString::fromLatin1(m_pruefsumme)).hasMatch()) {
+        ablehnen(StringUtils::ErsetzeText(ResKeinePruefsumme()));
+        return;
+    }
+    m_datei = std::make_unique<QSaveFile>(ziel);
+    if (!UpdatePruefen::AdresseErlaubt(adresse) || !m_datei->open(QIODevice::WriteOnly)) {
+        ablehnen(StringUtils::ErsetzeText(ResLadeFehler()));
         return;
     }
     anfrage(adresse);
@@ -149,8 +159,7 @@ void UpdateLaden::gelesen()
         m_antwort->abort();
         return;
     }
-    if (!m_pruefsumme.isEmpty())
-        m_hash.Dazu(teil);
+    m_hash.Dazu(teil);
     m_bytes += teil.size();
 }
 
@@ -227,8 +236,8 @@ bool UpdateLaden::abschliessen(QNetworkReply *a)
     const QVariant laenge = a->header(QNetworkRequest::ContentLengthHeader);
     bool ok = !m_umleiten && !m_schreibFehler && a->error() == QNetworkReply::NoError
         && status >= 200 && status < 300 && (!laenge.isValid() || laenge.toLongLong() == m_bytes);
-    if (ok && !m_pruefsumme.isEmpty())
-        ok = m_hash.Ergebnis().toHex() == m_pruefsumme;
+    if (ok)
+        ok = !m_pruefsumme.isEmpty() && m_hash.Ergebnis().toHex() == m_pruefsumme;
     if (ok)
         ok = m_datei && m_datei->commit();
     if (!ok) {
@@ -284,6 +293,16 @@ QString UpdateLaden::ResLadeFehler()
         "try it over again, or load the archive with current version direct from our homepage. "
         "Afterwards you can install for ^P as described in the documentation.",
         "ResLadeFehler");
+}
+
+QString UpdateLaden::ResKeinePruefsumme()
+{
+    return QCoreApplication::translate(
+        "UpdateLaden",
+        "The new version was not loaded: the version page names no SHA-256 checksum for it, so "
+        "the file could not be checked.\r\rPlease load the archive with the current version "
+        "direct from our homepage and install ^P as described in the documentation.",
+        "ResKeinePruefsumme");
 }
 
 QString UpdateLaden::ResAbgebrochen()

@@ -16,9 +16,9 @@ class QNetworkAccessManager;
 class QSaveFile;
 
 // The download of the update archive into a file, and the installation hand-over after it.
-// The archive streams into a QSaveFile: only a complete download with a success status (and
-// the page's checksum, when it names one) replaces the target; anything else leaves the target
-// as it was. The progress window follows the signals.
+// The archive streams into a QSaveFile: only a complete download with a success status and
+// the checksum the version page names replaces the target; anything else leaves the target as
+// it was. Without a checksum nothing is fetched. The progress window follows the signals.
 class UpdateLaden : public QObject
 {
     Q_OBJECT
@@ -31,8 +31,9 @@ public:
     void SetUpdateDatei(const QString &datei);
     void ResetUpdateDatei();
     QString UpdateDatei() const { return m_updateDatei; }
-    // The SHA-256 the archive must have (hex); empty: not checked.
+    // The SHA-256 the archive must have (hex); empty: the download is refused.
     void SetzePruefsumme(const QByteArray &hex) { m_pruefsumme = hex.toLower(); }
+    QByteArray Pruefsumme() const { return m_pruefsumme; }
 
     void Starte(const QUrl &adresse, const QString &ziel);
     // Ends the running transfer; the completion then reports the cancel.
@@ -55,6 +56,7 @@ public:
     static constexpr int StilleMs = 60000;
 
     static QString ResLadeFehler();
+    static QString ResKeinePruefsumme();
     static QString ResAbgebrochen();
     static QString ResKomplett();
     static QString ResInstallieren();

@@ -72,11 +72,11 @@ QString ErsetzeText(const QString &text, const QString &w1, const QString &w2);
 QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, const QString &w3);
 QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, const QString &w3,
                     const QString &w4, const QString &w5);
-// For shell command templates ("lpr -o media=^1 ^2", "rm ^1"): fills "^1" onwards with the
-// values quoted for the shell, in one pass, so that no value is read as shell syntax or as
-// another placeholder. A placeholder already inside quotes in the template loses them.
-QString ErsetzeShellBefehl(const QString &befehl, const QStringList &werte);
-QString ShellQuote(const QString &wert);
+// For command templates ("lpr -o media=^1 ^2", "rm ^1"): the template split into words at
+// blanks (double quotes group, no other syntax, as for the file-server commands), then "^1"
+// onwards and "^P" filled in each word in one pass, so that a value is never read as another
+// placeholder nor split into words.
+QStringList BefehlWorte(const QString &befehl, const QStringList &werte);
 // The text as far as MacRoman can hold it; other characters become "?".
 QString TextEncode(const QString &text);
 qint64 LetztPos(const QString &text, const QString &zeichen, qint64 n);

@@ -4,6 +4,7 @@
 #include "core/util/MacRoman.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 namespace StringUtils {
 
@@ -63,52 +64,35 @@ QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, c
     return MitName(s);
 }
 
-QString ShellQuote(const QString &wert)
+QStringList BefehlWorte(const QString &befehl, const QStringList &werte)
 {
-    QString s = wert;
-    s.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
-}
-
-QString ErsetzeShellBefehl(const QString &befehl, const QStringList &werte)
-{
-    QString ergebnis;
-    ergebnis.reserve(befehl.size() + 32);
-    const qsizetype n = befehl.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = befehl.at(i);
-        if (c != QLatin1Char('^') || i + 1 >= n) {
-            ergebnis += c;
-            continue;
-        }
-        const QChar z = befehl.at(i + 1);
-        QString wert;
-        bool gefunden = false;
-        if (z == QLatin1Char('P') || z == QLatin1Char('p')) {
-            wert = GetProgName();
-            gefunden = true;
-        } else if (z >= QLatin1Char('1') && z <= QLatin1Char('9')) {
-            const int nummer = z.unicode() - '0';
-            if (nummer <= werte.size()) {
-                wert = werte.at(nummer - 1);
-                gefunden = true;
+    // Split first and fill afterwards, so that a value is always one word, never syntax.
+    QStringList worte = QProcess::splitCommand(befehl);
+    for (QString &wort : worte) {
+        QString ergebnis;
+        ergebnis.reserve(wort.size() + 32);
+        const qsizetype n = wort.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = wort.at(i);
+            if (c != QLatin1Char('^') || i + 1 >= n) {
+                ergebnis += c;
+                continue;
+            }
+            const QChar z = wort.at(i + 1);
+            if (z == QLatin1Char('P') || z == QLatin1Char('p')) {
+                ergebnis += GetProgName();
+                ++i;
+            } else if (z >= QLatin1Char('1') && z <= QLatin1Char('9')
+                       && z.unicode() - '0' <= werte.size()) {
+                ergebnis += werte.at(z.unicode() - '1');
+                ++i;
+            } else {
+                ergebnis += c;
             }
         }
-        if (!gefunden) {
-            ergebnis += c;
-            continue;
-        }
-        // A placeholder that the template already quoted takes our quoting instead.
-        if (!ergebnis.isEmpty() && i + 2 < n
-            && (ergebnis.back() == QLatin1Char('\'') || ergebnis.back() == QLatin1Char('"'))
-            && befehl.at(i + 2) == ergebnis.back()) {
-            ergebnis.chop(1);
-            ++i;
-        }
-        ergebnis += ShellQuote(wert);
-        ++i;
+        wort = ergebnis;
     }
-    return ergebnis;
+    return worte;
 }
 
 QString TextEncode(const QString &text)

@@ -44,12 +44,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWindow>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,16 +142,48 @@ QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
     return box;
 }
 
+namespace {
+
+std::vector<std::unique_ptr<QTranslator>> &uebersetzer()
+{
+    static std::vector<std::unique_ptr<QTranslator>> liste;
+    return liste;
+}
+
+} // namespace
+
+int InstalliereUebersetzungen(const QLocale &ort, const QString &eigeneQm)
+{
+    if (ort.language() != QLocale::German)
+        return 0;
+    int installiert = 0;
+    const auto lade = [&](const QString &datei, const QString &ordner) {
+        auto t = std::make_unique<QTranslator>();
+        if (!t->load(datei, ordner) || !QCoreApplication::installTranslator(t.get()))
+            return;
+        uebersetzer().push_back(std::move(t));
+        ++installiert;
+    };
+    lade(eigeneQm, QString());
+    // The standard dialogs' buttons and file dialogs; missing when the package is not there.
+    lade(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return installiert;
+}
+
+void EntferneUebersetzungen()
+{
+    for (const auto &t : uebersetzer())
+        QCoreApplication::removeTranslator(t.get());
+    uebersetzer().clear();
+}
+
 int Starte(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
     // The installed desktop entry, so that the desktop shows its name and icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
     // German texts for a German desktop; English defaults live in the code.
-    QTranslator deutsch;
-    if (QLocale().language() == QLocale::German
-        && deutsch.load(QStringLiteral(":/i18n/gleisbuch_de.qm")))
-        QCoreApplication::installTranslator(&deutsch);
+    InstalliereUebersetzungen(QLocale(), QStringLiteral(":/i18n/gleisbuch_de.qm"));
     installiereDialoge();
     InstalliereDatenbankOberflaeche();
     SyncFreigabe::Installiere();

@@ -13,6 +13,7 @@ class MenuItem;
 class Voreinstellungen;
 class QAbstractButton;
 class QMessageBox;
+class QLocale;
 class QWidget;
 
 // The application object: start-up, the application's menu commands, the menu-enabling
@@ -165,5 +166,12 @@ app *Instanz();
 // the action, the second the cancel button, in that order in gemacht. Owned by the caller.
 QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
                           const QStringList &knoepfe, QList<QAbstractButton *> *gemacht = nullptr);
+
+// For a German locale: installs the program's own catalogue eigeneQm and Qt's own (qtbase_de
+// from Qt's translations folder), so that the standard dialogs speak the same language. For
+// other languages nothing is installed. Returns how many catalogues were installed; they stay
+// until EntferneUebersetzungen.
+int InstalliereUebersetzungen(const QLocale &ort, const QString &eigeneQm);
+void EntferneUebersetzungen();
 
 } // namespace App

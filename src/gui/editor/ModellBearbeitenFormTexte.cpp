@@ -78,7 +78,7 @@ QString ModellBearbeitenForm::HlpFunkImportListe()
 {
     return QCoreApplication::translate(
         "ModellBearbeiten",
-        "Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in dieses Modell.",
+        "This list shows all models with functions to take over into this model.",
         "HlpFunkImportListe");
 }
 

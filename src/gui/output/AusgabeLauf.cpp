@@ -2,6 +2,7 @@
 
 #include "core/output/Optionen.h"
 #include "core/pdf/rezo.h"
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -324,11 +325,10 @@ bool AusgabeLauf::SendeCupsSeite()
     }
     d->maler->fillRect(QRect(QPoint(0, 0), d->seite.size()), Qt::white);
     ++m_gesendet;
-    auto *v = GlobaleDaten::VorEin;
-    const QString drucken = v ? v->GetCUPSDrucken() : Optionen::StandardDruckBefehl();
-    const QString loeschen = v ? v->GetCUPSLoeschen() : Optionen::StandardLoeschBefehl();
-    ok = Drucken::FuehreAus(Drucken::DruckBefehl(drucken, d->papier, pfad));
-    ok = Drucken::FuehreAus(Drucken::LoeschBefehl(loeschen, pfad)) && ok;
+    // This computer's commands, never the open database's.
+    const DruckBefehle::Werte befehle = DruckBefehle::Lese();
+    ok = Drucken::FuehreAus(Drucken::DruckBefehl(befehle.drucken, d->papier, pfad));
+    ok = Drucken::FuehreAus(Drucken::LoeschBefehl(befehle.loeschen, pfad)) && ok;
     if (!ok)
         m_cupsFehler = true;
     return ok;

@@ -1,9 +1,11 @@
 #include "gui/output/DruckCUPS.h"
 
 #include "core/output/Drucken.h"
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/FormZeile.h"
@@ -158,13 +160,9 @@ void DruckCUPS::Event_Open()
     Wiederherstellen(Rand(), 4);
     Wiederherstellen(Breite(), 5);
     Wiederherstellen(Hoehe(), 6);
-    if (auto *v = GlobaleDaten::VorEin) {
-        DruckPara()->setText(v->GetCUPSDrucken());
-        LoeschPara()->setText(v->GetCUPSLoeschen());
-    } else {
-        DruckPara()->setText(Optionen::StandardDruckBefehl());
-        LoeschPara()->setText(Optionen::StandardLoeschBefehl());
-    }
+    const DruckBefehle::Werte befehle = DruckBefehle::Lese();
+    DruckPara()->setText(befehle.drucken);
+    LoeschPara()->setText(befehle.loeschen);
     PruefeGroesse();
 }
 
@@ -212,10 +210,9 @@ void DruckCUPS::SpeichereWerte()
     const qint64 faktor = std::max<qint64>(1, m_werte.faktor);
     m_werte.links = Optionen::Randmass(Links()->text(), Optionen::StandardLinks * faktor);
     m_werte.rand = Optionen::Randmass(Rand()->text(), Optionen::StandardRand * faktor);
-    if (auto *v = GlobaleDaten::VorEin) {
-        v->SetCUPSDrucken(DruckPara()->text());
-        v->SetCUPSLoeschen(LoeschPara()->text());
-    }
+    QString fehler;
+    if (!DruckBefehle::Schreibe({DruckPara()->text(), LoeschPara()->text()}, fehler))
+        Hooks::Message(fehler);
 }
 
 bool DruckCUPS::GetWerte(Optionen::CupsWerte &werte) const

@@ -67,7 +67,7 @@ QString ResExportMeldung()
 
 QString ResGesamteListe()
 {
-    return QCoreApplication::translate("Steckbrief", "Gesamte Liste", "ResGesamteListe");
+    return QCoreApplication::translate("Steckbrief", "Whole list", "ResGesamteListe");
 }
 
 QString ResMarkierteEintraege()

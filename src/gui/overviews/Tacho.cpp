@@ -366,16 +366,14 @@ QString Tacho::ResStop()
 
 QString Tacho::HlpNennGroesse()
 {
-    return QCoreApplication::translate(
-        "Tacho",
-        "Geben Sie die Nenngr\u00f6\u00dfe des Modells, welches Sie messen m\u00f6chten, ein.",
-        "HlpNennGroesse");
+    return QCoreApplication::translate("Tacho", "Enter the gauge of the model you want to measure.",
+                                       "HlpNennGroesse");
 }
 
 QString Tacho::HlpDistanz()
 {
-    return QCoreApplication::translate(
-        "Tacho", "Geben Sie hier die L\u00e4nge der Teststrecke ein.", "HlpDistanz");
+    return QCoreApplication::translate("Tacho", "Enter the length of the test track here.",
+                                       "HlpDistanz");
 }
 
 QString Tacho::HlpZeit()
@@ -402,7 +400,7 @@ QString Tacho::HlpKorrigiert()
 
 QString Tacho::HlpStartStop()
 {
-    return QCoreApplication::translate("Tacho", "Hier starten und stoppen Sie die Messung.",
+    return QCoreApplication::translate("Tacho", "Start and stop the measurement here.",
                                        "HlpStartStop");
 }
 

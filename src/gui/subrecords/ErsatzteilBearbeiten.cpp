@@ -432,7 +432,7 @@ QString ErsatzteilBearbeiten::ResAendernTitel()
 QString ErsatzteilBearbeiten::HlpErsatzteilListe()
 {
     return QCoreApplication::translate("ErsatzteilBearbeiten",
-                                       "Diese Liste zeigt alle bisher erfassten Ersatzteile.",
+                                       "This list shows all spare parts entered so far.",
                                        "HlpErsatzteilListe");
 }
 

@@ -717,7 +717,7 @@ QString HistorieBearbeiten::HlpHauptListe()
 QString HistorieBearbeiten::HlpErsatzteilListe()
 {
     return QCoreApplication::translate("HistorieBearbeiten",
-                                       "Diese Liste zeigt alle bisher erfassten Historieneinträge.",
+                                       "This list shows all history entries entered so far.",
                                        "HlpErsatzteilListe");
 }
 

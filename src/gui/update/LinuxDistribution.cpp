@@ -185,9 +185,17 @@ QLabel *LinuxDistribution::LinuxDistributionText() const
 
 void LinuxDistribution::LinuxDistribution_Open()
 {
-    // The description comes with a time-out: a missing or hanging command gives an empty one.
-    const QString text = beschreibung() ? beschreibung()() : Hilfsroutinen::GetLinuxDistribution();
-    Auswahl()->SetzeIndex(Vorauswahl(text));
+    // The system's os-release names its distribution and family; the description of
+    // lsb_release decides only where that names none of the rows.
+    int zeile = Hilfsroutinen::DistributionDesSystems();
+    if (zeile < 0) {
+        // The description comes with a time-out: a missing or hanging command gives an empty
+        // one.
+        const QString text
+            = beschreibung() ? beschreibung()() : Hilfsroutinen::GetLinuxDistribution();
+        zeile = Vorauswahl(text);
+    }
+    Auswahl()->SetzeIndex(zeile);
 }
 
 void LinuxDistribution::OK_Action()

@@ -18,8 +18,8 @@ TEST(DBSchemaNummerText, LeadingNumberTruncated)
 TEST(DBSchemaNummerText, UpgradeMessages)
 {
     EXPECT_TRUE(DBAktualisieren::ResKeinUpdate().startsWith(
-        QString::fromUtf8("Die Version der Datenbank wird nicht mehr direkt unterstützt.\n\n")));
-    EXPECT_TRUE(DBAktualisieren::ResKeinUpdate().contains(QStringLiteral("Version 8 von ^P")));
+        QString::fromUtf8("This version of the database is no longer supported directly.\n\n")));
+    EXPECT_TRUE(DBAktualisieren::ResKeinUpdate().contains(QStringLiteral("version 8 of ^P")));
     EXPECT_EQ(DBAktualisieren::ResFehlerUpdateDB(),
               QStringLiteral("Error while updating the database file\n\nAn error occurred while "
                              "updating the database file. Please contact the Gleisbuch team to "

@@ -89,10 +89,9 @@ TEST_F(ImportTest, TheFileInUseIsRefusedUnderAnySpelling)
         offen = GlobaleDaten::Datenbank.get();
         Importiere(pfad);
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-                  QStringList{QStringLiteral(
-                      "Aktuelle Datenbank gewählt\n\nDiese gewählte Datenbank wird bereits von "
-                      "Gleisbuch genutzt. Diese können Sie nicht importieren.\n\nBitte wählen Sie "
-                      "eine andere Datei.")});
+                  QStringList {QStringLiteral(
+                      "Current database chosen\n\nThe chosen database is already in use by "
+                      "Gleisbuch. You cannot import it.\n\nPlease choose another file.")});
         ErwarteUnveraendert(pfad);
     }
 }

@@ -302,12 +302,12 @@ TEST_F(SemaphoreTest, InUseOrChangedOnAnotherComputerIsRefusedAfterTheCopyIn)
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
         const QString m = TestUmgebung::Gesehen().meldungen.first();
         if (f.mitName)
-            EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datenbank wurde zuletzt von Bernd genutzt. "
-                                                    "Sie ist entweder noch durch Bernd")))
+            EXPECT_TRUE(m.startsWith(QStringLiteral("The database was last used by Bernd. It is "
+                                                    "either still in use by Bernd")))
                 << qPrintable(m);
         else
-            EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datenbank wurde zuletzt auf einem anderen")));
-        EXPECT_TRUE(m.endsWith(QStringLiteral("Danach können Sie Gleisbuch nochmals starten.")));
+            EXPECT_TRUE(m.startsWith(QStringLiteral("The database was last used on another")));
+        EXPECT_TRUE(m.endsWith(QStringLiteral("Then you can start Gleisbuch again.")));
         // Refused: no in-use mark was written, and the forced quit has nothing to give back.
         ServerSemaphore::GibSemaphoreFrei();
         EXPECT_EQ(Dateien::lies(SemaDatei()), vorher);

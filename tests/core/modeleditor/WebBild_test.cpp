@@ -5,13 +5,20 @@
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using WebBild::Laden;
 
@@ -33,11 +40,15 @@ QByteArray png()
     return daten;
 }
 
-// A small HTTP server on 127.0.0.1 that answers by path.
+// A small HTTP server on 127.0.0.1 that answers by path; given a certificate and its key, it
+// speaks HTTPS.
 class Server : public QTcpServer
 {
 public:
-    Server()
+    explicit Server(const QSslCertificate &zertifikat = QSslCertificate(),
+                    const QSslKey &schluessel = QSslKey())
+        : m_zertifikat(zertifikat)
+        , m_schluessel(schluessel)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = nextPendingConnection())
@@ -47,11 +58,37 @@ public:
     }
     QString Url(const char *pfad) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(s(pfad));
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(m_zertifikat.isNull() ? s("http") : s("https"))
+            .arg(serverPort())
+            .arg(s(pfad));
     }
     int anfragen = 0;
+    // Where "/runter.png" moves to.
+    QByteArray runterZiel;
+
+protected:
+    void incomingConnection(qintptr deskriptor) override
+    {
+        if (m_zertifikat.isNull()) {
+            QTcpServer::incomingConnection(deskriptor);
+            return;
+        }
+        auto *s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(deskriptor)) {
+            delete s;
+            return;
+        }
+        s->setLocalCertificate(m_zertifikat);
+        s->setPrivateKey(m_schluessel);
+        addPendingConnection(s);
+        s->startServerEncryption();
+    }
 
 private:
+    QSslCertificate m_zertifikat;
+    QSslKey m_schluessel;
+
     static void sende(QTcpSocket *s, int status, const QByteArray &kopf, const QByteArray &koerper)
     {
         s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + kopf + "Content-Length: "
@@ -73,6 +110,8 @@ private:
             sende(s, 301, "Location: /schleife.png\r\n", QByteArray());
         } else if (pfad == "/ftp.png") {
             sende(s, 301, "Location: ftp://127.0.0.1/ok.png\r\n", QByteArray());
+        } else if (pfad == "/runter.png") {
+            sende(s, 301, "Location: " + runterZiel + "\r\n", QByteArray());
         } else if (pfad == "/anders.png") {
             sende(s, 302, "Location: /ok.png\r\n", QByteArray());
         } else if (pfad == "/fehlt.png") {
@@ -269,4 +308,72 @@ TEST_F(WebBildLaden, ADroppedDownloadIsNeverReported)
     EXPECT_FALSE(fertig.wait(300));
     ASSERT_EQ(fertig.size(), 1);
     EXPECT_EQ(fertig.first().at(1).value<Laden::Fehler>(), Laden::Fehler::Keiner);
+}
+
+// A stand-in web site on 127.0.0.1 that speaks HTTPS with a certificate made for the test and
+// trusted by this process only.
+class WebBildHttps : public WebBildLaden
+{
+protected:
+    void SetUp() override
+    {
+        WebBildLaden::SetUp();
+        ASSERT_TRUE(QSslSocket::supportsSsl());
+        ASSERT_TRUE(schluessel.isValid());
+        const QString zert = schluessel.filePath(s("zert.pem"));
+        const QString key = schluessel.filePath(s("key.pem"));
+        QProcess p;
+        p.start(s("openssl"),
+                {s("req"), s("-x509"), s("-newkey"), s("ec"), s("-pkeyopt"),
+                 s("ec_paramgen_curve:prime256v1"), s("-nodes"), s("-keyout"), key, s("-out"), zert,
+                 s("-days"), s("1"), s("-subj"), s("/CN=127.0.0.1"), s("-addext"),
+                 s("subjectAltName=IP:127.0.0.1")});
+        ASSERT_TRUE(p.waitForFinished(30000)) << "openssl did not end";
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile zf(zert);
+        QFile kf(key);
+        ASSERT_TRUE(zf.open(QIODevice::ReadOnly) && kf.open(QIODevice::ReadOnly));
+        const QSslCertificate zertifikat(&zf, QSsl::Pem);
+        const QSslKey privat(&kf, QSsl::Ec, QSsl::Pem);
+        ASSERT_FALSE(zertifikat.isNull());
+        ASSERT_FALSE(privat.isNull());
+        https = std::make_unique<Server>(zertifikat, privat);
+        ASSERT_TRUE(https->isListening());
+        vorher = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration c = vorher;
+        c.addCaCertificate(zertifikat);
+        QSslConfiguration::setDefaultConfiguration(c);
+    }
+    void TearDown() override
+    {
+        QSslConfiguration::setDefaultConfiguration(vorher);
+        WebBildLaden::TearDown();
+    }
+
+    QTemporaryDir schluessel;
+    std::unique_ptr<Server> https;
+    QSslConfiguration vorher;
+};
+
+TEST_F(WebBildHttps, AMoveFromHttpsDownToHttpIsRefused)
+{
+    // Within https a move is followed.
+    Ergebnis e = Hole(laden, QUrl(https->Url("/weiter.png")), 15000);
+    EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+    EXPECT_EQ(e.bild.size(), QSize(12, 9));
+
+    // Down to plain http the answer could be anyone's: nothing is asked there.
+    https->runterZiel = server.Url("/ok.png").toLatin1();
+    const int vorherHttp = server.anfragen;
+    e = Hole(laden, QUrl(https->Url("/runter.png")), 15000);
+    EXPECT_TRUE(e.bild.isNull());
+    EXPECT_EQ(e.fehler, Laden::Fehler::Umleitung);
+    EXPECT_EQ(e.code, 301);
+    EXPECT_EQ(server.anfragen, vorherHttp);
+
+    // Up from http to https stays allowed.
+    server.runterZiel = https->Url("/ok.png").toLatin1();
+    e = Hole(laden, QUrl(server.Url("/runter.png")), 15000);
+    EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+    EXPECT_EQ(e.bild.size(), QSize(12, 9));
 }

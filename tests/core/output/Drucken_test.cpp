@@ -194,25 +194,31 @@ TEST(SeitenText, ALayoutComesBackAndJunkIsRefused)
         EXPECT_FALSE(Drucken::LeseSeitenText(s(junk)).has_value()) << junk;
 }
 
-TEST(CupsBefehl, ThePageFileIsOneShellWordWhateverItsName)
+TEST(CupsBefehl, ThePageFileIsOneWordWhateverItsName)
 {
     EXPECT_EQ(Drucken::DruckBefehl(s("lpr -o media=^1 ^2"), s("A4"), s("/tmp/x y/Druck.jpg")),
-              s("lpr -o media='A4' '/tmp/x y/Druck.jpg'"));
+              (QStringList {s("lpr"), s("-o"), s("media=A4"), s("/tmp/x y/Druck.jpg")}));
     EXPECT_EQ(Drucken::LoeschBefehl(s("rm ^1"), s("/tmp/it's; rm -rf ~/a.jpg")),
-              s("rm '/tmp/it'\\''s; rm -rf ~/a.jpg'"));
-    EXPECT_EQ(Drucken::DruckBefehl(s("lpr"), s("A4"), s("/tmp/a.jpg")), s("lpr"));
+              (QStringList {s("rm"), s("/tmp/it's; rm -rf ~/a.jpg")}));
+    EXPECT_EQ(Drucken::DruckBefehl(s("lpr"), s("A4"), s("/tmp/a.jpg")), QStringList {s("lpr")});
 }
 
-TEST(CupsBefehl, RunsThroughTheShellAndReportsFailureAndHanging)
+TEST(CupsBefehl, RunsWithoutAShellAndReportsFailureAndHanging)
 {
     QTemporaryDir dir;
     const QString ziel = QDir(dir.path()).filePath(s("kopie w.txt"));
-    EXPECT_TRUE(Drucken::FuehreAus(s("echo hallo > ") + StringUtils::ShellQuote(ziel)));
+    EXPECT_TRUE(Drucken::FuehreAus({s("touch"), ziel}));
     EXPECT_TRUE(QFile::exists(ziel));
-    EXPECT_FALSE(Drucken::FuehreAus(s("exit 3")));
+    // Shell syntax is an argument like any other: nothing is redirected.
+    const QString umgeleitet = QDir(dir.path()).filePath(s("umgeleitet"));
+    EXPECT_TRUE(Drucken::FuehreAus(Drucken::DruckBefehl(s("echo ^1 > ^2"), s("x"), umgeleitet)));
+    EXPECT_FALSE(QFile::exists(umgeleitet));
+    EXPECT_FALSE(Drucken::FuehreAus({s("false")}));
+    EXPECT_FALSE(Drucken::FuehreAus({s("/nonexistent/program")}));
+    EXPECT_TRUE(Drucken::FuehreAus({}));
     const int vorher = Drucken::BefehlZeit();
     Drucken::SetzeBefehlZeit(200);
-    EXPECT_FALSE(Drucken::FuehreAus(s("sleep 30")));
+    EXPECT_FALSE(Drucken::FuehreAus({s("sleep"), s("30")}));
     Drucken::SetzeBefehlZeit(vorher);
     EXPECT_GE(vorher, 60000);
 }

@@ -59,19 +59,20 @@ TEST(FileTypes, TheThirteenTypes)
 TEST(FileTypes, DialogFilters)
 {
     FileTypes::Initialize();
-    EXPECT_EQ(FileTypes::BildPng()->Filter(), QStringLiteral("Bild (png) (*.png)"));
+    // The callers name the types by their fixed names; the dialogs show English ones.
+    EXPECT_EQ(FileTypes::BildPng()->Filter(), QStringLiteral("Picture (png) (*.png)"));
     EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Datenbank")),
-              QStringLiteral("Datenbank (*.rsd)"));
+              QStringLiteral("Database (*.rsd)"));
     EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Bild (jpeg);Bild (bmp);Bild (png)")),
-              QStringLiteral("Bild (jpeg), Bild (bmp), Bild (png) (*.jfif *.jpe *.jpeg *.jpg "
-                             "*.bmp *.png);;Bild (jpeg) (*.jfif *.jpe *.jpeg *.jpg);;Bild (bmp) "
-                             "(*.bmp);;Bild (png) (*.png)"));
+              QStringLiteral("Picture (jpeg), Picture (bmp), Picture (png) (*.jfif *.jpe *.jpeg "
+                             "*.jpg *.bmp *.png);;Picture (jpeg) (*.jfif *.jpe *.jpeg *.jpg);;"
+                             "Picture (bmp) (*.bmp);;Picture (png) (*.png)"));
     // Both pict types list ".pict"; the combined entry names it once.
     const QString pict = FileTypes::DialogFilter(QStringLiteral("Bild (pict);Bild (macpict)"));
     EXPECT_EQ(pict.section(QStringLiteral(";;"), 0, 0).count(QStringLiteral("*.pict")), 1);
     // Unknown names are left out; nothing known means all files.
     EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Nichts;PDF-Datei")),
-              QStringLiteral("PDF-Datei (*.pdf)"));
+              QStringLiteral("PDF file (*.pdf)"));
     EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Nichts")), QString());
     EXPECT_EQ(FileTypes::DialogFilter(QString()), QString());
 }

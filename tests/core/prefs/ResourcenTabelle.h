@@ -105,7 +105,7 @@ inline const ResourcenText resourcenTexte[] = {
     {"ResAnsichtDP", &Resourcen::ResAnsichtDP, "View:"},
     {"ResAktionDP", &Resourcen::ResAktionDP, "Action:"},
     {"ResArtDP", &Resourcen::ResArtDP, "Item:"},
-    {"ResTitelDP", &Resourcen::ResTitelDP, "Titel:"},
+    {"ResTitelDP", &Resourcen::ResTitelDP, "Title:"},
     {"ResEinzelPreisDP", &Resourcen::ResEinzelPreisDP, "Single price:"},
     {"ResGesamtPreisDP", &Resourcen::ResGesamtPreisDP, "Total price:"},
     {"ResWagenNrDP", &Resourcen::ResWagenNrDP, "No.:"},

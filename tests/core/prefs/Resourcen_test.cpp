@@ -135,7 +135,7 @@ TEST(Resourcen, GermanTranslationsAreCompleteAndKeepTheirStructure)
             << r.name;
     // The one translation file also holds the texts other modules keep in these contexts.
     EXPECT_GE(anzahl.value(QStringLiteral("Voreinstellungen")), 9);
-    EXPECT_GE(anzahl.value(QStringLiteral("GlobaleDaten")), 11);
+    EXPECT_GE(anzahl.value(QStringLiteral("GlobaleDaten")), 10);
     EXPECT_TRUE(uebersetzt.contains(QStringLiteral("GlobaleDaten.Variante")));
 }
 
@@ -157,12 +157,21 @@ TEST(GlobaleDaten, ConstantsAndTheirFields)
     EXPECT_TRUE(GlobaleDaten::AutorSMTP().startsWith(QStringLiteral("mailto:")));
     EXPECT_TRUE(GlobaleDaten::AutorSMTP().endsWith(QStringLiteral("?subject=^P")));
 
-    const QStringList monate = GlobaleDaten::GraphikMonate().split(QLatin1Char(','));
-    ASSERT_EQ(monate.size(), 12);
-    EXPECT_TRUE(monate[0].isEmpty()); // month 1 is labelled with the year
-    EXPECT_EQ(monate[1], QStringLiteral("Feb."));
-    EXPECT_EQ(monate[4], QStringLiteral("Mai"));
-    EXPECT_EQ(monate[11], QStringLiteral("Dec."));
+    // The chart's month labels are the locale's.
+    const struct
+    {
+        QLocale ort;
+        QStringList monate;
+    } monatsFaelle[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}},
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.",
+          "Dez."}},
+    };
+    for (const auto &f : monatsFaelle)
+        EXPECT_EQ(GlobaleDaten::GraphikMonate(f.ort).split(QLatin1Char(',')), f.monate)
+            << f.ort.name().toStdString();
 
     const QStringList arten = GlobaleDaten::DokumentenArten().split(QLatin1Char(';'));
     EXPECT_EQ(arten,

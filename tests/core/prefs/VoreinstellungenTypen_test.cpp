@@ -55,8 +55,6 @@ const TextFall textFaelle[] = {
      "System"},
     {"ListSchriftArtDrucker", &V::GetSchriftArtDrucker, &V::SetSchriftArtDrucker, "System"},
     {"DruckerOS", &V::GetDruckerOS, &V::SetDruckerOS, ""},
-    {"CUPSDrucken", &V::GetCUPSDrucken, &V::SetCUPSDrucken, "lpr -o media=^1 ^2"},
-    {"CUPSLoeschen", &V::GetCUPSLoeschen, &V::SetCUPSLoeschen, "rm ^1"},
     {"HTMLUebersicht", &V::GetHTMLUebersicht, &V::SetHTMLUebersicht, "Overview"},
     {"HTMLHistorie", &V::GetHTMLHistorie, &V::SetHTMLHistorie, "History"},
     {"HTMLErsatz", &V::GetHTMLErsatz, &V::SetHTMLErsatz, "Spare Parts"},

@@ -5,6 +5,8 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/reports/Diagramme.h"
 
+#include <QLocale>
+
 #include <limits>
 #include <memory>
 
@@ -250,7 +252,7 @@ TEST_P(DiagrammeTest, AnEmptyCatalogueDrawsTheLastPeriodOnly)
 {
     const GraphikAchse::Achse a = Diagramme::Berechne(Art::KatPreis, {}, QDate(2025, 3, 15));
     const GraphikAchse::ChartDaten d = Diagramme::Chart(Art::KatPreis, a, 2);
-    EXPECT_EQ(d.labels, (QStringList {"", "Mar."}));
+    EXPECT_EQ(d.labels, (QStringList {"", QLocale().monthName(3, QLocale::ShortFormat)}));
     EXPECT_EQ(d.werte, (QList<double> {0, 0}));
     EXPECT_EQ(d.farbe, QColor(0xFF, 0x00, 0x00));
 }

@@ -1,5 +1,7 @@
 #include "core/reports/GraphikAchse.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,10 +33,12 @@ TEST(GraphikAchse, MonthlyAxisRunsFromJanuaryFourYearsBackToThisMonth)
     ASSERT_EQ(a.werte.size(), 51);
     EXPECT_FALSE(a.jaehrlich);
     const QStringList l = labels(a);
-    EXPECT_EQ(l.mid(0, 4), (QStringList {"2021", "Feb.", "Mar.", "Apr."}));
-    EXPECT_EQ(l.at(11), "Dec.");
+    // The months are named as the locale names them.
+    const auto monat = [](int m) { return QLocale().monthName(m, QLocale::ShortFormat); };
+    EXPECT_EQ(l.mid(0, 4), (QStringList {"2021", monat(2), monat(3), monat(4)}));
+    EXPECT_EQ(l.at(11), monat(12));
     EXPECT_EQ(l.at(12), "2022");
-    EXPECT_EQ(l.mid(48), (QStringList {"2025", "Feb.", "Mar."}));
+    EXPECT_EQ(l.mid(48), (QStringList {"2025", monat(2), monat(3)}));
     EXPECT_EQ(a.werte.first().Monat, 1);
     EXPECT_EQ(a.werte.first().Jahr, 2021);
     EXPECT_EQ(a.werte.last().Monat, 3);
@@ -47,11 +51,12 @@ TEST(GraphikAchse, MonthlyAxisRunsFromJanuaryFourYearsBackToThisMonth)
         int anzahl;
         const char *letztes;
     };
-    for (const Fall &f : {Fall {{2024, 12, 31}, 60, "Dec."}, Fall {{2024, 12, 1}, 60, "Dec."},
+    const QString dez = monat(12);
+    for (const Fall &f : {Fall {{2024, 12, 31}, 60, ""}, Fall {{2024, 12, 1}, 60, ""},
                           Fall {{2025, 1, 1}, 49, "2025"}, Fall {{2025, 1, 31}, 49, "2025"}}) {
         const Achse m = GraphikInit(0, f.heute);
         EXPECT_EQ(m.werte.size(), f.anzahl) << f.heute.toString().toStdString();
-        EXPECT_EQ(labels(m).last(), QLatin1String(f.letztes));
+        EXPECT_EQ(labels(m).last(), *f.letztes ? QString::fromLatin1(f.letztes) : dez);
     }
 }
 

@@ -279,9 +279,16 @@ protected:
         UpdateLaden::SetzeHeimOrdner(QString());
         UpdateLaden::SetzeOeffner(nullptr);
     }
-    // Runs one download to its end; true when it was saved.
-    bool Lade(UpdateLaden &l, const char *pfad, const QString &datei)
+    // Runs one download to its end; true when it was saved. Unless the test set its own, the
+    // checksum is that of the archive given, or one that no answer has.
+    bool Lade(UpdateLaden &l, const char *pfad, const QString &datei,
+              const QByteArray &archiv = QByteArray())
     {
+        if (l.Pruefsumme().isEmpty())
+            l.SetzePruefsumme(
+                archiv.isNull()
+                    ? QByteArray(64, '0')
+                    : QCryptographicHash::hash(archiv, QCryptographicHash::Sha256).toHex());
         QSignalSpy fertig(&l, &UpdateLaden::Fertig);
         l.Starte(QUrl(server.Url(pfad)), datei);
         if (!fertig.wait(30000)) {
@@ -306,7 +313,7 @@ TEST_F(UpdateDownload, AWholeArchiveReplacesTheFileAndEndsTheProgram)
         Gesehen() = {};
         schreibe(ziel, "old archive");
         UpdateLaden l;
-        EXPECT_TRUE(Lade(l, pfad, ziel)) << pfad;
+        EXPECT_TRUE(Lade(l, pfad, ziel, archiv)) << pfad;
         EXPECT_EQ(lies(ziel), archiv) << pfad;
         EXPECT_EQ(Gesehen().meldungen, QStringList {UpdateLaden::ResKomplett()});
         EXPECT_EQ(Gesehen().quitAnfragen, 1);
@@ -389,6 +396,30 @@ TEST_F(UpdateDownload, TheChecksumOfThePageDecides)
     EXPECT_EQ(lies(ziel), archiv);
 }
 
+TEST_F(UpdateDownload, APageWithoutAChecksumFetchesNothing)
+{
+    const QByteArray archiv(4096, 'q');
+    server.Setze("/archiv.zip", {200, {}, archiv});
+    // What the question window hands over for pages without a whole checksum.
+    for (const char *seite :
+         {"Version 11.0", "Version 11.0 SHA-256: 1234abcd", "SHA-256 g00d Version 11.0"}) {
+        Gesehen() = {};
+        UpdateLaden l;
+        l.SetzePruefsumme(UpdatePruefen::Pruefsumme(s(seite)));
+        QSignalSpy fertig(&l, &UpdateLaden::Fertig);
+        l.Starte(QUrl(server.Url("/archiv.zip")), ziel);
+        ASSERT_TRUE(fertig.wait(10000)) << seite;
+        EXPECT_FALSE(fertig.first().at(0).toBool()) << seite;
+        EXPECT_EQ(Gesehen().meldungen,
+                  QStringList {StringUtils::ErsetzeText(UpdateLaden::ResKeinePruefsumme())})
+            << seite;
+        EXPECT_EQ(Gesehen().quitAnfragen, 0);
+    }
+    EXPECT_TRUE(server.anfragen.isEmpty());
+    EXPECT_EQ(lies(ziel), QByteArray("old archive"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList {s("Gleisbuch.zip")});
+}
+
 TEST_F(UpdateDownload, ProgressCountsThousandsAndStartsOncePerTotal)
 {
     server.Setze("/archiv.zip", {200, {}, {}, Antwort::Art::Strom, 1234567});
@@ -398,7 +429,7 @@ TEST_F(UpdateDownload, ProgressCountsThousandsAndStartsOncePerTotal)
     QObject::connect(&l, &UpdateLaden::Start, &l, [&](qint64 m) { starts << m; });
     QObject::connect(&l, &UpdateLaden::AktWert, &l, [&](qint64 w) { werte << w; });
     QObject::connect(&l, &UpdateLaden::Ende, &l, [&] { ++enden; });
-    EXPECT_TRUE(Lade(l, "/archiv.zip", ziel));
+    EXPECT_TRUE(Lade(l, "/archiv.zip", ziel, QByteArray(1234567, 'x')));
     EXPECT_EQ(starts, QList<qint64> {1234});
     ASSERT_FALSE(werte.isEmpty());
     EXPECT_EQ(werte.last(), 1234);
@@ -410,6 +441,7 @@ TEST_F(UpdateDownload, ProgressCountsThousandsAndStartsOncePerTotal)
 TEST_F(UpdateDownload, OnlyLoopbackMayBePlainHttp)
 {
     UpdateLaden l;
+    l.SetzePruefsumme(QByteArray(64, 'a'));
     QSignalSpy fertig(&l, &UpdateLaden::Fertig);
     l.Starte(QUrl(s("http://site.example/Media/Programme/GleisbuchARM.zip")), ziel);
     ASSERT_TRUE(fertig.wait(10000));
@@ -435,7 +467,7 @@ TEST_F(UpdateDownload, InstallingClearsTheOldFolderWithoutFollowingLinks)
     UpdateLaden l;
     l.SetUpdateDatei(UpdateLaden::DownloadDatei());
     EXPECT_EQ(UpdateLaden::DownloadDatei(), downloads + s("/Gleisbuch.zip"));
-    EXPECT_TRUE(Lade(l, "/archiv.zip", UpdateLaden::DownloadDatei()));
+    EXPECT_TRUE(Lade(l, "/archiv.zip", UpdateLaden::DownloadDatei(), "PK archive"));
     EXPECT_FALSE(QFileInfo::exists(downloads + s("/Gleisbuch")));
     EXPECT_EQ(lies(draussen + s("/bleibt.txt")), QByteArray("keep"));
     EXPECT_EQ(Gesehen().fragen,
@@ -451,7 +483,7 @@ TEST_F(UpdateDownload, InstallingClearsTheOldFolderWithoutFollowingLinks)
     Gesehen() = {};
     UpdateLaden l2;
     l2.SetUpdateDatei(UpdateLaden::DownloadDatei());
-    EXPECT_TRUE(Lade(l2, "/archiv.zip", UpdateLaden::DownloadDatei()));
+    EXPECT_TRUE(Lade(l2, "/archiv.zip", UpdateLaden::DownloadDatei(), "PK archive"));
     EXPECT_FALSE(QFileInfo(downloads + s("/Gleisbuch")).isSymLink());
     EXPECT_EQ(lies(draussen + s("/bleibt.txt")), QByteArray("keep"));
     EXPECT_EQ(Gesehen().quitAnfragen, 1);

@@ -39,29 +39,39 @@ TEST(ErsetzeText, FiveValueFormConvertsTheTextToMacRomanFirst)
               QStringLiteral("Größe ✓ ? ?"));
 }
 
-TEST(ShellCommands, EveryPathIsQuotedAndNeverReadAsShellSyntax)
+TEST(CommandWords, EveryValueIsOneWordAndNeverReadAsSyntax)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString boese = dir.path() + QStringLiteral("/a b'$(touch pwned);`x` \"^2\" ^P.pdf");
-    const QString befehl = StringUtils::ErsetzeShellBefehl(QStringLiteral("printf '%s\\n' ^1 ^2"),
-                                                           {boese, QStringLiteral("A4")});
-    QProcess sh;
-    sh.setWorkingDirectory(dir.path());
-    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), befehl});
-    ASSERT_TRUE(sh.waitForFinished(10000));
-    EXPECT_EQ(QString::fromUtf8(sh.readAllStandardOutput()), boese + QStringLiteral("\nA4\n"));
+    const QStringList worte = StringUtils::BefehlWorte(QStringLiteral("printf \"%s\\n\" ^1 ^2"),
+                                                       {boese, QStringLiteral("A4")});
+    ASSERT_EQ(worte.size(), 4);
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(worte.first(), worte.mid(1));
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), boese + QStringLiteral("\nA4\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pwned"))));
 
-    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("lpr -o media=^1 ^2"),
-                                              {QStringLiteral("A4"), QStringLiteral("/tmp/x y")}),
-              QStringLiteral("lpr -o media='A4' '/tmp/x y'"));
-    // Quotes the template already had around a placeholder make way for ours.
-    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("rm \"^1\""), {QStringLiteral("a'b")}),
-              QStringLiteral("rm 'a'\\''b'"));
-    EXPECT_EQ(StringUtils::ErsetzeShellBefehl(QStringLiteral("rm '^1' ^3"), {QStringLiteral("x")}),
-              QStringLiteral("rm 'x' ^3"));
-    EXPECT_EQ(StringUtils::ShellQuote(QString()), QStringLiteral("''"));
+    struct Fall
+    {
+        const char *vorlage;
+        QStringList werte;
+        QStringList worte;
+    };
+    const Fall faelle[] = {
+        {"lpr -o media=^1 ^2", {"A4", "/tmp/x y"}, {"lpr", "-o", "media=A4", "/tmp/x y"}},
+        // Double quotes of the template group words; a value in them stays whole.
+        {"rm \"^1\"", {"a'b"}, {"rm", "a'b"}},
+        {"rm \"^1 b\" ^3", {"x"}, {"rm", "x b", "^3"}},
+        {"lpr ^2; rm -rf ~ | x", {"A4", "/p"}, {"lpr", "/p;", "rm", "-rf", "~", "|", "x"}},
+        {"echo ^P-^1", {"^2"}, {"echo", "Gleisbuch-^2"}},
+        {"", {"x"}, {}},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(StringUtils::BefehlWorte(QString::fromUtf8(f.vorlage), f.werte), f.worte)
+            << f.vorlage;
 }
 
 TEST(TextHelpers, LastPositionOfACharacter)

@@ -1,15 +1,24 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/TestUmgebung.h"
+#include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
 
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAnlegen.h"
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportHTML.h"
+#include "core/exchange/Import.h"
+#include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "core/util/MacRoman.h"
 #include "core/sync/SyncDatei.h"
+#include "core/sync/SyncServer.h"
+#include "core/util/MacRoman.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -24,8 +33,10 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/SteckbriefDrucken.h"
 #include "gui/overviews/Tacho.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/About.h"
@@ -35,12 +46,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -291,9 +306,10 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     // The debug log of the run, its header in MacRoman.
     const QByteArray log = lies(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt")));
     const QString titel
-        = QStringLiteral("Debugausgaben für Gleisbuch ") + StringUtils::GetProgVersion();
+        = QStringLiteral("Debug output for Gleisbuch ") + StringUtils::GetProgVersion();
     EXPECT_TRUE(log.startsWith(MacRoman::AusText(titel + QStringLiteral(" ("))));
-    EXPECT_TRUE(log.contains("Debugausgaben f\x9fr"));
+    // The English interface writes no German title.
+    EXPECT_FALSE(log.contains("Debugausgaben"));
     ASSERT_FALSE(systemLog.isEmpty());
     EXPECT_EQ(systemLog.first(), titel);
 }
@@ -939,4 +955,109 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
     // In the old database the windows closed for the switch are marked closed.
     EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("0"));
     EXPECT_EQ(Flag(QStringLiteral("Historie")), QStringLiteral("0"));
+}
+
+// ---- Translations -----------------------------------------------------------------------------
+
+TEST(AppUebersetzungen, GermanAlsoInstallsQtsOwnTextsForTheStandardDialogs)
+{
+    const auto knopf = [](QDialogButtonBox::StandardButton b) {
+        QDialogButtonBox box(b);
+        return box.button(b)->text().remove(QLatin1Char('&'));
+    };
+    const auto dateiDialog = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    // The program's own catalogue is not part of this test: only Qt's is there.
+    const QString ohneEigene = QStringLiteral("/nonexistent/gleisbuch_de.qm");
+
+    EXPECT_EQ(App::InstalliereUebersetzungen(QLocale(QLocale::English, QLocale::UnitedStates),
+                                             ohneEigene),
+              0);
+    EXPECT_EQ(knopf(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+
+    ASSERT_EQ(
+        App::InstalliereUebersetzungen(QLocale(QLocale::German, QLocale::Germany), ohneEigene), 1)
+        << "qtbase_de.qm missing in "
+        << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    struct Fall
+    {
+        QString gezeigt;
+        QString deutsch;
+    };
+    const Fall faelle[] = {
+        {knopf(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen")},
+        {knopf(QDialogButtonBox::Yes), QStringLiteral("Ja")},
+        {knopf(QDialogButtonBox::No), QStringLiteral("Nein")},
+        {knopf(QDialogButtonBox::Save), QStringLiteral("Speichern")},
+        {dateiDialog(), QStringLiteral("Suchen in:")},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(f.gezeigt, f.deutsch);
+    App::EntferneUebersetzungen();
+    EXPECT_EQ(knopf(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(dateiDialog(), QStringLiteral("Look in:"));
+}
+
+TEST(AppUebersetzungen, TextsThatWereGermanInTheEnglishInterface)
+{
+    FileTypes::Initialize();
+    const auto spalte
+        = [](int n) { return Resourcen::ResSpaltenEnglisch().split(QLatin1Char(';')).value(n); };
+    const auto datei = [](const FileTypes::FileType *t) { return t->Anzeige(); };
+    struct Fall
+    {
+        const char *wo;
+        std::function<QString()> text;
+        QString englisch;
+        QString deutsch;
+    };
+    const auto s = [](const char *t) { return QString::fromUtf8(t); };
+    const Fall faelle[] = {
+        {"Steckbrief", [] { return Steckbrief::ResGesamteListe(); }, s("Whole list"),
+         s("Gesamte Liste")},
+        {"Export", [] { return Export::ResGesamteListe(); }, s("Whole list"), s("Gesamte Liste")},
+        {"title label", [] { return Resourcen::ResTitelDP(); }, s("Title:"), s("Titel:")},
+        {"list column", [&] { return spalte(49); }, s("Text (Model)"), s("Text (Model)")},
+        {"HTML foot", [] { return Export::ResUntertitel(); },
+         s("This list was created on ^1 with ^P."), s("Diese Liste wurde am ^1 mit ^P erstellt.")},
+        {"log title", [] { return Debug::TitelZeile(); }, s("Debug output for ^P"),
+         s("Debugausgaben für ^P")},
+        {"amount", [] { return Import::ResFehlerBetrag(); }, s("The value \"^1\" is not an amount"),
+         s("Der Wert \"^1\" ist kein Betrag")},
+        {"export file", [] { return Export::ResGleichDatei(); },
+         s("Current database chosen\n\nThe chosen database is already in use by ^P. You cannot "
+           "export it.\n\nPlease choose another file."),
+         s("Aktuelle Datenbank gewählt\n\nDiese gewählte Datenbank wird bereits von ^P genutzt. "
+           "Diese können Sie nicht exportieren.\n\nBitte wählen Sie eine andere Datei.")},
+        {"sync server", [] { return Synchronisieren::ResFehler(); },
+         s("The error ^1 occurred while starting the server."),
+         s("Beim Starten des Servers ist der Fehler ^1 aufgetreten.")},
+        {"speedometer", [] { return Tacho::HlpDistanz(); },
+         s("Enter the length of the test track here."),
+         s("Geben Sie hier die Länge der Teststrecke ein.")},
+        {"spare parts", [] { return ErsatzteilBearbeiten::HlpErsatzteilListe(); },
+         s("This list shows all spare parts entered so far."),
+         s("Diese Liste zeigt alle bisher erfassten Ersatzteile.")},
+        {"track preset", [] { return DBAnlegen::VorgabeGleissystem(); }, s("2-rail;3-rail"),
+         s("2 Leiter;3 Leiter")},
+        {"file type", [&] { return datei(FileTypes::Datenbank()); }, s("Database"), s("Datenbank")},
+        {"file type", [&] { return datei(FileTypes::TextDatei()); }, s("Text file"),
+         s("TextDatei")},
+        {"file type", [&] { return datei(FileTypes::BildJpeg()); }, s("Picture (jpeg)"),
+         s("Bild (jpeg)")},
+        {"file filter", [] { return FileTypes::PDFDatei()->Filter(); }, s("PDF file (*.pdf)"),
+         s("PDF-Datei (*.pdf)")},
+        {"chart month", [] { return GlobaleDaten::GraphikMonate(QLocale::c()).section(',', 4, 4); },
+         s("May"), s("May")},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(f.text(), f.englisch) << f.wo;
+    {
+        DeutscheTexte deutsch;
+        ASSERT_TRUE(deutsch.Geladen());
+        for (const Fall &f : faelle)
+            EXPECT_EQ(f.text(), f.deutsch) << f.wo;
+    }
+    // The names the callers filter by stay what they were.
+    EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Datenbank")),
+              QStringLiteral("Database (*.rsd)"));
 }

@@ -1062,8 +1062,8 @@ TEST_F(ModellBearbeitenFormTest, TextsKeepTheirDefaultsAndStructure)
     EXPECT_EQ(F::ResFehlerWebFetchDatei(),
               QStringLiteral("There was no picture found by the URL \r\r^1."));
     EXPECT_EQ(F::HlpFunkImportListe(),
-              QStringLiteral("Diese Liste zeigt alle Modelle mit Funktionen zur Übernahme in "
-                             "dieses Modell."));
+              QStringLiteral("This list shows all models with functions to take over into "
+                             "this model."));
     EXPECT_EQ(F::ResAendernTitel(), QStringLiteral("Change Train"));
 }
 

@@ -1,4 +1,5 @@
 #include "core/db/DBInterface.h"
+#include "core/dbadmin/ImportDB.h"
 #include "core/output/Steckbrief.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -204,27 +205,107 @@ TEST_P(AusgabeTest, CupsRunSendsOnePicturePerPage)
     vor().SetDruckenPDF(false);
     vor().SetDruckenCUPS(true);
     const QString ablage = dir.path();
-    // A harmless command: each page picture is copied into the test's folder.
-    vor().SetCUPSDrucken(s("cp ^2 ") + StringUtils::ShellQuote(ablage)
-                         + s("/seite$(ls ") + StringUtils::ShellQuote(ablage)
-                         + s(" | wc -l)-^1.jpg"));
-    vor().SetCUPSLoeschen(s("rm ^1"));
+    // A harmless command: each page picture is copied into the test's folder, the earlier
+    // pages kept as numbered backups.
+    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("cp --backup=numbered ^2 \"") + ablage
+                                                 + s("/seite-^1.jpg\"")));
+    ASSERT_TRUE(Voreinstellungen::SetCUPSLoeschen(s("rm ^1")));
     auto liste = Liste(150);
     Drucken::DruckeListe(liste.get(), false, s("Trains"));
-    const QStringList seiten = QDir(ablage).entryList({s("seite*.jpg")});
+    const QStringList seiten = QDir(ablage).entryList({s("seite-*")});
     ASSERT_GE(seiten.size(), 2);
     for (const QString &n : seiten) {
-        EXPECT_TRUE(n.endsWith(s("-A4.jpg")));
-        const QImage bild(QDir(ablage).filePath(n));
+        EXPECT_TRUE(n.startsWith(s("seite-A4.jpg"))) << n.toStdString();
+        QImage bild;
+        EXPECT_TRUE(bild.load(QDir(ablage).filePath(n), "JPEG")) << n.toStdString();
         EXPECT_EQ(bild.size(), QSize(1190, 1684)) << n.toStdString();
     }
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 
     // A failing command is reported once, at the end of the run.
-    vor().SetCUPSDrucken(s("exit 1"));
+    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("false")));
     Drucken::DruckeListe(liste.get(), false, s("Trains"));
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen[0], Drucken::ResCupsFehler());
+}
+
+TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
+{
+    const QString marke = QDir(dir.path()).filePath(s("planted"));
+    const QString befehl = s("touch '") + marke + s("'");
+    const auto pflanze = [&](gb::Datenbank &ziel) {
+        for (const char *feld : {"CUPSDrucken", "CUPSLoeschen"}) {
+            ziel.SQLExecute(s("DELETE FROM Voreinstellung WHERE Feld = ?"), {s(feld)});
+            ziel.SQLExecute(s("INSERT INTO Voreinstellung (Feld, Nummer, Wert) VALUES (?, 1, ?)"),
+                            {s(feld), befehl});
+        }
+    };
+    const QString kopien = QDir(dir.path()).filePath(s("kopien"));
+    ASSERT_TRUE(QDir().mkpath(kopien));
+    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("cp --backup=numbered ^2 \"") + kopien
+                                                 + s("/seite.jpg\"")));
+    auto liste = Liste(3);
+    const auto druckeUndPruefe = [&](const char *fall) {
+        QDir(kopien).removeRecursively();
+        QDir().mkpath(kopien);
+        GlobaleDaten::VorEin->ResetPuffer();
+        GlobaleDaten::VorEin->SetDruckenPDF(false);
+        GlobaleDaten::VorEin->SetDruckenCUPS(true);
+        antworten.gezeigt = 0;
+        antworten.cups = [](DruckCUPS &d) {
+            // The dialog shows this computer's commands, and OK keeps them here.
+            EXPECT_TRUE(d.DruckPara()->text().startsWith(s("cp --backup")));
+            EXPECT_EQ(d.LoeschPara()->text(), s("rm ^1"));
+        };
+        Drucken::DruckeListe(liste.get(), false, s("Trains"));
+        EXPECT_EQ(antworten.gezeigt, 1) << fall;
+        EXPECT_FALSE(QFile::exists(marke)) << fall;
+        EXPECT_EQ(QDir(kopien).entryList(QDir::Files).size(), 1) << fall;
+    };
+
+    // A shared catalogue or an opened file that carries the rows.
+    pflanze(*GlobaleDaten::Datenbank);
+    druckeUndPruefe("open database");
+
+    // A file brought in with Import > Database, which takes its settings along.
+    if (GetParam() == 3) {
+        GlobaleDaten::VorEin = nullptr;
+        u->vor.reset();
+        GlobaleDaten::Datenbank->Close();
+        GlobaleDaten::Datenbank.reset();
+        const QString ordner = QDir(dir.path()).filePath(s("daten"));
+        QDir().mkpath(ordner);
+        const QString offen = QDir(ordner).filePath(s("Trains.rsd"));
+        auto leer = ProgrammDatenbank(3);
+        ASSERT_TRUE(QFile::copy(leer->pfad, offen));
+        const QString fremd = QDir(dir.path()).filePath(s("Fremd.rsd"));
+        ASSERT_TRUE(QFile::copy(leer->pfad, fremd));
+        {
+            gb::DatenbankPtr f = gb::Datenbank::OeffneSQLite(fremd, false);
+            pflanze(*f);
+            f->Close();
+        }
+        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(offen, false);
+        GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(offen);
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        u->MitVoreinstellungen();
+        TestUmgebung::AntworteFrage(0);
+        TestUmgebung::AntworteDatei(fremd);
+        ImportDB::Importieren();
+        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+        ASSERT_EQ(GlobaleDaten::Datenbank
+                      ->SelectWert(s("SELECT Wert FROM Voreinstellung WHERE Feld = 'CUPSDrucken'"))
+                      .toString(),
+                  befehl);
+        if (!GlobaleDaten::VorEin)
+            u->MitVoreinstellungen();
+        druckeUndPruefe("imported file");
+        // Closed while its folder and lock are still there.
+        GlobaleDaten::VorEin = nullptr;
+        u->vor.reset();
+        GlobaleDaten::Datenbank->Close();
+        GlobaleDaten::Datenbank.reset();
+    }
 }
 
 TEST_P(AusgabeTest, PrinterRangeDrawsOnlyItsPages)

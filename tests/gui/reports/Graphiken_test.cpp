@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
@@ -295,12 +296,13 @@ TEST_F(GraphikenTest, TheChartKeepsEveryMonthAndShowsValuesOnHover)
     const QStringList k = a->Kategorien();
     ASSERT_EQ(k.size(), 51);
     EXPECT_EQ(QSet<QString>(k.cbegin(), k.cend()).size(), 51);
-    EXPECT_EQ(DiagrammAnzeige::Sichtbar(k.at(1)), s("Feb."));
-    EXPECT_EQ(DiagrammAnzeige::Sichtbar(k.at(37)), s("Feb."));
+    const QString feb = QLocale().monthName(2, QLocale::ShortFormat);
+    EXPECT_EQ(DiagrammAnzeige::Sichtbar(k.at(1)), feb);
+    EXPECT_EQ(DiagrammAnzeige::Sichtbar(k.at(37)), feb);
     EXPECT_EQ(DiagrammAnzeige::Sichtbar(k.at(0)), QString());
     EXPECT_EQ(a->Werte().at(1), 25.0);
     EXPECT_EQ(a->Werte().at(37), 0.99);
-    EXPECT_EQ(a->HoverText(1), s("Feb.: ") + QLocale().toString(25.0, 'f', 2));
+    EXPECT_EQ(a->HoverText(1), feb + s(": ") + QLocale().toString(25.0, 'f', 2));
     // At the narrowest width of the window every label is whole.
     g->resize(g->minimumSize());
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/update/UpdateLaden.h"
 #include "core/update/UpdatePruefen.h"
+#include "core/util/HilfsroutinenUmgebung.h"
 #include "core/util/StringUtils.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -468,6 +470,73 @@ TEST_F(UpdateFensterTest, TheDescriptionProposesARowAndOKStoresTheChosenOne)
     TestUmgebung::Installiere();
 }
 
+TEST_F(UpdateFensterTest, TheSystemsOsReleaseProposesItsRowOrItsFamilysRow)
+{
+    struct Fall
+    {
+        const char *text;
+        int zeile;
+    };
+    const Fall faelle[] = {
+        {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nID=debian\n",
+         0},
+        {"NAME=\"Ubuntu\"\nID=ubuntu\nID_LIKE=debian\n", 0},
+        {"NAME=\"Linux Mint\"\nID=linuxmint\nID_LIKE=\"ubuntu debian\"\n", 1},
+        {"NAME=\"Pop!_OS\"\nID=pop\nID_LIKE=\"ubuntu debian\"\n", 0},
+        {"NAME=\"openSUSE Leap\"\nID=\"opensuse-leap\"\nID_LIKE=\"suse opensuse\"\n", 2},
+        {"NAME=\"SLES\"\nID=\"sles\"\n", 2},
+        {"NAME=\"Manjaro Linux\"\nID=manjaro\nID_LIKE=arch\n", 3},
+        {"NAME=\"Arch Linux\"\nID=arch\n", 3},
+        {"NAME=\"Fedora Linux\"\nID=fedora\n", 4},
+        {"NAME=\"Rocky Linux\"\nID=\"rocky\"\nID_LIKE=\"rhel centos fedora\"\n", 4},
+        {"ID='Ubuntu'\r\n", 0},
+        {"# ID=fedora\nVARIANT_ID=ubuntu\nID=gentoo\n", -1},
+        {"NAME=Debian\n", -1},
+        {"", -1},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(Hilfsroutinen::DistributionAusOsRelease(f.text), f.zeile) << f.text;
+
+    // The chooser on a planted os-release file: the file decides over the description; a
+    // file that names no listed family, or none at all, leaves it to the description.
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath(s("os-release"));
+    struct Start
+    {
+        const char *datei; // nullptr: no file
+        const char *beschreibung;
+        int zeile;
+    };
+    const Start starts[] = {
+        {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n", "", 0},
+        {"ID=linuxmint\nID_LIKE=\"ubuntu debian\"\n", "Ubuntu 22.04", 1},
+        {"ID=gentoo\n", "Manjaro Linux", 3},
+        {nullptr, "openSUSE Leap 15.5", 2},
+        {nullptr, "", 4},
+    };
+    LinuxDistribution::SetzeZeigen(nullptr);
+    for (const Start &f : starts) {
+        QFile::remove(datei);
+        if (f.datei) {
+            QFile out(datei);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(f.datei);
+        }
+        Hilfsroutinen::SetzeOsReleasePfad(datei);
+        const QString beschreibung = s(f.beschreibung);
+        LinuxDistribution::SetzeBeschreibung([beschreibung] { return beschreibung; });
+        int gesehen = -2;
+        SobaldOffen<LinuxDistribution>([&](LinuxDistribution &d) {
+            gesehen = d.Auswahl()->Index();
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        LinuxDistribution::Frage();
+        EXPECT_EQ(gesehen, f.zeile) << (f.datei ? f.datei : "no file") << f.beschreibung;
+        EXPECT_EQ(vor->GetLinuxDistribution(), f.zeile + 1);
+    }
+    TestUmgebung::Installiere();
+}
+
 // ---- The question window
 // --------------------------------------------------------------------------
 
@@ -542,10 +611,30 @@ TEST_F(UpdateFensterTest, LoadAndInstallStartTheDownloadThatTheProgressWindowFol
     UpdatePruefen::SetzeVersionsAdresse(
         QUrl(server.Url("/Seiten/Versionen/GleisbuchVersion.html")));
     const QString ziel = tmp.filePath(s("eigen.zip"));
+    // A page without a checksum starts nothing.
     TestUmgebung::AntworteDatei(ziel);
     {
         UpdateFragen f;
         f.SetzeHinweis(s("Version 11.0"));
+        f.Laden()->click();
+    }
+    auto *ohne = qobject_cast<UpdateLaden *>(GlobaleDaten::UpdateVerfuegbar.data());
+    ASSERT_NE(ohne, nullptr);
+    QSignalSpy abgelehnt(ohne, &UpdateLaden::Fertig);
+    ASSERT_TRUE(abgelehnt.wait(10000));
+    EXPECT_FALSE(abgelehnt.first().at(0).toBool());
+    EXPECT_EQ(Gesehen().meldungen,
+              QStringList {StringUtils::ErsetzeText(UpdateLaden::ResKeinePruefsumme())});
+    EXPECT_TRUE(server.anfragen.isEmpty());
+    EXPECT_FALSE(QFile::exists(ziel));
+    Gesehen() = {};
+
+    const QString summe
+        = QString::fromLatin1(QCryptographicHash::hash(archiv, QCryptographicHash::Sha256).toHex());
+    TestUmgebung::AntworteDatei(ziel);
+    {
+        UpdateFragen f;
+        f.SetzeHinweis(s("Version 11.0<br>SHA-256: ") + summe);
         f.Laden()->click();
     }
     auto *laden = qobject_cast<UpdateLaden *>(GlobaleDaten::UpdateVerfuegbar.data());
