@@ -4,6 +4,8 @@
 //   1  the same models with four 1600 x 1200 photographs each (goal: 15 s)
 //   2  the main list of 10,000 models printed (goal: 2 s)
 //   3  the same rows with a thumbnail column (goal: 10 s)
+// BM_FotosDekodieren is the floor of case 1: its photographs decoded at their drawn size on
+// every core.
 //
 //   GB_BENCH_DIR=/tmp/gb-bench-mine build-bench/bench/bench_druck [--benchmark_filter=...]
 //
@@ -17,6 +19,7 @@
 #include "support/Sammlungen.h"
 #include "support/Steckbriefe.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Hooks.h"
@@ -35,13 +38,17 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -233,6 +240,45 @@ void BM_Druck(benchmark::State &state)
     state.SetLabel(namen[nummer]);
 }
 
+// The floor of case 1: every stored photograph of its models decoded at the size the sheet
+// draws it (Courier 10: three lines, 33 points high, entering the PDF at three times that,
+// 128 x 96 pixels), on every core, without the sheet. Wall and CPU time of the process.
+void BM_FotosDekodieren(benchmark::State &state)
+{
+    auto offen = Sammlungen::OeffneDatei(Steckbriefe::Datei(true));
+    QList<QByteArray> fotos;
+    gb::RowSet rs = offen->db->SQLSelect(
+        s("SELECT Bild1JPEG, Bild2JPEG, Bild3JPEG, Bild4JPEG FROM Modelle ORDER BY ID"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        for (int b = 0; b < 4; ++b)
+            if (const QByteArray d = rs.Value(b).toByteArray(); !d.isEmpty())
+                fotos << d;
+    rs.Close();
+    const int kerne = std::max(1, QThread::idealThreadCount());
+    double cpu = 0;
+    for (auto _ : state) {
+        const double c = prozessCpu();
+        std::atomic<int> naechstes {0}, gut {0};
+        std::vector<std::thread> arbeiter;
+        for (int k = 0; k < kerne; ++k)
+            arbeiter.emplace_back([&] {
+                for (int i; (i = naechstes++) < fotos.size();)
+                    if (Hilfsroutinen::BildAusDaten(fotos.at(i), QSize(129, 96)).width() == 128)
+                        ++gut;
+            });
+        for (std::thread &a : arbeiter)
+            a.join();
+        cpu += prozessCpu() - c;
+        if (gut != fotos.size())
+            state.SkipWithError("a photograph did not decode at its drawn size");
+    }
+    state.counters["photos"] = double(fotos.size());
+    state.counters["cores"] = kerne;
+    state.counters["process_cpu_s"] = cpu / double(state.iterations());
+    if (fotos.size() != 4000)
+        state.SkipWithError("not 4,000 photographs");
+}
+
 // The child: one case set up and printed once, then its figures on one line.
 int kind(int nummer)
 {
@@ -288,6 +334,7 @@ void BM_Spitzenspeicher(benchmark::State &state)
 
 BENCHMARK(BM_Druck)->DenseRange(0, 3)->ArgName("case")->Iterations(1)->UseRealTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(BM_FotosDekodieren)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spitzenspeicher)
     ->DenseRange(0, 3)
     ->ArgName("case")

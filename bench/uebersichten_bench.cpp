@@ -5,7 +5,8 @@
 //   build-bench/bench/bench_uebersichten [--benchmark_filter=...]
 //
 // The second argument is the kind: 0 SQLite, 1 PostgreSQL. Goal: each build under 300 ms at
-// 100,000 models, growing linearly with the collection, and within 3x of its bare query.
+// 100,000 models, growing linearly with the collection, and within 3x of its bare query; for
+// the history overview, its first rows under 300 ms (BM_HistorieErsteZeilen).
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -223,6 +225,30 @@ void BM_Historie(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
 
+// The first rows the window shows (the models, the presets and the first 1,000 entries), as
+// the window reads them before it shows the list; the rest comes while the window answers.
+// BM_Historie, the whole list, is its anchor.
+void BM_HistorieErsteZeilen(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    for (auto _ : state) {
+        auto l = std::make_unique<HistorieUebersicht::Leser>(DBInterface::UebersichtFilter {});
+        l->Weiter(1000);
+        const int zeilen = l->Ergebnis()->ZeilenAnzahl();
+        const QString erste = l->Ergebnis()->Text(0, HistorieUebersicht::SpalteModellID);
+        state.PauseTiming();
+        // The rest is still read, so that the first rows are known to be the list's own.
+        const bool gleich = zeilen == 1000 && !l->Fertig()
+            && (l->Weiter(std::numeric_limits<int>::max()), true)
+            && l->Ergebnis()->ZeilenAnzahl() == 5 * int(state.range(0)) && !erste.isEmpty();
+        if (!gleich)
+            state.SkipWithError("wrong row count");
+        l.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_HistorieBare(benchmark::State &state)
 {
     if (!oeffne(state))
@@ -294,6 +320,7 @@ BENCHMARK(BM_Zugbildung)->Apply(groessen);
 BENCHMARK(BM_ZugbildungBare)->Apply(groessen);
 BENCHMARK(BM_ZugMitglieder)->Apply(groessen);
 BENCHMARK(BM_Historie)->Apply(groessen);
+BENCHMARK(BM_HistorieErsteZeilen)->Apply(groessen);
 BENCHMARK(BM_HistorieBare)->Apply(groessen);
 BENCHMARK(BM_HistorieBareRoh)->Apply(groessen);
 BENCHMARK(BM_HistorieSortieren)->Apply(groessen);

@@ -95,9 +95,10 @@ public:
     // Whether the run is past the last page it outputs.
     bool Vorbei() const;
 
-    // Starts decoding the pictures of the model's marked picture fields on other threads, so
-    // that the lines before them are laid out meanwhile; DruckeZeileBild takes them up.
-    void BilderVoraus(const gb::RowSet &modell);
+    // Starts decoding the pictures of the marked picture fields of the model ids[zeile] and of
+    // the models after it on other threads, so that every core decodes while a model is laid
+    // out; DruckeZeileBild takes them up. The models before ids[zeile] are done with.
+    void BilderVoraus(const QStringList &ids, qsizetype zeile);
 
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
@@ -143,7 +144,8 @@ private:
         QSize gespeichert;
         Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
     };
-    void BildVoraus(const gb::RowSet &modell, const QString &prefix);
+    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
+                    const QString &prefix);
 
     Ausgabe &m_a;
     Zeichenflaeche &m_f;
@@ -152,7 +154,11 @@ private:
     qint64 m_rand;
     Stil m_standard;
     Stil m_aktuell;
-    std::map<QString, std::future<Vorab>> m_vorab; // by picture group
+    // By place in the model list, then by picture group.
+    std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
+    qsizetype m_modell = -1; // the model being laid out
+    qsizetype m_vorausBis = 0; // the first model whose pictures are not yet started
+    size_t m_offen = 0; // pictures started and not yet taken up
 };
 
 // Texts.

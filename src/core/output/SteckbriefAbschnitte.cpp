@@ -9,6 +9,7 @@
 #include "core/util/StringUtils.h"
 
 #include <QHash>
+#include <QThread>
 
 namespace Steckbrief {
 
@@ -275,13 +276,33 @@ void Blatt::DruckeTitel(const gb::RowSet &modell)
         DruckeZeileText(true, QString(), Wert(modell, *f));
 }
 
-void Blatt::BilderVoraus(const gb::RowSet &modell)
+void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
 {
-    m_vorab.clear();
+    m_modell = zeile;
+    while (!m_vorab.empty() && m_vorab.begin()->first < zeile) {
+        m_offen -= m_vorab.begin()->second.size();
+        m_vorab.erase(m_vorab.begin());
+    }
+    QStringList gruppen;
     for (const QString &name : m_felder.bereich[Modell].namen) {
         const auto it = ModellFelder().constFind(name);
         if (it != ModellFelder().cend() && it->art == Art::Bild)
-            BildVoraus(modell, QString::fromLatin1(it->spalte));
+            gruppen << QString::fromLatin1(it->spalte);
+    }
+    if (gruppen.isEmpty())
+        return;
+    // Models ahead are started while a model is laid out, so that the cores never wait for
+    // the main thread; the bound keeps the encoded bytes held at a few dozen pictures.
+    const size_t grenze = size_t(std::max(4, 3 * QThread::idealThreadCount()));
+    m_vorausBis = std::max(m_vorausBis, zeile);
+    while (m_vorausBis < ids.size() && (m_vorausBis == zeile || m_offen < grenze)) {
+        const qsizetype i = m_vorausBis++;
+        gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
+        if (rs.AfterLastRow())
+            continue;
+        auto &modell = m_vorab[i];
+        for (const QString &gruppe : std::as_const(gruppen))
+            BildVoraus(modell, rs, gruppe);
     }
 }
 

@@ -243,35 +243,39 @@ Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
     };
 }
 
-void Blatt::BildVoraus(const gb::RowSet &modell, const QString &prefix)
+void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
+                       const QString &prefix)
 {
-    if (m_vorab.count(prefix))
+    if (modell.count(prefix))
         return;
-    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(modell, prefix);
+    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, prefix);
     if (quelle.daten.isEmpty())
         return;
-    m_vorab[prefix] = std::async(std::launch::async,
-                                 [quelle = std::move(quelle), groesse = DekodierGroesse()] {
-                                     Vorab v;
-                                     v.bild = Hilfsroutinen::BildDekodieren(
-                                         quelle, groesse, &v.gespeichert, &v.fehler);
-                                     return v;
-                                 });
+    ++m_offen;
+    modell[prefix]
+        = std::async(std::launch::async, [quelle = std::move(quelle), groesse = DekodierGroesse()] {
+              Vorab v;
+              v.bild = Hilfsroutinen::BildDekodieren(quelle, groesse, &v.gespeichert, &v.fehler);
+              return v;
+          });
 }
 
 void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
 {
     QSize gespeichert;
     QImage bild;
-    const auto vorab = m_vorab.find(prefix);
-    if (vorab != m_vorab.end()) {
-        Vorab v = vorab->second.get();
-        m_vorab.erase(vorab);
-        if (v.fehler != Hilfsroutinen::BildFehler::Keiner)
-            Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
-                                 + QStringLiteral(" ") + rs.Text(QStringLiteral("ID")));
-        bild = std::move(v.bild);
-        gespeichert = v.gespeichert;
+    const auto modell = m_vorab.find(m_modell);
+    if (modell != m_vorab.end()) {
+        if (const auto vorab = modell->second.find(prefix); vorab != modell->second.end()) {
+            Vorab v = vorab->second.get();
+            modell->second.erase(vorab);
+            --m_offen;
+            if (v.fehler != Hilfsroutinen::BildFehler::Keiner)
+                Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
+                                     + QStringLiteral(" ") + rs.Text(QStringLiteral("ID")));
+            bild = std::move(v.bild);
+            gespeichert = v.gespeichert;
+        }
     }
     // Nothing decoded ahead, or the first encoding gave none: the other sources in turn.
     if (bild.isNull())
@@ -327,10 +331,11 @@ void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringLi
     const bool seiteJeModell = Pref(&Voreinstellungen::GetSteckbriefSeite, false);
     const bool trennlinie = Pref(&Voreinstellungen::GetSteckbriefTrenn, false);
     bool gedruckt = false;
-    for (const QString &id : ids) {
+    for (qsizetype i = 0; i < ids.size(); ++i) {
         if (b.Vorbei())
             break;
-        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        b.BilderVoraus(ids, i);
+        gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
         if (rs.AfterLastRow())
             continue;
         if (gedruckt) {
@@ -341,7 +346,6 @@ void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringLi
             else
                 b.DruckeZeilenVorschub();
         }
-        b.BilderVoraus(rs);
         b.DruckeTitel(rs);
         b.DruckeModell(rs);
         const QString modellID = rs.Text(QStringLiteral("ID"));

@@ -5,6 +5,7 @@
 #include "core/util/ZeitUtils.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -280,73 +281,50 @@ void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
         *vorher = std::move(alt);
 }
 
-Tabelle Lies(const DBInterface::UebersichtFilter &f)
+// What a read holds between its steps: the directories of the models, presets and days seen,
+// and the entries' open query.
+struct Leser::Stand
 {
-    Tabelle t;
+    std::shared_ptr<Tabelle> t = std::make_shared<Tabelle>();
     QByteArray puffer;
-    auto ablegen = [&](const gb::RowSet &rs, int index, const QString &name) {
-        const QByteArrayView b = roh(rs, index, name, puffer);
-        const Tabelle::Stueck s {qint64(t.m_texte.size()), quint32(b.size())};
-        t.m_texte.insert(t.m_texte.end(), b.begin(), b.end());
-        return s;
-    };
-    // Presets are named while the rows come in and looked up once the queries are done, so
-    // that a server's rows need not be read ahead for the lookup's statement.
-    Verzeichnis vorgaben;
-    QStringList vorgabeIDs;
-    auto vorgabe = [&](const gb::RowSet &rs, int index, const QString &name) {
-        const QByteArrayView id = roh(rs, index, name, puffer);
-        bool da = false;
-        const quint32 p = platz(vorgaben, id, quint32(vorgabeIDs.size()), da);
-        if (!da)
-            vorgabeIDs << (id.isEmpty() ? QString() : QString::fromUtf8(id));
-        return p;
-    };
-
     ModellVerzeichnis modelle;
-    {
-        gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
-        const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
-                      nummer = QStringLiteral("BetriebsNr"),
-                      hersteller = QStringLiteral("Hersteller"),
-                      serie = QStringLiteral("SerienNummer"), text = QStringLiteral("Textfeld");
-        const int iID = rs.ColumnIndex(id), iBaureihe = rs.ColumnIndex(baureihe),
-                  iNummer = rs.ColumnIndex(nummer), iHersteller = rs.ColumnIndex(hersteller),
-                  iSerie = rs.ColumnIndex(serie), iText = rs.ColumnIndex(text);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            // A model without an ID is no entry's model.
-            if (rs.Roh(iID).typ == gb::RohWert::Typ::Null)
-                continue;
-            Tabelle::Modell m;
-            m.id = ablegen(rs, iID, id);
-            if (!modelle.Neu(t.stueckBytes(m.id), quint32(t.m_modelle.size())))
-                continue;
-            m.baureihe = ablegen(rs, iBaureihe, baureihe);
-            m.nummer = ablegen(rs, iNummer, nummer);
-            m.hersteller = vorgabe(rs, iHersteller, hersteller);
-            m.serie = ablegen(rs, iSerie, serie);
-            m.text = ablegen(rs, iText, text);
-            t.m_modelle.push_back(m);
-        }
-    }
-
-    gb::RowSet rs = DBInterface::DBSelHistorieEintraege(f);
-    const QString aktion = QStringLiteral("Aktion"), datum = QStringLiteral("Datum"),
-                  titel = QStringLiteral("Titel"), text = QStringLiteral("Textfeld"),
-                  modell = QStringLiteral("ModellID");
-    const int iAktion = rs.ColumnIndex(aktion), iDatum = rs.ColumnIndex(datum),
-              iTitel = rs.ColumnIndex(titel), iText = rs.ColumnIndex(text),
-              iModell = rs.ColumnIndex(modell);
-    // Entries share their days: each day's text is made once. A date in the stored form is
-    // read from its text; any other form is read in full, once per text.
+    Verzeichnis vorgaben;
+    QHash<QString, QString> vorgabeTexte;
     std::unordered_map<qint64, quint32> tage;
     Verzeichnis daten;
-    auto datumText = [&t](const QDateTime &d) {
-        t.m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
-                                                                 : QString());
-        return quint32(t.m_daten.size() - 1);
-    };
-    auto tag = [&]() {
+    gb::RowSet rs;
+    int iAktion = -1, iDatum = -1, iTitel = -1, iText = -1, iModell = -1;
+    quint32 letztes = std::numeric_limits<quint32>::max();
+    bool fertig = false;
+
+    Tabelle::Stueck ablegen(const gb::RowSet &r, int index, const QString &name)
+    {
+        const QByteArrayView b = roh(r, index, name, puffer);
+        const Tabelle::Stueck s {qint64(t->m_texte.size()), quint32(b.size())};
+        t->m_texte.insert(t->m_texte.end(), b.begin(), b.end());
+        return s;
+    }
+    // Presets are named from one read of them all, made before the entries' query opens: a
+    // server's rows then need not be read ahead for a lookup's statement.
+    quint32 vorgabe(const gb::RowSet &r, int index, const QString &name)
+    {
+        const QByteArrayView id = roh(r, index, name, puffer);
+        bool da = false;
+        const quint32 p = platz(vorgaben, id, quint32(t->m_vorgaben.size()), da);
+        if (!da)
+            t->m_vorgaben << (id.isEmpty() ? QString() : vorgabeTexte.value(QString::fromUtf8(id)));
+        return p;
+    }
+    quint32 datumText(const QDateTime &d)
+    {
+        t->m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
+                                                                   : QString());
+        return quint32(t->m_daten.size() - 1);
+    }
+    // Entries share their days: each day's text is made once. A date in the stored form is
+    // read from its text; any other form is read in full, once per text.
+    quint32 tag()
+    {
         const gb::RohWert w = rs.Roh(iDatum);
         QDate tag;
         QTime zeit;
@@ -365,40 +343,106 @@ Tabelle Lies(const DBInterface::UebersichtFilter &f)
         bool da = false;
         const bool text = w.typ == gb::RohWert::Typ::Text || w.typ == gb::RohWert::Typ::Null;
         if (text) {
-            const quint32 p = platz(daten, w.bytes, quint32(t.m_daten.size()), da);
+            const quint32 p = platz(daten, w.bytes, quint32(t->m_daten.size()), da);
             if (da)
                 return p;
         }
-        return datumText(rs.Date(datum));
-    };
-    quint32 letztes = std::numeric_limits<quint32>::max();
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        return datumText(rs.Date(QStringLiteral("Datum")));
+    }
+};
+
+Leser::Leser(const DBInterface::UebersichtFilter &f)
+    : m(std::make_unique<Stand>())
+{
+    m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
+    Tabelle &t = *m->t;
+    {
+        gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
+        const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
+                      nummer = QStringLiteral("BetriebsNr"),
+                      hersteller = QStringLiteral("Hersteller"),
+                      serie = QStringLiteral("SerienNummer"), text = QStringLiteral("Textfeld");
+        const int iID = rs.ColumnIndex(id), iBaureihe = rs.ColumnIndex(baureihe),
+                  iNummer = rs.ColumnIndex(nummer), iHersteller = rs.ColumnIndex(hersteller),
+                  iSerie = rs.ColumnIndex(serie), iText = rs.ColumnIndex(text);
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            // A model without an ID is no entry's model.
+            if (rs.Roh(iID).typ == gb::RohWert::Typ::Null)
+                continue;
+            Tabelle::Modell mo;
+            mo.id = m->ablegen(rs, iID, id);
+            if (!m->modelle.Neu(t.stueckBytes(mo.id), quint32(t.m_modelle.size())))
+                continue;
+            mo.baureihe = m->ablegen(rs, iBaureihe, baureihe);
+            mo.nummer = m->ablegen(rs, iNummer, nummer);
+            mo.hersteller = m->vorgabe(rs, iHersteller, hersteller);
+            mo.serie = m->ablegen(rs, iSerie, serie);
+            mo.text = m->ablegen(rs, iText, text);
+            t.m_modelle.push_back(mo);
+        }
+    }
+    m->rs = DBInterface::DBSelHistorieEintraege(f);
+    m->iAktion = m->rs.ColumnIndex(QStringLiteral("Aktion"));
+    m->iDatum = m->rs.ColumnIndex(QStringLiteral("Datum"));
+    m->iTitel = m->rs.ColumnIndex(QStringLiteral("Titel"));
+    m->iText = m->rs.ColumnIndex(QStringLiteral("Textfeld"));
+    m->iModell = m->rs.ColumnIndex(QStringLiteral("ModellID"));
+}
+
+Leser::~Leser() = default;
+
+bool Leser::Weiter(int anzahl)
+{
+    if (m->fertig)
+        return false;
+    Tabelle &t = *m->t;
+    gb::RowSet &rs = m->rs;
+    const QString aktion = QStringLiteral("Aktion"), titel = QStringLiteral("Titel"),
+                  text = QStringLiteral("Textfeld"), modell = QStringLiteral("ModellID");
+    const size_t ziel = t.m_eintraege.size() + size_t(std::max(anzahl, 0));
+    for (; t.m_eintraege.size() < ziel && !rs.AfterLastRow(); rs.MoveNext()) {
         // An entry's model is often the one of the entry before. Entries without a model that
         // passed are left out, as a join would.
-        if (rs.Roh(iModell).typ == gb::RohWert::Typ::Null)
+        if (rs.Roh(m->iModell).typ == gb::RohWert::Typ::Null)
             continue;
-        const QByteArrayView id = roh(rs, iModell, modell, puffer);
-        if (letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[letztes].id)) {
-            const quint32 p = modelle.Finde(id);
+        const QByteArrayView id = roh(rs, m->iModell, modell, m->puffer);
+        if (m->letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[m->letztes].id)) {
+            const quint32 p = m->modelle.Finde(id);
             if (p == ModellVerzeichnis::Keins)
                 continue;
-            letztes = p;
+            m->letztes = p;
         }
         Tabelle::Eintrag e;
-        e.modell = letztes;
-        e.aktion = vorgabe(rs, iAktion, aktion);
-        e.datum = tag();
-        e.titel = ablegen(rs, iTitel, titel);
-        e.text = ablegen(rs, iText, text);
+        e.modell = m->letztes;
+        e.aktion = m->vorgabe(rs, m->iAktion, aktion);
+        e.datum = m->tag();
+        e.titel = m->ablegen(rs, m->iTitel, titel);
+        e.text = m->ablegen(rs, m->iText, text);
         t.m_eintraege.push_back(e);
+        t.m_reihe.push_back(quint32(t.m_eintraege.size() - 1));
     }
-    rs.Close();
-    t.m_vorgaben.reserve(vorgabeIDs.size());
-    for (const QString &id : std::as_const(vorgabeIDs))
-        t.m_vorgaben << Hilfsroutinen::ID2Vorgabe(id);
-    t.m_reihe.resize(t.m_eintraege.size());
-    std::iota(t.m_reihe.begin(), t.m_reihe.end(), 0u);
-    return t;
+    if (rs.AfterLastRow()) {
+        rs.Close();
+        m->fertig = true;
+    }
+    return !m->fertig;
+}
+
+bool Leser::Fertig() const
+{
+    return m->fertig;
+}
+
+std::shared_ptr<Tabelle> Leser::Ergebnis() const
+{
+    return m->t;
+}
+
+Tabelle Lies(const DBInterface::UebersichtFilter &f)
+{
+    Leser l(f);
+    l.Weiter(std::numeric_limits<int>::max());
+    return std::move(*l.Ergebnis());
 }
 
 Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f)

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // The history overview's list: every history entry of every model that passes the filters,
@@ -35,7 +36,7 @@ public:
     void Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher = nullptr);
 
 private:
-    friend Tabelle Lies(const DBInterface::UebersichtFilter &f);
+    friend class Leser;
 
     struct Stueck
     {
@@ -73,6 +74,26 @@ private:
 
 // Entries whose model no longer exists are left out, like the spare parts of such models.
 Tabelle Lies(const DBInterface::UebersichtFilter &f);
+
+// The same read in steps, so that the first rows can be shown before the rest is read: the
+// models and presets are read as it is made, the entries in the table's order as asked for.
+// The rows read so far keep their place as more come; the database must not change between
+// the steps.
+class Leser
+{
+public:
+    explicit Leser(const DBInterface::UebersichtFilter &f);
+    ~Leser();
+    // Reads up to anzahl more rows; false once every row is read.
+    bool Weiter(int anzahl);
+    bool Fertig() const;
+    // The rows read so far, growing with each step.
+    std::shared_ptr<Tabelle> Ergebnis() const;
+
+private:
+    struct Stand;
+    std::unique_ptr<Stand> m;
+};
 
 // Every row as its texts, in the order the database gave them.
 Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f);

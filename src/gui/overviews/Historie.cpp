@@ -13,34 +13,51 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+#include <limits>
 
 namespace {
 
 QPointer<Historie> instanz;
 
 // The built entries as the list box reads them: a cell's text is made when it is shown,
-// printed or exported.
+// printed or exported. While the rest is read the list counts only the rows it was told of.
 class Quelle : public ListBoxQuelle
 {
 public:
     explicit Quelle(std::shared_ptr<HistorieUebersicht::Tabelle> t)
         : m_t(std::move(t))
+        , m_gezeigt(m_t->ZeilenAnzahl())
     {
     }
-    int ZeilenAnzahl() const override { return m_t->ZeilenAnzahl(); }
-    QString Text(int zeile, int spalte) const override { return m_t->Text(zeile, spalte); }
+    int ZeilenAnzahl() const override { return m_gezeigt; }
+    QString Text(int zeile, int spalte) const override
+    {
+        return zeile < m_gezeigt ? m_t->Text(zeile, spalte) : QString();
+    }
     bool Sortiere(int spalte, bool aufsteigend, std::vector<int> &vorher) override
     {
         m_t->Sortiere(spalte, aufsteigend, &vorher);
         return true;
     }
+    void Zaehle() { m_gezeigt = m_t->ZeilenAnzahl(); }
 
 private:
     std::shared_ptr<HistorieUebersicht::Tabelle> m_t;
+    int m_gezeigt;
 };
+
+// Rows read before the list is first shown (a few windows full), and then in each step
+// between which events run.
+constexpr int ersteZeilen = 1000;
+constexpr int schritt = 20000;
+
 const QString fensterKey = QStringLiteral("Historie");
 
 using namespace Formular;
@@ -123,22 +140,60 @@ void Historie::ErstelleListe()
     Debug::SchreibeDebug(QStringLiteral("Historie"));
     SetzeLetztWerte();
     DimAktualisiere();
-    auto tabelle
-        = std::make_shared<HistorieUebersicht::Tabelle>(HistorieUebersicht::Lies(Filter()));
+    auto leser = std::make_shared<HistorieUebersicht::Leser>(Filter());
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     LassEreignisseLaufen();
-    // The list sorts by the column the user last chose before it shows the rows.
-    if (l->SortierSpalte() >= 0)
-        tabelle->Sortiere(l->SortierSpalte(), l->Aufsteigend());
     qint64 oben = 0, links = 0;
     DialogHilfsroutinen::ScrollPositionSave(l, oben, links);
+    // The list sorts by the column the user last chose before it shows the rows: that needs
+    // them all. Otherwise the first rows are shown at once, up to the row scrolled to.
+    const std::shared_ptr<HistorieUebersicht::Tabelle> tabelle = leser->Ergebnis();
+    if (l->SortierSpalte() >= 0) {
+        leser->Weiter(std::numeric_limits<int>::max());
+        tabelle->Sortiere(l->SortierSpalte(), l->Aufsteigend());
+    } else {
+        leser->Weiter(int(std::clamp<qint64>(oben + ersteZeilen, ersteZeilen, INT_MAX)));
+    }
+    auto quelle = std::make_shared<Quelle>(tabelle);
     l->AuswahlAufheben();
-    l->SetzeQuelle(std::make_shared<Quelle>(std::move(tabelle)));
+    l->SetzeQuelle(quelle);
     DialogHilfsroutinen::ScrollPositionRestore(l, oben, links);
+    m_leser = leser;
+    m_wachse = [this, leser, quelle](int anzahl) {
+        leser->Weiter(anzahl);
+        Hauptliste()->QuelleWaechst(leser->Ergebnis()->ZeilenAnzahl(), [&] { quelle->Zaehle(); });
+    };
+    // The rest comes in steps while the window answers; a heading click would sort only the
+    // rows read so far, so sorting waits for the end.
+    l->header()->setSectionsClickable(false);
+    while (!leser->Fertig() && m_leser == leser) {
+        LassEreignisseLaufen();
+        if (m_leser == leser)
+            m_wachse(schritt);
+    }
+    l->header()->setSectionsClickable(true);
+    if (m_leser == leser) {
+        m_leser.reset();
+        m_wachse = nullptr;
+    }
     Debug::SchreibeDebug(QStringLiteral("Historie Ende"));
     DimButtons();
+}
+
+void Historie::LiesRest()
+{
+    if (m_leser && !m_leser->Fertig() && m_wachse)
+        m_wachse(std::numeric_limits<int>::max());
+}
+
+bool Historie::MenuAction(const QString &name, int index)
+{
+    // Printing, exporting, copying and finding read every row.
+    if (name != QLatin1String("AblageSchliessen"))
+        LiesRest();
+    return UebersichtFenster::MenuAction(name, index);
 }
 
 QString Historie::ResFensterTitel()

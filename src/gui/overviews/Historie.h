@@ -2,6 +2,13 @@
 
 #include "gui/overviews/UebersichtFenster.h"
 
+#include <functional>
+#include <memory>
+
+namespace HistorieUebersicht {
+class Leser;
+}
+
 // The history overview: every history entry of every model, one row each, with identifying
 // columns of its model.
 class Historie : public UebersichtFenster
@@ -19,6 +26,9 @@ public:
     void DimAktualisiere();
     void DimButtons() override;
     void Event_Activate();
+    bool MenuAction(const QString &name, int index) override;
+    // Reads the rows the list has not got yet, at once.
+    void LiesRest();
 
     static QString ResFensterTitel();
     static QString ResHauptliste();
@@ -29,6 +39,11 @@ protected:
     void FilterChange() override { DimAktualisiere(); }
     int SpalteModellID() const override;
     void changeEvent(QEvent *event) override;
+
+private:
+    // The read under way while the rest of the rows comes in, and its next step.
+    std::shared_ptr<HistorieUebersicht::Leser> m_leser;
+    std::function<void(int)> m_wachse;
 };
 
 namespace Fenster {

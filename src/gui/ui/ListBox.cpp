@@ -495,6 +495,12 @@ void ListBox::SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle, bool scrollBeha
         RufeChange();
 }
 
+void ListBox::QuelleWaechst(int neu, const std::function<void()> &zaehle)
+{
+    m_modell->QuelleWaechst(neu, zaehle);
+    m_letzte = ZeilenAnzahl() - 1;
+}
+
 void ListBox::ScrollWiederherstellen(int oben, int links)
 {
     doItemsLayout();

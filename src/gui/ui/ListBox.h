@@ -91,6 +91,8 @@ public:
     // Cells of a source are read-only; filling or adding rows replaces it.
     void SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle, bool scrollBehalten = true);
     ListBoxQuelle *Quelle() const { return m_modell->Quelle(); }
+    // A source that grows at its end: zaehle makes it count the rows up to neu.
+    void QuelleWaechst(int neu, const std::function<void()> &zaehle);
 
     QString Zelle(int zeile, int spalte) const;
     void SetzeZelle(int zeile, int spalte, const QString &text);

@@ -363,6 +363,18 @@ void ListBoxModell::SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle)
     endResetModel();
 }
 
+void ListBoxModell::QuelleWaechst(int neu, const std::function<void()> &zaehle)
+{
+    const int alt = m_quelle ? m_quelle->ZeilenAnzahl() : 0;
+    if (!m_quelle || neu <= alt) {
+        zaehle();
+        return;
+    }
+    beginInsertRows(QModelIndex(), alt, neu - 1);
+    zaehle();
+    endInsertRows();
+}
+
 // Rows of our own replace a source: the view is told in one reset.
 void ListBoxModell::QuelleBeenden()
 {

@@ -124,6 +124,9 @@ public:
     // (no rows then). Filling or adding rows ends it as well.
     void SetzeQuelle(std::shared_ptr<ListBoxQuelle> quelle);
     ListBoxQuelle *Quelle() const { return m_quelle.get(); }
+    // Rows appended to the source's end in one row insertion up to neu rows; zaehle makes the
+    // source count them.
+    void QuelleWaechst(int neu, const std::function<void()> &zaehle);
 
     // Replaces all rows (or appends to them) in one model reset.
     void Fuelle(std::vector<ListBoxZeile> zeilen, bool anfuegen);

@@ -173,6 +173,37 @@ TEST_P(UebersichtenTest, APartGroupWithoutAMakerListsTheUsesOfEmptyAndMissingMak
         EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(g, {}).size(), 2u);
 }
 
+// Read in steps of any size the history is the list read at once, each step's rows those of
+// its place; a gone model's entry in the middle costs no row.
+TEST_P(UebersichtenTest, TheHistoryReadInStepsIsTheListReadAtOnce)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    for (int i = 0; i < 12; ++i) {
+        fabrik->Historie(i % 3 ? lok : wagen,
+                         {{s("Aktion"), i % 2 ? wartung : umbau}, {s("Titel"), s("T%1").arg(i)}});
+        if (i == 5)
+            fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
+    }
+    const Uebersicht::Zeilen ganz = HistorieUebersicht::Zeilen({});
+    ASSERT_EQ(ganz.size(), 12u);
+    for (int schritt : {1, 5, 12, 100}) {
+        SCOPED_TRACE(schritt);
+        HistorieUebersicht::Leser l({});
+        const auto t = l.Ergebnis();
+        EXPECT_EQ(t->ZeilenAnzahl(), 0);
+        int schritte = 0;
+        while (l.Weiter(schritt)) {
+            ++schritte;
+            ASSERT_EQ(t->ZeilenAnzahl(), std::min(12, schritte * schritt));
+        }
+        EXPECT_TRUE(l.Fertig());
+        EXPECT_FALSE(l.Weiter(schritt));
+        ASSERT_EQ(t->ZeilenAnzahl(), 12);
+        for (int r = 0; r < 12; ++r)
+            EXPECT_EQ(t->Zeile(r), ganz[size_t(r)]) << r;
+    }
+}
+
 TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilters)
 {
     SKIP_WITHOUT_SERVER(GetParam());

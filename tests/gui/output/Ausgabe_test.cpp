@@ -521,6 +521,46 @@ TEST_P(AusgabeTest, EmptyBorderFieldsGiveTheDefaultMargins)
     EXPECT_EQ(w.rand, 10);
 }
 
+// Pictures are decoded ahead across models: each model still gets its own, in the list's
+// order, past a model that is gone and past the bound of pictures held ahead.
+TEST_P(AusgabeTest, DataSheetPicturesDecodedAheadStayWithTheirModels)
+{
+    const auto jpeg = [](int w, int h) {
+        QImage bild(w, h, QImage::Format_RGB32);
+        bild.fill(Qt::darkBlue);
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "JPEG");
+        return daten;
+    };
+    ModellFabrik f(*db->db);
+    ListBox liste;
+    liste.SetzeSpaltenAnzahl(1);
+    QStringList erwartet;
+    for (int k = 0; k < 40; ++k) {
+        const QString id = f.Modell({{s("Baureihe"), s("BR %1").arg(k)},
+                                     {s("Bild1JPEG"), f.Bild(jpeg(20 + k, 15))},
+                                     {s("Bild2JPEG"), f.Bild(jpeg(70 + k, 15))}});
+        liste.ZeileHinzufuegen({s("BR %1").arg(k), id});
+        erwartet << s("%1x15").arg(20 + k) << s("%1x15").arg(70 + k);
+        if (k == 5)
+            liste.ZeileHinzufuegen({s("gone"), s("999999")});
+    }
+    const QString pfad = QDir(dir.path()).filePath(s("Sheets.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    Steckbrief::DruckeSteckbrief(&liste);
+    ASSERT_TRUE(QFile::exists(pfad));
+    QStringList groessen;
+    const QStringList zeilen
+        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &z : zeilen.mid(2)) {
+        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
+        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
+    }
+    EXPECT_EQ(groessen, erwartet);
+}
+
 TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)
 {
     db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});

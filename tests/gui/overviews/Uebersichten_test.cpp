@@ -369,6 +369,46 @@ TEST_P(UebersichtFensterTest, TheHistoryKeepsAnEntryPerRowAndItsChangeButtonFoll
     EXPECT_TRUE(h.Aendern()->isEnabled());
 }
 
+// A long history shows its first rows before the rest is read; printing or exporting while
+// the rest comes takes every row, and the list ends with every row in the database's order.
+TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    {
+        gb::Transaktion t(*db->db);
+        for (int i = 0; i < 2500; ++i)
+            f->Historie(i % 2 ? a : b, {{s("Aktion"), wartung}, {s("Titel"), s("E%1").arg(i)}});
+        t.Commit();
+    }
+    const int alle = int(HistorieUebersicht::Zeilen({}).size());
+    ASSERT_EQ(alle, 2503);
+    int zuerst = 0, gedruckt = 0;
+    ListenAusgabe::Ziele &z = ListenAusgabe::Setze();
+    z.drucken = [&](ListBox *l, bool, const QString &) { gedruckt = l->ZeilenAnzahl(); };
+    // Runs each time the window lets events run, until the list first shows rows.
+    QTimer warte;
+    warte.setInterval(0);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        Historie *h = Historie::Offen();
+        if (!h || h->Hauptliste()->ZeilenAnzahl() == 0)
+            return;
+        warte.stop();
+        zuerst = h->Hauptliste()->ZeilenAnzahl();
+        h->MenuAction(s("AblageDrucken"), 0);
+    });
+    warte.start();
+    Historie &h = Fenster::Historie();
+    EXPECT_LT(zuerst, alle);
+    EXPECT_GT(zuerst, 0);
+    EXPECT_EQ(gedruckt, alle);
+    ListBox *l = h.Hauptliste();
+    ASSERT_EQ(l->ZeilenAnzahl(), alle);
+    const Uebersicht::Zeilen zeilen = HistorieUebersicht::Zeilen(h.Filter());
+    for (int r = 0; r < alle; r += 97)
+        for (int c = 0; c <= HistorieUebersicht::SpalteModellID; ++c)
+            EXPECT_EQ(l->Zelle(r, c), zeilen[size_t(r)][c]) << r << ", " << c;
+}
+
 TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWould)
 {
     SKIP_WITHOUT_SERVER(GetParam());
