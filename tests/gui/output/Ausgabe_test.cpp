@@ -11,11 +11,11 @@
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
+#include "support/KopierFixture.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -374,15 +374,7 @@ TEST_P(AusgabeTest, DataSheetOfModelsWithNotesAndSubRecords)
 
 TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
 {
-    const auto jpeg = [](int w, int h) {
-        QImage bild(w, h, QImage::Format_RGB32);
-        bild.fill(Qt::darkGreen);
-        QByteArray daten;
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::WriteOnly);
-        bild.save(&puffer, "JPEG");
-        return daten;
-    };
+    const auto jpeg = [](int w, int h) { return JpegBild(w, h, Qt::darkGreen); };
     ModellFabrik f(*db->db);
     // Courier 10: a line is 11 points, a picture three lines high, 33 points high and (cut to
     // whole points) 43 wide for both.
@@ -525,15 +517,7 @@ TEST_P(AusgabeTest, EmptyBorderFieldsGiveTheDefaultMargins)
 // order, past a model that is gone and past the bound of pictures held ahead.
 TEST_P(AusgabeTest, DataSheetPicturesDecodedAheadStayWithTheirModels)
 {
-    const auto jpeg = [](int w, int h) {
-        QImage bild(w, h, QImage::Format_RGB32);
-        bild.fill(Qt::darkBlue);
-        QByteArray daten;
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::WriteOnly);
-        bild.save(&puffer, "JPEG");
-        return daten;
-    };
+    const auto jpeg = [](int w, int h) { return JpegBild(w, h, Qt::darkBlue); };
     ModellFabrik f(*db->db);
     ListBox liste;
     liste.SetzeSpaltenAnzahl(1);
