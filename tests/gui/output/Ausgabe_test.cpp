@@ -374,7 +374,7 @@ TEST_P(AusgabeTest, DataSheetOfModelsWithNotesAndSubRecords)
 
 TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
 {
-    const auto jpeg = [](int w, int h) { return JpegBild(w, h, Qt::darkGreen); };
+    const auto jpeg = [](int w, int h) { return KopierFixture::JpegBild(w, h, Qt::darkGreen); };
     ModellFabrik f(*db->db);
     // Courier 10: a line is 11 points, a picture three lines high, 33 points high and (cut to
     // whole points) 43 wide for both.
@@ -517,7 +517,7 @@ TEST_P(AusgabeTest, EmptyBorderFieldsGiveTheDefaultMargins)
 // order, past a model that is gone and past the bound of pictures held ahead.
 TEST_P(AusgabeTest, DataSheetPicturesDecodedAheadStayWithTheirModels)
 {
-    const auto jpeg = [](int w, int h) { return JpegBild(w, h, Qt::darkBlue); };
+    const auto jpeg = [](int w, int h) { return KopierFixture::JpegBild(w, h, Qt::darkBlue); };
     ModellFabrik f(*db->db);
     ListBox liste;
     liste.SetzeSpaltenAnzahl(1);
