@@ -1,4 +1,5 @@
 #include "framework/DatenbankPg.h"
+#include "framework/DatenbankIntern.h"
 
 #include <QDate>
 #include <QLocale>
@@ -8,6 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+// The PostgreSQL library's side of Datenbank and RowSet: selects run as the server's prepared
+// statements, their rows taken one at a time.
 
 namespace gb {
 
@@ -37,24 +41,6 @@ constexpr Oid Timetz = 1266;
 constexpr Oid Numeric = 1700;
 constexpr Oid Void = 2278;
 } // namespace Oids
-
-// A lock conflict or deadlock is the program's "locked"; every other SQLSTATE is -1.
-int pgCode(const char *sqlstate)
-{
-    const QByteArray s(sqlstate ? sqlstate : "");
-    return s == "55P03" || s == "40P01" ? DBFehlerGesperrt : -1;
-}
-
-// The message as the Qt driver worded a refused statement: the server's text and its SQLSTATE.
-QString pgMeldung(const PGresult *r, PGconn *conn)
-{
-    QString m = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
-    if (r) {
-        if (const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE))
-            m += QStringLiteral("(%1)").arg(QString::fromLatin1(state));
-    }
-    return m.trimmed();
-}
 
 QMetaType pgMetaTyp(Oid typ)
 {
@@ -132,6 +118,30 @@ QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
     return out.toUtf8();
 }
 
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+
+// A lock conflict or deadlock is the program's "locked"; every other SQLSTATE is -1.
+int pgCode(const char *sqlstate)
+{
+    const QByteArray s(sqlstate ? sqlstate : "");
+    return s == "55P03" || s == "40P01" ? DBFehlerGesperrt : -1;
+}
+
+// The message as the Qt driver worded a refused statement: the server's text and its SQLSTATE.
+QString pgMeldung(const PGresult *r, PGconn *conn)
+{
+    QString m = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn));
+    if (r) {
+        if (const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE))
+            m += QStringLiteral("(%1)").arg(QString::fromLatin1(state));
+    }
+    return m.trimmed();
+}
+
 // A bound value as the server's text form (bytes in binary form); the NULL rule is the one of
 // the Qt drivers (a null text, null bytes or an invalid date bind NULL).
 bool pgParameter(const QVariant &v, QByteArray &text, int &format)
@@ -198,12 +208,6 @@ bool pgParameter(const QVariant &v, QByteArray &text, int &format)
     }
     return true;
 }
-
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-namespace detail {
 
 PgStrom::~PgStrom()
 {
@@ -474,7 +478,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     std::vector<int> laengen(n, 0);
     std::vector<int> formate(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
+        if (detail::pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
             werte[i] = texte[i].constData();
             laengen[i] = int(texte[i].size());
         }
@@ -502,8 +506,8 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
         e.name = "gb_s" + QByteArray::number(++vorrat.pgNamen);
         PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), int(n), nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-            const QString meldung = pgMeldung(r, conn);
+            const int code = detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            const QString meldung = detail::pgMeldung(r, conn);
             PQclear(r);
             setError(code, meldung);
             raise();
@@ -515,7 +519,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     const QByteArray name = vorbereitet->name;
     if (!PQsendQueryPrepared(conn, name.constData(), int(n), werte.data(), laengen.data(),
                              formate.data(), 0)) {
-        setError(-1, pgMeldung(nullptr, conn));
+        setError(-1, detail::pgMeldung(nullptr, conn));
         raise();
     }
     PQsetSingleRowMode(conn);
@@ -530,195 +534,6 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     }
     m_stroeme.push_back(strom);
     return strom;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Rows of Einfuegen gathered on a server go in one copy: the server then neither waits for
-// each row nor parses a statement for it.
-
-namespace {
-
-// A batch ends at whichever comes first.
-constexpr std::size_t MaxZeilen = 5000;
-constexpr qsizetype MaxBytes = 8 << 20;
-
-bool befehl(PGconn *conn, const char *sql)
-{
-    PGresult *r = PQexec(conn, sql);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    return ok;
-}
-
-// A value in the copy's text format: the same text a bound parameter has, its tab, line
-// ends and backslash escaped; bytes in the hex form of the bytea input.
-void copyWert(QByteArray &ziel, const QVariant &v)
-{
-    QByteArray text;
-    int format = 0;
-    if (!pgParameter(v, text, format)) {
-        ziel += "\\N";
-        return;
-    }
-    if (format == 1) {
-        ziel += "\\\\x";
-        ziel += text.toHex();
-        return;
-    }
-    for (const char c : std::as_const(text)) {
-        switch (c) {
-        case '\\':
-            ziel += "\\\\";
-            break;
-        case '\t':
-            ziel += "\\t";
-            break;
-        case '\n':
-            ziel += "\\n";
-            break;
-        case '\r':
-            ziel += "\\r";
-            break;
-        default:
-            ziel += c;
-        }
-    }
-}
-
-} // namespace
-
-void Datenbank::sendeWartende()
-{
-    if (m_sendet)
-        return;
-    m_sendet = true;
-    try {
-        while (!m_wartende.empty())
-            m_wartende.front()->sende();
-    } catch (...) {
-        m_sendet = false;
-        verwirfWartende();
-        throw;
-    }
-    m_sendet = false;
-}
-
-void Datenbank::verwirfWartende()
-{
-    while (!m_wartende.empty())
-        m_wartende.front()->verwirf();
-}
-
-void Einfuegen::sammle(const DatabaseRow &row, qint64 marke)
-{
-    if (m_fehler) {
-        // The transaction that refused a row cannot take more.
-        if (m_db.m_rollbackOnly)
-            throw EinfuegeFehler(*m_fehler);
-        m_fehler.reset();
-    }
-    if (m_cols.isEmpty()) {
-        for (const auto &spalte : row)
-            m_cols << spalte.first;
-    }
-    if (m_marken.empty())
-        m_db.m_wartende.push_back(this);
-    m_anfaenge.push_back(m_zeilen.size());
-    m_marken.push_back(marke);
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        if (i > 0)
-            m_zeilen += '\t';
-        copyWert(m_zeilen, row.at(i).second);
-    }
-    m_zeilen += '\n';
-    if (m_marken.size() >= MaxZeilen || m_zeilen.size() >= MaxBytes)
-        m_db.sendeWartende();
-}
-
-void Einfuegen::verwirf()
-{
-    const auto it = std::find(m_db.m_wartende.begin(), m_db.m_wartende.end(), this);
-    if (it != m_db.m_wartende.end())
-        m_db.m_wartende.erase(it);
-    m_zeilen.clear();
-    m_anfaenge.clear();
-    m_marken.clear();
-}
-
-bool Einfuegen::sendeTeil(std::size_t von, std::size_t bis)
-{
-    PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
-    const QByteArray sql = "COPY " + m_table.toUtf8() + " ("
-        + m_cols.join(QLatin1Char(',')).toUtf8() + ") FROM STDIN";
-    const qsizetype anfang = m_anfaenge[von];
-    const qsizetype ende = bis < m_anfaenge.size() ? m_anfaenge[bis] : m_zeilen.size();
-    PGresult *r = PQexec(conn, sql.constData());
-    if (PQresultStatus(r) == PGRES_COPY_IN) {
-        PQclear(r);
-        // Blocking connection: each call hands its bytes over whole or fails.
-        const bool gesendet
-            = PQputCopyData(conn, m_zeilen.constData() + anfang, int(ende - anfang)) == 1;
-        PQputCopyEnd(conn, gesendet ? nullptr : "the rows could not be sent");
-        r = PQgetResult(conn);
-    }
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    if (!ok)
-        m_fehler = std::make_unique<EinfuegeFehler>(
-            pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE)), pgMeldung(r, conn), m_marken[von]);
-    PQclear(r);
-    while (PGresult *rest = PQgetResult(conn))
-        PQclear(rest);
-    return ok;
-}
-
-void Einfuegen::sende()
-{
-    const auto scheitern = [this] {
-        m_db.setError(m_fehler->code(), m_fehler->message());
-        if (m_db.m_depth > 0)
-            m_db.m_rollbackOnly = true;
-        verwirf();
-        throw EinfuegeFehler(*m_fehler);
-    };
-    const std::size_t n = m_marken.size();
-    if (n == 0) {
-        verwirf();
-        return;
-    }
-    PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
-    if (!conn || !m_db.m_db.isOpen()) {
-        verwirf();
-        throw KeineDatenbank();
-    }
-    if (const auto strom = m_db.m_strom.lock())
-        strom->Puffern();
-    m_db.m_strom.reset();
-    while (PGresult *rest = PQgetResult(conn))
-        PQclear(rest);
-    m_fehler.reset();
-    if (n == 1) {
-        if (!sendeTeil(0, 1))
-            scheitern();
-        verwirf();
-        return;
-    }
-    // The savepoint lets a refused batch be undone and sent again row by row, so that the
-    // failure names its row; the transaction then stands aborted as a single row leaves it.
-    if (!befehl(conn, "SAVEPOINT gb_einfuegen")) {
-        m_fehler = std::make_unique<EinfuegeFehler>(-1, pgMeldung(nullptr, conn), m_marken[0]);
-        scheitern();
-    }
-    if (!sendeTeil(0, n)) {
-        if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
-            scheitern();
-        for (std::size_t z = 0; z < n; ++z) {
-            if (!sendeTeil(z, z + 1))
-                scheitern();
-        }
-        m_fehler.reset();
-    }
-    befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
-    verwirf();
 }
 
 } // namespace gb

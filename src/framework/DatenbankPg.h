@@ -15,7 +15,7 @@ namespace gb::detail {
 struct SqliteVorrat;
 
 // The prepared statements a connection keeps for selects run again, by their text: SQLite's
-// statements not in use (Datenbank.cpp), the names of the server's prepared statements.
+// statements not in use (DatenbankVorrat.cpp), the names of the server's prepared statements.
 struct Vorrat
 {
     std::unique_ptr<SqliteVorrat> sqlite;
