@@ -18,6 +18,7 @@
 
 #include "core/db/DBSperre.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/VoreinSpeicherDB.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -132,6 +133,7 @@ int lauf(const QCoreApplication &app);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    VoreinSpeicherDB::Installiere();
     const int rc = lauf(app);
     // The connection goes before the application object, not among the static objects.
     GlobaleDaten::VorEin = nullptr;

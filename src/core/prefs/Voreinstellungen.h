@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/prefs/VoreinSpeicher.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
@@ -7,14 +9,13 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class QScreen;
 
-namespace gb {
-class Datenbank;
-}
-
-// The settings store: rows (Feld, Nummer, Wert) of the table Voreinstellung in the open
-// database, with a cache in front that also remembers keys without a row.
+// The settings object over a store of rows (Feld, Nummer, Wert): the table Voreinstellung in
+// the open database, with a cache in front that also remembers keys without a row. The store
+// is the one installed at start-up (VoreinSpeicher); its code sits in db/VoreinSpeicherDB.cpp.
 //
 // The typed getters and setters are grouped by concern in files of their own:
 // VoreinstellungenFenster.cpp (window state), VoreinstellungenFormate.cpp (currency, dates,
@@ -28,6 +29,8 @@ public:
     // With oeffnen set, reads the connection file and opens the database it names (the
     // start-up path); without, the store works on whatever database is open.
     explicit Voreinstellungen(bool oeffnen = true);
+    Voreinstellungen(const Voreinstellungen &) = delete;
+    Voreinstellungen &operator=(const Voreinstellungen &) = delete;
 
     // True and the value when the setting has a row (a stored empty value gives the empty
     // text); false when it has none, when no database is open and the key is not cached, or
@@ -41,11 +44,12 @@ public:
     void ResetPuffer();
     // How many writes the database has refused so far: a caller that writes several settings
     // in its own transaction compares it before and after, since the setters report nothing.
-    qint64 Schreibfehler() const { return m_schreibfehler; }
+    qint64 Schreibfehler() const { return m_speicher->Schreibfehler(); }
     // Drops one key from the cache, for a row that was written without the store.
     void VergissFeld(const QString &feld, qint64 nummer = 1);
 
-    // The connection file and opening the database at start-up (VoreinstellungenDB.cpp).
+    // The connection file (VoreinstellungenDatei.cpp) and opening the database at start-up
+    // (the installed store's opener, db/DBStart.cpp).
     // OeffnePrefDatei reads the file into the connection fields (the password from the
     // credential store; one found in the file is moved there). OeffneDB opens the database
     // they name, or has the user choose one; afterwards a database is open or a forced quit is
@@ -258,15 +262,6 @@ public:
     static QString ResKategorie();
 
 private:
-    void OeffneDBLokal();
-    void OeffneDBRealServer();
-    void OeffneDBPostgres();
-    // Shows the database chooser; requests the quit when the user chose it there.
-    void WaehleDBSchritt();
-
-    bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
-    void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
-    void PufferAbgleichen();
     QString ErgaenzeScreenSize();
     bool IsPapierformatOK(const QString &format);
 
@@ -274,10 +269,5 @@ private:
     qint64 LadeGanzzahl(const QString &feld, qint64 vorgabe);
     bool LadeFlag(const QString &feld, bool vorgabe);
 
-    QHash<QString, QString> VorEinPuffer;
-    // Keys written inside a caller's transaction: they bypass the cache until the store sees
-    // no transaction open, since the caller may still roll the write back.
-    QSet<QString> m_offeneSchluessel;
-    gb::Datenbank *m_offeneDB = nullptr;
-    qint64 m_schreibfehler = 0;
+    std::unique_ptr<VoreinSpeicher> m_speicher;
 };

@@ -4,6 +4,7 @@
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/db/VoreinSpeicherDB.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/FileTypes.h"
@@ -185,6 +186,7 @@ int Starte(int argc, char **argv)
     // German texts for a German desktop; English defaults live in the code.
     InstalliereUebersetzungen(QLocale(), QStringLiteral(":/i18n/gleisbuch_de.qm"));
     installiereDialoge();
+    VoreinSpeicherDB::Installiere();
     InstalliereDatenbankOberflaeche();
     SyncFreigabe::Installiere();
     Synchronisieren::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });

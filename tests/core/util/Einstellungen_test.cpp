@@ -1,6 +1,7 @@
 #include "QtDruck.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/Einstellungen.h"
 #include "core/util/FormelParser.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -114,3 +115,71 @@ TEST_P(EinstellungenTest, CategoryLevelNamesFillTitlesAndPlaceholders)
 }
 
 INSTANTIATE_BOTH_KINDS(EinstellungenTest);
+
+// util reads its settings through the installed source alone: neither the preferences nor a
+// database stand behind these cases.
+class EinstellungenQuelleTest : public ::testing::Test
+{
+protected:
+    struct FesteQuelle final : Einstellungen::Quelle
+    {
+        QString WaehrungTrenn() const override { return QStringLiteral("."); }
+        QString WaehrungTausender() const override { return QStringLiteral(","); }
+        qint64 WaehrungNachstellen() const override { return 1; }
+        qint64 DatumFormat() const override { return 3; }
+        QString KategorienName(qint64 n) const override
+        {
+            return QStringLiteral("Stufe") + QString::number(n);
+        }
+    };
+
+    void SetUp() override { vorher = Einstellungen::Installiert(); }
+    void TearDown() override { Einstellungen::Installiere(vorher); }
+
+    const Einstellungen::Quelle *vorher = nullptr;
+};
+
+TEST_F(EinstellungenQuelleTest, ConversionsFollowTheInstalledSource)
+{
+    const FesteQuelle quelle;
+    Einstellungen::Installiere(&quelle);
+    EXPECT_EQ(StringUtils::Betrag2Text(123456, false, true), QStringLiteral("12,345.6"));
+    EXPECT_EQ(StringUtils::Date2Text(QDateTime(QDate(2024, 3, 5), QTime(0, 0))),
+              QStringLiteral("2024/03/05"));
+    EXPECT_EQ(Einstellungen::KategorienName(2), QStringLiteral("Stufe2"));
+}
+
+// A program part that forgot the installation must not pass for one with settings at their
+// defaults: every read says so.
+TEST_F(EinstellungenQuelleTest, WithoutSourceEveryReadComplainsAndTakesTheDefault)
+{
+    static QStringList kritisch;
+    kritisch.clear();
+    const QtMessageHandler alt
+        = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &t) {
+              if (typ == QtCriticalMsg)
+                  kritisch << t;
+          });
+    Einstellungen::Installiere(nullptr);
+    const struct
+    {
+        QString gelesen;
+        QString vorgabe;
+        const char *name;
+    } faelle[] = {
+        {Einstellungen::WaehrungTrenn(), QStringLiteral(","), "WaehrungTrenn"},
+        {Einstellungen::WaehrungTausender(), QStringLiteral("'"), "WaehrungTausender"},
+        {QString::number(Einstellungen::WaehrungNachstellen()), QStringLiteral("2"),
+         "WaehrungNachstellen"},
+        {QString::number(Einstellungen::DatumFormat()), QStringLiteral("2"), "DatumFormat"},
+        {Einstellungen::KategorienName(3), QStringLiteral("Categorie 3"), "KategorienName"},
+    };
+    qInstallMessageHandler(alt);
+    ASSERT_EQ(kritisch.size(), int(std::size(faelle)));
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].name);
+        EXPECT_EQ(faelle[i].gelesen, faelle[i].vorgabe);
+        EXPECT_TRUE(kritisch.at(int(i)).contains(QLatin1String("keine Quelle installiert")));
+        EXPECT_TRUE(kritisch.at(int(i)).contains(QLatin1String(faelle[i].name)));
+    }
+}

@@ -1,13 +1,8 @@
 #include "core/prefs/Voreinstellungen.h"
 
-#include "core/db/DBAktualisieren.h"
-#include "core/db/DBSperre.h"
-#include "core/db/DBWechsel.h"
-#include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/util/StringUtils.h"
-#include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
@@ -17,7 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-// The connection file and opening the database it names.
+// The connection file: reading it into the connection fields and writing them back.
 
 namespace {
 
@@ -135,101 +130,6 @@ void Voreinstellungen::Speichern()
         && !Schluesselbund::Aktuell().Schreibe(schluessel(), GlobaleDaten::DatenbankPassword))
         Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
                              + schluessel());
-}
-
-void Voreinstellungen::OeffneDB()
-{
-    const int typ = GlobaleDaten::DatenbankTyp;
-    if (typ <= gb::DBTyp::SQLite)
-        OeffneDBLokal();
-    else if (typ == gb::DBTyp::Retired)
-        OeffneDBRealServer();
-    else
-        OeffneDBPostgres();
-}
-
-void Voreinstellungen::OeffneDBLokal()
-{
-    const QString pfad = GlobaleDaten::DatenbankPfad;
-    if (!pfad.isEmpty()) {
-        Hilfsroutinen::LoescheJournalDatei();
-        if (QFileInfo(pfad).isFile()) {
-            // Taken before the check, which may upgrade the file.
-            const auto sperre = DBSperre::Nimm(pfad);
-            if (!sperre) {
-                DBSperre::MeldeZweiteKopie();
-                return;
-            }
-            bool geprueft = false;
-            try {
-                geprueft = DBAktualisieren::Versionspruefung(pfad);
-            } catch (const gb::DBFehler &e) {
-                Debug::SchreibeDebug(e.message());
-                if (!DBWechsel::Beendet())
-                    Hooks::Message(
-                        StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
-            }
-            // A refused file ends the start-up here.
-            if (DBWechsel::Beendet())
-                return;
-            if (geprueft) {
-                try {
-                    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
-                    db->HalteSperre(*sperre);
-                    GlobaleDaten::Datenbank = db;
-                    GlobaleDaten::DatenbankPfad
-                        = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
-                    Speichern();
-                    return;
-                } catch (const gb::DBFehler &e) {
-                    Debug::SchreibeDebug(e.message());
-                }
-            }
-        }
-    }
-    GlobaleDaten::Datenbank.reset();
-    WaehleDBSchritt();
-}
-
-void Voreinstellungen::OeffneDBRealServer()
-{
-    Hooks::Message(ResKeinCubeSQL());
-    WaehleDBSchritt();
-}
-
-void Voreinstellungen::OeffneDBPostgres()
-{
-    gb::DatenbankPtr db = DBWechsel::VerbindeServer();
-    if (!db) {
-        WaehleDBSchritt();
-        return;
-    }
-    // The upgrade driver takes up the ID counter from the program's database.
-    GlobaleDaten::Datenbank = db;
-    bool ok = false;
-    try {
-        ok = DBAktualisieren::Versionspruefung(db.get())
-            && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        if (!DBWechsel::Beendet())
-            Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
-    }
-    if (DBWechsel::Beendet() || ok)
-        return;
-    // Checked but not usable: the user chooses another.
-    db->Close();
-    GlobaleDaten::Datenbank.reset();
-    WaehleDBSchritt();
-}
-
-void Voreinstellungen::WaehleDBSchritt()
-{
-    const auto &waehle = DBWechsel::AktuelleOberflaeche().WaehleDB;
-    // Without a chooser nobody can pick a database: the program ends.
-    const bool beenden = waehle ? waehle() : (GlobaleDaten::ForceQuit = true);
-    if (beenden && !Hooks::QuitRequested())
-        Hooks::RequestQuit();
 }
 
 QString Voreinstellungen::ResKeinCubeSQL(const QString &)

@@ -1,13 +1,12 @@
-#include "core/prefs/Voreinstellungen.h"
+#include "core/db/VoreinSpeicherDB.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStart.h"
 #include "core/db/Dialekt.h"
+#include "core/prefs/EinstellungenVorein.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/VoreinstellungenWerte.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
-
-using namespace VoreinstellungenWerte;
 
 namespace {
 
@@ -72,15 +71,14 @@ void schreibeZeile(gb::Datenbank &db, const QString &feld, qint64 nummer, const 
 
 } // namespace
 
-Voreinstellungen::Voreinstellungen(bool oeffnen)
+void VoreinSpeicherDB::Installiere()
 {
-    if (oeffnen) {
-        OeffnePrefDatei();
-        OeffneDB();
-    }
+    VoreinSpeicher::Installiere([] { return std::make_unique<VoreinSpeicherDB>(); },
+                                &DBStart::OeffneDB);
+    EinstellungenVorein::Installiere();
 }
 
-bool Voreinstellungen::LadeFeld(const QString &feld, qint64 nummer, QString &wert)
+bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wert)
 {
     PufferAbgleichen();
     const bool offen = m_offeneSchluessel.contains(schluessel(feld, nummer));
@@ -130,12 +128,7 @@ bool Voreinstellungen::LadeFeld(const QString &feld, qint64 nummer, QString &wer
     return true;
 }
 
-bool Voreinstellungen::LadeFeld(const QString &feld, QString &wert)
-{
-    return LadeFeld(feld, 1, wert);
-}
-
-bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert)
+bool VoreinSpeicherDB::SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert)
 {
     PufferAbgleichen();
     gb::Datenbank *db = offeneDB();
@@ -185,24 +178,19 @@ bool Voreinstellungen::SpeichereFeld(const QString &feld, qint64 nummer, const Q
     return true;
 }
 
-bool Voreinstellungen::SpeichereFeld(const QString &feld, const QString &wert)
-{
-    return SpeichereFeld(feld, 1, wert);
-}
-
-void Voreinstellungen::ResetPuffer()
+void VoreinSpeicherDB::ResetPuffer()
 {
     VorEinPuffer.clear();
     m_offeneSchluessel.clear();
     m_offeneDB = nullptr;
 }
 
-void Voreinstellungen::VergissFeld(const QString &feld, qint64 nummer)
+void VoreinSpeicherDB::VergissFeld(const QString &feld, qint64 nummer)
 {
     VorEinPuffer.remove(schluessel(feld, nummer));
 }
 
-bool Voreinstellungen::PufferLese(const QString &feld, qint64 nummer, QString &wert) const
+bool VoreinSpeicherDB::PufferLese(const QString &feld, qint64 nummer, QString &wert) const
 {
     if (!cachebar(nummer))
         return false;
@@ -213,14 +201,14 @@ bool Voreinstellungen::PufferLese(const QString &feld, qint64 nummer, QString &w
     return true;
 }
 
-void Voreinstellungen::PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert)
+void VoreinSpeicherDB::PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert)
 {
     if (!cachebar(nummer))
         return;
     VorEinPuffer.insert(schluessel(feld, nummer), wert);
 }
 
-void Voreinstellungen::PufferAbgleichen()
+void VoreinSpeicherDB::PufferAbgleichen()
 {
     if (m_offeneSchluessel.isEmpty())
         return;
@@ -229,22 +217,4 @@ void Voreinstellungen::PufferAbgleichen()
         return;
     m_offeneSchluessel.clear();
     m_offeneDB = nullptr;
-}
-
-QString Voreinstellungen::LadeText(const QString &feld, const QString &vorgabe)
-{
-    QString wert;
-    return LadeFeld(feld, wert) ? wert : vorgabe;
-}
-
-qint64 Voreinstellungen::LadeGanzzahl(const QString &feld, qint64 vorgabe)
-{
-    QString wert;
-    return LadeFeld(feld, wert) ? Ganzzahl(wert, vorgabe) : vorgabe;
-}
-
-bool Voreinstellungen::LadeFlag(const QString &feld, bool vorgabe)
-{
-    QString wert;
-    return LadeFeld(feld, wert) ? FlagWert(wert, vorgabe) : vorgabe;
 }

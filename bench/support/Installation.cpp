@@ -1,0 +1,12 @@
+#include "core/db/VoreinSpeicherDB.h"
+
+// Every benchmark program works on databases through the settings store the program installs
+// at start-up; bench/support is compiled into each of them, so none can miss it.
+namespace {
+
+const bool installiert = [] {
+    VoreinSpeicherDB::Installiere();
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "core/db/DBStart.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBSperre.h"
+#include "core/db/DBWechsel.h"
+#include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Datenbank.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Shows the database chooser; requests the quit when the user chose it there.
+void waehleDBSchritt()
+{
+    const auto &waehle = DBWechsel::AktuelleOberflaeche().WaehleDB;
+    // Without a chooser nobody can pick a database: the program ends.
+    const bool beenden = waehle ? waehle() : (GlobaleDaten::ForceQuit = true);
+    if (beenden && !Hooks::QuitRequested())
+        Hooks::RequestQuit();
+}
+
+void oeffneDBLokal()
+{
+    const QString pfad = GlobaleDaten::DatenbankPfad;
+    if (!pfad.isEmpty()) {
+        Hilfsroutinen::LoescheJournalDatei();
+        if (QFileInfo(pfad).isFile()) {
+            // Taken before the check, which may upgrade the file.
+            const auto sperre = DBSperre::Nimm(pfad);
+            if (!sperre) {
+                DBSperre::MeldeZweiteKopie();
+                return;
+            }
+            bool geprueft = false;
+            try {
+                geprueft = DBAktualisieren::Versionspruefung(pfad);
+            } catch (const gb::DBFehler &e) {
+                Debug::SchreibeDebug(e.message());
+                if (!DBWechsel::Beendet())
+                    Hooks::Message(
+                        StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+            }
+            // A refused file ends the start-up here.
+            if (DBWechsel::Beendet())
+                return;
+            if (geprueft) {
+                try {
+                    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+                    db->HalteSperre(*sperre);
+                    GlobaleDaten::Datenbank = db;
+                    GlobaleDaten::DatenbankPfad
+                        = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+                    Voreinstellungen::Speichern();
+                    return;
+                } catch (const gb::DBFehler &e) {
+                    Debug::SchreibeDebug(e.message());
+                }
+            }
+        }
+    }
+    GlobaleDaten::Datenbank.reset();
+    waehleDBSchritt();
+}
+
+void oeffneDBRealServer()
+{
+    Hooks::Message(Voreinstellungen::ResKeinCubeSQL());
+    waehleDBSchritt();
+}
+
+void oeffneDBPostgres()
+{
+    gb::DatenbankPtr db = DBWechsel::VerbindeServer();
+    if (!db) {
+        waehleDBSchritt();
+        return;
+    }
+    // The upgrade driver takes up the ID counter from the program's database.
+    GlobaleDaten::Datenbank = db;
+    bool ok = false;
+    try {
+        ok = DBAktualisieren::Versionspruefung(db.get())
+            && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        if (!DBWechsel::Beendet())
+            Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+    }
+    if (DBWechsel::Beendet() || ok)
+        return;
+    // Checked but not usable: the user chooses another.
+    db->Close();
+    GlobaleDaten::Datenbank.reset();
+    waehleDBSchritt();
+}
+
+} // namespace
+
+void DBStart::OeffneDB()
+{
+    const int typ = GlobaleDaten::DatenbankTyp;
+    if (typ <= gb::DBTyp::SQLite)
+        oeffneDBLokal();
+    else if (typ == gb::DBTyp::Retired)
+        oeffneDBRealServer();
+    else
+        oeffneDBPostgres();
+}

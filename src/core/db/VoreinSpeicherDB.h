@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/prefs/VoreinSpeicher.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace gb {
+class Datenbank;
+}
+
+// The settings store over the table Voreinstellung of the open database (GlobaleDaten), with a
+// cache in front that also remembers keys without a row.
+class VoreinSpeicherDB final : public VoreinSpeicher
+{
+public:
+    // Installs this store, the opening of the database at start-up (DBStart) and util's
+    // settings source (EinstellungenVorein): every program, test and benchmark calls it once
+    // before it makes a Voreinstellungen object.
+    static void Installiere();
+
+    bool LadeFeld(const QString &feld, qint64 nummer, QString &wert) override;
+    bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert) override;
+    void ResetPuffer() override;
+    void VergissFeld(const QString &feld, qint64 nummer) override;
+    qint64 Schreibfehler() const override { return m_schreibfehler; }
+
+private:
+    bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
+    void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
+    void PufferAbgleichen();
+
+    QHash<QString, QString> VorEinPuffer;
+    // Keys written inside a caller's transaction: they bypass the cache until the store sees
+    // no transaction open, since the caller may still roll the write back.
+    QSet<QString> m_offeneSchluessel;
+    gb::Datenbank *m_offeneDB = nullptr;
+    qint64 m_schreibfehler = 0;
+};
