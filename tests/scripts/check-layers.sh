@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on small trees: the repository's own passes, and each kind of upward include
 # (a library above, a floor above, a folder on the same floor, a folder without a place) fails.
+# The same for calls, on objects compiled here from small files.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers"
 tmp="$(mktemp -d)"
@@ -58,6 +59,105 @@ if "$check" "$tmp/spaces" 2>/dev/null; then
     echo "FAIL: an include written with spaces passed" >&2
     fails=1
 fi
+
+# calls EXIT WANTED FILE CODE [FILE CODE ...]: compiles each FILE under src/ into an object of
+# its own, as CMake places them; the check of the objects exits EXIT and, on 1, prints every
+# |-separated piece of WANTED on one line.
+calls() {
+    local want="$1" wanted="$2" tree sep="" source obj f i
+    shift 2
+    tree="$(mktemp -d "$tmp/calls.XXXXXX")"
+    local -a objects=()
+    local -A batched=()
+    while (($#)); do
+        if [[ "$1" == Unity/* ]]; then
+            source="$tree/build/$1"
+            obj="CMakeFiles/lib.dir/$1.o"
+            for f in $(grep -o '@[^"]*' <<<"$2"); do
+                batched["$tree/src/${f#@}"]=1
+            done
+        else
+            source="$tree/src/$1"
+            obj="CMakeFiles/lib.dir/src/$1.o"
+        fi
+        mkdir -p "$(dirname "$source")" "$tree/build/$(dirname "$obj")"
+        printf '%s\n' "${2//@/$tree/src/}" >"$source"
+        objects+=("$source" "$obj")
+        shift 2
+    done
+    {
+        echo "["
+        for ((i = 0; i < ${#objects[@]}; i += 2)); do
+            source="${objects[i]}"
+            obj="${objects[i + 1]}"
+            [[ -n "${batched[$source]:-}" ]] && continue
+            (cd "$tree/build" && "${CXX:-c++}" -x c++ -c "$source" -o "$obj") || fails=1
+            printf '%s{\n  "directory": "%s",\n  "command": "c++ -o %s -c %s",\n' \
+                "$sep" "$tree/build" "$obj" "$source"
+            printf '  "file": "%s"\n}' "$source"
+            sep=$',\n'
+        done
+        printf '\n]\n'
+    } >"$tree/build/compile_commands.json"
+    "$check" --objects "$tree/build" "$tree/src" 2>"$tree.err"
+    local got=$? piece line ok
+    if [[ "$got" != "$want" ]]; then
+        echo "FAIL: calls ($wanted): exit $got, expected $want" >&2
+        cat "$tree.err" >&2
+        fails=1
+    elif [[ "$want" == 1 ]]; then
+        ok=0
+        while IFS= read -r line; do
+            ok=1
+            IFS='|' read -ra pieces <<<"$wanted"
+            for piece in "${pieces[@]}"; do
+                [[ "$line" == *"$piece"* ]] || ok=0
+            done
+            ((ok)) && break
+        done <"$tree.err"
+        if ((!ok)); then
+            echo "FAIL: calls: no message names $wanted" >&2
+            cat "$tree.err" >&2
+            fails=1
+        fi
+    fi
+}
+
+hoch='int hoch(int x) { return x + 1; }'
+ruft='int hoch(int); int ruft() { return hoch(2); }'
+calls 1 "core/util/A.cpp|hoch(int)|core/db" core/util/A.cpp "$ruft" core/db/B.cpp "$hoch"
+calls 0 "" core/db/A.cpp "$ruft" core/util/B.cpp "$hoch"
+calls 0 "" core/db/A.cpp "$ruft" core/db/B.cpp "$hoch"
+calls 0 "" gui/base/A.cpp "$ruft" core/sync/B.cpp "$hoch"
+calls 0 "" main.cpp "$ruft" gui/app/B.cpp "$hoch"
+calls 1 "framework/A.cpp|hoch(int)|gui/base" framework/A.cpp "$ruft" gui/base/B.cpp "$hoch"
+calls 1 "core/sync/A.cpp|hoch(int)|main.cpp" core/sync/A.cpp "$ruft" main.cpp "$hoch"
+calls 1 "core/mainlist/A.cpp|core/dbadmin" core/mainlist/A.cpp "$ruft" core/dbadmin/B.cpp "$hoch"
+calls 1 "gui/base/A.cpp|hoch(int)|gui/app" \
+    gui/base/A.cpp "$ruft" gui/app/B.cpp "$hoch" gui/app/C.cpp "$ruft"
+# Outside the project: the C library's.
+calls 0 "" core/util/A.cpp '#include <cstring>
+int laenge(const char *s) { return int(std::strlen(s)); }' core/db/B.cpp "$hoch"
+# A template's code emitted weakly: defined in a folder if any of its objects holds it.
+vorlage='template<class T> T zweimal(T x) { return x + x; } template int zweimal<int>(int);'
+nutzt='template<class T> T zweimal(T x); int nutzt() { return zweimal(3); }'
+calls 0 "" core/util/A.cpp "$nutzt" core/db/B.cpp "$vorlage" core/util/C.cpp "$vorlage"
+calls 1 "core/util/A.cpp|int zweimal<int>(int)|core/db, core/pdf" \
+    core/util/A.cpp "$nutzt" core/db/B.cpp "$vorlage" core/pdf/C.cpp "$vorlage"
+# Batches: one of a folder counts as that folder; one of two folders cannot be told apart.
+calls 1 "core/util/A.cpp|hoch(int)|core/db" core/util/A.cpp "$ruft" core/util/C.cpp "$nutzt" \
+    core/db/B.cpp "$hoch" core/db/D.cpp "$vorlage" Unity/unity_0_cxx.cxx \
+    '#include "@core/util/A.cpp"
+#include "@core/util/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/db/B.cpp"
+#include "@core/db/D.cpp"'
+calls 0 "" core/db/A.cpp "$ruft" core/db/C.cpp "$nutzt" core/util/B.cpp "$hoch" \
+    core/util/D.cpp "$vorlage" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
+#include "@core/db/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/util/B.cpp"
+#include "@core/util/D.cpp"'
+calls 1 "unity_0_cxx.cxx|core/db/A.cpp|core/util/B.cpp|one object" core/db/A.cpp "$ruft" \
+    core/util/B.cpp "$hoch" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
+#include "@core/util/B.cpp"'
+calls 1 "core/neu|no place" core/neu/A.cpp "$ruft" core/util/B.cpp "$hoch"
 
 "$check" || { echo "FAIL: the repository breaks the order" >&2; fails=1; }
 exit "$fails"

@@ -17,6 +17,7 @@
 #include "framework/Programm.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
+#include "gui/base/Anwendung.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
@@ -245,6 +246,7 @@ app::app(const Startoptionen &optionen)
     QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
 
     instanz = this;
+    Anwendung::SetzeMenuePass([this] { Event_EnableMenuItems(); });
     HauptMenue::Instanz();
     HauptMenue::SetzeDispatch([](MenuItem *item) {
         if (app *a = App::Instanz())
@@ -289,8 +291,10 @@ app::~app()
     Hooks::SetQuit(nullptr);
     if (m_vorEin && GlobaleDaten::VorEin == m_vorEin.get())
         GlobaleDaten::VorEin = nullptr;
-    if (instanz == this)
+    if (instanz == this) {
         instanz = nullptr;
+        Anwendung::SetzeMenuePass(nullptr);
+    }
 }
 
 int app::Ausfuehren()

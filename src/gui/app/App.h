@@ -48,9 +48,6 @@ public:
     void Event_Open();
     void Event_EnableMenuItems();
     bool Event_UnhandledException(const QString &meldung);
-    // The unhandled-exception path itself, also taken when no application object runs: the
-    // ID counter stored, the database closed and dropped, the message shown, the quit asked.
-    static void Unbehandelt(const QString &meldung);
     bool Event_CancelClose();
 
     // ---- Start-up and shutdown -------------------------------------------------------------
@@ -120,11 +117,6 @@ public:
     // ---- Texts -----------------------------------------------------------------------------
     static QString ResFehlerPrefSchreibgeschuetzt();
     static QString ResOpenByEvent();
-    static QString ResUnhandled1();
-    static QString ResUnhandled2();
-    static QString ResUnhandled3();
-    // The message of an unhandled exception.
-    static QString UnhandledMeldung(const QString &meldung);
     // The maker's forum (a fixed address, not localised).
     static QString ForumURL();
     // A web or mail address as it is handed to the desktop: an http or https address with a

@@ -8,9 +8,8 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
-#include "core/util/StringUtils.h"
-#include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "gui/base/Anwendung.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
 #include "gui/mainwindow/Modelle.h"
@@ -19,8 +18,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
-
-#include <optional>
 
 namespace {
 
@@ -36,28 +33,13 @@ void schliesseDatenbank()
     GlobaleDaten::Datenbank.reset();
 }
 
-// Runs fn; the message of an exception it raises, or nothing.
-template<class F> std::optional<QString> versuche(F &&fn)
-{
-    try {
-        fn();
-    } catch (const gb::DBFehler &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QString();
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void app::Beende()
 {
     // An exception in the shutdown ends it at that step and is reported; the report asks to
     // quit again, which, with the database gone, only writes the semaphore back.
-    if (const auto fehler = versuche([this] { Event_CancelClose(); })) {
+    if (const auto fehler = Schutz::Versuche([this] { Event_CancelClose(); })) {
         Event_UnhandledException(*fehler);
         Schutz::Ausfuehren([this] { Event_CancelClose(); });
     }
@@ -128,27 +110,8 @@ void app::FensterSchliessen()
 
 bool app::Event_UnhandledException(const QString &meldung)
 {
-    Unbehandelt(meldung);
+    Anwendung::Unbehandelt(meldung);
     return false;
-}
-
-void app::Unbehandelt(const QString &meldung)
-{
-    // Each step on its own: a failing one must not keep the user from the report.
-    if (const auto fehler = versuche([] { Hilfsroutinen::SpeichereUniqueID(); }))
-        Debug::SchreibeDebug(*fehler);
-    if (GlobaleDaten::Datenbank)
-        versuche([] { schliesseDatenbank(); });
-    Hooks::Message(UnhandledMeldung(meldung));
-    Hooks::RequestQuit();
-}
-
-QString app::UnhandledMeldung(const QString &meldung)
-{
-    QString text = StringUtils::GetProgName() + ResUnhandled1() + QLatin1Char('\n');
-    text += meldung.isEmpty() ? ResUnhandled2() : QStringLiteral("    ") + meldung;
-    text += QStringLiteral("\n\n") + ResUnhandled3();
-    return text;
 }
 
 void app::Event_OpenDocument(const QString &datei)
@@ -169,22 +132,4 @@ QString app::ResOpenByEvent()
         "The assignement to the database is defined in the program.\r\rPlease change the "
         "database in the program.\r\rYou find more informtation in the documentation.",
         "ResOpenByEvent");
-}
-
-QString app::ResUnhandled1()
-{
-    return QCoreApplication::translate("app", " must be terminated because of the error",
-                                       "ResUnhandled1");
-}
-
-QString app::ResUnhandled2()
-{
-    return QCoreApplication::translate("app", "   unkown error", "ResUnhandled2");
-}
-
-QString app::ResUnhandled3()
-{
-    return QCoreApplication::translate(
-        "app", "\rIf this error occurs more frequently, conatact the author, please.",
-        "ResUnhandled3");
 }

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The one guard every entry point of ours runs its body through (menu dispatch, slots, event
@@ -33,6 +34,22 @@ template<class F> bool Ausfuehren(F &&fn)
         Unbehandelt(QString());
     }
     return false;
+}
+
+// Runs fn; the message of an exception it raised (empty when it had none), or nothing. Takes
+// no path of its own: for the steps of a report or a shutdown, each on its own.
+template<class F> std::optional<QString> Versuche(F &&fn)
+{
+    try {
+        std::forward<F>(fn)();
+    } catch (const gb::DBFehler &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString();
+    }
+    return std::nullopt;
 }
 
 // Runs fn and hands back its result, or ersatz when it raised.

@@ -27,6 +27,7 @@
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
 #include "gui/app/Seiteneinrichtung.h"
+#include "gui/base/Anwendung.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/HauptMenueItems.h"
@@ -410,6 +411,20 @@ TEST_F(StartTest, HomeFolderThatCannotBeWrittenEndsTheStartBeforeTheEventLoop)
     // The forced quit writes nothing back, but frees a semaphore the run may hold.
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(freigegeben, 1);
+}
+
+// The menu-enabling pass is the application object's while it lives, and no pass of a gone one
+// stays installed.
+TEST_F(StartTest, TheMenuPassIsTheApplicationObjectsWhileItLives)
+{
+    MitDatenbank(home);
+    bool lief = false;
+    Lauf([&](app &) {
+        lief = Anwendung::EnableMenuItems();
+        Hooks::RequestQuit();
+    });
+    EXPECT_TRUE(lief);
+    EXPECT_FALSE(Anwendung::EnableMenuItems());
 }
 
 TEST_F(StartTest, MissingHomeFolderIsMade)
