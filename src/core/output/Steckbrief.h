@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/output/SteckbriefBilder.h"
 
 #include <QColor>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 class Ausgabe;
@@ -95,9 +97,10 @@ public:
     // Whether the run is past the last page it outputs.
     bool Vorbei() const;
 
-    // Starts decoding the pictures of the marked picture fields of the model ids[zeile] and of
-    // the models after it on other threads, so that every core decodes while a model is laid
-    // out; DruckeZeileBild takes them up. The models before ids[zeile] are done with.
+    // Starts reading and decoding the pictures of the marked picture fields of the model
+    // ids[zeile] and of the models after it on other threads (BildLeser), so that every core
+    // decodes while a model is laid out; DruckeZeileBild takes them up. The models before
+    // ids[zeile] are done with.
     void BilderVoraus(const QStringList &ids, qsizetype zeile);
 
     void DruckeTitel(const gb::RowSet &modell);
@@ -138,14 +141,9 @@ private:
     BildMass Mass() const;
     // The size a picture of a stored size is decoded at for this target.
     Hilfsroutinen::BildGroesseFn DekodierGroesse() const;
-    struct Vorab
-    {
-        QImage bild;
-        QSize gespeichert;
-        Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
-    };
-    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
-                    const QString &prefix);
+    using Vorab = BildVorab;
+    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const QString &modellID,
+                    const gb::RowSet *rs, const QString &prefix);
 
     Ausgabe &m_a;
     Zeichenflaeche &m_f;
@@ -154,6 +152,7 @@ private:
     qint64 m_rand;
     Stil m_standard;
     Stil m_aktuell;
+    std::unique_ptr<BildLeser> m_leser; // made with the first picture
     // By place in the model list, then by picture group.
     std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
     qsizetype m_modell = -1; // the model being laid out

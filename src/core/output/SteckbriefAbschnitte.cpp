@@ -293,16 +293,28 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
         return;
     // Models ahead are started while a model is laid out, so that the cores never wait for
     // the main thread; the bound keeps the encoded bytes held at a few dozen pictures.
-    const size_t grenze = size_t(std::max(4, 3 * QThread::idealThreadCount()));
+    const int kerne = std::max(1, QThread::idealThreadCount());
+    const size_t grenze = size_t(std::max(4, 3 * kerne));
+    if (!m_leser) {
+        // On a local file the workers read the bytes through connections of their own.
+        const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+        m_leser = std::make_unique<BildLeser>(db && !db->IstPostgreSQL() ? db->Pfad() : QString(),
+                                              kerne);
+    }
     m_vorausBis = std::max(m_vorausBis, zeile);
     while (m_vorausBis < ids.size() && (m_vorausBis == zeile || m_offen < grenze)) {
         const qsizetype i = m_vorausBis++;
+        auto &modell = m_vorab[i];
+        if (m_leser->LiestSelbst()) {
+            for (const QString &gruppe : std::as_const(gruppen))
+                BildVoraus(modell, ids.at(i), nullptr, gruppe);
+            continue;
+        }
         gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
         if (rs.AfterLastRow())
             continue;
-        auto &modell = m_vorab[i];
         for (const QString &gruppe : std::as_const(gruppen))
-            BildVoraus(modell, rs, gruppe);
+            BildVoraus(modell, ids.at(i), &rs, gruppe);
     }
 }
 

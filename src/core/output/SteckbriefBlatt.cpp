@@ -243,21 +243,21 @@ Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
     };
 }
 
-void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
-                       const QString &prefix)
+void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const QString &modellID,
+                       const gb::RowSet *rs, const QString &prefix)
 {
     if (modell.count(prefix))
         return;
-    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, prefix);
+    if (!rs) {
+        ++m_offen;
+        modell[prefix] = m_leser->Lies(modellID, prefix, DekodierGroesse());
+        return;
+    }
+    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(*rs, prefix);
     if (quelle.daten.isEmpty())
         return;
     ++m_offen;
-    modell[prefix]
-        = std::async(std::launch::async, [quelle = std::move(quelle), groesse = DekodierGroesse()] {
-              Vorab v;
-              v.bild = Hilfsroutinen::BildDekodieren(quelle, groesse, &v.gespeichert, &v.fehler);
-              return v;
-          });
+    modell[prefix] = m_leser->Dekodiere(std::move(quelle), DekodierGroesse());
 }
 
 void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
