@@ -142,8 +142,8 @@ private:
     // The size a picture of a stored size is decoded at for this target.
     Hilfsroutinen::BildGroesseFn DekodierGroesse() const;
     using Vorab = BildVorab;
-    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const QString &modellID,
-                    const gb::RowSet *rs, const QString &prefix);
+    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
+                    const QString &prefix);
 
     Ausgabe &m_a;
     Zeichenflaeche &m_f;

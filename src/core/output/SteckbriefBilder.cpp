@@ -24,13 +24,15 @@ BildLeser::~BildLeser()
         t.join();
 }
 
-std::future<BildVorab> BildLeser::Lies(const QString &modellID, const QString &prefix,
-                                       Hilfsroutinen::BildGroesseFn groesse)
+std::vector<std::future<BildVorab>> BildLeser::Lies(const QString &modellID,
+                                                    const QStringList &gruppen,
+                                                    Hilfsroutinen::BildGroesseFn groesse)
 {
     Auftrag a;
     a.modellID = modellID;
-    a.prefix = prefix;
+    a.gruppen = gruppen;
     a.groesse = std::move(groesse);
+    a.ergebnisse.resize(size_t(gruppen.size()));
     return stelle(std::move(a));
 }
 
@@ -40,12 +42,15 @@ std::future<BildVorab> BildLeser::Dekodiere(Hilfsroutinen::BildQuelle quelle,
     Auftrag a;
     a.quelle = std::move(quelle);
     a.groesse = std::move(groesse);
-    return stelle(std::move(a));
+    a.ergebnisse.resize(1);
+    return std::move(stelle(std::move(a)).front());
 }
 
-std::future<BildVorab> BildLeser::stelle(Auftrag a)
+std::vector<std::future<BildVorab>> BildLeser::stelle(Auftrag a)
 {
-    std::future<BildVorab> f = a.ergebnis.get_future();
+    std::vector<std::future<BildVorab>> f;
+    for (std::promise<BildVorab> &p : a.ergebnisse)
+        f.push_back(p.get_future());
     {
         const std::lock_guard<std::mutex> sperre(m_sperre);
         m_auftraege.push_back(std::move(a));
@@ -76,34 +81,55 @@ void BildLeser::arbeite()
             a = std::move(m_auftraege.front());
             m_auftraege.pop_front();
         }
-        BildVorab v;
-        try {
-            if (!a.prefix.isEmpty() && db) {
-                // The prefix is one of the program's picture groups, never user text.
-                gb::RowSet rs = db->SQLSelect(
-                    QStringLiteral("select %1PNG, %1JPEG from Modelle where ID = ?").arg(a.prefix),
-                    {a.modellID});
-                if (!rs.AfterLastRow()) {
-                    // As BildQuelleLesen reads a local file.
-                    a.quelle.alpha = true;
-                    a.quelle.spalte = a.prefix + QStringLiteral("PNG");
-                    a.quelle.daten = rs.Blob(a.quelle.spalte);
-                    if (a.quelle.daten.isEmpty()) {
-                        a.quelle.spalte = a.prefix + QStringLiteral("JPEG");
-                        a.quelle.daten = rs.Blob(a.quelle.spalte);
-                    }
-                }
-                rs.Close();
-            }
+        if (a.gruppen.isEmpty()) {
+            BildVorab v;
             v.bild = Hilfsroutinen::BildDekodieren(a.quelle, a.groesse, &v.gespeichert,
                                                    &v.fehler);
-        } catch (const gb::DBFehler &) {
-            v = BildVorab();
+            a.ergebnisse.front().set_value(std::move(v));
+        } else if (db) {
+            liesModell(*db, a);
         }
-        a.ergebnis.set_value(std::move(v));
+        // What was not read gives no picture; the main thread then loads it itself.
+        for (std::promise<BildVorab> &p : a.ergebnisse) {
+            try {
+                p.set_value(BildVorab());
+            } catch (const std::future_error &) {
+            }
+        }
     }
     if (db)
         db->Close();
+}
+
+void BildLeser::liesModell(gb::Datenbank &db, Auftrag &a)
+{
+    try {
+        // The groups are the program's own, never user text; their columns in the order of
+        // the row, so that each picture is read on from the one before.
+        QStringList spalten;
+        for (const QString &g : std::as_const(a.gruppen))
+            spalten << g + QStringLiteral("PNG") << g + QStringLiteral("JPEG");
+        gb::RowSet rs = db.SQLSelect(
+            QStringLiteral("select %1 from Modelle where ID = ?").arg(spalten.join(u',')),
+            {a.modellID});
+        if (rs.AfterLastRow())
+            return;
+        for (qsizetype i = 0; i < a.gruppen.size(); ++i) {
+            // As BildQuelleLesen reads a local file.
+            Hilfsroutinen::BildQuelle q;
+            q.alpha = true;
+            q.spalte = spalten.at(2 * i);
+            q.daten = rs.Blob(q.spalte);
+            if (q.daten.isEmpty()) {
+                q.spalte = spalten.at(2 * i + 1);
+                q.daten = rs.Blob(q.spalte);
+            }
+            BildVorab v;
+            v.bild = Hilfsroutinen::BildDekodieren(q, a.groesse, &v.gespeichert, &v.fehler);
+            a.ergebnisse.at(size_t(i)).set_value(std::move(v));
+        }
+    } catch (const gb::DBFehler &) {
+    }
 }
 
 } // namespace Steckbrief

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
@@ -38,9 +39,10 @@ public:
     BildLeser &operator=(const BildLeser &) = delete;
 
     bool LiestSelbst() const { return !m_datei.isEmpty(); }
-    // The picture of group prefix of the model, read on a thread (LiestSelbst only).
-    std::future<BildVorab> Lies(const QString &modellID, const QString &prefix,
-                                Hilfsroutinen::BildGroesseFn groesse);
+    // The pictures of these groups of the model, read on one thread in one pass over the row
+    // (LiestSelbst only), since reaching a later picture of a row reads past the earlier ones.
+    std::vector<std::future<BildVorab>> Lies(const QString &modellID, const QStringList &gruppen,
+                                             Hilfsroutinen::BildGroesseFn groesse);
     // Bytes read by the caller, decoded on a thread.
     std::future<BildVorab> Dekodiere(Hilfsroutinen::BildQuelle quelle,
                                      Hilfsroutinen::BildGroesseFn groesse);
@@ -49,12 +51,13 @@ private:
     struct Auftrag
     {
         QString modellID;
-        QString prefix;
+        QStringList gruppen;
         Hilfsroutinen::BildQuelle quelle;
         Hilfsroutinen::BildGroesseFn groesse;
-        std::promise<BildVorab> ergebnis;
+        std::vector<std::promise<BildVorab>> ergebnisse;
     };
-    std::future<BildVorab> stelle(Auftrag a);
+    std::vector<std::future<BildVorab>> stelle(Auftrag a);
+    static void liesModell(gb::Datenbank &db, Auftrag &a);
     void arbeite();
 
     QString m_datei;

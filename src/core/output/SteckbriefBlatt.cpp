@@ -243,17 +243,12 @@ Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
     };
 }
 
-void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const QString &modellID,
-                       const gb::RowSet *rs, const QString &prefix)
+void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
+                       const QString &prefix)
 {
     if (modell.count(prefix))
         return;
-    if (!rs) {
-        ++m_offen;
-        modell[prefix] = m_leser->Lies(modellID, prefix, DekodierGroesse());
-        return;
-    }
-    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(*rs, prefix);
+    Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, prefix);
     if (quelle.daten.isEmpty())
         return;
     ++m_offen;
