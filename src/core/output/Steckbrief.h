@@ -103,6 +103,10 @@ public:
     // ids[zeile] are done with.
     void BilderVoraus(const QStringList &ids, qsizetype zeile);
 
+    // The model's row with every column but the pictures' encodings, which a select of every
+    // column reads whole and BilderVoraus has read on other threads already.
+    gb::RowSet LiesModell(const QString &id);
+
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
     void DruckeHistorie(const QString &modellID);
@@ -153,6 +157,7 @@ private:
     Stil m_standard;
     Stil m_aktuell;
     std::unique_ptr<BildLeser> m_leser; // made with the first picture
+    QString m_modellSpalten; // what LiesModell selects
     // By place in the model list, then by picture group.
     std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
     qsizetype m_modell = -1; // the model being laid out
