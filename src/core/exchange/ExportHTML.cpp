@@ -454,8 +454,8 @@ private:
             m_fehler = true;
             return QString();
         }
-        return link(b.gross,
-                    QLatin1String("<IMG src=\"") + attribut(b.klein) + QLatin1String("\" border=0>"));
+        return link(b.gross, QLatin1String("<IMG src=\"") + attribut(b.klein)
+                                 + QLatin1String("\" border=0>"));
     }
 
     void zurueck(Puffer &d, const QString &ziel) const
