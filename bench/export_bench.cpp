@@ -3,7 +3,9 @@
 // models/s without pictures); the web pages of models with one 1600x1200 picture each, full
 // size and preview (goal: 10,000 models under 30 s; the count is the argument); the text file
 // of a list of 100,000 rows (goal: under 1 s). With GB_BENCH_PG="host port user" the same
-// models are copied into a server database too (second argument 1).
+// models are copied into a server database too (second argument 1). The web pages report the
+// process's CPU time beside the wall time (the pictures are made on every core) and check that
+// every model got its picture and preview.
 //
 //   build/bench/bench_export [--benchmark_filter=...]
 
@@ -28,12 +30,21 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
 QString s(const char *t)
 {
     return QString::fromUtf8(t);
+}
+
+double prozessCpu()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 QByteArray grossesBild()
@@ -137,12 +148,21 @@ void HTML(benchmark::State &state)
     for (const QString &id : b.ids)
         liste.Hinzufuegen({id, id});
     QTemporaryDir ziel;
+    double cpu = 0;
     for (auto _ : state) {
+        const double c = prozessCpu();
         if (!Export::SchreibeHTML(ziel.filePath(s("Index.html")), liste))
             state.SkipWithError("export failed");
+        cpu += prozessCpu() - c;
     }
+    // The index page, and a picture and its preview for each model.
+    const QStringList dateien = QDir(ziel.path()).entryList(QDir::Files);
+    if (dateien.size() != 2 * b.ids.size() + 1
+        || dateien.filter(s("Preview")).size() != b.ids.size())
+        state.SkipWithError("not every model has its picture and preview");
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["process_cpu_s"] = cpu / double(state.iterations());
 }
 // Arguments: models, server.
 BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -20,8 +20,13 @@
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 
+#include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace Export {
 
@@ -169,12 +174,87 @@ QString rechts(const QString &text)
     return QLatin1String("<DIV align=right>") + x(text) + QLatin1String("</DIV>");
 }
 
-using Seite = std::unique_ptr<ExportDatei>;
+// A page held until the pictures it links are made: pieces of text, each followed by the
+// place of a picture's link (an index into its model's pictures) or by nothing.
+class Puffer
+{
+public:
+    explicit Puffer(QString name = QString())
+        : m_name(std::move(name))
+    {
+    }
+    void Schreibe(const QString &text) { m_teile.back().text += text; }
+    void Schreibe(QLatin1String text) { m_teile.back().text += text; }
+    void Zeile(const QString &text)
+    {
+        Schreibe(text);
+        m_teile.back().text += QLatin1Char('\n');
+    }
+    void Bild(size_t nummer)
+    {
+        m_teile.back().bild = nummer;
+        m_teile.emplace_back();
+    }
+    const QString &Name() const { return m_name; }
+    // The text with the links of the pictures in their places.
+    void Uebertrage(ExportDatei &d, const std::vector<QString> &links) const
+    {
+        for (const Teil &t : m_teile) {
+            d.Schreibe(t.text);
+            if (t.bild)
+                d.Schreibe(links.at(*t.bild));
+        }
+    }
+
+private:
+    struct Teil
+    {
+        QString text;
+        std::optional<size_t> bild;
+    };
+    QString m_name;
+    std::vector<Teil> m_teile {1};
+};
+
+using Seite = Puffer *;
+
+// The two files of a picture as the writers make them, made on a worker.
+struct BildDateien
+{
+    ExportIntern::BildErgebnis gross = ExportIntern::BildErgebnis::Unbrauchbar;
+    ExportIntern::BildErgebnis klein = ExportIntern::BildErgebnis::Unbrauchbar;
+    QByteArray grossDaten;
+    QByteArray kleinDaten;
+};
+
+BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe)
+{
+    BildDateien b;
+    b.gross = ExportIntern::JPEGDaten(quelle, b.grossDaten);
+    if (b.gross == ExportIntern::BildErgebnis::Geschrieben)
+        b.klein = ExportIntern::VorschauDaten(quelle, hoehe, b.kleinDaten);
+    return b;
+}
+
+// A model whose pages wait for its pictures.
+struct Wartend
+{
+    struct Bild
+    {
+        QString gross;
+        QString klein;
+        std::future<BildDateien> dateien;
+    };
+    Puffer zeile; // its row of the index page
+    std::vector<std::unique_ptr<Puffer>> seiten;
+    std::vector<Bild> bilder;
+};
 
 class Schreiber
 {
 public:
-    Schreiber(const QString &indexPfad)
+    // faeden: the threads that make pictures (0: one a core; 1: none beside this one).
+    Schreiber(const QString &indexPfad, int faeden)
         : m_ordner(QFileInfo(indexPfad).absolutePath())
         , m_index(QFileInfo(indexPfad).fileName())
         , m_felder(ErstelleFeldNamen())
@@ -186,11 +266,27 @@ public:
         m_vorschau = h < 1 || h > 10000 ? 10 : int(h);
         m_fuss = StringUtils::ErsetzeText(ResUntertitel(),
                                           StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
+        const int n = faeden > 0 ? faeden : std::max(1, QThread::idealThreadCount());
+        if (n > 1) {
+            m_pool = std::make_unique<QThreadPool>();
+            m_pool->setMaxThreadCount(n);
+            m_pool->setObjectName(QStringLiteral("HTML-Bilder"));
+        }
+        // Enough pictures ahead to keep every worker busy while the pages of the oldest
+        // model are written; each holds its stored bytes until then.
+        m_grenze = size_t(2 * n);
+    }
+
+    ~Schreiber()
+    {
+        // The workers finish what they hold before the pages' buffers go.
+        if (m_pool)
+            m_pool->waitForDone();
     }
 
     bool Fehler() const { return m_fehler; }
 
-    void Kopf(ExportDatei &d) const
+    void Kopf(Puffer &d) const
     {
         const QString name = x(StringUtils::GetProgName());
         d.Zeile(QStringLiteral("<HTML>"));
@@ -201,20 +297,21 @@ public:
         d.Zeile(QStringLiteral("</HEAD>"));
     }
 
-    void Fuss(ExportDatei &d) const
+    void Fuss(Puffer &d) const
     {
         d.Zeile(QStringLiteral("<br>"));
         d.Zeile(QLatin1String("<b>") + x(m_fuss) + QLatin1String("</b>"));
         d.Zeile(QStringLiteral("</HTML>"));
     }
 
-    static void Ueberschrift(ExportDatei &d, const QString &text)
+    static void Ueberschrift(Puffer &d, const QString &text)
     {
         d.Zeile(QLatin1String("<h1><DIV align=center>") + x(text) + QLatin1String("</DIV></h1>"));
     }
 
-    void IndexAnfang(ExportDatei &d) const
+    void IndexAnfang(ExportDatei &index) const
     {
+        Puffer d;
         Kopf(d);
         Ueberschrift(d, vorEin() ? vorEin()->GetHTMLUebersicht() : QStringLiteral("Overview"));
         d.Zeile(QStringLiteral("<TABLE border=0>"));
@@ -226,25 +323,33 @@ public:
                 d.Schreibe(titelZelle(titel));
         }
         d.Schreibe(QLatin1String("</TR>"));
+        d.Uebertrage(index, {});
     }
 
-    void IndexEnde(ExportDatei &d) const
+    void IndexEnde(ExportDatei &index) const
     {
+        Puffer d;
         d.Zeile(QStringLiteral("</TABLE>"));
         Fuss(d);
+        d.Uebertrage(index, {});
     }
 
-    void ModellZeile(ExportDatei &d, const QString &id, int position)
+    // The row of a model and its pages; written once its pictures are made, in the order of
+    // the models.
+    void ModellZeile(ExportDatei &index, const QString &id, int position)
     {
         gb::RowSet rs = DBInterface::DBSelModellID(id);
         if (rs.AfterLastRow())
             return;
+        m_modelle.emplace_back();
+        m_aktuell = &m_modelle.back();
+        Puffer &d = m_aktuell->zeile;
         d.Zeile(position % 2 == 0 ? QStringLiteral("<TR bgColor=#eeeeee >")
                                   : QStringLiteral("<TR>"));
         for (const QString &name : m_felder.namen[Modell]) {
             d.Schreibe(QLatin1String("<TD>"));
             if (const Etikett *e = findeEtikett(name))
-                d.Schreibe(zelle(rs, *e, id));
+                d.Schreibe(zelle(d, rs, *e, id));
             d.Zeile(QStringLiteral("</TD>"));
             if (m_fehler)
                 return;
@@ -255,6 +360,20 @@ public:
         detail(d, Leben, id);
         detail(d, Zug, id);
         d.Zeile(QStringLiteral("</TR>"));
+        m_aktuell = nullptr;
+        // The oldest models go out as soon as their pictures are made, and at the latest
+        // when too many pictures or models wait.
+        while (!m_modelle.empty() && !m_fehler
+               && (fertig(m_modelle.front()) || m_offen > m_grenze
+                   || m_modelle.size() > 4 * m_grenze))
+            schreibeAeltestes(index);
+    }
+
+    // Writes every model still waiting.
+    void Rest(ExportDatei &index)
+    {
+        while (!m_modelle.empty() && !m_fehler)
+            schreibeAeltestes(index);
     }
 
 private:
@@ -274,28 +393,77 @@ private:
 
     Seite neueSeite(const QString &name)
     {
-        auto d = std::make_unique<ExportDatei>(m_ordner + QLatin1Char('/') + name,
-                                               Sichern::AmEnde);
-        if (!d->Oeffne()) {
-            m_fehler = true;
-            return nullptr;
-        }
-        return d;
+        m_aktuell->seiten.push_back(std::make_unique<Puffer>(name));
+        return m_aktuell->seiten.back().get();
     }
 
-    void schliesse(Seite &d)
+    static bool fertig(const Wartend &m)
     {
-        if (d && !d->Fertig())
-            m_fehler = true;
-        d.reset();
+        for (const Wartend::Bild &b : m.bilder)
+            if (b.dateien.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return false;
+        return true;
     }
 
-    void zurueck(ExportDatei &d, const QString &ziel) const
+    // The files of the oldest model's pictures, then its pages, then its row of the index.
+    void schreibeAeltestes(ExportDatei &index)
+    {
+        Wartend m = std::move(m_modelle.front());
+        m_modelle.pop_front();
+        m_offen -= m.bilder.size();
+        std::vector<QString> links;
+        for (Wartend::Bild &b : m.bilder)
+            links.push_back(schreibeBild(b));
+        for (const std::unique_ptr<Puffer> &seite : m.seiten) {
+            if (m_fehler)
+                return;
+            ExportDatei d(m_ordner + QLatin1Char('/') + seite->Name(), Sichern::AmEnde);
+            if (!d.Oeffne()) {
+                m_fehler = true;
+                return;
+            }
+            seite->Uebertrage(d, links);
+            if (!d.Fertig())
+                m_fehler = true;
+        }
+        if (!m_fehler)
+            m.zeile.Uebertrage(index, links);
+    }
+
+    QString schreibeBild(Wartend::Bild &b)
+    {
+        using E = ExportIntern::BildErgebnis;
+        const BildDateien d = b.dateien.get();
+        if (d.gross == E::Fehler)
+            m_fehler = true;
+        if (d.gross != E::Geschrieben || m_fehler)
+            return QString();
+        if (ExportIntern::SchreibeDaten(d.grossDaten, m_ordner + QLatin1Char('/') + b.gross,
+                                        Sichern::AmEnde)
+            == E::Fehler) {
+            m_fehler = true;
+            return QString();
+        }
+        if (d.klein == E::Fehler)
+            m_fehler = true;
+        if (d.klein != E::Geschrieben || m_fehler)
+            return QString();
+        if (ExportIntern::SchreibeDaten(d.kleinDaten, m_ordner + QLatin1Char('/') + b.klein,
+                                        Sichern::AmEnde)
+            == E::Fehler) {
+            m_fehler = true;
+            return QString();
+        }
+        return link(b.gross, QLatin1String("<IMG src=\"") + attribut(b.klein)
+                                 + QLatin1String("\" border=0>"));
+    }
+
+    void zurueck(Puffer &d, const QString &ziel) const
     {
         d.Schreibe(link(ziel, x(Resourcen::ResZurueck())));
     }
 
-    QString zelle(const gb::RowSet &rs, const Etikett &e, const QString &id)
+    QString zelle(Puffer &d, const gb::RowSet &rs, const Etikett &e, const QString &id)
     {
         const QString spalte = QString::fromLatin1(e.spalte);
         switch (e.art) {
@@ -322,7 +490,7 @@ private:
                     + QLatin1String("</DIV>")
                                       : QString();
         case Zelle::Bild:
-            return bild(QString(), id, spalte,
+            return bild(d, QString(), id, spalte,
                         ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false));
         case Zelle::Notiz:
             return notiz(id, rs.Text(QStringLiteral("NotizPlain")),
@@ -331,31 +499,31 @@ private:
         return QString();
     }
 
-    // The full-size picture and its preview beside the pages; the linked preview for the cell.
-    QString bild(const QString &vor, const QString &id, const QString &nach,
-                 const ExportIntern::BildQuelle &quelle)
+    // The full-size picture and its preview beside the pages, made on a worker; the linked
+    // preview takes its place in the page once they are written. Returns no text.
+    QString bild(Puffer &d, const QString &vor, const QString &id, const QString &nach,
+                 ExportIntern::BildQuelle quelle)
     {
         if (quelle.Leer())
             return QString();
-        const QString gross = dateiName(BildSeite() + vor, id, nach, ".jpg");
-        const QString klein = dateiName(VorschauSeite() + vor, id, nach, ".jpg");
-        if (gross.isEmpty() || klein.isEmpty())
+        Wartend::Bild b;
+        b.gross = dateiName(BildSeite() + vor, id, nach, ".jpg");
+        b.klein = dateiName(VorschauSeite() + vor, id, nach, ".jpg");
+        if (b.gross.isEmpty() || b.klein.isEmpty())
             return QString();
-        using E = ExportIntern::BildErgebnis;
-        const E a = ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + gross,
-                                               Sichern::AmEnde);
-        if (a == E::Fehler)
-            m_fehler = true;
-        if (a != E::Geschrieben)
-            return QString();
-        const E b = ExportIntern::SchreibeVorschau(
-            quelle, m_vorschau, m_ordner + QLatin1Char('/') + klein, Sichern::AmEnde);
-        if (b == E::Fehler)
-            m_fehler = true;
-        if (b != E::Geschrieben)
-            return QString();
-        return link(gross,
-                    QLatin1String("<IMG src=\"") + attribut(klein) + QLatin1String("\" border=0>"));
+        auto versprechen = std::make_shared<std::promise<BildDateien>>();
+        b.dateien = versprechen->get_future();
+        auto mache = [versprechen, quelle = std::move(quelle), hoehe = m_vorschau] {
+            versprechen->set_value(macheBild(quelle, hoehe));
+        };
+        if (m_pool)
+            m_pool->start(std::move(mache));
+        else
+            mache();
+        d.Bild(m_aktuell->bilder.size());
+        m_aktuell->bilder.push_back(std::move(b));
+        ++m_offen;
+        return QString();
     }
 
     QString notiz(const QString &id, const QString &plain, const QString &styled)
@@ -375,13 +543,12 @@ private:
         zurueck(*d, m_index);
         d->Schreibe(QLatin1String("<br>"));
         Fuss(*d);
-        schliesse(d);
         return m_fehler ? QString() : link(name, ResDetail());
     }
 
     // The values of a detail page's row, by the German title of the field.
-    QString wert(int bereich, const QString &name, const gb::RowSet &rs, const QString &id,
-                 int zeile)
+    QString wert(Puffer &d, int bereich, const QString &name, const gb::RowSet &rs,
+                 const QString &id, int zeile)
     {
         const auto text = [&](const char *s) { return x(rs.Text(QString::fromLatin1(s))); };
         const auto vorgabe
@@ -437,7 +604,7 @@ private:
             if (ist("Lackierung (Lebenslauf)"))
                 return vorgabe("Lackierung");
             if (ist("Bild (Lebenslauf)"))
-                return bild(LebenSeite(), id, QString::number(zeile),
+                return bild(d, LebenSeite(), id, QString::number(zeile),
                             ExportIntern::LeseBild(rs, QStringLiteral("Bild"), false));
             if (ist("Einsatz (Lebenslauf)"))
                 return text("Einsatz");
@@ -461,7 +628,7 @@ private:
     }
 
     // The cell of an area in the linking page and, when it has rows, the area's page.
-    void detail(ExportDatei &aussen, int bereich, const QString &id,
+    void detail(Puffer &aussen, int bereich, const QString &id,
                 const QString &zurueckZu = QString())
     {
         if (m_fehler)
@@ -526,7 +693,7 @@ private:
             d->Zeile(QStringLiteral(">"));
             for (const QString &n : namen) {
                 d->Schreibe(QLatin1String("<TD>"));
-                d->Schreibe(wert(bereich, n, rs, id, zeile));
+                d->Schreibe(wert(*d, bereich, n, rs, id, zeile));
                 d->Schreibe(QLatin1String("</TD>"));
             }
             if (bereich == Historie)
@@ -539,7 +706,6 @@ private:
         zurueck(*d, bereich == Ersatz ? zurueckZu : m_index);
         d->Schreibe(QLatin1String("<br>"));
         Fuss(*d);
-        schliesse(d);
         if (m_fehler)
             return;
         aussen.Schreibe(link(name, ResDetail()));
@@ -554,12 +720,17 @@ private:
     int m_vorschau = 10;
     QString m_fuss;
     bool m_fehler = false;
+    std::unique_ptr<QThreadPool> m_pool;
+    std::deque<Wartend> m_modelle; // made and not yet written, oldest first
+    Wartend *m_aktuell = nullptr; // the model being made
+    size_t m_offen = 0; // pictures of the models waiting
+    size_t m_grenze = 2;
 };
 
 } // namespace
 
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
-                  const std::function<void()> &schritt)
+                  const std::function<void()> &schritt, int faeden)
 {
     ExportDatei index(indexPfad);
     if (!index.Oeffne())
@@ -567,7 +738,7 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     // One read transaction: every model as of one moment, and the file is not locked and
     // released again for every statement.
     gb::Transaktion lesen(GlobaleDaten::DB());
-    Schreiber s(indexPfad);
+    Schreiber s(indexPfad, faeden);
     s.IndexAnfang(index);
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
         s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
@@ -576,6 +747,9 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
         if (schritt)
             schritt();
     }
+    s.Rest(index);
+    if (s.Fehler() || !index.Ok())
+        return false;
     s.IndexEnde(index);
     // The pages and pictures reach the disk in one flush, before the index page that links
     // them takes its name.

@@ -21,9 +21,10 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe);
 
 // The pages of the models of these rows (record ID in the hidden column; the shading follows
 // each row's place in its list). indexPfad names the index page; every other file goes beside
-// it. False when a file cannot be written: the index page is then not written.
+// it. False when a file cannot be written: the index page is then not written. The pictures
+// are made on faeden threads (0: one a core; 1: on this thread alone); the files are the same.
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
-                  const std::function<void()> &schritt = {});
+                  const std::function<void()> &schritt = {}, int faeden = 0);
 
 // The flagged fields of each area (1 model ... 6 trains): the titles shown, in the interface
 // language, and the German titles that select the values.

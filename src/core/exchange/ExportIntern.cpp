@@ -64,11 +64,23 @@ QSize groesse(const BildQuelle &q)
     return kopfGroesse(q.png.isEmpty() ? q.jpeg : q.png);
 }
 
-BildErgebnis speichere(const QImage &bild, const QString &pfad, Sichern sichern)
+// The picture encoded as JPEG; Unbrauchbar for no picture or no height.
+BildErgebnis kodiere(const QImage &bild, QByteArray &jpeg)
 {
     if (bild.isNull() || bild.height() <= 0)
         return BildErgebnis::Unbrauchbar;
-    return schreibe(pfad, sichern, [&bild](QIODevice &f) { return bild.save(&f, "JPEG"); })
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    return bild.save(&puffer, "JPEG") ? BildErgebnis::Geschrieben : BildErgebnis::Fehler;
+}
+
+BildErgebnis schreibeDaten(BildErgebnis e, const QByteArray &jpeg, const QString &pfad,
+                           Sichern sichern)
+{
+    if (e != BildErgebnis::Geschrieben)
+        return e;
+    return schreibe(pfad, sichern,
+                    [&jpeg](QIODevice &f) { return f.write(jpeg) == jpeg.size(); })
         ? BildErgebnis::Geschrieben
         : BildErgebnis::Fehler;
 }
@@ -88,7 +100,7 @@ BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
     return q;
 }
 
-BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern sichern)
+BildErgebnis JPEGDaten(const BildQuelle &quelle, QByteArray &jpeg)
 {
     if (quelle.Leer())
         return BildErgebnis::Unbrauchbar;
@@ -98,20 +110,15 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern
         const QSize s = kopfGroesse(quelle.jpeg, &format);
         if (!s.isValid() || s.height() <= 0)
             return BildErgebnis::Unbrauchbar;
-        if (format != "jpeg")
-            return speichere(dekodiere(quelle), pfad, sichern);
-        return schreibe(pfad, sichern,
-                        [&quelle](QIODevice &f) {
-                            return f.write(quelle.jpeg) == quelle.jpeg.size();
-                        })
-            ? BildErgebnis::Geschrieben
-            : BildErgebnis::Fehler;
+        if (format == "jpeg") {
+            jpeg = quelle.jpeg;
+            return BildErgebnis::Geschrieben;
+        }
     }
-    return speichere(dekodiere(quelle), pfad, sichern);
+    return kodiere(dekodiere(quelle), jpeg);
 }
 
-BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
-                              Sichern sichern)
+BildErgebnis VorschauDaten(const BildQuelle &quelle, int hoehe, QByteArray &jpeg)
 {
     if (quelle.Leer())
         return BildErgebnis::Unbrauchbar;
@@ -119,7 +126,25 @@ BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString
     if (!s.isValid() || s.height() <= 0 || s.width() <= 0)
         return BildErgebnis::Unbrauchbar;
     const int breite = std::max(1, int(qint64(s.width()) * hoehe / s.height()));
-    return speichere(dekodiere(quelle, QSize(breite, hoehe)), pfad, sichern);
+    return kodiere(dekodiere(quelle, QSize(breite, hoehe)), jpeg);
+}
+
+BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern sichern)
+{
+    QByteArray jpeg;
+    return schreibeDaten(JPEGDaten(quelle, jpeg), jpeg, pfad, sichern);
+}
+
+BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
+                              Sichern sichern)
+{
+    QByteArray jpeg;
+    return schreibeDaten(VorschauDaten(quelle, hoehe, jpeg), jpeg, pfad, sichern);
+}
+
+BildErgebnis SchreibeDaten(const QByteArray &jpeg, const QString &pfad, Sichern sichern)
+{
+    return schreibeDaten(BildErgebnis::Geschrieben, jpeg, pfad, sichern);
 }
 
 namespace {

@@ -34,6 +34,12 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad,
 BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
                               Sichern sichern = Sichern::Sofort);
 
+// What those two write, made in memory (on any thread): the bytes of the file when Geschrieben.
+BildErgebnis JPEGDaten(const BildQuelle &quelle, QByteArray &jpeg);
+BildErgebnis VorschauDaten(const BildQuelle &quelle, int hoehe, QByteArray &jpeg);
+// Writes bytes made so as a file: Geschrieben or Fehler.
+BildErgebnis SchreibeDaten(const QByteArray &jpeg, const QString &pfad, Sichern sichern);
+
 // A date column as the preference date format shows it; empty for the invalid date. Stored
 // dates before 1716 (the invalid date among them) are known empty without being parsed.
 QString DatumText(const gb::RowSet &rs, const QString &spalte);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/output/SteckbriefBilder.h"
 
 #include <QColor>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 class Ausgabe;
@@ -95,10 +97,15 @@ public:
     // Whether the run is past the last page it outputs.
     bool Vorbei() const;
 
-    // Starts decoding the pictures of the marked picture fields of the model ids[zeile] and of
-    // the models after it on other threads, so that every core decodes while a model is laid
-    // out; DruckeZeileBild takes them up. The models before ids[zeile] are done with.
+    // Starts reading and decoding the pictures of the marked picture fields of the model
+    // ids[zeile] and of the models after it on other threads (BildLeser), so that every core
+    // decodes while a model is laid out; DruckeZeileBild takes them up. The models before
+    // ids[zeile] are done with.
     void BilderVoraus(const QStringList &ids, qsizetype zeile);
+
+    // The model's row with every column but the pictures' encodings, which a select of every
+    // column reads whole and BilderVoraus has read on other threads already.
+    gb::RowSet LiesModell(const QString &id);
 
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
@@ -138,12 +145,7 @@ private:
     BildMass Mass() const;
     // The size a picture of a stored size is decoded at for this target.
     Hilfsroutinen::BildGroesseFn DekodierGroesse() const;
-    struct Vorab
-    {
-        QImage bild;
-        QSize gespeichert;
-        Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
-    };
+    using Vorab = BildVorab;
     void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
                     const QString &prefix);
 
@@ -154,6 +156,8 @@ private:
     qint64 m_rand;
     Stil m_standard;
     Stil m_aktuell;
+    std::unique_ptr<BildLeser> m_leser; // made with the first picture
+    QString m_modellSpalten; // what LiesModell selects
     // By place in the model list, then by picture group.
     std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
     qsizetype m_modell = -1; // the model being laid out

@@ -289,18 +289,38 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
         if (it != ModellFelder().cend() && it->art == Art::Bild)
             gruppen << QString::fromLatin1(it->spalte);
     }
+    gruppen.removeDuplicates();
     if (gruppen.isEmpty())
         return;
+    const int kerne = std::max(1, QThread::idealThreadCount());
+    if (!m_leser) {
+        // On a local file the workers read the bytes through connections of their own.
+        const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+        m_leser = std::make_unique<BildLeser>(db && !db->IstPostgreSQL() ? db->Pfad() : QString(),
+                                              kerne);
+    }
     // Models ahead are started while a model is laid out, so that the cores never wait for
-    // the main thread; the bound keeps the encoded bytes held at a few dozen pictures.
-    const size_t grenze = size_t(std::max(4, 3 * QThread::idealThreadCount()));
+    // the main thread. Read by the workers, a model is one task and only its small decoded
+    // pictures wait: some models a core. Read here, the bound keeps the encoded bytes held at
+    // a few dozen pictures.
+    const size_t grenze = m_leser->LiestSelbst()
+        ? size_t(3 * kerne) * size_t(gruppen.size())
+        : size_t(std::max(4, 3 * kerne));
     m_vorausBis = std::max(m_vorausBis, zeile);
     while (m_vorausBis < ids.size() && (m_vorausBis == zeile || m_offen < grenze)) {
         const qsizetype i = m_vorausBis++;
+        auto &modell = m_vorab[i];
+        if (m_leser->LiestSelbst()) {
+            std::vector<std::future<Vorab>> bilder
+                = m_leser->Lies(ids.at(i), gruppen, DekodierGroesse());
+            for (qsizetype g = 0; g < gruppen.size(); ++g)
+                modell[gruppen.at(g)] = std::move(bilder.at(size_t(g)));
+            m_offen += bilder.size();
+            continue;
+        }
         gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
         if (rs.AfterLastRow())
             continue;
-        auto &modell = m_vorab[i];
         for (const QString &gruppe : std::as_const(gruppen))
             BildVoraus(modell, rs, gruppe);
     }

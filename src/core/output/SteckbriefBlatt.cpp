@@ -252,12 +252,7 @@ void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::
     if (quelle.daten.isEmpty())
         return;
     ++m_offen;
-    modell[prefix]
-        = std::async(std::launch::async, [quelle = std::move(quelle), groesse = DekodierGroesse()] {
-              Vorab v;
-              v.bild = Hilfsroutinen::BildDekodieren(quelle, groesse, &v.gespeichert, &v.fehler);
-              return v;
-          });
+    modell[prefix] = m_leser->Dekodiere(std::move(quelle), DekodierGroesse());
 }
 
 void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
@@ -277,9 +272,18 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
             gespeichert = v.gespeichert;
         }
     }
-    // Nothing decoded ahead, or the first encoding gave none: the other sources in turn.
-    if (bild.isNull())
-        bild = Hilfsroutinen::BildLaden(rs, prefix, false, DekodierGroesse(), &gespeichert);
+    // Nothing decoded ahead, or the first encoding gave none: the other sources in turn, from
+    // the whole row when it was read without its encodings.
+    if (bild.isNull()) {
+        if (rs.ColumnIndex(prefix + QStringLiteral("PNG")) < 0) {
+            const gb::RowSet ganz = DBInterface::DBSelModellID(rs.Text(QStringLiteral("ID")));
+            if (!ganz.AfterLastRow())
+                bild = Hilfsroutinen::BildLaden(ganz, prefix, false, DekodierGroesse(),
+                                                &gespeichert);
+        } else {
+            bild = Hilfsroutinen::BildLaden(rs, prefix, false, DekodierGroesse(), &gespeichert);
+        }
+    }
     if (bild.isNull() || gespeichert.width() < 1 || gespeichert.height() < 1)
         return;
     const BildMass m = Mass();
@@ -325,6 +329,24 @@ void Blatt::DruckeZeilenTrennlinie()
     }
 }
 
+gb::RowSet Blatt::LiesModell(const QString &id)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    if (m_modellSpalten.isEmpty()) {
+        QStringList spalten;
+        for (const auto &[name, typ] : db.Spalten(QStringLiteral("Modelle"))) {
+            if (!name.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive)
+                && !name.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
+                spalten << name;
+        }
+        if (spalten.isEmpty())
+            return DBInterface::DBSelModellID(id);
+        m_modellSpalten = spalten.join(u',');
+    }
+    return db.SQLSelect(
+        QStringLiteral("select %1 from Modelle where ID = ?").arg(m_modellSpalten), {id});
+}
+
 void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids)
 {
     Blatt b(ausgabe, felder);
@@ -335,7 +357,7 @@ void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringLi
         if (b.Vorbei())
             break;
         b.BilderVoraus(ids, i);
-        gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
+        gb::RowSet rs = b.LiesModell(ids.at(i));
         if (rs.AfterLastRow())
             continue;
         if (gedruckt) {

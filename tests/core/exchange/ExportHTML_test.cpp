@@ -5,6 +5,7 @@
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -263,6 +264,85 @@ TEST_P(ExportHTMLTest, BadIdsBadPicturesAndALowPreviewHeight)
     EXPECT_EQ(QImageReader(ordner.filePath(s("ziel/Preview") + gut + s("1.jpg"))).size().height(),
               10);
     EXPECT_FALSE(lies(index).contains(s("fremd")));
+}
+
+// The pictures are made on other threads while the pages wait for them: every file, preview
+// and link is what a run on one thread writes, pictures that do not decode included.
+TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    Feld(2, "Bild 2", "Picture 2", 1);
+    Feld(3, "Notiz", "Notice", 1);
+    Feld(4, "Bild (Lebenslauf)", "Picture (Life Cycle)", 5);
+    Feld(5, "Dienststelle (Lebenslauf)", "Depot (Life Cycle)", 5);
+    vorEin->SetHTMLVorschauHoehe(20);
+    const auto kodiert = [](int n, const char *format) {
+        QImage bild(40 + 7 * n, 30 + 3 * n, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                bild.setPixel(x, y, qRgb((x * 5 + n * 40) % 256, (y * 7) % 256, (x + y) % 256));
+        QByteArray d;
+        QBuffer puffer(&d);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, format);
+        return d;
+    };
+    // A JPEG whose header reads but whose scan names Huffman tables that do not exist: the
+    // full-size file goes out as stored, its preview does not decode, the cell stays empty.
+    QByteArray ohneTabellen = kodiert(1, "JPEG");
+    const qsizetype scan = ohneTabellen.indexOf("\xff\xda");
+    ASSERT_GT(scan, 0);
+    for (int k = 0; k < int(ohneTabellen[scan + 4]); ++k)
+        ohneTabellen[scan + 6 + 2 * k] = char(0xff);
+    QStringList ids;
+    for (int n = 0; n < 16; ++n) {
+        gb::DatabaseRow felder {{s("NotizPlain"), s("Notiz %1").arg(n)}};
+        if (n % 4 != 3)
+            felder.push_back({s("Bild1JPEG"), fabrik->Bild(kodiert(n, "JPEG"))});
+        if (n % 3 == 0)
+            felder.push_back({s("Bild2PNG"), fabrik->Bild(kodiert(n, "PNG"))});
+        if (n == 5)
+            felder.push_back({s("Bild2JPEG"), fabrik->Bild("kein Bild")});
+        if (n == 7)
+            felder.push_back({s("Bild2JPEG"), fabrik->Bild(ohneTabellen)});
+        ids << fabrik->Modell(felder);
+        if (n % 2 == 0) {
+            fabrik->Leben(ids.back(), {{s("BildPNG"), fabrik->Bild(kodiert(n + 1, "PNG"))},
+                                       {s("Dienststelle"), s("Bw %1").arg(n)}});
+            fabrik->Leben(ids.back(), {{s("Dienststelle"), s("ohne Bild")}});
+        }
+    }
+    QDir(ordner.path()).mkdir(s("eins"));
+    QDir(ordner.path()).mkdir(s("alle"));
+    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
+    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("alle/Index.html")), Liste(ids), {}, 6));
+
+    const QDir eins(ordner.filePath(s("eins")));
+    const QDir alle(ordner.filePath(s("alle")));
+    const QStringList dateien = eins.entryList(QDir::Files);
+    EXPECT_EQ(alle.entryList(QDir::Files), dateien);
+    // Index, 16 notes, 8 life-log pages; 12 + 6 model pictures and 8 life-log pictures with
+    // their previews, less the preview of the picture without tables.
+    EXPECT_EQ(dateien.size(), 1 + 16 + 8 + 2 * (12 + 6 + 8) + 1)
+        << dateien.join(u' ').toStdString();
+    for (const QString &name : dateien) {
+        QFile a(eins.filePath(name));
+        QFile b(alle.filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+    }
+    const QString index = lies(eins.filePath(s("Index.html")));
+    const QString kaputt = s("Picture") + ids[7] + s("2.jpg");
+    EXPECT_TRUE(eins.exists(kaputt));
+    EXPECT_FALSE(eins.exists(s("Preview") + ids[7] + s("2.jpg")));
+    EXPECT_FALSE(index.contains(kaputt));
+    EXPECT_FALSE(eins.exists(s("Picture") + ids[5] + s("2.jpg")));
+    // 82 x 48 pixels at a height of 20.
+    EXPECT_EQ(QImageReader(eins.filePath(s("Preview") + ids[6] + s("2.jpg"))).size(),
+              QSize(34, 20));
+    EXPECT_TRUE(index.contains(s("<TD><A href=\"Picture%1\">").arg(ids[0] + s("1.jpg"))));
+    EXPECT_TRUE(lies(eins.filePath(s("Live") + ids[2] + s(".html")))
+                    .contains(s("\"><IMG src=\"PreviewLive%1").arg(ids[2])));
 }
 
 TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)

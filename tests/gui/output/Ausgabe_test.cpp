@@ -545,6 +545,53 @@ TEST_P(AusgabeTest, DataSheetPicturesDecodedAheadStayWithTheirModels)
     EXPECT_EQ(groessen, erwartet);
 }
 
+// The pictures are read and decoded on other threads; one that gives none there is loaded as
+// before from the sources after it (on a local file the file its path names), a damaged one
+// comes with the part that decodes, and each model keeps its own.
+TEST_P(AusgabeTest, DataSheetPicturesThatDoNotDecodeAheadFallBackToTheirOtherSources)
+{
+    const auto jpeg = [](int w, int h) { return KopierFixture::JpegBild(w, h, Qt::darkRed); };
+    // A JPEG whose header reads but whose scan names Huffman tables that do not exist.
+    QByteArray kaputt = jpeg(40, 15);
+    const qsizetype scan = kaputt.indexOf("\xff\xda");
+    ASSERT_GT(scan, 0);
+    for (int k = 0; k < int(kaputt[scan + 4]); ++k)
+        kaputt[scan + 6 + 2 * k] = char(0xff);
+    const QString datei = QDir(dir.path()).filePath(s("foto.jpg"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(jpeg(60, 15));
+    }
+    ModellFabrik f(*db->db);
+    ListBox liste;
+    liste.SetzeSpaltenAnzahl(1);
+    const auto modell = [&](const gb::DatabaseRow &felder) {
+        const QString id = f.Modell(felder);
+        liste.ZeileHinzufuegen({id, id});
+    };
+    modell({{s("Bild1JPEG"), f.Bild("kein Bild")}, {s("Bild1Pfad"), datei}});
+    modell({{s("Bild1JPEG"), f.Bild(kaputt)}, {s("Bild2JPEG"), f.Bild(jpeg(30, 15))}});
+    modell({});
+    modell({{s("Bild1JPEG"), f.Bild(jpeg(50, 15))}});
+    const QString pfad = QDir(dir.path()).filePath(s("Fallback.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    Steckbrief::DruckeSteckbrief(&liste);
+    ASSERT_TRUE(QFile::exists(pfad));
+    QStringList groessen;
+    const QStringList zeilen
+        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &z : zeilen.mid(2)) {
+        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
+        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
+    }
+    // A server loads no file for a picture its objects do not give.
+    const QStringList erwartet = GetParam() == gb::DBTyp::PostgreSQL
+        ? QStringList {s("40x15"), s("30x15"), s("50x15")}
+        : QStringList {s("60x15"), s("40x15"), s("30x15"), s("50x15")};
+    EXPECT_EQ(groessen, erwartet);
+}
+
 TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)
 {
     db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});
