@@ -45,7 +45,8 @@ QString s(const char *t)
 }
 
 const Art *arten[] = {&Sammlungen::K10Ohne,    &Sammlungen::K10Vier,  &Sammlungen::K10EinsAlt,
-                      &Sammlungen::K10Eins,    &Sammlungen::K100Ohne, &Sammlungen::K100Eins};
+                      &Sammlungen::K10Eins,    &Sammlungen::K100Ohne, &Sammlungen::K100Eins,
+                      &Sammlungen::K1000Ohne};
 
 double threadCpu()
 {
@@ -304,6 +305,10 @@ std::vector<Paar> &paare()
         v.push_back({"100k PostgreSQL list / bare libpq whole result, 61 columns",
                      ganz(K100Ohne, [=] { return liste(K100Ohne, jede, true); }),
                      ganz(K100Ohne, [=] { return rohPg(K100Ohne, jede, false); })});
+        // Last, since its collection takes minutes to make the first time.
+        v.push_back({"1M list / bare C API, 14 columns",
+                     ganz(K1000Ohne, [=] { return liste(K1000Ohne, standard); }),
+                     ganz(K1000Ohne, [=] { return rohSQLite(K1000Ohne, standard); })});
         return v;
     }();
     return p;
@@ -417,7 +422,8 @@ void BM_Spitzenspeicher(benchmark::State &state)
 
 } // namespace
 
-// Collections: 0 k10_ohne, 1 k10_vier, 2 k10_eins_alt, 3 k10_eins, 4 k100_ohne, 5 k100_eins.
+// Collections: 0 k10_ohne, 1 k10_vier, 2 k10_eins_alt, 3 k10_eins, 4 k100_ohne, 5 k100_eins,
+// 6 k1000_ohne (only in BM_Vergleich/pair:10).
 BENCHMARK(BM_Liste)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->ArgNames({"collection", "every"})
@@ -425,7 +431,7 @@ BENCHMARK(BM_Liste)
 BENCHMARK(BM_ListeServer)->DenseRange(0, 1)->ArgName("every")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeMitBildspalte)->Arg(1)->Arg(2)->ArgName("collection")->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_Vergleich)->DenseRange(0, 9)->ArgName("pair")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich)->DenseRange(0, 10)->ArgName("pair")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spitzenspeicher)
     ->Args({4, 1, 0})
     ->Args({4, 0, 0})
