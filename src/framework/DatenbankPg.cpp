@@ -249,6 +249,14 @@ bool PgStrom::Weiter()
     return nimm(PQgetResult(conn));
 }
 
+void PgStrom::setzeKopf(PGresult *r)
+{
+    kopf = r;
+    typen.resize(std::size_t(PQnfields(r)));
+    for (std::size_t i = 0; i < typen.size(); ++i)
+        typen[i] = PQftype(r, int(i));
+}
+
 bool PgStrom::nimm(PGresult *r)
 {
     if (!r) {
@@ -259,14 +267,14 @@ bool PgStrom::nimm(PGresult *r)
     case PGRES_SINGLE_TUPLE:
         ++anzahl;
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         zeile = r;
         aufZeile = true;
         return true;
     case PGRES_TUPLES_OK: // the end of the rows
     case PGRES_COMMAND_OK: // a statement without rows
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         else
             PQclear(r);
         while (PGresult *rest = PQgetResult(conn))
@@ -317,7 +325,7 @@ void PgStrom::Puffern()
             fehler = pgMeldung(r, conn);
         }
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         else
             PQclear(r);
     }
@@ -411,7 +419,10 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
     }
 }
 
-RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
+namespace {
+
+// PgRoh, inlined into the per-cell reader.
+inline RohWert rohWert(Oid typ, const char *wert, int laenge, bool null)
 {
     RohWert w;
     if (null) {
@@ -447,6 +458,26 @@ RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
         break;
     }
     return w;
+}
+
+} // namespace
+
+RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
+{
+    return rohWert(typ, wert, laenge, null);
+}
+
+RohWert PgStrom::Roh(int i) const
+{
+    const Oid typ = typen[std::size_t(i)];
+    if (pufferZeile >= 0) {
+        const auto &z = zellen[std::size_t(pufferZeile * Spalten() + i)];
+        return rohWert(typ, daten.data() + z.first, z.second, z.second < 0);
+    }
+    // The library's own accessors, one each, as a bare reader calls them.
+    if (PQgetisnull(zeile, 0, i))
+        return rohWert(typ, "", 0, true);
+    return rohWert(typ, PQgetvalue(zeile, 0, i), PQgetlength(zeile, 0, i), false);
 }
 
 } // namespace detail

@@ -48,6 +48,7 @@ struct PgStrom
     PGconn *conn = nullptr; // cleared once the server has sent everything
     Datenbank *db = nullptr; // cleared when the connection closes
     PGresult *kopf = nullptr; // the first result: names and types of the columns
+    std::vector<Oid> typen; // the columns' types, read once from kopf
     PGresult *zeile = nullptr; // the current row as the library gave it
     bool aufZeile = false;
     int anzahl = 0; // rows received so far
@@ -82,8 +83,11 @@ struct PgStrom
     bool Null(int i) const;
     const char *Wert(int i) const;
     int Laenge(int i) const;
+    // The cell without a QVariant, as PgRoh gives it; i must be a column of a current row.
+    RohWert Roh(int i) const;
 
 private:
+    void setzeKopf(PGresult *r);
     bool nimm(PGresult *r);
     void leeren();
 };

@@ -161,15 +161,6 @@ QVariant wertAn(const gb::RowSet &rs, int index)
     return index >= 0 ? rs.Value(index) : QVariant();
 }
 
-bool istAscii(QByteArrayView b)
-{
-    for (const char c : b) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // A result column's cell text into a buffer that keeps its capacity from row to row: most
 // cells are ASCII text and need neither a QVariant nor an allocation. What the database
 // library does not give this way is read through the value.
@@ -177,11 +168,19 @@ void leseText(const gb::RowSet &rs, int index, QString &ziel)
 {
     const gb::RohWert w = rs.Roh(index);
     if (w.typ == gb::RohWert::Typ::Text) {
-        ziel.resize(0);
-        if (istAscii(w.bytes))
-            ziel.append(QLatin1StringView(w.bytes.data(), w.bytes.size()));
-        else
-            ziel.append(QString::fromUtf8(w.bytes));
+        // Widened in one pass that stops at the first byte beyond ASCII.
+        const qsizetype n = w.bytes.size();
+        ziel.resize(n);
+        char16_t *z = reinterpret_cast<char16_t *>(ziel.data());
+        const auto *q = reinterpret_cast<const unsigned char *>(w.bytes.data());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (q[i] >= 0x80) {
+                ziel.resize(0);
+                ziel.append(QString::fromUtf8(w.bytes));
+                return;
+            }
+            z[i] = q[i];
+        }
     } else if (w.typ == gb::RohWert::Typ::Null) {
         ziel.resize(0);
     } else {
