@@ -17,30 +17,7 @@ namespace gb {
 
 namespace {
 
-// Type numbers of the server's catalogue that the row set tells apart.
-namespace Oids {
-constexpr Oid Bool = 16;
-constexpr Oid Bytea = 17;
-constexpr Oid Int8 = 20;
-constexpr Oid Int2 = 21;
-constexpr Oid Int4 = 23;
-constexpr Oid Regproc = 24;
-constexpr Oid Text = 25;
-constexpr Oid Oid_ = 26;
-constexpr Oid Xid = 28;
-constexpr Oid Cid = 29;
-constexpr Oid Float4 = 700;
-constexpr Oid Float8 = 701;
-constexpr Oid Bpchar = 1042;
-constexpr Oid Varchar = 1043;
-constexpr Oid Date = 1082;
-constexpr Oid Time = 1083;
-constexpr Oid Timestamp = 1114;
-constexpr Oid Timestamptz = 1184;
-constexpr Oid Timetz = 1266;
-constexpr Oid Numeric = 1700;
-constexpr Oid Void = 2278;
-} // namespace Oids
+namespace Oids = detail::Oids;
 
 QMetaType pgMetaTyp(Oid typ)
 {
@@ -88,13 +65,6 @@ QDateTime pgWanduhr(const QString &text)
     return Wanduhr(tag, zeit);
 }
 
-// A number of the server's text form, the whole text read.
-template<typename T>
-bool zahl(const char *wert, int laenge, T &ziel)
-{
-    const auto [ende, fehler] = std::from_chars(wert, wert + laenge, ziel);
-    return fehler == std::errc() && ende == wert + laenge;
-}
 
 // "?" outside quotes becomes the server's "$n".
 QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
@@ -386,7 +356,7 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
         return QVariant(std::atoi(wert));
     case QMetaType::Double: {
         double d = 0;
-        if (zahl(wert, laenge, d))
+        if (PgZahl(wert, laenge, d))
             return QVariant(d);
         if (qstricmp(wert, "NaN") == 0)
             return QVariant(std::nan(""));
@@ -417,67 +387,6 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
     default:
         return QVariant(QString::fromUtf8(b));
     }
-}
-
-namespace {
-
-// PgRoh, inlined into the per-cell reader.
-inline RohWert rohWert(Oid typ, const char *wert, int laenge, bool null)
-{
-    RohWert w;
-    if (null) {
-        w.typ = RohWert::Typ::Null;
-        return w;
-    }
-    switch (typ) {
-    case Oids::Bool:
-        w.typ = RohWert::Typ::Ganzzahl;
-        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
-        break;
-    case Oids::Int8:
-    case Oids::Int2:
-    case Oids::Int4:
-    case Oids::Oid_:
-        if (zahl(wert, laenge, w.ganz))
-            w.typ = RohWert::Typ::Ganzzahl;
-        break;
-    case Oids::Float4:
-    case Oids::Float8:
-        if (zahl(wert, laenge, w.gleit))
-            w.typ = RohWert::Typ::Gleitkomma;
-        break;
-    case Oids::Text:
-    case Oids::Bpchar:
-    case Oids::Varchar:
-    case Oids::Date:
-    case Oids::Timestamp:
-        w.typ = RohWert::Typ::Text;
-        w.bytes = QByteArrayView(wert, laenge);
-        break;
-    default:
-        break;
-    }
-    return w;
-}
-
-} // namespace
-
-RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
-{
-    return rohWert(typ, wert, laenge, null);
-}
-
-RohWert PgStrom::Roh(int i) const
-{
-    const Oid typ = typen[std::size_t(i)];
-    if (pufferZeile >= 0) {
-        const auto &z = zellen[std::size_t(pufferZeile * Spalten() + i)];
-        return rohWert(typ, daten.data() + z.first, z.second, z.second < 0);
-    }
-    // The library's own accessors, one each, as a bare reader calls them.
-    if (PQgetisnull(zeile, 0, i))
-        return rohWert(typ, "", 0, true);
-    return rohWert(typ, PQgetvalue(zeile, 0, i), PQgetlength(zeile, 0, i), false);
 }
 
 } // namespace detail
