@@ -246,6 +246,32 @@ TEST_P(ModellListeZellenTest, TrickyValuesShowAlikeOnBothKinds)
     }
 }
 
+// More distinct presets and categories than the lookup's first table holds: each row still
+// shows its own texts after the table grew.
+TEST_P(ModellListeZellenTest, ManyDistinctPresetsEachShowTheirOwnText)
+{
+    QStringList erwartetH, erwartetK;
+    for (int i = 0; i < 40; ++i) {
+        const QString h = F().Vorgabe(s("Hersteller"), s("Hersteller %1 ä").arg(i));
+        F().Kategorie(1, s("Top"), s("%1").arg(i + 1), s("Kategorie %1").arg(i));
+        F().Modell({{s("Hersteller"), h}, {s("Kategorie1"), s("%1").arg(i + 1)}});
+        erwartetH << s("Hersteller %1 ä").arg(i);
+        erwartetK << s("Kategorie %1").arg(i);
+    }
+    const Tabelle t = bau(liste("Hersteller;Kategorie 1"));
+    ASSERT_EQ(t.ZeilenAnzahl(), 40);
+    QStringList h = spalte(t, 0), k = spalte(t, 1);
+    h.sort();
+    k.sort();
+    erwartetH.sort();
+    erwartetK.sort();
+    EXPECT_EQ(h, erwartetH);
+    EXPECT_EQ(k, erwartetK);
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+        EXPECT_EQ(t.Text(r, 0).section(QLatin1Char(' '), 1, 1),
+                  t.Text(r, 1).section(QLatin1Char(' '), 1, 1));
+}
+
 // A preset read once stays in the cache: a later change of its text is not seen until the
 // cache is cleared, and many rows with one ID cost one read.
 TEST_P(ModellListeZellenTest, PresetTextsComeThroughTheCache)
