@@ -2,7 +2,8 @@
 //
 // Collections (bench/support/Sammlungen.h) are made once into GB_BENCH_DIR (/tmp/gb-bench):
 // 10,000 models without pictures, with four 100 KB pictures each, with one 100 KB picture in
-// the old and in the new column order; 100,000 models without and with one 20 KB picture each.
+// the old and in the new column order; 100,000 models without and with one 20 KB picture each;
+// a million models without pictures (BM_Vergleich/pair:10 only).
 // With GB_BENCH_PG="host port user" the 100,000 models are copied into a server database too.
 //
 //   build-bench/bench/bench_sammlung [--benchmark_filter=...]
