@@ -2,7 +2,8 @@
 //
 // Collections (bench/support/Sammlungen.h) are made once into GB_BENCH_DIR (/tmp/gb-bench):
 // 10,000 models without pictures, with four 100 KB pictures each, with one 100 KB picture in
-// the old and in the new column order; 100,000 models without and with one 20 KB picture each.
+// the old and in the new column order; 100,000 models without and with one 20 KB picture each;
+// a million models without pictures (BM_Vergleich/pair:10 only).
 // With GB_BENCH_PG="host port user" the 100,000 models are copied into a server database too.
 //
 //   build-bench/bench/bench_sammlung [--benchmark_filter=...]
@@ -45,7 +46,8 @@ QString s(const char *t)
 }
 
 const Art *arten[] = {&Sammlungen::K10Ohne,    &Sammlungen::K10Vier,  &Sammlungen::K10EinsAlt,
-                      &Sammlungen::K10Eins,    &Sammlungen::K100Ohne, &Sammlungen::K100Eins};
+                      &Sammlungen::K10Eins,    &Sammlungen::K100Ohne, &Sammlungen::K100Eins,
+                      &Sammlungen::K1000Ohne};
 
 double threadCpu()
 {
@@ -304,6 +306,10 @@ std::vector<Paar> &paare()
         v.push_back({"100k PostgreSQL list / bare libpq whole result, 61 columns",
                      ganz(K100Ohne, [=] { return liste(K100Ohne, jede, true); }),
                      ganz(K100Ohne, [=] { return rohPg(K100Ohne, jede, false); })});
+        // Last, since its collection takes minutes to make the first time.
+        v.push_back({"1M list / bare C API, 14 columns",
+                     ganz(K1000Ohne, [=] { return liste(K1000Ohne, standard); }),
+                     ganz(K1000Ohne, [=] { return rohSQLite(K1000Ohne, standard); })});
         return v;
     }();
     return p;
@@ -417,7 +423,8 @@ void BM_Spitzenspeicher(benchmark::State &state)
 
 } // namespace
 
-// Collections: 0 k10_ohne, 1 k10_vier, 2 k10_eins_alt, 3 k10_eins, 4 k100_ohne, 5 k100_eins.
+// Collections: 0 k10_ohne, 1 k10_vier, 2 k10_eins_alt, 3 k10_eins, 4 k100_ohne, 5 k100_eins,
+// 6 k1000_ohne (only in BM_Vergleich/pair:10).
 BENCHMARK(BM_Liste)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->ArgNames({"collection", "every"})
@@ -425,7 +432,7 @@ BENCHMARK(BM_Liste)
 BENCHMARK(BM_ListeServer)->DenseRange(0, 1)->ArgName("every")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeMitBildspalte)->Arg(1)->Arg(2)->ArgName("collection")->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_Vergleich)->DenseRange(0, 9)->ArgName("pair")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich)->DenseRange(0, 10)->ArgName("pair")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spitzenspeicher)
     ->Args({4, 1, 0})
     ->Args({4, 0, 0})

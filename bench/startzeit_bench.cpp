@@ -232,7 +232,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     for (const Art *art : {&Sammlungen::K10Ohne, &Sammlungen::K10Vier, &Sammlungen::K100Ohne,
-                           &Sammlungen::K100Eins}) {
+                           &Sammlungen::K100Eins, &Sammlungen::K1000Ohne}) {
         benchmark::RegisterBenchmark((std::string("BM_StartBisFenster/") + art->name).c_str(),
                                      BM_StartBisFenster, art, false)
             ->UseManualTime()

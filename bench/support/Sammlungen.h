@@ -35,6 +35,9 @@ inline constexpr Art K10Eins {"k10_eins", 10'000, 10'000, 1, 100, false};
 // 100,000 models without pictures, and with one 20 KB picture each (about 2 GB).
 inline constexpr Art K100Ohne {"k100_ohne", 100'000, 0, 0, 0, false};
 inline constexpr Art K100Eins {"k100_eins", 100'000, 100'000, 1, 20, false};
+// A million models without pictures (about 1.9 GB, ten minutes to make), for how start-up
+// and the list grow.
+inline constexpr Art K1000Ohne {"k1000_ohne", 1'000'000, 0, 0, 0, false};
 
 QString Ordner();
 // The file of the collection, made now when it is not there yet.

@@ -17,30 +17,7 @@ namespace gb {
 
 namespace {
 
-// Type numbers of the server's catalogue that the row set tells apart.
-namespace Oids {
-constexpr Oid Bool = 16;
-constexpr Oid Bytea = 17;
-constexpr Oid Int8 = 20;
-constexpr Oid Int2 = 21;
-constexpr Oid Int4 = 23;
-constexpr Oid Regproc = 24;
-constexpr Oid Text = 25;
-constexpr Oid Oid_ = 26;
-constexpr Oid Xid = 28;
-constexpr Oid Cid = 29;
-constexpr Oid Float4 = 700;
-constexpr Oid Float8 = 701;
-constexpr Oid Bpchar = 1042;
-constexpr Oid Varchar = 1043;
-constexpr Oid Date = 1082;
-constexpr Oid Time = 1083;
-constexpr Oid Timestamp = 1114;
-constexpr Oid Timestamptz = 1184;
-constexpr Oid Timetz = 1266;
-constexpr Oid Numeric = 1700;
-constexpr Oid Void = 2278;
-} // namespace Oids
+namespace Oids = detail::Oids;
 
 QMetaType pgMetaTyp(Oid typ)
 {
@@ -88,13 +65,6 @@ QDateTime pgWanduhr(const QString &text)
     return Wanduhr(tag, zeit);
 }
 
-// A number of the server's text form, the whole text read.
-template<typename T>
-bool zahl(const char *wert, int laenge, T &ziel)
-{
-    const auto [ende, fehler] = std::from_chars(wert, wert + laenge, ziel);
-    return fehler == std::errc() && ende == wert + laenge;
-}
 
 // "?" outside quotes becomes the server's "$n".
 QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
@@ -249,6 +219,14 @@ bool PgStrom::Weiter()
     return nimm(PQgetResult(conn));
 }
 
+void PgStrom::setzeKopf(PGresult *r)
+{
+    kopf = r;
+    typen.resize(std::size_t(PQnfields(r)));
+    for (std::size_t i = 0; i < typen.size(); ++i)
+        typen[i] = PQftype(r, int(i));
+}
+
 bool PgStrom::nimm(PGresult *r)
 {
     if (!r) {
@@ -259,14 +237,14 @@ bool PgStrom::nimm(PGresult *r)
     case PGRES_SINGLE_TUPLE:
         ++anzahl;
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         zeile = r;
         aufZeile = true;
         return true;
     case PGRES_TUPLES_OK: // the end of the rows
     case PGRES_COMMAND_OK: // a statement without rows
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         else
             PQclear(r);
         while (PGresult *rest = PQgetResult(conn))
@@ -317,7 +295,7 @@ void PgStrom::Puffern()
             fehler = pgMeldung(r, conn);
         }
         if (!kopf)
-            kopf = r;
+            setzeKopf(r);
         else
             PQclear(r);
     }
@@ -378,7 +356,7 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
         return QVariant(std::atoi(wert));
     case QMetaType::Double: {
         double d = 0;
-        if (zahl(wert, laenge, d))
+        if (PgZahl(wert, laenge, d))
             return QVariant(d);
         if (qstricmp(wert, "NaN") == 0)
             return QVariant(std::nan(""));
@@ -409,44 +387,6 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
     default:
         return QVariant(QString::fromUtf8(b));
     }
-}
-
-RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
-{
-    RohWert w;
-    if (null) {
-        w.typ = RohWert::Typ::Null;
-        return w;
-    }
-    switch (typ) {
-    case Oids::Bool:
-        w.typ = RohWert::Typ::Ganzzahl;
-        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
-        break;
-    case Oids::Int8:
-    case Oids::Int2:
-    case Oids::Int4:
-    case Oids::Oid_:
-        if (zahl(wert, laenge, w.ganz))
-            w.typ = RohWert::Typ::Ganzzahl;
-        break;
-    case Oids::Float4:
-    case Oids::Float8:
-        if (zahl(wert, laenge, w.gleit))
-            w.typ = RohWert::Typ::Gleitkomma;
-        break;
-    case Oids::Text:
-    case Oids::Bpchar:
-    case Oids::Varchar:
-    case Oids::Date:
-    case Oids::Timestamp:
-        w.typ = RohWert::Typ::Text;
-        w.bytes = QByteArrayView(wert, laenge);
-        break;
-    default:
-        break;
-    }
-    return w;
 }
 
 } // namespace detail

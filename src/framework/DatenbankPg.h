@@ -6,11 +6,45 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace gb::detail {
+
+// Type numbers of the server's catalogue that the row set tells apart.
+namespace Oids {
+constexpr Oid Bool = 16;
+constexpr Oid Bytea = 17;
+constexpr Oid Int8 = 20;
+constexpr Oid Int2 = 21;
+constexpr Oid Int4 = 23;
+constexpr Oid Regproc = 24;
+constexpr Oid Text = 25;
+constexpr Oid Oid_ = 26;
+constexpr Oid Xid = 28;
+constexpr Oid Cid = 29;
+constexpr Oid Float4 = 700;
+constexpr Oid Float8 = 701;
+constexpr Oid Bpchar = 1042;
+constexpr Oid Varchar = 1043;
+constexpr Oid Date = 1082;
+constexpr Oid Time = 1083;
+constexpr Oid Timestamp = 1114;
+constexpr Oid Timestamptz = 1184;
+constexpr Oid Timetz = 1266;
+constexpr Oid Numeric = 1700;
+constexpr Oid Void = 2278;
+} // namespace Oids
+
+// A number of the server's text form, the whole text read.
+template<typename T>
+bool PgZahl(const char *wert, int laenge, T &ziel)
+{
+    const auto [ende, fehler] = std::from_chars(wert, wert + laenge, ziel);
+    return fehler == std::errc() && ende == wert + laenge;
+}
 
 struct SqliteVorrat;
 
@@ -48,6 +82,7 @@ struct PgStrom
     PGconn *conn = nullptr; // cleared once the server has sent everything
     Datenbank *db = nullptr; // cleared when the connection closes
     PGresult *kopf = nullptr; // the first result: names and types of the columns
+    std::vector<Oid> typen; // the columns' types, read once from kopf
     PGresult *zeile = nullptr; // the current row as the library gave it
     bool aufZeile = false;
     int anzahl = 0; // rows received so far
@@ -82,8 +117,11 @@ struct PgStrom
     bool Null(int i) const;
     const char *Wert(int i) const;
     int Laenge(int i) const;
+    // The cell without a QVariant, as PgRoh gives it; i must be a column of a current row.
+    RohWert Roh(int i) const;
 
 private:
+    void setzeKopf(PGresult *r);
     bool nimm(PGresult *r);
     void leeren();
 };
@@ -92,7 +130,57 @@ private:
 // QVariants on this path.
 QVariant PgWert(Oid typ, const char *wert, int laenge, bool null);
 
-// A cell without a QVariant: numbers as numbers, texts and dates as their bytes.
-RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null);
+// A cell without a QVariant: numbers as numbers, texts and dates as their bytes. Here, so that
+// the row set's reader of every cell of a long list compiles it in.
+inline RohWert PgRoh(Oid typ, const char *wert, int laenge, bool null)
+{
+    RohWert w;
+    if (null) {
+        w.typ = RohWert::Typ::Null;
+        return w;
+    }
+    switch (typ) {
+    case Oids::Bool:
+        w.typ = RohWert::Typ::Ganzzahl;
+        w.ganz = laenge > 0 && wert[0] == 't' ? 1 : 0;
+        break;
+    case Oids::Int8:
+    case Oids::Int2:
+    case Oids::Int4:
+    case Oids::Oid_:
+        if (PgZahl(wert, laenge, w.ganz))
+            w.typ = RohWert::Typ::Ganzzahl;
+        break;
+    case Oids::Float4:
+    case Oids::Float8:
+        if (PgZahl(wert, laenge, w.gleit))
+            w.typ = RohWert::Typ::Gleitkomma;
+        break;
+    case Oids::Text:
+    case Oids::Bpchar:
+    case Oids::Varchar:
+    case Oids::Date:
+    case Oids::Timestamp:
+        w.typ = RohWert::Typ::Text;
+        w.bytes = QByteArrayView(wert, laenge);
+        break;
+    default:
+        break;
+    }
+    return w;
+}
+
+inline RohWert PgStrom::Roh(int i) const
+{
+    const Oid typ = typen[std::size_t(i)];
+    if (pufferZeile >= 0) {
+        const auto &z = zellen[std::size_t(pufferZeile * Spalten() + i)];
+        return PgRoh(typ, daten.data() + z.first, z.second, z.second < 0);
+    }
+    // The library's own accessors, one each, as a bare reader calls them.
+    if (PQgetisnull(zeile, 0, i))
+        return PgRoh(typ, "", 0, true);
+    return PgRoh(typ, PQgetvalue(zeile, 0, i), PQgetlength(zeile, 0, i), false);
+}
 
 } // namespace gb::detail

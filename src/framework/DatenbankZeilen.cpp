@@ -313,11 +313,15 @@ QVariant RowSet::Value(int index) const
 RohWert RowSet::Roh(int index) const
 {
     RohWert w;
+    if (m_strom) {
+        // Checked here without AfterLastRow: this runs for every cell of a long list.
+        if (!m_onRow || !m_strom->aufZeile || index < 0
+            || std::size_t(index) >= m_strom->typen.size())
+            return w;
+        return m_strom->Roh(index);
+    }
     if (AfterLastRow() || index < 0 || index >= m_names.size())
         return w;
-    if (m_strom)
-        return detail::PgRoh(m_strom->Typ(index), m_strom->Wert(index), m_strom->Laenge(index),
-                             m_strom->Null(index));
     if (!m_native)
         return w;
     // One look at the column's value instead of a locked library call per property, as Text.

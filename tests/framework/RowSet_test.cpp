@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 using namespace gb;
 
@@ -224,6 +226,38 @@ TEST_P(RowSetTest, CellsAreTheOnesTheQtDriverReads)
     rs.MoveNext();
     EXPECT_TRUE(rs.Text(s("t")).isNull());
     EXPECT_EQ(rs.Roh(1).typ, RohWert::Typ::Null);
+}
+
+// The raw cells of rows read ahead for another statement are those of rows read as they come:
+// NULL, texts beyond ASCII, the empty text, numbers.
+TEST_P(RowSetTest, RawValuesAreAlikeOnRowsReadAhead)
+{
+    using Zelle = std::tuple<RohWert::Typ, qint64, double, QByteArray>;
+    const auto zeilen = [](RowSet &rs, bool zwischendurch, Datenbank &db) {
+        std::vector<std::vector<Zelle>> out;
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            if (zwischendurch)
+                EXPECT_EQ(db.SelectWert(s("SELECT COUNT(*) FROM v")).toInt(), 2);
+            std::vector<Zelle> z;
+            for (int i = 0; i < rs.ColumnCount(); ++i) {
+                const RohWert w = rs.Roh(i);
+                z.emplace_back(w.typ, w.ganz, w.gleit, w.bytes.toByteArray());
+            }
+            out.push_back(std::move(z));
+        }
+        return out;
+    };
+    const QString sql = s("SELECT ID, i, r, t, n FROM v ORDER BY ID DESC");
+    RowSet gestroemt = db().SQLSelect(sql);
+    const auto erwartet = zeilen(gestroemt, false, db());
+    RowSet vorgelesen = db().SQLSelect(sql);
+    EXPECT_EQ(zeilen(vorgelesen, true, db()), erwartet);
+    ASSERT_EQ(erwartet.size(), 2u);
+    EXPECT_EQ(std::get<0>(erwartet[1][4]), RohWert::Typ::Null);
+    EXPECT_EQ(std::get<3>(erwartet[1][3]), QByteArray("Grüße 'x'"));
+    EXPECT_EQ(std::get<0>(erwartet[0][3]), RohWert::Typ::Text);
+    EXPECT_TRUE(std::get<3>(erwartet[0][3]).isEmpty());
+    EXPECT_EQ(std::get<1>(erwartet[0][1]), -7);
 }
 
 // Many rows, and other statements on the same connection while they are read: nothing is

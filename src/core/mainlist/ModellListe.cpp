@@ -11,11 +11,11 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ModellListe {
@@ -161,15 +161,6 @@ QVariant wertAn(const gb::RowSet &rs, int index)
     return index >= 0 ? rs.Value(index) : QVariant();
 }
 
-bool istAscii(QByteArrayView b)
-{
-    for (const char c : b) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // A result column's cell text into a buffer that keeps its capacity from row to row: most
 // cells are ASCII text and need neither a QVariant nor an allocation. What the database
 // library does not give this way is read through the value.
@@ -177,11 +168,19 @@ void leseText(const gb::RowSet &rs, int index, QString &ziel)
 {
     const gb::RohWert w = rs.Roh(index);
     if (w.typ == gb::RohWert::Typ::Text) {
-        ziel.resize(0);
-        if (istAscii(w.bytes))
-            ziel.append(QLatin1StringView(w.bytes.data(), w.bytes.size()));
-        else
-            ziel.append(QString::fromUtf8(w.bytes));
+        // Widened in one pass that stops at the first byte beyond ASCII.
+        const qsizetype n = w.bytes.size();
+        ziel.resize(n);
+        char16_t *z = reinterpret_cast<char16_t *>(ziel.data());
+        const auto *q = reinterpret_cast<const unsigned char *>(w.bytes.data());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (q[i] >= 0x80) {
+                ziel.resize(0);
+                ziel.append(QString::fromUtf8(w.bytes));
+                return;
+            }
+            z[i] = q[i];
+        }
     } else if (w.typ == gb::RohWert::Typ::Null) {
         ziel.resize(0);
     } else {
@@ -266,15 +265,56 @@ public:
     }
 
 private:
-    struct Streuung
+    // Stored keys to numbers, in a table of a power-of-two size probed in line: the standard
+    // map's division per lookup cost more than the rest of the lookup.
+    class Tafel
     {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const
+    public:
+        const quint32 *Finde(std::string_view k, std::size_t h) const
         {
-            return std::hash<std::string_view>()(s);
+            if (m_e.empty())
+                return nullptr;
+            const std::size_t maske = m_e.size() - 1;
+            for (std::size_t i = h & maske; m_e[i].belegt; i = (i + 1) & maske) {
+                if (m_e[i].h == h && m_e[i].k == k)
+                    return &m_e[i].n;
+            }
+            return nullptr;
         }
+        void Neu(std::string_view k, std::size_t h, quint32 n)
+        {
+            if ((m_anzahl + 1) * 2 > m_e.size()) {
+                std::vector<Eintrag> alt(std::max<std::size_t>(16, m_e.size() * 2));
+                alt.swap(m_e);
+                m_anzahl = 0;
+                for (Eintrag &e : alt) {
+                    if (e.belegt)
+                        setze(std::move(e));
+                }
+            }
+            setze({h, std::string(k), n, true});
+        }
+
+    private:
+        struct Eintrag
+        {
+            std::size_t h = 0;
+            std::string k;
+            quint32 n = 0;
+            bool belegt = false;
+        };
+        void setze(Eintrag e)
+        {
+            const std::size_t maske = m_e.size() - 1;
+            std::size_t i = e.h & maske;
+            while (m_e[i].belegt)
+                i = (i + 1) & maske;
+            m_e[i] = std::move(e);
+            ++m_anzahl;
+        }
+        std::vector<Eintrag> m_e;
+        std::size_t m_anzahl = 0;
     };
-    using Tafel = std::unordered_map<std::string, quint32, Streuung, std::equal_to<>>;
 
     quint32 nummer(Tafel &h, const gb::RowSet &rs, int index, bool kategorie)
     {
@@ -289,13 +329,13 @@ private:
             utf8 = text.toUtf8();
             schluessel = std::string_view(utf8.constData(), std::size_t(utf8.size()));
         }
-        const auto it = h.find(schluessel);
-        if (it != h.end())
-            return it->second;
+        const std::size_t streuung = std::hash<std::string_view>()(schluessel);
+        if (const quint32 *n = h.Finde(schluessel, streuung))
+            return *n;
         if (w.typ == gb::RohWert::Typ::Text)
             text = QString::fromUtf8(w.bytes);
         const quint32 n = m_t.Intern(textVon(text, kategorie));
-        h.emplace(std::string(schluessel), n);
+        h.Neu(schluessel, streuung, n);
         return n;
     }
 

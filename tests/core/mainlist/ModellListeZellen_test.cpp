@@ -1,5 +1,7 @@
 #include "ModellListeTestBasis.h"
 
+#include "support/FesteZone.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -192,6 +194,82 @@ TEST_P(ModellListeZellenTest, CellsFollowTheCurrencyAndDateSettings)
         EXPECT_EQ(t.Text(0, 1), s(f.datum));
         EXPECT_EQ(t.Text(0, 2), s(f.laenge));
     }
+}
+
+// Values that a faster reading of the cells could get wrong show alike on both kinds: NULL in
+// every kind of column, the empty text, texts beyond ASCII, a midnight that Sao Paulo skipped,
+// negative amounts, marks.
+TEST_P(ModellListeZellenTest, TrickyValuesShowAlikeOnBothKinds)
+{
+    const QString h = F().Vorgabe(s("Hersteller"), s("Märklin"));
+    F().Kategorie(1, s("Top"), s("1"), s("Dampf ö"));
+    // The clock time as the program stores it, read back below in UTC and in Sao Paulo.
+    const QString luecke = s("2018-11-04 00:00:00");
+    const QString voll = F().Modell({{s("Baureihe"), s("Öl-Kesselwagen Größe 3 €")},
+                                     {s("Textfeld"), s("")},
+                                     {s("ArtikelNummer"), s("ß")},
+                                     {s("Hersteller"), h},
+                                     {s("Kategorie1"), s("1")},
+                                     {s("KaufPreis"), -123456},
+                                     {s("KaufDatum"), luecke},
+                                     {s("Laenge"), -0.5},
+                                     {s("Anzahl"), 3},
+                                     {s("ErstProduktJahr"), 1835},
+                                     {s("Gesupert"), true},
+                                     {s("Sound"), false}});
+    const QString leer = F().Modell();
+    db().SQLExecute(s("update Modelle set Baureihe = NULL, Textfeld = NULL, ArtikelNummer = NULL, "
+                      "Hersteller = NULL, Kategorie1 = NULL, KaufPreis = NULL, KaufDatum = NULL, "
+                      "Laenge = NULL, Anzahl = NULL, ErstProduktJahr = NULL, Gesupert = NULL, "
+                      "Sound = NULL where ID = ?"),
+                    {leer});
+    const QStringList titel = liste("Baureihe;Text (Original);Artikelnummer;Hersteller;"
+                                    "Kategorie 1;Kaufpreis;Kaufdatum;Länge;Anzahl;"
+                                    "Erstes Produktionsjahr;Gesupert;Sound");
+    const QStringList erwartetVoll
+        = liste("Öl-Kesselwagen Größe 3 €;;ß;Märklin;Dampf ö;-1'234,56;04.11.2018;-0,5;3;1835;X;");
+    const QStringList erwartetLeer = liste(";;;;;;;;0;0000;;");
+    for (const char *zone : {"UTC", "America/Sao_Paulo"}) {
+        SCOPED_TRACE(zone);
+        FesteZone z(zone);
+        const Tabelle t = bau(titel);
+        ASSERT_EQ(t.ZeilenAnzahl(), 2);
+        const int v = zeile(t, voll);
+        const int l = zeile(t, leer);
+        ASSERT_GE(v, 0);
+        ASSERT_GE(l, 0);
+        for (int i = 0; i < titel.size(); ++i) {
+            SCOPED_TRACE(titel.at(i).toStdString());
+            EXPECT_EQ(t.Text(v, i), erwartetVoll.at(i));
+            EXPECT_EQ(t.Text(l, i), erwartetLeer.at(i));
+        }
+    }
+}
+
+// More distinct presets and categories than the lookup's first table holds: each row still
+// shows its own texts after the table grew.
+TEST_P(ModellListeZellenTest, ManyDistinctPresetsEachShowTheirOwnText)
+{
+    QStringList erwartetH, erwartetK;
+    for (int i = 0; i < 40; ++i) {
+        const QString h = F().Vorgabe(s("Hersteller"), s("Hersteller %1 ä").arg(i));
+        F().Kategorie(1, s("Top"), s("%1").arg(i + 1), s("Kategorie %1").arg(i));
+        F().Modell({{s("Hersteller"), h}, {s("Kategorie1"), s("%1").arg(i + 1)}});
+        erwartetH << s("Hersteller %1 ä").arg(i);
+        erwartetK << s("Kategorie %1").arg(i);
+    }
+    const Tabelle t = bau(liste("Hersteller;Kategorie 1"));
+    ASSERT_EQ(t.ZeilenAnzahl(), 40);
+    QStringList h = spalte(t, 0), k = spalte(t, 1);
+    h.sort();
+    k.sort();
+    erwartetH.sort();
+    erwartetK.sort();
+    EXPECT_EQ(h, erwartetH);
+    EXPECT_EQ(k, erwartetK);
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r)
+        EXPECT_EQ(t.Text(r, 0).section(QLatin1Char(' '), 1, 1),
+                  t.Text(r, 1).section(QLatin1Char(' '), 1, 1));
 }
 
 // A preset read once stays in the cache: a later change of its text is not seen until the
