@@ -236,8 +236,9 @@ TEST_P(RowSetTest, RawValuesAreAlikeOnRowsReadAhead)
     const auto zeilen = [](RowSet &rs, bool zwischendurch, Datenbank &db) {
         std::vector<std::vector<Zelle>> out;
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            if (zwischendurch)
+            if (zwischendurch) {
                 EXPECT_EQ(db.SelectWert(s("SELECT COUNT(*) FROM v")).toInt(), 2);
+            }
             std::vector<Zelle> z;
             for (int i = 0; i < rs.ColumnCount(); ++i) {
                 const RohWert w = rs.Roh(i);
