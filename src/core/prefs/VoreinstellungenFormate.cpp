@@ -2,6 +2,7 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinstellungenWerte.h"
+#include "core/util/Einstellungen.h"
 
 using namespace VoreinstellungenWerte;
 
@@ -78,16 +79,7 @@ void Voreinstellungen::SetDatumFormat(qint64 format)
 
 QString Voreinstellungen::GetDatumTrenn()
 {
-    switch (GetDatumFormat()) {
-    case 0:
-        return QStringLiteral(".");
-    case 1:
-    case 2:
-    case 3:
-        return QStringLiteral("/");
-    default:
-        return QString();
-    }
+    return Einstellungen::DatumTrennVon(GetDatumFormat());
 }
 
 QString Voreinstellungen::GetLaengeModellEinheit()

@@ -69,6 +69,19 @@ QList<Wort> Woerter(const QString &pfad)
     return woerter;
 }
 
+// The pixel sizes ("WxH") of the PDF's pictures in their order (pdfimages).
+QStringList BildGroessen(const QString &pfad)
+{
+    QStringList groessen;
+    const QStringList zeilen
+        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &z : zeilen.mid(2)) {
+        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
+        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
+    }
+    return groessen;
+}
+
 // The base names of the fonts the PDF lists (pdffonts), sorted.
 QStringList Schriften(const QString &pfad)
 {
@@ -389,13 +402,7 @@ TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
     Laufe(s("qpdf"), {s("--check"), pfad}, &status);
     EXPECT_EQ(status, 0);
     // The photograph at three times its drawn size, the small one as it is.
-    QStringList groessen;
-    const QStringList zeilen
-        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &z : zeilen.mid(2)) {
-        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
-        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
-    }
+    const QStringList groessen = BildGroessen(pfad);
     EXPECT_EQ(groessen, QStringList({s("129x96"), s("40x30")}));
 }
 
@@ -535,13 +542,7 @@ TEST_P(AusgabeTest, DataSheetPicturesDecodedAheadStayWithTheirModels)
     TestUmgebung::AntworteDatei(pfad);
     Steckbrief::DruckeSteckbrief(&liste);
     ASSERT_TRUE(QFile::exists(pfad));
-    QStringList groessen;
-    const QStringList zeilen
-        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &z : zeilen.mid(2)) {
-        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
-        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
-    }
+    const QStringList groessen = BildGroessen(pfad);
     EXPECT_EQ(groessen, erwartet);
 }
 
@@ -578,13 +579,7 @@ TEST_P(AusgabeTest, DataSheetPicturesThatDoNotDecodeAheadFallBackToTheirOtherSou
     TestUmgebung::AntworteDatei(pfad);
     Steckbrief::DruckeSteckbrief(&liste);
     ASSERT_TRUE(QFile::exists(pfad));
-    QStringList groessen;
-    const QStringList zeilen
-        = Laufe(s("pdfimages"), {s("-list"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &z : zeilen.mid(2)) {
-        const QStringList spalten = z.simplified().split(QLatin1Char(' '));
-        groessen << spalten.value(3) + QLatin1Char('x') + spalten.value(4);
-    }
+    const QStringList groessen = BildGroessen(pfad);
     // A server loads no file for a picture its objects do not give.
     const QStringList erwartet = GetParam() == gb::DBTyp::PostgreSQL
         ? QStringList {s("40x15"), s("30x15"), s("50x15")}
