@@ -634,8 +634,9 @@ QString Lauf::NeueID()
 {
     if (d->ids.isEmpty()) {
         d->ids = Hilfsroutinen::GetUniqueIDs(d->idBlock);
-        // Small at first, so that a short run leaves no large gap.
-        d->idBlock = std::min(d->idBlock * 2, 1024);
+        // Small at first, so that a short run leaves no large gap; on a server each block
+        // ends the rows streaming in, so a long run takes few.
+        d->idBlock = std::min(d->idBlock * 2, 8192);
     }
     return d->ids.takeFirst();
 }
