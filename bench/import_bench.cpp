@@ -3,8 +3,10 @@
 // automatic serial and collection numbers on (goals: a check pass under 1 s, the import at
 // 10,000 rows/s or more), and the check and import passes of an exchange file of 10,000 models
 // with three sub-records each and no pictures into an empty local database (goal: 10,000
-// models/s, wall). The imported rows are removed again outside the timing. The rates are wall
-// rates ("rows/s", "models/s"); the client thread's CPU rates stand beside them ("_cpu").
+// models/s, wall), with the reading alone and the anchor: the same rows inserted through the
+// SQLite library's own calls. The imported rows are removed again outside the timing. The
+// rates are wall rates ("rows/s", "models/s"); the client thread's CPU rates stand beside them
+// ("_cpu").
 //
 //   build/bench/bench_import [--benchmark_filter=...]
 
@@ -25,6 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -253,6 +257,115 @@ void BM_XmlImportieren(benchmark::State &state)
     r.Melde(state, "models/s");
 }
 
+// Reading the file alone: the part of a pass that the tree reader takes.
+void BM_XmlLesen(benchmark::State &state)
+{
+    const QByteArray inhalt = austauschDatei();
+    Raten r;
+    for (auto _ : state) {
+        r.Start();
+        const ImportXML::Datei d = ImportXML::LiesText(inhalt);
+        r.Stop();
+        if (!d.ok || d.wurzel.kinder.size() != 1 || d.wurzel.kinder[0].kinder.size() != Zeilen)
+            state.SkipWithError("file");
+    }
+    r.Melde(state, "models/s");
+}
+
+// The anchor of the import pass: the very rows it writes (read back from a first import),
+// inserted through the SQLite library's own calls in one transaction, table by table, with
+// each value bound as stored. Nothing is read, converted or looked up.
+void BM_XmlAnker(benchmark::State &state)
+{
+    Leer l;
+    const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
+    if (ImportXML::Importiere(d.wurzel, false, l.dir.path()).geschrieben != Zeilen) {
+        state.SkipWithError("first import");
+        return;
+    }
+    GlobaleDaten::Datenbank.reset();
+    l.db->Close();
+    sqlite3 *h = nullptr;
+    if (sqlite3_open_v2(l.dir.filePath(s("leer.rsd")).toUtf8().constData(), &h,
+                        SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        state.SkipWithError("open");
+        sqlite3_close(h);
+        return;
+    }
+    struct Tabelle
+    {
+        QByteArray name, insert;
+        int spalten = 0;
+        std::vector<sqlite3_value *> werte;
+    };
+    std::vector<Tabelle> tabellen;
+    for (const char *name : {"Modelle", "Historie", "Funktionen", "Lebenslauf"}) {
+        Tabelle tab;
+        tab.name = name;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "select * from " + tab.name, -1, &st, nullptr);
+        tab.spalten = sqlite3_column_count(st);
+        QByteArray namen, marken;
+        for (int i = 0; i < tab.spalten; ++i) {
+            namen += (i ? "," : "") + QByteArray(sqlite3_column_name(st, i));
+            marken += i ? ",?" : "?";
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < tab.spalten; ++i)
+                tab.werte.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
+        }
+        sqlite3_finalize(st);
+        tab.insert = "insert into " + tab.name + " (" + namen + ") values (" + marken + ")";
+        tabellen.push_back(std::move(tab));
+    }
+    const auto leeren = [&] {
+        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
+        for (const Tabelle &tab : tabellen)
+            sqlite3_exec(h, "delete from " + tab.name, nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+    };
+    const auto zaehle = [&](const QByteArray &tabelle) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "select count(*) from " + tabelle, -1, &st, nullptr);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    };
+    leeren();
+    Raten r;
+    for (auto _ : state) {
+        r.Start();
+        bool ok = sqlite3_exec(h, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const Tabelle &tab : tabellen) {
+            sqlite3_stmt *st = nullptr;
+            ok = ok && sqlite3_prepare_v2(h, tab.insert, -1, &st, nullptr) == SQLITE_OK;
+            for (std::size_t z = 0; ok && z < tab.werte.size(); z += std::size_t(tab.spalten)) {
+                for (int i = 0; i < tab.spalten; ++i)
+                    sqlite3_bind_value(st, i + 1, tab.werte[z + std::size_t(i)]);
+                ok = sqlite3_step(st) == SQLITE_DONE;
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        }
+        ok = ok && sqlite3_exec(h, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+        r.Stop();
+        state.PauseTiming();
+        for (const Tabelle &tab : tabellen) {
+            if (!ok || zaehle(tab.name) != Zeilen)
+                state.SkipWithError("rows missing");
+        }
+        leeren();
+        state.ResumeTiming();
+    }
+    r.Melde(state, "models/s");
+    for (Tabelle &tab : tabellen) {
+        for (sqlite3_value *v : tab.werte)
+            sqlite3_value_free(v);
+    }
+    sqlite3_close(h);
+}
+
 } // namespace
 
 // Times are wall times; "rows/s" and "models/s" are wall rates, "_cpu" the client thread's.
@@ -265,6 +378,8 @@ BENCHMARK(BM_Importieren)
     ->UseRealTime();
 BENCHMARK(BM_XmlPruefen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_XmlImportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_XmlLesen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_XmlAnker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -265,10 +265,12 @@ using DatenbankPtr = std::shared_ptr<Datenbank>;
 //
 // On a server, inside a transaction, rows are gathered and sent many in one statement: before
 // any other statement of the connection runs, at Fertig, and at the latest when the transaction
-// commits (a rollback drops them). A refused row then throws EinfuegeFehler with the marke given
-// with it, from whichever call sent it; the failure stays readable through Fehler() (a caller
-// that tolerated the other statement's failure still learns which row it was) and the
-// transaction can no longer commit. Elsewhere a refused row throws DBFehler at once.
+// commits (a rollback drops them). While only one insert gathers, its rows stream to the server
+// as they come, and that statement ends at the same points. A refused row then throws
+// EinfuegeFehler with the marke given with it, from whichever call sent it; the failure stays
+// readable through Fehler() (a caller that tolerated the other statement's failure still learns
+// which row it was) and the transaction can no longer commit. Elsewhere a refused row throws
+// DBFehler at once.
 class Einfuegen
 {
 public:

@@ -2,16 +2,83 @@
 #include "framework/DatenbankIntern.h"
 
 #include <QSqlError>
+#include <QStringEncoder>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 
 // Einfuegen: an insert prepared once for many rows; on a server, inside a transaction, its rows
 // are gathered and sent in batches.
 
 namespace gb {
+
+namespace {
+
+// An import binds a hundred values a row: the row's texts go to UTF-8 in one buffer and are
+// bound without a copy. The statement reads them at its step, before the buffer is next
+// filled; it binds every column again before its next step.
+struct Zeilentext
+{
+    std::vector<char> bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> lage; // per column: start and length
+};
+
+thread_local Zeilentext zeilentext;
+
+void zeileAlsText(const DatabaseRow &row)
+{
+    Zeilentext &z = zeilentext;
+    z.bytes.clear();
+    z.lage.assign(std::size_t(row.size()), {0, 0});
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const QVariant &v = row.at(i).second;
+        if (v.typeId() != QMetaType::QString)
+            continue;
+        const QString &t = *static_cast<const QString *>(v.constData());
+        const auto anfang = qsizetype(z.bytes.size());
+        // Surrogates are converted as the single insert converts them, a lone one included.
+        const bool paare
+            = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSurrogate(); });
+        if (paare) {
+            const QByteArray b = t.toUtf8();
+            z.bytes.insert(z.bytes.end(), b.cbegin(), b.cend());
+        } else {
+            z.bytes.resize(std::size_t(anfang + utf8.requiredSpace(t.size())));
+            char *ende = utf8.appendToBuffer(z.bytes.data() + anfang, t);
+            z.bytes.resize(std::size_t(ende - z.bytes.data()));
+        }
+        z.lage[std::size_t(i)] = {anfang, qsizetype(z.bytes.size()) - anfang};
+    }
+}
+
+int bindeZeilenwert(sqlite3_stmt *st, int i, const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        if (static_cast<const QString *>(v.constData())->isNull())
+            return sqlite3_bind_null(st, i + 1);
+        const auto [anfang, laenge] = zeilentext.lage[std::size_t(i)];
+        return sqlite3_bind_text64(st, i + 1, zeilentext.bytes.data() + anfang,
+                                   sqlite3_uint64(laenge), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i + 1, *static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::Int:
+        return sqlite3_bind_int64(st, i + 1, *static_cast<const int *>(v.constData()));
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(st, i + 1, *static_cast<const bool *>(v.constData()) ? 1 : 0);
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.constData()));
+    default:
+        return detail::bindeWert(st, i + 1, v);
+    }
+}
+
+} // namespace
 
 Einfuegen::Einfuegen(Datenbank &db, QString table)
     : m_db(db)
@@ -109,9 +176,10 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
             throw KeineDatenbank();
         sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
+        // Every column is bound again for each row: nothing of the last row stays bound.
+        zeileAlsText(row);
         for (int i = 0; i < row.size(); ++i) {
-            if (detail::bindeWert(st, i + 1, row.at(i).second) != SQLITE_OK) {
+            if (bindeZeilenwert(st, i, row.at(i).second) != SQLITE_OK) {
                 m_db.setError(sqlite3_errcode(handle) & 0xff,
                               QString::fromUtf8(sqlite3_errmsg(handle)));
                 sqlite3_reset(st);
@@ -148,6 +216,9 @@ namespace {
 // A batch ends at whichever comes first.
 constexpr std::size_t MaxZeilen = 5000;
 constexpr qsizetype MaxBytes = 8 << 20;
+// A batch this large starts streaming: the server stores rows while the caller makes more.
+constexpr std::size_t StromAb = 16;
+constexpr qsizetype StromStueck = 64 * 1024;
 
 bool befehl(PGconn *conn, const char *sql)
 {
@@ -218,6 +289,50 @@ void Datenbank::verwirfWartende()
 
 void Einfuegen::sammle(const DatabaseRow &row, qint64 marke)
 {
+    // Opens the copy for the batch and hands over what has gathered. Only the one insert waiting
+    // streams, so that the batches still reach the server in the order their rows came; any other
+    // statement first ends the copy (sendeWartende). A failure here is left to sende, which ends
+    // the copy, learns the server's reason and names the row.
+    const auto stroeme = [this] {
+        const auto v = detail::VorratVon(&m_db);
+        if (v->kopie != this) {
+            if (v->kopie || m_db.m_wartende.size() != 1 || m_db.m_sendet || !m_db.m_pgconn)
+                return;
+            PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
+            if (const auto strom = m_db.m_strom.lock())
+                strom->Puffern();
+            m_db.m_strom.reset();
+            while (PGresult *rest = PQgetResult(conn))
+                PQclear(rest);
+            if (!befehl(conn, "SAVEPOINT gb_einfuegen"))
+                return;
+            const QByteArray sql = "COPY " + m_table.toUtf8() + " ("
+                + m_cols.join(QLatin1Char(',')).toUtf8() + ") FROM STDIN";
+            PGresult *r = PQexec(conn, sql.constData());
+            const bool offen = PQresultStatus(r) == PGRES_COPY_IN;
+            PQclear(r);
+            if (!offen) {
+                while (PGresult *rest = PQgetResult(conn))
+                    PQclear(rest);
+                befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen");
+                befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
+                return;
+            }
+            v->kopie = this;
+            v->kopiert = 0;
+            v->kopieGescheitert = false;
+        }
+        if (v->kopieGescheitert || m_zeilen.size() - v->kopiert < StromStueck)
+            return;
+        PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
+        if (PQputCopyData(conn, m_zeilen.constData() + v->kopiert,
+                          int(m_zeilen.size() - v->kopiert))
+            != 1) {
+            v->kopieGescheitert = true;
+            return;
+        }
+        v->kopiert = m_zeilen.size();
+    };
     if (m_fehler) {
         // The transaction that refused a row cannot take more.
         if (m_db.m_rollbackOnly)
@@ -240,10 +355,25 @@ void Einfuegen::sammle(const DatabaseRow &row, qint64 marke)
     m_zeilen += '\n';
     if (m_marken.size() >= MaxZeilen || m_zeilen.size() >= MaxBytes)
         m_db.sendeWartende();
+    else if (m_marken.size() >= StromAb)
+        stroeme();
 }
 
 void Einfuegen::verwirf()
 {
+    // A copy still open is cancelled and undone: the transaction goes on as if none was sent.
+    if (m_db.m_pgconn) {
+        const auto v = detail::VorratVon(&m_db);
+        if (v->kopie == this) {
+            PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
+            v->kopie = nullptr;
+            PQputCopyEnd(conn, "cancelled");
+            while (PGresult *rest = PQgetResult(conn))
+                PQclear(rest);
+            befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen");
+            befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
+        }
+    }
     const auto it = std::find(m_db.m_wartende.begin(), m_db.m_wartende.end(), this);
     if (it != m_db.m_wartende.end())
         m_db.m_wartende.erase(it);
@@ -281,6 +411,28 @@ bool Einfuegen::sendeTeil(std::size_t von, std::size_t bis)
 
 void Einfuegen::sende()
 {
+    // Ends the open copy with the rest of the batch; true when the server took every row.
+    const auto endeKopie = [this] {
+        const auto v = detail::VorratVon(&m_db);
+        PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
+        v->kopie = nullptr;
+        bool gesendet = !v->kopieGescheitert;
+        if (gesendet && v->kopiert < m_zeilen.size())
+            gesendet = PQputCopyData(conn, m_zeilen.constData() + v->kopiert,
+                                     int(m_zeilen.size() - v->kopiert))
+                == 1;
+        PQputCopyEnd(conn, gesendet ? nullptr : "the rows could not be sent");
+        PGresult *r = PQgetResult(conn);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok)
+            m_fehler = std::make_unique<EinfuegeFehler>(
+                detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE)), detail::pgMeldung(r, conn),
+                m_marken[0]);
+        PQclear(r);
+        while (PGresult *rest = PQgetResult(conn))
+            PQclear(rest);
+        return ok;
+    };
     const auto scheitern = [this] {
         m_db.setError(m_fehler->code(), m_fehler->message());
         if (m_db.m_depth > 0)
@@ -298,12 +450,27 @@ void Einfuegen::sende()
         verwirf();
         throw KeineDatenbank();
     }
+    m_fehler.reset();
+    // A streaming copy has its savepoint already.
+    if (detail::VorratVon(&m_db)->kopie == this) {
+        if (!endeKopie()) {
+            if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
+                scheitern();
+            for (std::size_t z = 0; z < n; ++z) {
+                if (!sendeTeil(z, z + 1))
+                    scheitern();
+            }
+            m_fehler.reset();
+        }
+        befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
+        verwirf();
+        return;
+    }
     if (const auto strom = m_db.m_strom.lock())
         strom->Puffern();
     m_db.m_strom.reset();
     while (PGresult *rest = PQgetResult(conn))
         PQclear(rest);
-    m_fehler.reset();
     if (n == 1) {
         if (!sendeTeil(0, 1))
             scheitern();

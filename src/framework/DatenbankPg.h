@@ -61,6 +61,11 @@ struct Vorrat
     QHash<QString, PgEintrag> pg;
     quint64 pgUhr = 0;
     quint64 pgNamen = 0;
+    // The insert whose rows stream to the server in an open copy while more are gathered, how
+    // many of its bytes went, and whether a put failed (the copy's end then reports why).
+    Einfuegen *kopie = nullptr;
+    qsizetype kopiert = 0;
+    bool kopieGescheitert = false;
 
     Vorrat();
     ~Vorrat();

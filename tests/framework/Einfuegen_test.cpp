@@ -161,3 +161,102 @@ TEST_P(EinfuegenTest, CommitOfARefusedWaitingRowFails)
     }
     EXPECT_EQ(db().SelectWert(s("select ID from e")).toString(), s("8"));
 }
+
+// Each value lands as the single insert stores it, whatever the rows before it bound: texts of
+// any length and script, empty and null texts, numbers and flags. A lone surrogate is stored
+// as its UTF-8 form ("?") on a local file.
+TEST_P(EinfuegenTest, ValuesLandAsTheSingleInsertStoresThem)
+{
+    db().SQLExecute(s("CREATE TABLE w (ID VARCHAR(20) PRIMARY KEY, t VARCHAR(4000), "
+                      "u VARCHAR(4000), i BIGINT, b BOOLEAN, d DOUBLE PRECISION)"));
+    const QString lang = QString(3000, QChar(0x00FC));
+    const QString einsam = QString(QChar(0xD800)) + s("a");
+    const QVector<QVariant> texte
+        = {s("x"), QString(), s(""), lang, s("grün € 🚂"), s("Z\\t\t\n'\"")};
+    struct Zahl
+    {
+        QVariant i, b, d;
+    };
+    const QVector<Zahl> zahlen = {{qint64(-5), true, 0.5},
+                                  {int(7), false, -1e300},
+                                  {QVariant(), QVariant(), QVariant()},
+                                  {qint64(1) << 40, true, 12.25}};
+    Transaktion t(db());
+    Einfuegen e(db(), s("w"));
+    int n = 0;
+    // Enough rounds that a server's rows stream while more are made.
+    for (int runde = 0; runde < 6; ++runde) {
+        for (int a = 0; a < texte.size(); ++a) {
+            for (int b = 0; b < texte.size(); ++b) {
+                const Zahl &z = zahlen[(a + b) % zahlen.size()];
+                const DatabaseRow zeile = {{s("ID"), QString::number(n)},
+                                           {s("t"), texte[a]},
+                                           {s("u"), texte[b]},
+                                           {s("i"), z.i},
+                                           {s("b"), z.b},
+                                           {s("d"), z.d}};
+                e.Zeile(zeile);
+                DatabaseRow einzeln = zeile;
+                einzeln[0].second = s("e") + QString::number(n);
+                db().InsertRecord(s("w"), einzeln);
+                ++n;
+            }
+        }
+    }
+    e.Fertig();
+    ASSERT_TRUE(t.Commit());
+    EXPECT_EQ(db().SelectWert(s("select count(*) from w")).toInt(), 2 * n);
+    const QString spalten = s("t, u, i, b, d, t is null, u is null, i is null");
+    const QString von = s(" from w where ID ");
+    RowSet a = db().SQLSelect(s("select ") + spalten + von + s("not like 'e%' order by ID"));
+    RowSet b = db().SQLSelect(s("select ") + spalten + von + s("like 'e%' order by ID"));
+    int verglichen = 0;
+    for (; !a.AfterLastRow() && !b.AfterLastRow(); a.MoveNext(), b.MoveNext()) {
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(a.Value(k), b.Value(k))
+                << "row " << verglichen << " column " << k << ": "
+                << a.Value(k).toString().toUtf8().toHex().left(40).constData() << " / "
+                << b.Value(k).toString().toUtf8().toHex().left(40).constData();
+        }
+        ++verglichen;
+    }
+    EXPECT_EQ(verglichen, n);
+    if (db().IstPostgreSQL())
+        return; // the server refuses such a text
+    {
+        Transaktion t2(db());
+        for (int i = 0; i < 300; ++i)
+            e.Zeile({{s("ID"), s("s") + QString::number(i)},
+                     {s("t"), einsam},
+                     {s("u"), lang},
+                     {s("i"), i},
+                     {s("b"), true},
+                     {s("d"), 1.0}});
+        ASSERT_TRUE(t2.Commit());
+    }
+    EXPECT_EQ(db().SelectWert(s("select count(*) from w where t = ?"),
+                              {QString::fromUtf8(einsam.toUtf8())})
+                  .toInt(),
+              300);
+}
+
+// Rows given inside a bracket that fails are undone with it, however many were on their way,
+// and the transaction around it goes on and keeps what came after.
+TEST_P(EinfuegenTest, RowsOfAFailedBracketAreUndoneAndTheTransactionGoesOn)
+{
+    Transaktion t(db());
+    Einfuegen e(db(), s("e"));
+    for (const int zeilen : {3, 300, 1500}) {
+        SCOPED_TRACE(zeilen);
+        EXPECT_FALSE(db().Tolerant([&] {
+            for (int i = 0; i < zeilen; ++i)
+                e.Zeile(zeile(100000 + i), i);
+            throw DBFehler(1, s("given up"));
+        }));
+        EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 0);
+    }
+    for (int i = 0; i < 700; ++i)
+        e.Zeile(zeile(i), i);
+    ASSERT_TRUE(t.Commit());
+    EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 700);
+}

@@ -634,8 +634,9 @@ QString Lauf::NeueID()
 {
     if (d->ids.isEmpty()) {
         d->ids = Hilfsroutinen::GetUniqueIDs(d->idBlock);
-        // Small at first, so that a short run leaves no large gap.
-        d->idBlock = std::min(d->idBlock * 2, 1024);
+        // Small at first, so that a short run leaves no large gap; on a server each block
+        // ends the rows streaming in, so a long run takes few.
+        d->idBlock = std::min(d->idBlock * 2, 8192);
     }
     return d->ids.takeFirst();
 }
@@ -1220,22 +1221,32 @@ gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
     gb::DatabaseRow z = leer;
     const QString jetzt
         = jetztText.isEmpty() ? gb::DatumText(Hilfsroutinen::GetDatumHeute()) : jetztText;
+    static const QString bilder[]
+        = {QStringLiteral("Bild1Geaendert"), QStringLiteral("Bild2Geaendert"),
+           QStringLiteral("Bild3Geaendert"), QStringLiteral("Bild4Geaendert")};
     Setze(z, QStringLiteral("ID"), id);
     Setze(z, QStringLiteral("Geaendert"), jetzt);
-    for (int n = 1; n <= 4; ++n)
-        Setze(z, QStringLiteral("Bild%1Geaendert").arg(n), jetzt);
+    for (const QString &b : bilder)
+        Setze(z, b, jetzt);
     return z;
 }
 
 void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert)
 {
-    const int i = spaltenIndex(spalte);
-    if (i >= 0 && i < zeile.size() && zeile.at(i).first.compare(spalte, Qt::CaseInsensitive) == 0) {
-        zeile[i].second = wert;
-        return;
+    // Case-insensitive equality folds character by character: names of other lengths differ.
+    const auto gleich = [&](const QString &name) {
+        return name.size() == spalte.size() && name.compare(spalte, Qt::CaseInsensitive) == 0;
+    };
+    // A sub-record's few columns are found faster by looking at each than by the index.
+    if (zeile.size() > 24) {
+        const int i = spaltenIndex(spalte);
+        if (i >= 0 && i < zeile.size() && gleich(zeile.at(i).first)) {
+            zeile[i].second = wert;
+            return;
+        }
     }
     for (auto &[name, v] : zeile) {
-        if (name.compare(spalte, Qt::CaseInsensitive) == 0) {
+        if (gleich(name)) {
             v = wert;
             return;
         }
@@ -1256,7 +1267,11 @@ void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QS
             if (!gefunden.isEmpty())
                 mutter = nummer;
         }
-        Setze(zeile, QStringLiteral("Kategorie%1").arg(l), nummer);
+        static const QString spalten[]
+            = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
+               QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
+               QStringLiteral("Kategorie5")};
+        Setze(zeile, spalten[l - 1], nummer);
     }
 }
 

@@ -755,7 +755,7 @@ public:
                 continue;
             const Feld &fd = FeldNr(f[i]);
             const QString wert = XmlWert(k.Wert());
-            const QString spalte = QString::fromLatin1(fd.xmlSpalte);
+            const QString spalte = text(fd.xmlSpalte);
             if (fd.schluessel == ImportFelder::Schluessel::Serie)
                 serie = wert;
             else if (fd.schluessel == ImportFelder::Schluessel::Sammlung)
@@ -765,9 +765,7 @@ public:
             else if (fd.xmlArt == Art::Bild)
                 bilder[size_t(fd.index - 1)] = wert;
             else if (fd.xmlArt == Art::Vorgabe)
-                Import::Setze(r, spalte,
-                              m_lauf.Vorgabe(DekodierHex(wert),
-                                               QString::fromLatin1(fd.vorgabeArt)));
+                Import::Setze(r, spalte, m_lauf.Vorgabe(DekodierHex(wert), text(fd.vorgabeArt)));
             else
                 Import::SetzeWert(m_lauf, r, spalte, fd.xmlArt, wert);
         }
@@ -782,9 +780,18 @@ private:
     gb::DatabaseRow zeile(std::initializer_list<std::pair<const char *, QVariant>> werte)
     {
         gb::DatabaseRow z;
+        z.reserve(qsizetype(werte.size()));
         for (const auto &[n, v] : werte)
-            z.append({QString::fromLatin1(n), v});
+            z.append({text(n), v});
         return z;
+    }
+
+    // The program's names (columns, preset kinds) as texts made once, not for each row; a
+    // reference holds only until the next call.
+    const QString &text(const char *n)
+    {
+        const auto it = m_texte.constFind(n);
+        return it != m_texte.constEnd() ? *it : *m_texte.insert(n, QString::fromLatin1(n));
     }
 
     void bild(const QString &tabelle, const QString &id, const QString &name, bool dokument)
@@ -978,6 +985,7 @@ private:
     gb::Datenbank &m_db;
     Import::Lauf m_lauf;
     Namen m_nm;
+    QHash<const char *, QString> m_texte;
 };
 
 } // namespace
