@@ -239,6 +239,12 @@ gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f);
 // set, whose model passes those: Aktion, Datum, Titel, Textfeld, ModellID. In the table's order;
 // without such a popup entries of models that do not exist come as well.
 gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f);
+// The models' columns of DBSelHistorieModelle for the model of one ID, when it passes the filter.
+gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f);
+// PostgreSQL only: the entries of DBSelHistorieEintraege whose model exists and passes the
+// filter, each with its model's Baureihe, BetriebsNr, Hersteller, SerienNummer and its Textfeld
+// as ModellTextfeld, in the order of the entries' scan.
+gb::RowSet DBSelHistorieEintraegeMitModell(const UebersichtFilter &f);
 // The summed length of the members of each train whose model exists and passes the filter
 // (Zug, Laenge); trains without such a member give no row.
 gb::RowSet DBSumZugLaenge(const UebersichtFilter &f);

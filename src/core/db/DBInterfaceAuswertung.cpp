@@ -254,6 +254,40 @@ gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
     return Select(sql, params);
 }
 
+gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f)
+{
+    QStringList bedingungen {QStringLiteral("ID = ?")};
+    QVariantList params {Text(id)};
+    uebersichtFilter(bedingungen, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    return Select(QStringLiteral("select ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, "
+                                 "Textfeld from Modelle where ")
+                      + bedingungen.join(QStringLiteral(" and ")),
+                  params);
+}
+
+gb::RowSet DBSelHistorieEintraegeMitModell(const UebersichtFilter &f)
+{
+    // A lateral lookup keeps the entries' own scan as the outer loop: the rows come in the
+    // order of the entries alone, each as soon as it is found.
+    QStringList modell {QStringLiteral("Modelle.ID = Historie.ModellID")};
+    QVariantList params;
+    uebersichtFilter(modell, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    QString sql = QStringLiteral(
+                      "select Historie.Aktion AS Aktion, Historie.Datum AS Datum, "
+                      "Historie.Titel AS Titel, Historie.Textfeld AS Textfeld, "
+                      "Historie.ModellID AS ModellID, M.Baureihe AS Baureihe, "
+                      "M.BetriebsNr AS BetriebsNr, M.Hersteller AS Hersteller, "
+                      "M.SerienNummer AS SerienNummer, M.Textfeld AS ModellTextfeld "
+                      "from Historie cross join lateral (select Baureihe, BetriebsNr, "
+                      "Hersteller, SerienNummer, Textfeld from Modelle where %1 limit 1) M")
+                      .arg(modell.join(QStringLiteral(" and ")));
+    if (f.vorgabe.gesetzt()) {
+        sql += QStringLiteral(" where Historie.Aktion = ?");
+        params << Text(f.vorgabe.tag);
+    }
+    return Select(sql, params);
+}
+
 gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
 {
     QStringList bedingungen;

@@ -1,6 +1,7 @@
 #include "core/overviews/HistorieUebersicht.h"
 
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -16,7 +17,9 @@
 
 namespace HistorieUebersicht {
 
-namespace {
+// Named, not anonymous: the read's state below holds these types, and a batch build would warn
+// of a class with a member of file-local type.
+namespace lesen {
 
 struct TextHash
 {
@@ -139,7 +142,9 @@ private:
     Verzeichnis m_texte;
 };
 
-} // namespace
+} // namespace lesen
+
+using namespace lesen;
 
 QByteArrayView Tabelle::stueckBytes(Stueck s) const
 {
@@ -281,18 +286,53 @@ void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
         *vorher = std::move(alt);
 }
 
+// The columns of a model in a row set: the models' own query, or the entries' query that
+// brings each entry's model along.
+struct ModellSpalten
+{
+    ModellSpalten(const gb::RowSet &rs, const QString &textName)
+        : text(textName)
+        , iBaureihe(rs.ColumnIndex(baureihe))
+        , iNummer(rs.ColumnIndex(nummer))
+        , iHersteller(rs.ColumnIndex(hersteller))
+        , iSerie(rs.ColumnIndex(serie))
+        , iText(rs.ColumnIndex(text))
+    {
+    }
+    const QString baureihe = QStringLiteral("Baureihe"), nummer = QStringLiteral("BetriebsNr"),
+                  hersteller = QStringLiteral("Hersteller"), serie = QStringLiteral("SerienNummer");
+    const QString text;
+    const int iBaureihe, iNummer, iHersteller, iSerie, iText;
+};
+
+// Models looked up one by one for the first rows: beyond that many rows all are read at once.
+constexpr int nachschlagenBis = 5000;
+
 // What a read holds between its steps: the directories of the models, presets and days seen,
 // and the entries' open query.
 struct Leser::Stand
 {
+    explicit Stand(const DBInterface::UebersichtFilter &filter)
+        : f(filter)
+    {
+    }
+
+    DBInterface::UebersichtFilter f;
     std::shared_ptr<Tabelle> t = std::make_shared<Tabelle>();
     QByteArray puffer;
     ModellVerzeichnis modelle;
+    // On a local file the entries come alone and their models are looked up; once all models
+    // are read, an ID not found is no passing model's.
+    bool alleModelle = false;
+    Verzeichnis fehlende;
     Verzeichnis vorgaben;
     QHash<QString, QString> vorgabeTexte;
     std::unordered_map<qint64, quint32> tage;
     Verzeichnis daten;
     gb::RowSet rs;
+    // On a server each entry comes with its model's columns: another statement while the
+    // entries come would make the client take the whole rest first.
+    std::unique_ptr<ModellSpalten> mitModell;
     int iAktion = -1, iDatum = -1, iTitel = -1, iText = -1, iModell = -1;
     quint32 letztes = std::numeric_limits<quint32>::max();
     bool fertig = false;
@@ -300,9 +340,59 @@ struct Leser::Stand
     Tabelle::Stueck ablegen(const gb::RowSet &r, int index, const QString &name)
     {
         const QByteArrayView b = roh(r, index, name, puffer);
+        return ablegen(b);
+    }
+    Tabelle::Stueck ablegen(QByteArrayView b)
+    {
         const Tabelle::Stueck s {qint64(t->m_texte.size()), quint32(b.size())};
         t->m_texte.insert(t->m_texte.end(), b.begin(), b.end());
         return s;
+    }
+    // Adds the model of the ID from the current row of r.
+    quint32 modell(const QByteArray &id, const gb::RowSet &r, const ModellSpalten &s)
+    {
+        Tabelle::Modell mo;
+        mo.id = ablegen(id);
+        mo.baureihe = ablegen(r, s.iBaureihe, s.baureihe);
+        mo.nummer = ablegen(r, s.iNummer, s.nummer);
+        mo.hersteller = vorgabe(r, s.iHersteller, s.hersteller);
+        mo.serie = ablegen(r, s.iSerie, s.serie);
+        mo.text = ablegen(r, s.iText, s.text);
+        const quint32 p = quint32(t->m_modelle.size());
+        t->m_modelle.push_back(mo);
+        modelle.Neu(id, p);
+        return p;
+    }
+    void liesModelle()
+    {
+        gb::RowSet r = DBInterface::DBSelHistorieModelle(f);
+        const QString idName = QStringLiteral("ID");
+        const int iID = r.ColumnIndex(idName);
+        const ModellSpalten s(r, QStringLiteral("Textfeld"));
+        for (; !r.AfterLastRow(); r.MoveNext()) {
+            // A model without an ID is no entry's model; of equal IDs the first counts.
+            if (r.Roh(iID).typ == gb::RohWert::Typ::Null)
+                continue;
+            const QByteArrayView id = roh(r, iID, idName, puffer);
+            if (modelle.Finde(id) == ModellVerzeichnis::Keins)
+                modell(id.toByteArray(), r, s);
+        }
+        alleModelle = true;
+    }
+    // The model of an entry's ID not yet seen, or Keins when it has none that passes.
+    quint32 neuesModell(QByteArrayView idSicht)
+    {
+        if (mitModell)
+            return modell(idSicht.toByteArray(), rs, *mitModell);
+        if (alleModelle || fehlende.count(sicht(idSicht)))
+            return ModellVerzeichnis::Keins;
+        const QByteArray id = idSicht.toByteArray();
+        gb::RowSet r = DBInterface::DBSelHistorieModell(QString::fromUtf8(id), f);
+        if (r.AfterLastRow()) {
+            fehlende.emplace(id.toStdString(), 0);
+            return ModellVerzeichnis::Keins;
+        }
+        return modell(id, r, ModellSpalten(r, QStringLiteral("Textfeld")));
     }
     // Presets are named from one read of them all, made before the entries' query opens: a
     // server's rows then need not be read ahead for a lookup's statement.
@@ -352,36 +442,15 @@ struct Leser::Stand
 };
 
 Leser::Leser(const DBInterface::UebersichtFilter &f)
-    : m(std::make_unique<Stand>())
+    : m(std::make_unique<Stand>(f))
 {
     m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
-    Tabelle &t = *m->t;
-    {
-        gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
-        const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
-                      nummer = QStringLiteral("BetriebsNr"),
-                      hersteller = QStringLiteral("Hersteller"),
-                      serie = QStringLiteral("SerienNummer"), text = QStringLiteral("Textfeld");
-        const int iID = rs.ColumnIndex(id), iBaureihe = rs.ColumnIndex(baureihe),
-                  iNummer = rs.ColumnIndex(nummer), iHersteller = rs.ColumnIndex(hersteller),
-                  iSerie = rs.ColumnIndex(serie), iText = rs.ColumnIndex(text);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            // A model without an ID is no entry's model.
-            if (rs.Roh(iID).typ == gb::RohWert::Typ::Null)
-                continue;
-            Tabelle::Modell mo;
-            mo.id = m->ablegen(rs, iID, id);
-            if (!m->modelle.Neu(t.stueckBytes(mo.id), quint32(t.m_modelle.size())))
-                continue;
-            mo.baureihe = m->ablegen(rs, iBaureihe, baureihe);
-            mo.nummer = m->ablegen(rs, iNummer, nummer);
-            mo.hersteller = m->vorgabe(rs, iHersteller, hersteller);
-            mo.serie = m->ablegen(rs, iSerie, serie);
-            mo.text = m->ablegen(rs, iText, text);
-            t.m_modelle.push_back(mo);
-        }
+    if (GlobaleDaten::DB().IstPostgreSQL()) {
+        m->rs = DBInterface::DBSelHistorieEintraegeMitModell(f);
+        m->mitModell = std::make_unique<ModellSpalten>(m->rs, QStringLiteral("ModellTextfeld"));
+    } else {
+        m->rs = DBInterface::DBSelHistorieEintraege(f);
     }
-    m->rs = DBInterface::DBSelHistorieEintraege(f);
     m->iAktion = m->rs.ColumnIndex(QStringLiteral("Aktion"));
     m->iDatum = m->rs.ColumnIndex(QStringLiteral("Datum"));
     m->iTitel = m->rs.ColumnIndex(QStringLiteral("Titel"));
@@ -397,6 +466,9 @@ bool Leser::Weiter(int anzahl)
         return false;
     Tabelle &t = *m->t;
     gb::RowSet &rs = m->rs;
+    // A local file reads all models in one go faster than it looks up many one by one.
+    if (!m->mitModell && !m->alleModelle && anzahl > nachschlagenBis)
+        m->liesModelle();
     const QString aktion = QStringLiteral("Aktion"), titel = QStringLiteral("Titel"),
                   text = QStringLiteral("Textfeld"), modell = QStringLiteral("ModellID");
     const size_t ziel = t.m_eintraege.size() + size_t(std::max(anzahl, 0));
@@ -407,7 +479,9 @@ bool Leser::Weiter(int anzahl)
             continue;
         const QByteArrayView id = roh(rs, m->iModell, modell, m->puffer);
         if (m->letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[m->letztes].id)) {
-            const quint32 p = m->modelle.Finde(id);
+            quint32 p = m->modelle.Finde(id);
+            if (p == ModellVerzeichnis::Keins)
+                p = m->neuesModell(id);
             if (p == ModellVerzeichnis::Keins)
                 continue;
             m->letztes = p;
