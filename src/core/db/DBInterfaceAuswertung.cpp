@@ -265,33 +265,12 @@ gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f)
                   params);
 }
 
-gb::RowSet DBSelHistorieEintraegeMitModell(const UebersichtFilter &f)
-{
-    // A lateral lookup keeps the entries' own scan as the outer loop: the rows come in the
-    // order of the entries alone, each as soon as it is found.
-    QStringList modell {QStringLiteral("Modelle.ID = Historie.ModellID")};
-    QVariantList params;
-    uebersichtFilter(modell, params, f, nullptr, "Modelle.Hersteller", nullptr);
-    QString sql = QStringLiteral(
-                      "select Historie.Aktion AS Aktion, Historie.Datum AS Datum, "
-                      "Historie.Titel AS Titel, Historie.Textfeld AS Textfeld, "
-                      "Historie.ModellID AS ModellID, M.Baureihe AS Baureihe, "
-                      "M.BetriebsNr AS BetriebsNr, M.Hersteller AS Hersteller, "
-                      "M.SerienNummer AS SerienNummer, M.Textfeld AS ModellTextfeld "
-                      "from Historie cross join lateral (select Baureihe, BetriebsNr, "
-                      "Hersteller, SerienNummer, Textfeld from Modelle where %1 limit 1) M")
-                      .arg(modell.join(QStringLiteral(" and ")));
-    if (f.vorgabe.gesetzt()) {
-        sql += QStringLiteral(" where Historie.Aktion = ?");
-        params << Text(f.vorgabe.tag);
-    }
-    return Select(sql, params);
-}
+namespace {
 
-gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+// The entries' select of the history overview with the given columns.
+QString historieEintraege(const UebersichtFilter &f, const char *spalten, QVariantList &params)
 {
     QStringList bedingungen;
-    QVariantList params;
     if (f.vorgabe.gesetzt()) {
         bedingungen << QStringLiteral("Aktion = ?");
         params << Text(f.vorgabe.tag);
@@ -304,9 +283,36 @@ gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
                            .arg(modelle.join(QStringLiteral(" and ")));
         params << modellParams;
     }
-    QString sql = QStringLiteral("select Aktion, Datum, Titel, Textfeld, ModellID from Historie");
+    QString sql = QStringLiteral("select %1 from Historie").arg(QLatin1String(spalten));
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
+    return sql;
+}
+
+} // namespace
+
+gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
+{
+    QVariantList params;
+    const QString eintraege = historieEintraege(f, "ModellID", params);
+    params << anzahl;
+    QStringList verbindung {QStringLiteral("Modelle.ID = E.ModellID")};
+    uebersichtFilter(verbindung, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    return Select(QStringLiteral("select E.ModellID AS Gesucht, Modelle.ID AS ID, "
+                                 "Modelle.Baureihe AS Baureihe, Modelle.BetriebsNr AS BetriebsNr, "
+                                 "Modelle.Hersteller AS Hersteller, "
+                                 "Modelle.SerienNummer AS SerienNummer, "
+                                 "Modelle.Textfeld AS Textfeld "
+                                 "from (select distinct ModellID from (%1 limit ?) X) E "
+                                 "left join Modelle on %2")
+                      .arg(eintraege, verbindung.join(QStringLiteral(" and "))),
+                  params);
+}
+
+gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+{
+    QVariantList params;
+    const QString sql = historieEintraege(f, "Aktion, Datum, Titel, Textfeld, ModellID", params);
     return Select(sql, params);
 }
 

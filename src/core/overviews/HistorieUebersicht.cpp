@@ -286,13 +286,11 @@ void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
         *vorher = std::move(alt);
 }
 
-// The columns of a model in a row set: the models' own query, or the entries' query that
-// brings each entry's model along.
+// The columns of a model in a row set of the models' queries.
 struct ModellSpalten
 {
-    ModellSpalten(const gb::RowSet &rs, const QString &textName)
-        : text(textName)
-        , iBaureihe(rs.ColumnIndex(baureihe))
+    explicit ModellSpalten(const gb::RowSet &rs)
+        : iBaureihe(rs.ColumnIndex(baureihe))
         , iNummer(rs.ColumnIndex(nummer))
         , iHersteller(rs.ColumnIndex(hersteller))
         , iSerie(rs.ColumnIndex(serie))
@@ -301,11 +299,11 @@ struct ModellSpalten
     }
     const QString baureihe = QStringLiteral("Baureihe"), nummer = QStringLiteral("BetriebsNr"),
                   hersteller = QStringLiteral("Hersteller"), serie = QStringLiteral("SerienNummer");
-    const QString text;
+    const QString text = QStringLiteral("Textfeld");
     const int iBaureihe, iNummer, iHersteller, iSerie, iText;
 };
 
-// Models looked up one by one for the first rows: beyond that many rows all are read at once.
+// Up to that many rows a step reads only their own models; a larger one reads all at once.
 constexpr int nachschlagenBis = 5000;
 
 // What a read holds between its steps: the directories of the models, presets and days seen,
@@ -321,18 +319,16 @@ struct Leser::Stand
     std::shared_ptr<Tabelle> t = std::make_shared<Tabelle>();
     QByteArray puffer;
     ModellVerzeichnis modelle;
-    // On a local file the entries come alone and their models are looked up; once all models
-    // are read, an ID not found is no passing model's.
+    // Once all models are read, an ID not found is no passing model's; before, so is an ID
+    // looked up or asked for with the first rows' models and not found.
     bool alleModelle = false;
     Verzeichnis fehlende;
+    bool offen = false;
     Verzeichnis vorgaben;
     QHash<QString, QString> vorgabeTexte;
     std::unordered_map<qint64, quint32> tage;
     Verzeichnis daten;
     gb::RowSet rs;
-    // On a server each entry comes with its model's columns: another statement while the
-    // entries come would make the client take the whole rest first.
-    std::unique_ptr<ModellSpalten> mitModell;
     int iAktion = -1, iDatum = -1, iTitel = -1, iText = -1, iModell = -1;
     quint32 letztes = std::numeric_limits<quint32>::max();
     bool fertig = false;
@@ -368,7 +364,7 @@ struct Leser::Stand
         gb::RowSet r = DBInterface::DBSelHistorieModelle(f);
         const QString idName = QStringLiteral("ID");
         const int iID = r.ColumnIndex(idName);
-        const ModellSpalten s(r, QStringLiteral("Textfeld"));
+        const ModellSpalten s(r);
         for (; !r.AfterLastRow(); r.MoveNext()) {
             // A model without an ID is no entry's model; of equal IDs the first counts.
             if (r.Roh(iID).typ == gb::RohWert::Typ::Null)
@@ -379,20 +375,41 @@ struct Leser::Stand
         }
         alleModelle = true;
     }
+    // The models of the first entries, read before the entries' query opens: on a server a
+    // statement while the entries come would make the client take the whole rest first.
+    void liesModelleDerErsten(int anzahl)
+    {
+        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(anzahl, f);
+        const QString gesuchtName = QStringLiteral("Gesucht"), idName = QStringLiteral("ID");
+        const int iGesucht = r.ColumnIndex(gesuchtName), iID = r.ColumnIndex(idName);
+        const ModellSpalten s(r);
+        for (; !r.AfterLastRow(); r.MoveNext()) {
+            if (r.Roh(iGesucht).typ == gb::RohWert::Typ::Null)
+                continue;
+            const QByteArray id = roh(r, iGesucht, gesuchtName, puffer).toByteArray();
+            if (r.Roh(iID).typ == gb::RohWert::Typ::Null)
+                fehlende.emplace(id.toStdString(), 0);
+            else if (modelle.Finde(id) == ModellVerzeichnis::Keins)
+                modell(id, r, s);
+        }
+    }
     // The model of an entry's ID not yet seen, or Keins when it has none that passes.
     quint32 neuesModell(QByteArrayView idSicht)
     {
-        if (mitModell)
-            return modell(idSicht.toByteArray(), rs, *mitModell);
         if (alleModelle || fehlende.count(sicht(idSicht)))
             return ModellVerzeichnis::Keins;
         const QByteArray id = idSicht.toByteArray();
+        if (GlobaleDaten::DB().IstPostgreSQL()) {
+            // Beyond the first rows' models: the server sends the rest of the entries first.
+            liesModelle();
+            return modelle.Finde(id);
+        }
         gb::RowSet r = DBInterface::DBSelHistorieModell(QString::fromUtf8(id), f);
         if (r.AfterLastRow()) {
             fehlende.emplace(id.toStdString(), 0);
             return ModellVerzeichnis::Keins;
         }
-        return modell(id, r, ModellSpalten(r, QStringLiteral("Textfeld")));
+        return modell(id, r, ModellSpalten(r));
     }
     // Presets are named from one read of them all, made before the entries' query opens: a
     // server's rows then need not be read ahead for a lookup's statement.
@@ -445,17 +462,6 @@ Leser::Leser(const DBInterface::UebersichtFilter &f)
     : m(std::make_unique<Stand>(f))
 {
     m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
-    if (GlobaleDaten::DB().IstPostgreSQL()) {
-        m->rs = DBInterface::DBSelHistorieEintraegeMitModell(f);
-        m->mitModell = std::make_unique<ModellSpalten>(m->rs, QStringLiteral("ModellTextfeld"));
-    } else {
-        m->rs = DBInterface::DBSelHistorieEintraege(f);
-    }
-    m->iAktion = m->rs.ColumnIndex(QStringLiteral("Aktion"));
-    m->iDatum = m->rs.ColumnIndex(QStringLiteral("Datum"));
-    m->iTitel = m->rs.ColumnIndex(QStringLiteral("Titel"));
-    m->iText = m->rs.ColumnIndex(QStringLiteral("Textfeld"));
-    m->iModell = m->rs.ColumnIndex(QStringLiteral("ModellID"));
 }
 
 Leser::~Leser() = default;
@@ -466,9 +472,21 @@ bool Leser::Weiter(int anzahl)
         return false;
     Tabelle &t = *m->t;
     gb::RowSet &rs = m->rs;
-    // A local file reads all models in one go faster than it looks up many one by one.
-    if (!m->mitModell && !m->alleModelle && anzahl > nachschlagenBis)
+    // All models in one go are read faster than many one by one. A server is asked for the
+    // first rows' models before their entries; a local file looks each up as it comes.
+    if (!m->alleModelle && anzahl > nachschlagenBis)
         m->liesModelle();
+    else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL())
+        m->liesModelleDerErsten(2 * std::max(anzahl, 0));
+    if (!m->offen) {
+        m->offen = true;
+        rs = DBInterface::DBSelHistorieEintraege(m->f);
+        m->iAktion = rs.ColumnIndex(QStringLiteral("Aktion"));
+        m->iDatum = rs.ColumnIndex(QStringLiteral("Datum"));
+        m->iTitel = rs.ColumnIndex(QStringLiteral("Titel"));
+        m->iText = rs.ColumnIndex(QStringLiteral("Textfeld"));
+        m->iModell = rs.ColumnIndex(QStringLiteral("ModellID"));
+    }
     const QString aktion = QStringLiteral("Aktion"), titel = QStringLiteral("Titel"),
                   text = QStringLiteral("Textfeld"), modell = QStringLiteral("ModellID");
     const size_t ziel = t.m_eintraege.size() + size_t(std::max(anzahl, 0));
