@@ -271,6 +271,7 @@ void BM_HistorieFensterErsteZeilen(benchmark::State &state)
         return;
     const int alle = 5 * int(state.range(0));
     double erstCpu = 0, ganzCpu = 0;
+    std::string fehler;
     for (auto _ : state) {
         QElapsedTimer uhr;
         qint64 wand = -1, cpu = -1;
@@ -301,7 +302,15 @@ void BM_HistorieFensterErsteZeilen(benchmark::State &state)
         const qint64 ganz = prozessCpuNs() - cpu0;
         qApp->removeEventFilter(&maler);
         if (wand < 0 || erste == 0 || erste >= alle || h.Hauptliste()->ZeilenAnzahl() != alle)
-            state.SkipWithError("first rows not drawn, or wrong row count");
+        {
+            fehler = QStringLiteral("first rows %1 drawn after %2 ns, %3 rows of %4")
+                         .arg(erste)
+                         .arg(wand)
+                         .arg(h.Hauptliste()->ZeilenAnzahl())
+                         .arg(alle)
+                         .toStdString();
+            state.SkipWithError(fehler.c_str());
+        }
         state.SetIterationTime(double(std::max<qint64>(wand, 0)) / 1e9);
         erstCpu += double(cpu) / 1e6;
         ganzCpu += double(ganz) / 1e6;

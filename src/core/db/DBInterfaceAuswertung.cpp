@@ -267,6 +267,8 @@ gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f)
 
 namespace {
 
+constexpr const char *spaltenEintraege = "Aktion, Datum, Titel, Textfeld, ModellID";
+
 // The entries' select of the history overview with the given columns.
 QString historieEintraege(const UebersichtFilter &f, const char *spalten, QVariantList &params)
 {
@@ -294,7 +296,9 @@ QString historieEintraege(const UebersichtFilter &f, const char *spalten, QVaria
 gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
 {
     QVariantList params;
-    const QString eintraege = historieEintraege(f, "ModellID", params);
+    // The entries' own columns: an index holding ModellID alone would give other first rows.
+    const QString eintraege
+        = historieEintraege(f, spaltenEintraege, params);
     params << anzahl;
     QStringList verbindung {QStringLiteral("Modelle.ID = E.ModellID")};
     uebersichtFilter(verbindung, params, f, nullptr, "Modelle.Hersteller", nullptr);
@@ -312,7 +316,7 @@ gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
 gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
 {
     QVariantList params;
-    const QString sql = historieEintraege(f, "Aktion, Datum, Titel, Textfeld, ModellID", params);
+    const QString sql = historieEintraege(f, spaltenEintraege, params);
     return Select(sql, params);
 }
 
