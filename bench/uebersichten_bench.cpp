@@ -301,8 +301,7 @@ void BM_HistorieFensterErsteZeilen(benchmark::State &state)
         Historie &h = Fenster::Historie();
         const qint64 ganz = prozessCpuNs() - cpu0;
         qApp->removeEventFilter(&maler);
-        if (wand < 0 || erste == 0 || erste >= alle || h.Hauptliste()->ZeilenAnzahl() != alle)
-        {
+        if (wand < 0 || erste == 0 || erste >= alle || h.Hauptliste()->ZeilenAnzahl() != alle) {
             fehler = QStringLiteral("first rows %1 drawn after %2 ns, %3 rows of %4")
                          .arg(erste)
                          .arg(wand)
