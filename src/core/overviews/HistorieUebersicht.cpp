@@ -476,8 +476,12 @@ bool Leser::Weiter(int anzahl)
     // first rows' models before their entries; a local file looks each up as it comes.
     if (!m->alleModelle && anzahl > nachschlagenBis)
         m->liesModelle();
-    else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL())
+    else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL()) {
+        // A scan of a large table starts where the last one was seen, so the entries' query
+        // would not begin with the entries whose models were asked for.
+        GlobaleDaten::DB().SQLExecute(QStringLiteral("set synchronize_seqscans = off"));
         m->liesModelleDerErsten(2 * std::max(anzahl, 0));
+    }
     if (!m->offen) {
         m->offen = true;
         rs = DBInterface::DBSelHistorieEintraege(m->f);
