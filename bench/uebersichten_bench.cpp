@@ -6,7 +6,8 @@
 //
 // The second argument is the kind: 0 SQLite, 1 PostgreSQL. Goal: each build under 300 ms at
 // 100,000 models, growing linearly with the collection, and within 3x of its bare query; for
-// the history overview, its first rows under 300 ms (BM_HistorieErsteZeilen).
+// the history overview, its first rows under 300 ms (BM_HistorieErsteZeilen, and from opening the
+// window to the first rows drawn, BM_HistorieFensterErsteZeilen).
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
@@ -19,9 +20,14 @@
 #include "core/overviews/ZugUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "gui/overviews/Historie.h"
+#include "gui/ui/ListBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -249,6 +255,72 @@ void BM_HistorieErsteZeilen(benchmark::State &state)
     }
 }
 
+qint64 prozessCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// From asking for the window to the first paint of its list with rows, as the user sees it;
+// the rest is read after that point and not counted. The time is that wall time; the counter
+// erste_cpu_ms is the process's CPU time up to that point, cpu_ms that of the whole opening.
+void BM_HistorieFensterErsteZeilen(benchmark::State &state)
+{
+    if (!oeffne(state))
+        return;
+    const int alle = 5 * int(state.range(0));
+    double erstCpu = 0, ganzCpu = 0;
+    std::string fehler;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        qint64 wand = -1, cpu = -1;
+        int erste = 0;
+        const qint64 cpu0 = prozessCpuNs();
+        struct Maler : QObject
+        {
+            std::function<void(QObject *)> f;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    f(o);
+                return false;
+            }
+        } maler;
+        maler.f = [&](QObject *o) {
+            const Historie *h = Historie::Offen();
+            if (wand >= 0 || !h || o != h->Hauptliste()->viewport()
+                || h->Hauptliste()->ZeilenAnzahl() == 0)
+                return;
+            wand = uhr.nsecsElapsed();
+            cpu = prozessCpuNs() - cpu0;
+            erste = h->Hauptliste()->ZeilenAnzahl();
+        };
+        qApp->installEventFilter(&maler);
+        uhr.start();
+        Historie &h = Fenster::Historie();
+        const qint64 ganz = prozessCpuNs() - cpu0;
+        qApp->removeEventFilter(&maler);
+        if (wand < 0 || erste == 0 || erste >= alle || h.Hauptliste()->ZeilenAnzahl() != alle) {
+            fehler = QStringLiteral("first rows %1 drawn after %2 ns, %3 rows of %4")
+                         .arg(erste)
+                         .arg(wand)
+                         .arg(h.Hauptliste()->ZeilenAnzahl())
+                         .arg(alle)
+                         .toStdString();
+            state.SkipWithError(fehler.c_str());
+        }
+        state.SetIterationTime(double(std::max<qint64>(wand, 0)) / 1e9);
+        erstCpu += double(cpu) / 1e6;
+        ganzCpu += double(ganz) / 1e6;
+        h.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["erste_cpu_ms"]
+        = benchmark::Counter(erstCpu, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] = benchmark::Counter(ganzCpu, benchmark::Counter::kAvgIterations);
+}
+
 void BM_HistorieBare(benchmark::State &state)
 {
     if (!oeffne(state))
@@ -321,6 +393,10 @@ BENCHMARK(BM_ZugbildungBare)->Apply(groessen);
 BENCHMARK(BM_ZugMitglieder)->Apply(groessen);
 BENCHMARK(BM_Historie)->Apply(groessen);
 BENCHMARK(BM_HistorieErsteZeilen)->Apply(groessen);
+BENCHMARK(BM_HistorieFensterErsteZeilen)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_HistorieBare)->Apply(groessen);
 BENCHMARK(BM_HistorieBareRoh)->Apply(groessen);
 BENCHMARK(BM_HistorieSortieren)->Apply(groessen);
@@ -330,7 +406,7 @@ BENCHMARK(BM_HistorieSortieren)->Apply(groessen);
 int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();

@@ -230,8 +230,8 @@ struct UebersichtFilter
     PopupWahl epoche; // the model's era (trains)
     std::array<PopupWahl, 5> kategorie; // the model's category levels 1 to 5
 };
-// The history overview reads two tables once each and joins them itself, since a local file
-// takes several times as long for the join as for both tables.
+// The history overview reads the two tables on their own and joins them itself, since a local
+// file takes several times as long for the join as for both tables.
 // The models that pass the filter's maker and category popups with the columns the overview
 // shows of them: ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, Textfeld. No order.
 gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f);
@@ -239,6 +239,12 @@ gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f);
 // set, whose model passes those: Aktion, Datum, Titel, Textfeld, ModellID. In the table's order;
 // without such a popup entries of models that do not exist come as well.
 gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f);
+// The models' columns of DBSelHistorieModelle for the model of one ID, when it passes the filter.
+gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f);
+// The models of the first anzahl entries of DBSelHistorieEintraege as its scan gives them, with
+// the ID asked for as Gesucht: one row for each such ID, the model's columns empty when it has no
+// model that passes the filter.
+gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f);
 // The summed length of the members of each train whose model exists and passes the filter
 // (Zug, Laenge); trains without such a member give no row.
 gb::RowSet DBSumZugLaenge(const UebersichtFilter &f);

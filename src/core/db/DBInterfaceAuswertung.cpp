@@ -254,10 +254,25 @@ gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
     return Select(sql, params);
 }
 
-gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f)
+{
+    QStringList bedingungen {QStringLiteral("ID = ?")};
+    QVariantList params {Text(id)};
+    uebersichtFilter(bedingungen, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    return Select(QStringLiteral("select ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, "
+                                 "Textfeld from Modelle where ")
+                      + bedingungen.join(QStringLiteral(" and ")),
+                  params);
+}
+
+namespace {
+
+constexpr const char *spaltenEintraege = "Aktion, Datum, Titel, Textfeld, ModellID";
+
+// The entries' select of the history overview with the given columns.
+QString historieEintraege(const UebersichtFilter &f, const char *spalten, QVariantList &params)
 {
     QStringList bedingungen;
-    QVariantList params;
     if (f.vorgabe.gesetzt()) {
         bedingungen << QStringLiteral("Aktion = ?");
         params << Text(f.vorgabe.tag);
@@ -270,9 +285,38 @@ gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
                            .arg(modelle.join(QStringLiteral(" and ")));
         params << modellParams;
     }
-    QString sql = QStringLiteral("select Aktion, Datum, Titel, Textfeld, ModellID from Historie");
+    QString sql = QStringLiteral("select %1 from Historie").arg(QLatin1String(spalten));
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
+    return sql;
+}
+
+} // namespace
+
+gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
+{
+    QVariantList params;
+    // The entries' own columns: an index holding ModellID alone would give other first rows.
+    const QString eintraege
+        = historieEintraege(f, spaltenEintraege, params);
+    params << anzahl;
+    QStringList verbindung {QStringLiteral("Modelle.ID = E.ModellID")};
+    uebersichtFilter(verbindung, params, f, nullptr, "Modelle.Hersteller", nullptr);
+    return Select(QStringLiteral("select E.ModellID AS Gesucht, Modelle.ID AS ID, "
+                                 "Modelle.Baureihe AS Baureihe, Modelle.BetriebsNr AS BetriebsNr, "
+                                 "Modelle.Hersteller AS Hersteller, "
+                                 "Modelle.SerienNummer AS SerienNummer, "
+                                 "Modelle.Textfeld AS Textfeld "
+                                 "from (select distinct ModellID from (%1 limit ?) X) E "
+                                 "left join Modelle on %2")
+                      .arg(eintraege, verbindung.join(QStringLiteral(" and "))),
+                  params);
+}
+
+gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+{
+    QVariantList params;
+    const QString sql = historieEintraege(f, spaltenEintraege, params);
     return Select(sql, params);
 }
 

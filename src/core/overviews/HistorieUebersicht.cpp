@@ -1,6 +1,7 @@
 #include "core/overviews/HistorieUebersicht.h"
 
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -16,7 +17,9 @@
 
 namespace HistorieUebersicht {
 
-namespace {
+// Named, not anonymous: the read's state below holds these types, and a batch build would warn
+// of a class with a member of file-local type.
+namespace lesen {
 
 struct TextHash
 {
@@ -139,7 +142,9 @@ private:
     Verzeichnis m_texte;
 };
 
-} // namespace
+} // namespace lesen
+
+using namespace lesen;
 
 QByteArrayView Tabelle::stueckBytes(Stueck s) const
 {
@@ -281,13 +286,44 @@ void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
         *vorher = std::move(alt);
 }
 
+// The columns of a model in a row set of the models' queries.
+struct ModellSpalten
+{
+    explicit ModellSpalten(const gb::RowSet &rs)
+        : iBaureihe(rs.ColumnIndex(baureihe))
+        , iNummer(rs.ColumnIndex(nummer))
+        , iHersteller(rs.ColumnIndex(hersteller))
+        , iSerie(rs.ColumnIndex(serie))
+        , iText(rs.ColumnIndex(text))
+    {
+    }
+    const QString baureihe = QStringLiteral("Baureihe"), nummer = QStringLiteral("BetriebsNr"),
+                  hersteller = QStringLiteral("Hersteller"), serie = QStringLiteral("SerienNummer");
+    const QString text = QStringLiteral("Textfeld");
+    const int iBaureihe, iNummer, iHersteller, iSerie, iText;
+};
+
+// Up to that many rows a step reads only their own models; a larger one reads all at once.
+constexpr int nachschlagenBis = 5000;
+
 // What a read holds between its steps: the directories of the models, presets and days seen,
 // and the entries' open query.
 struct Leser::Stand
 {
+    explicit Stand(const DBInterface::UebersichtFilter &filter)
+        : f(filter)
+    {
+    }
+
+    DBInterface::UebersichtFilter f;
     std::shared_ptr<Tabelle> t = std::make_shared<Tabelle>();
     QByteArray puffer;
     ModellVerzeichnis modelle;
+    // Once all models are read, an ID not found is no passing model's; before, so is an ID
+    // looked up or asked for with the first rows' models and not found.
+    bool alleModelle = false;
+    Verzeichnis fehlende;
+    bool offen = false;
     Verzeichnis vorgaben;
     QHash<QString, QString> vorgabeTexte;
     std::unordered_map<qint64, quint32> tage;
@@ -300,9 +336,80 @@ struct Leser::Stand
     Tabelle::Stueck ablegen(const gb::RowSet &r, int index, const QString &name)
     {
         const QByteArrayView b = roh(r, index, name, puffer);
+        return ablegen(b);
+    }
+    Tabelle::Stueck ablegen(QByteArrayView b)
+    {
         const Tabelle::Stueck s {qint64(t->m_texte.size()), quint32(b.size())};
         t->m_texte.insert(t->m_texte.end(), b.begin(), b.end());
         return s;
+    }
+    // Adds the model of the ID from the current row of r.
+    quint32 modell(const QByteArray &id, const gb::RowSet &r, const ModellSpalten &s)
+    {
+        Tabelle::Modell mo;
+        mo.id = ablegen(id);
+        mo.baureihe = ablegen(r, s.iBaureihe, s.baureihe);
+        mo.nummer = ablegen(r, s.iNummer, s.nummer);
+        mo.hersteller = vorgabe(r, s.iHersteller, s.hersteller);
+        mo.serie = ablegen(r, s.iSerie, s.serie);
+        mo.text = ablegen(r, s.iText, s.text);
+        const quint32 p = quint32(t->m_modelle.size());
+        t->m_modelle.push_back(mo);
+        modelle.Neu(id, p);
+        return p;
+    }
+    void liesModelle()
+    {
+        gb::RowSet r = DBInterface::DBSelHistorieModelle(f);
+        const QString idName = QStringLiteral("ID");
+        const int iID = r.ColumnIndex(idName);
+        const ModellSpalten s(r);
+        for (; !r.AfterLastRow(); r.MoveNext()) {
+            // A model without an ID is no entry's model; of equal IDs the first counts.
+            if (r.Roh(iID).typ == gb::RohWert::Typ::Null)
+                continue;
+            const QByteArrayView id = roh(r, iID, idName, puffer);
+            if (modelle.Finde(id) == ModellVerzeichnis::Keins)
+                modell(id.toByteArray(), r, s);
+        }
+        alleModelle = true;
+    }
+    // The models of the first entries, read before the entries' query opens: on a server a
+    // statement while the entries come would make the client take the whole rest first.
+    void liesModelleDerErsten(int anzahl)
+    {
+        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(anzahl, f);
+        const QString gesuchtName = QStringLiteral("Gesucht"), idName = QStringLiteral("ID");
+        const int iGesucht = r.ColumnIndex(gesuchtName), iID = r.ColumnIndex(idName);
+        const ModellSpalten s(r);
+        for (; !r.AfterLastRow(); r.MoveNext()) {
+            if (r.Roh(iGesucht).typ == gb::RohWert::Typ::Null)
+                continue;
+            const QByteArray id = roh(r, iGesucht, gesuchtName, puffer).toByteArray();
+            if (r.Roh(iID).typ == gb::RohWert::Typ::Null)
+                fehlende.emplace(id.toStdString(), 0);
+            else if (modelle.Finde(id) == ModellVerzeichnis::Keins)
+                modell(id, r, s);
+        }
+    }
+    // The model of an entry's ID not yet seen, or Keins when it has none that passes.
+    quint32 neuesModell(QByteArrayView idSicht)
+    {
+        if (alleModelle || fehlende.count(sicht(idSicht)))
+            return ModellVerzeichnis::Keins;
+        const QByteArray id = idSicht.toByteArray();
+        if (GlobaleDaten::DB().IstPostgreSQL()) {
+            // Beyond the first rows' models: the server sends the rest of the entries first.
+            liesModelle();
+            return modelle.Finde(id);
+        }
+        gb::RowSet r = DBInterface::DBSelHistorieModell(QString::fromUtf8(id), f);
+        if (r.AfterLastRow()) {
+            fehlende.emplace(id.toStdString(), 0);
+            return ModellVerzeichnis::Keins;
+        }
+        return modell(id, r, ModellSpalten(r));
     }
     // Presets are named from one read of them all, made before the entries' query opens: a
     // server's rows then need not be read ahead for a lookup's statement.
@@ -352,41 +459,9 @@ struct Leser::Stand
 };
 
 Leser::Leser(const DBInterface::UebersichtFilter &f)
-    : m(std::make_unique<Stand>())
+    : m(std::make_unique<Stand>(f))
 {
     m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
-    Tabelle &t = *m->t;
-    {
-        gb::RowSet rs = DBInterface::DBSelHistorieModelle(f);
-        const QString id = QStringLiteral("ID"), baureihe = QStringLiteral("Baureihe"),
-                      nummer = QStringLiteral("BetriebsNr"),
-                      hersteller = QStringLiteral("Hersteller"),
-                      serie = QStringLiteral("SerienNummer"), text = QStringLiteral("Textfeld");
-        const int iID = rs.ColumnIndex(id), iBaureihe = rs.ColumnIndex(baureihe),
-                  iNummer = rs.ColumnIndex(nummer), iHersteller = rs.ColumnIndex(hersteller),
-                  iSerie = rs.ColumnIndex(serie), iText = rs.ColumnIndex(text);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            // A model without an ID is no entry's model.
-            if (rs.Roh(iID).typ == gb::RohWert::Typ::Null)
-                continue;
-            Tabelle::Modell mo;
-            mo.id = m->ablegen(rs, iID, id);
-            if (!m->modelle.Neu(t.stueckBytes(mo.id), quint32(t.m_modelle.size())))
-                continue;
-            mo.baureihe = m->ablegen(rs, iBaureihe, baureihe);
-            mo.nummer = m->ablegen(rs, iNummer, nummer);
-            mo.hersteller = m->vorgabe(rs, iHersteller, hersteller);
-            mo.serie = m->ablegen(rs, iSerie, serie);
-            mo.text = m->ablegen(rs, iText, text);
-            t.m_modelle.push_back(mo);
-        }
-    }
-    m->rs = DBInterface::DBSelHistorieEintraege(f);
-    m->iAktion = m->rs.ColumnIndex(QStringLiteral("Aktion"));
-    m->iDatum = m->rs.ColumnIndex(QStringLiteral("Datum"));
-    m->iTitel = m->rs.ColumnIndex(QStringLiteral("Titel"));
-    m->iText = m->rs.ColumnIndex(QStringLiteral("Textfeld"));
-    m->iModell = m->rs.ColumnIndex(QStringLiteral("ModellID"));
 }
 
 Leser::~Leser() = default;
@@ -397,6 +472,25 @@ bool Leser::Weiter(int anzahl)
         return false;
     Tabelle &t = *m->t;
     gb::RowSet &rs = m->rs;
+    // All models in one go are read faster than many one by one. A server is asked for the
+    // first rows' models before their entries; a local file looks each up as it comes.
+    if (!m->alleModelle && anzahl > nachschlagenBis)
+        m->liesModelle();
+    else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL()) {
+        // A scan of a large table starts where the last one was seen, so the entries' query
+        // would not begin with the entries whose models were asked for.
+        GlobaleDaten::DB().SQLExecute(QStringLiteral("set synchronize_seqscans = off"));
+        m->liesModelleDerErsten(2 * std::max(anzahl, 0));
+    }
+    if (!m->offen) {
+        m->offen = true;
+        rs = DBInterface::DBSelHistorieEintraege(m->f);
+        m->iAktion = rs.ColumnIndex(QStringLiteral("Aktion"));
+        m->iDatum = rs.ColumnIndex(QStringLiteral("Datum"));
+        m->iTitel = rs.ColumnIndex(QStringLiteral("Titel"));
+        m->iText = rs.ColumnIndex(QStringLiteral("Textfeld"));
+        m->iModell = rs.ColumnIndex(QStringLiteral("ModellID"));
+    }
     const QString aktion = QStringLiteral("Aktion"), titel = QStringLiteral("Titel"),
                   text = QStringLiteral("Textfeld"), modell = QStringLiteral("ModellID");
     const size_t ziel = t.m_eintraege.size() + size_t(std::max(anzahl, 0));
@@ -407,7 +501,9 @@ bool Leser::Weiter(int anzahl)
             continue;
         const QByteArrayView id = roh(rs, m->iModell, modell, m->puffer);
         if (m->letztes >= t.m_modelle.size() || id != t.stueckBytes(t.m_modelle[m->letztes].id)) {
-            const quint32 p = m->modelle.Finde(id);
+            quint32 p = m->modelle.Finde(id);
+            if (p == ModellVerzeichnis::Keins)
+                p = m->neuesModell(id);
             if (p == ModellVerzeichnis::Keins)
                 continue;
             m->letztes = p;

@@ -11,7 +11,7 @@
 
 // The history overview's list: every history entry of every model that passes the filters,
 // one row each, with identifying columns of its model. The models and the entries are read
-// in one query each and joined here.
+// in queries of their own and joined here.
 namespace HistorieUebersicht {
 
 constexpr int Spalten = 9; // shown columns; cell 9 holds the model's ID
@@ -76,9 +76,9 @@ private:
 Tabelle Lies(const DBInterface::UebersichtFilter &f);
 
 // The same read in steps, so that the first rows can be shown before the rest is read: the
-// models and presets are read as it is made, the entries in the table's order as asked for.
-// The rows read so far keep their place as more come; the database must not change between
-// the steps.
+// presets are read as it is made, the entries in the table's order as asked for. A small step
+// reads only the models of its own rows, a larger one all models. The rows read so far keep
+// their place as more come; the database must not change between the steps.
 class Leser
 {
 public:

@@ -160,6 +160,13 @@ void Historie::ErstelleListe()
     l->AuswahlAufheben();
     l->SetzeQuelle(quelle);
     DialogHilfsroutinen::ScrollPositionRestore(l, oben, links);
+    // Opened from the menu the window is shown once it is built: with rows still to come it is
+    // shown now, so that the first rows are seen while the rest is read.
+    if (!leser->Fertig() && !isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    }
     m_leser = leser;
     m_wachse = [this, leser, quelle](int anzahl) {
         leser->Weiter(anzahl);

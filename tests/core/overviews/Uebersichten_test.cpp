@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -201,6 +202,67 @@ TEST_P(UebersichtenTest, TheHistoryReadInStepsIsTheListReadAtOnce)
         ASSERT_EQ(t->ZeilenAnzahl(), 12);
         for (int r = 0; r < 12; ++r)
             EXPECT_EQ(t->Zeile(r), ganz[size_t(r)]) << r;
+    }
+}
+
+// The first steps find the models of their own rows; a later step takes the rest. Whatever the
+// steps, each filter's rows are those of the read at once: a model whose first entry comes
+// late, a gone model and a model the filter drops in the first rows.
+TEST_P(UebersichtenTest, TheHistorysFirstRowsFindTheirModelsAsTheWholeReadDoes)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    const QString spaet = fabrik->Modell({{s("Hersteller"), maerklin},
+                                          {s("Kategorie1"), s("K2")},
+                                          {s("Baureihe"), s("BR 50")},
+                                          {s("SerienNummer"), s("S-7")},
+                                          {s("Textfeld"), s("spaet")}});
+    for (int i = 0; i < 14; ++i) {
+        const QString &modell = i < 8 ? (i % 2 ? lok : wagen) : (i % 3 ? spaet : lok);
+        fabrik->Historie(modell,
+                         {{s("Aktion"), i % 4 ? wartung : umbau}, {s("Titel"), s("T%1").arg(i)}});
+        if (i == 2)
+            fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
+    }
+    const struct
+    {
+        const char *fall;
+        DBInterface::UebersichtFilter filter;
+        size_t zeilen;
+    } filter[] = {
+        {"none", {}, 14},
+        {"maker", {{}, gewaehlt(maerklin), {}, {}}, 10},
+        {"action", {gewaehlt(wartung), {}, {}, {}}, 10},
+        {"level 1", {{}, {}, {}, {gewaehlt(s("K2"))}}, 8},
+    };
+    // Steps as the window takes them: a few first rows, then all of the rest.
+    const std::vector<int> folgen[] = {{1, 1, 1, std::numeric_limits<int>::max()},
+                                       {3, 20000},
+                                       {std::numeric_limits<int>::max()},
+                                       {2, 2, 2, 2, 2, 2, 2, 2}};
+    for (const auto &f : filter) {
+        SCOPED_TRACE(f.fall);
+        const Uebersicht::Zeilen ganz = HistorieUebersicht::Zeilen(f.filter);
+        ASSERT_EQ(ganz.size(), f.zeilen);
+        for (const std::vector<int> &folge : folgen) {
+            SCOPED_TRACE(folge.size());
+            HistorieUebersicht::Leser l(f.filter);
+            const auto t = l.Ergebnis();
+            for (int n : folge) {
+                const int vorher = t->ZeilenAnzahl();
+                l.Weiter(n);
+                ASSERT_EQ(t->ZeilenAnzahl(),
+                          int(std::min<qint64>(qint64(vorher) + n, qint64(f.zeilen))));
+                for (int r = 0; r < t->ZeilenAnzahl(); ++r)
+                    ASSERT_EQ(t->Zeile(r), ganz[size_t(r)]) << r;
+            }
+            EXPECT_EQ(t->ZeilenAnzahl(), int(f.zeilen));
+        }
+        for (const QStringList &z : ganz) {
+            if (z[HistorieUebersicht::SpalteModellID] != spaet)
+                continue;
+            EXPECT_EQ(z.mid(4, 5),
+                      (QStringList {s("BR 50"), QString(), s("Maerklin"), s("S-7"), s("spaet")}));
+        }
     }
 }
 

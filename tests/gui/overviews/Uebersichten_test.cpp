@@ -369,8 +369,9 @@ TEST_P(UebersichtFensterTest, TheHistoryKeepsAnEntryPerRowAndItsChangeButtonFoll
     EXPECT_TRUE(h.Aendern()->isEnabled());
 }
 
-// A long history shows its first rows before the rest is read; printing or exporting while
-// the rest comes takes every row, and the list ends with every row in the database's order.
+// A long history shows its window with the first rows before the rest is read; printing or
+// exporting while the rest comes takes every row, and the list ends with every row in the
+// database's order.
 TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll)
 {
     SKIP_WITHOUT_SERVER(GetParam());
@@ -383,6 +384,7 @@ TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll
     const int alle = int(HistorieUebersicht::Zeilen({}).size());
     ASSERT_EQ(alle, 2503);
     int zuerst = 0, gedruckt = 0;
+    bool sichtbar = false;
     ListenAusgabe::Ziele &z = ListenAusgabe::Setze();
     z.drucken = [&](ListBox *l, bool, const QString &) { gedruckt = l->ZeilenAnzahl(); };
     // Runs each time the window lets events run, until the list first shows rows.
@@ -394,12 +396,14 @@ TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll
             return;
         warte.stop();
         zuerst = h->Hauptliste()->ZeilenAnzahl();
+        sichtbar = h->Hauptliste()->isVisible();
         h->MenuAction(s("AblageDrucken"), 0);
     });
     warte.start();
     Historie &h = Fenster::Historie();
     EXPECT_LT(zuerst, alle);
     EXPECT_GT(zuerst, 0);
+    EXPECT_TRUE(sichtbar) << "the window shows its first rows while the rest comes";
     EXPECT_EQ(gedruckt, alle);
     ListBox *l = h.Hauptliste();
     ASSERT_EQ(l->ZeilenAnzahl(), alle);
