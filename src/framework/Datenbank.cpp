@@ -152,6 +152,9 @@ std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, cons
     {
         QSqlQuery setup(db->m_db);
         setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        // A large table's unordered scan then starts at its first page, not where the last scan
+        // of it stopped, so that two reads of it meet their rows in the same order.
+        setup.exec(QStringLiteral("SET synchronize_seqscans TO off"));
     }
     // Selects read through the library's own handle of this connection (see RowSet). Qt names
     // the type after the struct behind the typedef.

@@ -477,9 +477,8 @@ bool Leser::Weiter(int anzahl)
     if (!m->alleModelle && anzahl > nachschlagenBis)
         m->liesModelle();
     else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL()) {
-        // A scan of a large table starts where the last one was seen, so the entries' query
-        // would not begin with the entries whose models were asked for.
-        GlobaleDaten::DB().SQLExecute(QStringLiteral("set synchronize_seqscans = off"));
+        // The connection scans tables from their first page (see the framework's connection
+        // set-up), so the entries' query begins with the entries whose models are asked for.
         m->liesModelleDerErsten(2 * std::max(anzahl, 0));
     }
     if (!m->offen) {
