@@ -441,11 +441,22 @@ void Einfuegen::sende()
         throw EinfuegeFehler(*m_fehler);
     };
     const std::size_t n = m_marken.size();
+    PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
+    // The batch was refused: undone to its savepoint and sent again row by row, so that the
+    // failure names its row.
+    const auto zeileFuerZeile = [&] {
+        if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
+            scheitern();
+        for (std::size_t z = 0; z < n; ++z) {
+            if (!sendeTeil(z, z + 1))
+                scheitern();
+        }
+        m_fehler.reset();
+    };
     if (n == 0) {
         verwirf();
         return;
     }
-    PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
     if (!conn || !m_db.m_db.isOpen()) {
         verwirf();
         throw KeineDatenbank();
@@ -453,15 +464,8 @@ void Einfuegen::sende()
     m_fehler.reset();
     // A streaming copy has its savepoint already.
     if (detail::VorratVon(&m_db)->kopie == this) {
-        if (!endeKopie()) {
-            if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
-                scheitern();
-            for (std::size_t z = 0; z < n; ++z) {
-                if (!sendeTeil(z, z + 1))
-                    scheitern();
-            }
-            m_fehler.reset();
-        }
+        if (!endeKopie())
+            zeileFuerZeile();
         befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
         verwirf();
         return;
@@ -484,15 +488,8 @@ void Einfuegen::sende()
                                                     m_marken[0]);
         scheitern();
     }
-    if (!sendeTeil(0, n)) {
-        if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
-            scheitern();
-        for (std::size_t z = 0; z < n; ++z) {
-            if (!sendeTeil(z, z + 1))
-                scheitern();
-        }
-        m_fehler.reset();
-    }
+    if (!sendeTeil(0, n))
+        zeileFuerZeile();
     befehl(conn, "RELEASE SAVEPOINT gb_einfuegen");
     verwirf();
 }
