@@ -47,7 +47,7 @@ double prozessCpu()
         + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-QByteArray grossesBild()
+QByteArray grossesBild(const char *format = "JPEG")
 {
     QImage bild(1600, 1200, QImage::Format_RGB32);
     QPainter p(&bild);
@@ -59,7 +59,7 @@ QByteArray grossesBild()
     QByteArray d;
     QBuffer b(&d);
     b.open(QIODevice::WriteOnly);
-    bild.save(&b, "JPEG");
+    bild.save(&b, format);
     return d;
 }
 
@@ -72,7 +72,8 @@ struct Bestand
     std::unique_ptr<Voreinstellungen> vor;
     QStringList ids;
 
-    Bestand(int n, bool bilder, bool server = false)
+    // png: the picture also as the PNG copy a local file keeps beside the JPEG.
+    Bestand(int n, bool bilder, bool server = false, bool png = false)
     {
         const QString pfad = dir.filePath(s("export.rsd"));
         DBAnlegen::DBAnlegen(pfad, 3);
@@ -86,6 +87,7 @@ struct Bestand
         ModellFabrik f(*db);
         ids = f.VieleModelle(n);
         const QByteArray jpeg = bilder ? grossesBild() : QByteArray();
+        const QByteArray pngDaten = png ? grossesBild("PNG") : QByteArray();
         const QString aktion = f.Vorgabe(s("Aktion"), s("Kauf"));
         gb::Transaktion t(*db);
         for (const QString &id : ids) {
@@ -94,6 +96,8 @@ struct Bestand
             f.Zug(id, {{s("WagenNr"), s("3")}});
             if (bilder)
                 db->SQLExecute(s("update Modelle set Bild1JPEG = ? where ID = ?"), {jpeg, id});
+            if (png)
+                db->SQLExecute(s("update Modelle set Bild1PNG = ? where ID = ?"), {pngDaten, id});
         }
         t.Commit();
         if (server) {
@@ -138,7 +142,7 @@ BENCHMARK(XML)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->It
 
 void HTML(benchmark::State &state)
 {
-    Bestand b(int(state.range(0)), true, state.range(1) != 0);
+    Bestand b(int(state.range(0)), true, state.range(1) != 0, state.range(2) != 0);
     if (!b.db) {
         state.SkipWithError("no server (GB_BENCH_PG)");
         return;
@@ -164,8 +168,9 @@ void HTML(benchmark::State &state)
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["process_cpu_s"] = cpu / double(state.iterations());
 }
-// Arguments: models, server.
-BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Arguments: models, server, the PNG copy a local file keeps (which the export prefers).
+BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void Text(benchmark::State &state)
 {
