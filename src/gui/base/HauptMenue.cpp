@@ -231,6 +231,12 @@ MenuItem *HauptMenue::Finde(const QString &name, int index) const
     return nullptr;
 }
 
+void HauptMenue::SetzeAn(const char *name, bool an) const
+{
+    if (MenuItem *item = Finde(QLatin1String(name)))
+        item->SetEnabled(an);
+}
+
 QMenuBar *HauptMenue::ErzeugeMenuBar(QWidget *fenster)
 {
     return new MenuBarAnsicht(this, fenster);

@@ -105,6 +105,8 @@ public:
 
     // The item of that name anywhere in the bar (the web-fetch family by its index too).
     MenuItem *Finde(const QString &name, int index = 0) const;
+    // Turns the item of that name on or off, when the bar has it.
+    void SetzeAn(const char *name, bool an) const;
 
     // A menu bar for a window, showing the shared items and following every change of them.
     QMenuBar *ErzeugeMenuBar(QWidget *fenster);

@@ -77,11 +77,8 @@ bool Modelle::ExportBefehl(const QString &name)
 
 void Modelle::EnableMenuItems()
 {
-    HauptMenue *bar = HauptMenue::Instanz();
-    const auto setze = [bar](const char *name, bool an) {
-        if (MenuItem *item = bar->Finde(QLatin1String(name)))
-            item->SetEnabled(an);
-    };
+    const HauptMenue *bar = HauptMenue::Instanz();
+    const auto setze = [bar](const char *name, bool an) { bar->SetzeAn(name, an); };
     setze("AblageDrucken", true);
     setze("ExportierenClipboard", true);
     setze("ExportierenDatei", true);

@@ -51,11 +51,8 @@ bool Befehl(const QString &befehl, QWidget *fenster, ListBox *liste, QString &fi
 
 void EnableMenuItems(const QString &findeInfo)
 {
-    HauptMenue *bar = HauptMenue::Instanz();
-    const auto setze = [bar](const char *name, bool an) {
-        if (MenuItem *item = bar->Finde(QLatin1String(name)))
-            item->SetEnabled(an);
-    };
+    const HauptMenue *bar = HauptMenue::Instanz();
+    const auto setze = [bar](const char *name, bool an) { bar->SetzeAn(name, an); };
     setze("AblageDrucken", true);
     setze("ExportierenClipboard", true);
     setze("ExportierenDatei", true);
