@@ -4,6 +4,8 @@
 //   1  the same models with four 1600 x 1200 photographs each (goal: 15 s)
 //   2  the main list of 10,000 models printed (goal: 2 s)
 //   3  the same rows with a thumbnail column (goal: 10 s)
+//   4  case 1 with the photographs kept as the program keeps a picture in a local file: as PNG
+//      and as JPEG at the default quality, each taken from the same picture (goal: 15 s)
 // BM_FotosDekodieren is the floor of case 1: its photographs decoded at their drawn size on
 // every core.
 //
@@ -57,8 +59,20 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-const char *const namen[] = {"data sheet, text", "data sheet, 4 photos per model",
-                             "list, 10,000 rows", "list, 10,000 rows with thumbnails"};
+const char *const namen[]
+    = {"data sheet, text", "data sheet, 4 photos per model", "list, 10,000 rows",
+       "list, 10,000 rows with thumbnails", "data sheet, 4 photos per model as PNG and JPEG"};
+
+bool blatt(int nummer)
+{
+    return nummer <= 1 || nummer == 4;
+}
+
+// The collection of a data-sheet case, made when missing.
+QString blattDatei(int nummer)
+{
+    return nummer == 4 ? Steckbriefe::DateiMitPNG() : Steckbriefe::Datei(nummer == 1);
+}
 
 double prozessCpu()
 {
@@ -125,8 +139,8 @@ public:
     explicit Fall(int nummer)
         : m_nummer(nummer)
     {
-        if (nummer <= 1) {
-            m_offen = Sammlungen::OeffneDatei(Steckbriefe::Datei(nummer == 1));
+        if (blatt(nummer)) {
+            m_offen = Sammlungen::OeffneDatei(blattDatei(nummer));
             m_liste = std::make_unique<ListBox>();
             m_liste->SetzeSpaltenAnzahl(1);
             gb::RowSet rs = m_offen->db->SQLSelect(s("SELECT ID, Baureihe FROM Modelle "
@@ -157,7 +171,7 @@ public:
     {
         QFile::remove(m_antworten.pfad);
         m_antworten.meldung.clear();
-        if (m_nummer <= 1)
+        if (blatt(m_nummer))
             Steckbrief::DruckeSteckbrief(m_liste.get());
         else
             Drucken::DruckeListe(m_liste ? m_liste.get()
@@ -305,8 +319,8 @@ void BM_Spitzenspeicher(benchmark::State &state)
 {
     const int nummer = int(state.range(0));
     // Made here, so that the child only reads.
-    if (nummer <= 1)
-        Steckbriefe::Datei(nummer == 1);
+    if (blatt(nummer))
+        blattDatei(nummer);
     else
         Sammlungen::Datei(Sammlungen::K10Ohne);
     QList<QByteArray> w;
@@ -332,7 +346,7 @@ void BM_Spitzenspeicher(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Druck)->DenseRange(0, 3)->ArgName("case")->Iterations(1)->UseRealTime()->Unit(
+BENCHMARK(BM_Druck)->DenseRange(0, 4)->ArgName("case")->Iterations(1)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_FotosDekodieren)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spitzenspeicher)

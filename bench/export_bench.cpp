@@ -12,6 +12,7 @@
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 #include "support/Sammlungen.h"
+#include "support/Steckbriefe.h"
 
 #include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
@@ -47,15 +48,20 @@ double prozessCpu()
         + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-QByteArray grossesBild(const char *format = "JPEG")
+// A smooth gradient, or a photograph (edges and grain), 1600 x 1200, encoded as the program
+// saves a picture.
+QByteArray grossesBild(const char *format, bool foto)
 {
     QImage bild(1600, 1200, QImage::Format_RGB32);
-    QPainter p(&bild);
-    QLinearGradient g(0, 0, 1600, 1200);
-    g.setColorAt(0, Qt::darkGreen);
-    g.setColorAt(1, Qt::lightGray);
-    p.fillRect(bild.rect(), g);
-    p.end();
+    if (foto) {
+        bild = Steckbriefe::Foto(1);
+    } else {
+        QPainter p(&bild);
+        QLinearGradient g(0, 0, 1600, 1200);
+        g.setColorAt(0, Qt::darkGreen);
+        g.setColorAt(1, Qt::lightGray);
+        p.fillRect(bild.rect(), g);
+    }
     QByteArray d;
     QBuffer b(&d);
     b.open(QIODevice::WriteOnly);
@@ -72,8 +78,9 @@ struct Bestand
     std::unique_ptr<Voreinstellungen> vor;
     QStringList ids;
 
-    // png: the picture also as the PNG copy a local file keeps beside the JPEG.
-    Bestand(int n, bool bilder, bool server = false, bool png = false)
+    // png: the picture also as the PNG a local file keeps beside the JPEG (both encodings of
+    // one picture, as the program stores it); foto: a photograph in place of a gradient.
+    Bestand(int n, bool bilder, bool server = false, bool png = false, bool foto = false)
     {
         const QString pfad = dir.filePath(s("export.rsd"));
         DBAnlegen::DBAnlegen(pfad, 3);
@@ -86,8 +93,8 @@ struct Bestand
         GlobaleDaten::VorEin = vor.get();
         ModellFabrik f(*db);
         ids = f.VieleModelle(n);
-        const QByteArray jpeg = bilder ? grossesBild() : QByteArray();
-        const QByteArray pngDaten = png ? grossesBild("PNG") : QByteArray();
+        const QByteArray jpeg = bilder ? grossesBild("JPEG", foto) : QByteArray();
+        const QByteArray pngDaten = png ? grossesBild("PNG", foto) : QByteArray();
         const QString aktion = f.Vorgabe(s("Aktion"), s("Kauf"));
         gb::Transaktion t(*db);
         for (const QString &id : ids) {
@@ -138,11 +145,16 @@ void XML(benchmark::State &state)
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 // Arguments: pictures, server.
-BENCHMARK(XML)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(XML)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void HTML(benchmark::State &state)
 {
-    Bestand b(int(state.range(0)), true, state.range(1) != 0, state.range(2) != 0);
+    Bestand b(int(state.range(0)), true, state.range(1) != 0, state.range(2) != 0,
+              state.range(3) != 0);
     if (!b.db) {
         state.SkipWithError("no server (GB_BENCH_PG)");
         return;
@@ -168,9 +180,23 @@ void HTML(benchmark::State &state)
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["process_cpu_s"] = cpu / double(state.iterations());
 }
-// Arguments: models, server, the PNG copy a local file keeps (which the export prefers).
-BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(HTML)->ArgsProduct({{1'000, 10'000}, {0}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Arguments: models, server, the PNG a local file keeps beside the JPEG, a photograph (a local
+// file of 10,000 photographs kept as PNG and JPEG would take 35 GB).
+BENCHMARK(HTML)
+    ->ArgsProduct({{1'000, 10'000}, {0, 1}, {0}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(HTML)
+    ->ArgsProduct({{1'000, 10'000}, {0}, {1}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(HTML)
+    ->ArgsProduct({{1'000}, {0}, {0, 1}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void Text(benchmark::State &state)
 {

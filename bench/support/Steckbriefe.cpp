@@ -20,27 +20,14 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-// A photograph's mix of smooth areas, edges and grain: about 300 KB at quality 85.
-QByteArray Foto(int variante)
+// quality: -1 for the default, as the program saves a picture.
+QByteArray kodiert(const QImage &bild, const char *format, int qualitaet = -1)
 {
-    QImage bild(1600, 1200, QImage::Format_RGB32);
-    QRandomGenerator zufall(quint32(17 + variante));
-    for (int y = 0; y < bild.height(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            const double welle = std::sin((x + 90 * variante) / 70.0) * std::cos(y / 55.0);
-            const int korn = int(zufall.bounded(24u)) - 12;
-            const int kante = ((x / 200 + y / 150 + variante) % 3) * 30;
-            zeile[x] = qRgb(std::clamp(90 + int(60 * welle) + kante + korn, 0, 255),
-                            std::clamp(110 + y / 12 - kante / 2 + korn, 0, 255),
-                            std::clamp(140 + x / 16 + int(40 * welle) + korn, 0, 255));
-        }
-    }
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, "jpeg");
-    schreiber.setQuality(85);
+    QImageWriter schreiber(&puffer, format);
+    schreiber.setQuality(qualitaet);
     schreiber.write(bild);
     return daten;
 }
@@ -54,7 +41,8 @@ QString Notiz(int n)
         .arg(n);
 }
 
-void Fuelle(gb::Datenbank &db, bool bilder)
+// png: the photographs as a local file keeps a picture the program stored, as PNG and JPEG.
+void Fuelle(gb::Datenbank &db, bool bilder, bool png)
 {
     ModellFabrik f(db);
     const QStringList ids = f.VieleModelle(Modelle);
@@ -95,8 +83,13 @@ void Fuelle(gb::Datenbank &db, bool bilder)
         QStringList setzen;
         QVariantList werte;
         for (int b = 1; b <= 4; ++b) {
+            const QImage foto = Foto(b);
+            if (png) {
+                setzen << s("Bild%1PNG = ?").arg(b);
+                werte << kodiert(foto, "png");
+            }
             setzen << s("Bild%1JPEG = ?, Bild%1Pfad = '/bilder/foto%1.jpg'").arg(b);
-            werte << Foto(b);
+            werte << (png ? kodiert(foto, "jpeg") : kodiert(foto, "jpeg", 85));
         }
         db.SQLExecute(s("UPDATE Modelle SET ") + setzen.join(s(", ")), werte);
     }
@@ -107,10 +100,34 @@ void Fuelle(gb::Datenbank &db, bool bilder)
 
 } // namespace
 
+QImage Foto(int variante)
+{
+    QImage bild(1600, 1200, QImage::Format_RGB32);
+    QRandomGenerator zufall(quint32(17 + variante));
+    for (int y = 0; y < bild.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const double welle = std::sin((x + 90 * variante) / 70.0) * std::cos(y / 55.0);
+            const int korn = int(zufall.bounded(24u)) - 12;
+            const int kante = ((x / 200 + y / 150 + variante) % 3) * 30;
+            zeile[x] = qRgb(std::clamp(90 + int(60 * welle) + kante + korn, 0, 255),
+                            std::clamp(110 + y / 12 - kante / 2 + korn, 0, 255),
+                            std::clamp(140 + x / 16 + int(40 * welle) + korn, 0, 255));
+        }
+    }
+    return bild;
+}
+
 QString Datei(bool bilder)
 {
     return Sammlungen::Datei(bilder ? s("blatt_bilder") : s("blatt_text"),
-                             [bilder](gb::Datenbank &db) { Fuelle(db, bilder); });
+                             [bilder](gb::Datenbank &db) { Fuelle(db, bilder, false); });
+}
+
+QString DateiMitPNG()
+{
+    return Sammlungen::Datei(s("blatt_bilder_png"),
+                             [](gb::Datenbank &db) { Fuelle(db, true, true); });
 }
 
 } // namespace Steckbriefe

@@ -137,6 +137,16 @@ gb::RowSet DBSelGeloeschtDatum(const QDateTime &datum);
 // Record selects: every column of one table
 
 gb::RowSet DBSelModellID(const QString &id);
+// The same without the pictures' encodings, which a row of a local file reads whole when it
+// is stepped to, for callers that read the pictures elsewhere. The column list is taken once.
+class ModellOhneBilder
+{
+public:
+    gb::RowSet Lies(const QString &id);
+
+private:
+    QString m_spalten;
+};
 gb::RowSet DBSelModellKategorie(const QString &nummer);
 // Models holding the preset in any of their preset columns.
 gb::RowSet DBSelModellVorgabe(const QString &vorgabeID);

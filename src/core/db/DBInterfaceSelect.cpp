@@ -1,5 +1,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
+#include "core/prefs/GlobaleDaten.h"
 
 namespace DBInterface {
 
@@ -75,6 +76,22 @@ const QStringList &ModellVorgabeSpalten()
 gb::RowSet DBSelModellID(const QString &id)
 {
     return nachSchluessel("Modelle", "ID", id);
+}
+
+gb::RowSet ModellOhneBilder::Lies(const QString &id)
+{
+    if (m_spalten.isEmpty()) {
+        QStringList spalten;
+        for (const auto &[name, typ] : GlobaleDaten::DB().Spalten(QStringLiteral("Modelle"))) {
+            if (!name.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive)
+                && !name.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
+                spalten << name;
+        }
+        if (spalten.isEmpty())
+            return DBSelModellID(id);
+        m_spalten = spalten.join(u',');
+    }
+    return Select(QStringLiteral("select %1 from Modelle where ID = ?").arg(m_spalten), {Text(id)});
 }
 
 gb::RowSet DBSelModellKategorie(const QString &nummer)

@@ -137,6 +137,58 @@ bool jpegVollstaendig(const QByteArray &d)
     }
 }
 
+quint32 grossEndian(const unsigned char *p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// What the header of a PNG stream tells: its size, and whether any pixel may be transparent
+// (an alpha channel, or a transparent colour before the image data). An invalid size for
+// anything else.
+struct PngKopf
+{
+    QSize groesse;
+    bool deckend = false;
+};
+
+PngKopf pngKopf(const QByteArray &d)
+{
+    static const unsigned char signatur[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto *p = reinterpret_cast<const unsigned char *>(d.constData());
+    const qsizetype n = d.size();
+    PngKopf k;
+    if (n < 33 || std::memcmp(p, signatur, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return k;
+    const quint32 breite = grossEndian(p + 16);
+    const quint32 hoehe = grossEndian(p + 20);
+    if (breite < 1 || hoehe < 1 || breite > 0x7FFFFFFF || hoehe > 0x7FFFFFFF)
+        return k;
+    const unsigned char farbArt = p[25];
+    bool deckend = farbArt == 0 || farbArt == 2 || farbArt == 3;
+    for (qsizetype i = 33; deckend;) {
+        if (i + 8 > n)
+            return k; // ends before its image data
+        if (std::memcmp(p + i + 4, "IDAT", 4) == 0)
+            break;
+        if (std::memcmp(p + i + 4, "tRNS", 4) == 0)
+            deckend = false;
+        i += 12 + qsizetype(grossEndian(p + i));
+    }
+    k.groesse = QSize(int(breite), int(hoehe));
+    k.deckend = deckend;
+    return k;
+}
+
+// The size in a JPEG stream's frame header, read without decoding.
+QSize jpegGroesse(const QByteArray &d)
+{
+    QByteArray kopie = d;
+    QBuffer puffer(&kopie);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader r(&puffer, "jpeg");
+    return r.canRead() ? r.size() : QSize();
+}
+
 // Unlinks the objects the group's columns of the row name now (an object already gone is
 // skipped). One statement, so the old IDs are read where they are dropped.
 void loeseObjekte(gb::Datenbank &db, const BildTabelle &t, const QStringList &gruppen,
@@ -416,10 +468,40 @@ QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, const BildGro
     return bild;
 }
 
-BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
+bool IstJPEGKopie(const QByteArray &png, const QByteArray &jpeg, bool *deckend)
+{
+    const PngKopf k = pngKopf(png);
+    if (!k.groesse.isValid() || !jpegVollstaendig(jpeg) || jpegGroesse(jpeg) != k.groesse)
+        return false;
+    if (deckend)
+        *deckend = k.deckend;
+    return true;
+}
+
+BildQuelle BildQuelleLokal(const gb::RowSet &rs, const QString &prefix)
 {
     BildQuelle q;
-    q.alpha = !aufServer();
+    q.alpha = true;
+    q.spalte = prefix + QStringLiteral("PNG");
+    q.daten = rs.Blob(q.spalte);
+    const QString jpeg = prefix + QStringLiteral("JPEG");
+    if (q.daten.isEmpty()) {
+        q.spalte = jpeg;
+        q.daten = rs.Blob(q.spalte);
+    } else if (pngKopf(q.daten).deckend) {
+        bool deckend = false;
+        QByteArray kopie = rs.Blob(jpeg);
+        if (IstJPEGKopie(q.daten, kopie, &deckend) && deckend)
+            q.kopie = std::move(kopie);
+    }
+    return q;
+}
+
+BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
+{
+    if (!aufServer())
+        return BildQuelleLokal(rs, prefix);
+    BildQuelle q;
     q.spalte = prefix + QStringLiteral("PNG");
     q.daten = BildSpalteDaten(rs, q.spalte);
     if (q.daten.isEmpty()) {
@@ -429,13 +511,30 @@ BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
     return q;
 }
 
-QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn,
-                      QSize *gespeichert, BildFehler *fehler)
+QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                      BildFehler *fehler)
 {
     if (fehler)
         *fehler = BildFehler::Keiner;
     if (quelle.daten.isEmpty())
         return QImage();
+    if (!quelle.kopie.isEmpty() && groesseFn) {
+        // Smaller than stored, the JPEG copy looks the same and decodes at a fraction of its
+        // size, where the PNG is decoded whole first. Should it fail, the PNG still serves.
+        const QSize g = pngKopf(quelle.daten).groesse;
+        const QSize ziel = groesseFn(g);
+        if (ziel.isValid() && !ziel.isEmpty() && ziel.width() < g.width()
+            && ziel.height() < g.height()) {
+            BildFehler f = BildFehler::Keiner;
+            QSize s;
+            const QImage bild = BildAusDaten(quelle.kopie, groesseFn, &s, &f);
+            if (f == BildFehler::Keiner && !bild.isNull()) {
+                if (gespeichert)
+                    *gespeichert = s;
+                return quelle.alpha ? ModernizePicture(bild) : bild;
+            }
+        }
+    }
     const QImage bild = BildAusDaten(quelle.daten, groesseFn, gespeichert, fehler);
     return quelle.alpha ? ModernizePicture(bild) : bild;
 }
@@ -455,6 +554,14 @@ QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
         if (bild.isNull())
             bild = LadeBildSpalte(rs, jpeg, groesseFn, gespeichert);
         return bild;
+    }
+    if (groesseFn) {
+        const BildQuelle q = BildQuelleLokal(rs, prefix);
+        if (!q.kopie.isEmpty()) {
+            const QImage bild = BildDekodieren(q, groesseFn, gespeichert);
+            if (!bild.isNull())
+                return bild;
+        }
     }
     QImage bild = ModernizePicture(LadeBildSpalte(rs, png, groesseFn, gespeichert));
     if (bild.isNull() || bild.depth() == 0)

@@ -85,9 +85,17 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 // gives one the picture file named by DateiPfadAbs (dokument set) or the group's Pfad column
 // is opened. On PostgreSQL a missing or empty large object gives none, without the file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
-// The same decoded at the size groesseFn gives for the stored size, which gespeichert receives.
+// The same decoded at the size groesseFn gives for the stored size, which gespeichert receives;
+// smaller than stored, from the JPEG copy where there is one (BildQuelle::kopie).
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
                  const BildGroesseFn &groesseFn, QSize *gespeichert);
+// Whether jpeg is the JPEG copy stored beside the PNG picture png: a complete JPEG stream of
+// the size the PNG's header gives. Every writer of a local file stores both encodings of one
+// picture (the JPEG at the same default quality the program saves any JPEG at), so the copy
+// serves wherever the picture is wanted as JPEG or drawn smaller than stored. deckend receives
+// whether the PNG can have no transparent pixel, which the copy would lose.
+bool IstJPEGKopie(const QByteArray &png, const QByteArray &jpeg, bool *deckend = nullptr);
+
 // What BildLaden decodes first, read from the current row, so that the decoding can run on
 // another thread: the PNG column's bytes, else the JPEG column's.
 struct BildQuelle
@@ -95,12 +103,17 @@ struct BildQuelle
     QByteArray daten;
     QString spalte;
     bool alpha = false; // comes with an alpha channel, as BildLaden gives it on SQLite
+    // On a local file, the JPEG column when it is the copy of an opaque PNG in daten: decoded
+    // in its place for a size smaller than stored.
+    QByteArray kopie;
 };
 BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix);
+// The same from a row of a local file, read with the row set's own connection (on any thread).
+BildQuelle BildQuelleLokal(const gb::RowSet &rs, const QString &prefix);
 // Decodes it as BildLaden would (on any thread). A null picture when it gives none: BildLaden
 // then tries the other sources.
-QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn,
-                      QSize *gespeichert, BildFehler *fehler = nullptr);
+QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn, QSize *gespeichert,
+                      BildFehler *fehler = nullptr);
 // The stored bytes of one encoding of the current row (a <prefix>PNG or <prefix>JPEG column),
 // undecoded; empty when there are none or the large object is gone.
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte);

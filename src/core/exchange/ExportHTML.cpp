@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/db/Lesefaeden.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
@@ -9,6 +10,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/Einstellungen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
@@ -21,7 +23,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
-#include <QThreadPool>
 
 #include <deque>
 #include <future>
@@ -225,6 +226,7 @@ struct BildDateien
     ExportIntern::BildErgebnis klein = ExportIntern::BildErgebnis::Unbrauchbar;
     QByteArray grossDaten;
     QByteArray kleinDaten;
+    bool ungelesen = false; // a worker could not read it; the main thread reads it then
 };
 
 BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe)
@@ -244,6 +246,8 @@ struct Wartend
         QString gross;
         QString klein;
         std::future<BildDateien> dateien;
+        QString modell; // read by a worker: the model and the group, should it fail
+        QString gruppe;
     };
     Puffer zeile; // its row of the index page
     std::vector<std::unique_ptr<Puffer>> seiten;
@@ -264,24 +268,29 @@ public:
         qint64 h = vorEin() ? vorEin()->GetHTMLVorschauHoehe() : 10;
         // A height below 1 has no preview size; the default takes its place.
         m_vorschau = h < 1 || h > 10000 ? 10 : int(h);
+        // Read once: on a server every read of a setting is a round trip, and a date cell
+        // would read it for each model.
+        m_datumFormat = Einstellungen::DatumFormat();
         m_fuss = StringUtils::ErsetzeText(ResUntertitel(),
                                           StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
         const int n = faeden > 0 ? faeden : std::max(1, QThread::idealThreadCount());
         if (n > 1) {
-            m_pool = std::make_unique<QThreadPool>();
-            m_pool->setMaxThreadCount(n);
-            m_pool->setObjectName(QStringLiteral("HTML-Bilder"));
+            // On a local file the workers read a model's pictures themselves: the bytes of a
+            // photograph kept as PNG and JPEG take longer to read than to make its files.
+            const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+            m_faeden = std::make_unique<Lesefaeden>(
+                db && !db->IstPostgreSQL() ? db->Pfad() : QString(), n);
         }
-        // Enough pictures ahead to keep every worker busy while the pages of the oldest
-        // model are written; each holds its stored bytes until then.
-        m_grenze = size_t(2 * n);
+        // Enough pictures ahead that no worker waits for the main thread and the main thread
+        // seldom for the oldest picture: fewer let the main thread wait a third of an export.
+        // Each holds its files' bytes (or its stored bytes, read here) until they are written.
+        m_grenze = size_t(8 * n);
     }
 
     ~Schreiber()
     {
         // The workers finish what they hold before the pages' buffers go.
-        if (m_pool)
-            m_pool->waitForDone();
+        m_faeden.reset();
     }
 
     bool Fehler() const { return m_fehler; }
@@ -338,7 +347,7 @@ public:
     // the models.
     void ModellZeile(ExportDatei &index, const QString &id, int position)
     {
-        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        gb::RowSet rs = liestSelbst() ? m_ohneBilder.Lies(id) : DBInterface::DBSelModellID(id);
         if (rs.AfterLastRow())
             return;
         m_modelle.emplace_back();
@@ -355,6 +364,7 @@ public:
                 return;
         }
         rs.Close();
+        liesBilder(id);
         detail(d, Historie, id);
         detail(d, Funktionen, id);
         detail(d, Leben, id);
@@ -363,9 +373,9 @@ public:
         m_aktuell = nullptr;
         // The oldest models go out as soon as their pictures are made, and at the latest
         // when too many pictures or models wait.
-        while (!m_modelle.empty() && !m_fehler
-               && (fertig(m_modelle.front()) || m_offen > m_grenze
-                   || m_modelle.size() > 4 * m_grenze))
+        while (
+            !m_modelle.empty() && !m_fehler
+            && (fertig(m_modelle.front()) || m_offen > m_grenze || m_modelle.size() > 4 * m_grenze))
             schreibeAeltestes(index);
     }
 
@@ -433,7 +443,14 @@ private:
     QString schreibeBild(Wartend::Bild &b)
     {
         using E = ExportIntern::BildErgebnis;
-        const BildDateien d = b.dateien.get();
+        BildDateien d = b.dateien.get();
+        if (d.ungelesen) {
+            // Read here as without workers.
+            gb::RowSet rs = DBInterface::DBSelModellID(b.modell);
+            d = rs.AfterLastRow()
+                ? BildDateien()
+                : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);
+        }
         if (d.gross == E::Fehler)
             m_fehler = true;
         if (d.gross != E::Geschrieben || m_fehler)
@@ -454,8 +471,9 @@ private:
             m_fehler = true;
             return QString();
         }
-        return link(b.gross, QLatin1String("<IMG src=\"") + attribut(b.klein)
-                                 + QLatin1String("\" border=0>"));
+        return link(b.gross,
+                    QLatin1String("<IMG src=\"") + attribut(b.klein)
+                        + QLatin1String("\" border=0>"));
     }
 
     void zurueck(Puffer &d, const QString &ziel) const
@@ -474,7 +492,7 @@ private:
         case Zelle::Kategorie:
             return x(m_kategorien.value(rs.Text(spalte)));
         case Zelle::Datum:
-            return x(ExportIntern::DatumText(rs, spalte));
+            return x(ExportIntern::DatumText(rs, spalte, m_datumFormat));
         case Zelle::Betrag:
             return rechts(StringUtils::Betrag2Text(rs.Integer(spalte), false, true));
         case Zelle::Jahr:
@@ -490,6 +508,14 @@ private:
                     + QLatin1String("</DIV>")
                                       : QString();
         case Zelle::Bild:
+            if (liestSelbst()) {
+                if (auto v = platz(d, QString(), id, spalte)) {
+                    m_aktuell->bilder.back().modell = id;
+                    m_aktuell->bilder.back().gruppe = QLatin1String("Bild") + spalte;
+                    m_lesen.emplace_back(m_aktuell->bilder.back().gruppe, std::move(v));
+                }
+                return QString();
+            }
             return bild(d, QString(), id, spalte,
                         ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false));
         case Zelle::Notiz:
@@ -506,24 +532,62 @@ private:
     {
         if (quelle.Leer())
             return QString();
+        if (auto v = platz(d, vor, id, nach))
+            starte([v, quelle = std::move(quelle), hoehe = m_vorschau] {
+                v->set_value(macheBild(quelle, hoehe));
+            });
+        return QString();
+    }
+
+    // A picture's place in the page and its files' names; null when its names cannot be made.
+    std::shared_ptr<std::promise<BildDateien>> platz(Puffer &d, const QString &vor,
+                                                     const QString &id, const QString &nach)
+    {
         Wartend::Bild b;
         b.gross = dateiName(BildSeite() + vor, id, nach, ".jpg");
         b.klein = dateiName(VorschauSeite() + vor, id, nach, ".jpg");
         if (b.gross.isEmpty() || b.klein.isEmpty())
-            return QString();
+            return nullptr;
         auto versprechen = std::make_shared<std::promise<BildDateien>>();
         b.dateien = versprechen->get_future();
-        auto mache = [versprechen, quelle = std::move(quelle), hoehe = m_vorschau] {
-            versprechen->set_value(macheBild(quelle, hoehe));
-        };
-        if (m_pool)
-            m_pool->start(std::move(mache));
-        else
-            mache();
         d.Bild(m_aktuell->bilder.size());
         m_aktuell->bilder.push_back(std::move(b));
         ++m_offen;
-        return QString();
+        return versprechen;
+    }
+
+    bool liestSelbst() const { return m_faeden && m_faeden->MitDatei(); }
+
+    void starte(std::function<void()> mache)
+    {
+        if (m_faeden)
+            m_faeden->Stelle([mache = std::move(mache)](gb::Datenbank *) { mache(); });
+        else
+            mache();
+    }
+
+    // The model's pictures placed by its cells, read and made on one worker in one pass over
+    // the row.
+    void liesBilder(const QString &id)
+    {
+        if (m_lesen.empty())
+            return;
+        m_faeden->Stelle([lesen = std::move(m_lesen), id, hoehe = m_vorschau](gb::Datenbank *db) {
+            QStringList gruppen;
+            for (const auto &l : lesen)
+                gruppen << l.first;
+            std::vector<ExportIntern::BildQuelle> quellen;
+            const bool gelesen = db && ExportIntern::LeseModellBilder(*db, id, gruppen, quellen);
+            for (size_t i = 0; i < lesen.size(); ++i) {
+                BildDateien b;
+                if (gelesen)
+                    b = macheBild(quellen.at(i), hoehe);
+                else
+                    b.ungelesen = true;
+                lesen[i].second->set_value(std::move(b));
+            }
+        });
+        m_lesen.clear();
     }
 
     QString notiz(const QString &id, const QString &plain, const QString &styled)
@@ -554,7 +618,7 @@ private:
         const auto vorgabe
             = [&](const char *s) { return x(m_vorgaben.value(rs.Text(QString::fromLatin1(s)))); };
         const auto datum = [&](const char *s) {
-            return x(ExportIntern::DatumText(rs, QString::fromLatin1(s)));
+            return x(ExportIntern::DatumText(rs, QString::fromLatin1(s), m_datumFormat));
         };
         const auto ist = [&](const char *s) { return name == QString::fromUtf8(s); };
         switch (bereich) {
@@ -718,9 +782,12 @@ private:
     QHash<QString, QString> m_vorgaben;
     QHash<QString, QString> m_kategorien;
     int m_vorschau = 10;
+    qint64 m_datumFormat = 0;
     QString m_fuss;
     bool m_fehler = false;
-    std::unique_ptr<QThreadPool> m_pool;
+    std::unique_ptr<Lesefaeden> m_faeden; // make pictures; on a local file they read them too
+    DBInterface::ModellOhneBilder m_ohneBilder;
+    std::vector<std::pair<QString, std::shared_ptr<std::promise<BildDateien>>>> m_lesen;
     std::deque<Wartend> m_modelle; // made and not yet written, oldest first
     Wartend *m_aktuell = nullptr; // the model being made
     size_t m_offen = 0; // pictures of the models waiting

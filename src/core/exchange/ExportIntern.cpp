@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -14,8 +15,7 @@ namespace ExportIntern {
 
 namespace {
 
-bool schreibe(const QString &pfad, Sichern sichern,
-              const std::function<bool(QIODevice &)> &inhalt)
+bool schreibe(const QString &pfad, Sichern sichern, const std::function<bool(QIODevice &)> &inhalt)
 {
     GanzeDatei datei(pfad, sichern);
     if (!datei.Oeffne())
@@ -42,12 +42,18 @@ QSize kopfGroesse(const QByteArray &daten, QByteArray *format = nullptr)
     return leser.size();
 }
 
-QImage dekodiere(const BildQuelle &q, QSize ziel = {})
+// A preview decodes from stored JPEG bytes where there are any: the decoder scales them while
+// decoding, where a PNG is decoded whole first.
+const QByteArray &kleinDaten(const BildQuelle &q)
+{
+    return q.jpeg.isEmpty() ? q.png : q.jpeg;
+}
+
+QImage dekodiere(const BildQuelle &q, const QByteArray &daten, QSize ziel = {})
 {
     if (!q.bild.isNull())
         return ziel.isValid() ? q.bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               : q.bild;
-    const QByteArray &daten = q.png.isEmpty() ? q.jpeg : q.png;
     QBuffer puffer;
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
@@ -61,7 +67,7 @@ QSize groesse(const BildQuelle &q)
 {
     if (!q.bild.isNull())
         return q.bild.size();
-    return kopfGroesse(q.png.isEmpty() ? q.jpeg : q.png);
+    return kopfGroesse(kleinDaten(q));
 }
 
 // The picture encoded as JPEG; Unbrauchbar for no picture or no height.
@@ -79,43 +85,95 @@ BildErgebnis schreibeDaten(BildErgebnis e, const QByteArray &jpeg, const QString
 {
     if (e != BildErgebnis::Geschrieben)
         return e;
-    return schreibe(pfad, sichern,
-                    [&jpeg](QIODevice &f) { return f.write(jpeg) == jpeg.size(); })
+    return schreibe(pfad, sichern, [&jpeg](QIODevice &f) { return f.write(jpeg) == jpeg.size(); })
         ? BildErgebnis::Geschrieben
         : BildErgebnis::Fehler;
 }
 
 } // namespace
 
-BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
+namespace {
+
+// The reading rule of LeseBild over a column reader; datei loads the linked file.
+template<typename Spalte, typename Datei>
+BildQuelle quelleAus(const Spalte &spalte, const QString &prefix, const Datei &datei)
 {
     BildQuelle q;
-    q.png = Hilfsroutinen::BildSpalteDaten(rs, prefix + QStringLiteral("PNG"));
-    if (!q.png.isEmpty())
+    const QByteArray erste = spalte(prefix + QStringLiteral("PNG"));
+    if (erste.startsWith("\xFF\xD8")) {
+        // A server keeps the JPEG encoding in both columns.
+        q.jpeg = erste;
         return q;
-    q.jpeg = Hilfsroutinen::BildSpalteDaten(rs, prefix + QStringLiteral("JPEG"));
-    if (!q.jpeg.isEmpty())
+    }
+    if (!erste.isEmpty()) {
+        q.png = erste;
+        QByteArray kopie = spalte(prefix + QStringLiteral("JPEG"));
+        if (Hilfsroutinen::IstJPEGKopie(q.png, kopie))
+            q.jpeg = std::move(kopie);
         return q;
-    q.bild = Hilfsroutinen::BildLaden(rs, prefix, dokument);
+    }
+    q.jpeg = spalte(prefix + QStringLiteral("JPEG"));
+    if (q.jpeg.isEmpty())
+        q.bild = datei();
     return q;
+}
+
+} // namespace
+
+BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
+{
+    return quelleAus([&rs](const QString &s) { return Hilfsroutinen::BildSpalteDaten(rs, s); },
+                     prefix, [&] { return Hilfsroutinen::BildLaden(rs, prefix, dokument); });
+}
+
+bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
+                      std::vector<BildQuelle> &quellen)
+{
+    static const QRegularExpression gruppe(QStringLiteral("^Bild[1-4]$"));
+    QStringList spalten;
+    for (const QString &g : gruppen) {
+        if (!gruppe.match(g).hasMatch())
+            return false;
+        spalten << g + QStringLiteral("PNG") << g + QStringLiteral("JPEG")
+                << g + QStringLiteral("Pfad");
+    }
+    try {
+        // Read in the order of the row, each picture on from the one before.
+        gb::RowSet rs = db.SQLSelect(
+            QStringLiteral("select %1 from Modelle where ID = ?").arg(spalten.join(u',')), {id});
+        quellen.clear();
+        for (const QString &g : gruppen) {
+            if (rs.AfterLastRow()) {
+                quellen.emplace_back();
+                continue;
+            }
+            quellen.push_back(quelleAus(
+                [&rs](const QString &s) { return rs.Blob(s); }, g,
+                [&] { return Hilfsroutinen::GetBildByPfad(rs.Text(g + QStringLiteral("Pfad"))); }));
+        }
+        return true;
+    } catch (const gb::DBFehler &) {
+        return false;
+    }
 }
 
 BildErgebnis JPEGDaten(const BildQuelle &quelle, QByteArray &jpeg)
 {
     if (quelle.Leer())
         return BildErgebnis::Unbrauchbar;
-    if (!quelle.jpeg.isEmpty() && quelle.png.isEmpty()) {
-        // Stored JPEG bytes go out as they are: no second loss, no decoding.
+    if (!quelle.jpeg.isEmpty()) {
+        // Stored JPEG bytes go out as they are: no second loss, no decoding. A PNG's JPEG copy
+        // holds what encoding the PNG would give.
         QByteArray format;
         const QSize s = kopfGroesse(quelle.jpeg, &format);
-        if (!s.isValid() || s.height() <= 0)
-            return BildErgebnis::Unbrauchbar;
-        if (format == "jpeg") {
+        if (format == "jpeg" && s.isValid() && s.height() > 0) {
             jpeg = quelle.jpeg;
             return BildErgebnis::Geschrieben;
         }
+        if (quelle.png.isEmpty() && (!s.isValid() || s.height() <= 0))
+            return BildErgebnis::Unbrauchbar;
     }
-    return kodiere(dekodiere(quelle), jpeg);
+    return kodiere(dekodiere(quelle, quelle.png.isEmpty() ? quelle.jpeg : quelle.png), jpeg);
 }
 
 BildErgebnis VorschauDaten(const BildQuelle &quelle, int hoehe, QByteArray &jpeg)
@@ -126,7 +184,7 @@ BildErgebnis VorschauDaten(const BildQuelle &quelle, int hoehe, QByteArray &jpeg
     if (!s.isValid() || s.height() <= 0 || s.width() <= 0)
         return BildErgebnis::Unbrauchbar;
     const int breite = std::max(1, int(qint64(s.width()) * hoehe / s.height()));
-    return kodiere(dekodiere(quelle, QSize(breite, hoehe)), jpeg);
+    return kodiere(dekodiere(quelle, kleinDaten(quelle), QSize(breite, hoehe)), jpeg);
 }
 
 BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern sichern)
@@ -175,7 +233,7 @@ QDate tagAusText(const QString &text)
 
 } // namespace
 
-QString DatumText(const gb::RowSet &rs, const QString &spalte)
+QString DatumText(const gb::RowSet &rs, const QString &spalte, qint64 format)
 {
     const QVariant wert = rs.Value(spalte);
     if (wert.isNull())
@@ -189,9 +247,9 @@ QString DatumText(const gb::RowSet &rs, const QString &spalte)
         // Only the day is written: the time of day cannot change it.
         const QDate tag = tagAusText(text);
         if (tag.isValid())
-            return StringUtils::Date2Text(QDateTime(tag, QTime(0, 0), Qt::UTC));
+            return StringUtils::Date2Text(QDateTime(tag, QTime(0, 0), Qt::UTC), format);
     }
-    return StringUtils::Date2Text(gb::DatumAusWert(wert));
+    return StringUtils::Date2Text(gb::DatumAusWert(wert), format);
 }
 
 bool SichereID(const QString &id)

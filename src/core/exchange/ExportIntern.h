@@ -6,12 +6,16 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // What the exchange file and the web pages share: pictures taken from a row and written as
 // JPEG files, safe file names, the check of the target folder.
 namespace ExportIntern {
 
-// A stored picture: the JPEG bytes as stored (written unchanged), or a picture to encode.
+// A stored picture: JPEG bytes as stored (written unchanged; beside a PNG only its JPEG copy),
+// PNG bytes to encode, or a picture to encode.
 struct BildQuelle
 {
     QByteArray jpeg;
@@ -21,8 +25,15 @@ struct BildQuelle
 };
 
 // The picture of a group of the current row, in the order the program loads it: the PNG
-// column, else the JPEG column, else the linked file.
+// column, else the JPEG column, else the linked file; beside a PNG, the JPEG column when it is
+// the PNG's copy (Hilfsroutinen::IstJPEGKopie).
 BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument);
+
+// The same for these groups ("Bild1" to "Bild4") of a model of a local file, in one pass over
+// its row, through a connection to the file of the calling thread's own. False when they cannot
+// be read (nor when a group is not one of those four).
+bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
+                      std::vector<BildQuelle> &quellen);
 
 enum class BildErgebnis { Geschrieben, Unbrauchbar, Fehler };
 // Writes the picture as JPEG file (through QSaveFile). Stored JPEG bytes that decode are
@@ -42,7 +53,7 @@ BildErgebnis SchreibeDaten(const QByteArray &jpeg, const QString &pfad, Sichern 
 
 // A date column as the preference date format shows it; empty for the invalid date. Stored
 // dates before 1716 (the invalid date among them) are known empty without being parsed.
-QString DatumText(const gb::RowSet &rs, const QString &spalte);
+QString DatumText(const gb::RowSet &rs, const QString &spalte, qint64 format);
 
 // Whether a record ID may become part of a file name: letters, digits, "-" and "_" only.
 bool SichereID(const QString &id);

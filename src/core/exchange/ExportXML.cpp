@@ -81,6 +81,7 @@ public:
     Schreiber(ExportDatei &datei, const QString &ordner)
         : m_d(datei)
         , m_ordner(ordner)
+        , m_datumFormat(Einstellungen::DatumFormat())
     {
     }
 
@@ -135,9 +136,9 @@ private:
     {
         return m_n.vorgaben.value(rs.Text(spalte));
     }
-    static QString datum(const gb::RowSet &rs, const QString &spalte)
+    QString datum(const gb::RowSet &rs, const QString &spalte) const
     {
-        return ExportIntern::DatumText(rs, spalte);
+        return ExportIntern::DatumText(rs, spalte, m_datumFormat);
     }
 
     void feld(const gb::RowSet &rs, const ImportFelder::Feld &f, const QString &id)
@@ -324,6 +325,7 @@ private:
 
     ExportDatei &m_d;
     QString m_ordner;
+    qint64 m_datumFormat; // read once: on a server each read of a setting is a round trip
     Namen m_n;
     bool m_bilderOk = true;
 };

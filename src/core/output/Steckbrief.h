@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/output/SteckbriefBilder.h"
 
@@ -103,9 +104,9 @@ public:
     // ids[zeile] are done with.
     void BilderVoraus(const QStringList &ids, qsizetype zeile);
 
-    // The model's row with every column but the pictures' encodings, which a select of every
-    // column reads whole and BilderVoraus has read on other threads already.
-    gb::RowSet LiesModell(const QString &id);
+    // The model's row with every column but the pictures' encodings, which BilderVoraus has
+    // read on other threads already.
+    gb::RowSet LiesModell(const QString &id) { return m_ohneBilder.Lies(id); }
 
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
@@ -157,7 +158,7 @@ private:
     Stil m_standard;
     Stil m_aktuell;
     std::unique_ptr<BildLeser> m_leser; // made with the first picture
-    QString m_modellSpalten; // what LiesModell selects
+    DBInterface::ModellOhneBilder m_ohneBilder;
     // By place in the model list, then by picture group.
     std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
     qsizetype m_modell = -1; // the model being laid out

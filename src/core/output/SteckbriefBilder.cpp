@@ -2,26 +2,13 @@
 
 #include "framework/Datenbank.h"
 
+#include <memory>
+
 namespace Steckbrief {
 
 BildLeser::BildLeser(const QString &datei, int faeden)
-    : m_datei(datei)
+    : m_faeden(datei, faeden)
 {
-    for (int i = 0; i < std::max(1, faeden); ++i)
-        m_faeden.emplace_back([this] { arbeite(); });
-}
-
-BildLeser::~BildLeser()
-{
-    {
-        const std::lock_guard<std::mutex> sperre(m_sperre);
-        m_ende = true;
-        // What nobody took up yet is dropped.
-        m_auftraege.clear();
-    }
-    m_wecker.notify_all();
-    for (std::thread &t : m_faeden)
-        t.join();
 }
 
 std::vector<std::future<BildVorab>> BildLeser::Lies(const QString &modellID,
@@ -51,54 +38,24 @@ std::vector<std::future<BildVorab>> BildLeser::stelle(Auftrag a)
     std::vector<std::future<BildVorab>> f;
     for (std::promise<BildVorab> &p : a.ergebnisse)
         f.push_back(p.get_future());
-    {
-        const std::lock_guard<std::mutex> sperre(m_sperre);
-        m_auftraege.push_back(std::move(a));
-    }
-    m_wecker.notify_one();
-    return f;
-}
-
-void BildLeser::arbeite()
-{
-    // A connection that cannot be opened reads nothing; the main thread then loads the
-    // pictures itself.
-    gb::DatenbankPtr db;
-    if (!m_datei.isEmpty()) {
-        try {
-            db = gb::Datenbank::OeffneSQLite(m_datei, false);
-        } catch (const gb::DBFehler &) {
-            db.reset();
-        }
-    }
-    for (;;) {
-        Auftrag a;
-        {
-            std::unique_lock<std::mutex> sperre(m_sperre);
-            m_wecker.wait(sperre, [this] { return m_ende || !m_auftraege.empty(); });
-            if (m_ende)
-                break;
-            a = std::move(m_auftraege.front());
-            m_auftraege.pop_front();
-        }
-        if (a.gruppen.isEmpty()) {
+    m_faeden.Stelle([a = std::make_shared<Auftrag>(std::move(a))](gb::Datenbank *db) {
+        if (a->gruppen.isEmpty()) {
             BildVorab v;
-            v.bild = Hilfsroutinen::BildDekodieren(a.quelle, a.groesse, &v.gespeichert,
-                                                   &v.fehler);
-            a.ergebnisse.front().set_value(std::move(v));
+            v.bild
+                = Hilfsroutinen::BildDekodieren(a->quelle, a->groesse, &v.gespeichert, &v.fehler);
+            a->ergebnisse.front().set_value(std::move(v));
         } else if (db) {
-            liesModell(*db, a);
+            liesModell(*db, *a);
         }
         // What was not read gives no picture; the main thread then loads it itself.
-        for (std::promise<BildVorab> &p : a.ergebnisse) {
+        for (std::promise<BildVorab> &p : a->ergebnisse) {
             try {
                 p.set_value(BildVorab());
             } catch (const std::future_error &) {
             }
         }
-    }
-    if (db)
-        db->Close();
+    });
+    return f;
 }
 
 void BildLeser::liesModell(gb::Datenbank &db, Auftrag &a)
@@ -115,15 +72,7 @@ void BildLeser::liesModell(gb::Datenbank &db, Auftrag &a)
         if (rs.AfterLastRow())
             return;
         for (qsizetype i = 0; i < a.gruppen.size(); ++i) {
-            // As BildQuelleLesen reads a local file.
-            Hilfsroutinen::BildQuelle q;
-            q.alpha = true;
-            q.spalte = spalten.at(2 * i);
-            q.daten = rs.Blob(q.spalte);
-            if (q.daten.isEmpty()) {
-                q.spalte = spalten.at(2 * i + 1);
-                q.daten = rs.Blob(q.spalte);
-            }
+            const Hilfsroutinen::BildQuelle q = Hilfsroutinen::BildQuelleLokal(rs, a.gruppen.at(i));
             BildVorab v;
             v.bild = Hilfsroutinen::BildDekodieren(q, a.groesse, &v.gespeichert, &v.fehler);
             a.ergebnisse.at(size_t(i)).set_value(std::move(v));

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/Lesefaeden.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Steckbrief {
@@ -34,11 +31,8 @@ class BildLeser
 public:
     // datei: the local database file, empty for none.
     BildLeser(const QString &datei, int faeden);
-    ~BildLeser();
-    BildLeser(const BildLeser &) = delete;
-    BildLeser &operator=(const BildLeser &) = delete;
 
-    bool LiestSelbst() const { return !m_datei.isEmpty(); }
+    bool LiestSelbst() const { return m_faeden.MitDatei(); }
     // The pictures of these groups of the model, read on one thread in one pass over the row
     // (LiestSelbst only), since reaching a later picture of a row reads past the earlier ones.
     std::vector<std::future<BildVorab>> Lies(const QString &modellID, const QStringList &gruppen,
@@ -58,14 +52,8 @@ private:
     };
     std::vector<std::future<BildVorab>> stelle(Auftrag a);
     static void liesModell(gb::Datenbank &db, Auftrag &a);
-    void arbeite();
 
-    QString m_datei;
-    std::mutex m_sperre;
-    std::condition_variable m_wecker;
-    std::deque<Auftrag> m_auftraege;
-    bool m_ende = false;
-    std::vector<std::thread> m_faeden;
+    Lesefaeden m_faeden;
 };
 
 } // namespace Steckbrief

@@ -55,9 +55,8 @@ bool FeldTabelle::Leer() const
 void EntferneBereich(QString &titel)
 {
     static const char *const endungen[]
-        = {" (Historie)",   " (History)",  " (Ersatzteil)",  " (Spare Part)",
-           " (Funktion)",   " (Function)", " (Lebenslauf)",  " (Life Cycle)",
-           " (Asset history)"};
+        = {" (Historie)", " (History)",    " (Ersatzteil)", " (Spare Part)",   " (Funktion)",
+           " (Function)", " (Lebenslauf)", " (Life Cycle)", " (Asset history)"};
     for (const char *e : endungen) {
         const qsizetype i = titel.indexOf(QLatin1String(e), 0, Qt::CaseInsensitive);
         if (i >= 0)
@@ -80,8 +79,7 @@ FeldTabelle LeseFelder()
         if (b < Modell || b > Zugbildung) {
             // A row changed outside the program; the sheet goes on without it.
             Debug::SchreibeDebug(QStringLiteral("Data sheet: field ") + key
-                                 + QStringLiteral(" has the unknown area ")
-                                 + QString::number(b));
+                                 + QStringLiteral(" has the unknown area ") + QString::number(b));
             continue;
         }
         if (b == Modell)
@@ -192,8 +190,7 @@ void Blatt::DruckeZeileText(bool titel, const QString &label, const QString &wer
     if (Zeichnen()) {
         if (titel) {
             m_f.SetzeGroesse(2 * s);
-            Zeichnen::Mitte(m_f, wert, (m_f.Breite() - m_rand) / 2, ZeilPos + qint64(s), -1,
-                            true);
+            Zeichnen::Mitte(m_f, wert, (m_f.Breite() - m_rand) / 2, ZeilPos + qint64(s), -1, true);
         } else {
             Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
             Zeichnen::Links(m_f, wert, WertSpalteStart, ZeilPos, WertSpalteBreite, false);
@@ -295,8 +292,7 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
     const double s = m_f.Groesse();
     if (Zeichnen() && w >= 1) {
         Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
-        m_f.Bild(bild, double(WertSpalteStart), double(ZeilPos) - 0.7 * s, double(w),
-                 double(t));
+        m_f.Bild(bild, double(WertSpalteStart), double(ZeilPos) - 0.7 * s, double(w), double(t));
     }
     ZeilPos = Ganz(double(ZeilPos + v) + 0.7 * s);
 }
@@ -327,24 +323,6 @@ void Blatt::DruckeZeilenTrennlinie()
         m_f.Linie(double(m_links), y, double(m_f.Breite()), y,
                   std::max(1.0, double(m_a.Masse().faktor) * 0.5));
     }
-}
-
-gb::RowSet Blatt::LiesModell(const QString &id)
-{
-    gb::Datenbank &db = GlobaleDaten::DB();
-    if (m_modellSpalten.isEmpty()) {
-        QStringList spalten;
-        for (const auto &[name, typ] : db.Spalten(QStringLiteral("Modelle"))) {
-            if (!name.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive)
-                && !name.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
-                spalten << name;
-        }
-        if (spalten.isEmpty())
-            return DBInterface::DBSelModellID(id);
-        m_modellSpalten = spalten.join(u',');
-    }
-    return db.SQLSelect(
-        QStringLiteral("select %1 from Modelle where ID = ?").arg(m_modellSpalten), {id});
 }
 
 void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids)

@@ -299,9 +299,9 @@ TEST_P(BildSpeicherTest, LoadingAtADrawnSizeDecodesOnlyThatAndTellsTheStoredSize
 {
     const QString datei = dir.filePath(s("datei.png"));
     ASSERT_TRUE(Verlauf(300, 200).save(datei));
-    const QString m = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(400, 300),
-                                                                              "JPEG"))},
-                                      {s("Bild2Pfad"), datei}});
+    const QString m
+        = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(Kodiert(Verlauf(400, 300), "JPEG"))},
+                          {s("Bild2Pfad"), datei}});
     struct Fall
     {
         const char *name;
@@ -321,8 +321,8 @@ TEST_P(BildSpeicherTest, LoadingAtADrawnSizeDecodesOnlyThatAndTellsTheStoredSize
             continue; // the server never opens the file
         gb::RowSet rs = Modell(m);
         QSize gespeichert;
-        const QImage bild = Hilfsroutinen::BildLaden(rs, s(f.gruppe), false, f.groesse,
-                                                     &gespeichert);
+        const QImage bild
+            = Hilfsroutinen::BildLaden(rs, s(f.gruppe), false, f.groesse, &gespeichert);
         EXPECT_EQ(bild.size(), f.geladen) << f.name;
         EXPECT_EQ(gespeichert, f.gespeichert) << f.name;
         if (QByteArray(f.gruppe) == "Bild1") {
@@ -371,6 +371,71 @@ TEST_P(BildSpeicherTest, IsPictureAvailableFollowsThePath)
 }
 
 INSTANTIATE_BOTH_KINDS(BildSpeicherTest);
+
+// A local file keeps each picture as PNG and as JPEG. Drawn smaller than stored, the picture
+// comes from the JPEG copy, which the decoder scales while decoding; at full size and wherever
+// the copy would lose something, from the PNG.
+class BildKopieTest : public BildSpeicherTest
+{
+protected:
+    static QImage Geviertelt(const QByteArray &daten)
+    {
+        QSize gespeichert;
+        return Hilfsroutinen::ModernizePicture(
+            Hilfsroutinen::BildAusDaten(daten, viertel, &gespeichert));
+    }
+    static QSize viertel(const QSize &g) { return g / 4; }
+};
+
+TEST_P(BildKopieTest, DrawnSmallerThanStoredTheJPEGCopyIsDecoded)
+{
+    QImage durchsichtig = Verlauf(400, 300).convertToFormat(QImage::Format_ARGB32);
+    durchsichtig.setPixel(0, 0, qRgba(10, 20, 30, 0));
+    struct Fall
+    {
+        const char *name;
+        QImage bild;
+        QByteArray andereJPEG; // set into the JPEG column after storing
+        bool vonKopie;
+    };
+    const Fall faelle[] = {
+        {"opaque", Verlauf(400, 300), {}, true},
+        {"with transparency", durchsichtig, {}, false},
+        {"JPEG column of another size", Verlauf(400, 300), Kodiert(Verlauf(200, 150), "JPEG"),
+         false},
+        {"JPEG column cut short", Verlauf(400, 300), Kodiert(Verlauf(400, 300), "JPEG").left(900),
+         false},
+    };
+    for (const Fall &f : faelle) {
+        const QString m = fabrik->Modell();
+        ASSERT_TRUE(Speichere(m, s("Bild1"), f.bild)) << f.name;
+        if (!f.andereJPEG.isEmpty())
+            db().SQLExecute(s("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"), {f.andereJPEG, m});
+        const QByteArray png = Inhalt(s("Modelle"), m, s("Bild1PNG"));
+        const QByteArray jpeg = Inhalt(s("Modelle"), m, s("Bild1JPEG"));
+        const QImage erwartet = Geviertelt(f.vonKopie ? jpeg : png);
+        ASSERT_NE(Geviertelt(jpeg), Geviertelt(png)) << f.name;
+
+        gb::RowSet rs = Modell(m);
+        QSize gespeichert;
+        const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false, viertel, &gespeichert);
+        EXPECT_EQ(bild, erwartet) << f.name;
+        EXPECT_EQ(gespeichert, QSize(400, 300)) << f.name;
+        // Read here and decoded on another thread, the same.
+        const Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, s("Bild1"));
+        QImage dort;
+        std::thread([&] { dort = Hilfsroutinen::BildDekodieren(quelle, viertel, nullptr); }).join();
+        EXPECT_EQ(dort, erwartet) << f.name;
+        // At the stored size the PNG gives the picture as it was stored.
+        rs = Modell(m);
+        EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild1"), false, {}, nullptr)
+                      .convertToFormat(f.bild.format()),
+                  f.bild)
+            << f.name;
+    }
+}
+
+INSTANTIATE_KIND(BildKopieTest, gb::DBTyp::SQLite);
 
 // ---------------------------------------------------------------------------------------------
 // Pictures without a database
@@ -423,6 +488,45 @@ TEST(BildDatei, FilesAreOpenedOnlyWhenTheyHoldAWholePicture)
     EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.filePath(s("fehlt.png")), &fehler).isNull());
     EXPECT_EQ(fehler, BildFehler::Keiner);
     EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.path(), &fehler).isNull()); // a folder
+}
+
+TEST(BildDatei, AJPEGCopyIsKnownByItsPNGsSizeAndItsTransparency)
+{
+    const QImage bild = Verlauf(120, 90);
+    const QByteArray jpeg = Kodiert(bild, "JPEG");
+    const QByteArray png = Kodiert(bild, "PNG");
+    QImage palette = bild.convertToFormat(QImage::Format_Indexed8);
+    palette.setColor(0, qRgba(0, 0, 0, 0));
+    struct Fall
+    {
+        const char *name;
+        QByteArray png;
+        QByteArray jpeg;
+        bool kopie;
+        bool deckend;
+    };
+    const Fall faelle[] = {
+        {"colour", png, jpeg, true, true},
+        {"grey", Kodiert(bild.convertToFormat(QImage::Format_Grayscale8), "PNG"),
+         Kodiert(bild.convertToFormat(QImage::Format_Grayscale8), "JPEG"), true, true},
+        {"alpha channel", Kodiert(bild.convertToFormat(QImage::Format_ARGB32), "PNG"), jpeg, true,
+         false},
+        {"palette with a transparent colour", Kodiert(palette, "PNG"), jpeg, true, false},
+        {"another size", png, Kodiert(Verlauf(90, 120), "JPEG"), false, false},
+        {"JPEG cut short", png, jpeg.left(jpeg.size() - 2), false, false},
+        {"no JPEG", png, QByteArray(), false, false},
+        {"JPEG column not a picture", png, "kein Bild", false, false},
+        {"two JPEGs", jpeg, jpeg, false, false},
+        {"PNG column not a picture", "kaputt", jpeg, false, false},
+        {"PNG header cut short", png.left(20), jpeg, false, false},
+    };
+    for (const Fall &f : faelle) {
+        bool deckend = !f.deckend;
+        EXPECT_EQ(Hilfsroutinen::IstJPEGKopie(f.png, f.jpeg, &deckend), f.kopie) << f.name;
+        if (f.kopie) {
+            EXPECT_EQ(deckend, f.deckend) << f.name;
+        }
+    }
 }
 
 TEST(BildDatei, EveryFailureHasItsMessage)

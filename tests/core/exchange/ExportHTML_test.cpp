@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -266,6 +269,132 @@ TEST_P(ExportHTMLTest, BadIdsBadPicturesAndALowPreviewHeight)
     EXPECT_FALSE(lies(index).contains(s("fremd")));
 }
 
+namespace {
+
+// A picture with a different colour in every pixel, so that a second encoding shows.
+QImage muster(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb((x * 9) % 256, (y * 5) % 256, (x * y) % 256));
+    return bild;
+}
+
+QByteArray datei(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A picture stored by the program goes out as the JPEG encoding it was stored in: a server's
+// JPEG is not encoded a second time, and a local file's PNG is not decoded and encoded again
+// into the JPEG kept beside it.
+TEST_P(ExportHTMLTest, AStoredJPEGEncodingIsWrittenAsItIs)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    vorEin->SetHTMLVorschauHoehe(30);
+    const QString id = fabrik->Modell();
+    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(s("Modelle"), id, s("Bild1"), muster(120, 90)));
+    const QByteArray jpeg = Gespeichert(s("Modelle"), id, s("Bild1JPEG"));
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg"))) == jpeg);
+    EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + id + s("1.jpg"))).size(), QSize(40, 30));
+}
+
+class ExportHTMLDateiTest : public ExportHTMLTest
+{
+};
+
+// The JPEG kept beside a PNG is taken for the PNG's copy only where it can be one; then it
+// stands in for a PNG that no longer decodes.
+TEST_P(ExportHTMLDateiTest, TheJPEGBesideAPNGIsTakenOnlyForItsCopy)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    vorEin->SetHTMLVorschauHoehe(30);
+    const auto gespeichert = [&](const QString &id, const char *spalte) {
+        return Gespeichert(s("Modelle"), id, s(spalte));
+    };
+    // Damaged image data behind a whole header.
+    const QString beschaedigt = fabrik->Modell();
+    ASSERT_TRUE(
+        Hilfsroutinen::BildErsetzen(s("Modelle"), beschaedigt, s("Bild1"), muster(120, 90)));
+    QByteArray png = gespeichert(beschaedigt, "Bild1PNG");
+    const qsizetype idat = png.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    for (qsizetype i = idat + 6; i < idat + 40; ++i)
+        png[i] = char(0xA5);
+    db().SQLExecute(s("UPDATE Modelle SET Bild1PNG = ? WHERE ID = ?"), {png, beschaedigt});
+    Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
+    Hilfsroutinen::BildAusDaten(png, &fehler);
+    ASSERT_EQ(fehler, Hilfsroutinen::BildFehler::Beschaedigt);
+    // A JPEG of another picture beside the PNG.
+    const QString fremd = fabrik->Modell();
+    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(s("Modelle"), fremd, s("Bild1"), muster(120, 90)));
+    db().SQLExecute(s("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
+                    {BildDaten(Qt::green, "JPEG"), fremd});
+
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({beschaedigt, fremd})));
+    EXPECT_TRUE(datei(ordner.filePath(s("Picture") + beschaedigt + s("1.jpg")))
+                == gespeichert(beschaedigt, "Bild1JPEG"));
+    EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + beschaedigt + s("1.jpg"))).size(),
+              QSize(40, 30));
+    const QByteArray ausPng = datei(ordner.filePath(s("Picture") + fremd + s("1.jpg")));
+    EXPECT_FALSE(ausPng == gespeichert(fremd, "Bild1JPEG"));
+    EXPECT_EQ(Hilfsroutinen::BildAusDaten(ausPng).size(), QSize(120, 90));
+    EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + fremd + s("1.jpg"))).size(),
+              QSize(40, 30));
+}
+
+// Another program waiting to commit keeps new readers of the file out: the workers cannot read
+// the pictures, and they are read here, within the export's own read.
+TEST_P(ExportHTMLDateiTest, PicturesTheWorkersCannotReadAreReadHere)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    QStringList ids;
+    for (int n = 0; n < 4; ++n) {
+        ids << fabrik->Modell();
+        ASSERT_TRUE(
+            Hilfsroutinen::BildErsetzen(s("Modelle"), ids.back(), s("Bild1"), muster(40 + n, 30)));
+    }
+    QDir(ordner.path()).mkdir(s("eins"));
+    QDir(ordner.path()).mkdir(s("alle"));
+    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
+
+    sqlite3 *fremd = nullptr;
+    ASSERT_EQ(sqlite3_open(db().Pfad().toUtf8().constData(), &fremd), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(fremd, "BEGIN IMMEDIATE; UPDATE Modelle SET Baureihe = 'x'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    int schritte = 0;
+    int commit = SQLITE_OK;
+    const bool ok = Export::SchreibeHTML(
+        ordner.filePath(s("alle/Index.html")), Liste(ids),
+        [&] {
+            if (++schritte == 1)
+                commit = sqlite3_exec(fremd, "COMMIT", nullptr, nullptr, nullptr);
+        },
+        4);
+    sqlite3_exec(fremd, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(fremd);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(commit, SQLITE_BUSY);
+
+    const QDir eins(ordner.filePath(s("eins")));
+    const QStringList dateien = eins.entryList(QDir::Files);
+    EXPECT_EQ(dateien.size(), 1 + 2 * 4);
+    EXPECT_EQ(QDir(ordner.filePath(s("alle"))).entryList(QDir::Files), dateien);
+    for (const QString &name : dateien)
+        EXPECT_TRUE(datei(eins.filePath(name)) == datei(ordner.filePath(s("alle/") + name)))
+            << name.toStdString();
+}
+
+INSTANTIATE_KIND(ExportHTMLDateiTest, gb::DBTyp::SQLite);
+
 // The pictures are made on other threads while the pages wait for them: every file, preview
 // and link is what a run on one thread writes, pictures that do not decode included.
 TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
@@ -307,8 +436,9 @@ TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
             felder.push_back({s("Bild2JPEG"), fabrik->Bild(ohneTabellen)});
         ids << fabrik->Modell(felder);
         if (n % 2 == 0) {
-            fabrik->Leben(ids.back(), {{s("BildPNG"), fabrik->Bild(kodiert(n + 1, "PNG"))},
-                                       {s("Dienststelle"), s("Bw %1").arg(n)}});
+            fabrik->Leben(ids.back(),
+                          {{s("BildPNG"), fabrik->Bild(kodiert(n + 1, "PNG"))},
+                           {s("Dienststelle"), s("Bw %1").arg(n)}});
             fabrik->Leben(ids.back(), {{s("Dienststelle"), s("ohne Bild")}});
         }
     }
