@@ -304,6 +304,15 @@ TEST_P(ExportHTMLTest, AStoredJPEGEncodingIsWrittenAsItIs)
     ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
     EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg"))) == jpeg);
     EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + id + s("1.jpg"))).size(), QSize(40, 30));
+
+    // Without the first encoding (its object gone on a server) the second one serves.
+    if (pg())
+        db().SQLSelect(s("SELECT lo_unlink(Bild1PNG) FROM Modelle WHERE ID = ?"), {id}).Close();
+    else
+        db().SQLExecute(s("UPDATE Modelle SET Bild1PNG = NULL WHERE ID = ?"), {id});
+    QFile::remove(ordner.filePath(s("Picture") + id + s("1.jpg")));
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg"))) == jpeg);
 }
 
 class ExportHTMLDateiTest : public ExportHTMLTest
