@@ -105,6 +105,9 @@ struct Bestand
                 db->SQLExecute(s("update Modelle set Bild1JPEG = ? where ID = ?"), {jpeg, id});
             if (png)
                 db->SQLExecute(s("update Modelle set Bild1PNG = ? where ID = ?"), {pngDaten, id});
+            else if (bilder && server)
+                // A server keeps the JPEG in both columns, each an object of its own.
+                db->SQLExecute(s("update Modelle set Bild1PNG = ? where ID = ?"), {jpeg, id});
         }
         t.Commit();
         if (server) {
@@ -151,15 +154,17 @@ BENCHMARK(XML)
     ->Iterations(1)
     ->UseRealTime();
 
-void HTML(benchmark::State &state)
+// alleFelder: every field as a new collection exports it, the entries' pages among them;
+// otherwise the model's fields only.
+void html(benchmark::State &state, int modelle, bool server, bool png, bool foto, bool alleFelder)
 {
-    Bestand b(int(state.range(0)), true, state.range(1) != 0, state.range(2) != 0,
-              state.range(3) != 0);
+    Bestand b(modelle, true, server, png, foto);
     if (!b.db) {
         state.SkipWithError("no server (GB_BENCH_PG)");
         return;
     }
-    b.db->SQLExecute(s("update ListenAusgabe set ExportHTML = ? where Bereich <> 1"), {false});
+    if (!alleFelder)
+        b.db->SQLExecute(s("update ListenAusgabe set ExportHTML = ? where Bereich <> 1"), {false});
     ListenTabelle liste({s("ID")});
     for (const QString &id : b.ids)
         liste.Hinzufuegen({id, id});
@@ -171,15 +176,34 @@ void HTML(benchmark::State &state)
             state.SkipWithError("export failed");
         cpu += prozessCpu() - c;
     }
-    // The index page, and a picture and its preview for each model.
+    // The index page, and a picture and its preview for each model; with every field also a
+    // page for its history, its functions and its formation.
     const QStringList dateien = QDir(ziel.path()).entryList(QDir::Files);
-    if (dateien.size() != 2 * b.ids.size() + 1
+    const qsizetype seiten = alleFelder ? 3 * b.ids.size() : 0;
+    if (dateien.size() != 2 * b.ids.size() + 1 + seiten
         || dateien.filter(s("Preview")).size() != b.ids.size())
-        state.SkipWithError("not every model has its picture and preview");
+        state.SkipWithError("not every model has its picture, preview and pages");
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["process_cpu_s"] = cpu / double(state.iterations());
 }
+
+void HTML(benchmark::State &state)
+{
+    html(state, int(state.range(0)), state.range(1) != 0, state.range(2) != 0,
+         state.range(3) != 0, false);
+}
+
+// Arguments: models, server.
+void HTMLAlleFelder(benchmark::State &state)
+{
+    html(state, int(state.range(0)), state.range(1) != 0, false, false, true);
+}
+BENCHMARK(HTMLAlleFelder)
+    ->ArgsProduct({{1'000, 10'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 // Arguments: models, server, the PNG a local file keeps beside the JPEG, a photograph (a local
 // file of 10,000 photographs kept as PNG and JPEG would take 35 GB).
 BENCHMARK(HTML)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -147,6 +148,22 @@ public:
 private:
     QString m_spalten;
 };
+// For readers of many models, one statement for all (a server answers each statement after a
+// round trip): the rows of these models in the order given, a model that is gone without one,
+// and the rows of their entries, each model's in the order of its own select (ties by ID),
+// spare parts in the order of their history entries. Column ListenPlatz holds the model's
+// place in ids, from 1.
+gb::RowSet DBSelModelleIDs(const QStringList &ids);
+gb::RowSet DBSelHistorieModelle(const QStringList &ids);
+gb::RowSet DBSelErsatzteileModelle(const QStringList &ids);
+gb::RowSet DBSelFunktionenModelle(const QStringList &ids);
+gb::RowSet DBSelLebenModelle(const QStringList &ids);
+gb::RowSet DBSelZugbildungModelle(const QStringList &ids);
+// On a server, the bytes of the large objects of these models' pictures ("Bild1" to "Bild4")
+// by their object ID, as a picture is read: the PNG column's object, and the JPEG column's
+// where that one holds no JPEG. Two statements for all; empty on a local file, whose rows hold
+// the bytes. A group of another name is refused with gb::DBFehler.
+QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QStringList &gruppen);
 gb::RowSet DBSelModellKategorie(const QString &nummer);
 // Models holding the preset in any of their preset columns.
 gb::RowSet DBSelModellVorgabe(const QString &vorgabeID);

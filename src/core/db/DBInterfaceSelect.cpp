@@ -1,6 +1,11 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace DBInterface {
 
@@ -92,6 +97,104 @@ gb::RowSet ModellOhneBilder::Lies(const QString &id)
         m_spalten = spalten.join(u',');
     }
     return Select(QStringLiteral("select %1 from Modelle where ID = ?").arg(m_spalten), {Text(id)});
+}
+
+namespace {
+
+QString jsonListe(const QStringList &texte)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(texte)).toJson(QJsonDocument::Compact));
+}
+
+// "select u.n as ListenPlatz, t.* from <ids> join <tabelle> t on t.<spalte> = u.wert order by
+// u.n, <ordnung>"; the rest of the from clause may join further.
+gb::RowSet nachListe(const QStringList &ids, const QString &tabelle, const char *spalte,
+                     const char *ordnung, const QString &weiter = QString())
+{
+    return Select(QStringLiteral("select u.n as ListenPlatz, t.* from %1 join %2 on %3 = u.wert "
+                                 "%4order by u.n, %5")
+                      .arg(Dialekt::TextListe(GlobaleDaten::DB()), tabelle, QLatin1String(spalte),
+                           weiter, QLatin1String(ordnung)),
+                  {jsonListe(ids)});
+}
+
+} // namespace
+
+gb::RowSet DBSelModelleIDs(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Modelle t"), "t.ID", "t.ID");
+}
+
+gb::RowSet DBSelHistorieModelle(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Historie t"), "t.ModellID", "t.Datum, t.ID");
+}
+
+gb::RowSet DBSelErsatzteileModelle(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Historie h"), "h.ModellID", "h.Datum, h.ID, t.ID",
+                     QStringLiteral("join Ersatzteile t on t.HistorieID = h.ID "));
+}
+
+gb::RowSet DBSelFunktionenModelle(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Funktionen t"), "t.ModellID", "t.Funktion, t.ID");
+}
+
+gb::RowSet DBSelLebenModelle(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Lebenslauf t"), "t.ModellID",
+                     "t.VonDatum, t.BisDatum, t.ID");
+}
+
+gb::RowSet DBSelZugbildungModelle(const QStringList &ids)
+{
+    return nachListe(ids, QStringLiteral("Zugbildung t"), "t.ModellID", "t.ID");
+}
+
+QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QStringList &gruppen)
+{
+    QHash<qint64, QByteArray> objekte;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    if (!Dialekt::GrosseObjekte(db) || ids.isEmpty() || gruppen.isEmpty())
+        return objekte;
+    static const QRegularExpression gruppe(QStringLiteral("^Bild[1-4]$"));
+    QStringList png;
+    QStringList paare;
+    for (const QString &g : gruppen) {
+        if (!gruppe.match(g).hasMatch())
+            throw gb::DBFehler(-1, QStringLiteral("No picture group: ") + g);
+        png << QStringLiteral("m.%1PNG").arg(g);
+        paare << QStringLiteral("(m.%1PNG, m.%1JPEG)").arg(g);
+    }
+    const QString modelle
+        = QStringLiteral("from %1 join Modelle m on m.ID = u.wert ").arg(Dialekt::TextListe(db));
+    const QString liste = jsonListe(ids);
+    // The metadata join skips an object that is gone instead of failing the transaction.
+    gb::RowSet rs = Select(
+        QStringLiteral("select o.oid::bigint, lo_get(o.oid) ") + modelle
+            + QStringLiteral("join pg_largeobject_metadata o on o.oid in (%1)").arg(png.join(u',')),
+        {liste});
+    QStringList jpeg;
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const qint64 oid = rs.Value(0).toLongLong();
+        const QByteArray daten = rs.Value(1).toByteArray();
+        if (daten.startsWith("\xFF\xD8"))
+            jpeg << QString::number(oid);
+        objekte.insert(oid, daten);
+    }
+    rs.Close();
+    rs = Select(QStringLiteral("select o.oid::bigint, lo_get(o.oid) ") + modelle
+                    + QStringLiteral("cross join lateral (values %1) as g(png, jpeg) "
+                                     "join pg_largeobject_metadata o on o.oid = g.jpeg "
+                                     "where not (coalesce(g.png::bigint, 0) = any(cast(? as "
+                                     "bigint[])))")
+                          .arg(paare.join(u',')),
+                {liste, QStringLiteral("{%1}").arg(jpeg.join(u','))});
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        objekte.insert(rs.Value(0).toLongLong(), rs.Value(1).toByteArray());
+    return objekte;
 }
 
 gb::RowSet DBSelModellKategorie(const QString &nummer)

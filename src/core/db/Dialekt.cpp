@@ -122,6 +122,20 @@ QString MaxFuehrendeZahl(const gb::Datenbank &db, const QString &spalte, const Q
     return sql.arg(spalte, tabelle);
 }
 
+QString TextListe(const gb::Datenbank &db)
+{
+    return db.IstPostgreSQL()
+        ? QStringLiteral("json_array_elements_text(cast(? as json)) with ordinality as u(wert, n)")
+        : QStringLiteral("(select value as wert, key + 1 as n from json_each(?)) as u");
+}
+
+void EinStand(gb::Datenbank &db)
+{
+    // A server's statements otherwise each see what was committed before they began.
+    if (db.IstPostgreSQL() && db.TransaktionsTiefe() == 1)
+        db.SQLExecute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+}
+
 bool GrosseObjekte(const gb::Datenbank &db)
 {
     return db.IstPostgreSQL();

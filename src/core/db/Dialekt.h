@@ -59,6 +59,14 @@ QString ErzeugeSequenz(const QString &name);
 // text, so there the number is cut out first.
 QString MaxFuehrendeZahl(const gb::Datenbank &db, const QString &spalte, const QString &tabelle);
 
+// The texts of one bound parameter, a JSON array of strings, as a table u(wert, n): each text
+// with its place in the array (counted from 1), for selects of many keys in one statement.
+QString TextListe(const gb::Datenbank &db);
+
+// Makes the transaction just begun (outermost, nothing read yet) see the database as of its
+// first statement throughout, as a local file's does anyway.
+void EinStand(gb::Datenbank &db);
+
 // --- Pictures and large objects ---------------------------------------------------------------
 
 // A picture column holds the ID of a server large object instead of the bytes.

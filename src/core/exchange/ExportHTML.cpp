@@ -1,6 +1,7 @@
 #include "core/exchange/ExportHTML.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/Lesefaeden.h"
 #include "core/exchange/Export.h"
@@ -24,6 +25,7 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <array>
 #include <deque>
 #include <future>
 #include <memory>
@@ -238,6 +240,41 @@ BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe)
     return b;
 }
 
+// The rows of one model, and for spare parts of one of its history entries, in a stream read
+// ahead for many models (column ListenPlatz); rows it leaves unread are passed over when it goes.
+class Abschnitt
+{
+public:
+    Abschnitt(gb::RowSet &rs, int platz, const QString &historie = QString())
+        : m_rs(rs)
+        , m_platz(platz)
+        , m_historie(historie)
+    {
+        while (!m_rs.AfterLastRow() && platzHier() < m_platz)
+            m_rs.MoveNext();
+    }
+    ~Abschnitt()
+    {
+        while (!Ende())
+            m_rs.MoveNext();
+    }
+    Abschnitt(const Abschnitt &) = delete;
+    Abschnitt &operator=(const Abschnitt &) = delete;
+
+    bool Ende() const
+    {
+        return m_rs.AfterLastRow() || platzHier() != m_platz
+            || (!m_historie.isNull() && m_rs.Text(QStringLiteral("HistorieID")) != m_historie);
+    }
+
+private:
+    qint64 platzHier() const { return m_rs.Integer(QStringLiteral("ListenPlatz")); }
+
+    gb::RowSet &m_rs;
+    int m_platz;
+    QString m_historie;
+};
+
 // A model whose pages wait for its pictures.
 struct Wartend
 {
@@ -280,6 +317,13 @@ public:
             const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
             m_faeden = std::make_unique<Lesefaeden>(
                 db && !db->IstPostgreSQL() ? db->Pfad() : QString(), n);
+        }
+        // On a server the models' rows and pictures come many at a time: one model at a
+        // time, the round trips took half of an export.
+        m_voraus = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IstPostgreSQL();
+        for (const QString &name : m_felder.namen[Modell]) {
+            if (const Etikett *e = findeEtikett(name); e && e->art == Zelle::Bild)
+                m_bildGruppen << QLatin1String("Bild") + QLatin1String(e->spalte);
         }
         // Enough pictures ahead that no worker waits for the main thread and the main thread
         // seldom for the oldest picture: fewer let the main thread wait a third of an export.
@@ -343,12 +387,44 @@ public:
         d.Uebertrage(index, {});
     }
 
+    // Reads ahead what the models of ids need, given before their rows are asked for, in that
+    // order; only on a server.
+    void Voraus(const QStringList &ids)
+    {
+        if (!m_voraus)
+            return;
+        m_platz = 0;
+        m_objekte = DBInterface::DBSelBildObjekte(ids, m_bildGruppen);
+        m_zeilen = DBInterface::DBSelModelleIDs(ids);
+        const auto bereich = [this](int b) { return !m_felder.ausgabe[size_t(b)].isEmpty(); };
+        using L = gb::RowSet (*)(const QStringList &);
+        const std::pair<int, L> lesen[] = {
+            {Historie, DBInterface::DBSelHistorieModelle},
+            {Ersatz, DBInterface::DBSelErsatzteileModelle},
+            {Funktionen, DBInterface::DBSelFunktionenModelle},
+            {Leben, DBInterface::DBSelLebenModelle},
+            {Zug, DBInterface::DBSelZugbildungModelle},
+        };
+        for (const auto &[b, l] : lesen) {
+            // Spare parts have a page where their history entries have one.
+            if (bereich(b == Ersatz ? Historie : b) && !m_felder.namen[size_t(b)].isEmpty())
+                m_bereiche[size_t(b)] = l(ids);
+        }
+    }
+
     // The row of a model and its pages; written once its pictures are made, in the order of
     // the models.
     void ModellZeile(ExportDatei &index, const QString &id, int position)
     {
-        gb::RowSet rs = liestSelbst() ? m_ohneBilder.Lies(id) : DBInterface::DBSelModellID(id);
-        if (rs.AfterLastRow())
+        gb::RowSet eigene;
+        gb::RowSet &rs = m_voraus ? m_zeilen : eigene;
+        std::optional<Abschnitt> abschnitt;
+        if (m_voraus)
+            abschnitt.emplace(rs, ++m_platz);
+        else
+            eigene = liestSelbst() ? m_ohneBilder.Lies(id) : DBInterface::DBSelModellID(id);
+        // A model read ahead that is gone has no row there.
+        if (abschnitt ? abschnitt->Ende() : rs.AfterLastRow())
             return;
         m_modelle.emplace_back();
         m_aktuell = &m_modelle.back();
@@ -363,7 +439,8 @@ public:
             if (m_fehler)
                 return;
         }
-        rs.Close();
+        abschnitt.reset();
+        eigene.Close();
         liesBilder(id);
         detail(d, Historie, id);
         detail(d, Funktionen, id);
@@ -516,8 +593,9 @@ private:
                 }
                 return QString();
             }
-            return bild(d, QString(), id, spalte,
-                        ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false));
+            return bild(
+                d, QString(), id, spalte,
+                ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false, m_objekte));
         case Zelle::Notiz:
             return notiz(id, rs.Text(QStringLiteral("NotizPlain")),
                          rs.Text(QStringLiteral("NotizStyled")));
@@ -702,39 +780,49 @@ private:
         if (bereich != Ersatz && titel.isEmpty())
             return;
         aussen.Schreibe(QLatin1String("<TD>"));
-        gb::RowSet rs;
+        gb::RowSet eigene;
+        gb::RowSet &rs = m_voraus ? m_bereiche[size_t(bereich)] : eigene;
+        std::optional<Abschnitt> abschnitt;
+        if (m_voraus)
+            abschnitt.emplace(rs, m_platz, bereich == Ersatz ? id : QString());
+        const auto ende = [&] { return abschnitt ? abschnitt->Ende() : rs.AfterLastRow(); };
         QString seite;
         QString ueberschrift;
         Voreinstellungen *v = vorEin();
         switch (bereich) {
         case Historie:
-            rs = DBInterface::DBSelHistorieModellIDDatum(id);
+            if (!m_voraus)
+                rs = DBInterface::DBSelHistorieModellIDDatum(id);
             seite = HistorieSeite();
             ueberschrift = v ? v->GetHTMLHistorie() : QString();
             break;
         case Ersatz:
-            rs = DBInterface::DBSelErsatzteileHistorieID(id);
+            if (!m_voraus)
+                rs = DBInterface::DBSelErsatzteileHistorieID(id);
             seite = ErsatzSeite();
             ueberschrift = v ? v->GetHTMLErsatz() : QString();
             break;
         case Funktionen:
-            rs = DBInterface::DBSelFunktionenModellIDFunktion(id);
+            if (!m_voraus)
+                rs = DBInterface::DBSelFunktionenModellIDFunktion(id);
             seite = FunktionenSeite();
             ueberschrift = v ? v->GetHTMLFunktionen() : QString();
             break;
         case Leben:
-            rs = DBInterface::DBSelLebenModellIDVonBis(id);
+            if (!m_voraus)
+                rs = DBInterface::DBSelLebenModellIDVonBis(id);
             seite = LebenSeite();
             ueberschrift = v ? v->GetHTMLLeben() : QString();
             break;
         default:
-            rs = DBInterface::DBSelZugbildungModellID(id);
+            if (!m_voraus)
+                rs = DBInterface::DBSelZugbildungModellID(id);
             seite = ZugbildungSeite();
             ueberschrift = v ? v->GetHTMLZugbildung() : QString();
             break;
         }
         const QString name = dateiName(seite, id, QString(), ".html");
-        if (rs.AfterLastRow() || namen.isEmpty() || name.isEmpty()) {
+        if (ende() || namen.isEmpty() || name.isEmpty()) {
             aussen.Schreibe(QLatin1String("</TD>"));
             return;
         }
@@ -750,7 +838,7 @@ private:
         if (bereich == Historie && !m_felder.ausgabe[Ersatz].isEmpty())
             d->Schreibe(titelZelle(v ? v->GetHTMLErsatz() : QString()));
         d->Schreibe(QLatin1String("</TR>"));
-        for (int zeile = 0; !rs.AfterLastRow() && !m_fehler; rs.MoveNext(), ++zeile) {
+        for (int zeile = 0; !ende() && !m_fehler; rs.MoveNext(), ++zeile) {
             d->Schreibe(QLatin1String("<TR"));
             if (zeile % 2 == 0)
                 d->Schreibe(QLatin1String(" bgColor=#eeeeee "));
@@ -764,7 +852,8 @@ private:
                 detail(*d, Ersatz, rs.Text(QStringLiteral("ID")), name);
             d->Schreibe(QLatin1String("</TR>"));
         }
-        rs.Close();
+        abschnitt.reset();
+        eigene.Close();
         d->Zeile(QStringLiteral("</TABLE>"));
         d->Schreibe(QLatin1String("<br>"));
         zurueck(*d, bereich == Ersatz ? zurueckZu : m_index);
@@ -787,6 +876,12 @@ private:
     bool m_fehler = false;
     std::unique_ptr<Lesefaeden> m_faeden; // make pictures; on a local file they read them too
     DBInterface::ModellOhneBilder m_ohneBilder;
+    bool m_voraus = false; // rows and pictures read ahead
+    QStringList m_bildGruppen;
+    gb::RowSet m_zeilen;
+    std::array<gb::RowSet, 7> m_bereiche; // the entries' rows by area
+    QHash<qint64, QByteArray> m_objekte;
+    int m_platz = 0; // the model's place among those read ahead
     std::vector<std::pair<QString, std::shared_ptr<std::promise<BildDateien>>>> m_lesen;
     std::deque<Wartend> m_modelle; // made and not yet written, oldest first
     Wartend *m_aktuell = nullptr; // the model being made
@@ -805,9 +900,18 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     // One read transaction: every model as of one moment, and the file is not locked and
     // released again for every statement.
     gb::Transaktion lesen(GlobaleDaten::DB());
+    // Read ahead many at a time, a model's entries must be those of its row.
+    Dialekt::EinStand(GlobaleDaten::DB());
     Schreiber s(indexPfad, faeden);
     s.IndexAnfang(index);
+    constexpr int Voraus = 32;
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
+        if (r % Voraus == 0) {
+            QStringList ids;
+            for (int i = r; i < std::min(r + Voraus, zeilen.ZeilenAnzahl()); ++i)
+                ids << zeilen.ID(i);
+            s.Voraus(ids);
+        }
         s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
         if (s.Fehler() || !index.Ok())
             return false;

@@ -126,6 +126,19 @@ BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument)
                      prefix, [&] { return Hilfsroutinen::BildLaden(rs, prefix, dokument); });
 }
 
+BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument,
+                    const QHash<qint64, QByteArray> &objekte)
+{
+    if (objekte.isEmpty())
+        return LeseBild(rs, prefix, dokument);
+    return quelleAus(
+        [&](const QString &s) {
+            const auto o = objekte.constFind(rs.Integer(s));
+            return o != objekte.cend() ? *o : Hilfsroutinen::BildSpalteDaten(rs, s);
+        },
+        prefix, [&] { return Hilfsroutinen::BildLaden(rs, prefix, dokument); });
+}
+
 bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
                       std::vector<BildQuelle> &quellen)
 {

@@ -4,6 +4,7 @@
 #include "framework/Datenbank.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,10 @@ struct BildQuelle
 // column, else the JPEG column, else the linked file; beside a PNG, the JPEG column when it is
 // the PNG's copy (Hilfsroutinen::IstJPEGKopie).
 BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument);
+// The same taking a server's objects from those read ahead (DBInterface::DBSelBildObjekte) where
+// they are among them.
+BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument,
+                    const QHash<qint64, QByteArray> &objekte);
 
 // The same for these groups ("Bild1" to "Bild4") of a model of a local file, in one pass over
 // its row, through a connection to the file of the calling thread's own. False when they cannot

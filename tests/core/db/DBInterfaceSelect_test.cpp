@@ -186,6 +186,54 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
     });
 }
 
+// The selects for many models at once: the list's order, a missing model without rows, a model
+// listed twice read twice, each model's entries in their own order with ties by ID, spare parts
+// in the order of their history entries, and an ID that JSON must escape.
+TEST_P(DBSelectTest, ListSelectsReadManyModelsInTheListsOrder)
+{
+    ModellFabrik &F = *fabrik;
+    const QString pFktA = F.Vorgabe(s("Funktion"), s("Licht"));
+    const QString pFktB = F.Vorgabe(s("Funktion"), s("Horn"));
+    const QString m1 = F.Modell();
+    const QString m2 = F.Modell({{s("ID"), s("a\"b\\c ä")}});
+    const QString tag = F.Datum(2020, 1, 1);
+    const QString h1 = F.Historie(m1, {{s("Datum"), F.Datum(2021, 1, 1)}});
+    const QString h2 = F.Historie(m1, {{s("Datum"), tag}});
+    const QString h3 = F.Historie(m1, {{s("Datum"), tag}}); // a tie with h2
+    const QString h4 = F.Historie(m2);
+    const QString e1 = F.Ersatzteil(h1), e2 = F.Ersatzteil(h3), e3 = F.Ersatzteil(h1);
+    const QString e4 = F.Ersatzteil(h4);
+    const QString f1 = F.Funktion(m1, {{s("Funktion"), pFktB}});
+    const QString f2 = F.Funktion(m1, {{s("Funktion"), pFktA}});
+    const QString l1 = F.Leben(m1, {{s("VonDatum"), F.Datum(2010, 1, 1)}});
+    const QString l2 = F.Leben(m1, {{s("VonDatum"), F.Datum(2005, 1, 1)}});
+    const QString l3 = F.Leben(m2);
+    const QString z1 = F.Zug(m1), z2 = F.Zug(m1);
+    const QString keines = ModellFabrik::NeueID();
+    const QStringList liste = {m2, keines, m1, m2};
+
+    Pruefe({
+        {"DBSelModelleIDs", [&] { return DBSelModelleIDs(liste); }, {m2, m1, m2}, true},
+        {"DBSelHistorieModelle",
+         [&] { return DBSelHistorieModelle(liste); },
+         {h4, h2, h3, h1, h4},
+         true},
+        {"DBSelErsatzteileModelle",
+         [&] { return DBSelErsatzteileModelle(liste); },
+         {e4, e2, e1, e3, e4},
+         true},
+        {"DBSelFunktionenModelle", [&] { return DBSelFunktionenModelle(liste); }, {f2, f1}, true},
+        {"DBSelLebenModelle", [&] { return DBSelLebenModelle(liste); }, {l3, l2, l1, l3}, true},
+        {"DBSelZugbildungModelle", [&] { return DBSelZugbildungModelle(liste); }, {z1, z2}, true},
+        {"DBSelModelleIDs (none)", [&] { return DBSelModelleIDs({}); }, {}, true},
+    });
+    EXPECT_EQ(Spalte(DBSelModelleIDs(liste), s("ListenPlatz")), (QStringList {"1", "3", "4"}));
+    EXPECT_EQ(Spalte(DBSelHistorieModelle(liste), s("ListenPlatz")),
+              (QStringList {"1", "3", "3", "3", "4"}));
+    EXPECT_EQ(Spalte(DBSelErsatzteileModelle(liste), s("ListenPlatz")),
+              (QStringList {"1", "3", "3", "3", "4"}));
+}
+
 TEST_P(DBSelectTest, UsageSelectsFindAModelThroughEveryPresetColumn)
 {
     ModellFabrik &F = *fabrik;
@@ -262,6 +310,60 @@ TEST_P(DBSelectTest, TheDistributionResultCanReturnToItsFirstRow)
 }
 
 INSTANTIATE_BOTH_KINDS(DBSelectTest);
+
+class DBSelServerBilderTest : public DBInterfaceTest
+{
+};
+
+// A server's picture objects read for many models at once, as a picture is read: the PNG
+// column's object, and the JPEG column's only where that one is gone or holds no JPEG.
+TEST_P(DBSelServerBilderTest, PictureObjectsAreReadAsAPictureIsRead)
+{
+    ModellFabrik &F = *fabrik;
+    const QByteArray jpeg("\xFF\xD8 a JPEG", 11);
+    const QByteArray png("\x89PNG\r\n\x1A\n a PNG", 14);
+    QStringList ids;
+    struct Objekte
+    {
+        qint64 png;
+        qint64 jpeg;
+    };
+    const auto modell = [&](const QVariant &bildPng, const QVariant &bildJpeg) {
+        const QString id = F.Modell({{s("Bild1PNG"), bildPng}, {s("Bild1JPEG"), bildJpeg}});
+        ids << id;
+        return Objekte {
+            db().SelectWert(s("select Bild1PNG from Modelle where ID = ?"), {id}).toLongLong(),
+            db().SelectWert(s("select Bild1JPEG from Modelle where ID = ?"), {id}).toLongLong()};
+    };
+    const Objekte beideJpeg = modell(F.Bild(jpeg), F.Bild(jpeg + "2"));
+    const Objekte mitPng = modell(F.Bild(png), F.Bild(jpeg + "3"));
+    const Objekte nurJpeg = modell(QVariant(), F.Bild(jpeg + "4"));
+    const Objekte weg = modell(F.Bild(jpeg + "5"), F.Bild(jpeg + "6"));
+    db().SQLSelect(s("select lo_unlink(?)"), {weg.png}).Close();
+    const QString zweites = F.Modell({{s("Bild2PNG"), F.Bild(jpeg + "7")}});
+    ids << zweites;
+    const Objekte nichtGefragt = modell(F.Bild(jpeg + "8"), QVariant());
+    ids.removeLast();
+
+    const QHash<qint64, QByteArray> objekte = DBInterface::DBSelBildObjekte(ids, {s("Bild1")});
+    const QHash<qint64, QByteArray> erwartet = {{beideJpeg.png, jpeg},
+                                                {mitPng.png, png},
+                                                {mitPng.jpeg, jpeg + "3"},
+                                                {nurJpeg.jpeg, jpeg + "4"},
+                                                {weg.jpeg, jpeg + "6"}};
+    EXPECT_EQ(objekte, erwartet);
+    EXPECT_FALSE(objekte.contains(nichtGefragt.png));
+
+    const qint64 zweitesBild
+        = db().SelectWert(s("select Bild2PNG from Modelle where ID = ?"), {zweites}).toLongLong();
+    EXPECT_EQ(DBInterface::DBSelBildObjekte(ids, {s("Bild1"), s("Bild2")}).value(zweitesBild),
+              jpeg + "7");
+    EXPECT_TRUE(DBInterface::DBSelBildObjekte({}, {s("Bild1")}).isEmpty());
+    for (const char *gruppe : {"Bild5", "Bild1PNG) or (1=1", "Bild"})
+        EXPECT_THROW(DBInterface::DBSelBildObjekte(ids, {s(gruppe)}), gb::DBFehler) << gruppe;
+}
+
+INSTANTIATE_KIND(DBSelServerBilderTest, gb::DBTyp::PostgreSQL);
 
 TEST(DBInterfaceOhneDatenbank, EveryOperationRaisesTheNilObjectError)
 {

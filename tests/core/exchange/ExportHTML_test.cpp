@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -404,6 +405,49 @@ TEST_P(ExportHTMLDateiTest, PicturesTheWorkersCannotReadAreReadHere)
 
 INSTANTIATE_KIND(ExportHTMLDateiTest, gb::DBTyp::SQLite);
 
+class ExportHTMLServerTest : public ExportHTMLTest
+{
+};
+
+// Another user changes the collection while the export runs: the pages show it as it was when
+// the export began, each model with its own entries.
+TEST_P(ExportHTMLServerTest, TheExportShowsTheCollectionAsOfItsStart)
+{
+    Feld(1, "Baureihe", "Class", 1);
+    Feld(2, "Titel (Historie)", "Title (History)", 2);
+    Feld(3, "Text (Ersatzteil)", "Text (Spare Part)", 3);
+    QStringList ids;
+    QStringList historien;
+    for (int m = 0; m < 40; ++m) {
+        ids << fabrik->Modell({{s("Baureihe"), s("BR%1").arg(m)}});
+        historien << fabrik->Historie(ids.back(), {{s("Titel"), s("H%1").arg(m)}});
+        fabrik->Ersatzteil(historien.back(), {{s("Textfeld"), s("E%1").arg(m)}});
+    }
+    gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
+    int schritte = 0;
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids), [&] {
+        if (++schritte != 1)
+            return;
+        gb::Transaktion t(*zweite);
+        zweite->SQLExecute(s("update Modelle set Baureihe = 'neu' where ID = ?"), {ids[35]});
+        zweite->SQLExecute(s("delete from Ersatzteile where HistorieID = ?"), {historien[36]});
+        zweite->SQLExecute(s("update Historie set Titel = 'neu' where ID = ?"), {historien[37]});
+        zweite->SQLExecute(s("delete from Historie where ModellID = ?"), {ids[38]});
+        zweite->SQLExecute(s("delete from Modelle where ID = ?"), {ids[39]});
+        ASSERT_TRUE(t.Commit());
+    }));
+    const QString index = lies(ziel);
+    EXPECT_FALSE(index.contains(s("neu")));
+    EXPECT_TRUE(index.contains(s("BR35")));
+    EXPECT_TRUE(index.contains(s("BR39")));
+    EXPECT_TRUE(lies(ordner.filePath(s("Spare") + historien[36] + s(".html"))).contains(s("E36")));
+    EXPECT_TRUE(lies(ordner.filePath(s("History") + ids[37] + s(".html"))).contains(s("H37")));
+    EXPECT_TRUE(lies(ordner.filePath(s("History") + ids[38] + s(".html"))).contains(s("H38")));
+    EXPECT_TRUE(lies(ordner.filePath(s("Spare") + historien[39] + s(".html"))).contains(s("E39")));
+}
+
+INSTANTIATE_KIND(ExportHTMLServerTest, gb::DBTyp::PostgreSQL);
+
 // The pictures are made on other threads while the pages wait for them: every file, preview
 // and link is what a run on one thread writes, pictures that do not decode included.
 TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
@@ -482,6 +526,92 @@ TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
     EXPECT_TRUE(index.contains(s("<TD><A href=\"Picture%1\">").arg(ids[0] + s("1.jpg"))));
     EXPECT_TRUE(lies(eins.filePath(s("Live") + ids[2] + s(".html")))
                     .contains(s("\"><IMG src=\"PreviewLive%1").arg(ids[2])));
+}
+
+// Enough models that a server reads them in several rounds, each with its own entries: every
+// page holds its own model's and entry's rows, none of a neighbour's, a model that is gone or
+// listed twice included.
+TEST_P(ExportHTMLTest, EveryPageHoldsItsOwnRowsOverManyModels)
+{
+    Feld(1, "Baureihe", "Class", 1);
+    Feld(2, "Bild 1", "Picture 1", 1);
+    Feld(3, "Titel (Historie)", "Title (History)", 2);
+    Feld(4, "Text (Ersatzteil)", "Text (Spare Part)", 3);
+    Feld(5, "Nummer (Funktion)", "Number (Function)", 4);
+    Feld(6, "Dienststelle (Lebenslauf)", "Depot (Life Cycle)", 5);
+    Feld(7, "Wagen Nr. (Zugbildung)", "Car No. (Marshaling)", 6);
+    vorEin->SetHTMLVorschauHoehe(10);
+    const QString tag = ModellFabrik::Datum(2020, 1, 1);
+    QStringList ids;
+    QHash<QString, QStringList> historien; // model -> its entries' IDs
+    QHash<QString, QByteArray> bilder;
+    for (int m = 0; m < 75; ++m) {
+        gb::DatabaseRow felder {{s("Baureihe"), s("BR%1").arg(m)}};
+        if (m % 5 == 0) {
+            bilder[s("BR%1").arg(m)] = BildDaten(QColor(m, 0, 0), "JPEG");
+            felder.push_back({s("Bild1JPEG"), fabrik->Bild(bilder[s("BR%1").arg(m)])});
+        }
+        const QString id = fabrik->Modell(felder);
+        ids << id;
+        // Entries on some models only, two of a model on one day.
+        for (int h = 0; h < m % 3; ++h) {
+            const QString hid = fabrik->Historie(
+                id, {{s("Datum"), tag}, {s("Titel"), s("H%1-%2").arg(m).arg(h)}});
+            historien[id] << hid;
+            for (int e = 0; e < (m + 2 * h) % 3; ++e)
+                fabrik->Ersatzteil(hid, {{s("Textfeld"), s("E%1-%2-%3").arg(m).arg(h).arg(e)}});
+        }
+        if (m % 4 != 1)
+            fabrik->Funktion(id, {{s("Nummer"), s("F%1").arg(m)}});
+        if (m % 2 == 0)
+            fabrik->Leben(id, {{s("Dienststelle"), s("L%1").arg(m)}});
+        if (m % 7 != 3)
+            fabrik->Zug(id, {{s("WagenNr"), s("Z%1").arg(m)}});
+    }
+    QStringList liste = ids;
+    liste.insert(40, ModellFabrik::NeueID()); // gone
+    liste << ids[2];
+
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(liste)));
+    static const QRegularExpression marke(QStringLiteral("\\b[HEFLZ]\\d+(-\\d+)*\\b|BR\\d+"));
+    const auto marken = [](const QString &text) {
+        QStringList out;
+        for (auto it = marke.globalMatch(text); it.hasNext();)
+            out << it.next().captured();
+        return out;
+    };
+    const QString index = lies(ziel);
+    QStringList zeilen;
+    for (const QString &id : liste)
+        if (id != liste[40])
+            zeilen << s("BR%1").arg(ids.indexOf(id));
+    EXPECT_EQ(marken(index).filter(s("BR")), zeilen);
+    const auto seite = [&](const char *name, const QString &id) {
+        return marken(lies(ordner.filePath(s(name) + id + s(".html"))));
+    };
+    for (int m = 0; m < ids.size(); ++m) {
+        SCOPED_TRACE(m);
+        const QString &id = ids[m];
+        QStringList h;
+        for (int k = 0; k < m % 3; ++k) {
+            h << s("H%1-%2").arg(m).arg(k);
+            QStringList e;
+            for (int j = 0; j < (m + 2 * k) % 3; ++j)
+                e << s("E%1-%2-%3").arg(m).arg(k).arg(j);
+            EXPECT_EQ(seite("Spare", historien[id][k]), e);
+        }
+        EXPECT_EQ(seite("History", id), h);
+        EXPECT_EQ(seite("Functions", id),
+                  m % 4 != 1 ? QStringList {s("F%1").arg(m)} : QStringList());
+        EXPECT_EQ(seite("Live", id), m % 2 == 0 ? QStringList {s("L%1").arg(m)} : QStringList());
+        EXPECT_EQ(seite("Marshaling", id),
+                  m % 7 != 3 ? QStringList {s("Z%1").arg(m)} : QStringList());
+        if (m % 5 == 0)
+            EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg")))
+                        == bilder[s("BR%1").arg(m)]);
+        else
+            EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("Picture") + id + s("1.jpg"))));
+    }
 }
 
 TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
