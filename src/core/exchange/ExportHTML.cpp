@@ -275,6 +275,22 @@ private:
     QString m_historie;
 };
 
+// An area's rows: of one model (of one history entry for spare parts), and of many models read
+// ahead.
+struct BereichLesen
+{
+    int bereich;
+    gb::RowSet (*einer)(const QString &);
+    gb::RowSet (*viele)(const QStringList &);
+};
+const BereichLesen bereichLesen[] = {
+    {Historie, DBInterface::DBSelHistorieModellIDDatum, DBInterface::DBSelHistorieModelle},
+    {Ersatz, DBInterface::DBSelErsatzteileHistorieID, DBInterface::DBSelErsatzteileModelle},
+    {Funktionen, DBInterface::DBSelFunktionenModellIDFunktion, DBInterface::DBSelFunktionenModelle},
+    {Leben, DBInterface::DBSelLebenModellIDVonBis, DBInterface::DBSelLebenModelle},
+    {Zug, DBInterface::DBSelZugbildungModellID, DBInterface::DBSelZugbildungModelle},
+};
+
 // A model whose pages wait for its pictures.
 struct Wartend
 {
@@ -387,28 +403,24 @@ public:
         d.Uebertrage(index, {});
     }
 
-    // Reads ahead what the models of ids need, given before their rows are asked for, in that
-    // order; only on a server.
-    void Voraus(const QStringList &ids)
+    // On a server, reads ahead what the models from row r of the list on need, before the row
+    // of the first of them is asked for.
+    void Voraus(const ListenTabelle &zeilen, int r)
     {
-        if (!m_voraus)
+        constexpr int Anzahl = 32;
+        if (!m_voraus || r % Anzahl != 0)
             return;
+        QStringList ids;
+        for (int i = r; i < std::min(r + Anzahl, zeilen.ZeilenAnzahl()); ++i)
+            ids << zeilen.ID(i);
         m_platz = 0;
         m_objekte = DBInterface::DBSelBildObjekte(ids, m_bildGruppen);
         m_zeilen = DBInterface::DBSelModelleIDs(ids);
-        const auto bereich = [this](int b) { return !m_felder.ausgabe[size_t(b)].isEmpty(); };
-        using L = gb::RowSet (*)(const QStringList &);
-        const std::pair<int, L> lesen[] = {
-            {Historie, DBInterface::DBSelHistorieModelle},
-            {Ersatz, DBInterface::DBSelErsatzteileModelle},
-            {Funktionen, DBInterface::DBSelFunktionenModelle},
-            {Leben, DBInterface::DBSelLebenModelle},
-            {Zug, DBInterface::DBSelZugbildungModelle},
-        };
-        for (const auto &[b, l] : lesen) {
+        for (const BereichLesen &l : bereichLesen) {
             // Spare parts have a page where their history entries have one.
-            if (bereich(b == Ersatz ? Historie : b) && !m_felder.namen[size_t(b)].isEmpty())
-                m_bereiche[size_t(b)] = l(ids);
+            const size_t seite = size_t(l.bereich == Ersatz ? Historie : l.bereich);
+            if (!m_felder.ausgabe[seite].isEmpty() && !m_felder.namen[size_t(l.bereich)].isEmpty())
+                m_bereiche[size_t(l.bereich)] = l.viele(ids);
         }
     }
 
@@ -785,38 +797,34 @@ private:
         std::optional<Abschnitt> abschnitt;
         if (m_voraus)
             abschnitt.emplace(rs, m_platz, bereich == Ersatz ? id : QString());
+        else {
+            for (const BereichLesen &l : bereichLesen) {
+                if (l.bereich == bereich)
+                    rs = l.einer(id);
+            }
+        }
         const auto ende = [&] { return abschnitt ? abschnitt->Ende() : rs.AfterLastRow(); };
         QString seite;
         QString ueberschrift;
         Voreinstellungen *v = vorEin();
         switch (bereich) {
         case Historie:
-            if (!m_voraus)
-                rs = DBInterface::DBSelHistorieModellIDDatum(id);
             seite = HistorieSeite();
             ueberschrift = v ? v->GetHTMLHistorie() : QString();
             break;
         case Ersatz:
-            if (!m_voraus)
-                rs = DBInterface::DBSelErsatzteileHistorieID(id);
             seite = ErsatzSeite();
             ueberschrift = v ? v->GetHTMLErsatz() : QString();
             break;
         case Funktionen:
-            if (!m_voraus)
-                rs = DBInterface::DBSelFunktionenModellIDFunktion(id);
             seite = FunktionenSeite();
             ueberschrift = v ? v->GetHTMLFunktionen() : QString();
             break;
         case Leben:
-            if (!m_voraus)
-                rs = DBInterface::DBSelLebenModellIDVonBis(id);
             seite = LebenSeite();
             ueberschrift = v ? v->GetHTMLLeben() : QString();
             break;
         default:
-            if (!m_voraus)
-                rs = DBInterface::DBSelZugbildungModellID(id);
             seite = ZugbildungSeite();
             ueberschrift = v ? v->GetHTMLZugbildung() : QString();
             break;
@@ -904,14 +912,8 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     Dialekt::EinStand(GlobaleDaten::DB());
     Schreiber s(indexPfad, faeden);
     s.IndexAnfang(index);
-    constexpr int Voraus = 32;
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
-        if (r % Voraus == 0) {
-            QStringList ids;
-            for (int i = r; i < std::min(r + Voraus, zeilen.ZeilenAnzahl()); ++i)
-                ids << zeilen.ID(i);
-            s.Voraus(ids);
-        }
+        s.Voraus(zeilen, r);
         s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
         if (s.Fehler() || !index.Ok())
             return false;
