@@ -5,8 +5,8 @@
 // with three sub-records each and no pictures into an empty local database (goal: 10,000
 // models/s, wall), with the reading alone and the anchor: the same rows inserted through the
 // SQLite library's own calls. The imported rows are removed again outside the timing. The
-// rates are wall rates ("rows/s", "models/s"); the client thread's CPU rates stand beside them
-// ("_cpu").
+// rates are wall rates ("rows/s", "models/s"); the client process's CPU rates stand beside
+// them ("_cpu").
 //
 //   build/bench/bench_import [--benchmark_filter=...]
 
@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,10 +40,11 @@ QString s(const char *t)
 
 constexpr int Zeilen = 10'000;
 
-double threadCpu()
+// The whole process's: the XML import reads the file on a thread of its own.
+double prozessCpu()
 {
     timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
@@ -57,13 +59,13 @@ struct Raten
 
     void Start()
     {
-        cpuStart = threadCpu();
+        cpuStart = prozessCpu();
         uhr.start();
     }
     void Stop()
     {
         wand += double(uhr.nsecsElapsed()) / 1e9;
-        cpu += threadCpu() - cpuStart;
+        cpu += prozessCpu() - cpuStart;
     }
     void Melde(benchmark::State &state, const char *name) const
     {
@@ -234,18 +236,26 @@ void BM_XmlPruefen(benchmark::State &state)
     r.Melde(state, "models/s");
 }
 
+// The pass as the import window runs it, with "overwrite" off and on (the window's default):
+// the file read while the models are written.
 void BM_XmlImportieren(benchmark::State &state)
 {
     Leer l;
-    const QByteArray inhalt = austauschDatei();
+    const QString pfad = l.dir.filePath(s("austausch.xml"));
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(austauschDatei()) < 0) {
+            state.SkipWithError("file");
+            return;
+        }
+    }
     Raten r;
     for (auto _ : state) {
-        // Reading the file is part of the pass.
         r.Start();
-        const ImportXML::Datei d = ImportXML::LiesText(inhalt);
-        const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, l.dir.path());
+        const ImportXML::Ergebnis e
+            = ImportXML::LiesUndImportiere(pfad, state.range(0) != 0, l.dir.path());
         r.Stop();
-        if (e.geschrieben != Zeilen)
+        if (e.geschrieben != Zeilen || !e.gelesen)
             state.SkipWithError("models missing");
         state.PauseTiming();
         gb::Transaktion t(*l.db);
@@ -368,7 +378,7 @@ void BM_XmlAnker(benchmark::State &state)
 
 } // namespace
 
-// Times are wall times; "rows/s" and "models/s" are wall rates, "_cpu" the client thread's.
+// Times are wall times; "rows/s" and "models/s" are wall rates, "_cpu" the client process's.
 BENCHMARK(BM_Pruefen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Importieren)
     ->Arg(0)
@@ -377,7 +387,12 @@ BENCHMARK(BM_Importieren)
     ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(BM_XmlPruefen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_XmlImportieren)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_XmlImportieren)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK(BM_XmlLesen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_XmlAnker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -98,19 +98,18 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
     Hilfsroutinen::LadeUniqueID(true);
-    const ImportXML::Datei d = ImportXML::Lies(pfad);
-    if (!d.ok) {
-        melde(d.fehler);
-        return 1;
-    }
     int n = 0;
     const ImportXML::Ergebnis e
-        = ImportXML::Importiere(d.wurzel, false, QFileInfo(pfad).absolutePath(), [&] {
+        = ImportXML::LiesUndImportiere(pfad, false, QFileInfo(pfad).absolutePath(), [&] {
               if (++n == halt) {
                   melde(QStringLiteral("halt"));
                   warteAufEnde();
               }
           });
+    if (!e.gelesen) {
+        melde(QStringLiteral("not read"));
+        return 1;
+    }
     melde(QStringLiteral("fertig %1").arg(e.geschrieben));
     GlobaleDaten::VorEin = nullptr;
     return 0;

@@ -630,6 +630,12 @@ QString Lauf::ModellID(const Schluessel &s)
                                                  : QString();
 }
 
+void Lauf::LeseBestand()
+{
+    d->leseVorgaben();
+    d->leseModelle();
+}
+
 QString Lauf::NeueID()
 {
     if (d->ids.isEmpty()) {

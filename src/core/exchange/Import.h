@@ -113,6 +113,9 @@ public:
     // The ID of the one stored model that agrees with every non-empty value; empty when none,
     // several or all six values are empty.
     QString ModellID(const Schluessel &s);
+    // Reads the presets and the stored models' identifying values now: VorgabeID, VorgabeDa
+    // and ModellID then answer as of this moment, whatever the run writes later.
+    void LeseBestand();
 
     // Automatic numbers: the next one, read from the database once per run and counted on
     // here. A number written explicitly raises the count past it.

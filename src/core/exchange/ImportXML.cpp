@@ -16,6 +16,13 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace ImportXML {
 
 using ImportFelder::Art;
@@ -190,102 +197,151 @@ bool nurLeer(QStringView t)
     return t.trimmed().isEmpty();
 }
 
-Datei lies(QXmlStreamReader &r)
+// Adds the elements and texts the reader delivers to a tree. An element started with none
+// open is outermost: it has no parent and no sibling.
+class Aufbau
 {
-    Datei d;
-    auto baum = std::make_shared<Baum>();
-    QList<Baum::Element> &el = baum->elemente;
-    struct Offen
+public:
+    explicit Aufbau(Baum *baum)
+        : m_baum(baum)
+    {
+    }
+    // Only while no element is open.
+    void NeuerBaum(Baum *baum) { m_baum = baum; }
+
+    qint32 Start(QStringView name)
+    {
+        QList<Baum::Element> &el = m_baum->elemente;
+        const auto nr = qint32(el.size());
+        if (!m_stapel.isEmpty()) {
+            Ebene &o = m_stapel.last();
+            Baum::Element &p = el[o.nr];
+            if (p.kinder == 0) {
+                // White space between elements is no node; in an element without child
+                // elements it is the element's text.
+                if (p.laenge >= 0) {
+                    const bool leer = nurLeer(QStringView(m_baum->texte).mid(p.anfang, p.laenge));
+                    m_baum->texte.truncate(p.anfang);
+                    p.laenge = leer ? 0 : 1;
+                } else {
+                    p.laenge = 0;
+                }
+            }
+            ++p.kinder;
+            if (o.letztesKind >= 0)
+                el[o.letztesKind].naechster = nr;
+            o.letztesKind = nr;
+        }
+        el.append(Baum::Element {m_baum->NameNr(name), -1, 0, qint32(m_baum->texte.size()), -1});
+        m_stapel.append(Ebene {nr, -1});
+        return nr;
+    }
+
+    void Ende() { m_stapel.removeLast(); }
+
+    void Text(QStringView t)
+    {
+        if (m_stapel.isEmpty())
+            return;
+        Baum::Element &e = m_baum->elemente[m_stapel.last().nr];
+        if (e.kinder == 0) {
+            // Adjacent pieces (text and CDATA, or split reads) are one node.
+            m_baum->texte.append(t);
+            e.laenge = qint32(m_baum->texte.size() - e.anfang);
+        } else if (!nurLeer(t)) {
+            ++e.laenge;
+        }
+    }
+
+private:
+    struct Ebene
     {
         qint32 nr;
         qint32 letztesKind;
     };
-    QList<Offen> stapel;
+    Baum *m_baum;
+    QList<Ebene> m_stapel;
+};
+
+// The reading both kinds of tree share: a document type declaration (and so every entity of
+// one), a second root element and nests deeper than GroessteTiefe are refused, and the
+// document element's attributes give d.format before start sees it. start(tiefe, name) gets
+// each element with its depth (0 for the document element) and stops the reading when it
+// returns false; ende(tiefe) each end; text every text within the document element.
+template<typename Start, typename Ende, typename Text>
+void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text)
+{
+    int tiefe = 0;
     bool wurzelDa = false;
+    const auto fehler = [&](const QString &was) {
+        d.fehler = was;
+        d.zeile = r.lineNumber();
+    };
     while (!r.atEnd()) {
-        const auto token = r.readNext();
-        switch (token) {
+        switch (r.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            d.fehler = QStringLiteral("DTD / entity");
-            d.zeile = r.lineNumber();
-            return d;
-        case QXmlStreamReader::StartElement: {
-            if (stapel.isEmpty() && wurzelDa) {
-                d.fehler = QStringLiteral("second root element");
-                d.zeile = r.lineNumber();
-                return d;
+            fehler(QStringLiteral("DTD / entity"));
+            return;
+        case QXmlStreamReader::StartElement:
+            if (tiefe == 0 && wurzelDa) {
+                fehler(QStringLiteral("second root element"));
+                return;
             }
             // The reader keeps every open element: a deep nest would cost many times its bytes.
-            if (stapel.size() >= GroessteTiefe) {
-                d.fehler = QStringLiteral("elements nested too deep");
-                d.zeile = r.lineNumber();
-                return d;
+            if (tiefe >= GroessteTiefe) {
+                fehler(QStringLiteral("elements nested too deep"));
+                return;
             }
-            if (stapel.isEmpty()) {
+            if (tiefe == 0) {
                 QVector<std::pair<QString, QString>> attribute;
                 for (const QXmlStreamAttribute &a : r.attributes())
                     attribute.append({a.name().toString(), a.value().toString()});
                 d.format = Import::LiesDateiformat(attribute);
             }
-            const auto nr = qint32(el.size());
-            if (!stapel.isEmpty()) {
-                Offen &o = stapel.last();
-                Baum::Element &p = el[o.nr];
-                if (p.kinder == 0) {
-                    // White space between elements is no node; in an element without child
-                    // elements it is the element's text.
-                    if (p.laenge >= 0) {
-                        const bool leer
-                            = nurLeer(QStringView(baum->texte).mid(p.anfang, p.laenge));
-                        baum->texte.truncate(p.anfang);
-                        p.laenge = leer ? 0 : 1;
-                    } else {
-                        p.laenge = 0;
-                    }
-                }
-                ++p.kinder;
-                if (o.letztesKind >= 0)
-                    el[o.letztesKind].naechster = nr;
-                o.letztesKind = nr;
-            }
-            el.append(
-                Baum::Element {baum->NameNr(r.name()), -1, 0, qint32(baum->texte.size()), -1});
-            stapel.append(Offen {nr, -1});
+            if (!start(tiefe, r.name()))
+                return;
+            ++tiefe;
             wurzelDa = true;
             break;
-        }
         case QXmlStreamReader::EndElement:
-            stapel.removeLast();
+            ende(--tiefe);
             break;
         case QXmlStreamReader::Characters:
-            if (!stapel.isEmpty()) {
-                Baum::Element &e = el[stapel.last().nr];
-                if (e.kinder == 0) {
-                    // Adjacent pieces (text and CDATA, or split reads) are one node.
-                    baum->texte.append(r.text());
-                    e.laenge = qint32(baum->texte.size() - e.anfang);
-                } else if (!nurLeer(r.text())) {
-                    ++e.laenge;
-                }
-            }
+            if (tiefe > 0)
+                text(r.text());
             break;
         default:
             break;
         }
     }
     if (r.hasError()) {
-        d.fehler = r.errorString();
-        d.zeile = r.lineNumber();
-        return d;
+        fehler(r.errorString());
+        return;
     }
     if (!wurzelDa) {
         d.fehler = QStringLiteral("no root element");
-        return d;
+        return;
     }
     d.ok = true;
-    d.wurzel = Knoten(baum.get(), 0);
-    d.baum = std::move(baum);
+}
+
+Datei lies(QXmlStreamReader &r)
+{
+    Datei d;
+    auto baum = std::make_shared<Baum>();
+    Aufbau a(baum.get());
+    lauf(
+        r, d,
+        [&](int, QStringView name) {
+            a.Start(name);
+            return true;
+        },
+        [&](int) { a.Ende(); }, [&](QStringView t) { a.Text(t); });
+    if (d.ok) {
+        d.wurzel = Knoten(baum.get(), 0);
+        d.baum = std::move(baum);
+    }
     return d;
 }
 
@@ -695,29 +751,6 @@ public:
 
     int bilderUebersprungen = 0;
 
-    // The identifying values of a model element as the check reads them (no automatic
-    // numbers).
-    Import::Schluessel schluessel(const Knoten &m)
-    {
-        Import::Schluessel s;
-        const QVector<int> f = felder(m_lauf, m_nm, m);
-        for (int i = 0; i < m.kinder.size(); ++i) {
-            const Knoten &k = m.kinder[i];
-            if (f[i] == 0 || k.KnotenAnzahl() == 0)
-                continue;
-            const Feld &fd = FeldNr(f[i]);
-            if (fd.schluessel == ImportFelder::Schluessel::Keiner)
-                continue;
-            const QString wert = XmlWert(k.Wert());
-            s[size_t(fd.schluessel)] = fd.xmlArt == Art::Vorgabe
-                ? m_lauf.VorgabeID(DekodierHex(wert), QString::fromLatin1(fd.vorgabeArt))
-                : wert;
-        }
-        return s;
-    }
-
-    QString modellID(const Import::Schluessel &s) { return m_lauf.ModellID(s); }
-
     // What a group changes in memory, to go back to when it is undone.
     struct Stand
     {
@@ -990,66 +1023,295 @@ private:
 
 } // namespace
 
-Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt, const Import::Dateiformat &format,
-                    bool ergaenzen)
-{
-    Ergebnis e;
-    Schreiber s(ordner, format, ergaenzen);
-    gb::Datenbank &db = GlobaleDaten::DB();
+namespace {
 
-    int listen = 0;
-    for (const Knoten &l : wurzel.kinder) {
-        if (l.name == QLatin1String("Liste"))
-            ++listen;
-    }
-    // Every model element with its place in the file; the place is "list.line" for the report
-    // when the file has more than one list.
-    const auto jedes = [&](auto fn) {
-        int liste = 0;
-        qint64 nr = 0;
+// The model elements of a file in order, with their places. From a tree read whole they are
+// there at once; from a file, a thread of their own reads them while the import writes the
+// first ones, in batches of trees that stay until the import ends, since a second pass may
+// need them again.
+class Modelle
+{
+public:
+    struct Modell
+    {
+        Knoten knoten;
+        int liste; // from 1
+        int zeile; // within its list, from 1
+    };
+
+    Modelle(const Knoten &wurzel, const Import::Dateiformat &format)
+        : m_format(format)
+        , m_formatDa(true)
+        , m_fertig(true)
+        , m_ok(true)
+    {
         for (const Knoten &l : wurzel.kinder) {
             if (l.name != QLatin1String("Liste"))
                 continue;
-            ++liste;
+            ++m_listen;
             int zeile = 0;
-            for (const Knoten &m : l.kinder) {
-                ++zeile;
-                fn(nr++, m, [=] {
-                    return listen > 1 ? QString::number(liste) + QLatin1Char('.')
-                                            + QString::number(zeile)
-                                      : QString::number(zeile);
-                });
-            }
+            for (const Knoten &m : l.kinder)
+                m_modelle.push_back({m, m_listen, ++zeile});
         }
-    };
-    QHash<qint64, QString> ersetze;
-    if (ueberschreiben) {
-        QSet<QString> schon;
-        jedes([&](qint64 nr, const Knoten &m, const auto &) {
-            const QString id = s.modellID(s.schluessel(m));
-            if (!id.isEmpty() && !schon.contains(id)) {
-                schon.insert(id);
-                ersetze.insert(nr, id);
-            }
-        });
     }
 
-    // The whole import is one transaction: a failed or killed import leaves the database as it
-    // was. It first goes in without savepoints (on a local file each savepoint journals every
-    // page a model touches). Should any model fail, it is undone and written again model by
-    // model, each under its savepoint.
+    explicit Modelle(const QString &pfad)
+        : m_faden([this, pfad] { lies(pfad); })
+    {
+    }
+
+    ~Modelle()
+    {
+        if (m_faden.joinable()) {
+            m_halt = true;
+            m_faden.join();
+        }
+    }
+
+    Modelle(const Modelle &) = delete;
+    Modelle &operator=(const Modelle &) = delete;
+
+    // The formats the document element names; nullopt when the file could not be read so far.
+    std::optional<Import::Dateiformat> Format()
+    {
+        std::unique_lock l(m_mutex);
+        m_neu.wait(l, [this] { return m_formatDa || m_fertig; });
+        return m_formatDa ? std::optional(m_format) : std::nullopt;
+    }
+
+    // Model nr, once it is read; nullptr after the last one, and once the file is known to be
+    // unreadable. Models stay where they are as more come.
+    const Modell *Hole(qint64 nr)
+    {
+        std::unique_lock l(m_mutex);
+        m_neu.wait(l, [&] { return qint64(m_modelle.size()) > nr || m_fertig; });
+        if (m_fertig && !m_ok)
+            return nullptr;
+        return qint64(m_modelle.size()) > nr ? &m_modelle[size_t(nr)] : nullptr;
+    }
+
+    // Whether the whole file was read; waits for its end.
+    bool Ganz()
+    {
+        std::unique_lock l(m_mutex);
+        m_neu.wait(l, [this] { return m_fertig; });
+        return m_ok;
+    }
+
+    // Why the file could not be read, once Ganz.
+    QString Fehler() const { return m_fehler; }
+
+    // "list.line" when the file has more than one list, else the line; once Ganz.
+    QString Stelle(const Modell &m) const
+    {
+        return m_listen > 1 ? QString::number(m.liste) + QLatin1Char('.') + QString::number(m.zeile)
+                            : QString::number(m.zeile);
+    }
+
+private:
+    static constexpr int Stapel = 64;
+
+    void lies(const QString &pfad)
+    {
+        Datei d;
+        int liste = 0;
+        try {
+            QFile f(pfad);
+            if (!f.open(QIODevice::ReadOnly)) {
+                d.fehler = f.errorString();
+            } else if (f.size() > GroesstDatei) {
+                d = zuGross();
+            } else {
+                QXmlStreamReader r(&f);
+                auto baum = std::make_shared<Baum>();
+                Aufbau a(baum.get());
+                std::vector<Modell> stapel;
+                const auto gib = [&] {
+                    {
+                        std::lock_guard l(m_mutex);
+                        m_modelle.insert(m_modelle.end(), stapel.begin(), stapel.end());
+                        m_baeume.push_back(std::move(baum));
+                    }
+                    m_neu.notify_all();
+                    stapel.clear();
+                    baum = std::make_shared<Baum>();
+                    a.NeuerBaum(baum.get());
+                };
+                bool inListe = false;
+                int zeile = 0;
+                qint32 modell = -1;
+                lauf(
+                    r, d,
+                    [&](int tiefe, QStringView name) {
+                        if (tiefe == 0) {
+                            {
+                                std::lock_guard l(m_mutex);
+                                m_format = d.format;
+                                m_formatDa = true;
+                            }
+                            m_neu.notify_all();
+                        } else if (tiefe == 1) {
+                            inListe = name == QLatin1String("Liste");
+                            if (inListe) {
+                                ++liste;
+                                zeile = 0;
+                            }
+                        } else if (inListe) {
+                            const qint32 nr = a.Start(name);
+                            if (tiefe == 2) {
+                                modell = nr;
+                                ++zeile;
+                            }
+                        }
+                        return !m_halt.load(std::memory_order_relaxed);
+                    },
+                    [&](int tiefe) {
+                        if (!inListe || tiefe < 2)
+                            return;
+                        a.Ende();
+                        if (tiefe == 2) {
+                            stapel.push_back({Knoten(baum.get(), modell), liste, zeile});
+                            if (stapel.size() >= Stapel)
+                                gib();
+                        }
+                    },
+                    [&](QStringView t) { a.Text(t); });
+                if (d.ok && !stapel.empty())
+                    gib();
+            }
+        } catch (const std::exception &) {
+            d.ok = false;
+        }
+        {
+            std::lock_guard l(m_mutex);
+            m_fehler = QStringLiteral("line %1: %2").arg(d.zeile).arg(d.fehler);
+            m_listen = liste;
+            m_ok = d.ok;
+            m_fertig = true;
+        }
+        m_neu.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_neu;
+    std::deque<Modell> m_modelle;
+    std::vector<std::shared_ptr<const Baum>> m_baeume;
+    Import::Dateiformat m_format;
+    bool m_formatDa = false;
+    bool m_fertig = false;
+    bool m_ok = false;
+    int m_listen = 0;
+    QString m_fehler;
+    std::atomic<bool> m_halt {false};
+    std::thread m_faden; // last: it starts once the rest is made
+};
+
+// Which stored model each model element replaces: the first element whose identifying values
+// name a stored model alone. Decided in the file's order against the stored models and presets
+// as they were before the import wrote anything, as if every element had been looked at first.
+class Ersetzen
+{
+public:
+    Ersetzen(bool an, const Import::Dateiformat &format)
+        : m_an(an)
+    {
+        if (!m_an)
+            return;
+        m_lauf.SetzeDateiformat(format);
+        m_lauf.LeseBestand();
+    }
+
+    // Asked for each element in order, from the first; a second pass gets the same answers.
+    QString Fuer(qint64 nr, const Knoten &m)
+    {
+        if (!m_an)
+            return QString();
+        if (nr < m_ids.size())
+            return m_ids[nr];
+        QString id = m_lauf.ModellID(schluessel(m));
+        if (!id.isEmpty() && !m_schon.contains(id))
+            m_schon.insert(id);
+        else
+            id.clear();
+        m_ids.append(id);
+        return id;
+    }
+
+private:
+    // The identifying values of a model element as the check reads them (no automatic
+    // numbers).
+    Import::Schluessel schluessel(const Knoten &m)
+    {
+        Import::Schluessel s;
+        const QVector<int> f = felder(m_lauf, m_nm, m);
+        for (int i = 0; i < m.kinder.size(); ++i) {
+            const Knoten &k = m.kinder[i];
+            if (f[i] == 0 || k.KnotenAnzahl() == 0)
+                continue;
+            const Feld &fd = FeldNr(f[i]);
+            if (fd.schluessel == ImportFelder::Schluessel::Keiner)
+                continue;
+            const QString wert = XmlWert(k.Wert());
+            s[size_t(fd.schluessel)] = fd.xmlArt == Art::Vorgabe
+                ? m_lauf.VorgabeID(DekodierHex(wert), QString::fromLatin1(fd.vorgabeArt))
+                : wert;
+        }
+        return s;
+    }
+
+    bool m_an;
+    Import::Lauf m_lauf;
+    Namen m_nm;
+    QSet<QString> m_schon;
+    QVector<QString> m_ids;
+};
+
+Ergebnis nichtGelesen(const Modelle &q)
+{
+    Debug::SchreibeDebug(QStringLiteral("XML import: ") + q.Fehler());
+    Ergebnis e;
+    e.gelesen = false;
+    return e;
+}
+
+Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
+                    const std::function<void()> &schritt, bool ergaenzen)
+{
+    Ergebnis e;
+    const std::optional<Import::Dateiformat> format = q.Format();
+    if (!format) {
+        e.gelesen = false;
+        return e;
+    }
+    Schreiber s(ordner, *format, ergaenzen);
+    Ersetzen ersetze(ueberschreiben, *format);
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const auto jedes = [&](auto fn) {
+        for (qint64 nr = 0;; ++nr) {
+            const Modelle::Modell *m = q.Hole(nr);
+            if (!m)
+                return;
+            fn(nr, *m);
+        }
+    };
+
+    // The whole import is one transaction: a failed or killed import, or a file that breaks
+    // off after its first models, leaves the database as it was. It first goes in without
+    // savepoints (on a local file each savepoint journals every page a model touches). Should
+    // any model fail, it is undone and written again model by model, each under its savepoint.
     const auto stand = s.stand();
     bool fertig = false;
     try {
         gb::Transaktion t(db);
         int n = 0;
-        jedes([&](qint64 nr, const Knoten &m, const auto &) {
-            s.modell(m, ersetze.value(nr));
+        jedes([&](qint64 nr, const Modelle::Modell &m) {
+            s.modell(m.knoten, ersetze.Fuer(nr, m.knoten));
             ++n;
             if (schritt)
                 schritt();
         });
+        if (!q.Ganz())
+            return nichtGelesen(q);
         if (t.Commit()) {
             e.geschrieben = n;
             fertig = true;
@@ -1057,19 +1319,21 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
     } catch (const gb::DBFehler &) {
     }
     if (!fertig) {
+        if (!q.Ganz())
+            return nichtGelesen(q);
         s.stelleHer(stand);
         int gut = 0;
         QStringList schlecht;
         try {
             gb::Transaktion t(db);
-            jedes([&](qint64 nr, const Knoten &m, const auto &zeile) {
+            jedes([&](qint64 nr, const Modelle::Modell &m) {
                 const int vorher = s.bilderUebersprungen;
-                if (db.Tolerant([&] { s.modell(m, ersetze.value(nr)); })) {
+                if (db.Tolerant([&] { s.modell(m.knoten, ersetze.Fuer(nr, m.knoten)); })) {
                     ++gut;
                 } else {
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
-                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), zeile(),
+                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
                                                          db.ErrorMessage());
                     Debug::SchreibeDebug(QStringLiteral("XML import: ") + schlecht.last());
                 }
@@ -1083,8 +1347,8 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
         } catch (const gb::DBFehler &f) {
             // Nothing is kept: every model is reported.
             s.stelleHer(stand);
-            jedes([&](qint64, const Knoten &, const auto &zeile) {
-                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), zeile(),
+            jedes([&](qint64, const Modelle::Modell &m) {
+                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
                                                              f.message());
             });
         }
@@ -1105,6 +1369,23 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
                                               QString::number(e.bilderUebersprungen));
     }
     return e;
+}
+
+} // namespace
+
+Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
+                    const std::function<void()> &schritt, const Import::Dateiformat &format,
+                    bool ergaenzen)
+{
+    Modelle q(wurzel, format);
+    return importiere(q, ueberschreiben, ordner, schritt, ergaenzen);
+}
+
+Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
+                           const std::function<void()> &schritt, bool ergaenzen)
+{
+    Modelle q(pfad);
+    return importiere(q, ueberschreiben, ordner, schritt, ergaenzen);
 }
 
 } // namespace ImportXML

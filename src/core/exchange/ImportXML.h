@@ -132,17 +132,24 @@ struct Ergebnis
     int bilderUebersprungen = 0;
     QStringList fehlgeschlagen; // "list.line: reason" of the models not written
     QString meldung;            // for the user; empty when all went well
+    bool gelesen = true; // false: the file could not be read, and nothing was written
 };
 
 // The import pass. Each model element stands or falls whole: its sub-records, the deletion of
 // the model it replaces, its row and pictures are written under one savepoint, and a failure
 // undoes them before the next model starts. All models go in one transaction: a failed or
 // killed import leaves the database as it was. Which stored models are replaced is decided
-// before anything is written.
+// against the database as it was before anything is written.
 // With ergaenzen, the preset values the file names and the list lacks are added, inside the
 // model's writes.
 Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
                     const std::function<void()> &schritt = {},
                     const Import::Dateiformat &format = {}, bool ergaenzen = false);
+
+// Reads the file on a thread of its own while the models read so far are written, as
+// Importiere writes them; the formats are those the file names. A file that cannot be read to
+// its end leaves the database as it was (gelesen false).
+Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
+                           const std::function<void()> &schritt = {}, bool ergaenzen = false);
 
 } // namespace ImportXML

@@ -201,13 +201,10 @@ void ImportDialogXML::ImportiereDatei()
         Fortschritt::Sichtbar f;
         Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), 0);
         // Read anew: the file may have changed since the check.
-        const ImportXML::Datei d = ImportXML::Lies(m_datei);
-        gelesen = d.ok;
-        if (d.ok)
-            e = ImportXML::Importiere(d.wurzel, Ueberschreiben()->isChecked(),
-                                      QFileInfo(m_datei).absolutePath(),
-                                      [] { Fortschritt::Fortschritt().Bewege(); }, d.format,
-                                      m_ergaenzen);
+        e = ImportXML::LiesUndImportiere(
+            m_datei, Ueberschreiben()->isChecked(), QFileInfo(m_datei).absolutePath(),
+            [] { Fortschritt::Fortschritt().Bewege(); }, m_ergaenzen);
+        gelesen = e.gelesen;
     }
     m_laeuft = false;
     if (!gelesen) {

@@ -1,0 +1,214 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/exchange/ImportXML.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// The import of an exchange file as the import window runs it: the file is read on a thread of
+// its own while the models read so far are written.
+class ImportXMLDatei : public ModelleAktionenTest
+{
+protected:
+    QString datei(const QByteArray &inhalt)
+    {
+        const QString pfad = dir.filePath(s("modelle.xml"));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    // A list of n models named "L<liste>-<i>", each with a history entry and its spare part, a
+    // function and a life-log entry that carry the model's name.
+    static QByteArray liste(int liste, int n)
+    {
+        QByteArray x = "<Liste>";
+        for (int i = 1; i <= n; ++i) {
+            const QByteArray name = "L" + QByteArray::number(liste) + "-" + QByteArray::number(i);
+            x += "<Zeile><Class>" + name + "</Class><History><Zeile><Title>" + name
+                + "</Title><SpareParts><Zeile><ItemNumber>" + name
+                + "</ItemNumber></Zeile></SpareParts></Zeile></History><Functions><Zeile><Value>"
+                + name + "</Value></Zeile></Functions><LifeCycle><Zeile><Home>" + name
+                + "</Home></Zeile></LifeCycle></Zeile>\n";
+        }
+        return x + "</Liste>";
+    }
+
+    QMap<QString, QStringList> Inhalt()
+    {
+        QMap<QString, QStringList> out;
+        for (const char *t : {"Modelle", "Historie", "ErsatzTeile", "Funktionen", "Lebenslauf",
+                              "Vorgabewerte", "Kategorien"}) {
+            QStringList zeilen;
+            gb::RowSet rs = db().SQLSelect(s("select * from ") + s(t));
+            for (; !rs.AfterLastRow(); rs.MoveNext()) {
+                QStringList z;
+                for (int i = 0; i < rs.ColumnCount(); ++i)
+                    z << rs.Value(i).toString();
+                zeilen << z.join(QChar(0x1F));
+            }
+            zeilen.sort();
+            out.insert(s(t), zeilen);
+        }
+        return out;
+    }
+
+    // The model's name that each entry of a table belongs to, joined through its model.
+    QStringList Fremde(const char *sql)
+    {
+        QStringList out;
+        gb::RowSet rs = db().SQLSelect(s(sql));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            out << rs.Value(0).toString() + s(" in ") + rs.Value(1).toString();
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Many batches over two lists: every model is written once, and every entry belongs to the
+// model whose element held it.
+TEST_P(ImportXMLDatei, EveryEntryBelongsToTheModelThatHeldIt)
+{
+    const QString pfad = datei("<Gleisbuch><Sonst><Zeile><Class>nicht</Class></Zeile></Sonst>"
+                               + liste(1, 150) + liste(2, 170) + "</Gleisbuch>");
+    int schritte = 0;
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(pfad, true, dir.path(), [&] { ++schritte; });
+    ASSERT_TRUE(e.gelesen);
+    EXPECT_EQ(e.geschrieben, 320) << e.meldung.toStdString();
+    EXPECT_EQ(schritte, 320);
+    EXPECT_EQ(Anzahl(s("Modelle")), 320);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("nicht")}), 0);
+    EXPECT_EQ(db().SelectWert(s("select count(distinct Baureihe) from Modelle")).toInt(), 320);
+    for (const char *t : {"Historie", "ErsatzTeile", "Funktionen", "Lebenslauf"})
+        EXPECT_EQ(Anzahl(s(t)), 320) << t;
+    EXPECT_EQ(Fremde("select h.Titel, m.Baureihe from Historie h left join Modelle m on m.ID = "
+                     "h.ModellID where m.Baureihe is null or h.Titel <> m.Baureihe"),
+              QStringList());
+    EXPECT_EQ(Fremde("select e.ArtikelNummer, h.Titel from ErsatzTeile e left join Historie h "
+                     "on h.ID = e.HistorieID where h.Titel is null or e.ArtikelNummer <> "
+                     "h.Titel"),
+              QStringList());
+    EXPECT_EQ(Fremde("select f.Wert, m.Baureihe from Funktionen f left join Modelle m on m.ID "
+                     "= f.ModellID where m.Baureihe is null or f.Wert <> m.Baureihe"),
+              QStringList());
+    EXPECT_EQ(Fremde("select l.Dienststelle, m.Baureihe from Lebenslauf l left join Modelle m "
+                     "on m.ID = l.ModellID where m.Baureihe is null or l.Dienststelle <> "
+                     "m.Baureihe"),
+              QStringList());
+}
+
+// A model refused far into the second list is named by its list and line; the rest is written.
+TEST_P(ImportXMLDatei, ARefusedModelIsNamedByItsListAndLine)
+{
+    if (pg()) {
+        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
+                          "'L2-130' then raise exception 'nein'; end if; return new; end $$ "
+                          "language plpgsql"));
+        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
+                          "function nein()"));
+    } else {
+        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = "
+                          "'L2-130' begin select raise(abort, 'nein'); end"));
+    }
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        datei("<Gleisbuch>" + liste(1, 100) + liste(2, 150) + "</Gleisbuch>"), false, dir.path());
+    ASSERT_TRUE(e.gelesen);
+    EXPECT_EQ(e.geschrieben, 249);
+    ASSERT_EQ(e.fehlgeschlagen.size(), 1);
+    EXPECT_TRUE(e.fehlgeschlagen[0].startsWith(s("Line 2.130: "))) << e.meldung.toStdString();
+    EXPECT_EQ(Anzahl(s("Modelle")), 249);
+    EXPECT_EQ(Anzahl(s("Historie")), 249);
+    EXPECT_EQ(Anzahl(s("ErsatzTeile")), 249);
+}
+
+// A file that cannot be read to its end, however many of its models were written meanwhile,
+// leaves the database as it was; so does one that cannot be read at all.
+TEST_P(ImportXMLDatei, AFileThatBreaksOffLeavesTheDatabaseAsItWas)
+{
+    fabrik->Modell({{s("Baureihe"), s("L1-3")}});
+    const QMap<QString, QStringList> vorher = Inhalt();
+    // The first model adds a preset, the later ones replace a stored model and write many
+    // batches before the file turns out bad.
+    const QByteArray ganz
+        = "<Gleisbuch><Liste><Zeile><Class>R</Class><Maker>526F636F</Maker></Zeile></Liste>"
+        + liste(1, 300);
+    const std::pair<const char *, QByteArray> faelle[] = {
+        {"cut short", ganz},
+        {"ill-formed at the end", ganz + "</Gleisbuch></Liste>"},
+        {"a second root element", ganz + "</Gleisbuch><G/>"},
+        {"text that is no UTF-8",
+         ganz + "<Liste><Zeile><Class>\xff\xfe</Class></Zeile></Liste></Gleisbuch>"},
+        {"an entity", ganz + "<Liste><Zeile><Class>&x;</Class></Zeile></Liste></Gleisbuch>"},
+        {"empty", ""},
+    };
+    for (const auto &[fall, inhalt] : faelle) {
+        for (const bool ueberschreiben : {false, true}) {
+            SCOPED_TRACE(std::string(fall) + (ueberschreiben ? ", overwriting" : ""));
+            const ImportXML::Ergebnis e
+                = ImportXML::LiesUndImportiere(datei(inhalt), ueberschreiben, dir.path(), {}, true);
+            EXPECT_FALSE(e.gelesen);
+            EXPECT_EQ(e.geschrieben, 0);
+            EXPECT_EQ(Inhalt(), vorher);
+        }
+    }
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(dir.filePath(s("fehlt.xml")), false, dir.path());
+    EXPECT_FALSE(e.gelesen);
+    EXPECT_EQ(Inhalt(), vorher);
+}
+
+// With "overwrite", which stored model an element replaces is decided as if every element had
+// been looked at before anything was written: a model or a preset that an earlier element of
+// the same file adds is not what a later one replaces or is identified by. Both ways in agree.
+TEST_P(ImportXMLDatei, OverwritingDecidesAgainstTheDatabaseBeforeTheImport)
+{
+    fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    const QByteArray inhalt
+        = "<Gleisbuch><Liste>"
+          // adds the maker "Roco"
+          "<Zeile><Class>Y</Class><Maker>526F636F</Maker></Zeile>"
+          // "Roco" was no preset before: only the class identifies it, and it replaces X
+          "<Zeile><Class>X</Class><Maker>526F636F</Maker><Label>neu</Label></Zeile>"
+          // Z was not stored before: the second Z replaces nothing
+          "<Zeile><Class>Z</Class></Zeile><Zeile><Class>Z</Class></Zeile>"
+          // the first of two elements that name one stored model replaces it, the second is new
+          "<Zeile><Class>W</Class><Label>eins</Label></Zeile>"
+          "<Zeile><Class>W</Class><Label>zwei</Label></Zeile>"
+          "</Liste></Gleisbuch>";
+    const QString pfad = datei(inhalt);
+    QMap<QString, QStringList> ergebnis[2];
+    for (const bool strom : {false, true}) {
+        SCOPED_TRACE(strom ? "read while writing" : "read first");
+        db().SQLExecute(s("delete from Modelle"));
+        db().SQLExecute(s("delete from Vorgabewerte where Wert = 'Roco'"));
+        const QString x = fabrik->Modell({{s("Baureihe"), s("X")}});
+        const QString w = fabrik->Modell({{s("Baureihe"), s("W")}});
+        ImportXML::Ergebnis e;
+        if (strom) {
+            e = ImportXML::LiesUndImportiere(pfad, true, dir.path(), {}, true);
+        } else {
+            const ImportXML::Datei d = ImportXML::Lies(pfad);
+            ASSERT_TRUE(d.ok);
+            e = ImportXML::Importiere(d.wurzel, true, dir.path(), {}, d.format, true);
+        }
+        ASSERT_EQ(e.geschrieben, 6) << e.meldung.toStdString();
+        EXPECT_EQ(Anzahl(s("Modelle"), s("ID in (?, ?)"), {x, w}), 0);
+        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X' and Aufschrift = 'neu'")), 1);
+        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X'")), 1);
+        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'Z'")), 2);
+        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'W'")), 2);
+        EXPECT_EQ(Anzahl(s("Modelle")), 6);
+        gb::RowSet rs = db().SQLSelect(s("select Baureihe, Aufschrift from Modelle order by "
+                                         "Baureihe, Aufschrift"));
+        QStringList zeilen;
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            zeilen << rs.Value(0).toString() + s("/") + rs.Value(1).toString();
+        ergebnis[strom].insert(s("Modelle"), zeilen);
+    }
+    EXPECT_EQ(ergebnis[0], ergebnis[1]);
+}
+
+INSTANTIATE_BOTH_KINDS(ImportXMLDatei);
