@@ -22,7 +22,7 @@ namespace {
 // filled; it binds every column again before its next step.
 struct Zeilentext
 {
-    std::vector<char> bytes;
+    QByteArray bytes; // grows without filling, and keeps its capacity from row to row
     std::vector<std::pair<qsizetype, qsizetype>> lage; // per column: start and length
 };
 
@@ -31,27 +31,39 @@ thread_local Zeilentext zeilentext;
 void zeileAlsText(const DatabaseRow &row)
 {
     Zeilentext &z = zeilentext;
-    z.bytes.clear();
     z.lage.assign(std::size_t(row.size()), {0, 0});
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    qsizetype platz = 0;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const QVariant &v = row.at(i).second;
+        if (v.typeId() == QMetaType::QString)
+            platz += utf8.requiredSpace(static_cast<const QString *>(v.constData())->size());
+    }
+    z.bytes.resize(platz);
+    char *const anfangAlles = z.bytes.data();
+    char *ziel = anfangAlles;
     for (qsizetype i = 0; i < row.size(); ++i) {
         const QVariant &v = row.at(i).second;
         if (v.typeId() != QMetaType::QString)
             continue;
         const QString &t = *static_cast<const QString *>(v.constData());
-        const auto anfang = qsizetype(z.bytes.size());
-        // Surrogates are converted as the single insert converts them, a lone one included.
-        const bool paare
-            = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSurrogate(); });
-        if (paare) {
-            const QByteArray b = t.toUtf8();
-            z.bytes.insert(z.bytes.end(), b.cbegin(), b.cend());
-        } else {
-            z.bytes.resize(std::size_t(anfang + utf8.requiredSpace(t.size())));
-            char *ende = utf8.appendToBuffer(z.bytes.data() + anfang, t);
-            z.bytes.resize(std::size_t(ende - z.bytes.data()));
+        char *const anfang = ziel;
+        // Most texts are ASCII: copied as they are, in one pass.
+        const char16_t *c = reinterpret_cast<const char16_t *>(t.constData());
+        const char16_t *const ende = c + t.size();
+        while (c != ende && *c < 0x80)
+            *ziel++ = char(*c++);
+        if (c != ende) {
+            ziel = anfang;
+            // Surrogates are converted as the single insert converts them, a lone one included.
+            if (std::any_of(t.cbegin(), t.cend(), [](QChar q) { return q.isSurrogate(); })) {
+                const QByteArray b = t.toUtf8();
+                ziel = std::copy(b.cbegin(), b.cend(), ziel);
+            } else {
+                ziel = utf8.appendToBuffer(ziel, t);
+            }
         }
-        z.lage[std::size_t(i)] = {anfang, qsizetype(z.bytes.size()) - anfang};
+        z.lage[std::size_t(i)] = {anfang - anfangAlles, ziel - anfang};
     }
 }
 
@@ -62,7 +74,7 @@ int bindeZeilenwert(sqlite3_stmt *st, int i, const QVariant &v)
         if (static_cast<const QString *>(v.constData())->isNull())
             return sqlite3_bind_null(st, i + 1);
         const auto [anfang, laenge] = zeilentext.lage[std::size_t(i)];
-        return sqlite3_bind_text64(st, i + 1, zeilentext.bytes.data() + anfang,
+        return sqlite3_bind_text64(st, i + 1, zeilentext.bytes.constData() + anfang,
                                    sqlite3_uint64(laenge), SQLITE_STATIC, SQLITE_UTF8);
     }
     case QMetaType::LongLong:
@@ -109,7 +121,10 @@ bool Einfuegen::gleicheSpalten(const DatabaseRow &row) const
     if (row.size() != m_cols.size())
         return false;
     for (int i = 0; i < row.size(); ++i) {
-        if (row.at(i).first != m_cols.at(i))
+        // Rows made from one template share their names' texts.
+        const QString &a = row.at(i).first;
+        const QString &b = m_cols.at(i);
+        if (a.constData() != b.constData() && a != b)
             return false;
     }
     return true;
@@ -175,8 +190,8 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
         if (!st)
             throw KeineDatenbank();
         sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
-        sqlite3_reset(st);
-        // Every column is bound again for each row: nothing of the last row stays bound.
+        // The statement was reset after its last row. Every column is bound again for each
+        // row: nothing of the last row stays bound.
         zeileAlsText(row);
         for (int i = 0; i < row.size(); ++i) {
             if (bindeZeilenwert(st, i, row.at(i).second) != SQLITE_OK) {

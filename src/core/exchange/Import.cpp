@@ -1002,15 +1002,36 @@ bool Flag(const QString &t)
 
 QString DekodierHex(const QString &text)
 {
+    const auto ziffer = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9')
+            return int(u - '0');
+        if (u >= 'a' && u <= 'f')
+            return int(u - 'a' + 10);
+        if (u >= 'A' && u <= 'F')
+            return int(u - 'A' + 10);
+        return -1;
+    };
     const qsizetype n = text.size() / 2;
-    QString out;
-    out.reserve(n);
+    QString out(n, Qt::Uninitialized);
+    qsizetype m = 0;
     for (qsizetype k = 0; k < n; ++k) {
+        const int hoch = ziffer(text.at(2 * k));
+        const int tief = ziffer(text.at(2 * k + 1));
+        if (hoch >= 0 && tief >= 0) {
+            out[m++] = QChar(char16_t(hoch * 16 + tief));
+            continue;
+        }
+        // What is no pair of digits reads as the number parser reads it (a blank beside one
+        // digit is that digit), as such files were always read.
         bool ok = false;
         const uint code = QStringView(text).mid(2 * k, 2).toUInt(&ok, 16);
         if (ok && text.at(2 * k) != QLatin1Char('+') && text.at(2 * k) != QLatin1Char('-'))
-            out += QChar(char16_t(code));
+            out[m++] = QChar(char16_t(code));
     }
+    if (m == 0)
+        return QStringLiteral(""); // empty, never null: a null text would store NULL
+    out.truncate(m);
     return out;
 }
 
@@ -1239,9 +1260,11 @@ gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
 
 void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert)
 {
-    // Case-insensitive equality folds character by character: names of other lengths differ.
+    // Case-insensitive equality folds character by character: names of other lengths differ,
+    // and a name as written needs no folding.
     const auto gleich = [&](const QString &name) {
-        return name.size() == spalte.size() && name.compare(spalte, Qt::CaseInsensitive) == 0;
+        return name.size() == spalte.size()
+            && (name == spalte || name.compare(spalte, Qt::CaseInsensitive) == 0);
     };
     // A sub-record's few columns are found faster by looking at each than by the index.
     if (zeile.size() > 24) {

@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -383,6 +386,12 @@ QString DekodierHex(const QString &text)
 
 QString XmlWert(const QString &text)
 {
+    // Most values hold neither: they are kept as they are, without a copy.
+    const bool anders = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('<') || (c.unicode() >= 0x80 && c.unicode() < 0xA0);
+    });
+    if (!anders)
+        return text.isNull() ? QStringLiteral("") : text;
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
@@ -428,6 +437,9 @@ struct Namen
     QVector<QString> feld; // index n: element name of field n (1 to 85)
     QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
     QHash<QString, int> zweites; // a name two titles share -> the second field
+    // name -> the field a child element of that name is (notes included), and the second field
+    // where two titles share the name
+    QHash<QString, std::pair<int, int>> paar;
     QString notiz, notizRTF;
     QVector<std::pair<QString, Abschnitt>> abschnitte;
     QString ersatzteile;
@@ -448,6 +460,11 @@ struct Namen
         }
         notiz = name(Resourcen::ResNotiz());
         notizRTF = notiz + QStringLiteral("RTF");
+        for (auto it = erstes.cbegin(); it != erstes.cend(); ++it)
+            paar.insert(it.key(), {it.value(), zweites.value(it.key(), 0)});
+        if (!erstes.contains(notiz))
+            paar.insert(notiz, {ImportFelder::ImportAnzahl, 0});
+        paar.insert(notizRTF, {ImportFelder::ElementAnzahl, 0});
         abschnitte = {{name(Resourcen::ResHistorie()), Abschnitt::Historie},
                       {name(Resourcen::ResFunktionen()), Abschnitt::Funktionen},
                       {name(Resourcen::ResZugbildung()), Abschnitt::Zugbildung},
@@ -514,35 +531,28 @@ int einzeln(Import::Lauf &lauf, int erstes, int zweites, const QString &wert)
 // the second title's.
 QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell)
 {
-    QHash<QString, int> anzahl;
+    const qsizetype n = modell.kinder.size();
+    QVector<int> out(n, 0);
+    QVarLengthArray<std::pair<int, int>, 64> paare(n);
+    // By the first field of a shared name: a field has one name.
+    std::array<int, ImportFelder::ElementAnzahl + 1> anzahl {};
+    std::array<int, ImportFelder::ElementAnzahl + 1> gesehen {};
+    qsizetype i = 0;
     for (const Knoten &k : modell.kinder) {
-        if (nm.zweites.contains(k.name))
-            ++anzahl[k.name];
+        const auto it = nm.paar.constFind(k.name);
+        paare[i] = it != nm.paar.cend() ? *it : std::pair(0, 0);
+        if (paare[i].second)
+            ++anzahl[size_t(paare[i].first)];
+        ++i;
     }
-    QHash<QString, int> gesehen;
-    QVector<int> out(modell.kinder.size(), 0);
-    for (int i = 0; i < modell.kinder.size(); ++i) {
-        const Knoten &k = modell.kinder[i];
-        if (k.name == nm.notiz && !nm.erstes.contains(k.name)) {
-            out[i] = ImportFelder::ImportAnzahl;
-            continue;
-        }
-        if (k.name == nm.notizRTF) {
-            out[i] = ImportFelder::ElementAnzahl;
-            continue;
-        }
-        const int erstes = nm.erstes.value(k.name, 0);
-        if (erstes == 0)
-            continue;
-        const int zweites = nm.zweites.value(k.name, 0);
-        if (zweites == 0) {
+    for (i = 0; i < n; ++i) {
+        const auto [erstes, zweites] = paare[i];
+        if (zweites == 0)
             out[i] = erstes;
-            continue;
-        }
-        if (anzahl.value(k.name) >= 2)
-            out[i] = gesehen[k.name]++ == 0 ? erstes : zweites;
+        else if (anzahl[size_t(erstes)] >= 2)
+            out[i] = gesehen[size_t(erstes)]++ == 0 ? erstes : zweites;
         else
-            out[i] = einzeln(lauf, erstes, zweites, XmlWert(k.Wert()));
+            out[i] = einzeln(lauf, erstes, zweites, XmlWert(modell.kinder[i].Wert()));
     }
     return out;
 }

@@ -85,6 +85,15 @@ TEST(ImportXMLLesen, HexAndValues)
     EXPECT_EQ(ImportXML::DekodierHex(s("4")), QString());
     EXPECT_EQ(ImportXML::DekodierHex(s("C3A4")), QString::fromUcs4(U"\u00C3\u00A4"));
     EXPECT_EQ(ImportXML::DekodierHex(s("E4zz61")), QString::fromUcs4(U"\u00E4a"));
+    // A blank beside one digit reads as that digit; a sign never does.
+    EXPECT_EQ(ImportXML::DekodierHex(s(" A4 e4")), QString::fromUcs4(U"\n\u0004\u00E4"));
+    EXPECT_EQ(ImportXML::DekodierHex(s("+1-141")), s("A"));
+    // Empty values are empty texts, never null ones, which would be stored as NULL.
+    for (const QString &t : {QString(), s(""), s("4"), s("zz")})
+        EXPECT_FALSE(ImportXML::DekodierHex(t).isNull()) << t.toStdString();
+    for (const QString &t : {QString(), s("")})
+        EXPECT_FALSE(ImportXML::XmlWert(t).isNull());
+    EXPECT_EQ(ImportXML::XmlWert(s("a < b")), s("a < b"));
     EXPECT_EQ(ImportXML::XmlWert(s("a<br>b")), s("a\nb"));
     // A typographic quote's number in the table comes back from the parser as a C1 control.
     EXPECT_EQ(ImportXML::XmlWert(QString(QChar(147))), QString(QChar(0x201C)));
