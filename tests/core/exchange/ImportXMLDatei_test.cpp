@@ -103,16 +103,7 @@ TEST_P(ImportXMLDatei, EveryEntryBelongsToTheModelThatHeldIt)
 // A model refused far into the second list is named by its list and line; the rest is written.
 TEST_P(ImportXMLDatei, ARefusedModelIsNamedByItsListAndLine)
 {
-    if (pg()) {
-        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
-                          "'L2-130' then raise exception 'nein'; end if; return new; end $$ "
-                          "language plpgsql"));
-        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
-                          "function nein()"));
-    } else {
-        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = "
-                          "'L2-130' begin select raise(abort, 'nein'); end"));
-    }
+    VerweigereBaureihe(s("L2-130"));
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
         datei("<Gleisbuch>" + liste(1, 100) + liste(2, 150) + "</Gleisbuch>"), false, dir.path());
     ASSERT_TRUE(e.gelesen);

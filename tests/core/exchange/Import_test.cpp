@@ -334,17 +334,7 @@ TEST_P(ImportTest, AFailedRowLeavesTheDatabaseAsItWas)
     const auto vorher = Bestand();
     Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}}));
     Fuelle(v, {s("a;1"), s("b;2")}, s(";"));
-    // A trigger stands for any refusal of the database in the middle of the run.
-    if (pg()) {
-        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
-                          "'b' then raise exception 'nein'; end if; return new; end $$ "
-                          "language plpgsql"));
-        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
-                          "function nein()"));
-    } else {
-        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = 'b' "
-                          "begin select raise(abort, 'nein'); end"));
-    }
+    VerweigereBaureihe(s("b"));
     const Ergebnis e = Importiere(v, false, QString());
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.geschrieben, 0);
@@ -465,16 +455,7 @@ TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
         "</Zeile><Zeile><Class>B</Class><History><Zeile><Title>u</Title></Zeile></History>"
         "</Zeile></Liste></G>");
     ASSERT_TRUE(d.ok);
-    if (pg()) {
-        db().SQLExecute(s("create function nein() returns trigger as $$ begin if new.Baureihe = "
-                          "'B' then raise exception 'nein'; end if; return new; end $$ "
-                          "language plpgsql"));
-        db().SQLExecute(s("create trigger nein before insert on Modelle for each row execute "
-                          "function nein()"));
-    } else {
-        db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = 'B' "
-                          "begin select raise(abort, 'nein'); end"));
-    }
+    VerweigereBaureihe(s("B"));
     const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, true, QString());
     EXPECT_EQ(e.geschrieben, 1);
     ASSERT_EQ(e.fehlgeschlagen.size(), 1);

@@ -93,6 +93,24 @@ protected:
     gb::Datenbank &db() { return *frisch->db; }
     bool pg() const { return GetParam() == gb::DBTyp::PostgreSQL; }
 
+    // A trigger refuses to store a model of this class (a text of the test's own): it stands
+    // for any refusal of the database in the middle of a run.
+    void VerweigereBaureihe(const QString &baureihe)
+    {
+        if (pg()) {
+            db().SQLExecute(s("create function nein() returns trigger as $$ begin if "
+                              "new.Baureihe = '%1' then raise exception 'nein'; end if; return "
+                              "new; end $$ language plpgsql")
+                                .arg(baureihe));
+            db().SQLExecute(s("create trigger nein before insert on Modelle for each row "
+                              "execute function nein()"));
+        } else {
+            db().SQLExecute(s("create trigger nein before insert on Modelle when new.Baureihe = "
+                              "'%1' begin select raise(abort, 'nein'); end")
+                                .arg(baureihe));
+        }
+    }
+
     int Anzahl(const QString &tabelle, const QString &bedingung = QString(),
                const QVariantList &werte = {})
     {
