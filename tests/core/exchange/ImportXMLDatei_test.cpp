@@ -35,25 +35,6 @@ protected:
         return x + "</Liste>";
     }
 
-    QMap<QString, QStringList> Inhalt()
-    {
-        QMap<QString, QStringList> out;
-        for (const char *t : {"Modelle", "Historie", "ErsatzTeile", "Funktionen", "Lebenslauf",
-                              "Vorgabewerte", "Kategorien"}) {
-            QStringList zeilen;
-            gb::RowSet rs = db().SQLSelect(s("select * from ") + s(t));
-            for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                QStringList z;
-                for (int i = 0; i < rs.ColumnCount(); ++i)
-                    z << rs.Value(i).toString();
-                zeilen << z.join(QChar(0x1F));
-            }
-            zeilen.sort();
-            out.insert(s(t), zeilen);
-        }
-        return out;
-    }
-
     // The model's name that each entry of a table belongs to, joined through its model.
     QStringList Fremde(const char *sql)
     {

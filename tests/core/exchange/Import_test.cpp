@@ -481,27 +481,6 @@ TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
     EXPECT_FALSE(Spalte(id, "Bild2Pfad").isEmpty());
 }
 
-// Every row of every table, so that a pass that should write nothing is seen to.
-QMap<QString, QStringList> Inhalt(gb::Datenbank &db)
-{
-    QMap<QString, QStringList> out;
-    for (const QString &tabelle : db.Tabellen()) {
-        if (tabelle.startsWith(s("sqlite_")))
-            continue;
-        QStringList zeilen;
-        gb::RowSet rs = db.SQLSelect(s("select * from ") + tabelle);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            QStringList z;
-            for (int i = 0; i < rs.ColumnCount(); ++i)
-                z << rs.Value(i).toString();
-            zeilen << z.join(QChar(0x1F));
-        }
-        zeilen.sort();
-        out.insert(tabelle.toLower(), zeilen);
-    }
-    return out;
-}
-
 // A file that names no formats was written in the formats of some database: its amounts carry
 // no grouping, so a comma or a point is the decimal mark, and a date with points or with the year
 // first can only be read one way. What still cannot be read says which format was expected.
@@ -555,22 +534,22 @@ TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
         "<LifeCycle><Zeile><Painting>Blau</Painting></Zeile></LifeCycle>"
         "</Zeile></Liste></Gleisbuch>");
     ASSERT_TRUE(d.ok);
-    const auto vorher = Inhalt(db());
+    const auto vorher = Inhalt();
     EXPECT_FALSE(ImportXML::Teste(d.wurzel, false, QString()).isEmpty());
     EXPECT_TRUE(ImportXML::Teste(d.wurzel, true, QString()).isEmpty());
-    EXPECT_EQ(Inhalt(db()), vorher);
+    EXPECT_EQ(Inhalt(), vorher);
 
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}}));
     Fuelle(v, {s("A;Fleischmann"), s("B;")}, s(";"));
     EXPECT_TRUE(Teste(v, false, true, QString()));
-    EXPECT_EQ(Inhalt(db()), vorher);
+    EXPECT_EQ(Inhalt(), vorher);
 
     // A refused row undoes the presets its run added.
     db().SQLExecute(s("create unique index einmal on Modelle (Baureihe)"));
     Vorschau doppelt = Spalten(zuordnung({{7, 1}, {11, 2}}));
     Fuelle(doppelt, {s("C;Piko"), s("C;Piko")}, s(";"));
     EXPECT_FALSE(Importiere(doppelt, false, QString(), {}, true).ok);
-    EXPECT_EQ(Inhalt(db()), vorher);
+    EXPECT_EQ(Inhalt(), vorher);
     db().SQLExecute(s("drop index einmal"));
 
     ASSERT_TRUE(Importiere(v, false, QString(), {}, true).ok);

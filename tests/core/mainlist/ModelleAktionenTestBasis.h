@@ -134,6 +134,26 @@ protected:
         return out;
     }
     int GrosseObjekte() { return Anzahl(s("pg_largeobject_metadata")); }
+    // Every row of every table, so that a pass that should write nothing is seen to.
+    QMap<QString, QStringList> Inhalt()
+    {
+        QMap<QString, QStringList> out;
+        for (const QString &tabelle : db().Tabellen()) {
+            if (tabelle.startsWith(s("sqlite_")))
+                continue;
+            QStringList zeilen;
+            gb::RowSet rs = db().SQLSelect(s("select * from ") + tabelle);
+            for (; !rs.AfterLastRow(); rs.MoveNext()) {
+                QStringList z;
+                for (int i = 0; i < rs.ColumnCount(); ++i)
+                    z << rs.Value(i).toString();
+                zeilen << z.join(QChar(0x1F));
+            }
+            zeilen.sort();
+            out.insert(tabelle.toLower(), zeilen);
+        }
+        return out;
+    }
 
     // The trace lines of the record actions written so far, without their time stamps (the
     // settings store's own lines about saving the ID counter left out).
