@@ -284,9 +284,11 @@ void BM_XmlLesen(benchmark::State &state)
 
 // The anchor of the import pass: the very rows it writes (read back from a first import),
 // inserted through the SQLite library's own calls in one transaction, table by table, with
-// each value bound as stored. Nothing is read, converted or looked up.
+// each value bound as stored, one row per statement and 64 (as the import writes them).
+// Nothing is read, converted or looked up.
 void BM_XmlAnker(benchmark::State &state)
 {
+    const auto n = std::size_t(state.range(0));
     Leer l;
     const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
     if (ImportXML::Importiere(d.wurzel, false, l.dir.path()).geschrieben != Zeilen) {
@@ -305,7 +307,7 @@ void BM_XmlAnker(benchmark::State &state)
     }
     struct Tabelle
     {
-        QByteArray name, insert;
+        QByteArray name, insert, gruppe; // gruppe: one row's "(?,...)"
         int spalten = 0;
         std::vector<sqlite3_value *> werte;
     };
@@ -326,7 +328,8 @@ void BM_XmlAnker(benchmark::State &state)
                 tab.werte.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
         }
         sqlite3_finalize(st);
-        tab.insert = "insert into " + tab.name + " (" + namen + ") values (" + marken + ")";
+        tab.gruppe = "(" + marken + ")";
+        tab.insert = "insert into " + tab.name + " (" + namen + ") values " + tab.gruppe;
         tabellen.push_back(std::move(tab));
     }
     const auto leeren = [&] {
@@ -348,15 +351,24 @@ void BM_XmlAnker(benchmark::State &state)
         r.Start();
         bool ok = sqlite3_exec(h, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
         for (const Tabelle &tab : tabellen) {
-            sqlite3_stmt *st = nullptr;
-            ok = ok && sqlite3_prepare_v2(h, tab.insert, -1, &st, nullptr) == SQLITE_OK;
-            for (std::size_t z = 0; ok && z < tab.werte.size(); z += std::size_t(tab.spalten)) {
-                for (int i = 0; i < tab.spalten; ++i)
-                    sqlite3_bind_value(st, i + 1, tab.werte[z + std::size_t(i)]);
-                ok = sqlite3_step(st) == SQLITE_DONE;
-                sqlite3_reset(st);
+            const std::size_t spalten = std::size_t(tab.spalten);
+            const std::size_t zeilen = tab.werte.size() / spalten;
+            std::size_t z = 0;
+            // Whole statements of n rows, then the rest one by one.
+            for (const std::size_t je : {n, std::size_t(1)}) {
+                QByteArray sql = tab.insert;
+                for (std::size_t k = 1; k < je; ++k)
+                    sql += "," + tab.gruppe;
+                sqlite3_stmt *st = nullptr;
+                ok = ok && sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK;
+                for (; ok && z + je <= zeilen; z += je) {
+                    for (std::size_t w = 0; w < je * spalten; ++w)
+                        sqlite3_bind_value(st, int(w) + 1, tab.werte[z * spalten + w]);
+                    ok = sqlite3_step(st) == SQLITE_DONE;
+                    sqlite3_reset(st);
+                }
+                sqlite3_finalize(st);
             }
-            sqlite3_finalize(st);
         }
         ok = ok && sqlite3_exec(h, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
         r.Stop();
@@ -394,7 +406,12 @@ BENCHMARK(BM_XmlImportieren)
     ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(BM_XmlLesen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_XmlAnker)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_XmlAnker)
+    ->Arg(1)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {

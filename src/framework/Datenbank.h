@@ -270,14 +270,20 @@ using DatenbankPtr = std::shared_ptr<Datenbank>;
 // EinfuegeFehler with the marke given with it, from whichever call sent it; the failure stays
 // readable through Fehler() (a caller that tolerated the other statement's failure still learns
 // which row it was) and the transaction can no longer commit. Elsewhere a refused row throws
-// DBFehler at once.
+// DBFehler at once, unless StapelnLokal was called: then a local file inside a transaction
+// gathers rows as a server does and writes LokalStapel of them in one statement, which costs
+// the library far less than as many statements (a refused batch is written again row by row,
+// so that the failure names its row).
 class Einfuegen
 {
 public:
+    static constexpr std::size_t LokalStapel = 64;
+
     Einfuegen(Datenbank &db, QString table);
     ~Einfuegen();
     Einfuegen(const Einfuegen &) = delete;
     Einfuegen &operator=(const Einfuegen &) = delete;
+    void StapelnLokal();
     void Zeile(const DatabaseRow &row, qint64 marke = -1);
     // Sends the rows gathered so far. Throws EinfuegeFehler.
     void Fertig();
@@ -292,6 +298,10 @@ private:
     void sende();
     void verwirf();
     bool sendeTeil(std::size_t von, std::size_t bis);
+    // Binds n rows to a statement of as many and runs it; false with the error set.
+    bool schritt(detail::SqliteCursor &cursor, const DatabaseRow *zeilen, std::size_t n);
+    void sendeLokal();
+    [[noreturn]] void scheitereLokal();
 
     Datenbank &m_db;
     QString m_table;
@@ -304,6 +314,10 @@ private:
     std::vector<qsizetype> m_anfaenge;
     std::vector<qint64> m_marken;
     std::unique_ptr<EinfuegeFehler> m_fehler;
+    // Rows gathered on a local file, and the statement that writes LokalStapel of them.
+    bool m_stapeln = false;
+    std::vector<DatabaseRow> m_lokal;
+    std::shared_ptr<detail::SqliteCursor> m_stapel;
 };
 
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is

@@ -28,42 +28,50 @@ struct Zeilentext
 
 thread_local Zeilentext zeilentext;
 
-void zeileAlsText(const DatabaseRow &row)
+// The texts of n rows, one after the other: lage gets one entry for each value of each row.
+void zeilenAlsText(const DatabaseRow *zeilen, std::size_t n)
 {
     Zeilentext &z = zeilentext;
-    z.lage.assign(std::size_t(row.size()), {0, 0});
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    std::size_t werte = 0;
     qsizetype platz = 0;
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const QVariant &v = row.at(i).second;
-        if (v.typeId() == QMetaType::QString)
-            platz += utf8.requiredSpace(static_cast<const QString *>(v.constData())->size());
+    for (std::size_t k = 0; k < n; ++k) {
+        werte += std::size_t(zeilen[k].size());
+        for (const auto &[name, v] : zeilen[k]) {
+            if (v.typeId() == QMetaType::QString)
+                platz += utf8.requiredSpace(static_cast<const QString *>(v.constData())->size());
+        }
     }
+    z.lage.assign(werte, {0, 0});
     z.bytes.resize(platz);
     char *const anfangAlles = z.bytes.data();
     char *ziel = anfangAlles;
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const QVariant &v = row.at(i).second;
-        if (v.typeId() != QMetaType::QString)
-            continue;
-        const QString &t = *static_cast<const QString *>(v.constData());
-        char *const anfang = ziel;
-        // Most texts are ASCII: copied as they are, in one pass.
-        const char16_t *c = reinterpret_cast<const char16_t *>(t.constData());
-        const char16_t *const ende = c + t.size();
-        while (c != ende && *c < 0x80)
-            *ziel++ = char(*c++);
-        if (c != ende) {
-            ziel = anfang;
-            // Surrogates are converted as the single insert converts them, a lone one included.
-            if (std::any_of(t.cbegin(), t.cend(), [](QChar q) { return q.isSurrogate(); })) {
-                const QByteArray b = t.toUtf8();
-                ziel = std::copy(b.cbegin(), b.cend(), ziel);
-            } else {
-                ziel = utf8.appendToBuffer(ziel, t);
+    std::size_t wert = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        for (const auto &[name, v] : zeilen[k]) {
+            const std::size_t hier = wert++;
+            if (v.typeId() != QMetaType::QString)
+                continue;
+            const QString &t = *static_cast<const QString *>(v.constData());
+            char *const anfang = ziel;
+            // Most texts are ASCII: copied as they are, in one pass.
+            const char16_t *c = reinterpret_cast<const char16_t *>(t.constData());
+            const char16_t *const ende = c + t.size();
+            while (c != ende && *c < 0x80)
+                *ziel++ = char(*c++);
+            if (c != ende) {
+                ziel = anfang;
+                // Surrogates are converted as the single insert converts them, a lone one
+                // included.
+                if (std::any_of(t.cbegin(), t.cend(), [](QChar q) { return q.isSurrogate(); })) {
+                    const QByteArray b = t.toUtf8();
+                    ziel = std::copy(b.cbegin(), b.cend(), ziel);
+                } else {
+                    ziel = utf8.appendToBuffer(ziel, t);
+                }
             }
+            z.lage[hier] = {anfang - anfangAlles, ziel - anfang};
         }
-        z.lage[std::size_t(i)] = {anfang - anfangAlles, ziel - anfang};
     }
 }
 
@@ -186,30 +194,23 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
     if (!m_native && !m_query)
         bereite(row);
     if (m_native) {
-        sqlite3_stmt *st = m_native->stmt;
-        if (!st)
-            throw KeineDatenbank();
-        sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
-        // The statement was reset after its last row. Every column is bound again for each
-        // row: nothing of the last row stays bound.
-        zeileAlsText(row);
-        for (int i = 0; i < row.size(); ++i) {
-            if (bindeZeilenwert(st, i, row.at(i).second) != SQLITE_OK) {
-                m_db.setError(sqlite3_errcode(handle) & 0xff,
-                              QString::fromUtf8(sqlite3_errmsg(handle)));
-                sqlite3_reset(st);
-                m_db.raise();
+        if (m_stapeln && m_db.m_depth > 0) {
+            if (m_fehler) {
+                // The transaction that refused a row cannot take more.
+                if (m_db.m_rollbackOnly)
+                    throw EinfuegeFehler(*m_fehler);
+                m_fehler.reset();
             }
+            if (m_marken.empty())
+                m_db.m_wartende.push_back(this);
+            m_lokal.push_back(row);
+            m_marken.push_back(marke);
+            if (m_lokal.size() >= LokalStapel)
+                sende();
+            return;
         }
-        const int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE) {
-            m_db.setError(sqlite3_errcode(handle) & 0xff,
-                          QString::fromUtf8(sqlite3_errmsg(handle)));
-            sqlite3_reset(st);
+        if (!schritt(*m_native, &row, 1))
             m_db.raise();
-        }
-        // Reset at once, so that the statement holds nothing between rows.
-        sqlite3_reset(st);
         m_db.ClearError();
         return;
     }
@@ -220,6 +221,100 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
         m_db.raise();
     }
     m_db.ClearError();
+}
+
+bool Einfuegen::schritt(detail::SqliteCursor &cursor, const DatabaseRow *zeilen, std::size_t n)
+{
+    sqlite3_stmt *st = cursor.stmt;
+    if (!st)
+        throw KeineDatenbank();
+    sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
+    const auto fehler = [&] {
+        m_db.setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+        // Reset at once, so that the statement holds nothing between rows.
+        sqlite3_reset(st);
+        return false;
+    };
+    // The statement was reset after its last rows. Every value is bound again each time:
+    // nothing of the last rows stays bound.
+    zeilenAlsText(zeilen, n);
+    int nr = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        for (const auto &[name, v] : zeilen[k]) {
+            if (bindeZeilenwert(st, nr++, v) != SQLITE_OK)
+                return fehler();
+        }
+    }
+    if (sqlite3_step(st) != SQLITE_DONE)
+        return fehler();
+    sqlite3_reset(st);
+    return true;
+}
+
+void Einfuegen::StapelnLokal()
+{
+    m_stapeln = true;
+}
+
+void Einfuegen::sendeLokal()
+{
+    const std::size_t n = m_lokal.size();
+    if (n == 0) {
+        verwirf();
+        return;
+    }
+    if (!m_db.m_db.isOpen() || !m_native) {
+        verwirf();
+        throw KeineDatenbank();
+    }
+    sqlite3 *handle = static_cast<sqlite3 *>(m_db.m_sqlite);
+    bool ok = false;
+    if (n == LokalStapel) {
+        if (!m_stapel) {
+            const QString zeile = QLatin1Char('(')
+                + QStringList(m_cols.size(), QStringLiteral("?")).join(QLatin1Char(','))
+                + QLatin1Char(')');
+            const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                       .arg(m_table, m_cols.join(QLatin1Char(',')),
+                                            QStringList(LokalStapel, zeile).join(QLatin1Char(',')))
+                                       .toUtf8();
+            auto cursor = std::make_shared<detail::SqliteCursor>();
+            cursor->db = &m_db;
+            if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &cursor->stmt, nullptr)
+                    == SQLITE_OK
+                && cursor->stmt) {
+                m_db.m_cursors.push_back(cursor);
+                m_stapel = std::move(cursor);
+            }
+        }
+        ok = m_stapel && schritt(*m_stapel, m_lokal.data(), n);
+        // A refused statement of many rows is undone whole; should the library have ended the
+        // transaction with it (a full disk), nothing may go on outside it.
+        if (!ok && sqlite3_get_autocommit(handle)) {
+            m_fehler = std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
+                                                        m_marken[0]);
+            scheitereLokal();
+        }
+    }
+    // Fewer rows, or a refused batch: row by row, so that a refusal names its row.
+    for (std::size_t z = 0; !ok && z < n; ++z) {
+        if (!schritt(*m_native, &m_lokal[z], 1)) {
+            m_fehler = std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
+                                                        m_marken[z]);
+            scheitereLokal();
+        }
+    }
+    verwirf();
+    m_db.ClearError();
+}
+
+void Einfuegen::scheitereLokal()
+{
+    m_db.setError(m_fehler->code(), m_fehler->message());
+    if (m_db.m_depth > 0)
+        m_db.m_rollbackOnly = true;
+    verwirf();
+    throw EinfuegeFehler(*m_fehler);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,6 +490,7 @@ void Einfuegen::verwirf()
     m_zeilen.clear();
     m_anfaenge.clear();
     m_marken.clear();
+    m_lokal.clear();
 }
 
 bool Einfuegen::sendeTeil(std::size_t von, std::size_t bis)
@@ -426,6 +522,10 @@ bool Einfuegen::sendeTeil(std::size_t von, std::size_t bis)
 
 void Einfuegen::sende()
 {
+    if (m_db.m_sqlite) {
+        sendeLokal();
+        return;
+    }
     // Ends the open copy with the rest of the batch; true when the server took every row.
     const auto endeKopie = [this] {
         const auto v = detail::VorratVon(&m_db);

@@ -70,6 +70,8 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
 
 RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
 {
+    // Rows an insert gathered are written first: the select must see them.
+    sendeWartende();
     sqlite3 *handle = static_cast<sqlite3 *>(m_sqlite);
     auto cursor = std::make_shared<detail::SqliteCursor>();
     cursor->db = this;

@@ -18,10 +18,19 @@ protected:
     {
         SKIP_WITHOUT_SERVER(GetParam());
         TestUmgebung::Zuruecksetzen();
-        fresh = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam());
+        fresh = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam() % Stapel);
         db().SQLExecute(s("CREATE TABLE e (ID VARCHAR(20) PRIMARY KEY, i INTEGER, t VARCHAR(50))"));
     }
     Datenbank &db() { return *fresh->db; }
+    // A kind plus Stapel: a local file whose inserts gather their rows (StapelnLokal).
+    static constexpr int Stapel = 100;
+    void lokal(Einfuegen &e)
+    {
+        if (GetParam() >= Stapel)
+            e.StapelnLokal();
+    }
+    // Whether rows wait inside a transaction until they are sent.
+    bool sammelt() { return db().IstPostgreSQL() || GetParam() >= Stapel; }
     std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
 };
 
@@ -29,6 +38,7 @@ TEST_P(EinfuegenTest, RowsColumnsAndRefusals)
 {
     Transaktion t(db());
     Einfuegen e(db(), s("e"));
+    lokal(e);
     for (int i = 0; i < 3; ++i)
         e.Zeile({{s("ID"), QString::number(i)}, {s("i"), qint64(i * 10)}, {s("t"), s("x")}});
     e.Zeile({{s("ID"), s("9")}, {s("t"), s("nur Text")}});
@@ -43,6 +53,8 @@ TEST_P(EinfuegenTest, RowsColumnsAndRefusals)
 }
 
 INSTANTIATE_BOTH_KINDS(EinfuegenTest);
+INSTANTIATE_TEST_SUITE_P(Stapel, EinfuegenTest, ::testing::Values(3 + 100),
+                         [](const auto &) { return std::string("SQLite"); });
 
 namespace {
 
@@ -67,6 +79,7 @@ TEST_P(EinfuegenTest, ManyRowsAreSeenByTheNextStatementAndKept)
 {
     Transaktion t(db());
     Einfuegen e(db(), s("e"));
+    lokal(e);
     for (int i = 0; i < 2500; ++i) {
         e.Zeile(zeile(i), i);
         if (i == 9) {
@@ -98,6 +111,7 @@ TEST_P(EinfuegenTest, RefusedRowIsNamedAndTheTransactionKeepsNothing)
             continue; // a local file keeps texts of any length
         SCOPED_TRACE(testing::Message() << f.zeilen << " rows, refused " << f.doppelt);
         Einfuegen e(db(), s("e"));
+        lokal(e);
         qint64 marke = -2;
         try {
             Transaktion t(db());
@@ -132,6 +146,7 @@ TEST_P(EinfuegenTest, CommitOfARefusedWaitingRowFails)
 {
     {
         Einfuegen e(db(), s("e"));
+        lokal(e);
         Transaktion t(db());
         bool geworfen = false;
         try {
@@ -140,7 +155,7 @@ TEST_P(EinfuegenTest, CommitOfARefusedWaitingRowFails)
         } catch (const DBFehler &) {
             geworfen = true; // a local file refuses at once
         }
-        EXPECT_EQ(geworfen, !db().IstPostgreSQL());
+        EXPECT_EQ(geworfen, !sammelt());
         if (!geworfen) {
             EXPECT_FALSE(t.Commit());
             ASSERT_NE(e.Fehler(), nullptr);
@@ -150,6 +165,7 @@ TEST_P(EinfuegenTest, CommitOfARefusedWaitingRowFails)
     EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 0);
     // A rollback drops what waits; the next transaction starts clean.
     Einfuegen e(db(), s("e"));
+    lokal(e);
     {
         Transaktion t(db());
         e.Zeile(zeile(7), 7);
@@ -183,6 +199,7 @@ TEST_P(EinfuegenTest, ValuesLandAsTheSingleInsertStoresThem)
                                   {qint64(1) << 40, true, 12.25}};
     Transaktion t(db());
     Einfuegen e(db(), s("w"));
+    lokal(e);
     int n = 0;
     // Enough rounds that a server's rows stream while more are made.
     for (int runde = 0; runde < 6; ++runde) {
@@ -246,6 +263,7 @@ TEST_P(EinfuegenTest, RowsOfAFailedBracketAreUndoneAndTheTransactionGoesOn)
 {
     Transaktion t(db());
     Einfuegen e(db(), s("e"));
+    lokal(e);
     for (const int zeilen : {3, 300, 1500}) {
         SCOPED_TRACE(zeilen);
         EXPECT_FALSE(db().Tolerant([&] {
@@ -260,3 +278,43 @@ TEST_P(EinfuegenTest, RowsOfAFailedBracketAreUndoneAndTheTransactionGoesOn)
     ASSERT_TRUE(t.Commit());
     EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 700);
 }
+
+// A local file that fills up in the middle of a batch: whatever the library undoes with the
+// failure, no row of the transaction is left, and none is written outside it.
+class EinfuegenVoll : public EinfuegenTest
+{
+};
+
+TEST_P(EinfuegenVoll, AFullFileKeepsNothingOfTheTransaction)
+{
+    const int seiten = db().SelectWert(s("pragma page_count")).toInt();
+    db().SQLExecute(s("pragma max_page_count = %1").arg(seiten + 40));
+    Einfuegen e(db(), s("e"));
+    lokal(e);
+    bool abgelehnt = false;
+    try {
+        Transaktion t(db());
+        for (int i = 0; i < 5000; ++i)
+            e.Zeile({{s("ID"), QString::number(i)},
+                     {s("i"), qint64(i)},
+                     {s("t"), QString(200, QLatin1Char('x'))}},
+                    i);
+        e.Fertig();
+        abgelehnt = !t.Commit();
+    } catch (const DBFehler &) {
+        abgelehnt = true;
+    }
+    EXPECT_TRUE(abgelehnt);
+    EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 0);
+    // The file takes rows again once there is room.
+    db().SQLExecute(s("pragma max_page_count = %1").arg(seiten + 4000));
+    Transaktion t(db());
+    for (int i = 0; i < 300; ++i)
+        e.Zeile(zeile(i), i);
+    ASSERT_TRUE(t.Commit());
+    EXPECT_EQ(db().SelectWert(s("select count(*) from e")).toInt(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EinfuegenVoll, ::testing::Values(3, 3 + 100), [](const auto &info) {
+    return std::string(info.param > 100 ? "SQLiteStapel" : "SQLite");
+});

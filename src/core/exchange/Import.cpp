@@ -314,6 +314,7 @@ struct Lauf::Daten
     QStringList ids;
     int idBlock = 8;
     std::map<QString, std::unique_ptr<gb::Einfuegen>> einfueger;
+    bool stapeln = false;
     QString jetzt;
     QString ungueltig;
     std::optional<StringUtils::Waehrung> waehrung;
@@ -657,9 +658,17 @@ void Lauf::VergissIDs()
 void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke)
 {
     auto &e = d->einfueger[tabelle];
-    if (!e)
+    if (!e) {
         e = std::make_unique<gb::Einfuegen>(GlobaleDaten::DB(), tabelle);
+        if (d->stapeln)
+            e->StapelnLokal();
+    }
     e->Zeile(zeile, marke);
+}
+
+void Lauf::StapelnLokal()
+{
+    d->stapeln = true;
 }
 
 void Lauf::Fertig()

@@ -142,6 +142,8 @@ public:
     // carrying marke. Fertig sends what waits; call it before the commit.
     void Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke = -1);
     void Fertig();
+    // The rows go in batches on a local file too (gb::Einfuegen::StapelnLokal).
+    void StapelnLokal();
     // The mark of a row refused when sent, with the server's message, if any was.
     const gb::EinfuegeFehler *EinfuegeFehler() const;
     // Now and the invalid date as stored, taken once per run.

@@ -757,6 +757,7 @@ public:
     {
         m_lauf.SetzeDateiformat(format);
         m_lauf.SetzeErgaenzen(ergaenzen);
+        m_lauf.StapelnLokal();
     }
 
     int bilderUebersprungen = 0;
