@@ -2,9 +2,10 @@
 // the check and the insertion of 10,000 rows of 30 fields with missing presets added and
 // automatic serial and collection numbers on (goals: a check pass under 1 s, the import at
 // 10,000 rows/s or more), and the check and import passes of an exchange file of 10,000 models
-// with three sub-records each and no pictures into an empty local database (goal: 10,000
-// models/s, wall), with the reading alone and the anchor: the same rows inserted through the
-// SQLite library's own calls. The imported rows are removed again outside the timing. The
+// with three sub-records each and no pictures into an empty local database, as the import
+// window runs it with "overwrite" off and on (goal: 10,000 models/s, wall), with the reading
+// alone and the anchors: the same rows inserted through the SQLite library's own calls, one
+// and 64 to a statement. The imported rows are removed again outside the timing. The
 // rates are wall rates ("rows/s", "models/s"); the client process's CPU rates stand beside
 // them ("_cpu").
 //
