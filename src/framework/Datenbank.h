@@ -301,7 +301,11 @@ private:
     // Binds n rows to a statement of as many and runs it; false with the error set.
     bool schritt(detail::SqliteCursor &cursor, const DatabaseRow *zeilen, std::size_t n);
     void sendeLokal();
-    [[noreturn]] void scheitereLokal();
+    // Takes a row's mark for sending later; throws when an earlier row doomed the transaction.
+    void warte(qint64 marke);
+    // A refused row (fehler, or the one already held): the error is set, the transaction can no
+    // longer commit and what waits is dropped.
+    [[noreturn]] void scheitere(std::unique_ptr<EinfuegeFehler> fehler = {});
 
     Datenbank &m_db;
     QString m_table;

@@ -195,16 +195,8 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
         bereite(row);
     if (m_native) {
         if (m_stapeln && m_db.m_depth > 0) {
-            if (m_fehler) {
-                // The transaction that refused a row cannot take more.
-                if (m_db.m_rollbackOnly)
-                    throw EinfuegeFehler(*m_fehler);
-                m_fehler.reset();
-            }
-            if (m_marken.empty())
-                m_db.m_wartende.push_back(this);
+            warte(marke);
             m_lokal.push_back(row);
-            m_marken.push_back(marke);
             if (m_lokal.size() >= LokalStapel)
                 sende();
             return;
@@ -290,26 +282,37 @@ void Einfuegen::sendeLokal()
         ok = m_stapel && schritt(*m_stapel, m_lokal.data(), n);
         // A refused statement of many rows is undone whole; should the library have ended the
         // transaction with it (a full disk), nothing may go on outside it.
-        if (!ok && sqlite3_get_autocommit(handle)) {
-            m_fehler = std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
-                                                        m_marken[0]);
-            scheitereLokal();
-        }
+        if (!ok && sqlite3_get_autocommit(handle))
+            scheitere(std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
+                                                       m_marken[0]));
     }
     // Fewer rows, or a refused batch: row by row, so that a refusal names its row.
     for (std::size_t z = 0; !ok && z < n; ++z) {
-        if (!schritt(*m_native, &m_lokal[z], 1)) {
-            m_fehler = std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
-                                                        m_marken[z]);
-            scheitereLokal();
-        }
+        if (!schritt(*m_native, &m_lokal[z], 1))
+            scheitere(std::make_unique<EinfuegeFehler>(m_db.ErrorCode(), m_db.ErrorMessage(),
+                                                       m_marken[z]));
     }
     verwirf();
     m_db.ClearError();
 }
 
-void Einfuegen::scheitereLokal()
+void Einfuegen::warte(qint64 marke)
 {
+    if (m_fehler) {
+        // The transaction that refused a row cannot take more.
+        if (m_db.m_rollbackOnly)
+            throw EinfuegeFehler(*m_fehler);
+        m_fehler.reset();
+    }
+    if (m_marken.empty())
+        m_db.m_wartende.push_back(this);
+    m_marken.push_back(marke);
+}
+
+void Einfuegen::scheitere(std::unique_ptr<EinfuegeFehler> fehler)
+{
+    if (fehler)
+        m_fehler = std::move(fehler);
     m_db.setError(m_fehler->code(), m_fehler->message());
     if (m_db.m_depth > 0)
         m_db.m_rollbackOnly = true;
@@ -443,20 +446,12 @@ void Einfuegen::sammle(const DatabaseRow &row, qint64 marke)
         }
         v->kopiert = m_zeilen.size();
     };
-    if (m_fehler) {
-        // The transaction that refused a row cannot take more.
-        if (m_db.m_rollbackOnly)
-            throw EinfuegeFehler(*m_fehler);
-        m_fehler.reset();
-    }
     if (m_cols.isEmpty()) {
         for (const auto &spalte : row)
             m_cols << spalte.first;
     }
-    if (m_marken.empty())
-        m_db.m_wartende.push_back(this);
+    warte(marke);
     m_anfaenge.push_back(m_zeilen.size());
-    m_marken.push_back(marke);
     for (qsizetype i = 0; i < row.size(); ++i) {
         if (i > 0)
             m_zeilen += '\t';
@@ -548,23 +543,16 @@ void Einfuegen::sende()
             PQclear(rest);
         return ok;
     };
-    const auto scheitern = [this] {
-        m_db.setError(m_fehler->code(), m_fehler->message());
-        if (m_db.m_depth > 0)
-            m_db.m_rollbackOnly = true;
-        verwirf();
-        throw EinfuegeFehler(*m_fehler);
-    };
     const std::size_t n = m_marken.size();
     PGconn *conn = static_cast<PGconn *>(m_db.m_pgconn);
     // The batch was refused: undone to its savepoint and sent again row by row, so that the
     // failure names its row.
     const auto zeileFuerZeile = [&] {
         if (!befehl(conn, "ROLLBACK TO SAVEPOINT gb_einfuegen"))
-            scheitern();
+            scheitere();
         for (std::size_t z = 0; z < n; ++z) {
             if (!sendeTeil(z, z + 1))
-                scheitern();
+                scheitere();
         }
         m_fehler.reset();
     };
@@ -592,7 +580,7 @@ void Einfuegen::sende()
         PQclear(rest);
     if (n == 1) {
         if (!sendeTeil(0, 1))
-            scheitern();
+            scheitere();
         verwirf();
         return;
     }
@@ -601,7 +589,7 @@ void Einfuegen::sende()
     if (!befehl(conn, "SAVEPOINT gb_einfuegen")) {
         m_fehler = std::make_unique<EinfuegeFehler>(-1, detail::pgMeldung(nullptr, conn),
                                                     m_marken[0]);
-        scheitern();
+        scheitere();
     }
     if (!sendeTeil(0, n))
         zeileFuerZeile();

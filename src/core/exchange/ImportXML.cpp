@@ -1290,10 +1290,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
 {
     Ergebnis e;
     const std::optional<Import::Dateiformat> format = q.Format();
-    if (!format) {
-        e.gelesen = false;
-        return e;
-    }
+    if (!format)
+        return nichtGelesen(q);
     Schreiber s(ordner, *format, ergaenzen);
     Ersetzen ersetze(ueberschreiben, *format);
     gb::Datenbank &db = GlobaleDaten::DB();
