@@ -111,15 +111,22 @@ QString ErzeugeSequenz(const QString &name)
         + QStringLiteral(" MINVALUE 0 MAXVALUE 9223372036854775807 START 0");
 }
 
-QString MaxFuehrendeZahl(const gb::Datenbank &db, const QString &spalte, const QString &tabelle)
+QString MaxFuehrendeZahlen(const gb::Datenbank &db, const QStringList &spalten,
+                           const QString &tabelle)
 {
-    // numeric keeps numbers of any length.
-    const QString sql = db.IstPostgreSQL()
-        ? QStringLiteral("SELECT max(cast(coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), "
-                         "CASE WHEN %1 IS NULL THEN NULL ELSE '0' END) as numeric))::text "
-                         "FROM %2")
-        : QStringLiteral("Select max( cast( %1 as integer)) from %2");
-    return sql.arg(spalte, tabelle);
+    // numeric keeps numbers of any length. A value of digits alone, perhaps after blanks, is
+    // cast as it stands: cutting out a group costs the server several times the plain match,
+    // and serial numbers are mostly such values.
+    const QString max = db.IstPostgreSQL()
+        ? QStringLiteral("max(cast(CASE WHEN %1 IS NULL THEN NULL WHEN %1 ~ '^ *[0-9]+$' THEN %1 "
+                         "ELSE coalesce(substring(%1 from '^\\s*([-+]{0,1}[0-9]+)'), '0') END "
+                         "as numeric))::text")
+        : QStringLiteral("max(cast(%1 as integer))");
+    QStringList werte;
+    for (const QString &spalte : spalten)
+        werte << max.arg(spalte);
+    return QStringLiteral("SELECT ") + werte.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + tabelle;
 }
 
 QString TextListe(const gb::Datenbank &db)

@@ -54,10 +54,12 @@ QString ErzeugeSequenz(const QString &name);
 
 // --- Casts ------------------------------------------------------------------------------------
 
-// A select of one value, the largest whole number at the start of a text column of a table as
-// text: SQLite's cast takes the leading number (0 for none), the server's would fail on such a
-// text, so there the number is cut out first.
-QString MaxFuehrendeZahl(const gb::Datenbank &db, const QString &spalte, const QString &tabelle);
+// A select of one row, for each of the text columns of a table the largest whole number at the
+// start of its values, as text, in one pass over the table: SQLite's cast takes the leading
+// number (0 for none), the server's would fail on such a text, so there the number is cut out
+// first.
+QString MaxFuehrendeZahlen(const gb::Datenbank &db, const QStringList &spalten,
+                           const QString &tabelle);
 
 // The texts of one bound parameter, a JSON array of strings, as a table u(wert, n): each text
 // with its place in the array (counted from 1), for selects of many keys in one statement.

@@ -60,14 +60,9 @@ Quelle quelleFuer(const gb::Datenbank *db)
     return istServer() ? Quelle::Server : Quelle::Speicher;
 }
 
-// One above the largest leading whole number of a text column of Modelle.
-QString naechsteNummer(const QString &spalte)
+// One above a largest leading whole number, as the database gave it (the empty text for none).
+QString plusEins(const QString &max)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
-    gb::RowSet rs
-        = db.SQLSelect(Dialekt::MaxFuehrendeZahl(db, spalte, QStringLiteral("Modelle")));
-    const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
-    rs.Close();
     bool ok = false;
     const qint64 n = max.isEmpty() ? 0 : max.toLongLong(&ok);
     if (max.isEmpty() || (ok && n < std::numeric_limits<qint64>::max()))
@@ -84,6 +79,20 @@ QString naechsteNummer(const QString &spalte)
     else
         ziffern[i] = QChar(ziffern.at(i).unicode() + 1);
     return ziffern;
+}
+
+// One above the largest leading whole number of each of the text columns of Modelle, all read
+// in one pass over the table.
+QStringList naechsteNummern(const QStringList &spalten)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::RowSet rs
+        = db.SQLSelect(Dialekt::MaxFuehrendeZahlen(db, spalten, QStringLiteral("Modelle")));
+    QStringList naechste;
+    for (int i = 0; i < spalten.size(); ++i)
+        naechste << plusEins(rs.AfterLastRow() ? QString() : rs.Value(i).toString().trimmed());
+    rs.Close();
+    return naechste;
 }
 
 // The stored counter of a local file, read and raised inside the write transaction: two
@@ -285,18 +294,40 @@ QStringList GetUniqueIDs(int anzahl)
     return ids;
 }
 
+namespace {
+
+// The numbers asked for whose setting is on; the others stay empty.
+NaechsteNummern nummern(bool serie, bool sammlung)
+{
+    Voreinstellungen *v = GlobaleDaten::VorEin;
+    serie = serie && v && v->GetAutoSeriennummer();
+    sammlung = sammlung && v && v->GetAutoSammlungsnummer();
+    QStringList spalten;
+    if (serie)
+        spalten << QStringLiteral("Seriennummer");
+    if (sammlung)
+        spalten << QStringLiteral("SammlungsNummer");
+    if (spalten.isEmpty())
+        return {};
+    const QStringList n = naechsteNummern(spalten);
+    return {serie ? n.front() : QString(), sammlung ? n.back() : QString()};
+}
+
+} // namespace
+
+NaechsteNummern GetNaechsteNummern()
+{
+    return nummern(true, true);
+}
+
 QString GetNaechstSerienNr()
 {
-    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSeriennummer())
-        return QString();
-    return naechsteNummer(QStringLiteral("Seriennummer"));
+    return nummern(true, false).serie;
 }
 
 QString GetNaechstSammlungsNr()
 {
-    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->GetAutoSammlungsnummer())
-        return QString();
-    return naechsteNummer(QStringLiteral("SammlungsNummer"));
+    return nummern(false, true).sammlung;
 }
 
 } // namespace Hilfsroutinen

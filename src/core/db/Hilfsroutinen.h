@@ -50,5 +50,12 @@ void GetMaxID(const QString &tabelle, double &zaehler);
 // The same on both kinds of database; a refused read throws gb::DBFehler.
 QString GetNaechstSerienNr();
 QString GetNaechstSammlungsNr();
+// Both at once, from one pass over the models.
+struct NaechsteNummern
+{
+    QString serie;
+    QString sammlung;
+};
+NaechsteNummern GetNaechsteNummern();
 
 } // namespace Hilfsroutinen

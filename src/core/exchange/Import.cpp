@@ -735,10 +735,24 @@ const QString &Lauf::DatumWert(const QString &t)
     return d->datum(t, Ungueltig()).wert;
 }
 
+void Lauf::LeseZaehler()
+{
+    // The counter not read yet; both from one pass over the models when neither was.
+    if (d->serie) {
+        d->sammlung = Hilfsroutinen::GetNaechstSammlungsNr();
+    } else if (d->sammlung) {
+        d->serie = Hilfsroutinen::GetNaechstSerienNr();
+    } else {
+        const Hilfsroutinen::NaechsteNummern n = Hilfsroutinen::GetNaechsteNummern();
+        d->serie = n.serie;
+        d->sammlung = n.sammlung;
+    }
+}
+
 QString Lauf::NaechsteSerie()
 {
     if (!d->serie)
-        d->serie = Hilfsroutinen::GetNaechstSerienNr();
+        LeseZaehler();
     const QString n = *d->serie;
     if (!n.isEmpty())
         d->serie = plusEins(n);
@@ -748,7 +762,7 @@ QString Lauf::NaechsteSerie()
 QString Lauf::NaechsteSammlung()
 {
     if (!d->sammlung)
-        d->sammlung = Hilfsroutinen::GetNaechstSammlungsNr();
+        LeseZaehler();
     const QString n = *d->sammlung;
     if (!n.isEmpty())
         d->sammlung = plusEins(n);

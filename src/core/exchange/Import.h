@@ -164,6 +164,8 @@ public:
     std::array<QString, 5> testKategorien;
 
 private:
+    void LeseZaehler();
+
     struct Daten;
     std::unique_ptr<Daten> d;
 };

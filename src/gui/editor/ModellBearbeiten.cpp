@@ -212,8 +212,9 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     // Sub-records made before the first save refer to this ID.
     ModellID = Hilfsroutinen::GetUniqueID();
     ErstelleListen();
-    SerienNr()->setText(Hilfsroutinen::GetNaechstSerienNr());
-    SammlungsNr()->setText(Hilfsroutinen::GetNaechstSammlungsNr());
+    const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern();
+    SerienNr()->setText(nummern.serie);
+    SammlungsNr()->setText(nummern.sammlung);
     // The main window's filter rows, one up for the categories (no empty entry here).
     const int kategorien[] = {kategorie1, kategorie2, kategorie3, kategorie4, kategorie5};
     for (int n = 1; n <= 5; ++n)

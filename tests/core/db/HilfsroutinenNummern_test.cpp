@@ -66,6 +66,13 @@ TEST_P(NaechsteNummerTest, TheLargestLeadingNumberPlusOne)
         {"only NULL", {QVariant()}, "1"},
         {"negative", {s("-5"), QVariant()}, "-4"},
         {"long number", {s("123456789012")}, "123456789013"},
+        // Digits alone after blanks are taken as they stand; anything else is cut.
+        {"blanks before digits", {s("   41"), s("40")}, "42"},
+        {"a blank after", {s("12 "), s("3")}, "13"},
+        {"a blank inside", {s("1 20"), s("5")}, "6"},
+        {"a tab before", {s("\t9"), s("2")}, "10"},
+        {"a sign", {s("+7"), s("-20")}, "8"},
+        {"a blank and a sign", {s(" -3"), s(" -9")}, "-2"},
     };
     for (const Fall &f : faelle) {
         db().SQLExecute(s("DELETE FROM Modelle"));
@@ -83,6 +90,22 @@ TEST_P(NaechsteNummerTest, CollectionNumbersCountOnTheirOwn)
     EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(), s("42"));
     vor->SetAutoSeriennummer(true);
     EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s("501"));
+}
+
+TEST_P(NaechsteNummerTest, BothNumbersFromOneRead)
+{
+    Modelle("SerienNummer", {s("500"), s("A1")});
+    Modelle("SammlungsNummer", {s("41"), s(" 9")});
+    using N = Hilfsroutinen::NaechsteNummern;
+    const auto gleich
+        = [](const N &a, const N &b) { return a.serie == b.serie && a.sammlung == b.sammlung; };
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {}));
+    vor->SetAutoSammlungsnummer(true);
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s(""), s("42")}));
+    vor->SetAutoSeriennummer(true);
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s("501"), s("42")}));
+    vor->SetAutoSammlungsnummer(false);
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s("501"), s("")}));
 }
 
 TEST_P(NaechsteNummerTest, WithoutSettingsThereIsNoNumber)

@@ -303,6 +303,28 @@ TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
     EXPECT_EQ(Anzahl(s("Vorgabewerte"), s("Wert = ?"), {s("Roco")}), 1);
 }
 
+// Both counters start above the stored models and count on past what the file gives, whichever
+// of them the file asks for first.
+TEST_P(ImportTest, AutomaticNumbersCountOnPastTheFilesOwn)
+{
+    vorEin->SetAutoSeriennummer(true);
+    vorEin->SetAutoSammlungsnummer(true);
+    fabrik->Modell({{s("SerienNummer"), s("41")}, {s("SammlungsNummer"), s("7")}});
+    Vorschau v = Spalten(zuordnung({{7, 1}, {19, 2}, {20, 3}}));
+    Fuelle(v, {s("a;;50"), s("b;;"), s("c;100;"), s("d;;")}, s(";"));
+    EXPECT_TRUE(Teste(v, false, true, QString()));
+    const Ergebnis e = Importiere(v, false, QString());
+    ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+    QStringList nummern;
+    gb::RowSet rs = db().SQLSelect(
+        s("select Baureihe, SerienNummer, SammlungsNummer from Modelle order by Baureihe"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        nummern << rs.Text(s("Baureihe")) + s(" ") + rs.Text(s("SerienNummer")) + s(" ")
+                + rs.Text(s("SammlungsNummer"));
+    EXPECT_EQ(nummern,
+              (QStringList {s(" 41 7"), s("a 42 50"), s("b 43 51"), s("c 100 52"), s("d 101 53")}));
+}
+
 TEST_P(ImportTest, ReplaceDecidesBeforeWritingAndNeverTwice)
 {
     const QString alt = fabrik->Modell({{s("Baureihe"), s("BR 01")}, {s("ArtikelNummer"), s("1")}});
