@@ -60,27 +60,6 @@ Quelle quelleFuer(const gb::Datenbank *db)
     return istServer() ? Quelle::Server : Quelle::Speicher;
 }
 
-// One above a largest leading whole number, as the database gave it (the empty text for none).
-QString plusEins(const QString &max)
-{
-    bool ok = false;
-    const qint64 n = max.isEmpty() ? 0 : max.toLongLong(&ok);
-    if (max.isEmpty() || (ok && n < std::numeric_limits<qint64>::max()))
-        return QString::number(n + 1);
-    if (max.startsWith(QLatin1Char('-')))
-        return QStringLiteral("0"); // below -2^63: nothing a counter starts from
-    // Beyond 64 bits the number is counted as the database holds it, in decimal digits.
-    QString ziffern = max;
-    int i = ziffern.size() - 1;
-    while (i >= 0 && ziffern.at(i) == QLatin1Char('9'))
-        ziffern[i--] = QLatin1Char('0');
-    if (i < 0 || !ziffern.at(i).isDigit())
-        ziffern.insert(i + 1, QLatin1Char('1'));
-    else
-        ziffern[i] = QChar(ziffern.at(i).unicode() + 1);
-    return ziffern;
-}
-
 // One above the largest leading whole number of each of the text columns of Modelle, all read
 // in one pass over the table.
 QStringList naechsteNummern(const QStringList &spalten)
@@ -90,7 +69,7 @@ QStringList naechsteNummern(const QStringList &spalten)
         = db.SQLSelect(Dialekt::MaxFuehrendeZahlen(db, spalten, QStringLiteral("Modelle")));
     QStringList naechste;
     for (int i = 0; i < spalten.size(); ++i)
-        naechste << plusEins(rs.AfterLastRow() ? QString() : rs.Value(i).toString().trimmed());
+        naechste << PlusEins(rs.AfterLastRow() ? QString() : rs.Value(i).toString().trimmed());
     rs.Close();
     return naechste;
 }
@@ -292,6 +271,26 @@ QStringList GetUniqueIDs(int anzahl)
          ++id)
         ids << QString::number(id);
     return ids;
+}
+
+QString PlusEins(const QString &zahl)
+{
+    bool ok = false;
+    const qint64 n = zahl.isEmpty() ? 0 : zahl.toLongLong(&ok);
+    if (zahl.isEmpty() || (ok && n < std::numeric_limits<qint64>::max()))
+        return QString::number(n + 1);
+    if (zahl.startsWith(QLatin1Char('-')))
+        return QStringLiteral("0"); // below -2^63: nothing a counter starts from
+    // Beyond 64 bits the number is counted as the database holds it, in decimal digits.
+    QString ziffern = zahl;
+    int i = ziffern.size() - 1;
+    while (i >= 0 && ziffern.at(i) == QLatin1Char('9'))
+        ziffern[i--] = QLatin1Char('0');
+    if (i < 0 || !ziffern.at(i).isDigit())
+        ziffern.insert(i + 1, QLatin1Char('1'));
+    else
+        ziffern[i] = QChar(ziffern.at(i).unicode() + 1);
+    return ziffern;
 }
 
 namespace {

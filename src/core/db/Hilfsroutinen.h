@@ -57,5 +57,8 @@ struct NaechsteNummern
     QString sammlung;
 };
 NaechsteNummern GetNaechsteNummern();
+// The number after a whole number in decimal digits, of any length ("1" after the empty text,
+// "0" below -2^63); any other text gets the digits it ends with counted on, or a "1" added.
+QString PlusEins(const QString &zahl);
 
 } // namespace Hilfsroutinen

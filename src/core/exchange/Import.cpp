@@ -228,24 +228,6 @@ struct Treffer
     qsizetype modell = -1;
 };
 
-// One more than a text of decimal digits; anything else starts again from the digits it has.
-QString plusEins(const QString &ziffern)
-{
-    bool ok = false;
-    const qint64 n = ziffern.toLongLong(&ok);
-    if (ok && n < std::numeric_limits<qint64>::max())
-        return QString::number(n + 1);
-    QString z = ziffern;
-    int i = int(z.size()) - 1;
-    while (i >= 0 && z.at(i) == QLatin1Char('9'))
-        z[i--] = QLatin1Char('0');
-    if (i < 0 || !z.at(i).isDigit())
-        z.insert(i + 1, QLatin1Char('1'));
-    else
-        z[i] = QChar(z.at(i).unicode() + 1);
-    return z;
-}
-
 // The decimal digits a text begins with (after blanks and a sign "-"), empty when none.
 QString fuehrendeZiffern(const QString &t)
 {
@@ -755,7 +737,7 @@ QString Lauf::NaechsteSerie()
         LeseZaehler();
     const QString n = *d->serie;
     if (!n.isEmpty())
-        d->serie = plusEins(n);
+        d->serie = Hilfsroutinen::PlusEins(n);
     return n;
 }
 
@@ -765,7 +747,7 @@ QString Lauf::NaechsteSammlung()
         LeseZaehler();
     const QString n = *d->sammlung;
     if (!n.isEmpty())
-        d->sammlung = plusEins(n);
+        d->sammlung = Hilfsroutinen::PlusEins(n);
     return n;
 }
 
@@ -790,7 +772,7 @@ void Lauf::Merke(ImportFelder::Schluessel welche, const QString &wert)
     const QString ziffern = fuehrendeZiffern(wert);
     if (ziffern.isEmpty())
         return;
-    const QString naechste = plusEins(ziffern);
+    const QString naechste = Hilfsroutinen::PlusEins(ziffern);
     if (groesser(naechste, **z))
         *z = naechste;
 }
