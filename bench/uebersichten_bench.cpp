@@ -1,6 +1,7 @@
 // The category distribution, the train formation and the history overview over 10,000 and
 // 100,000 models with five history entries each, each against its bare aggregate query in the
-// same run, on SQLite and, with GB_BENCH_PG="host port user", on a copy on PostgreSQL.
+// same run, on SQLite and, with GB_BENCH_PG="host port user", on a copy on PostgreSQL; both are
+// kept for later runs (GB_BENCH_DIR, and the server).
 //
 //   build-bench/bench/bench_uebersichten [--benchmark_filter=...]
 //
@@ -14,7 +15,6 @@
 #include "support/Sammlungen.h"
 
 #include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
 #include "core/overviews/HistorieUebersicht.h"
 #include "core/overviews/KategorienVerteilung.h"
 #include "core/overviews/ZugUebersicht.h"
@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <ctime>
 
@@ -44,19 +43,16 @@ QString s(const char *t)
 
 struct Bestand
 {
-    std::unique_ptr<QTemporaryDir> dir;
     gb::DatenbankPtr db;
     std::unique_ptr<Voreinstellungen> vor;
 };
 
 // A collection of anzahl models in a three-level category tree, five history entries each
-// and every model a car of one of anzahl / 50 trains.
-gb::DatenbankPtr seed(Bestand &b, int anzahl)
+// and every model a car of one of anzahl / 50 trains. Kept for later runs, as the server's copy:
+// a server's half million entries take minutes to copy.
+void fuelle(gb::Datenbank &db, int anzahl)
 {
-    b.dir = std::make_unique<QTemporaryDir>();
-    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(b.dir->filePath(s("Trains.rsd")), true);
-    DBSchema::Erstelle(db.get(), gb::DBTyp::SQLite);
-    ModellFabrik f(*db);
+    ModellFabrik f(db);
     f.VieleModelle(anzahl);
     for (int i = 0; i < 3; ++i) {
         f.Kategorie(1, s("Top"), s("K%1").arg(i), s("Kategorie %1").arg(i));
@@ -67,13 +63,13 @@ gb::DatenbankPtr seed(Bestand &b, int anzahl)
     for (int i = 0; i < 10; ++i)
         aktionen << f.Vorgabe(s("Aktion"), s("Aktion %1").arg(i));
     const int zuege = qMax(1, anzahl / 50);
-    gb::Transaktion t(*db);
+    gb::Transaktion t(db);
     for (int i = 0; i < zuege; ++i)
         f.Vorgabe(s("Zugbildung"), s("Zug %1").arg(i, 5, 10, QLatin1Char('0')));
-    db->SQLExecute(s(
+    db.SQLExecute(s(
         "update Modelle set Laenge = (cast(ID as integer) % 30) + 0.5, "
         "KatalogPreis = cast(ID as integer) % 10000, AktuellerWert = cast(ID as integer) % 5000"));
-    db->SQLExecute(
+    db.SQLExecute(
         s("insert into Historie (ID, ModellID, Aktion, Datum, Eingearbeitet, Geaendert, Titel, "
           "Textfeld, TextStyled) "
           "select Modelle.ID || '-' || n.k, Modelle.ID, "
@@ -84,15 +80,20 @@ gb::DatenbankPtr seed(Bestand &b, int anzahl)
           "'Eintrag ' || n.k, 'Text ' || cast(Modelle.ID as integer), '' "
           "from Modelle, (select 1 as k union all select 2 union all select 3 "
           "union all select 4 union all select 5) n"));
-    db->SQLExecute(s("insert into Zugbildung (ID, ModellID, Zug, WagenNr) "
-                     "select 'z' || Modelle.ID, Modelle.ID, "
-                     "(select ID from Vorgabewerte where Art = 'Zugbildung' and Wert = "
-                     " printf('Zug %05d', cast(Modelle.ID as integer) % %1)), cast(Modelle.ID as "
-                     "integer) % 50 from Modelle")
-                       .arg(zuege));
+    db.SQLExecute(s("insert into Zugbildung (ID, ModellID, Zug, WagenNr) "
+                    "select 'z' || Modelle.ID, Modelle.ID, "
+                    "(select ID from Vorgabewerte where Art = 'Zugbildung' and Wert = "
+                    " printf('Zug %05d', cast(Modelle.ID as integer) % %1)), cast(Modelle.ID as "
+                    "integer) % 50 from Modelle")
+                      .arg(zuege));
     t.Commit();
-    db->SQLExecute(s("ANALYZE"));
-    return db;
+    db.SQLExecute(s("ANALYZE"));
+}
+
+QString datei(int anzahl)
+{
+    return Sammlungen::Datei(s("uebersichten_%1").arg(anzahl),
+                             [anzahl](gb::Datenbank &db) { fuelle(db, anzahl); });
 }
 
 std::map<int, Bestand> &alle()
@@ -106,12 +107,12 @@ bool oeffne(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
     const bool pg = state.range(1) != 0;
-    Bestand &lokal = alle()[anzahl * 10];
-    if (!lokal.db)
-        lokal.db = seed(lokal, anzahl);
-    Bestand &b = pg ? alle()[anzahl * 10 + 1] : lokal;
+    Bestand &b = alle()[anzahl * 10 + (pg ? 1 : 0)];
+    if (!pg && !b.db)
+        b.db = gb::Datenbank::OeffneSQLite(datei(anzahl), false);
     if (pg && !b.db) {
-        b.db = Sammlungen::PgKopie(s("gb_bench_uebersichten_%1").arg(anzahl), *lokal.db);
+        b.db = Sammlungen::PgDatenbank(s("gb_bench_uebersichten_%1").arg(anzahl),
+                                       [anzahl] { return datei(anzahl); });
         if (!b.db) {
             state.SkipWithError("no server (GB_BENCH_PG)");
             return false;

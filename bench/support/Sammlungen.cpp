@@ -189,12 +189,11 @@ gb::DatenbankPtr PgKopie(const QString &name, gb::Datenbank &quelle)
     return db;
 }
 
-gb::DatenbankPtr PgDatenbank(const Art &art)
+gb::DatenbankPtr PgDatenbank(const QString &name, const std::function<QString()> &datei)
 {
     const Server srv = PgServer();
     if (srv.host.isEmpty())
         return nullptr;
-    const QString name = PgName(art);
     try {
         gb::DatenbankPtr db = gb::Datenbank::OeffnePostgreSQL(name, srv.host, srv.port, srv.user, {});
         if (fertig(*db))
@@ -202,8 +201,13 @@ gb::DatenbankPtr PgDatenbank(const Art &art)
         db->Close();
     } catch (const gb::DBFehler &) {
     }
-    gb::DatenbankPtr quelle = gb::Datenbank::OeffneSQLite(Datei(art), false);
+    gb::DatenbankPtr quelle = gb::Datenbank::OeffneSQLite(datei(), false);
     return PgKopie(name, *quelle);
+}
+
+gb::DatenbankPtr PgDatenbank(const Art &art)
+{
+    return PgDatenbank(PgName(art), [&art] { return Datei(art); });
 }
 
 Offen::~Offen()

@@ -57,6 +57,8 @@ Server PgServer();
 // A server database holding the collection (copied from its local file by the program's own
 // copy), made now when it is not there yet; nullptr without a server.
 gb::DatenbankPtr PgDatenbank(const Art &art);
+// The same for a collection file of a benchmark's own, given by the function that makes it.
+gb::DatenbankPtr PgDatenbank(const QString &name, const std::function<QString()> &datei);
 QString PgName(const Art &art);
 // A fresh server database name holding a copy of quelle (by the program's own copy); nullptr
 // without a server.

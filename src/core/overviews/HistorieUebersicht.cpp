@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -328,6 +329,7 @@ struct Leser::Stand
     QHash<QString, QString> vorgabeTexte;
     std::unordered_map<qint64, quint32> tage;
     Verzeichnis daten;
+    qint64 datumFormat = 0;
     gb::RowSet rs;
     int iAktion = -1, iDatum = -1, iTitel = -1, iText = -1, iModell = -1;
     quint32 letztes = std::numeric_limits<quint32>::max();
@@ -424,8 +426,9 @@ struct Leser::Stand
     }
     quint32 datumText(const QDateTime &d)
     {
-        t->m_daten.push_back(d.isValid() && d.date().year() > 1715 ? StringUtils::Date2Text(d)
-                                                                   : QString());
+        t->m_daten.push_back(d.isValid() && d.date().year() > 1715
+                                 ? StringUtils::Date2Text(d, datumFormat)
+                                 : QString());
         return quint32(t->m_daten.size() - 1);
     }
     // Entries share their days: each day's text is made once. A date in the stored form is
@@ -462,6 +465,8 @@ Leser::Leser(const DBInterface::UebersichtFilter &f)
     : m(std::make_unique<Stand>(f))
 {
     m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
+    // Read here for the same reason: the first date's text would otherwise read the setting.
+    m->datumFormat = Einstellungen::DatumFormat();
 }
 
 Leser::~Leser() = default;
