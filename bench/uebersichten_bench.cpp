@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 
 #include <ctime>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -256,6 +257,25 @@ void BM_HistorieErsteZeilen(benchmark::State &state)
     }
 }
 
+// Tells of each event once it has been handled: a paint is seen when it is done.
+class App : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    static std::function<void(QObject *, QEvent *)> &Nachher()
+    {
+        static std::function<void(QObject *, QEvent *)> f;
+        return f;
+    }
+    bool notify(QObject *o, QEvent *e) override
+    {
+        const bool r = QApplication::notify(o, e);
+        if (Nachher())
+            Nachher()(o, e);
+        return r;
+    }
+};
+
 qint64 prozessCpuNs()
 {
     timespec t {};
@@ -263,9 +283,10 @@ qint64 prozessCpuNs()
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// From asking for the window to the first paint of its list with rows, as the user sees it;
-// the rest is read after that point and not counted. The time is that wall time; the counter
-// erste_cpu_ms is the process's CPU time up to that point, cpu_ms that of the whole opening.
+// From asking for the window to the end of the first paint of its list with rows, as the user
+// sees it; the rest is read after that point and not counted. The time is that wall time; the
+// counter erste_cpu_ms is the process's CPU time up to that point, cpu_ms that of the whole
+// opening.
 void BM_HistorieFensterErsteZeilen(benchmark::State &state)
 {
     if (!oeffne(state))
@@ -278,30 +299,19 @@ void BM_HistorieFensterErsteZeilen(benchmark::State &state)
         qint64 wand = -1, cpu = -1;
         int erste = 0;
         const qint64 cpu0 = prozessCpuNs();
-        struct Maler : QObject
-        {
-            std::function<void(QObject *)> f;
-            bool eventFilter(QObject *o, QEvent *e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    f(o);
-                return false;
-            }
-        } maler;
-        maler.f = [&](QObject *o) {
+        App::Nachher() = [&](QObject *o, QEvent *e) {
             const Historie *h = Historie::Offen();
-            if (wand >= 0 || !h || o != h->Hauptliste()->viewport()
+            if (wand >= 0 || e->type() != QEvent::Paint || !h || o != h->Hauptliste()->viewport()
                 || h->Hauptliste()->ZeilenAnzahl() == 0)
                 return;
             wand = uhr.nsecsElapsed();
             cpu = prozessCpuNs() - cpu0;
             erste = h->Hauptliste()->ZeilenAnzahl();
         };
-        qApp->installEventFilter(&maler);
         uhr.start();
         Historie &h = Fenster::Historie();
         const qint64 ganz = prozessCpuNs() - cpu0;
-        qApp->removeEventFilter(&maler);
+        App::Nachher() = nullptr;
         if (wand < 0 || erste == 0 || erste >= alle || h.Hauptliste()->ZeilenAnzahl() != alle) {
             fehler = QStringLiteral("first rows %1 drawn after %2 ns, %3 rows of %4")
                          .arg(erste)
@@ -407,7 +417,7 @@ BENCHMARK(BM_HistorieSortieren)->Apply(groessen);
 int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
-    QApplication app(argc, argv);
+    App app(argc, argv);
     BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();

@@ -217,3 +217,13 @@ QStringList ModellFabrik::VieleModelle(int anzahl)
         throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
     return ids;
 }
+
+void ModellFabrik::VieleEintraegeAufDemServer(int anzahl, int textLaenge)
+{
+    m_db.SQLExecute(QStringLiteral("insert into Historie (ID, ModellID, Aktion, Datum, "
+                                   "Eingearbeitet, Geaendert, Titel, Textfeld, TextStyled) "
+                                   "select ID || '-' || n, ModellID, Aktion, Datum, Eingearbeitet, "
+                                   "Geaendert, Titel, repeat('x', cast(? as integer)), TextStyled "
+                                   "from Historie, generate_series(1, cast(? as integer)) n"),
+                    {textLaenge, anzahl});
+}

@@ -45,6 +45,9 @@ public:
     // places, categories, classes and purchase dates (for benchmarks and large lists).
     // Returns the IDs.
     QStringList VieleModelle(int anzahl);
+    // Each history entry there is now copied anzahl times on the server, with a text of
+    // textLaenge characters: more than the sockets between server and client hold.
+    void VieleEintraegeAufDemServer(int anzahl, int textLaenge);
 
     gb::Datenbank &db() { return m_db; }
 

@@ -200,6 +200,19 @@ gb::DatenbankPtr FrischeDatenbank::ZweiteVerbindung() const
     return gb::Datenbank::OeffneSQLite(pfad, false);
 }
 
+bool FrischeDatenbank::SendetNoch(const QString &tabelle) const
+{
+    const gb::DatenbankPtr andere = ZweiteVerbindung();
+    return andere
+               ->SelectWert(
+                   QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                                  "current_database() and pid <> pg_backend_pid() and state = "
+                                  "'active' and query ilike ?"),
+                   {QStringLiteral("%from ") + tabelle + QLatin1Char('%')})
+               .toInt()
+        > 0;
+}
+
 void FrischeDatenbank::AlsGlobale()
 {
     GlobaleDaten::Datenbank = db;

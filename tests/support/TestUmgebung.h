@@ -65,6 +65,9 @@ public:
     QString name;     // PostgreSQL database
     // A second, independent connection to the same database.
     gb::DatenbankPtr ZweiteVerbindung() const;
+    // On a server: whether a select from the table is still running on another connection,
+    // its rows still being sent.
+    bool SendetNoch(const QString &tabelle) const;
     // Makes this the program's open database (GlobaleDaten).
     void AlsGlobale();
 

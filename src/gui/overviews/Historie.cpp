@@ -144,6 +144,11 @@ void Historie::ErstelleListe()
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
+    // What the buttons and the drawn rows take of the settings is read before the entries'
+    // query opens: read while a server sends them (at the window's activation, at its first
+    // paint), it would make the client take all of them first.
+    DimButtons();
+    l->LeseDarstellung();
     LassEreignisseLaufen();
     qint64 oben = 0, links = 0;
     DialogHilfsroutinen::ScrollPositionSave(l, oben, links);

@@ -18,6 +18,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The colour of every second row, invalid while the preferences have it off.
+QColor wechselFarbe()
+{
+    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    if (!vor || !vor->GetListHintergrund())
+        return QColor();
+    return Schutz::Ergebnis(QColor(), [vor] { return vor->GetListFarbe(); });
+}
+
+} // namespace
+
 // Paints a cell through the list's hooks: the background first, then the content.
 class ListBoxDelegate : public QStyledItemDelegate
 {
@@ -42,10 +55,8 @@ public:
             p->setClipRect(zelle);
             Schutz::Ausfuehren([&] { m_liste->CellBackgroundPaint(*p, zeile, spalte, zelle); });
             p->restore();
-        } else if (m_liste->m_wechselFarbe && zeile % 2 == 0 && GlobaleDaten::VorEin
-                   && GlobaleDaten::VorEin->GetListHintergrund()) {
-            const QColor farbe
-                = Schutz::Ergebnis(QColor(), [] { return GlobaleDaten::VorEin->GetListFarbe(); });
+        } else if (m_liste->m_wechselFarbe && zeile % 2 == 0) {
+            const QColor farbe = wechselFarbe();
             if (farbe.isValid())
                 p->fillRect(r, farbe);
         }
@@ -809,6 +820,12 @@ void ListBox::KopfGeklickt(int spalte)
 }
 
 // --- Look and keys --------------------------------------------------------------------------
+
+void ListBox::LeseDarstellung() const
+{
+    if (m_wechselFarbe)
+        wechselFarbe();
+}
 
 void ListBox::SetzeSchrift(const QString &name, int pixel)
 {

@@ -152,6 +152,9 @@ public:
     }
     // A font by name and pixel size; 0 keeps the size, an empty name the family.
     void SetzeSchrift(const QString &name, int pixel);
+    // Reads now what drawing takes from the preferences: a first read while a server still
+    // sends a select's rows would make the client take all of them first.
+    void LeseDarstellung() const;
     // Whether typing a character jumps to a row (default yes).
     void SetzeTippSprung(bool an) { m_tippSprung = an; }
     // Scrolls the first row whose first cell starts with the key (case ignored) to the top

@@ -431,28 +431,18 @@ class UebersichtenServerTest : public UebersichtenTest
 TEST_P(UebersichtenServerTest, TheHistorysFirstStepLeavesTheEntriesComing)
 {
     fabrik->Historie(lok, {{s("Aktion"), wartung}, {s("Datum"), ModellFabrik::Datum(2020, 1, 2)}});
-    // Far more than the sockets between server and client hold.
-    db().SQLExecute(s("insert into Historie (ID, ModellID, Aktion, Datum, Eingearbeitet, "
-                      "Geaendert, Titel, Textfeld, TextStyled) "
-                      "select ID || '-' || n, ModellID, Aktion, Datum, Eingearbeitet, Geaendert, "
-                      "Titel, repeat('x', 2000), TextStyled "
-                      "from Historie, generate_series(1, 20000) n"));
+    fabrik->VieleEintraegeAufDemServer(10000, 2000);
     GlobaleDaten::VorEin = nullptr;
     vorEin = std::make_unique<Voreinstellungen>(false);
     GlobaleDaten::VorEin = vorEin.get();
-    const gb::DatenbankPtr andere = frisch->ZweiteVerbindung();
-    const QString sendet = s("select count(*) from pg_stat_activity where datname = "
-                             "current_database() and pid <> pg_backend_pid() and state = 'active' "
-                             "and query ilike '%from Historie%'");
-
     HistorieUebersicht::Leser l({});
     l.Weiter(10);
     const auto t = l.Ergebnis();
     ASSERT_EQ(t->ZeilenAnzahl(), 10);
     EXPECT_EQ(t->Text(0, HistorieUebersicht::SpalteDatum), s("02.01.2020"));
-    EXPECT_EQ(andere->SelectWert(sendet).toInt(), 1) << "the entries' query has ended";
+    EXPECT_TRUE(frisch->SendetNoch(s("Historie"))) << "the entries' query has ended";
     while (l.Weiter(5000)) { }
-    EXPECT_EQ(t->ZeilenAnzahl(), 20001);
+    EXPECT_EQ(t->ZeilenAnzahl(), 10001);
 }
 
 INSTANTIATE_KIND(UebersichtenServerTest, 5);

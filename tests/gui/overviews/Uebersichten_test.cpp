@@ -656,6 +656,39 @@ TEST_P(UebersichtFensterTest, TrainsExpandIntoTheirMembersAndOnlyMemberRowsOpenT
 
 INSTANTIATE_BOTH_KINDS(UebersichtFensterTest);
 
+class UebersichtFensterServerTest : public UebersichtFensterTest
+{
+};
+
+// On a server the history's first rows are shown while the rest is still being sent: what the
+// window reads of its settings (also at its activation) is read before the entries' query, or
+// the client would have to take every entry first. Settings read afresh, as after a start.
+TEST_P(UebersichtFensterServerTest, TheHistorysFirstRowsAreShownWhileTheServerStillSends)
+{
+    f->VieleEintraegeAufDemServer(6000, 2000);
+    u.MitVoreinstellungen();
+    bool gesehen = false, sendet = false;
+    QTimer warte;
+    warte.setInterval(0);
+    QObject::connect(&warte, &QTimer::timeout, [&] {
+        Historie *h = Historie::Offen();
+        if (!h || h->Hauptliste()->ZeilenAnzahl() == 0)
+            return;
+        warte.stop();
+        // The window's own events first: its activation among them.
+        QCoreApplication::processEvents();
+        gesehen = true;
+        sendet = db->SendetNoch(s("Historie"));
+    });
+    warte.start();
+    Historie &h = Fenster::Historie();
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(sendet) << "the entries were all taken before the first rows were shown";
+    EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 3 * 6001);
+}
+
+INSTANTIATE_KIND(UebersichtFensterServerTest, 5);
+
 // The stopwatch on a clock of the test's own.
 class TachoTest : public ::testing::Test
 {
