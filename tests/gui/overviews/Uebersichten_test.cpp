@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -200,6 +201,22 @@ protected:
         f.reset();
         if (db && db->db)
             db->db->Close();
+    }
+    // Opens the history window; erste runs once, when its list first shows rows (while the
+    // window lets events run between its steps).
+    static Historie &OeffneHistorie(const std::function<void(Historie &)> &erste)
+    {
+        QTimer warte;
+        warte.setInterval(0);
+        QObject::connect(&warte, &QTimer::timeout, [&] {
+            Historie *h = Historie::Offen();
+            if (!h || h->Hauptliste()->ZeilenAnzahl() == 0)
+                return;
+            warte.stop();
+            erste(*h);
+        });
+        warte.start();
+        return Fenster::Historie();
     }
     // How often the trace holds the line.
     int Zeilen(const char *text) const
@@ -387,20 +404,11 @@ TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll
     bool sichtbar = false;
     ListenAusgabe::Ziele &z = ListenAusgabe::Setze();
     z.drucken = [&](ListBox *l, bool, const QString &) { gedruckt = l->ZeilenAnzahl(); };
-    // Runs each time the window lets events run, until the list first shows rows.
-    QTimer warte;
-    warte.setInterval(0);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        Historie *h = Historie::Offen();
-        if (!h || h->Hauptliste()->ZeilenAnzahl() == 0)
-            return;
-        warte.stop();
-        zuerst = h->Hauptliste()->ZeilenAnzahl();
-        sichtbar = h->Hauptliste()->isVisible();
-        h->MenuAction(s("AblageDrucken"), 0);
+    Historie &h = OeffneHistorie([&](Historie &h) {
+        zuerst = h.Hauptliste()->ZeilenAnzahl();
+        sichtbar = h.Hauptliste()->isVisible();
+        h.MenuAction(s("AblageDrucken"), 0);
     });
-    warte.start();
-    Historie &h = Fenster::Historie();
     EXPECT_LT(zuerst, alle);
     EXPECT_GT(zuerst, 0);
     EXPECT_TRUE(sichtbar) << "the window shows its first rows while the rest comes";
@@ -668,20 +676,12 @@ TEST_P(UebersichtFensterServerTest, TheHistorysFirstRowsAreShownWhileTheServerSt
     f->VieleEintraegeAufDemServer(6000, 2000);
     u.MitVoreinstellungen();
     bool gesehen = false, sendet = false;
-    QTimer warte;
-    warte.setInterval(0);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        Historie *h = Historie::Offen();
-        if (!h || h->Hauptliste()->ZeilenAnzahl() == 0)
-            return;
-        warte.stop();
+    Historie &h = OeffneHistorie([&](Historie &) {
         // The window's own events first: its activation among them.
         QCoreApplication::processEvents();
         gesehen = true;
         sendet = db->SendetNoch(s("Historie"));
     });
-    warte.start();
-    Historie &h = Fenster::Historie();
     ASSERT_TRUE(gesehen);
     EXPECT_TRUE(sendet) << "the entries were all taken before the first rows were shown";
     EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 3 * 6001);
