@@ -465,7 +465,8 @@ Leser::Leser(const DBInterface::UebersichtFilter &f)
     : m(std::make_unique<Stand>(f))
 {
     m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
-    // Read here for the same reason: the first date's text would otherwise read the setting.
+    // Read before the entries' query opens, as the presets are: the first date's text would
+    // otherwise read the setting while a server sends the entries.
     m->datumFormat = Einstellungen::DatumFormat();
 }
 
