@@ -425,7 +425,7 @@ class UebersichtenServerTest : public UebersichtenTest
 {
 };
 
-// The window's first step shows its rows while the server still sends the rest: a statement
+// The reader's first step gives its rows while the server still sends the rest: a statement
 // in the middle (the date format, read at the first date) would make the client take all of
 // the entries first. The settings are read afresh, as in a newly opened collection.
 TEST_P(UebersichtenServerTest, TheHistorysFirstStepLeavesTheEntriesComing)
