@@ -74,7 +74,7 @@ void DruckeTitel(Zeichenflaeche &f, qint64 seite, const QString &titel, qint64 l
     const double groesse = f.Groesse();
     f.SetzeGroesse(groesse * 2);
     const qint64 x = links + (f.Breite() - rand - links) / 2;
-    Zeichnen::Mitte(f, titel, x, Ganz(f.TextHoehe()), -1, true);
+    Zeichnen::MitteGanz(f, titel, x, Ganz(f.TextHoehe()), true);
     f.SetzeGroesse(groesse);
 }
 
@@ -83,11 +83,11 @@ void DruckeRahmen(Zeichenflaeche &f, qint64 seite, const QString &titel, qint64 
 {
     DruckeTitel(f, seite, titel, links, rand);
     const qint64 y = f.Hoehe() - rand;
-    Zeichnen::Links(f, StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()), links, y, -1,
-                    false);
-    Zeichnen::Mitte(f, ResErstellt() + StringUtils::GetProgName(),
-                    links + (f.Breite() - rand - links) / 2, y, -1, false);
-    Zeichnen::Rechts(f, ResSeite() + QString::number(seite), f.Breite() - rand, y, -1, false);
+    const QString datum = StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute());
+    Zeichnen::LinksGanz(f, datum, links, y, false);
+    Zeichnen::MitteGanz(f, ResErstellt() + StringUtils::GetProgName(),
+                        links + (f.Breite() - rand - links) / 2, y, false);
+    Zeichnen::RechtsGanz(f, ResSeite() + QString::number(seite), f.Breite() - rand, y, false);
 }
 
 qint64 CalcTitelZeilPos(Zeichenflaeche &f, qint64 seite, qint64 rand)

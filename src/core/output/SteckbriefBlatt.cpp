@@ -190,9 +190,9 @@ void Blatt::DruckeZeileText(bool titel, const QString &label, const QString &wer
     if (Zeichnen()) {
         if (titel) {
             m_f.SetzeGroesse(2 * s);
-            Zeichnen::Mitte(m_f, wert, (m_f.Breite() - m_rand) / 2, ZeilPos + qint64(s), -1, true);
+            Zeichnen::MitteGanz(m_f, wert, (m_f.Breite() - m_rand) / 2, ZeilPos + qint64(s), true);
         } else {
-            Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
+            Zeichnen::LinksGanz(m_f, label + QLatin1Char(':'), m_links, ZeilPos, true);
             Zeichnen::Links(m_f, wert, WertSpalteStart, ZeilPos, WertSpalteBreite, false);
         }
     }
@@ -291,7 +291,7 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
     Seitenvorschub(lh, v);
     const double s = m_f.Groesse();
     if (Zeichnen() && w >= 1) {
-        Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
+        Zeichnen::LinksGanz(m_f, label + QLatin1Char(':'), m_links, ZeilPos, true);
         m_f.Bild(bild, double(WertSpalteStart), double(ZeilPos) - 0.7 * s, double(w), double(t));
     }
     ZeilPos = Ganz(double(ZeilPos + v) + 0.7 * s);
@@ -305,7 +305,7 @@ void Blatt::DruckeZeileUeberschrift(const QString &text)
     Seitenvorschub(hN, hL);
     if (Zeichnen()) {
         m_f.SetzeGroesse(1.2 * s);
-        Zeichnen::Links(m_f, text, m_links, ZeilPos, -1, true);
+        Zeichnen::LinksGanz(m_f, text, m_links, ZeilPos, true);
     }
     ZeilPos += hL;
     m_f.SetzeGroesse(s);

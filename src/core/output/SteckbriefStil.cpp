@@ -104,7 +104,7 @@ void Blatt::DruckeZeileStyled(const QString &label, const QString &plain, const 
     if (laeufe.empty())
         return;
     if (Zeichnen())
-        Zeichnen::Links(m_f, label + QLatin1Char(':'), m_links, ZeilPos, -1, true);
+        Zeichnen::LinksGanz(m_f, label + QLatin1Char(':'), m_links, ZeilPos, true);
     m_aktuell.schrift = m_f.Familie();
     m_aktuell.groesse = std::trunc(m_f.Groesse());
     m_aktuell.fett = false;

@@ -1,6 +1,7 @@
 #include "core/output/Zeichenflaeche.h"
 
 #include <cmath>
+#include <optional>
 
 namespace Zeichnen {
 
@@ -14,12 +15,12 @@ qint64 Weite(Zeichenflaeche &f, const QString &text)
 
 enum class Art { Links, Mitte, Rechts };
 
-void Zeichne(Art art, Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 breite,
-             bool fett)
+void Zeichne(Art art, Zeichenflaeche &f, const QString &text, qint64 x, qint64 y,
+             std::optional<qint64> breite, bool fett)
 {
     const bool vorher = f.Fett();
     f.SetzeStil(fett);
-    const QString zeile = breite >= 0 ? Kuerzen(f, text, breite) : text;
+    const QString zeile = breite ? Kuerzen(f, text, *breite) : text;
     if (!zeile.isEmpty()) {
         double start = double(x);
         if (art == Art::Mitte)
@@ -72,6 +73,21 @@ void Mitte(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 br
 void Rechts(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 breite, bool fett)
 {
     Zeichne(Art::Rechts, f, text, x, y, breite, fett);
+}
+
+void LinksGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett)
+{
+    Zeichne(Art::Links, f, text, x, y, std::nullopt, fett);
+}
+
+void MitteGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett)
+{
+    Zeichne(Art::Mitte, f, text, x, y, std::nullopt, fett);
+}
+
+void RechtsGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett)
+{
+    Zeichne(Art::Rechts, f, text, x, y, std::nullopt, fett);
 }
 
 } // namespace Zeichnen

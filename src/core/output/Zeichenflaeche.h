@@ -56,9 +56,14 @@ namespace Zeichnen {
 // width below 1.
 QString Kuerzen(Zeichenflaeche &f, const QString &text, qint64 breite);
 
-// x is the left end, the centre or the right end; breite < 0 draws the text unshortened.
+// x is the left end, the centre or the right end. The text is shortened to the width, and a
+// width below 1 draws nothing: a column pushed past the page's edge prints empty.
 void Links(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 breite, bool fett);
 void Mitte(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 breite, bool fett);
 void Rechts(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, qint64 breite, bool fett);
+// The same texts drawn whole, unshortened.
+void LinksGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett);
+void MitteGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett);
+void RechtsGanz(Zeichenflaeche &f, const QString &text, qint64 x, qint64 y, bool fett);
 
 } // namespace Zeichnen

@@ -122,4 +122,48 @@ TEST(ListenDruck, AlignmentsAndPictureCells)
     EXPECT_FALSE(l.a.flaeche.Texte(1).contains(s("pic")));
 }
 
+// Twelve columns of 100 on a page of 600: the columns past the right limit (600 - 5) print
+// empty, whatever their alignment; no heading, cell or picture reaches past the limit.
+TEST(ListenDruck, ColumnsPastTheRightLimitPrintEmpty)
+{
+    Lauf l;
+    QStringList koepfe;
+    for (int c = 0; c < 12; ++c)
+        koepfe << s("Heading%1").arg(c);
+    ListenTabelle t(koepfe, std::vector<int>(12, 100));
+    const int ausrichtungen[] = {0, int(Qt::AlignLeft), int(Qt::AlignHCenter),
+                                 int(Qt::AlignRight)};
+    for (int a : ausrichtungen) {
+        ListenTabelle::Zeile z;
+        for (int c = 0; c < 12; ++c) {
+            z.zellen << s("Cell%1").arg(c);
+            z.ausrichtung.push_back({c, a});
+        }
+        z.zellen << s("id");
+        z.tags = {{11, QVariant(QImage(200, 100, QImage::Format_RGB32))}};
+        t.Hinzufuegen(z);
+    }
+    Drucken::DruckeDokument(l.a, t, s("T"), l.Schirm());
+    const double grenze = 600 - 5;
+    QStringList gezeichnet;
+    for (const auto &e : l.a.flaeche.eintraege) {
+        SCOPED_TRACE(e.text.toStdString());
+        const double ende = e.art == AufzeichnendeFlaeche::Eintrag::Text
+            ? e.x + double(e.text.toUcs4().size()) * e.groesse * 0.5
+            : e.x + e.w;
+        EXPECT_LE(ende, grenze);
+        EXPECT_LT(e.x, grenze);
+        gezeichnet << e.text;
+    }
+    // Columns 0 to 3 end at 200, 310, 420 and 530; column 4 is cut at the limit, 65 wide.
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_TRUE(gezeichnet.contains(s("Cell%1").arg(c))) << c;
+        EXPECT_TRUE(gezeichnet.contains(s("Heading%1").arg(c))) << c;
+    }
+    for (int c = 5; c < 12; ++c) {
+        EXPECT_FALSE(gezeichnet.contains(s("Cell%1").arg(c))) << c;
+        EXPECT_FALSE(gezeichnet.contains(s("Heading%1").arg(c))) << c;
+    }
+}
+
 } // namespace

@@ -154,11 +154,16 @@ TEST(Zeichnen, ShorteningKeepsWholeCharactersAndAlignsRightEnds)
     // A character outside the basic plane goes whole or not at all.
     const QString emoji = s("ab\U0001F682cdefgh");
     EXPECT_EQ(Zeichnen::Kuerzen(f, emoji, 30), s("ab\U0001F682..."));
-    Zeichnen::Rechts(f, s("abc"), 100, 50, -1, true);
+    Zeichnen::RechtsGanz(f, s("abc"), 100, 50, true);
     ASSERT_EQ(f.eintraege.size(), 1);
     EXPECT_DOUBLE_EQ(f.eintraege[0].x, 85);
     EXPECT_TRUE(f.eintraege[0].fett);
     EXPECT_FALSE(f.Fett());
+    // A width below 1 draws nothing, in every alignment.
+    Zeichnen::Links(f, s("abc"), 100, 50, -10, false);
+    Zeichnen::Mitte(f, s("abc"), 100, 50, 0, false);
+    Zeichnen::Rechts(f, s("abc"), 100, 50, -1, false);
+    EXPECT_EQ(f.eintraege.size(), 1);
 }
 
 TEST(RaenderPassen, MarginsUpToHalfThePage)

@@ -348,6 +348,78 @@ TEST_P(AusgabeTest, PrinterRangeDrawsOnlyItsPages)
     EXPECT_FALSE(text.contains(s("Page:4")));
 }
 
+// A list wider than the page, printed into our own PDF and on a printer (a painter writing a
+// PDF at 300 dpi): no character lies right of the page width less the border, on any page.
+TEST_P(AusgabeTest, AListWiderThanThePagePrintsNothingPastTheBorder)
+{
+    auto liste = std::make_unique<ListBox>();
+    const int spalten = 14;
+    liste->SetzeSpaltenAnzahl(spalten);
+    QStringList breiten;
+    for (int c = 0; c < spalten; ++c) {
+        liste->SetzeUeberschrift(c, s("Head%1x").arg(c));
+        breiten << s("90");
+    }
+    liste->SetzeSpaltenBreiten(breiten.join(QLatin1Char(',')));
+    for (int i = 0; i < 60; ++i) {
+        QStringList zellen;
+        for (int c = 0; c < spalten; ++c)
+            zellen << s("W%1r%2").arg(c).arg(i);
+        const int z = liste->ZeileHinzufuegen(zellen << QString());
+        for (int c = 0; c < spalten; ++c)
+            liste->SetzeZellAusrichtung(z, c, i % 3 == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    const auto pruefe = [&](const QString &pfad, double grenze) {
+        const QList<Wort> woerter = Woerter(pfad);
+        ASSERT_FALSE(woerter.isEmpty());
+        QStringList gedruckt;
+        for (const Wort &w : woerter) {
+            EXPECT_LE(w.rechts, grenze + 0.5) << w.text.toStdString();
+            gedruckt << w.text;
+        }
+        // The first columns are there, the last ones print empty.
+        EXPECT_TRUE(gedruckt.contains(s("Head0x")));
+        EXPECT_TRUE(gedruckt.contains(s("W0r59")));
+        EXPECT_FALSE(gedruckt.contains(s("Head13x")));
+        EXPECT_FALSE(gedruckt.contains(s("W13r0")));
+    };
+
+    // Our own PDF writer: A4, 595 points wide, border 20.
+    antworten.pdf = [&](DruckPDF &d) {
+        d.Papierformat()->SetzeIndex(1);
+        d.Ausrichtung()->SetzeIndex(0);
+        d.BlattLinks()->setText(s("40"));
+        d.BlattRand()->setText(s("20"));
+    };
+    const QString pdf = QDir(dir.path()).filePath(s("breit.pdf"));
+    TestUmgebung::AntworteDatei(pdf);
+    Drucken::ExportiereListePDF(liste.get(), false, s("Trains"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    {
+        SCOPED_TRACE("PDF");
+        pruefe(pdf, 595 - 20);
+    }
+
+    // The printer: at 300 dpi the factor is 4, the border 5 x 4 dots, 4.8 points.
+    vor().SetDruckenPDF(false);
+    vor().SetDruckenCUPS(false);
+    vor().SetPapierformat(Drucken::SeitenText(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)));
+    const QString gedruckt = QDir(dir.path()).filePath(s("drucker.pdf"));
+    antworten.drucker = [&](QPrintDialog &d) {
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(gedruckt);
+        d.printer()->setResolution(300);
+        return true;
+    };
+    Drucken::DruckeListe(liste.get(), false, s("Trains"));
+    ASSERT_TRUE(QFile::exists(gedruckt));
+    {
+        SCOPED_TRACE("printer");
+        pruefe(gedruckt, QPageSize(QPageSize::A4).size(QPageSize::Point).width() - 4.8);
+    }
+}
+
 TEST_P(AusgabeTest, DataSheetOfModelsWithNotesAndSubRecords)
 {
     ModellFabrik f(*db->db);
