@@ -101,11 +101,12 @@ Blatt::Blatt(Ausgabe &ausgabe, const FeldTabelle &felder)
     m_aktuell.schrift = m_f.Familie();
     m_aktuell.groesse = m_f.Groesse();
     m_standard = m_aktuell;
-    // The value column starts right of the widest label of any area, measured bold with
-    // the ": " that follows it; in a PDF with a tenth and a unit to spare.
+    // The value column starts right of the widest label of any area, measured with the ": "
+    // that follows it: on paper bold, as it is drawn; in a PDF in the document's plain font,
+    // with a tenth and a unit to spare instead.
     WertSpalteStart = m_links;
     const bool pdf = ausgabe.Ziel() == Drucken::Ziel::PDF;
-    m_f.SetzeStil(true);
+    m_f.SetzeStil(!pdf);
     for (int b = Modell; b <= Zugbildung; ++b) {
         for (const QString &key : felder.bereich[b].namen) {
             const int i = int(felder.bereich[b].namen.indexOf(key));

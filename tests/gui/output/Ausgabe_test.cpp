@@ -1,6 +1,7 @@
 #include "core/db/DBInterface.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/output/Steckbrief.h"
+#include "core/pdf/rezo.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -479,28 +480,36 @@ TEST_P(AusgabeTest, DataSheetPicturesEnterThePdfAtThreeTimesTheirDrawnSize)
 }
 
 // The value column of a PDF data sheet starts at the left margin plus 1.1 times the widest
-// label and one point; the file names only the fonts its text uses.
+// label (with ": ", in the document's plain font) and one point; the file names only the fonts
+// its text uses.
 TEST_P(AusgabeTest, APdfDataSheetPlacesItsValuesPastTheLabelAndNamesOnlyItsFonts)
 {
     db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ?"), {false});
     db->db->SQLExecute(s("UPDATE ListenAusgabe SET Steckbrief = ? WHERE FeldDeutsch = ?"),
                        {true, s("Baureihe")});
-    gb::RowSet rs = db->db->SQLSelect(
-        s("SELECT FeldEnglisch FROM ListenAusgabe WHERE FeldDeutsch = 'Baureihe'"));
-    ASSERT_FALSE(rs.AfterLastRow());
-    const QString label = rs.Text(s("FeldEnglisch"));
-    rs.Close();
+    // A label whose bold and plain widths differ by more than a point in Helvetica.
+    const QString label = s("Wheel Arrangement");
+    db->db->SQLExecute(s("UPDATE ListenAusgabe SET FeldEnglisch = ? WHERE FeldDeutsch = ?"),
+                       {label, s("Baureihe")});
     ModellFabrik f(*db->db);
     const QString id = f.Modell({{s("Baureihe"), s("Zqx77")}});
+    // The width of the label and ": " at 10 points in a core font's style.
+    const auto breite = [&](const char *familie, const char *stil) {
+        rezo pdf(s("P"), s("pt"), s("A4"));
+        pdf.SetFont(s(familie), s(stil), 10);
+        return pdf.GetStringWidth(label + s(": "));
+    };
     const struct
     {
         int schrift; // row of the font popup
         QStringList namen;
-        double zeichen; // bold advance of one character at 10 points
+        const char *familie; // the core font its text is in
     } faelle[] = {
-        {1, {s("Courier"), s("Courier-Bold")}, 6.0},
-        {3, {s("Times-Bold"), s("Times-Roman")}, 0},
+        {1, {s("Courier"), s("Courier-Bold")}, "Courier"},
+        {2, {s("Helvetica"), s("Helvetica-Bold")}, "Helvetica"},
+        {3, {s("Times-Bold"), s("Times-Roman")}, "Times"},
     };
+    EXPECT_GT(breite("Helvetica", "B") - breite("Helvetica", ""), 1.0);
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.schrift);
         antworten.pdf = [&](DruckPDF &d) {
@@ -514,17 +523,14 @@ TEST_P(AusgabeTest, APdfDataSheetPlacesItsValuesPastTheLabelAndNamesOnlyItsFonts
         Steckbrief::DruckeSteckbrief(nullptr, id);
         ASSERT_TRUE(QFile::exists(pfad));
         EXPECT_EQ(Schriften(pfad), fall.namen);
-        if (fall.zeichen <= 0)
-            continue;
         const QList<Wort> woerter = Woerter(pfad);
         const Wort *beschriftung = nullptr;
         for (const Wort &w : woerter)
-            if (w.text == label + s(":"))
+            if (w.text == s("Wheel"))
                 beschriftung = &w;
         ASSERT_NE(beschriftung, nullptr);
         EXPECT_NEAR(beschriftung->links, 40, 0.05);
-        const double breite = fall.zeichen * double((label + s(": ")).size());
-        const double erwartet = 40 + std::trunc(1.1 * breite + 1);
+        const double erwartet = 40 + std::trunc(1.1 * breite(fall.familie, "") + 1);
         bool gefunden = false;
         for (const Wort &w : woerter)
             if (w.text == s("Zqx77") && std::abs(w.oben - beschriftung->oben) < 1) {
