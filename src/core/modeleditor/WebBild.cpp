@@ -19,6 +19,12 @@ QString kodiere(const QString &wert)
     return QString::fromLatin1(QUrl::toPercentEncoding(wert));
 }
 
+// The statuses that name the picture's new address; 305 ("use proxy") is no move.
+bool IstUmleitung(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 } // namespace
 
 QString FuelleVorlage(const QString &vorlage, const StringUtils::WebFetchFelder &felder)
@@ -112,7 +118,7 @@ void Laden::lesen()
     const int status = m_antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray teil = m_antwort->readAll();
     // A moved address's own body is not the picture.
-    if (status == 301)
+    if (IstUmleitung(status))
         return;
     m_bytes += teil.size();
     if (m_bytes > m_grenzen.maxBytes) {
@@ -132,7 +138,7 @@ void Laden::ende()
     if (!a || sender() != a)
         return;
     const int status = a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 301) {
+    if (IstUmleitung(status)) {
         const QUrl ziel
             = a->url().resolved(a->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         const QString schema = ziel.scheme().toLower();

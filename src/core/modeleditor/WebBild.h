@@ -37,9 +37,9 @@ struct Grenzen
 };
 
 // One download at a time into a private temporary file. The answer counts only with a success
-// status and a body that decodes as a picture; a moved address (301) is followed, to http and
-// https only, never from https to http, and at most maxUmleitungen times. Starting again or
-// Abbrechen drops the running download: its answer is never reported.
+// status and a body that decodes as a picture; a moved address (301, 302, 303, 307, 308) is
+// followed, to http and https only, never from https to http, and at most maxUmleitungen
+// times. Starting again or Abbrechen drops the running download: its answer is never reported.
 class Laden : public QObject
 {
     Q_OBJECT

@@ -102,7 +102,23 @@ private:
             return;
         ++anfragen;
         const QByteArray pfad = anfrage.split(' ').value(1);
-        if (pfad == "/ok.png") {
+        // "/u<status>/<where>": a redirect of that status, to where the name says.
+        if (pfad.startsWith("/u") && pfad.size() > 6 && pfad.at(5) == '/') {
+            const int status = pfad.mid(2, 3).toInt();
+            const QByteArray wohin = pfad.mid(6);
+            QByteArray ziel = "/ok.png";
+            if (wohin == "schleife")
+                ziel = pfad;
+            else if (wohin == "ftp")
+                ziel = "ftp://127.0.0.1/ok.png";
+            else if (wohin == "datei")
+                ziel = "file:///etc/hostname";
+            else if (wohin == "runter")
+                ziel = runterZiel;
+            else if (wohin.startsWith("u"))
+                ziel = "/" + wohin; // the next hop of a chain
+            sende(s, status, "Location: " + ziel + "\r\n", "<html>moved</html>");
+        } else if (pfad == "/ok.png") {
             sende(s, 200, "Content-Type: image/png\r\n", png());
         } else if (pfad == "/weiter.png") {
             sende(s, 301, "Location: /ok.png\r\n", "<html>moved</html>");
@@ -113,7 +129,7 @@ private:
         } else if (pfad == "/runter.png") {
             sende(s, 301, "Location: " + runterZiel + "\r\n", QByteArray());
         } else if (pfad == "/anders.png") {
-            sende(s, 302, "Location: /ok.png\r\n", QByteArray());
+            sende(s, 305, "Location: /ok.png\r\n", QByteArray());
         } else if (pfad == "/fehlt.png") {
             sende(s, 404, QByteArray(), "<html>not here</html>");
         } else if (pfad == "/kaputt.png") {
@@ -250,6 +266,35 @@ TEST_F(WebBildLaden, APictureArrivesAndAMovedOneIsFollowed)
     EXPECT_EQ(e.bild.size(), QSize(12, 9));
 }
 
+// Every kind of move is followed under the same rules: to http or https only, a bounded
+// number of times; the moved answer's own body is never taken as the picture.
+TEST_F(WebBildLaden, EveryKindOfMoveIsFollowedUnderTheSameRules)
+{
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        const QString u = s("/u%1/").arg(status);
+        Ergebnis e = Hole(laden, QUrl(server.Url(qPrintable(u + s("ok")))));
+        EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+        EXPECT_EQ(e.bild.size(), QSize(12, 9));
+        for (const char *wohin : {"schleife", "ftp", "datei"}) {
+            SCOPED_TRACE(wohin);
+            const int vorher = server.anfragen;
+            e = Hole(laden, QUrl(server.Url(qPrintable(u + s(wohin)))));
+            EXPECT_TRUE(e.bild.isNull());
+            EXPECT_EQ(e.fehler, Laden::Fehler::Umleitung);
+            EXPECT_EQ(e.code, status);
+            // A loop stops after the bound: the first answer and five more.
+            EXPECT_EQ(server.anfragen - vorher, std::string(wohin) == "schleife" ? 6 : 1);
+        }
+    }
+    // A chain of five moves of every kind arrives; one more is refused.
+    Ergebnis e = Hole(laden, QUrl(server.Url("/u301/u302/u303/u307/u308/ok")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
+    EXPECT_EQ(e.bild.size(), QSize(12, 9));
+    e = Hole(laden, QUrl(server.Url("/u308/u301/u302/u303/u307/u308/ok")));
+    EXPECT_EQ(e.fehler, Laden::Fehler::Umleitung);
+}
+
 TEST_F(WebBildLaden, FailedAnswersGiveNoPicture)
 {
     struct Fall
@@ -261,7 +306,7 @@ TEST_F(WebBildLaden, FailedAnswersGiveNoPicture)
     const Fall faelle[] = {
         {"/fehlt.png", Laden::Fehler::Status, 404},
         {"/kaputt.png", Laden::Fehler::Status, 500},
-        {"/anders.png", Laden::Fehler::Status, 302},
+        {"/anders.png", Laden::Fehler::Status, 305}, // "use proxy" is no move
         {"/seite.jpg", Laden::Fehler::KeinBild, 200},
         {"/halb.png", Laden::Fehler::KeinBild, 200},
         {"/schleife.png", Laden::Fehler::Umleitung, 301},
@@ -362,13 +407,21 @@ TEST_F(WebBildHttps, AMoveFromHttpsDownToHttpIsRefused)
     EXPECT_EQ(e.fehler, Laden::Fehler::Keiner);
     EXPECT_EQ(e.bild.size(), QSize(12, 9));
 
-    // Down to plain http the answer could be anyone's: nothing is asked there.
+    // Down to plain http the answer could be anyone's: nothing is asked there, whatever the
+    // kind of move.
     https->runterZiel = server.Url("/ok.png").toLatin1();
     const int vorherHttp = server.anfragen;
     e = Hole(laden, QUrl(https->Url("/runter.png")), 15000);
     EXPECT_TRUE(e.bild.isNull());
     EXPECT_EQ(e.fehler, Laden::Fehler::Umleitung);
     EXPECT_EQ(e.code, 301);
+    for (const int status : {302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        e = Hole(laden, QUrl(https->Url(qPrintable(s("/u%1/runter").arg(status)))), 15000);
+        EXPECT_TRUE(e.bild.isNull());
+        EXPECT_EQ(e.fehler, Laden::Fehler::Umleitung);
+        EXPECT_EQ(e.code, status);
+    }
     EXPECT_EQ(server.anfragen, vorherHttp);
 
     // Up from http to https stays allowed.
