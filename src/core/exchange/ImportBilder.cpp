@@ -1,0 +1,71 @@
+#include "core/exchange/Import.h"
+
+#include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Import {
+
+// ---- Pictures
+
+QString FindeBild(const QString &name, const QString &ordner)
+{
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo direkt(name);
+    if (direkt.isAbsolute())
+        return direkt.isFile() ? direkt.absoluteFilePath() : QString();
+    if (ordner.isEmpty())
+        return QString();
+    const QString basis = QDir(ordner).canonicalPath();
+    if (basis.isEmpty())
+        return QString();
+    const QFileInfo kandidat(QDir(basis).filePath(name));
+    const QString echt = kandidat.canonicalFilePath();
+    if (echt.isEmpty() || !QFileInfo(echt).isFile())
+        return QString();
+    const QString prefix = basis.endsWith(QLatin1Char('/')) ? basis : basis + QLatin1Char('/');
+    return echt.startsWith(prefix) ? echt : QString();
+}
+
+bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
+                   const QString &prefix, bool dokument)
+{
+    const QImage bild = Hilfsroutinen::GetBildByPfad(datei);
+    if (bild.isNull())
+        return false;
+    gb::Datenbank &db = GlobaleDaten::DB();
+    // The table name is one of the program's own (the callers pass constants).
+    gb::RowSet rs
+        = db.SQLSelect(QStringLiteral("select * from %1 where ID = ?").arg(tabelle), {id});
+    if (rs.AfterLastRow())
+        throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
+    const QString pfad = QDir::toNativeSeparators(datei);
+    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, bild, pfad, dokument ? pfad : QString(),
+                                      Hilfsroutinen::GetDatumUngueltig(),
+                                      Hilfsroutinen::GetDatumHeute()))
+        return false;
+    rs.Close();
+    return true;
+}
+
+int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner, const QString &id)
+{
+    int uebersprungen = 0;
+    for (int s = 1; s <= 4; ++s) {
+        const QString &name = namen[size_t(s - 1)];
+        if (name.isEmpty())
+            continue;
+        const QString datei = FindeBild(name, ordner);
+        if (datei.isEmpty())
+            continue;
+        if (!BildEinfuegen(QStringLiteral("Modelle"), id, datei, QStringLiteral("Bild%1").arg(s),
+                           false))
+            ++uebersprungen;
+    }
+    return uebersprungen;
+}
+} // namespace Import

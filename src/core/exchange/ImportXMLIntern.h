@@ -1,0 +1,400 @@
+#pragma once
+
+// What the parts of the exchange file's import share among themselves; only
+// core/exchange/ImportXML*.cpp include it. The public side is ImportXML.h.
+
+#include "core/exchange/ImportXML.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace ImportXML {
+
+// ---- The tree (ImportXMLBaum.cpp)
+
+// Elements in document order, twenty bytes each; the texts of leaves and the element names
+// each in one buffer, the names once each. Large blocks grow in place (realloc), so reading
+// never holds two copies of them.
+class Baum
+{
+public:
+    struct Element
+    {
+        qint32 name;
+        qint32 naechster; // next sibling, -1 for none; the first child follows its parent
+        qint32 kinder;    // number of child elements
+        qint32 anfang;    // a leaf's text in texte
+        qint32 laenge;    // a leaf: its text's length, -1 for no text; else its text nodes
+    };
+
+    QList<Element> elemente;
+    QString texte;
+
+    qint32 NameNr(QStringView n)
+    {
+        if (m_plaetze.size() < 2 * (m_namenAnfang.size() + 1))
+            wachse();
+        const qsizetype maske = m_plaetze.size() - 1;
+        for (qsizetype i = streu(n) & maske;; i = (i + 1) & maske) {
+            const qint32 nr = m_plaetze[i];
+            if (nr < 0) {
+                m_plaetze[i] = qint32(m_namenAnfang.size());
+                return neu(n);
+            }
+            if (Name(nr) == n)
+                return nr;
+        }
+    }
+
+    QStringView Name(qint32 nr) const
+    {
+        const qint32 a = m_namenAnfang[nr];
+        const qint32 e = nr + 1 < m_namenAnfang.size() ? m_namenAnfang[nr + 1]
+                                                        : qint32(m_namen.size());
+        return QStringView(m_namen).mid(a, e - a);
+    }
+
+    // The names a well-formed file uses are few; those are shared, the rest made when asked.
+    QString NameText(qint32 nr) const
+    {
+        return nr < m_geteilt.size() ? m_geteilt[nr] : Name(nr).toString();
+    }
+
+private:
+    // With the process's random seed: a file cannot be made to collide.
+    static size_t streu(QStringView n) { return qHash(n, QHashSeed::globalSeed()); }
+
+    qint32 neu(QStringView n)
+    {
+        const auto nr = qint32(m_namenAnfang.size());
+        m_namenAnfang.append(qint32(m_namen.size()));
+        m_namen.append(n);
+        if (m_geteilt.size() < 4096)
+            m_geteilt.append(n.toString());
+        return nr;
+    }
+
+    void wachse()
+    {
+        QList<qint32> neu(std::max<qsizetype>(64, 2 * m_plaetze.size()), -1);
+        const qsizetype maske = neu.size() - 1;
+        for (qint32 nr = 0; nr < m_namenAnfang.size(); ++nr) {
+            qsizetype i = streu(Name(nr)) & maske;
+            while (neu[i] >= 0)
+                i = (i + 1) & maske;
+            neu[i] = nr;
+        }
+        m_plaetze = std::move(neu);
+    }
+
+    QString m_namen;
+    QList<qint32> m_namenAnfang;
+    QList<qint32> m_plaetze; // open addressing: name number or -1
+    QList<QString> m_geteilt;
+};
+
+namespace detail {
+
+// ---- The stream reader (ImportXMLLeser.cpp)
+
+inline bool nurLeer(QStringView t)
+{
+    return t.trimmed().isEmpty();
+}
+
+// Adds the elements and texts the reader delivers to a tree. An element started with none
+// open is outermost: it has no parent and no sibling.
+class Aufbau
+{
+public:
+    explicit Aufbau(Baum *baum)
+        : m_baum(baum)
+    {
+    }
+    // Only while no element is open.
+    void NeuerBaum(Baum *baum) { m_baum = baum; }
+
+    qint32 Start(QStringView name)
+    {
+        QList<Baum::Element> &el = m_baum->elemente;
+        const auto nr = qint32(el.size());
+        if (!m_stapel.isEmpty()) {
+            Ebene &o = m_stapel.last();
+            Baum::Element &p = el[o.nr];
+            if (p.kinder == 0) {
+                // White space between elements is no node; in an element without child
+                // elements it is the element's text.
+                if (p.laenge >= 0) {
+                    const bool leer = nurLeer(QStringView(m_baum->texte).mid(p.anfang, p.laenge));
+                    m_baum->texte.truncate(p.anfang);
+                    p.laenge = leer ? 0 : 1;
+                } else {
+                    p.laenge = 0;
+                }
+            }
+            ++p.kinder;
+            if (o.letztesKind >= 0)
+                el[o.letztesKind].naechster = nr;
+            o.letztesKind = nr;
+        }
+        el.append(Baum::Element {m_baum->NameNr(name), -1, 0, qint32(m_baum->texte.size()), -1});
+        m_stapel.append(Ebene {nr, -1});
+        return nr;
+    }
+
+    void Ende() { m_stapel.removeLast(); }
+
+    void Text(QStringView t)
+    {
+        if (m_stapel.isEmpty())
+            return;
+        Baum::Element &e = m_baum->elemente[m_stapel.last().nr];
+        if (e.kinder == 0) {
+            // Adjacent pieces (text and CDATA, or split reads) are one node.
+            m_baum->texte.append(t);
+            e.laenge = qint32(m_baum->texte.size() - e.anfang);
+        } else if (!nurLeer(t)) {
+            ++e.laenge;
+        }
+    }
+
+private:
+    struct Ebene
+    {
+        qint32 nr;
+        qint32 letztesKind;
+    };
+    Baum *m_baum;
+    QList<Ebene> m_stapel;
+};
+
+// The reading both kinds of tree share: a document type declaration (and so every entity of
+// one), a second root element and nests deeper than GroessteTiefe are refused, and the
+// document element's attributes give d.format before start sees it. start(tiefe, name) gets
+// each element with its depth (0 for the document element) and stops the reading when it
+// returns false; ende(tiefe) each end; text every text within the document element.
+template<typename Start, typename Ende, typename Text>
+void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text)
+{
+    int tiefe = 0;
+    bool wurzelDa = false;
+    const auto fehler = [&](const QString &was) {
+        d.fehler = was;
+        d.zeile = r.lineNumber();
+    };
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            fehler(QStringLiteral("DTD / entity"));
+            return;
+        case QXmlStreamReader::StartElement:
+            if (tiefe == 0 && wurzelDa) {
+                fehler(QStringLiteral("second root element"));
+                return;
+            }
+            // The reader keeps every open element: a deep nest would cost many times its bytes.
+            if (tiefe >= GroessteTiefe) {
+                fehler(QStringLiteral("elements nested too deep"));
+                return;
+            }
+            if (tiefe == 0) {
+                QVector<std::pair<QString, QString>> attribute;
+                for (const QXmlStreamAttribute &a : r.attributes())
+                    attribute.append({a.name().toString(), a.value().toString()});
+                d.format = Import::LiesDateiformat(attribute);
+            }
+            if (!start(tiefe, r.name()))
+                return;
+            ++tiefe;
+            wurzelDa = true;
+            break;
+        case QXmlStreamReader::EndElement:
+            ende(--tiefe);
+            break;
+        case QXmlStreamReader::Characters:
+            if (tiefe > 0)
+                text(r.text());
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError()) {
+        fehler(r.errorString());
+        return;
+    }
+    if (!wurzelDa) {
+        d.fehler = QStringLiteral("no root element");
+        return;
+    }
+    d.ok = true;
+}
+
+Datei zuGross();
+
+// ---- The element names (ImportXMLNamen.cpp)
+
+enum class Abschnitt { Keiner, Historie, Funktionen, Zugbildung, Lebenslauf, Doku };
+
+// The names of one pass, taken from the texts of the interface language once.
+struct Namen
+{
+    QVector<QString> feld; // index n: element name of field n (1 to 85)
+    QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
+    QHash<QString, int> zweites; // a name two titles share -> the second field
+    // name -> the field a child element of that name is (notes included), and the second field
+    // where two titles share the name
+    QHash<QString, std::pair<int, int>> paar;
+    QString notiz, notizRTF;
+    QVector<std::pair<QString, Abschnitt>> abschnitte;
+    QString ersatzteile;
+    QStringList historie, ersatz, leben, doku, funk, zug; // field names, from title 1
+
+    Namen();
+    Abschnitt abschnitt(const QString &n) const;
+};
+
+// The field (1 to 85) of each child of a model element, 0 for none; sections are not fields.
+// Of two elements with a name two titles share, the first is the first title's and the second
+// the second title's.
+QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell);
+
+// ---- The writer: one handler per element kind over the run's state (ImportXMLSchreiben.cpp)
+
+class Schreiber
+{
+public:
+    Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen);
+
+    int bilderUebersprungen = 0;
+
+    // What a group changes in memory, to go back to when it is undone.
+    struct Stand
+    {
+        int bilder;
+        Import::Lauf::Zaehler zaehler;
+    };
+    Stand stand() { return {bilderUebersprungen, m_lauf.Zaehlerstand()}; }
+    void stelleHer(const Stand &st);
+    void vergissIDs() { m_lauf.VergissIDs(); }
+
+    void modell(const Knoten &m, const QString &ersetze);
+
+private:
+    gb::DatabaseRow zeile(std::initializer_list<std::pair<const char *, QVariant>> werte);
+    // The program's names (columns, preset kinds) as texts made once, not for each row; a
+    // reference holds only until the next call.
+    const QString &text(const char *n);
+    void bild(const QString &tabelle, const QString &id, const QString &name, bool dokument);
+
+    void abschnitt(Abschnitt a, const Knoten &c, const QString &modellID);
+    void historie(const Knoten &e, const QString &modellID);
+    void funktionOderZug(bool funk, const Knoten &e, const QString &modellID);
+    void leben(const Knoten &e, const QString &modellID);
+    void doku(const Knoten &e, const QString &modellID);
+    void ersatzteile(const Knoten &c, const QString &historieID);
+
+    QString m_ordner;
+    gb::Datenbank &m_db;
+    Import::Lauf m_lauf;
+    Namen m_nm;
+    QHash<const char *, QString> m_texte;
+};
+
+// ---- The threaded source (ImportXMLQuelle.cpp)
+
+// The model elements of a file in order, with their places. From a tree read whole they are
+// there at once; from a file, a thread of their own reads them while the import writes the
+// first ones, in batches of trees that stay until the import ends, since a second pass may
+// need them again.
+class Modelle
+{
+public:
+    struct Modell
+    {
+        Knoten knoten;
+        int liste; // from 1
+        int zeile; // within its list, from 1
+    };
+
+    Modelle(const Knoten &wurzel, const Import::Dateiformat &format);
+    explicit Modelle(const QString &pfad);
+    ~Modelle();
+
+    Modelle(const Modelle &) = delete;
+    Modelle &operator=(const Modelle &) = delete;
+
+    // The formats the document element names; nullopt when the file could not be read so far.
+    std::optional<Import::Dateiformat> Format();
+
+    // Model nr, once it is read; nullptr after the last one, and once the file is known to be
+    // unreadable. Models stay where they are as more come.
+    const Modell *Hole(qint64 nr);
+
+    // Whether the whole file was read; waits for its end.
+    bool Ganz();
+
+    // Why the file could not be read, once Ganz.
+    QString Fehler() const { return m_fehler; }
+
+    // "list.line" when the file has more than one list, else the line; once Ganz.
+    QString Stelle(const Modell &m) const;
+
+private:
+    static constexpr int Stapel = 64;
+
+    void lies(const QString &pfad);
+
+    std::mutex m_mutex;
+    std::condition_variable m_neu;
+    std::deque<Modell> m_modelle;
+    std::vector<std::shared_ptr<const Baum>> m_baeume;
+    Import::Dateiformat m_format;
+    bool m_formatDa = false;
+    bool m_fertig = false;
+    bool m_ok = false;
+    int m_listen = 0;
+    QString m_fehler;
+    std::atomic<bool> m_halt {false};
+    std::thread m_faden; // last: it starts once the rest is made
+};
+
+// ---- The replacement rule (ImportXMLErsetzen.cpp)
+
+// Which stored model each model element replaces: the first element whose identifying values
+// name a stored model alone. Decided in the file's order against the stored models and presets
+// as they were before the import wrote anything, as if every element had been looked at first.
+class Ersetzen
+{
+public:
+    Ersetzen(bool an, const Import::Dateiformat &format);
+
+    // Asked for each element in order, from the first; a second pass gets the same answers.
+    QString Fuer(qint64 nr, const Knoten &m);
+
+private:
+    // The identifying values of a model element as the check reads them (no automatic
+    // numbers).
+    Import::Schluessel schluessel(const Knoten &m);
+
+    bool m_an;
+    Import::Lauf m_lauf;
+    Namen m_nm;
+    QSet<QString> m_schon;
+    QVector<QString> m_ids;
+};
+
+} // namespace detail
+
+} // namespace ImportXML

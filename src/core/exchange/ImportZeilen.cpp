@@ -1,0 +1,190 @@
+#include "core/exchange/Import.h"
+#include "core/mainlist/ModelleAktionen.h"
+
+#include "core/db/DBInterface.h"
+#include "core/db/Hilfsroutinen.h"
+
+namespace Import {
+
+// ---- Rows
+
+namespace {
+
+gb::DatabaseRow baueLeerModell()
+{
+    const QString leer = QStringLiteral("");
+    const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    gb::DatabaseRow z;
+    z.reserve(112);
+    z.append({QStringLiteral("ID"), leer});
+    for (const char *s : {"Achsfolge",
+                          "Anschluss",
+                          "Antrieb",
+                          "ArtikelNummer",
+                          "Aufschrift",
+                          "Bauart",
+                          "Baureihe",
+                          "BeleuchtArt",
+                          "BetriebsNr",
+                          "Bewertung",
+                          "BildPfadAbsolut",
+                          "BildPfadShell",
+                          "Decoder",
+                          "DigitalAdresse",
+                          "DigitalSchnittstelle",
+                          "Epoche",
+                          "Gattung",
+                          "GeschwindigkeitArt1",
+                          "GeschwindigkeitArt2",
+                          "GeschwindigkeitArt3",
+                          "Gesellschaft",
+                          "Getriebe",
+                          "Gleissystem",
+                          "Haendler",
+                          "Hersteller",
+                          "Kategorie1",
+                          "Kategorie2",
+                          "Kategorie3",
+                          "Kategorie4",
+                          "Kategorie5",
+                          "KupplungsArt",
+                          "Lackierung",
+                          "LadeGut",
+                          "Lieferant",
+                          "LieferNr",
+                          "Motor",
+                          "MotorTyp",
+                          "NotizPlain",
+                          "NotizStyled",
+                          "OrgText",
+                          "Ort",
+                          "Pantograph",
+                          "Protokoll",
+                          "SerienNummer",
+                          "Stromsystem",
+                          "Tender",
+                          "Textfeld"})
+        z.append({QString::fromLatin1(s), leer});
+    z.append({QStringLiteral("Anzahl"), qint64(1)});
+    for (const char *s : {"AktuellerWert", "KatalogPreis", "KaufPreis", "VerkaufsPreis",
+                          "AngAchsen", "Haftreifen", "Schwungmasse"})
+        z.append({QString::fromLatin1(s), qint64(0)});
+    for (const char *s : {"Anzug", "Geschwindigkeit1", "Geschwindigkeit2", "Geschwindigkeit3",
+                          "Gewicht", "Laenge", "Leistung", "LueP"})
+        z.append({QString::fromLatin1(s), 0.0});
+    for (const char *s :
+         {"Gesupert", "OriginalVerpackung", "Rauchgenerator", "Sondermodell", "Sound"})
+        z.append({QString::fromLatin1(s), false});
+    for (const char *s :
+         {"Abnahme", "Ausmusterung", "KaufDatum", "VerkaufsDatum", "Verschrottung", "ZStellung"})
+        z.append({QString::fromLatin1(s), ungueltig});
+    for (const char *s :
+         {"Baujahr", "ErstBaujahr", "ErstProduktJahr", "LetztBaujahr", "LetztProduktJahr"})
+        z.append({QString::fromLatin1(s), qint64(10000)});
+    z.append({QStringLiteral("Eingearbeitet"), ungueltig});
+    z.append({QStringLiteral("Geaendert"), QString()});
+    for (int n = 1; n <= 4; ++n) {
+        const QString p = QStringLiteral("Bild%1").arg(n);
+        z.append({p + QStringLiteral("PNG"), QVariant()});
+        z.append({p + QStringLiteral("JPEG"), QVariant()});
+        z.append({p + QStringLiteral("Pfad"), leer});
+        z.append({p + QStringLiteral("Geaendert"), QString()});
+        z.append({p + QStringLiteral("Eingearbeitet"), ungueltig});
+    }
+    return z;
+}
+
+// The column's place in the empty model, found by its name as written there or, failing
+// that, without regard to case.
+int spaltenIndex(const QString &spalte)
+{
+    struct Index
+    {
+        QHash<QString, int> genau;
+        QHash<QString, int> klein;
+    };
+    static const Index index = [] {
+        Index h;
+        const gb::DatabaseRow z = baueLeerModell();
+        for (int i = 0; i < z.size(); ++i) {
+            h.genau.insert(z.at(i).first, i);
+            h.klein.insert(z.at(i).first.toLower(), i);
+        }
+        return h;
+    }();
+    const auto it = index.genau.constFind(spalte);
+    return it != index.genau.constEnd() ? *it : index.klein.value(spalte.toLower(), -1);
+}
+
+} // namespace
+
+gb::DatabaseRow LeerModell(const QString &id, const QString &jetztText)
+{
+    static const gb::DatabaseRow leer = baueLeerModell();
+    gb::DatabaseRow z = leer;
+    const QString jetzt
+        = jetztText.isEmpty() ? gb::DatumText(Hilfsroutinen::GetDatumHeute()) : jetztText;
+    static const QString bilder[]
+        = {QStringLiteral("Bild1Geaendert"), QStringLiteral("Bild2Geaendert"),
+           QStringLiteral("Bild3Geaendert"), QStringLiteral("Bild4Geaendert")};
+    Setze(z, QStringLiteral("ID"), id);
+    Setze(z, QStringLiteral("Geaendert"), jetzt);
+    for (const QString &b : bilder)
+        Setze(z, b, jetzt);
+    return z;
+}
+
+void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert)
+{
+    // Case-insensitive equality folds character by character: names of other lengths differ,
+    // and a name as written needs no folding.
+    const auto gleich = [&](const QString &name) {
+        return name.size() == spalte.size()
+            && (name == spalte || name.compare(spalte, Qt::CaseInsensitive) == 0);
+    };
+    // A sub-record's few columns are found faster by looking at each than by the index.
+    if (zeile.size() > 24) {
+        const int i = spaltenIndex(spalte);
+        if (i >= 0 && i < zeile.size() && gleich(zeile.at(i).first)) {
+            zeile[i].second = wert;
+            return;
+        }
+    }
+    for (auto &[name, v] : zeile) {
+        if (gleich(name)) {
+            v = wert;
+            return;
+        }
+    }
+    zeile.append({spalte, wert});
+}
+
+void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QString, 5> &t)
+{
+    QString mutter = QStringLiteral("Top");
+    for (int l = 1; l <= 5; ++l) {
+        const QString &text = t[size_t(l - 1)];
+        QString nummer = QStringLiteral("Top");
+        if (!text.isEmpty()) {
+            const QStringList gefunden = lauf.KategorienUnter(mutter, text);
+            // The check accepted the chain; a tree changed since then leaves the level open.
+            nummer = gefunden.isEmpty() ? QStringLiteral("Top") : gefunden.first();
+            if (!gefunden.isEmpty())
+                mutter = nummer;
+        }
+        static const QString spalten[]
+            = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
+               QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
+               QStringLiteral("Kategorie5")};
+        Setze(zeile, spalten[l - 1], nummer);
+    }
+}
+
+void LoescheAltModell(const QString &id)
+{
+    if (id.isEmpty())
+        return;
+    ModelleAktionen::LoescheUnterdaten(id);
+    DBInterface::DBDelModellID(id);
+}
+} // namespace Import
