@@ -100,9 +100,9 @@ void Fuelle(gb::Datenbank &db, bool bilder, bool png)
 
 } // namespace
 
-QImage Foto(int variante)
+QImage Foto(int variante, QSize groesse)
 {
-    QImage bild(1600, 1200, QImage::Format_RGB32);
+    QImage bild(groesse, QImage::Format_RGB32);
     QRandomGenerator zufall(quint32(17 + variante));
     for (int y = 0; y < bild.height(); ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));

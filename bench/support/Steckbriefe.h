@@ -11,8 +11,8 @@ namespace Steckbriefe {
 inline constexpr int Modelle = 1'000;
 
 // A photograph's mix of smooth areas, edges and grain, 1600 x 1200 (variante 1 to 4): about
-// 300 KB as JPEG at quality 85, 3 MB as PNG.
-QImage Foto(int variante);
+// 300 KB as JPEG at quality 85, 3 MB as PNG. Any other size for the same look.
+QImage Foto(int variante, QSize groesse = QSize(1600, 1200));
 
 // 1,000 models with every list column filled, a note of a few lines, two history entries with
 // a spare part each, three decoder functions, two life-log entries and one train membership;

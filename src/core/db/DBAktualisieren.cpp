@@ -1,5 +1,6 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/Dialekt.h"
+#include "core/util/PngKodierer.h"
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
@@ -293,6 +294,10 @@ QByteArray umkodiert(const QByteArray &bytes, const QByteArray &format)
     const QImage bild = leser.read();
     if (bild.isNull())
         return bytes;
+    if (format == "png") {
+        const QByteArray neu = PngKodierer::Kodiere(bild);
+        return neu.isEmpty() ? bytes : neu;
+    }
     QByteArray neu;
     QBuffer aus(&neu);
     aus.open(QIODevice::WriteOnly);

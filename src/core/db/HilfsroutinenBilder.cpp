@@ -2,6 +2,7 @@
 
 #include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/util/PngKodierer.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -224,7 +225,7 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
     gb::Datenbank &db = GlobaleDaten::DB();
     const bool pg = Dialekt::GrosseObjekte(db);
     const QByteArray jpeg = kodiere(bild, "JPEG");
-    const QByteArray png = pg ? jpeg : kodiere(bild, "PNG");
+    const QByteArray png = pg ? jpeg : PngKodierer::Kodiere(bild);
     if (jpeg.isEmpty() || png.isEmpty())
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, gruppe));
 

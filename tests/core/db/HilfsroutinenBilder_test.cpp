@@ -1,6 +1,7 @@
 #include "BildTestBasis.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/util/PngKodierer.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ TEST_P(BildSpeicherTest, ReplacingAPictureLeavesNothingOfTheOldOne)
         EXPECT_NE(Objekt(s("Modelle"), m, s("Bild1JPEG")), altJpeg);
         EXPECT_EQ(GrosseObjekte(), 4); // the old two are gone, the other model keeps its own
     } else {
-        EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild1PNG")), Kodiert(klein, "PNG"));
+        EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild1PNG")), PngKodierer::Kodiere(klein));
     }
     EXPECT_EQ(Lade(andere, s("Bild1")).size(), QSize(20, 20));
 }
