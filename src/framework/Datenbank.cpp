@@ -99,13 +99,25 @@ Datenbank::~Datenbank()
 
 std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool create)
 {
+    return oeffneSQLite(path, create, false);
+}
+
+std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path)
+{
+    return oeffneSQLite(path, false, true);
+}
+
+std::shared_ptr<Datenbank> Datenbank::oeffneSQLite(const QString &path, bool create, bool lesend)
+{
     std::shared_ptr<Datenbank> db(new Datenbank());
     db->m_connection = nextConnectionName();
     db->m_path = path;
     db->m_typ = DBTyp::SQLite;
     db->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->m_connection);
     db->m_db.setDatabaseName(path);
-    db->m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    const QString optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+    db->m_db.setConnectOptions(lesend ? optionen + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                      : optionen);
     // Without create, refuse to make an empty file where none was.
     if (!create && !QFileInfo::exists(path))
         throw DBFehler(-1, QStringLiteral("The database file does not exist: %1").arg(path));

@@ -172,6 +172,8 @@ public:
 
     // Opens (creating when create is set) a local SQLite file. Throws DBFehler.
     static std::shared_ptr<Datenbank> OeffneSQLite(const QString &path, bool create);
+    // Opens an existing local file read-only: every write through it fails. Throws DBFehler.
+    static std::shared_ptr<Datenbank> OeffneSQLiteLesend(const QString &path);
     // Connects to a PostgreSQL database. Throws DBFehler; the message never holds the password.
     static std::shared_ptr<Datenbank> OeffnePostgreSQL(const QString &name, const QString &host,
                                                        int port, const QString &user,
@@ -226,6 +228,8 @@ private:
     friend struct detail::PgStrom;
     friend class Einfuegen;
     Datenbank() = default;
+    static std::shared_ptr<Datenbank> oeffneSQLite(const QString &path, bool create,
+                                                   bool lesend);
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
     RowSet nativeSelect(const QString &sql, const QVariantList &params);

@@ -1,5 +1,7 @@
 #include "support/TestUmgebung.h"
 
+#include "framework/Werkstatt.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -15,5 +17,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Gleisbuch"));
     ::testing::InitGoogleTest(&argc, argv);
     TestUmgebung::Installiere();
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    gb::Werkstatt::Allgemein().Abbrechen();
+    return rc;
 }

@@ -15,6 +15,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "framework/Werkstatt.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
 #include "gui/base/Anwendung.h"
@@ -218,7 +219,10 @@ int Starte(int argc, char **argv)
     UpdateLaden::SetzeOeffner([](const QUrl &url) { return Desktop::Oeffne(url); });
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
-    return anwendung.Ausfuehren();
+    const int rc = anwendung.Ausfuehren();
+    // The last jobs nobody waits for end before the application object goes.
+    gb::Werkstatt::Allgemein().Abbrechen();
+    return rc;
 }
 
 } // namespace App
