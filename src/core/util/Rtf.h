@@ -21,4 +21,10 @@ bool Lese(const QString &rtf, QTextDocument &dokument, QString *fehler = nullptr
 QString Kennung();
 bool VonUns(const QString &rtf);
 
+// Where the fall-back characters after a Unicode escape end, from pos just past the escape:
+// anzahl units (a character, a hexadecimal escape or a control word), never past a brace. A
+// writer that declared no count ("\ucN", anzahl < 0) puts a "?" or a hexadecimal escape there
+// or nothing: one such unit is skipped, other text is not.
+qsizetype ErsatzEnde(const QString &rtf, qsizetype pos, int anzahl);
+
 } // namespace Rtf

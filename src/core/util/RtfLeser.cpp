@@ -52,7 +52,7 @@ struct Zustand
 {
     Zeichenformat zeichen;
     Absatzformat absatz;
-    int uc = 0;
+    int uc = -1; // fall-back units after "\\u", -1 until the RTF declares them
     Ziel ziel = Ziel::Text;
 };
 
@@ -338,28 +338,6 @@ private:
         return QChar(char16_t(b));
     }
 
-    // Skips the fallback characters that follow a Unicode escape: uc units, each a plain
-    // character, a hexadecimal escape or a control word, ending early at a brace.
-    void UeberspringeErsatz()
-    {
-        for (int n = 0; n < z.uc && pos < q.size(); ++n) {
-            const QChar c = q.at(pos);
-            if (c == QLatin1Char('{') || c == QLatin1Char('}'))
-                return;
-            if (c != QLatin1Char('\\')) {
-                ++pos;
-                continue;
-            }
-            if (pos + 1 < q.size() && q.at(pos + 1) == QLatin1Char('\'')) {
-                pos = qMin(q.size(), pos + 4);
-                continue;
-            }
-            Wort w;
-            QChar symbol;
-            LeseWort(w, symbol);
-        }
-    }
-
     void Steuerung()
     {
         Wort w;
@@ -383,10 +361,14 @@ private:
                 qint64 code = w.zahl;
                 if (code < 0)
                     code += 65536;
-                if (code >= 0 && code <= 0xFFFF)
-                    Zeichen(QChar(char16_t(code)));
+                // A code point beyond 16 bits, as some writers put it, instead of a pair.
+                if (code >= 0 && code <= 0x10FFFF) {
+                    const char32_t z32 = char32_t(code);
+                    for (const QChar c : QString::fromUcs4(&z32, 1))
+                        Zeichen(c);
+                }
             }
-            UeberspringeErsatz();
+            pos = ErsatzEnde(q, pos, z.uc);
             return;
         }
         if (n == QLatin1String("uc")) {
@@ -611,6 +593,48 @@ private:
 };
 
 } // namespace
+
+qsizetype ErsatzEnde(const QString &q, qsizetype pos, int anzahl)
+{
+    const auto hexEscape = [&](qsizetype p) {
+        return p + 3 < q.size() && q.at(p) == QLatin1Char('\\') && q.at(p + 1) == QLatin1Char('\'')
+            && HexWert(q.at(p + 2)) >= 0 && HexWert(q.at(p + 3)) >= 0;
+    };
+    if (anzahl < 0) {
+        if (pos < q.size() && q.at(pos) == QLatin1Char('?'))
+            return pos + 1;
+        return hexEscape(pos) ? pos + 4 : pos;
+    }
+    for (int n = 0; n < anzahl && pos < q.size(); ++n) {
+        const QChar c = q.at(pos);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            break;
+        if (c != QLatin1Char('\\')) {
+            ++pos;
+            continue;
+        }
+        if (pos + 1 >= q.size())
+            return q.size();
+        if (q.at(pos + 1) == QLatin1Char('\'')) {
+            pos = qMin(q.size(), pos + 4);
+            continue;
+        }
+        if (!IstBuchstabe(q.at(pos + 1))) {
+            pos += 2;
+            continue;
+        }
+        ++pos;
+        while (pos < q.size() && IstBuchstabe(q.at(pos)))
+            ++pos;
+        if (pos + 1 < q.size() && q.at(pos) == QLatin1Char('-') && IstZiffer(q.at(pos + 1)))
+            ++pos;
+        while (pos < q.size() && IstZiffer(q.at(pos)))
+            ++pos;
+        if (pos < q.size() && q.at(pos) == QLatin1Char(' '))
+            ++pos;
+    }
+    return pos;
+}
 
 bool Lese(const QString &rtf, QTextDocument &dokument, QString *fehler)
 {

@@ -79,9 +79,10 @@ Steuerwort LiesSteuerwort(const QString &s, qsizetype i)
 // Reads the RTF as RTF instead of searching it as text: only a whole "\uN" escape is taken
 // (never "\u2550" as "\u255" followed by "0"), an escaped backslash stays text, binary data is
 // passed over, and the fall-back characters that the writer put after an escape (as many as
-// its "\ucN" says) go with the escape. Without "\ucN" no fall-back is assumed, as in the notes
-// that older versions stored. RTF of our own writer needs none of this: there "\u131" is U+0083,
-// not the double dagger of the old table, so it is passed on unchanged.
+// its "\ucN" says, without one a "?" or hexadecimal escape) go with the escape; the text after
+// an escape of an older version's note, which has none, stays. RTF of our own writer needs none of
+// this: there "\u131" is U+0083, not the double dagger of the old table, so it is passed on
+// unchanged.
 QString KorrLinuxToRTF(const QString &rtf)
 {
     if (Rtf::VonUns(rtf))
@@ -89,7 +90,7 @@ QString KorrLinuxToRTF(const QString &rtf)
     QString ziel;
     ziel.reserve(rtf.size());
     std::vector<int> ucStapel;
-    int uc = 0;
+    int uc = -1; // not declared yet
     const qsizetype n = rtf.size();
     qsizetype i = 0;
     while (i < n) {
@@ -121,15 +122,7 @@ QString KorrLinuxToRTF(const QString &rtf)
                 ziel += QLatin1Char('{');
                 ziel += QString::fromUcs4(&zeichen, 1);
                 ziel += QLatin1Char('}');
-                i = w.ende;
-                // The fall-back characters: plain characters, hexadecimal escapes or control
-                // words, never past a brace.
-                for (int k = 0; k < uc && i < n; ++k) {
-                    const QChar f = rtf.at(i);
-                    if (f == QLatin1Char('{') || f == QLatin1Char('}'))
-                        break;
-                    i = f == QLatin1Char('\\') ? LiesSteuerwort(rtf, i).ende : i + 1;
-                }
+                i = Rtf::ErsatzEnde(rtf, w.ende, uc);
                 continue;
             }
         } else if (w.name == QLatin1String("uc") && w.hatZahl) {

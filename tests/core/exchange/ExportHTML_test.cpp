@@ -56,6 +56,13 @@ TEST(ExportHTMLTexte, AreaSuffixesFontSizesAndStyledRuns)
     // A font name cannot open markup.
     EXPECT_FALSE(html.contains(s("<script>")));
     EXPECT_TRUE(html.contains(s("face='x&#39;&#62;&#60;script&#62;"))) << html.toStdString();
+    // A note's euro sign with the fall-back RTF puts after it: the page shows the euro alone.
+    for (const char *notiz : {"{\\rtf1\\ansi 5 \\u8364? und \\u228?}",
+                              "{\\rtf1\\ansi\\ansicpg1252 5 \\u8364\\'80 und \\u228\\'e4}"}) {
+        const QString seite = Export::HTMLStyled(QString(), s(notiz));
+        EXPECT_TRUE(seite.contains(s(">5 &#8364; und &#228;<"))) << seite.toStdString();
+        EXPECT_FALSE(seite.contains(QLatin1Char('?'))) << seite.toStdString();
+    }
 }
 
 class ExportHTMLTest : public ModelleAktionenTest

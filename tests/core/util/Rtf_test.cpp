@@ -267,6 +267,59 @@ TEST(Rtf, ReadsRtfOfOtherWriters)
     }
 }
 
+// Characters outside Latin-1 as other writers put them, read as the program reads stored
+// notes (the clean-up first, then the reader): a fall-back after an escape is skipped, as many
+// as "\ucN" says and one "?" or hexadecimal escape where the writer declared no count (the
+// count RTF assumes then); a note of an older version, whose escapes have nothing after them,
+// keeps the text that follows.
+TEST(Rtf, CharactersOutsideLatin1AndTheirFallbacks)
+{
+    struct Fall
+    {
+        const char *rtf;
+        const char *text;
+    } faelle[] = {
+        // Declared counts.
+        {"{\\rtf1\\uc1 a\\u8364?b}", "a€b"},
+        {"{\\rtf1\\uc1 a\\u8364 ?b}", "a€b"},
+        {"{\\rtf1\\ansi\\ansicpg1252\\uc1 a\\u8364\\'80b}", "a€b"},
+        {"{\\rtf1\\uc2 a\\u8364\\'80\\'80b\\u8211??c}", "a€b–c"},
+        {"{\\rtf1\\uc0 a\\u8364 b\\u8364?}", "a€b€?"},
+        {"{\\rtf1\\uc1 a\\u8364??}", "a€?"}, // a question mark of the text after the euro
+        {"{\\rtf1\\uc1 {\\uc2 a\\u8364??}\\u8364?b}", "a€€b"},
+        {"{\\rtf1\\uc3 {a\\u8364?}b}", "a€b"}, // the group ends the fall-back
+        {"{\\rtf1\\uc1 a\\u8364\\lquote b}", "a€b"},
+        // No count declared: one "?" or hexadecimal escape is the fall-back.
+        {"{\\rtf1 a\\u8364?b}", "a€b"},
+        {"{\\rtf1\\ansi\\ansicpg1252 a\\u8364\\'80b}", "a€b"},
+        {"{\\rtf1 \\u8220?Lok\\u8221? \\u8211? \\u338\\'8c}", "“Lok” – Œ"},
+        {"{\\rtf1 a\\u228?b\\u252\\'fcc}", "aäbüc"},
+        {"{\\rtf1 Gr\\u246?\\u223?e}", "Größe"},
+        // Older notes: escapes with nothing after them.
+        {"{\\rtf1\\ansi M\\u252 ller \\u8364 5 \\u8364x}", "Müller €5 €x"},
+        // Negative numbers are the upper half of the 16 bits.
+        {"{\\rtf1\\uc1 \\u-3913?}", "\uF0B7"},
+        {"{\\rtf1 \\u-1?}", "\uFFFF"},
+        // Characters beyond 16 bits: a surrogate pair of two escapes, or (by some writers)
+        // the code point itself.
+        {"{\\rtf1\\uc1 \\u-10179?\\u-8704?}", "😀"},
+        {"{\\rtf1 \\u-10179?\\u-8704?}", "😀"},
+        {"{\\rtf1 \\u55357\\'3f\\u56834\\'3f}", "😂"},
+        {"{\\rtf1\\uc1 \\u128642?}", "🚂"},
+        // Windows-1252 characters written only as their byte.
+        {"{\\rtf1\\ansi\\ansicpg1252 \\'80 \\'85 \\'96 \\'9c}", "€ … – œ"},
+        {"{\\rtf1\\ansi \\'80}", "€"},
+        {"{\\rtf1\\mac \\'db}", "€"},
+    };
+    for (const Fall &f : faelle) {
+        bool ok = false;
+        EXPECT_EQ(Gelesen(StringUtils::KorrLinuxToRTF(QString::fromUtf8(f.rtf)), &ok),
+                  QString::fromUtf8(f.text))
+            << f.rtf;
+        EXPECT_TRUE(ok) << f.rtf;
+    }
+}
+
 TEST(Rtf, RefusesWhatIsNoRtfAndNestingWithoutEnd)
 {
     QString fehler;
