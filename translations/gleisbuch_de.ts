@@ -4043,6 +4043,11 @@ Bitte beenden Sie ^P und kopieren Sie alle Dateien aus dem geladenen Ordner in d
         <comment>ResStarte</comment>
         <translation>Starte...</translation>
     </message>
+    <message>
+        <source>About ^P</source>
+        <comment>ResTitel</comment>
+        <translation>Über ^P</translation>
+    </message>
 </context>
 <context>
     <name>EinzelFenster</name>

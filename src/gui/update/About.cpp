@@ -104,7 +104,7 @@ About::About(QWidget *parent)
 {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Über..."));
+    setWindowTitle(StringUtils::GetProgName());
     setFixedSize(Groesse);
     Formular::Form form(this, Groesse);
     form.Baue(Tabelle);
@@ -213,6 +213,7 @@ void About::Event_Open()
 
 void About::SetzeStart()
 {
+    setWindowTitle(StringUtils::GetProgName());
     OK()->setVisible(false);
     StartText()->setVisible(true);
     repaint();
@@ -221,6 +222,7 @@ void About::SetzeStart()
 
 void About::SetzeAufruf()
 {
+    setWindowTitle(StringUtils::ErsetzeText(ResTitel()));
     OK()->setVisible(true);
     StartText()->setVisible(false);
     repaint();
@@ -233,6 +235,11 @@ void About::OK_Action()
     Menue::AnfrageAktualisieren();
     if (!GlobaleDaten::VorEin || GlobaleDaten::VorEin->GetLinuxDistribution() != 5)
         close();
+}
+
+QString About::ResTitel()
+{
+    return QCoreApplication::translate("About", "About ^P", "ResTitel");
 }
 
 QString About::ResStarte()

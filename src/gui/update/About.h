@@ -40,6 +40,8 @@ public:
 
     void OK_Action();
 
+    // The about box's title; the splash is titled with the program's name.
+    static QString ResTitel();
     static QString ResStarte();
     static QString Firma();
 

@@ -1,3 +1,4 @@
+#include "core/util/StringUtils.h"
 #include "gui/update/About.h"
 #include "gui/update/EinzelFenster.h"
 #include "gui/update/LinuxDistribution.h"
@@ -31,11 +32,17 @@ TEST_P(UpdateTexte, EveryWindowShowsItsTextsWhole)
     auto *fragen = new UpdateFragen;
     fragen->SetzeHinweis(QString());
     Pruefe(fragen);
+    // The splash is titled with the program's name, the about box in the interface's language
+    // (the title shows in a task bar).
+    const QString name = StringUtils::GetProgName();
     About &splash = About::Instanz();
     splash.SetzeStart();
+    EXPECT_EQ(splash.windowTitle(), name);
     Pruefe(&splash);
     About &box = About::Instanz();
     box.SetzeAufruf();
+    EXPECT_EQ(box.windowTitle(), (GetParam() ? QStringLiteral("Über ") : QStringLiteral("About "))
+                                     + name);
     Pruefe(&box);
     Pruefe(&UpdateFortschritt::Instanz());
     Pruefe(&LinuxDistribution::Instanz());
