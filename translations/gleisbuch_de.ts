@@ -3644,6 +3644,11 @@ PostgreSQL-Server</translation>
         <translation>Bitte geben Sie ein Dezimaltrennzeichen für Beträge ein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>
     </message>
     <message>
+        <source>Thousands separator not valid<byte value="xd"/><byte value="xd"/>The thousands separator (the first field after &quot;Currency:&quot;) may be neither &quot;.&quot; nor the decimal separator &quot;^1&quot;: amounts could not be read back. The field was emptied, so amounts are written without thousands separators.</source>
+        <comment>ResTausenderUngueltig</comment>
+        <translation>Tausendertrennzeichen ungültig<byte value="xd"/><byte value="xd"/>Das Tausendertrennzeichen (das erste Feld nach &quot;Währung:&quot;) darf weder &quot;.&quot; noch das Dezimaltrennzeichen &quot;^1&quot; sein: Beträge ließen sich sonst nicht zurücklesen. Das Feld wurde geleert, Beträge werden also ohne Tausendertrennzeichen geschrieben.</translation>
+    </message>
+    <message>
         <source>At least one backup file must be kept. Please enter a number from 1 to 99.<byte value="xd"/><byte value="xd"/>The settings were not saved.</source>
         <comment>ResMaxBackupUngueltig</comment>
         <translation>Mindestens eine Sicherungsdatei muss erhalten bleiben. Bitte geben Sie eine Zahl von 1 bis 99 ein.<byte value="xd"/><byte value="xd"/>Die Einstellungen wurden nicht gespeichert.</translation>

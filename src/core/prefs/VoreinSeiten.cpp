@@ -291,6 +291,17 @@ QString ResKommaLeer()
         "ResKommaLeer");
 }
 
+QString ResTausenderUngueltig()
+{
+    return QCoreApplication::translate(
+        "VoreinSeiten",
+        "Thousands separator not valid\r\rThe thousands separator (the first field after "
+        "\"Currency:\") may be neither \".\" nor the decimal separator \"^1\": amounts could not "
+        "be read back. The field was emptied, so amounts are written without thousands "
+        "separators.",
+        "ResTausenderUngueltig");
+}
+
 QString ResMaxBackupUngueltig()
 {
     return QCoreApplication::translate(

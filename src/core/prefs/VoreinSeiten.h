@@ -114,6 +114,8 @@ bool PortGueltig(const QString &port);
 
 QString ResPortUngueltig();
 QString ResKommaLeer();
+// Shown when the rule empties the thousands separator; "^1" the decimal separator.
+QString ResTausenderUngueltig();
 QString ResMaxBackupUngueltig();
 QString ResVorschauHoeheUngueltig();
 // The plain words beside the phone-sync switch.

@@ -3,6 +3,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "gui/ui/PopMenues.h"
 
@@ -52,9 +53,12 @@ void VoreinMenue::LadeAllgemein()
 void VoreinMenue::TesteTausenderTrenn()
 {
     const QString t = TausenderTrenn()->text();
-    const QString neu = VoreinSeiten::TesteTausenderTrenn(t, KommaTrenn()->text());
-    if (neu != t)
-        TausenderTrenn()->setText(neu);
+    const QString komma = KommaTrenn()->text();
+    const QString neu = VoreinSeiten::TesteTausenderTrenn(t, komma);
+    if (neu == t)
+        return;
+    TausenderTrenn()->setText(neu);
+    Hooks::Message(StringUtils::ErsetzeText(VoreinSeiten::ResTausenderUngueltig(), komma));
 }
 
 void VoreinMenue::BackupOrdnerButton_Action()

@@ -2,7 +2,9 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -337,15 +339,35 @@ TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
 TEST_P(VoreinMenueTest, RulesWhileTyping)
 {
     VoreinMenue &f = Oeffne();
+    const QStringList &meldungen = TestUmgebung::Gesehen().meldungen;
+    const auto meldung = [](const char *komma) {
+        return StringUtils::ErsetzeText(VoreinSeiten::ResTausenderUngueltig(), s(komma));
+    };
+    ASSERT_TRUE(meldungen.isEmpty());
+    // An invalid thousands separator empties the field and says why, once.
     f.TausenderTrenn()->setFocus();
     f.TausenderTrenn()->selectAll();
     QTest::keyClicks(f.TausenderTrenn(), s("."));
     EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    EXPECT_EQ(meldungen, QStringList {meldung(",")});
+    f.TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.TausenderTrenn(), s(","));
+    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen.last(), meldung(","));
     f.TausenderTrenn()->setText(s("'"));
     f.KommaTrenn()->selectAll();
     QTest::keyClicks(f.KommaTrenn(), s("'"));
     EXPECT_EQ(f.KommaTrenn()->text(), s("'"));
     EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    ASSERT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(meldungen.last(), meldung("'"));
+    // Valid pairs say nothing.
+    f.KommaTrenn()->setText(s("."));
+    f.TausenderTrenn()->setText(s(","));
+    f.TausenderTrenn()->setText(s(" "));
+    EXPECT_EQ(f.TausenderTrenn()->text(), s(" "));
+    EXPECT_EQ(meldungen.size(), 3);
     f.NachkommaStellen()->selectAll();
     QTest::keyClicks(f.NachkommaStellen(), s("7"));
     EXPECT_EQ(f.NachkommaStellen()->text(), s("2"));
