@@ -60,6 +60,30 @@ if "$check" "$tmp/spaces" 2>/dev/null; then
     fails=1
 fi
 
+# A question of the database's kind outside Dialekt fails, in code and not in a comment; the
+# framework and Dialekt may ask it, and a kind given as a value is no question.
+kind() {
+    local want="$1" file="$2" code="$3" tree
+    tree="$(mktemp -d "$tmp/kind.XXXXXX")"
+    mkdir -p "$tree/$(dirname "$file")"
+    printf '%s\n' "$code" >"$tree/$file"
+    "$check" "$tree" 2>"$tree.err"
+    local got=$?
+    if [[ "$got" != "$want" ]] || { [[ "$want" == 1 ]] && ! grep -q "$file:1: asks" "$tree.err"; }; then
+        echo "FAIL: $file with '$code': exit $got, expected $want" >&2
+        cat "$tree.err" >&2
+        fails=1
+    fi
+}
+kind 1 core/output/A.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
+kind 1 gui/base/A.cpp 'bool a() { return GlobaleDaten::DatenbankTyp <= 3; }'
+kind 1 core/sync/A.cpp 'bool a(int typ) { return typ == gb::DBTyp::PostgreSQL; }'
+kind 1 core/db/A.cpp 'bool a(const gb::Datenbank &db) { return db.Typ() != 3; }'
+kind 0 core/db/A.cpp 'void a() { GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite; }'
+kind 0 core/db/A.cpp '// db.IstPostgreSQL() only in a comment'
+kind 0 core/db/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(); }'
+kind 0 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
+
 # calls EXIT WANTED FILE CODE [FILE CODE ...]: compiles each FILE under src/ into an object of
 # its own, as CMake places them; the check of the objects exits EXIT and, on 1, prints every
 # |-separated piece of WANTED on one line.

@@ -411,7 +411,7 @@ bool IstBetrag(const QString &tabelle, const QString &spalte)
 
 QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
 {
-    if (typ == gb::DBTyp::PostgreSQL)
+    if (!Dialekt::BildSpaltenZuletzt(typ))
         return t.spalten;
     QVector<Spalte> out;
     out.reserve(t.spalten.size());
@@ -443,7 +443,7 @@ QVector<Index> Indexe(const Tabelle &t, int typ)
 {
     QVector<Index> out;
     for (const Index &i : t.indexe) {
-        if (!i.nurLokal || typ != gb::DBTyp::PostgreSQL)
+        if (!i.nurLokal || Dialekt::LokaleIndexe(typ))
             out << i;
     }
     return out;

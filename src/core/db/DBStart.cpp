@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSperre.h"
+#include "core/db/Dialekt.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -106,9 +107,9 @@ void oeffneDBPostgres()
 void DBStart::OeffneDB()
 {
     const int typ = GlobaleDaten::DatenbankTyp;
-    if (typ <= gb::DBTyp::SQLite)
+    if (!Dialekt::IstServer(typ))
         oeffneDBLokal();
-    else if (typ == gb::DBTyp::Retired)
+    else if (Dialekt::Abgeloest(typ))
         oeffneDBRealServer();
     else
         oeffneDBPostgres();

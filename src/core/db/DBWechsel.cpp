@@ -3,6 +3,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSperre.h"
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -95,7 +96,8 @@ bool login()
 
 bool warServer(const Zustand &z)
 {
-    return z.typ == gb::DBTyp::PostgreSQL && !z.server.host.isEmpty() && !z.server.name.isEmpty();
+    return Dialekt::IstServer(z.typ) && !Dialekt::Abgeloest(z.typ) && !z.server.host.isEmpty()
+        && !z.server.name.isEmpty();
 }
 
 // A new local file in the save dialog, created and opened. On failure the previous database

@@ -23,6 +23,21 @@ bool IstServer(int typ)
     return typ > gb::DBTyp::SQLite;
 }
 
+bool IstServer(const gb::Datenbank &db)
+{
+    return IstServer(db.Typ());
+}
+
+bool IstDateiTyp(int typ)
+{
+    return typ == gb::DBTyp::SQLite;
+}
+
+bool Abgeloest(int typ)
+{
+    return typ == gb::DBTyp::Retired;
+}
+
 bool IstDatei(const gb::Datenbank &db)
 {
     return !db.IstPostgreSQL() && !db.Pfad().isEmpty();
@@ -41,6 +56,21 @@ bool ErsetzeDurchLoeschen(const gb::Datenbank &db)
 bool ErgebnisVorSchreibenLesen(const gb::Datenbank &db)
 {
     return db.IstPostgreSQL();
+}
+
+bool EinErgebnisZurZeit(const gb::Datenbank &db)
+{
+    return db.IstPostgreSQL();
+}
+
+bool Rundreisen(const gb::Datenbank &db)
+{
+    return db.IstPostgreSQL();
+}
+
+QString LeseDatei(const gb::Datenbank *db)
+{
+    return db && IstDatei(*db) ? db->Pfad() : QString();
 }
 
 QString Spaltentypen(int typ, const QString &sql)
@@ -92,6 +122,16 @@ QString EntferneSchluessel(const QString &tabelle)
 bool EigeneIndexSpalten(int typ)
 {
     return server(typ);
+}
+
+bool BildSpaltenZuletzt(int typ)
+{
+    return !server(typ);
+}
+
+bool LokaleIndexe(int typ)
+{
+    return !server(typ);
 }
 
 QString ReIndex(const gb::Datenbank &db, const QString &tabelle)

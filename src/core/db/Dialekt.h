@@ -18,6 +18,11 @@ namespace Dialekt {
 // A database kind that several clients use at once (above the local file's 3; the connection
 // file's kind).
 bool IstServer(int typ);
+bool IstServer(const gb::Datenbank &db);
+// The kind recorded for a local file; 0 (none recorded, a first start) opens one too.
+bool IstDateiTyp(int typ);
+// A server kind the program opens no more: it is refused with a message.
+bool Abgeloest(int typ);
 // A local file: backed up beside itself, checked with SQLite's integrity check, locked against
 // a second copy of the program.
 bool IstDatei(const gb::Datenbank &db);
@@ -30,6 +35,15 @@ bool ErsetzeDurchLoeschen(const gb::Datenbank &db);
 // The server drops a result when the next statement runs on the connection: rows to write
 // back must be read in full first. A local file streams them.
 bool ErgebnisVorSchreibenLesen(const gb::Datenbank &db);
+// One result at a time: a statement run while a result still streams first takes in the rest
+// of it (a server), so a look-up in the middle of a long read costs the read's whole rest. On a
+// local file the two read side by side.
+bool EinErgebnisZurZeit(const gb::Datenbank &db);
+// Each statement costs a round trip (a server): a reader of many models asks for many at once.
+bool Rundreisen(const gb::Datenbank &db);
+// The file that other threads may open connections of their own to, for reading; empty for
+// none (a server, or no database).
+QString LeseDatei(const gb::Datenbank *db);
 
 // --- Schema -----------------------------------------------------------------------------------
 
@@ -43,6 +57,10 @@ QString FuegeSchluesselHinzu(const QString &tabelle, const QString &spalten);
 QString EntferneSchluessel(const QString &tabelle);
 // Index columns: a server index may be given columns of its own (expressions).
 bool EigeneIndexSpalten(int typ);
+// A local file stores a table's picture columns last, so that a list reading the others never
+// reads a picture's pages, and has the indexes that only its reading needs (nurLokal).
+bool BildSpaltenZuletzt(int typ);
+bool LokaleIndexe(int typ);
 // REINDEX of one table.
 QString ReIndex(const gb::Datenbank &db, const QString &tabelle);
 

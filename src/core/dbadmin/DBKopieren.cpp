@@ -40,9 +40,9 @@ bool dieselbe(gb::Datenbank &a, gb::Datenbank &b)
 {
     if (&a == &b)
         return true;
-    if (a.IstPostgreSQL() != b.IstPostgreSQL())
+    if (Dialekt::IstServer(a) != Dialekt::IstServer(b))
         return false;
-    if (a.IstPostgreSQL()) {
+    if (Dialekt::IstServer(a)) {
         return a.DatenbankName().compare(b.DatenbankName(), Qt::CaseInsensitive) == 0
             && a.Qt().hostName() == b.Qt().hostName() && a.Qt().port() == b.Qt().port();
     }
@@ -395,7 +395,7 @@ bool KopiereDBServer()
         // The local file in use until now is offered first.
         gb::DatenbankPtr lokal;
         const QString vorher = GlobaleDaten::DatenbankPfad;
-        if (!vorher.isEmpty() && GlobaleDaten::DatenbankTyp == gb::DBTyp::SQLite) {
+        if (!vorher.isEmpty() && Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp)) {
             Hilfsroutinen::LoescheJournalDatei();
             if (QFileInfo(vorher).isFile())
                 lokal = oeffneGeprueft(vorher);

@@ -34,13 +34,12 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     if (n > 1) {
         // On a local file the workers read a model's pictures themselves: the bytes of a
         // photograph kept as PNG and JPEG take longer to read than to make its files.
-        const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
-        m_faeden = std::make_unique<Lesefaeden>(
-            db && !db->IstPostgreSQL() ? db->Pfad() : QString(), n);
+        m_faeden
+            = std::make_unique<Lesefaeden>(Dialekt::LeseDatei(GlobaleDaten::Datenbank.get()), n);
     }
     // On a server the models' rows and pictures come many at a time: one model at a
     // time, the round trips took half of an export.
-    m_voraus = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IstPostgreSQL();
+    m_voraus = GlobaleDaten::Datenbank && Dialekt::Rundreisen(*GlobaleDaten::Datenbank);
     for (const QString &name : m_felder.namen[Modell]) {
         if (const Etikett *e = findeEtikett(name); e && e->art == Zelle::Bild)
             m_bildGruppen << QLatin1String("Bild") + QLatin1String(e->spalte);

@@ -2,6 +2,7 @@
 #include "core/output/Zeichenflaeche.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -295,8 +296,7 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
     const int kerne = std::max(1, QThread::idealThreadCount());
     if (!m_leser) {
         // On a local file the workers read the bytes through connections of their own.
-        const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
-        m_leser = std::make_unique<BildLeser>(db && !db->IstPostgreSQL() ? db->Pfad() : QString(),
+        m_leser = std::make_unique<BildLeser>(Dialekt::LeseDatei(GlobaleDaten::Datenbank.get()),
                                               kerne);
     }
     // Models ahead are started while a model is laid out, so that the cores never wait for

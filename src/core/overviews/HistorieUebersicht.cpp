@@ -1,5 +1,6 @@
 #include "core/overviews/HistorieUebersicht.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/Einstellungen.h"
@@ -401,7 +402,7 @@ struct Leser::Stand
         if (alleModelle || fehlende.count(sicht(idSicht)))
             return ModellVerzeichnis::Keins;
         const QByteArray id = idSicht.toByteArray();
-        if (GlobaleDaten::DB().IstPostgreSQL()) {
+        if (Dialekt::EinErgebnisZurZeit(GlobaleDaten::DB())) {
             // Beyond the first rows' models: the server sends the rest of the entries first.
             liesModelle();
             return modelle.Finde(id);
@@ -482,7 +483,7 @@ bool Leser::Weiter(int anzahl)
     // first rows' models before their entries; a local file looks each up as it comes.
     if (!m->alleModelle && anzahl > nachschlagenBis)
         m->liesModelle();
-    else if (!m->offen && !m->alleModelle && GlobaleDaten::DB().IstPostgreSQL()) {
+    else if (!m->offen && !m->alleModelle && Dialekt::EinErgebnisZurZeit(GlobaleDaten::DB())) {
         // The connection scans tables from their first page (see the framework's connection
         // set-up), so the entries' query begins with the entries whose models are asked for.
         m->liesModelleDerErsten(2 * std::max(anzahl, 0));

@@ -1,5 +1,6 @@
 #include "gui/prefswindow/VoreinMenue.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool lokal()
 {
-    return GlobaleDaten::DatenbankTyp <= gb::DBTyp::SQLite;
+    return !Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
 }
 
 } // namespace

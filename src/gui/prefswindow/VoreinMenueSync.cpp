@@ -1,5 +1,6 @@
 #include "gui/prefswindow/VoreinMenue.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
@@ -28,7 +29,7 @@ void VoreinMenue::LadeSync()
     ErstelleGeraeteListe();
 
     // File-server sharing only for a local database file.
-    SemaphorenBox()->setEnabled(GlobaleDaten::DatenbankTyp <= gb::DBTyp::SQLite);
+    SemaphorenBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
     LeseSemaDatei(s.sema);
 }
 
@@ -97,7 +98,7 @@ void VoreinMenue::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
 
 void VoreinMenue::DimSemaphore()
 {
-    const bool aktivierbar = GlobaleDaten::DatenbankTyp == gb::DBTyp::SQLite;
+    const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp);
     SemaAktivBox()->setEnabled(aktivierbar);
     const bool an = aktivierbar && SemaAktivBox()->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(SemaDatei()), static_cast<QWidget *>(SemaDatenbank()),

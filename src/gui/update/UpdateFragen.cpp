@@ -1,5 +1,6 @@
 #include "gui/update/UpdateFragen.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/update/UpdateLaden.h"
@@ -157,7 +158,7 @@ UpdateFragen::UpdateFragen(QWidget *parent)
     // Opening: Load and Later change places.
     DialogHilfsroutinen::DialogPrepare(this, Laden(), Spaeter());
     // A server database cannot take an installation from this machine.
-    Installieren()->setEnabled(GlobaleDaten::DatenbankTyp <= 3);
+    Installieren()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
 }
 
 UpdateFragen::~UpdateFragen() = default;
