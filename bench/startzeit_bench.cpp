@@ -3,10 +3,13 @@
 // server (scripts/startzeit starts Xvfb and runs this); the program is the Gleisbuch binary of
 // the same build (GB_PROGRAMM names another). Each start gets a fresh per-user folder whose
 // connection file names the collection; the program is killed once its window stands, and its
-// CPU time (user and system) is read from the kernel.
+// CPU time (user and system) is read from the kernel. On a server one more start, untimed, goes
+// through a relay that counts the statements and round trips the start-up sends (counters
+// statements, round_trips, prepared); with GB_BENCH_PG_PROTOKOLL=FILE their texts go to FILE.
 //
 //   scripts/startzeit [--benchmark_filter=...]
 
+#include "support/PgZaehler.h"
 #include "support/Sammlungen.h"
 
 #include "core/prefs/Verbindungsdatei.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -185,9 +189,12 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
     QTemporaryDir config;
     const QString home = QDir(config.path()).filePath(s("Gleisbuch"));
     QDir().mkpath(home);
-    QByteArray daten;
-    if (!Verbindungsdatei::Schreibe(f, daten)
-        || !Verbindungsdatei::SchreibeDatei(QDir(home).filePath(s("Gleisbuch.ini")), daten)) {
+    const auto verbindung = [&](const Verbindungsdatei::Felder &felder) {
+        QByteArray daten;
+        return Verbindungsdatei::Schreibe(felder, daten)
+            && Verbindungsdatei::SchreibeDatei(QDir(home).filePath(s("Gleisbuch.ini")), daten);
+    };
+    if (!verbindung(f)) {
         state.SkipWithError("no connection file");
         return;
     }
@@ -216,6 +223,32 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         const std::size_t m = v.size() / 2;
         return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
     };
+    if (server) {
+        const QString protokoll = qEnvironmentVariable("GB_BENCH_PG_PROTOKOLL");
+        PgZaehler zaehler(f.host, f.port, !protokoll.isEmpty());
+        Verbindungsdatei::Felder ueber = f;
+        ueber.host = s("127.0.0.1");
+        ueber.port = zaehler.Port();
+        if (!zaehler.Port() || !verbindung(ueber) || starte(c, config.path()).bisFenster < 0) {
+            state.SkipWithError("the counted start did not reach its window");
+            return;
+        }
+        const PgZaehler::Stand z = zaehler.Zaehler();
+        if (!z.lesbar) {
+            state.SkipWithError("the relay could not follow the encrypted stream");
+            return;
+        }
+        state.counters["statements"] = double(z.anweisungen);
+        state.counters["round_trips"] = double(z.runden);
+        state.counters["prepared"] = double(z.vorbereitet);
+        if (!protokoll.isEmpty()) {
+            QFile aus(protokoll);
+            if (aus.open(QIODevice::WriteOnly))
+                aus.write((zaehler.Zusammenfassung() + s("\n----\n")
+                           + zaehler.Texte().join(s("\n")))
+                              .toUtf8());
+        }
+    }
     state.counters["program_cpu_ms"] = cpu * 1e3 / double(state.iterations());
     state.counters["median_ms"] = median(waende) * 1e3;
     state.counters["median_cpu_ms"] = median(cpus) * 1e3;

@@ -4,12 +4,15 @@
 // and fetched again (the counts and contents are checked; a difference ends the benchmark with
 // an error). Goals: 1,000 models sent in 10 s with pictures, under 1 s without; received in 2 s
 // without pictures (BM_ModelleEmpfangen, on both kinds). The sync file export and import of
-// 10,000 models report the peak memory of the process (goal under 300 MB).
+// 10,000 models report the peak memory of the process (goal under 300 MB). On a server,
+// BM_ModelleEmpfangen sends once more, untimed, through a relay that counts the statements and
+// round trips of the receive (counters statements, round_trips, prepared).
 //
 //   build/bench/bench_sync [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
+#include "support/PgZaehler.h"
 #include "support/SyncKlient.h"
 
 #include "core/db/DBSchema.h"
@@ -199,12 +202,37 @@ void BM_ModelleEmpfangen(benchmark::State &state)
         return;
     }
     const QString alle = modelle.join(s("<Zeile>"));
-    for (auto _ : state) {
+    const auto empfange = [&] {
         k.Beginne(seit);
-        if (k.Lang(s("SetModelle"), alle, 1 << 20) != s("<MML><SetModelleOK></MML>")) {
+        return k.Lang(s("SetModelle"), alle, 1 << 20) == s("<MML><SetModelleOK></MML>");
+    };
+    for (auto _ : state) {
+        if (!empfange()) {
             state.SkipWithError("SetModelle was refused");
             return;
         }
+    }
+    if (typ == gb::DBTyp::PostgreSQL) {
+        PgZaehler zaehler(qEnvironmentVariable("GB_TEST_PGHOST"),
+                          qEnvironmentVariableIntValue("GB_TEST_PGPORT") ?: 5432);
+        Bestand gezaehlt;
+        gezaehlt.db = gb::Datenbank::OeffnePostgreSQL(s("gb_bench_sync"), s("127.0.0.1"),
+                                                      zaehler.Port(),
+                                                      qEnvironmentVariable("GB_TEST_PGUSER"), {});
+        alsProgramm(gezaehlt, typ);
+        // Only the receive: the exchange's start goes before the count.
+        k.Beginne(seit);
+        zaehler.Zuruecksetzen();
+        const bool ok = k.Lang(s("SetModelle"), alle, 1 << 20) == s("<MML><SetModelleOK></MML>");
+        const PgZaehler::Stand z = zaehler.Zaehler();
+        alsProgramm(bestand(typ), typ);
+        if (!ok) {
+            state.SkipWithError("SetModelle through the relay was refused");
+            return;
+        }
+        state.counters["statements"] = double(z.anweisungen);
+        state.counters["round_trips"] = double(z.runden);
+        state.counters["prepared"] = double(z.vorbereitet);
     }
     k.Beginne(seit);
     QStringList wieder = k.HoleAlle(s("Modelle"));

@@ -308,6 +308,18 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
     } catch (const DBFehler &) {
         return false; // gathered rows were refused: the error state says why
     }
+    if (m_pgconn && !params.isEmpty()) {
+        // Kept prepared on the connection as a select is: on a server each statement then
+        // waits for one answer instead of three (prepare, run, release).
+        try {
+            RowSet rs = SQLSelect(sql, params);
+            rs.Close();
+        } catch (const DBFehler &) {
+            return false; // the error state says why
+        }
+        detail::schemaGeaendert(this, sql);
+        return true;
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     bool ok;

@@ -171,4 +171,31 @@ TEST_P(SelectVorratTest, CloseLetsGoOfKeptStatementsAndAReopenedFileReadsAgain)
     EXPECT_EQ(ids(db().SQLSelect(sql, {s("1")})), (QStringList {s("2"), s("3")}));
 }
 
+// A write with values is kept prepared like a select: on a server it then waits for one answer
+// instead of three (prepare, run, release). A refused one still reports its error, and the
+// connection goes on.
+TEST_P(SelectVorratTest, AWriteWithValuesIsKeptPreparedAndAFailureStillReports)
+{
+    const QString update = s("UPDATE v SET t = ? WHERE ID = ?");
+    for (const char *id : {"1", "2", "3"})
+        db().SQLExecute(update, {s("neu"), s(id)});
+    EXPECT_EQ(db().SelectWert(s("SELECT COUNT(*) FROM v WHERE t = 'neu'")).toInt(), 3);
+    if (server()) {
+        EXPECT_EQ(db().SelectWert(s("SELECT COUNT(*) FROM pg_prepared_statements "
+                                    "WHERE statement LIKE 'UPDATE v SET t = $1%'"))
+                      .toInt(),
+                  1);
+    }
+    db().SQLExecute(s("CREATE UNIQUE INDEX vid ON v (ID)"));
+    EXPECT_FALSE(db().TryExecute(s("INSERT INTO v VALUES (?, ?)"), {s("1"), s("doppelt")}));
+    EXPECT_NE(db().ErrorCode(), 0);
+    EXPECT_FALSE(db().ErrorMessage().isEmpty());
+    EXPECT_THROW(db().SQLExecute(s("INSERT INTO v VALUES (?, ?)"), {s("2"), s("doppelt")}),
+                 DBFehler);
+    db().SQLExecute(update, {s("danach"), s("3")});
+    EXPECT_EQ(db().SelectWert(s("SELECT t FROM v WHERE ID = ?"), {s("3")}).toString(),
+              s("danach"));
+    EXPECT_EQ(db().SelectWert(s("SELECT COUNT(*) FROM v")).toInt(), 3);
+}
+
 INSTANTIATE_BOTH_KINDS(SelectVorratTest);

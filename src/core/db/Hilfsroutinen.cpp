@@ -163,6 +163,32 @@ void GetMaxID(const QString &tabelle, double &zaehler)
         zaehler = wert;
 }
 
+namespace {
+
+// GetMaxID for several tables in one statement: on a server each statement waits for an
+// answer.
+void maxIDs(const QStringList &tabellen, double &zaehler)
+{
+    QStringList teile;
+    for (const QString &t : tabellen) {
+        if (!seedTables().contains(t) && !furtherTables().contains(t))
+            throw gb::DBFehler(-1, QStringLiteral("Unknown table: %1").arg(t));
+        teile << QStringLiteral("(select Max( ID) from %1)").arg(t);
+    }
+    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(QStringLiteral("select ")
+                                                 + teile.join(QStringLiteral(", ")));
+    for (int i = 0; !rs.AfterLastRow() && i < tabellen.size(); ++i) {
+        const QString max = rs.Value(i).toString().trimmed();
+        bool ok = false;
+        const double wert = StringUtils::IstZahl(max) ? max.toDouble(&ok) : 0;
+        if (ok && wert > zaehler)
+            zaehler = wert;
+    }
+    rs.Close();
+}
+
+} // namespace
+
 void LadeUniqueID(bool alleTabellen)
 {
     const double boden = std::round(GetDatumHeute().toMSecsSinceEpoch() / 1000.0) + ZeitVersatz;
@@ -172,12 +198,10 @@ void LadeUniqueID(bool alleTabellen)
     if (zaehler < boden)
         zaehler = boden;
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()) {
-        for (const QString &t : seedTables())
-            GetMaxID(t, zaehler);
-        if (alleTabellen) {
-            for (const QString &t : furtherTables())
-                GetMaxID(t, zaehler);
-        }
+        QStringList tabellen = seedTables();
+        if (alleTabellen)
+            tabellen += furtherTables();
+        maxIDs(tabellen, zaehler);
     }
     GlobaleDaten::LastUniqueID = static_cast<qint64>(zaehler);
 }

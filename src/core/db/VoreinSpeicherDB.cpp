@@ -69,6 +69,34 @@ void schreibeZeile(gb::Datenbank &db, const QString &feld, qint64 nummer, const 
                      {QStringLiteral("Wert"), wert}});
 }
 
+// Replaces the rows of several keys of one number: on a server, where each statement waits
+// for an answer, in one delete and one insert; the result is that of schreibeZeile for each.
+void schreibeZeilen(gb::Datenbank &db, const QList<std::pair<QString, QString>> &felder,
+                    qint64 nummer)
+{
+    if (!Dialekt::ErsetzeDurchLoeschen(db) || felder.size() == 1) {
+        for (const auto &[feld, wert] : felder)
+            schreibeZeile(db, feld, nummer, wert);
+        return;
+    }
+    QStringList marken;
+    QStringList zeilen;
+    QVariantList schluessel {nummer};
+    QVariantList neu;
+    for (const auto &[feld, wert] : felder) {
+        marken << QStringLiteral("?");
+        zeilen << QStringLiteral("(?, ?, ?)");
+        schluessel << feld;
+        neu << feld << nummer << wert;
+    }
+    db.SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Nummer = ? AND Feld IN (%1)")
+                      .arg(marken.join(QStringLiteral(", "))),
+                  schluessel);
+    db.SQLExecute(QStringLiteral("INSERT INTO Voreinstellung (Feld, Nummer, Wert) VALUES ")
+                      + zeilen.join(QStringLiteral(", ")),
+                  neu);
+}
+
 } // namespace
 
 void VoreinSpeicherDB::Installiere()
@@ -130,15 +158,36 @@ bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wer
 
 bool VoreinSpeicherDB::SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert)
 {
+    return SpeichereFelder({{feld, wert}}, nummer);
+}
+
+bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> &felder,
+                                       qint64 nummer)
+{
     PufferAbgleichen();
+    if (felder.isEmpty())
+        return true;
     gb::Datenbank *db = offeneDB();
     if (!db) {
         // Without a database the cache alone holds the value until the program ends.
-        PufferSchreibe(feld, nummer, wert);
+        for (const auto &[feld, wert] : felder)
+            PufferSchreibe(feld, nummer, wert);
         return true;
     }
 
-    const QString gespeichert = wert.isEmpty() ? GlobaleDaten::LeerEintrag() : wert;
+    // Each key once: the last value given for it.
+    QList<std::pair<QString, QString>> gespeichert;
+    QHash<QString, qsizetype> stelle;
+    for (const auto &[feld, wert] : felder) {
+        const QString w = wert.isEmpty() ? GlobaleDaten::LeerEintrag() : wert;
+        const auto it = stelle.constFind(feld);
+        if (it != stelle.constEnd()) {
+            gespeichert[it.value()].second = w;
+        } else {
+            stelle.insert(feld, gespeichert.size());
+            gespeichert.append({feld, w});
+        }
+    }
     const int tiefeVorher = db->TransaktionsTiefe();
     bool ok = false;
     try {
@@ -148,7 +197,7 @@ bool VoreinSpeicherDB::SpeichereFeld(const QString &feld, qint64 nummer, const Q
             ++m_schreibfehler;
             return false;
         }
-        ok = db->Tolerant([&] { schreibeZeile(*db, feld, nummer, gespeichert); });
+        ok = db->Tolerant([&] { schreibeZeilen(*db, gespeichert, nummer); });
         if (!ok)
             Debug::DBErrorDebug(db);
         const bool abgeschlossen = DBInterface::DBTransactionCommit(db);
@@ -165,15 +214,17 @@ bool VoreinSpeicherDB::SpeichereFeld(const QString &feld, qint64 nummer, const Q
         return false;
     }
 
-    if (tiefeVorher > 0 && cachebar(nummer)) {
-        // The caller's transaction may still be rolled back: until it has ended, the key is
-        // read from the table, which on this connection shows the value written so far.
-        const QString k = schluessel(feld, nummer);
-        VorEinPuffer.remove(k);
-        m_offeneSchluessel.insert(k);
-        m_offeneDB = db;
-    } else {
-        PufferSchreibe(feld, nummer, wert);
+    for (const auto &[feld, wert] : felder) {
+        if (tiefeVorher > 0 && cachebar(nummer)) {
+            // The caller's transaction may still be rolled back: until it has ended, the key
+            // is read from the table, which on this connection shows the value written so far.
+            const QString k = schluessel(feld, nummer);
+            VorEinPuffer.remove(k);
+            m_offeneSchluessel.insert(k);
+            m_offeneDB = db;
+        } else {
+            PufferSchreibe(feld, nummer, wert);
+        }
     }
     return true;
 }

@@ -21,6 +21,9 @@ public:
 
     bool LadeFeld(const QString &feld, qint64 nummer, QString &wert) override;
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert) override;
+    // On a server one delete and one insert for them all.
+    bool SpeichereFelder(const QList<std::pair<QString, QString>> &felder,
+                         qint64 nummer) override;
     void ResetPuffer() override;
     void VergissFeld(const QString &feld, qint64 nummer) override;
     qint64 Schreibfehler() const override { return m_schreibfehler; }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,14 @@ public:
     // VergissFeld and Schreibfehler.
     virtual bool LadeFeld(const QString &feld, qint64 nummer, QString &wert) = 0;
     virtual bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert) = 0;
+    // Several fields of one number, all or none; by default one after another.
+    virtual bool SpeichereFelder(const QList<std::pair<QString, QString>> &felder, qint64 nummer)
+    {
+        bool ok = true;
+        for (const auto &[feld, wert] : felder)
+            ok = SpeichereFeld(feld, nummer, wert) && ok;
+        return ok;
+    }
     virtual void ResetPuffer() = 0;
     virtual void VergissFeld(const QString &feld, qint64 nummer) = 0;
     virtual qint64 Schreibfehler() const = 0;

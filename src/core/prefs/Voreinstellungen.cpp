@@ -38,6 +38,11 @@ bool Voreinstellungen::SpeichereFeld(const QString &feld, const QString &wert)
     return SpeichereFeld(feld, 1, wert);
 }
 
+bool Voreinstellungen::SpeichereFelder(const QList<std::pair<QString, QString>> &felder)
+{
+    return m_speicher->SpeichereFelder(felder, 1);
+}
+
 void Voreinstellungen::ResetPuffer()
 {
     m_speicher->ResetPuffer();

@@ -41,6 +41,8 @@ public:
     // Inside a caller's transaction the write joins it and is undone with it.
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert);
     bool SpeichereFeld(const QString &feld, const QString &wert);
+    // Several fields of number 1 at once, all or none.
+    bool SpeichereFelder(const QList<std::pair<QString, QString>> &felder);
     void ResetPuffer();
     // How many writes the database has refused so far: a caller that writes several settings
     // in its own transaction compares it before and after, since the setters report nothing.
@@ -78,6 +80,8 @@ public:
 
     void SetOffen(const QString &key);
     void ResetOffen(const QString &key);
+    // The same for several windows in one write.
+    void ResetOffen(const QStringList &keys);
     bool IstOffen(const QString &key);
 
     // Window values under "Wert" + name, number n. The windows layer binds them to its

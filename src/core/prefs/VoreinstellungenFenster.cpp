@@ -98,6 +98,14 @@ void Voreinstellungen::ResetOffen(const QString &key)
     SpeichereFeld(QStringLiteral("Offen") + key, Flag(false));
 }
 
+void Voreinstellungen::ResetOffen(const QStringList &keys)
+{
+    QList<std::pair<QString, QString>> felder;
+    for (const QString &key : keys)
+        felder.append({QStringLiteral("Offen") + key, Flag(false)});
+    SpeichereFelder(felder);
+}
+
 bool Voreinstellungen::IstOffen(const QString &key)
 {
     return LadeFlag(QStringLiteral("Offen") + key, false);

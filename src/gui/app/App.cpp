@@ -421,8 +421,11 @@ void app::ResetFensterOffen()
            "AusgabenGraph",     "EinnahmenGraph",    "AktWertGraph",
            "KatPreisGraph",     "KaufPreisGraph",    "Historie",
            "Ersatzteile",       "Kategorien",        "Zugbildung"};
+    QStringList alle;
     for (const char *key : keys)
-        GlobaleDaten::VorEin->ResetOffen(QLatin1String(key));
+        alle << QLatin1String(key);
+    // One write for them all: on a server each write waits for its answers.
+    GlobaleDaten::VorEin->ResetOffen(alle);
 }
 
 void app::StarteUpdatePruefung()

@@ -309,4 +309,56 @@ TEST_P(VoreinstellungenStore, OpenFlagsAreTrueOnlyForOne)
     }
 }
 
+// Several fields written at once (on a server in one delete and one insert): each ends as
+// one row with the last value given, duplicates merged, and a refusal of any of them leaves
+// every row and the cache as they were.
+TEST_P(VoreinstellungenStore, SeveralFieldsAreWrittenTogetherAllOrNone)
+{
+    tabelleOhneSchluessel();
+    ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Alt"), QStringLiteral("a")));
+    direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("x"));
+    direkt(QStringLiteral("Doppelt"), 1, QStringLiteral("y"));
+    direkt(QStringLiteral("Anders"), 2, QStringLiteral("bleibt"));
+    ASSERT_TRUE(vor->SpeichereFelder({{QStringLiteral("Alt"), QStringLiteral("b")},
+                                      {QStringLiteral("Doppelt"), QStringLiteral("z")},
+                                      {QStringLiteral("Neu"), QString()},
+                                      {QStringLiteral("Anders"), QStringLiteral("eins")},
+                                      {QStringLiteral("Alt"), QStringLiteral("c")}}));
+    EXPECT_EQ(zeilen(QStringLiteral("Alt")), QStringList {QStringLiteral("c")});
+    EXPECT_EQ(zeilen(QStringLiteral("Doppelt")), QStringList {QStringLiteral("z")});
+    EXPECT_EQ(zeilen(QStringLiteral("Neu")), QStringList {GlobaleDaten::LeerEintrag()});
+    EXPECT_EQ(zeilen(QStringLiteral("Anders")), QStringList {QStringLiteral("eins")});
+    EXPECT_EQ(zeilen(QStringLiteral("Anders"), 2), QStringList {QStringLiteral("bleibt")});
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    QString w;
+    for (bool leer : {false, true}) {
+        if (leer)
+            vor->ResetPuffer();
+        ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Alt"), w));
+        EXPECT_EQ(w, QStringLiteral("c"));
+        ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Neu"), w));
+        EXPECT_EQ(w, QString());
+    }
+
+    verweigereWert();
+    Debug::SetzeAusgabe(true, QString());
+    EXPECT_FALSE(vor->SpeichereFelder({{QStringLiteral("Alt"), QStringLiteral("d")},
+                                       {QStringLiteral("Fehlt"), QStringLiteral("e")},
+                                       {QStringLiteral("Doppelt"), QStringLiteral("verweigert")}}));
+    Debug::SetzeAusgabe(false, QString());
+    EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("Alt")), QStringList {QStringLiteral("c")});
+    EXPECT_EQ(zeilen(QStringLiteral("Doppelt")), QStringList {QStringLiteral("z")});
+    EXPECT_TRUE(zeilen(QStringLiteral("Fehlt")).isEmpty());
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Alt"), w));
+    EXPECT_EQ(w, QStringLiteral("c"));
+    EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Fehlt"), w));
+
+    vor->SetOffen(QStringLiteral("Modelle"));
+    vor->SetOffen(QStringLiteral("Historie"));
+    vor->ResetOffen(QStringList {QStringLiteral("Modelle"), QStringLiteral("Historie")});
+    EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));
+    EXPECT_EQ(zeilen(QStringLiteral("OffenHistorie")), QStringList {QStringLiteral("0")});
+}
+
 INSTANTIATE_BOTH_KINDS(VoreinstellungenStore);
