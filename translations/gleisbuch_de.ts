@@ -1011,6 +1011,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>ModellBearbeiten</name>
     <message>
+        <source>Picture ^1</source>
+        <comment>ResBildSlot</comment>
+        <translation>Bild ^1</translation>
+    </message>
+    <message>
         <location filename="../src/gui/editor/ModellBearbeiten.cpp" line="+92"/>
         <source>Change Train</source>
         <comment>ResAendernTitel</comment>
@@ -4748,6 +4753,42 @@ Bitte wählen Sie eine andere Datei.</translation>
         <source>Selected entries</source>
         <comment>ResMarkierteEintraege</comment>
         <translation>Markierte Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>Konfliktfrage</name>
+    <message>
+        <source>Someone else changed this record while you were editing it.</source>
+        <comment>ResFrage</comment>
+        <translation>Jemand anderes hat diesen Datensatz geändert, während Sie ihn bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>These fields now hold other values than when you opened the record, and you changed them as well:
+
+^1
+
+Save your values over the stored ones, or keep the stored values and save only your other changes?</source>
+        <comment>ResErklaerung</comment>
+        <translation>Diese Felder enthalten jetzt andere Werte als beim Öffnen des Datensatzes, und Sie haben sie ebenfalls geändert:
+
+^1
+
+Ihre Werte über die gespeicherten schreiben oder die gespeicherten Werte behalten und nur Ihre übrigen Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save Mine</source>
+        <comment>ResEigene</comment>
+        <translation>Meine speichern</translation>
+    </message>
+    <message>
+        <source>Keep Stored</source>
+        <comment>ResGespeicherte</comment>
+        <translation>Gespeicherte behalten</translation>
+    </message>
+    <message>
+        <source>^1: ^2 (yours: ^3)</source>
+        <comment>ResZeile</comment>
+        <translation>^1: ^2 (Ihr Wert: ^3)</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Programm.h"
 #include "gui/app/App.h"
+#include "gui/fields/Konfliktfrage.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/catalog/VorgabeVerwalten.h"
@@ -505,7 +506,7 @@ QWidget *zeigeUpdate(const QString &name, const QString &seite)
 }
 
 // The questions of the database import and the file-server sharing, in the question hook's box.
-const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver"};
+const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver", "conflict"};
 
 QWidget *zeigeFrage(const QString &seite)
 {
@@ -521,6 +522,20 @@ QWidget *zeigeFrage(const QString &seite)
     if (seite == QLatin1String("noserver"))
         return zeige(App::FrageFenster(ServerSemaphore::ResFehlerDBDateiNichtAufServer(),
                                        QString(), startOderEnde));
+    if (seite == QLatin1String("conflict"))
+        return zeige(App::FrageFenster(
+            Konfliktfrage::ResFrage(),
+            Konfliktfrage::Erklaerung(
+                {{Resourcen::ResKaufpreisDP().chopped(1), QStringLiteral("42,42"),
+                  QStringLiteral("13,00")},
+                 {Resourcen::ResNotiz(),
+                  QStringLiteral("Bought at the club fair in Dortmund, with the original box "
+                                 "and the instructions, the couplings replaced"),
+                  QStringLiteral("Bought at the club fair")},
+                 {StringUtils::ErsetzeText(ModellBearbeiten::ResBildSlot(), QStringLiteral("2")),
+                  QString(), QString()}}),
+            {Konfliktfrage::ResEigene(), Resourcen::ResAbbrechen(),
+             Konfliktfrage::ResGespeicherte()}));
     return zeige(App::FrageFenster(ImportDB::ResImportNachricht(),
                                    ImportDB::ResImportErklaerung(),
                                    {Resourcen::ResOK(), Resourcen::ResAbbrechen()}));
@@ -729,7 +744,8 @@ const QList<Ansicht> &alleFenster()
              schliesseFenster(Modelle::Offen());
          }},
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
-        {"question", "a question of the database import or the file-server sharing",
+        {"question",
+         "a question of the database import or the file-server sharing, or a save's conflict",
          fragenSeiten, zeigeFrage, loesche},
         {"overview", "an overview or evaluation window, its first folder opened",
          uebersichtSeiten, zeigeUebersicht, schliesseFenster},

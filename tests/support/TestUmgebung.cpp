@@ -22,6 +22,7 @@ namespace TestUmgebung {
 namespace {
 Protokoll protokoll;
 QQueue<int> frageAntworten;
+std::function<void()> waehrendFrage;
 QQueue<QString> dateiAntworten;
 QQueue<QColor> farbAntworten;
 
@@ -45,8 +46,11 @@ void Installiere()
         d.OK_Action();
     });
     Hooks::SetMessage([](const QString &text) { protokoll.meldungen << text; });
-    Hooks::SetQuestion([](const QString &text, const QString &, const QStringList &) {
+    Hooks::SetQuestion([](const QString &text, const QString &erklaerung, const QStringList &) {
         protokoll.fragen << text;
+        protokoll.erklaerungen << erklaerung;
+        if (waehrendFrage)
+            waehrendFrage();
         return frageAntworten.isEmpty() ? 1 : frageAntworten.dequeue();
     });
     Hooks::SetOpenFile([](const QString &title, const QString &, const QString &,
@@ -82,6 +86,11 @@ void AntworteFrage(int button)
     frageAntworten.enqueue(button);
 }
 
+void WaehrendFrage(std::function<void()> fn)
+{
+    waehrendFrage = std::move(fn);
+}
+
 void AntworteDatei(const QString &path)
 {
     dateiAntworten.enqueue(path);
@@ -96,6 +105,7 @@ void Zuruecksetzen()
 {
     protokoll = Protokoll();
     frageAntworten.clear();
+    waehrendFrage = nullptr;
     dateiAntworten.clear();
     farbAntworten.clear();
     Hooks::ResetQuitRequest();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Shared fixtures for the tests: scripted answers for the dialog hooks, a fixed clock, fresh
@@ -25,6 +26,7 @@ struct Protokoll
 {
     QStringList meldungen;   // message boxes
     QStringList fragen;      // questions
+    QStringList erklaerungen; // their explanations
     QStringList dateiDialoge; // file and folder dialog titles
     QStringList farbDialoge; // colour picker prompts
     int quitAnfragen = 0;
@@ -33,6 +35,8 @@ Protokoll &Gesehen();
 
 // Queued answers; an empty queue answers "cancel" / no file.
 void AntworteFrage(int button);
+// Runs while each question is open, before it is answered (what another writer does then).
+void WaehrendFrage(std::function<void()> fn);
 // A file or a chosen folder.
 void AntworteDatei(const QString &path);
 // A confirmed colour; an invalid one cancels the picker.

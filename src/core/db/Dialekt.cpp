@@ -183,6 +183,11 @@ void EinStand(gb::Datenbank &db)
         db.SQLExecute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
 }
 
+QString SperreZeilen(const gb::Datenbank &db)
+{
+    return db.IstPostgreSQL() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 bool GrosseObjekte(const gb::Datenbank &db)
 {
     return db.IstPostgreSQL();

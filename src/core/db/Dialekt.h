@@ -86,6 +86,9 @@ QString TextListe(const gb::Datenbank &db);
 // Makes the transaction just begun (outermost, nothing read yet) see the database as of its
 // first statement throughout, as a local file's does anyway.
 void EinStand(gb::Datenbank &db);
+// What ends a select of a row the transaction is about to write, so that no other client
+// changes it until the transaction ends: a server locks the row; a local file has one writer.
+QString SperreZeilen(const gb::Datenbank &db);
 
 // --- Pictures and large objects ---------------------------------------------------------------
 

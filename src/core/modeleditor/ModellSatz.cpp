@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
@@ -212,6 +213,121 @@ void commitOderFehler(gb::Transaktion &t, gb::Datenbank &db)
                                                : db.ErrorMessage());
 }
 
+const QString Notiz = QStringLiteral("Notiz");
+const QString KategoriePfad = QStringLiteral("Kategorie");
+
+QStringList bildSpalten(int slot)
+{
+    const QString p = bildPrefix(slot);
+    return {p + QStringLiteral("PNG"), p + QStringLiteral("JPEG"), p + QStringLiteral("Pfad")};
+}
+
+// What the editor compares its saves with: every column it may write, and the slots' pictures.
+const QStringList &basisSpalten()
+{
+    static const QStringList spalten = [] {
+        QStringList l;
+        for (const Feld &f : Felder())
+            l << f.spalte;
+        l << QStringLiteral("NotizPlain") << QStringLiteral("NotizStyled");
+        for (int n = 0; n < 4; ++n)
+            l += bildSpalten(n);
+        return l;
+    }();
+    return spalten;
+}
+
+// A field's part: the five category levels are one path.
+QString teilVon(const Feld &f)
+{
+    return f.art == Art::Kategorie ? KategoriePfad : f.spalte;
+}
+
+bool feldGeaendert(const Feld &f, const Werte &jetzt, const Werte &vorher)
+{
+    return f.art == Art::Schalter ? jetzt.Schalter(f.spalte) != vorher.Schalter(f.spalte)
+                                  : jetzt.Text(f.spalte) != vorher.Text(f.spalte);
+}
+
+QVariantList notizWerte(const Werte &w)
+{
+    return {textWert(w.notizPlain), textWert(StringUtils::KorrLinuxFromRTF(w.notizStyled))};
+}
+
+// The parts a save may write, each with its fields (none for the note and the pictures).
+struct Teile
+{
+    QVector<Abgleich::Teil> teile;
+    QVector<QVector<const Feld *>> felder;
+};
+
+Teile baueTeile(const Werte &werte, const Aenderungen &a, const Bilder &bilder,
+                const Basis &basis)
+{
+    Teile t;
+    QHash<QString, qsizetype> stelle;
+    for (const Feld &f : Felder()) {
+        if (!a.Bereich(f.bereich))
+            continue;
+        const QString name = teilVon(f);
+        qsizetype i = stelle.value(name, -1);
+        if (i < 0) {
+            i = t.teile.size();
+            stelle.insert(name, i);
+            t.teile.append(Abgleich::Teil {name, {}, false, {}, false});
+            t.felder.append(QVector<const Feld *>());
+        }
+        Abgleich::Teil &teil = t.teile[i];
+        teil.spalten << f.spalte;
+        teil.werte << schreibWert(f, werte);
+        teil.eigen = teil.eigen || feldGeaendert(f, werte, basis.werte);
+        t.felder[i] << &f;
+    }
+    if (a.notiz) {
+        const bool eigen = werte.notizPlain != basis.werte.notizPlain
+            || werte.notizStyled != basis.werte.notizStyled;
+        t.teile.append(Abgleich::Teil {
+            Notiz, {QStringLiteral("NotizPlain"), QStringLiteral("NotizStyled")}, eigen,
+            notizWerte(werte), false});
+        t.felder.append(QVector<const Feld *>());
+    }
+    for (int n = 0; n < 4; ++n) {
+        const BildSlot &slot = bilder[size_t(n)];
+        if (!slot.dirty)
+            continue;
+        // An emptied slot is the same as one another client emptied.
+        const QVariantList leer = {QVariant(), QVariant(), QStringLiteral("")};
+        t.teile.append(Abgleich::Teil {bildPrefix(n), bildSpalten(n), true,
+                                       slot.bild.isNull() ? leer : QVariantList(), true});
+        t.felder.append(QVector<const Feld *>());
+    }
+    return t;
+}
+
+// A stored or typed value as the form shows it.
+QString anzeige(const Feld &f, const QString &text)
+{
+    if (f.art == Art::Vorgabe)
+        return Hilfsroutinen::ID2Vorgabe(text);
+    if (f.art == Art::Kategorie)
+        return Hilfsroutinen::Nummer2Kategorie(text);
+    if (f.art == Art::Schalter)
+        return text == QLatin1String("1") ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
+    return text;
+}
+
+QString teilText(const QString &schluessel, const std::function<QString(const Feld &)> &text)
+{
+    QStringList teile;
+    for (const Feld &f : Felder())
+        if (teilVon(f) == schluessel) {
+            const QString t = anzeige(f, text(f));
+            if (!t.isEmpty() || f.art != Art::Kategorie)
+                teile << t;
+        }
+    return teile.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 const QVector<Feld> &Felder()
@@ -330,6 +446,9 @@ std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
         return std::nullopt;
     Geladen g;
     g.werte = LeseWerte(rs);
+    g.basis.werte = g.werte;
+    g.basis.zeile.tabelle = Tabelle;
+    g.basis.zeile.stand = Abgleich::Lies(rs, Tabelle, basisSpalten());
     g.vorschau = bildGroesse.isValid() && !bildGroesse.isEmpty();
     for (int n = 0; n < 4; ++n) {
         QImage &bild = g.bilder[size_t(n)];
@@ -420,45 +539,65 @@ bool IstGeaendert(const Aenderungen &a, const Bilder &bilder)
     return a.notiz;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &a, const Bilder &bilder)
+Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &a, const Bilder &bilder,
+                 Basis &basis, QVector<Abgleich::Konflikt> *konflikte)
 {
     if (!IstGeaendert(a, bilder))
         return Ergebnis::Unveraendert;
     gb::Datenbank &db = GlobaleDaten::DB();
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
+    const Teile teile = baueTeile(werte, a, bilder, basis);
+    QStringList gelesen;
+    for (const Abgleich::Teil &t : teile.teile)
+        gelesen += t.spalten;
+
+    gb::Transaktion t(db);
+    // Read and locked first: a row deleted before is found missing, and no other client
+    // writes it between the comparison and the commit.
+    const std::optional<Abgleich::Stand> gespeichert
+        = Abgleich::LiesGesperrt(Tabelle, gelesen, id);
+    if (!gespeichert)
+        return Ergebnis::KeinModell; // the guard rolls back; nothing was written anyway
+    const Abgleich::Plan plan = Abgleich::Plane(basis.zeile, teile.teile, *gespeichert);
+    if (!plan.konflikte.isEmpty()) {
+        if (konflikte)
+            *konflikte = plan.konflikte;
+        return Ergebnis::Konflikt;
+    }
     QStringList setzen;
     QVariantList werteListe;
-    for (const Feld &f : Felder()) {
-        if (!a.Bereich(f.bereich))
+    std::array<bool, 4> bildSchreiben {};
+    for (qsizetype i = 0; i < teile.teile.size(); ++i) {
+        if (!plan.schreiben.at(i))
             continue;
-        setzen << f.spalte + QStringLiteral(" = ?");
-        werteListe << schreibWert(f, werte);
-    }
-    if (a.notiz) {
-        setzen << QStringLiteral("NotizPlain = ?") << QStringLiteral("NotizStyled = ?");
-        werteListe << textWert(werte.notizPlain)
-                   << textWert(StringUtils::KorrLinuxFromRTF(werte.notizStyled));
+        const Abgleich::Teil &teil = teile.teile.at(i);
+        for (int n = 0; n < 4; ++n)
+            if (teil.schluessel == bildPrefix(n))
+                bildSchreiben[size_t(n)] = true;
+        if (teil.selbst)
+            continue; // the picture routines write the slot's columns
+        for (qsizetype j = 0; j < teil.spalten.size(); ++j) {
+            setzen << teil.spalten.at(j) + QStringLiteral(" = ?");
+            werteListe << teil.werte.at(j);
+        }
     }
     for (int n = 0; n < 4; ++n) {
-        if (!bilder[size_t(n)].dirty)
+        if (!bildSchreiben[size_t(n)])
             continue;
         setzen << bildPrefix(n) + QStringLiteral("Geaendert = ?");
         werteListe << datumText(jetzt);
     }
-    setzen << QStringLiteral("Geaendert = ?");
-    werteListe << datumText(jetzt) << textWert(id);
-
-    gb::Transaktion t(db);
-    // The update first, then the test: the written row stays locked against a delete by another
-    // client until the commit, and a row deleted before is found missing here.
-    db.SQLExecute(QStringLiteral("UPDATE Modelle SET ") + setzen.join(QStringLiteral(", "))
-                      + QStringLiteral(" WHERE ID = ?"),
-                  werteListe);
-    if (!DBInterface::DBAvailModellID(id))
-        return Ergebnis::KeinModell; // the guard rolls back; nothing was written anyway
+    const QStringList geschrieben = Abgleich::Spalten(teile.teile, plan);
+    if (!geschrieben.isEmpty()) {
+        setzen << QStringLiteral("Geaendert = ?");
+        werteListe << datumText(jetzt) << textWert(id);
+        db.SQLExecute(QStringLiteral("UPDATE Modelle SET ") + setzen.join(QStringLiteral(", "))
+                          + QStringLiteral(" WHERE ID = ?"),
+                      werteListe);
+    }
     for (int n = 0; n < 4; ++n) {
         const BildSlot &slot = bilder[size_t(n)];
-        if (!slot.dirty)
+        if (!bildSchreiben[size_t(n)])
             continue;
         gb::RowSet rs = DBInterface::DBSelModellID(id);
         if (slot.bild.isNull())
@@ -467,9 +606,70 @@ Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &a, co
             Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad,
                                          QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
     }
+    const Abgleich::Stand nachher
+        = Abgleich::LiesGesperrt(Tabelle, geschrieben, id).value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten"));
     commitOderFehler(t, db);
+    Abgleich::Gespeichert(basis.zeile, nachher);
+    for (qsizetype i = 0; i < teile.teile.size(); ++i) {
+        if (!plan.schreiben.at(i))
+            continue;
+        for (const Feld *f : teile.felder.at(i)) {
+            if (f->art == Art::Schalter)
+                basis.werte.schalter.insert(f->spalte, werte.Schalter(f->spalte));
+            else
+                basis.werte.texte.insert(f->spalte, werte.Text(f->spalte));
+        }
+        if (teile.teile.at(i).schluessel == Notiz) {
+            basis.werte.notizPlain = werte.notizPlain;
+            basis.werte.notizStyled = werte.notizStyled;
+        }
+    }
     return Ergebnis::Geschrieben;
+}
+
+void Ueberschreibe(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte)
+{
+    Abgleich::Ueberschreibe(basis.zeile, konflikte);
+}
+
+void Behalte(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte, const Werte &werte)
+{
+    Abgleich::Behalte(basis.zeile, konflikte);
+    for (const Abgleich::Konflikt &k : konflikte) {
+        if (k.schluessel == Notiz) {
+            basis.werte.notizPlain = werte.notizPlain;
+            basis.werte.notizStyled = werte.notizStyled;
+        }
+        for (const Feld &f : Felder()) {
+            if (teilVon(f) != k.schluessel)
+                continue;
+            if (f.art == Art::Schalter)
+                basis.werte.schalter.insert(f.spalte, werte.Schalter(f.spalte));
+            else
+                basis.werte.texte.insert(f.spalte, werte.Text(f.spalte));
+        }
+    }
+}
+
+QString GespeichertText(const Abgleich::Konflikt &k)
+{
+    if (k.schluessel == Notiz)
+        return k.gespeichert.value(QStringLiteral("NotizPlain")).toString();
+    return teilText(k.schluessel, [&](const Feld &f) {
+        return LadeText(f.art, k.gespeichert.value(f.spalte));
+    });
+}
+
+QString EigenerText(const Abgleich::Konflikt &k, const Werte &werte)
+{
+    if (k.schluessel == Notiz)
+        return werte.notizPlain;
+    return teilText(k.schluessel, [&](const Feld &f) {
+        if (f.art == Art::Schalter)
+            return werte.Schalter(f.spalte) ? QStringLiteral("1") : QStringLiteral("0");
+        return werte.Text(f.spalte);
+    });
 }
 
 bool Existiert(const QString &id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/Abgleich.h"
 #include "framework/Datenbank.h"
 
 #include <QHash>
@@ -96,11 +97,21 @@ QVariant SpeicherWert(Art art, const QString &text);
 
 // ---- Loading and writing ---------------------------------------------------------------------
 
+// What the editor read of the model, for its saves: what the form shows for the row as read,
+// and the row as stored then (the columns of the field map, the note, the picture slots).
+// Aendern keeps it up to date with what it wrote.
+struct Basis
+{
+    Werte werte; // the window replaces it with what its form shows once filled
+    Abgleich::Basis zeile;
+};
+
 struct Geladen
 {
     Werte werte;
     std::array<QImage, 4> bilder;
     bool vorschau = false; // the pictures are decoded at a shown size, not in full
+    Basis basis;
 };
 
 // Loads the row with that ID from the open database; nothing when no row has it. With a valid
@@ -120,13 +131,27 @@ Werte LeseWerte(const gb::RowSet &rs);
 // failure (the commit included) nothing stays written and gb::DBFehler is thrown.
 void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder);
 
-enum class Ergebnis { Geschrieben, Unveraendert, KeinModell };
+enum class Ergebnis { Geschrieben, Unveraendert, KeinModell, Konflikt };
 // Writes the sections whose flag is set, the note when it changed and the flagged picture
-// slots, with Geaendert stamped, in one transaction. KeinModell (nothing written) when the row
-// is gone, also when another client deleted it meanwhile; Unveraendert when nothing was flagged
-// (no statement runs). A failure throws gb::DBFehler with nothing written.
+// slots, with Geaendert stamped, in one transaction. A field another client changed since
+// basis was read keeps the stored value unless this copy changed it too; when both changed a
+// field to different values nothing is written and Konflikt comes back with the fields in
+// konflikte, for the user to settle (Ueberschreibe, Behalte) before the next try. The parts
+// are the fields, the category path ("Kategorie"), the note ("Notiz") and the picture slots
+// ("Bild1" to "Bild4"). KeinModell (nothing written) when the row is gone, also when another
+// client deleted it meanwhile; Unveraendert when nothing was flagged (no statement runs). A
+// failure throws gb::DBFehler with nothing written.
 Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &aenderungen,
-                 const Bilder &bilder);
+                 const Bilder &bilder, Basis &basis,
+                 QVector<Abgleich::Konflikt> *konflikte = nullptr);
+// The user's answers to conflicts: this copy's values replace the stored ones, or the stored
+// ones stay and the fields no longer count as changed by this copy (werte: the form's values).
+void Ueberschreibe(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte);
+void Behalte(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte, const Werte &werte);
+// A conflict's stored value and this copy's (from werte) as the form shows them: preset and
+// category texts, the note's text; empty for a picture slot.
+QString GespeichertText(const Abgleich::Konflikt &konflikt);
+QString EigenerText(const Abgleich::Konflikt &konflikt, const Werte &werte);
 // Whether anything is flagged for writing.
 bool IstGeaendert(const Aenderungen &aenderungen, const Bilder &bilder);
 

@@ -335,6 +335,9 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     DimOK();
     LoescheFlags();
     DokuDirty = false;
+    // What the save tells this window's changes by from those of other clients.
+    m_basis = std::move(g->basis);
+    m_basis.werte = LeseWerte();
     // A formula belongs to the model it was typed for.
     for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
         const auto it = m_formeln.find(ModellSatz::Schluessel(p.element, p.index));
@@ -604,14 +607,23 @@ bool ModellBearbeiten::DBAenderung()
     a.digital = DigitalDirty;
     a.original = OriginalDirty;
     a.notiz = NotizDirty;
+    const ModellSatz::Werte werte = LeseWerte();
+    const ModellSatz::Bilder bilder = BildSlots();
     ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
-    try {
-        e = ModellSatz::Aendern(ModellID, LeseWerte(), a, BildSlots());
-    } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+    const auto speichere = [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
+        try {
+            e = ModellSatz::Aendern(ModellID, werte, a, bilder, m_basis, &k);
+        } catch (const gb::DBFehler &f) {
+            Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
+            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+            return false;
+        }
+        if (e == ModellSatz::Ergebnis::Konflikt)
+            return std::nullopt;
+        return true;
+    };
+    if (!SpeichereAbgleich(speichere, werte))
         return false;
-    }
     if (e == ModellSatz::Ergebnis::KeinModell) {
         Hooks::Message(ResModellGeloescht());
         return false;

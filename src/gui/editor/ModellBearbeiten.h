@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QLineEdit;
 class QPainter;
@@ -255,6 +256,7 @@ public:
     static QString ResModellFehlt();
     static QString ResAufraeumenFehler();
     static QString ResWebFetchZeit();
+    static QString ResBildSlot();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -274,6 +276,13 @@ private:
     ModellSatz::Bilder BildSlots() const;
     void LoescheFlags();
     bool SpeichereVorSchritt();
+    // The save run through the conflict question (ModellBearbeitenAbgleich.cpp): speichere
+    // tries once (see Konfliktfrage::Speichere); werte is what it writes.
+    bool SpeichereAbgleich(
+        const std::function<std::optional<bool>(QVector<Abgleich::Konflikt> &)> &speichere,
+        const ModellSatz::Werte &werte);
+    // The name the form gives a part of the model ("Kategorie", "Notiz", "Bild1", a column).
+    QString TeilName(const QString &schluessel) const;
     bool Schritt(int richtung);
     QLineEdit *TextFeldVon(const QString &element, int index) const;
     QString Key() const;
@@ -282,6 +291,7 @@ private:
     std::map<QString, bool> m_ok;
     std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
+    ModellSatz::Basis m_basis; // the model as loaded, for the save
     void VerbindeListen();
     void VerbindeBilder();
     void VerbindeDokumente();

@@ -4,6 +4,8 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "core/util/StringUtils.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 using namespace ModellSatz;
@@ -131,7 +133,7 @@ TEST_P(ModellSatzTest, UntouchedModelWritesNothing)
     auto g = Lade(id);
     ASSERT_TRUE(g.has_value());
     Bilder bilder;
-    EXPECT_EQ(Aendern(id, g->werte, {}, bilder), Ergebnis::Unveraendert);
+    EXPECT_EQ(Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Unveraendert);
     EXPECT_EQ(LeseZeile(id), vorher);
 }
 
@@ -145,7 +147,7 @@ TEST_P(ModellSatzTest, EveryColumnRoundTrips)
         EXPECT_FALSE(g->bilder[size_t(n)].isNull());
     EXPECT_TRUE(Ungueltige(g->werte).isEmpty()) << Ungueltige(g->werte).join(s(",")).toStdString();
     Bilder bilder;
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder, g->basis), Ergebnis::Geschrieben);
     erwartet[s("geaendert")] = Jetzt();
     EXPECT_EQ(LeseZeile(id), erwartet);
 }
@@ -295,7 +297,7 @@ TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
     for (const QImage &b : g->bilder)
         EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(Ungueltige(g->werte).isEmpty());
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), {}), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
     EXPECT_EQ(LeseZeile(id)[s("baujahr")], s("10000"));
 }
 
@@ -309,15 +311,16 @@ TEST_P(ModellSatzTest, OnlyFlaggedSectionsAreWritten)
         if (f.art == Art::Text)
             w.texte[f.spalte] = s("neu");
     w.notizPlain = s("neue Notiz");
-    // Another client changes a column of each section meanwhile.
+    // Another client changes a column of each section meanwhile, none that this copy changed.
     db().SQLExecute(s("update Modelle set Baureihe = 'fremd', Aufschrift = 'fremd', "
-                      "DigitalAdresse = 'fremd', Bauart = 'fremd' where ID = ?"),
+                      "Decoder = 'fremd', Bauart = 'fremd' where ID = ?"),
                     {id});
     Aenderungen a;
     a.digital = true;
-    EXPECT_EQ(Aendern(id, w, a, {}), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(id, w, a, {}, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_EQ(z[s("digitaladresse")], s("neu"));
+    EXPECT_EQ(z[s("decoder")], s("fremd"));
     EXPECT_EQ(z[s("baureihe")], s("fremd"));
     EXPECT_EQ(z[s("aufschrift")], s("fremd"));
     EXPECT_EQ(z[s("bauart")], s("fremd"));
@@ -339,7 +342,7 @@ TEST_P(ModellSatzTest, PictureSlotsFollowTheirFlags)
     auto g = Lade(id);
     ASSERT_TRUE(g.has_value());
     const int objekteVorher = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(id, g->werte, {}, bilder), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_NE(z[s("bild1png")], vorher[s("bild1png")]);
     EXPECT_EQ(z[s("bild1pfad")], s("/neu/eins.png"));
@@ -376,7 +379,7 @@ TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
         Bilder bilder;
         bilder[3].dirty = true;
         const int objekte = pg() ? GrosseObjekte() : 0;
-        EXPECT_THROW(Aendern(id, w, Alles(), bilder), gb::DBFehler);
+        EXPECT_THROW(Aendern(id, w, Alles(), bilder, g->basis), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         EXPECT_EQ(LeseZeile(id), vorher);
         if (pg()) {
@@ -429,7 +432,7 @@ TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
     bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder), Ergebnis::KeinModell);
+    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder, g->basis), Ergebnis::KeinModell);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     if (pg()) {
@@ -609,4 +612,336 @@ TEST(ModellSatzPruefung, CountsMustFitTheirColumn)
     EXPECT_EQ(Ungueltige(w), (QStringList {QStringLiteral("Haftreifen"), QStringLiteral("Hoechst2")}));
     w.texte[QStringLiteral("Anzahl")] = QString();
     EXPECT_TRUE(Ungueltige(w).contains(QStringLiteral("Anzahl")));
+}
+
+// ---- Two copies of the program on one server ---------------------------------------------------
+
+namespace {
+
+// The section flag a save that changed only that field has set.
+void Markiere(Aenderungen &a, const QString &spalte)
+{
+    switch (FeldVonSpalte(spalte)->bereich) {
+    case Bereich::Allgemein:
+        a.allgemein = true;
+        break;
+    case Bereich::Modell:
+        a.modell = true;
+        break;
+    case Bereich::Digital:
+        a.digital = true;
+        break;
+    case Bereich::Original:
+        a.original = true;
+        break;
+    }
+}
+
+// Values typed into fields, with the flags their sections get.
+struct Eingabe
+{
+    Werte w;
+    Aenderungen a;
+    Eingabe &Feld(const QString &spalte, const QString &text)
+    {
+        if (FeldVonSpalte(spalte)->art == Art::Schalter)
+            w.schalter[spalte] = text == QLatin1String("1");
+        else
+            w.texte[spalte] = text;
+        Markiere(a, spalte);
+        return *this;
+    }
+};
+
+} // namespace
+
+// Copy A is this test's connection; copy B is the same program on a connection of its own to
+// the same server database, as a second desktop would be.
+class ZweiKopienTest : public ModellSatzTest
+{
+protected:
+    void SetUp() override
+    {
+        ModellSatzTest::SetUp();
+        if (!IsSkipped())
+            zweite = frisch->ZweiteVerbindung();
+    }
+    void TearDown() override
+    {
+        if (zweite)
+            zweite->Close();
+        ModellSatzTest::TearDown();
+    }
+    // Runs f as copy B.
+    template<class F> auto AlsB(F f)
+    {
+        const gb::DatenbankPtr a = GlobaleDaten::Datenbank;
+        GlobaleDaten::Datenbank = zweite;
+        const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = a; });
+        return f();
+    }
+    // Copy B opens the model, types into its fields (and its note) and saves.
+    Ergebnis BSpeichert(const QString &id, const std::function<void(Eingabe &)> &tippe,
+                        const Bilder &bilder = {})
+    {
+        return AlsB([&] {
+            auto g = Lade(id);
+            EXPECT_TRUE(g.has_value());
+            Eingabe e {g->werte, {}};
+            tippe(e);
+            return Aendern(id, e.w, e.a, bilder, g->basis);
+        });
+    }
+    QString Gezeigt(const QString &id, const QString &spalte)
+    {
+        const auto g = Lade(id);
+        if (!g)
+            return s("<kein Modell>");
+        return FeldVonSpalte(spalte)->art == Art::Schalter
+            ? (g->werte.Schalter(spalte) ? s("1") : s("0"))
+            : g->werte.Text(spalte);
+    }
+    gb::DatenbankPtr zweite;
+};
+
+INSTANTIATE_KIND(ZweiKopienTest, 5);
+
+// A opens a model, B changes one field and saves, then A changes one field and saves.
+TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
+{
+    ModellFabrik &F = *fabrik;
+    const QString maerklin = F.Vorgabe(s("Hersteller"), s("Märklin"));
+    const auto datum = [](int jahr, int tag) {
+        return StringUtils::Date2Text(gb::DatumAusWert(ModellFabrik::Datum(jahr, 2, tag)));
+    };
+    const struct
+    {
+        const char *name;
+        const char *bSpalte;
+        QString bText;
+        const char *aSpalte;
+        QString aText;
+        const char *konflikt; // the part told about, nullptr for none
+    } faelle[] = {
+        {"the price survives a label", "KaufPreis", s("42,42"), "Aufschrift", s("A"), nullptr},
+        {"a preset survives a date", "Hersteller", maerklin, "KaufDatum", datum(2021, 3),
+         nullptr},
+        {"a box survives a text", "Sound", s("0"), "Textfeld", s("A"), nullptr},
+        {"another section", "Bauart", s("B"), "DigitalAdresse", s("A"), nullptr},
+        {"both the same price", "KaufPreis", s("42,42"), "KaufPreis", s("42,42"), nullptr},
+        {"two prices", "KaufPreis", s("42,42"), "KaufPreis", s("13,00"), "KaufPreis"},
+        {"two dates", "Abnahme", datum(1950, 1), "Abnahme", datum(1950, 2), "Abnahme"},
+        {"two boxes", "Sound", s("0"), "Sound", s("0"), nullptr},
+        // The levels of a category path belong together.
+        {"one category path", "Kategorie1", s("K9"), "Kategorie3", s("K7"), "Kategorie"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString id = VollesModell();
+        auto a = Lade(id);
+        ASSERT_TRUE(a.has_value());
+        ASSERT_EQ(BSpeichert(id, [&](Eingabe &e) { e.Feld(s(f.bSpalte), f.bText); }),
+                  Ergebnis::Geschrieben);
+        const Zeile nachB = LeseZeile(id);
+        Eingabe e {a->werte, {}};
+        e.Feld(s(f.aSpalte), f.aText);
+        QVector<Abgleich::Konflikt> k;
+        const Ergebnis r = Aendern(id, e.w, e.a, {}, a->basis, &k);
+        if (!f.konflikt) {
+            EXPECT_EQ(r, Ergebnis::Geschrieben);
+            EXPECT_TRUE(k.isEmpty());
+            EXPECT_EQ(Gezeigt(id, s(f.bSpalte)), f.bText);
+            EXPECT_EQ(Gezeigt(id, s(f.aSpalte)), f.aText);
+            EXPECT_EQ(LeseZeile(id)[s("geaendert")], Jetzt());
+            continue;
+        }
+        ASSERT_EQ(r, Ergebnis::Konflikt);
+        ASSERT_EQ(k.size(), 1);
+        EXPECT_EQ(k.first().schluessel, s(f.konflikt));
+        // Nothing written, nothing left open.
+        EXPECT_EQ(LeseZeile(id), nachB);
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+        // Told, the user has this copy's values written over the other's.
+        Ueberschreibe(a->basis, k);
+        EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(Gezeigt(id, s(f.aSpalte)), f.aText);
+    }
+}
+
+TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
+{
+    ModellFabrik &F = *fabrik;
+    const QString maerklin = F.Vorgabe(s("Hersteller"), s("Märklin"));
+    const QString roco = F.Vorgabe(s("Hersteller"), s("Roco"));
+    for (const bool eigene : {true, false}) {
+        SCOPED_TRACE(eigene ? "mine" : "stored");
+        const QString id = VollesModell();
+        auto a = Lade(id);
+        ASSERT_TRUE(a.has_value());
+        ASSERT_EQ(BSpeichert(id,
+                             [&](Eingabe &e) {
+                                 e.Feld(s("KaufPreis"), s("42,42")).Feld(s("Hersteller"), maerklin);
+                             }),
+                  Ergebnis::Geschrieben);
+        Eingabe e {a->werte, {}};
+        e.Feld(s("KaufPreis"), s("13,00")).Feld(s("Hersteller"), roco).Feld(s("Aufschrift"), s("A"));
+        QVector<Abgleich::Konflikt> k;
+        ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+        ASSERT_EQ(k.size(), 2);
+        QMap<QString, QPair<QString, QString>> gezeigt;
+        for (const Abgleich::Konflikt &x : k)
+            gezeigt.insert(x.schluessel, {GespeichertText(x), EigenerText(x, e.w)});
+        EXPECT_EQ(gezeigt.value(s("KaufPreis")), qMakePair(s("42,42"), s("13,00")));
+        EXPECT_EQ(gezeigt.value(s("Hersteller")), qMakePair(s("Märklin"), s("Roco")));
+        if (eigene)
+            Ueberschreibe(a->basis, k);
+        else
+            Behalte(a->basis, k, e.w);
+        ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(Gezeigt(id, s("KaufPreis")), eigene ? s("13,00") : s("42,42"));
+        EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
+        // The field without a conflict is written either way.
+        EXPECT_EQ(Gezeigt(id, s("Aufschrift")), s("A"));
+
+        // B saves the price once more and A saves again with its form as it stands: A's
+        // price, whether written or given up, counts as settled and is not written again.
+        ASSERT_EQ(BSpeichert(id, [&](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
+                  Ergebnis::Geschrieben);
+        e.Feld(s("Aufschrift"), s("A2"));
+        EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
+        EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
+        EXPECT_EQ(Gezeigt(id, s("Aufschrift")), s("A2"));
+    }
+}
+
+// A told conflict can change again before the user answers: the answer covers what was shown.
+TEST_P(ZweiKopienTest, AFieldChangedAgainWhileAskingIsAskedAgain)
+{
+    const QString id = VollesModell();
+    auto a = Lade(id);
+    ASSERT_TRUE(a.has_value());
+    ASSERT_EQ(BSpeichert(id, [](Eingabe &e) { e.Feld(s("KaufPreis"), s("42,42")); }),
+              Ergebnis::Geschrieben);
+    Eingabe e {a->werte, {}};
+    e.Feld(s("KaufPreis"), s("13,00"));
+    QVector<Abgleich::Konflikt> k;
+    ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ASSERT_EQ(BSpeichert(id, [](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
+              Ergebnis::Geschrieben);
+    Ueberschreibe(a->basis, k);
+    ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ASSERT_EQ(k.size(), 1);
+    EXPECT_EQ(GespeichertText(k.first()), s("50,00"));
+    EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
+}
+
+TEST_P(ZweiKopienTest, TheNoteAndThePictureSlotsAreWholePartsOfTheirOwn)
+{
+    QImage gruen(3, 3, QImage::Format_ARGB32);
+    gruen.fill(Qt::green);
+    QImage blau = gruen;
+    blau.fill(Qt::blue);
+    const auto slot = [](int n, const QImage &bild) {
+        Bilder b;
+        b[size_t(n)].dirty = true;
+        b[size_t(n)].bild = bild;
+        return b;
+    };
+    const struct
+    {
+        const char *name;
+        bool bNotiz;
+        Bilder bBilder;
+        bool aNotiz;
+        Bilder aBilder;
+        const char *konflikt;
+    } faelle[] = {
+        {"a note survives a label", true, {}, false, {}, nullptr},
+        {"two notes", true, {}, true, {}, "Notiz"},
+        {"a picture survives another slot", false, slot(0, gruen), false, slot(1, blau),
+         nullptr},
+        {"two pictures in one slot", false, slot(0, gruen), false, slot(0, blau), "Bild1"},
+        {"one slot emptied by both", false, slot(2, QImage()), false, slot(2, QImage()),
+         nullptr},
+        {"a slot emptied and filled", false, slot(2, QImage()), false, slot(2, blau), "Bild3"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString id = VollesModell();
+        auto a = Lade(id);
+        ASSERT_TRUE(a.has_value());
+        ASSERT_EQ(BSpeichert(
+                      id,
+                      [&](Eingabe &e) {
+                          if (f.bNotiz) {
+                              e.w.notizPlain = s("Notiz von B");
+                              e.a.notiz = true;
+                          }
+                      },
+                      f.bBilder),
+                  Ergebnis::Geschrieben);
+        const Zeile nachB = LeseZeile(id);
+        Eingabe e {a->werte, {}};
+        e.Feld(s("Aufschrift"), s("A"));
+        if (f.aNotiz) {
+            e.w.notizPlain = s("Notiz von A");
+            e.a.notiz = true;
+        }
+        QVector<Abgleich::Konflikt> k;
+        const Ergebnis r = Aendern(id, e.w, e.a, f.aBilder, a->basis, &k);
+        if (f.konflikt) {
+            ASSERT_EQ(r, Ergebnis::Konflikt);
+            ASSERT_EQ(k.size(), 1);
+            EXPECT_EQ(k.first().schluessel, s(f.konflikt));
+            EXPECT_EQ(LeseZeile(id), nachB);
+            continue;
+        }
+        EXPECT_EQ(r, Ergebnis::Geschrieben);
+        const Zeile z = LeseZeile(id);
+        EXPECT_EQ(z[s("aufschrift")], s("A"));
+        if (f.bNotiz) {
+            EXPECT_EQ(z[s("notizplain")], s("Notiz von B"));
+        }
+        for (int n = 0; n < 4; ++n) {
+            if (!f.bBilder[size_t(n)].dirty || f.aBilder[size_t(n)].dirty)
+                continue;
+            for (const QString &c : {s("bild%1png"), s("bild%1pfad"), s("bild%1geaendert")})
+                EXPECT_EQ(z[c.arg(n + 1)], nachB[c.arg(n + 1)]) << c.arg(n + 1).toStdString();
+        }
+    }
+}
+
+// Between the comparison and the commit no other copy can write the row.
+TEST_P(ZweiKopienTest, TheComparedRowStaysLockedUntilTheSaveEnds)
+{
+    const QString id = VollesModell();
+    zweite->SQLExecute(s("SET lock_timeout = '200ms'"));
+    const auto schreibtB = [&] {
+        try {
+            zweite->SQLExecute(s("update Modelle set KaufPreis = 1 where ID = ?"), {id});
+            return true;
+        } catch (const gb::DBFehler &) {
+            return false;
+        }
+    };
+    {
+        gb::Transaktion t(db());
+        ASSERT_TRUE(Abgleich::LiesGesperrt(s("Modelle"), {s("KaufPreis")}, id).has_value());
+        EXPECT_FALSE(schreibtB());
+        ASSERT_TRUE(t.Commit());
+    }
+    EXPECT_TRUE(schreibtB());
+}
+
+TEST_P(ZweiKopienTest, AModelTheOtherCopyDeletedIsNotWrittenAgain)
+{
+    const QString id = VollesModell();
+    auto a = Lade(id);
+    ASSERT_TRUE(a.has_value());
+    zweite->SQLExecute(s("delete from Modelle where ID = ?"), {id});
+    Eingabe e {a->werte, {}};
+    e.Feld(s("KaufPreis"), s("13,00"));
+    EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis), Ergebnis::KeinModell);
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }
