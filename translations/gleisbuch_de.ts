@@ -367,6 +367,19 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>DBSperre</name>
+    <message>
+        <source>The database ^1 is in use by another copy of ^P.<byte value="xd"/><byte value="xd"/>Maybe you started ^P twice. This copy of ^P will quit now.</source>
+        <comment>ResInBenutzung</comment>
+        <translation>Die Datenbank ^1 wird von einer anderen Kopie von ^P benutzt.<byte value="xd"/><byte value="xd"/>Vielleicht wurde ^P zweimal gestartet. Diese Kopie von ^P wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>It is held by ^P on the computer ^1. If ^P is no longer running there, delete the file ^2.</source>
+        <comment>ResAndererRechner</comment>
+        <translation>Sie wird von ^P auf dem Computer ^1 gehalten. Wenn ^P dort nicht mehr läuft, löschen Sie die Datei ^2.</translation>
+    </message>
+</context>
+<context>
     <name>DialogHilfsroutinen</name>
     <message>
         <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="+357"/>

@@ -3,7 +3,6 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>

@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-class QLockFile;
-
 namespace gb {
 
 // A statement refused by the database. Thrown by every operation that the program's
@@ -220,8 +218,8 @@ public:
 
     void Close();
     bool IsOpen() const { return m_db.isOpen(); }
-    // Keeps the lock file of a local database until the connection closes.
-    void HalteSperre(std::shared_ptr<QLockFile> sperre) { m_sperre = std::move(sperre); }
+    // Keeps the lock of a local database file until the connection closes.
+    void HalteSperre(std::shared_ptr<void> sperre) { m_sperre = std::move(sperre); }
 
 private:
     friend class RowSet;
@@ -256,7 +254,7 @@ private:
     void *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
     std::weak_ptr<detail::PgStrom> m_strom; // the result whose rows the server is still sending
     std::vector<std::weak_ptr<detail::PgStrom>> m_stroeme; // let go on Close
-    std::shared_ptr<QLockFile> m_sperre;
+    std::shared_ptr<void> m_sperre;
     std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
     bool m_sendet = false;
 };

@@ -134,11 +134,13 @@ bool DBAnlegen(int typ)
     // Held from before the old file is replaced until the new database closes.
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie();
+        DBSperre::MeldeZweiteKopie(pfad);
         return false;
     }
     if (!DBAnlegen(pfad, typ))
         return false;
+    // The new file has taken the name: the same lock now holds it instead of the old one.
+    DBSperre::Nimm(pfad);
     gb::DatenbankPtr neu;
     try {
         neu = gb::Datenbank::OeffneSQLite(GlobaleDaten::DatenbankPfad, false);
@@ -162,7 +164,7 @@ bool DBAnlegen(const QString &pfad, int typ)
     }
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie();
+        DBSperre::MeldeZweiteKopie(pfad);
         return false;
     }
     // The new database is made under another name and takes the old file's place only when

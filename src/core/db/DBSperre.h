@@ -5,22 +5,30 @@
 #include <memory>
 #include <optional>
 
-class QLockFile;
-
-// The lock file beside a local database file. The copy of the program that works on the file
-// holds it, so that a second copy (another user, or the same one twice) is refused instead of
-// writing the same file; a lock left by a crashed copy is taken over.
+// This copy's hold on a local database file, so that a second copy (another user, or the same
+// one twice) is refused instead of writing the same file. Two locks make it: the lock file
+// beside the file (named from its canonical path; it says who holds the file, and on a file
+// server it is what other computers see), and a lock on the database file itself, which every
+// name of the file meets (a hard link too) and which the system lets go when its holder dies.
+// A lock file left by a crashed copy on this computer is taken over.
 namespace DBSperre {
 
-using Sperre = std::shared_ptr<QLockFile>;
+class Halter;
+using Sperre = std::shared_ptr<Halter>;
 
-// The lock of the file. nullopt when another running copy holds it. A lock file that cannot
-// be made (a folder without write permission) gives an empty Sperre: the checks of the file
-// itself then say what is wrong. Within this process the lock is shared by every caller.
+// The lock of the file. nullopt when another running copy holds it. When neither lock can be
+// made (a folder without write permission, a file system without locks) the Sperre is empty:
+// the checks of the file itself then say what is wrong. Within this process the lock is shared
+// by every caller, whatever name each gives the file.
 std::optional<Sperre> Nimm(const QString &datei);
 // The path of the lock file of a database file.
 QString SperrDatei(const QString &datei);
-// Tells that another copy has the file and requests the quit.
-void MeldeZweiteKopie();
+// Tells that another copy has the file datei and requests the quit.
+void MeldeZweiteKopie(const QString &datei);
+
+// "^1" the database file.
+QString ResInBenutzung(const QString &kommentar = QString());
+// "^1" the computer that holds the lock file, "^2" the lock file.
+QString ResAndererRechner(const QString &kommentar = QString());
 
 } // namespace DBSperre

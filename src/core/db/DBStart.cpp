@@ -36,7 +36,7 @@ void oeffneDBLokal()
             // Taken before the check, which may upgrade the file.
             const auto sperre = DBSperre::Nimm(pfad);
             if (!sperre) {
-                DBSperre::MeldeZweiteKopie();
+                DBSperre::MeldeZweiteKopie(pfad);
                 return;
             }
             bool geprueft = false;

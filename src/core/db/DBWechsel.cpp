@@ -182,7 +182,7 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
     // Taken before the check, which may upgrade the file.
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie();
+        DBSperre::MeldeZweiteKopie(pfad);
         return false;
     }
     bool geprueft = false;

@@ -277,6 +277,8 @@ void Importieren()
         stelleWiederHer(dbPfad, sicherung);
         return;
     }
+    // The imported file has taken the name: the same lock now holds it instead of the old one.
+    DBSperre::Nimm(dbPfad);
     if (sperre && *sperre)
         neu->HalteSperre(*sperre);
     DateiKopie::Entferne(sicherung);

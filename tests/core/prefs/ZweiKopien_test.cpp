@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAnlegen.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,8 +59,11 @@ protected:
     void TearDown() override { vergissDatenbank(); }
     void erwarteAbgewiesen(const QByteArray &vorher)
     {
+        // The message names the file that is in use, as this copy named it.
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-                  QStringList {Programm::MitName(Debug::ResDBLocked())});
+                  QStringList {Programm::MitName(DBSperre::ResInBenutzung())
+                                   .replace(QStringLiteral("^1"),
+                                            QDir::toNativeSeparators(db->pfad))});
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
         EXPECT_EQ(u.aufrufe.waehleDB, 0) << "no chooser for a file in use";
@@ -109,20 +115,30 @@ TEST_F(ZweiKopien, OpenFileIsLockedAgainstOtherCopiesUntilClosed)
     EXPECT_EQ(dritte.Zeile(), QStringLiteral("gesperrt"));
 }
 
-// The same file reached by another name: a symbolic link to it in another folder, or a path
-// through a linked folder. Both copies must meet at one lock, whichever name each uses.
-TEST_F(ZweiKopien, CopyReachingTheFileThroughASymlinkIsRefused)
+// The same file reached by another name: a hard link to it in its own folder or in another
+// one, a symbolic link to it, or a path through a linked folder. Both copies must meet at one
+// lock, whichever name each uses.
+TEST_F(ZweiKopien, CopyReachingTheFileByAnotherNameIsRefused)
 {
     QTemporaryDir anderswo;
     ASSERT_TRUE(anderswo.isValid());
     const QFileInfo echt(db->pfad);
+    const auto hartLink = [&](const QString &ziel) {
+        EXPECT_EQ(::link(QFile::encodeName(echt.absoluteFilePath()).constData(),
+                         QFile::encodeName(ziel).constData()),
+                  0)
+            << ziel.toStdString();
+        return ziel;
+    };
+    const QString nebenan = hartLink(echt.absoluteDir().filePath(QStringLiteral("Zweit.rsd")));
+    const QString fremd = hartLink(anderswo.filePath(QStringLiteral("Hart.rsd")));
     const QString link = anderswo.filePath(QStringLiteral("Verweis.rsd"));
     ASSERT_TRUE(QFile::link(echt.absoluteFilePath(), link));
     const QString ordnerLink = anderswo.filePath(QStringLiteral("Ordner"));
     ASSERT_TRUE(QFile::link(echt.absolutePath(), ordnerLink));
     const QString durchOrdner = QDir(ordnerLink).filePath(echt.fileName());
 
-    for (const QString &anderer : {link, durchOrdner}) {
+    for (const QString &anderer : {nebenan, fremd, link, durchOrdner}) {
         SCOPED_TRACE(anderer.toStdString());
         // The other copy came first, by the other name: this one is refused at start-up.
         {
@@ -147,6 +163,51 @@ TEST_F(ZweiKopien, CopyReachingTheFileThroughASymlinkIsRefused)
             vergissDatenbank();
         }
     }
+    QFile::remove(nebenan);
+}
+
+// A database made anew under the name: the file that takes the name is locked itself, so a
+// hard link made to it afterwards does not let a second copy in.
+TEST_F(ZweiKopien, NewDatabaseIsLockedThroughAHardLinkToIt)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString neu = ordner.filePath(QStringLiteral("Neu.rsd"));
+    TestUmgebung::AntworteDatei(neu);
+    ASSERT_TRUE(DBAnlegen::DBAnlegen(gb::DBTyp::SQLite));
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    const QString hart = ordner.filePath(QStringLiteral("Hart.rsd"));
+    ASSERT_EQ(::link(QFile::encodeName(neu).constData(), QFile::encodeName(hart).constData()), 0);
+    ZweiteKopie zweite({QStringLiteral("sperre"), hart});
+    EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
+    EXPECT_EQ(zweite.Ende(), 0);
+}
+
+// A lock file that a copy on another computer left behind (it crashed, or the computer did):
+// the file is refused, and the message says where that copy ran and which file to delete.
+TEST_F(ZweiKopien, LockFileOfAnotherComputerIsNamedWithItsComputer)
+{
+    const QString sperrDatei = DBSperre::SperrDatei(db->pfad);
+    {
+        QFile f(sperrDatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("4242\nGleisbuch\nanderer-rechner\n");
+    }
+    const QByteArray vorher = Dateien::lies(db->pfad);
+    Voreinstellungen v;
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    const QString meldung = TestUmgebung::Gesehen().meldungen.first();
+    EXPECT_TRUE(meldung.startsWith(Programm::MitName(DBSperre::ResInBenutzung())
+                                       .replace(QStringLiteral("^1"),
+                                                QDir::toNativeSeparators(db->pfad))))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("anderer-rechner"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(sperrDatei))) << meldung.toStdString();
+    EXPECT_TRUE(GlobaleDaten::ForceQuit);
+    EXPECT_FALSE(GlobaleDaten::Datenbank);
+    EXPECT_EQ(Dateien::lies(db->pfad), vorher);
+    EXPECT_TRUE(QFileInfo::exists(sperrDatei)) << "another computer's lock is not taken over";
+    QFile::remove(sperrDatei);
 }
 
 TEST_F(ZweiKopien, LockLeftByACrashedCopyIsTakenOver)

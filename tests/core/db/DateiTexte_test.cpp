@@ -1,0 +1,38 @@
+#include "core/db/DBSperre.h"
+#include "support/TsUebersetzer.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+// The texts that tell a collector about the database file (in use elsewhere, damaged, backed
+// up): each has its German translation, which keeps the placeholders and line breaks.
+TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
+{
+    QHash<QString, TsUebersetzer::Eintrag> katalog;
+    for (const TsUebersetzer::Eintrag &e : TsUebersetzer::Lies())
+        katalog.insert(e.kontext + '.' + e.kommentar, e);
+    ASSERT_FALSE(katalog.isEmpty());
+
+    const struct
+    {
+        const char *name;
+        QString englisch;
+    } texte[] = {
+        {"DBSperre.ResInBenutzung", DBSperre::ResInBenutzung()},
+        {"DBSperre.ResAndererRechner", DBSperre::ResAndererRechner()},
+    };
+    for (const auto &t : texte) {
+        SCOPED_TRACE(t.name);
+        ASSERT_TRUE(katalog.contains(QLatin1String(t.name)));
+        const TsUebersetzer::Eintrag &e = katalog.value(QLatin1String(t.name));
+        EXPECT_EQ(e.quelle, t.englisch);
+        EXPECT_FALSE(e.unfertig);
+        EXPECT_FALSE(e.text.isEmpty());
+        EXPECT_NE(e.text, e.quelle);
+        for (const char *zeichen : {"\r", "\n", "^1", "^2", "^3", "^P"})
+            EXPECT_EQ(e.quelle.count(QLatin1String(zeichen)),
+                      e.text.count(QLatin1String(zeichen)))
+                << zeichen;
+    }
+}
