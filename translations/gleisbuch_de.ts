@@ -3884,6 +3884,11 @@ PostgreSQL-Server</translation>
         <translation>^1 Modelle wurden importiert. Diese Modelle wurden nicht importiert, und nichts von ihnen wurde behalten:<byte value="xd"/>^2</translation>
     </message>
     <message>
+        <source>The element ^1 in line ^2 of the file holds no element that ^P knows: it would become an empty model.</source>
+        <comment>ResUnbekannt</comment>
+        <translation>Das Element ^1 in Zeile ^2 der Datei enthält kein Element, das ^P kennt: Es würde zu einem leeren Modell.</translation>
+    </message>
+    <message>
         <source>Import from XML-File</source>
         <comment>ResFensterTitel</comment>
         <translation>Import aus XML-Datei</translation>

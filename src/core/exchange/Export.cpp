@@ -33,7 +33,7 @@ void haengeZeileAn(QString &text, const ListenQuelle &liste, int zeile, int spal
     for (int s = 0; s < spalten; ++s) {
         if (s > 0)
             text += trenner;
-        text += GetZelle(liste, zeile, s);
+        HaengeFeldAn(text, GetZelle(liste, zeile, s), trenner);
     }
 }
 
@@ -42,7 +42,7 @@ void haengeTitelAn(QString &text, const ListenQuelle &liste, int spalten, const 
     for (int s = 0; s < spalten; ++s) {
         if (s > 0)
             text += trenner;
-        text += liste.Ueberschrift(s);
+        HaengeFeldAn(text, liste.Ueberschrift(s), trenner);
     }
 }
 
@@ -75,6 +75,19 @@ Umfang NimmZeilen(const ListenQuelle &liste, bool ganzeListe, ListenTabelle &zei
         std::erase_if(zeilen.Zeilen(),
                       [](const ListenTabelle::Zeile &z) { return !z.ausgewaehlt; });
     return umfang;
+}
+
+void HaengeFeldAn(QString &text, const QString &wert, const QString &trenner)
+{
+    const bool quoten = wert.contains(QLatin1Char('"')) || wert.contains(QLatin1Char('\n'))
+        || wert.contains(QLatin1Char('\r')) || (!trenner.isEmpty() && wert.contains(trenner));
+    if (!quoten) {
+        text += wert;
+        return;
+    }
+    text += QLatin1Char('"');
+    text += QString(wert).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    text += QLatin1Char('"');
 }
 
 QString GetZelle(const ListenQuelle &liste, int zeile, int spalte)

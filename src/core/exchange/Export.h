@@ -23,8 +23,12 @@ Umfang NimmZeilen(const ListenQuelle &liste, bool ganzeListe, ListenTabelle &zei
 
 // A cell as exported: "X" when the cell has a tag (a picture), else its text.
 QString GetZelle(const ListenQuelle &liste, int zeile, int spalte);
+// A value as a field of a delimited line: as it is, but in double quotes with its own quotes
+// doubled (RFC 4180) when it holds the separator, a quote or a line break, which would
+// otherwise shift the fields after it. The tabular import reads such a field back.
+void HaengeFeldAn(QString &text, const QString &wert, const QString &trenner);
 // Every row of the list as lines: the headings first when titel is set, cells joined by the
-// separator, each line ended by zeilenEnde. Nothing is quoted.
+// separator (each as HaengeFeldAn writes it), each line ended by zeilenEnde.
 QString ListenText(const ListenQuelle &liste, const QString &trenner, bool titel,
                    const QString &zeilenEnde);
 // The same into a file; false (and no file) when it cannot be written. schritt runs after

@@ -11,6 +11,7 @@
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/Sprachen.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -36,40 +37,33 @@ struct Namen
     std::array<QString, ImportFelder::ElementAnzahl + 1> start, ende;
     // Column names as one object each, which the row set finds again without a lookup.
     std::array<QString, ImportFelder::ElementAnzahl + 1> spalte;
-    QStringList historie, ersatz, leben, doku, funk, zug; // titles from 1
+    ImportFelder::UnterTitel unter;
     QString gHistorie, gErsatz, gLeben, gDoku, gFunk, gZug; // group start tags
     QHash<QString, QString> vorgaben;
     QHash<QString, QString> kategorien;
+
+    // The words of the interface's language, taken by its code so that the document element
+    // names the language the names are in.
+    QString sprache = Sprachen::Oberflaeche();
 
     Namen()
     {
         zeileStart = SetzeStartTag(ResZeile());
         zeileEnde = SetzeEndeTag(ResZeile());
         for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n) {
-            titel[size_t(n)] = ImportFelder::Titel(n);
+            titel[size_t(n)] = ImportFelder::Titel(n, sprache);
             start[size_t(n)] = SetzeStartTag(titel[size_t(n)]);
             ende[size_t(n)] = SetzeEndeTag(titel[size_t(n)]);
         }
         for (const ImportFelder::Feld &f : ImportFelder::Alle())
             spalte[size_t(f.nummer)] = QString::fromLatin1(f.xmlSpalte);
-        const auto liste = [](const QString &l, int anzahl) {
-            QStringList out {QString()};
-            for (int n = 1; n <= anzahl; ++n)
-                out << Hilfsroutinen::GetListenTitel(l, n);
-            return out;
-        };
-        historie = liste(Resourcen::ResHistorieListe(), 4);
-        ersatz = liste(Resourcen::ResErsatzteileListe(), 6);
-        leben = liste(Resourcen::ResImportLebenliste(), 8);
-        doku = liste(Resourcen::ResImportDokuliste(), 7);
-        funk = liste(Resourcen::ResImportFunkListe(), 4);
-        zug = liste(Resourcen::ResImportZugListe(), 5);
-        gHistorie = Resourcen::ResHistorie();
-        gErsatz = Resourcen::ResErsatzteile();
-        gLeben = Resourcen::ResLebenslauf();
-        gDoku = Resourcen::ResDokumente();
-        gFunk = Resourcen::ResFunktionen();
-        gZug = Resourcen::ResZugbildung();
+        unter = ImportFelder::Untertitel(sprache);
+        gHistorie = Resourcen::ResHistorie(sprache);
+        gErsatz = Resourcen::ResErsatzteile(sprache);
+        gLeben = Resourcen::ResLebenslauf(sprache);
+        gDoku = Resourcen::ResDokumente(sprache);
+        gFunk = Resourcen::ResFunktionen(sprache);
+        gZug = Resourcen::ResZugbildung(sprache);
         vorgaben = Hilfsroutinen::AlleVorgaben();
         kategorien = Hilfsroutinen::AlleKategorien();
     }
@@ -90,7 +84,7 @@ public:
     void Anfang()
     {
         m_d.Schreibe(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
-        m_d.Schreibe(Dokumentanfang());
+        m_d.Schreibe(Dokumentanfang(m_n.sprache));
         m_d.Schreibe(SetzeStartTag(ResListe()));
     }
 
@@ -231,7 +225,7 @@ private:
 
     void historie(const QString &id)
     {
-        const QStringList &t = m_n.historie;
+        const QStringList &t = m_n.unter.historie;
         gruppe(DBInterface::DBSelHistorieModellIDDatum(id), m_n.gHistorie,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Aktion")));
@@ -246,7 +240,7 @@ private:
 
     void ersatz(const QString &historieID)
     {
-        const QStringList &t = m_n.ersatz;
+        const QStringList &t = m_n.unter.ersatz;
         gruppe(
             DBInterface::DBSelErsatzteileHistorieID(historieID), m_n.gErsatz,
             [&](const gb::RowSet &rs) {
@@ -265,7 +259,7 @@ private:
 
     void leben(const QString &id)
     {
-        const QStringList &t = m_n.leben;
+        const QStringList &t = m_n.unter.leben;
         gruppe(DBInterface::DBSelLebenModellIDVonBis(id), m_n.gLeben, [&](const gb::RowSet &rs) {
             text(t[1], rs.Text(QStringLiteral("Dienststelle")));
             text(t[2], datum(rs, QStringLiteral("VonDatum")));
@@ -281,7 +275,7 @@ private:
 
     void doku(const QString &id)
     {
-        const QStringList &t = m_n.doku;
+        const QStringList &t = m_n.unter.doku;
         gruppe(DBInterface::DBSelDokuModellID(id), m_n.gDoku, [&](const gb::RowSet &rs) {
             const qint64 art = rs.Integer(QStringLiteral("Art"));
             text(t[1], QString::number(art));
@@ -298,7 +292,7 @@ private:
 
     void funktionen(const QString &id)
     {
-        const QStringList &t = m_n.funk;
+        const QStringList &t = m_n.unter.funk;
         gruppe(DBInterface::DBSelFunktionenModellIDFunktion(id), m_n.gFunk,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Funktion")));
@@ -312,7 +306,7 @@ private:
 
     void zug(const QString &id)
     {
-        const QStringList &t = m_n.zug;
+        const QStringList &t = m_n.unter.zug;
         gruppe(DBInterface::DBSelZugbildungModellID(id), m_n.gZug, [&](const gb::RowSet &rs) {
             text(t[1], vorgabe(rs, QStringLiteral("Zug")));
             text(t[2], rs.Text(QStringLiteral("WagenNr")));
@@ -408,7 +402,7 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::functio
     return s.Ok() && datei.Fertig();
 }
 
-QString Dokumentanfang()
+QString Dokumentanfang(const QString &sprache)
 {
     // Attribute values: the markup characters and the quote as references.
     const auto wert = [](const QString &w) {
@@ -433,6 +427,7 @@ QString Dokumentanfang()
     kopf += attribut(Import::AttributTrenn(), w.trenn);
     kopf += attribut(Import::AttributStellen(),
                      QString::number(std::clamp<qint64>(w.stellen, 0, 2)));
+    kopf += attribut(Import::AttributSprache(), sprache);
     return kopf + QLatin1Char('>');
 }
 

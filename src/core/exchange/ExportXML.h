@@ -24,9 +24,10 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids,
 
 // The pieces of the file.
 // The document element's start tag: the program's name, with attributes naming the formats the
-// values are written in (date format, decimal separator and places of amounts), so that a
-// database of other settings reads them as meant.
-QString Dokumentanfang();
+// values are written in (date format, decimal separator and places of amounts) and the
+// language whose words name the elements, so that a database of other settings, or a program
+// in another language, reads them as meant.
+QString Dokumentanfang(const QString &sprache);
 QString SetzeStartTag(const QString &titel);
 QString SetzeEndeTag(const QString &titel);
 // Two upper-case hexadecimal digits per character; characters above U+00FF give nothing.

@@ -55,11 +55,13 @@ struct Dateiformat
     std::optional<qint64> datum;   // date format number 0 to 3
     std::optional<QString> trenn;  // decimal separator of amounts
     std::optional<qint64> stellen; // decimal places of amounts, 0 to 2
+    QString sprache; // the interface language whose words name the elements ("en", "de")
 };
 
 QString AttributDatum();   // "Datumsformat"
 QString AttributTrenn();   // "Dezimaltrenner"
 QString AttributStellen(); // "Nachkommastellen"
+QString AttributSprache(); // "Sprache"
 // "DD.MM.YYYY", "DD/MM/YYYY", "MM/DD/YYYY", "YYYY/MM/DD" for 0 to 3; empty otherwise.
 QString DatumMuster(qint64 format);
 std::optional<qint64> DatumFormatVon(const QString &muster);

@@ -116,16 +116,16 @@ const std::array<Feld, ElementAnzahl> &Alle()
     return Tabelle;
 }
 
-QString Titel(int n)
+QString Titel(int n, QStringView sprache)
 {
     if (n == ElementAnzahl)
-        return Titel(ImportAnzahl) + QStringLiteral("RTF");
-    return Hilfsroutinen::GetListenTitel(Resourcen::ResImportHauptListe(), n);
+        return Titel(ImportAnzahl, sprache) + QStringLiteral("RTF");
+    return Hilfsroutinen::GetListenTitel(Resourcen::ResImportHauptListe(sprache), n);
 }
 
-QString ElementName(int n)
+QString ElementName(int n, QStringView sprache)
 {
-    return StringUtils::EntferneXMLSonder(Titel(n));
+    return StringUtils::EntferneXMLSonder(Titel(n, sprache));
 }
 
 QStringList AlleTitel()
@@ -134,6 +134,22 @@ QStringList AlleTitel()
     while (t.size() < ImportAnzahl)
         t << QString();
     return t.mid(0, ImportAnzahl);
+}
+
+UnterTitel Untertitel(QStringView sprache)
+{
+    const auto liste = [](const QString &l, int anzahl) {
+        QStringList out {QString()};
+        for (int n = 1; n <= anzahl; ++n)
+            out << Hilfsroutinen::GetListenTitel(l, n);
+        return out;
+    };
+    return {liste(Resourcen::ResHistorieListe(sprache), 4),
+            liste(Resourcen::ResErsatzteileListe(sprache), 6),
+            liste(Resourcen::ResImportLebenliste(sprache), 8),
+            liste(Resourcen::ResImportDokuliste(sprache), 7),
+            liste(Resourcen::ResImportFunkListe(sprache), 4),
+            liste(Resourcen::ResImportZugListe(sprache), 5)};
 }
 
 } // namespace ImportFelder

@@ -67,13 +67,21 @@ constexpr int TextGrenze = 250;
 const Feld &FeldNr(int n);
 const std::array<Feld, ElementAnzahl> &Alle();
 
-// Field n's title in the interface language (titles 1 to 84 of Resourcen::ResImportHauptListe;
-// the element of field 85 is named after title 84 followed by "RTF").
-QString Titel(int n);
+// Field n's title in the interface language, or in a shipped one (Sprachen) (titles 1 to 84 of
+// Resourcen::ResImportHauptListe; the element of field 85 is named after title 84 and "RTF").
+QString Titel(int n, QStringView sprache = {});
 // The exchange file's element name of field n (the cleaned title).
-QString ElementName(int n);
+QString ElementName(int n, QStringView sprache = {});
 
 // The titles of all 84 fields, read once per call.
 QStringList AlleTitel();
+
+// The titles of the elements of each kind of sub-record, title n at index n (index 0 empty),
+// in the interface language or a shipped one.
+struct UnterTitel
+{
+    QStringList historie, ersatz, leben, doku, funk, zug;
+};
+UnterTitel Untertitel(QStringView sprache = {});
 
 } // namespace ImportFelder

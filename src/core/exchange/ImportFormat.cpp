@@ -19,6 +19,11 @@ QString AttributStellen()
     return QStringLiteral("Nachkommastellen");
 }
 
+QString AttributSprache()
+{
+    return QStringLiteral("Sprache");
+}
+
 QString DatumMuster(qint64 format)
 {
     switch (format) {
@@ -57,6 +62,8 @@ Dateiformat LiesDateiformat(const QVector<std::pair<QString, QString>> &attribut
             const int n = wert.trimmed().toInt(&ok);
             if (ok && n >= 0 && n <= 2)
                 f.stellen = n;
+        } else if (name == AttributSprache()) {
+            f.sprache = wert.trimmed();
         }
     }
     return f;

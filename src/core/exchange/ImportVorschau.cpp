@@ -84,17 +84,6 @@ QStringList Zeilen(const QString &text)
     return out;
 }
 
-QStringList ClipboardZeilen(const QString &text)
-{
-    QStringList out;
-    for (const QString &z : Zeilen(text)) {
-        if (z.isEmpty())
-            break;
-        out << z;
-    }
-    return out;
-}
-
 QString ResZuGross()
 {
     return QCoreApplication::translate(
@@ -121,19 +110,73 @@ qsizetype zeilenAnzahl(QStringView text)
     return anfang < text.size() || n == 0 ? n + 1 : n;
 }
 
-// Where the clipboard's data ends: at its first empty line.
+bool zeilenEnde(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Where a quoted field that opens at anfang ends: just past its closing quote, when that stands
+// before a separator, a line end or the end of the text; -1 when it is no quoted field.
+qsizetype gequoteEnde(QStringView text, qsizetype anfang, QStringView trenner)
+{
+    for (qsizetype p = anfang + 1;;) {
+        const qsizetype q = text.indexOf(QLatin1Char('"'), p);
+        if (q < 0)
+            return -1;
+        if (q + 1 < text.size() && text.at(q + 1) == QLatin1Char('"')) {
+            p = q + 2;
+            continue;
+        }
+        const QStringView danach = text.mid(q + 1);
+        if (danach.isEmpty() || zeilenEnde(danach.front())
+            || (!trenner.isEmpty() && danach.startsWith(trenner)))
+            return q + 1;
+        return -1;
+    }
+}
+
+// The record of a delimited text that begins at anfang: its fields, when asked for, and where
+// the next record begins (past the text's end after the last).
+qsizetype datensatz(QStringView text, qsizetype anfang, QStringView trenner, QStringList *felder)
+{
+    const qsizetype n = text.size();
+    qsizetype i = anfang;
+    for (;;) {
+        const qsizetype ende
+            = i < n && text.at(i) == QLatin1Char('"') ? gequoteEnde(text, i, trenner) : -1;
+        if (ende >= 0) {
+            if (felder)
+                *felder << text.mid(i + 1, ende - i - 2).toString().replace(
+                    QLatin1String("\"\""), QLatin1String("\""));
+            i = ende;
+        } else {
+            qsizetype j = i;
+            while (j < n && !zeilenEnde(text.at(j))
+                   && (trenner.isEmpty() || !text.mid(j).startsWith(trenner)))
+                ++j;
+            if (felder)
+                *felder << text.mid(i, j - i).toString();
+            i = j;
+        }
+        if (i >= n)
+            return n + 1;
+        if (zeilenEnde(text.at(i))) {
+            if (text.at(i) == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            return i + 1;
+        }
+        i += trenner.size();
+    }
+}
+
+// Where the clipboard's data ends: at its first empty line outside a quoted value.
 qsizetype clipboardEnde(QStringView text)
 {
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        if (i == anfang)
-            return anfang;
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        anfang = i + 1;
+    const QString tab = QStringLiteral("\t");
+    for (qsizetype i = 0; i < text.size();) {
+        if (zeilenEnde(text.at(i)))
+            return i;
+        i = datensatz(text, i, tab, nullptr);
     }
     return text.size();
 }
@@ -145,6 +188,12 @@ QString zuGross()
 }
 
 } // namespace
+
+QStringList ClipboardZeilen(const QString &text)
+{
+    const qsizetype ende = clipboardEnde(text);
+    return ende > 0 ? Zeilen(text.left(ende)) : QStringList();
+}
 
 bool LiesDatei(const QString &pfad, QStringList &zeilen, QString &meldung)
 {
@@ -213,8 +262,7 @@ void Fuelle(Vorschau &v, const QStringList &zeilen, const QString &trenner)
     const int k = v.Spalten();
     v.zellen.clear();
     v.zellen.reserve(zeilen.size());
-    for (const QString &zeile : zeilen) {
-        const QStringList felder = zeile.split(trenner);
+    for (const QStringList &felder : Felder(zeilen, trenner)) {
         QStringList z;
         z.reserve(k);
         for (int j = 0; j < k; ++j) {
@@ -227,6 +275,20 @@ void Fuelle(Vorschau &v, const QStringList &zeilen, const QString &trenner)
     v.treffer = QStringList();
     for (int i = 0; i < v.zellen.size(); ++i)
         v.treffer << QString();
+}
+
+QVector<QStringList> Felder(const QStringList &zeilen, const QString &trenner)
+{
+    // The lines as the text they came from, so that a quoted value may go on over several.
+    const QString text = zeilen.join(QLatin1Char('\n'));
+    QVector<QStringList> out;
+    out.reserve(zeilen.size());
+    for (qsizetype i = 0; i <= text.size() && !zeilen.isEmpty();) {
+        QStringList felder;
+        i = datensatz(text, i, trenner, &felder);
+        out << felder;
+    }
+    return out;
 }
 
 QString Trennzeichen(int item)

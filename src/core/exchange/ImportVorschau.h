@@ -30,8 +30,8 @@ void SpeichereZuordnung(const QString &schluessel, const Zuordnung &z);
 QString Dekodiere(const QByteArray &bytes);
 // Lines ended by CR, LF or CR LF. A last line end adds no line; an empty text is one empty line.
 QStringList Zeilen(const QString &text);
-// The clipboard's lines: the same line ends, but the first empty line ends the data (a text
-// that begins with a line end has none).
+// The clipboard's lines: the same line ends, but the first empty line outside a quoted value
+// ends the data (a text that begins with a line end has none).
 QStringList ClipboardZeilen(const QString &text);
 
 // The most a text file or the clipboard may give: the preview holds every cell of every line.
@@ -61,8 +61,14 @@ struct Vorschau
 
 // The columns of the assigned fields in field order; no rows.
 Vorschau Spalten(const Zuordnung &z);
-// Fills the rows: one per line, field s of a line (split at the separator, counted from 1) in
-// the column fed by source column s. Nothing is trimmed and quotes have no meaning.
+// The records of the lines, each split into its fields at the separator. A field that begins
+// with a double quote and closes it before a separator or a line end is quoted (RFC 4180): a
+// doubled quote in it is one, and separators and line ends in it are its own text, so that it
+// may go on over several lines (joined by a line feed). Any other field stands as it is, a
+// stray quote included, as in the files written before values were quoted. Nothing is trimmed.
+QVector<QStringList> Felder(const QStringList &zeilen, const QString &trenner);
+// Fills the rows: one per record, field s of a record (counted from 1) in the column fed by
+// source column s.
 void Fuelle(Vorschau &v, const QStringList &zeilen, const QString &trenner);
 
 // The separator of the text-file window's popup item (0 ";", 1 ",", 2 tab, 3 blank).

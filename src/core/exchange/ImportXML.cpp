@@ -33,6 +33,21 @@ QString ResModelleFehlgeschlagen()
         "ResModelleFehlgeschlagen");
 }
 
+QString ResUnbekannt()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The element ^1 in line ^2 of the file holds no element that ^P knows: it would become "
+        "an empty model.",
+        "ResUnbekannt");
+}
+
+QString Unbekannt(const Knoten &modell)
+{
+    return StringUtils::ErsetzeText(ResUnbekannt(), modell.name, QString::number(modell.Zeile()))
+        .replace(QLatin1String("^P"), StringUtils::GetProgName());
+}
+
 namespace {
 
 using detail::Ersetzen;
@@ -70,13 +85,20 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     // off after its first models, leaves the database as it was. It first goes in without
     // savepoints (on a local file each savepoint journals every page a model touches). Should
     // any model fail, it is undone and written again model by model, each under its savepoint.
+    // An element that holds elements, none of them known, is never written as an empty model.
+    struct Unlesbar
+    {
+    };
     const auto stand = s.stand();
     bool fertig = false;
     try {
         gb::Transaktion t(db);
         int n = 0;
         jedes([&](qint64 nr, const Modelle::Modell &m) {
-            s.modell(m.knoten, ersetze.Fuer(nr, m.knoten));
+            const QString ersetzt = ersetze.Fuer(nr, m.knoten);
+            if (!s.lesbar(m.knoten))
+                throw Unlesbar();
+            s.modell(m.knoten, ersetzt);
             ++n;
             if (schritt)
                 schritt();
@@ -88,6 +110,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             fertig = true;
         }
     } catch (const gb::DBFehler &) {
+    } catch (const Unlesbar &) {
     }
     if (!fertig) {
         if (!q.Ganz())
@@ -99,7 +122,11 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             gb::Transaktion t(db);
             jedes([&](qint64 nr, const Modelle::Modell &m) {
                 const int vorher = s.bilderUebersprungen;
-                if (db.Tolerant([&] { s.modell(m.knoten, ersetze.Fuer(nr, m.knoten)); })) {
+                const QString ersetzt = ersetze.Fuer(nr, m.knoten);
+                if (!s.lesbar(m.knoten)) {
+                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                         Unbekannt(m.knoten));
+                } else if (db.Tolerant([&] { s.modell(m.knoten, ersetzt); })) {
                     ++gut;
                 } else {
                     s.vergissIDs();

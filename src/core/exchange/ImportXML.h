@@ -17,6 +17,7 @@ namespace ImportXML {
 QString ResXMLFehler();
 QString ResZeileFehler();
 QString ResModelleFehlgeschlagen();
+QString ResUnbekannt();
 
 class Baum;
 struct Knoten;
@@ -79,6 +80,8 @@ struct Knoten
     int KnotenAnzahl() const;
     // The text of the only child node; empty when there is none, several, or an element.
     QString Wert() const;
+    // The element's line in the file, where it is a model element; else 0.
+    qint64 Zeile() const;
 
 private:
     const Baum *m_baum = nullptr;
@@ -112,6 +115,10 @@ QString DekodierHex(const QString &text);
 // makes of the typographic characters' references are those characters again, and the written
 // line break "<br>" is a line end.
 QString XmlWert(const QString &text);
+
+// Why a model element that holds elements, but none this program knows in any of its
+// languages, is not read: it would become an empty model. Names the element and its line.
+QString Unbekannt(const Knoten &modell);
 
 struct FehlerZeile
 {

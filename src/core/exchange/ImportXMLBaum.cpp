@@ -29,6 +29,11 @@ QString Knoten::Wert() const
     return QStringView(m_baum->texte).mid(e.anfang, e.laenge).toString();
 }
 
+qint64 Knoten::Zeile() const
+{
+    return m_baum ? m_baum->Zeile(m_nr) : 0;
+}
+
 Knoten Kinder::operator[](qsizetype i) const
 {
     qint32 index = 0;

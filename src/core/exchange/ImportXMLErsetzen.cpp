@@ -8,6 +8,7 @@ using ImportFelder::FeldNr;
 
 Ersetzen::Ersetzen(bool an, const Import::Dateiformat &format)
     : m_an(an)
+    , m_sprachen(format.sprache)
 {
     if (!m_an)
         return;
@@ -33,7 +34,8 @@ QString Ersetzen::Fuer(qint64 nr, const Knoten &m)
 Import::Schluessel Ersetzen::schluessel(const Knoten &m)
 {
     Import::Schluessel s;
-    const QVector<int> f = felder(m_lauf, m_nm, m);
+    m_nm = &m_sprachen.Fuer(m);
+    const QVector<int> f = felder(m_lauf, *m_nm, m);
     for (int i = 0; i < m.kinder.size(); ++i) {
         const Knoten &k = m.kinder[i];
         if (f[i] == 0 || k.KnotenAnzahl() == 0)

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -70,6 +71,16 @@ public:
         return nr < m_geteilt.size() ? m_geteilt[nr] : Name(nr).toString();
     }
 
+    // The file's line of a model element, for messages; 0 when it was not noted.
+    void MerkeZeile(qint32 nr, qint64 zeile) { m_zeilen.append({nr, qint32(zeile)}); }
+    qint64 Zeile(qint32 nr) const
+    {
+        const auto it = std::lower_bound(
+            m_zeilen.cbegin(), m_zeilen.cend(), nr,
+            [](const std::pair<qint32, qint32> &z, qint32 n) { return z.first < n; });
+        return it != m_zeilen.cend() && it->first == nr ? it->second : 0;
+    }
+
 private:
     // With the process's random seed: a file cannot be made to collide.
     static size_t streu(QStringView n) { return qHash(n, QHashSeed::globalSeed()); }
@@ -101,6 +112,7 @@ private:
     QList<qint32> m_namenAnfang;
     QList<qint32> m_plaetze; // open addressing: name number or -1
     QList<QString> m_geteilt;
+    QList<std::pair<qint32, qint32>> m_zeilen; // in element order
 };
 
 namespace detail {
@@ -180,9 +192,10 @@ private:
 
 // The reading both kinds of tree share: a document type declaration (and so every entity of
 // one), a second root element and nests deeper than GroessteTiefe are refused, and the
-// document element's attributes give d.format before start sees it. start(tiefe, name) gets
-// each element with its depth (0 for the document element) and stops the reading when it
-// returns false; ende(tiefe) each end; text every text within the document element.
+// document element's attributes give d.format before start sees it. start(tiefe, name, zeile)
+// gets each element with its depth (0 for the document element) and its line in the file, and
+// stops the reading when it returns false; ende(tiefe) each end; text every text within the
+// document element.
 template<typename Start, typename Ende, typename Text>
 void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text)
 {
@@ -214,7 +227,7 @@ void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text
                     attribute.append({a.name().toString(), a.value().toString()});
                 d.format = Import::LiesDateiformat(attribute);
             }
-            if (!start(tiefe, r.name()))
+            if (!start(tiefe, r.name(), r.lineNumber()))
                 return;
             ++tiefe;
             wurzelDa = true;
@@ -247,9 +260,10 @@ Datei zuGross();
 
 enum class Abschnitt { Keiner, Historie, Funktionen, Zugbildung, Lebenslauf, Doku };
 
-// The names of one pass, taken from the texts of the interface language once.
+// The names of one language, taken from its texts once.
 struct Namen
 {
+    QString sprache;
     QVector<QString> feld; // index n: element name of field n (1 to 85)
     QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
     QHash<QString, int> zweites; // a name two titles share -> the second field
@@ -261,8 +275,27 @@ struct Namen
     QString ersatzteile;
     QStringList historie, ersatz, leben, doku, funk, zug; // field names, from title 1
 
-    Namen();
+    explicit Namen(const QString &sprache);
     Abschnitt abschnitt(const QString &n) const;
+    // Whether a child element of that name is a field or a section under these names.
+    bool kennt(const QString &n) const;
+    // How many children of a model element it knows; whether it knows any.
+    int bekannte(const Knoten &modell) const;
+    bool kenntEines(const Knoten &modell) const;
+};
+
+// The names of every shipped language for one pass, and which of them a model element is read
+// in: the language the file says it is written in, else the one whose names it uses.
+class Sprachwahl
+{
+public:
+    explicit Sprachwahl(const QString &dateiSprache);
+    const Namen &Fuer(const Knoten &modell);
+
+private:
+    std::vector<std::unique_ptr<Namen>> m_namen;
+    int m_fest = -1;    // the file's language, when the program ships it
+    int m_zuletzt = 0;  // the language of the last element that had a known name
 };
 
 // The field (1 to 85) of each child of a model element, 0 for none; sections are not fields.
@@ -289,6 +322,11 @@ public:
     void stelleHer(const Stand &st);
     void vergissIDs() { m_lauf.VergissIDs(); }
 
+    // False for an element that holds elements, none of which is known in any language.
+    bool lesbar(const Knoten &m)
+    {
+        return m.kinder.isEmpty() || m_sprachen.Fuer(m).kenntEines(m);
+    }
     void modell(const Knoten &m, const QString &ersetze);
 
 private:
@@ -308,7 +346,8 @@ private:
     QString m_ordner;
     gb::Datenbank &m_db;
     Import::Lauf m_lauf;
-    Namen m_nm;
+    Sprachwahl m_sprachen;
+    const Namen *m_nm = nullptr; // the current model element's
     QHash<const char *, QString> m_texte;
 };
 
@@ -390,7 +429,8 @@ private:
 
     bool m_an;
     Import::Lauf m_lauf;
-    Namen m_nm;
+    Sprachwahl m_sprachen;
+    const Namen *m_nm = nullptr;
     QSet<QString> m_schon;
     QVector<QString> m_ids;
 };

@@ -33,8 +33,10 @@ Datei lies(QXmlStreamReader &r)
     Aufbau a(baum.get());
     lauf(
         r, d,
-        [&](int, QStringView name) {
-            a.Start(name);
+        [&](int tiefe, QStringView name, qint64 zeile) {
+            const qint32 nr = a.Start(name);
+            if (tiefe == 2)
+                baum->MerkeZeile(nr, zeile);
             return true;
         },
         [&](int) { a.Ende(); }, [&](QStringView t) { a.Text(t); });

@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/Sprachen.h"
 #include "core/util/StringUtils.h"
 
 #include <QVarLengthArray>
@@ -21,18 +22,14 @@ QString name(const QString &titel)
     return StringUtils::EntferneXMLSonder(titel);
 }
 
-QString listenName(const QString &liste, int n)
-{
-    return name(Hilfsroutinen::GetListenTitel(liste, n));
-}
-
 } // namespace
 
-Namen::Namen()
+Namen::Namen(const QString &sprache)
+    : sprache(sprache)
 {
     feld.resize(ImportFelder::ElementAnzahl + 1);
     for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n)
-        feld[n] = ImportFelder::ElementName(n);
+        feld[n] = ImportFelder::ElementName(n, sprache);
     for (int n = 1; n <= 83; ++n) {
         if (feld[n].isEmpty())
             continue;
@@ -41,31 +38,26 @@ Namen::Namen()
         else if (!zweites.contains(feld[n]))
             zweites.insert(feld[n], n);
     }
-    notiz = name(Resourcen::ResNotiz());
+    notiz = name(Resourcen::ResNotiz(sprache));
     notizRTF = notiz + QStringLiteral("RTF");
     for (auto it = erstes.cbegin(); it != erstes.cend(); ++it)
         paar.insert(it.key(), {it.value(), zweites.value(it.key(), 0)});
     if (!erstes.contains(notiz))
         paar.insert(notiz, {ImportFelder::ImportAnzahl, 0});
     paar.insert(notizRTF, {ImportFelder::ElementAnzahl, 0});
-    abschnitte = {{name(Resourcen::ResHistorie()), Abschnitt::Historie},
-                  {name(Resourcen::ResFunktionen()), Abschnitt::Funktionen},
-                  {name(Resourcen::ResZugbildung()), Abschnitt::Zugbildung},
-                  {name(Resourcen::ResLebenslauf()), Abschnitt::Lebenslauf},
-                  {name(Resourcen::ResDokumente()), Abschnitt::Doku}};
-    ersatzteile = name(Resourcen::ResErsatzteile());
-    const auto liste = [](const QString &l, int anzahl) {
-        QStringList out;
-        for (int n = 1; n <= anzahl; ++n)
-            out << listenName(l, n);
-        return out;
-    };
-    historie = liste(Resourcen::ResHistorieListe(), 4);
-    ersatz = liste(Resourcen::ResErsatzteileListe(), 6);
-    leben = liste(Resourcen::ResImportLebenliste(), 8);
-    doku = liste(Resourcen::ResImportDokuliste(), 7);
-    funk = liste(Resourcen::ResImportFunkListe(), 4);
-    zug = liste(Resourcen::ResImportZugListe(), 5);
+    abschnitte = {{name(Resourcen::ResHistorie(sprache)), Abschnitt::Historie},
+                  {name(Resourcen::ResFunktionen(sprache)), Abschnitt::Funktionen},
+                  {name(Resourcen::ResZugbildung(sprache)), Abschnitt::Zugbildung},
+                  {name(Resourcen::ResLebenslauf(sprache)), Abschnitt::Lebenslauf},
+                  {name(Resourcen::ResDokumente(sprache)), Abschnitt::Doku}};
+    ersatzteile = name(Resourcen::ResErsatzteile(sprache));
+    const ImportFelder::UnterTitel t = ImportFelder::Untertitel(sprache);
+    for (const auto &[titel, namen] :
+         {std::pair {&t.historie, &historie}, {&t.ersatz, &ersatz}, {&t.leben, &leben},
+          {&t.doku, &doku}, {&t.funk, &funk}, {&t.zug, &zug}}) {
+        for (qsizetype n = 1; n < titel->size(); ++n)
+            *namen << name(titel->at(n));
+    }
 }
 
 Abschnitt Namen::abschnitt(const QString &n) const
@@ -75,6 +67,60 @@ Abschnitt Namen::abschnitt(const QString &n) const
             return b;
     }
     return Abschnitt::Keiner;
+}
+
+bool Namen::kennt(const QString &n) const
+{
+    return paar.contains(n) || abschnitt(n) != Abschnitt::Keiner;
+}
+
+int Namen::bekannte(const Knoten &modell) const
+{
+    int n = 0;
+    for (const Knoten &k : modell.kinder)
+        n += kennt(k.name) ? 1 : 0;
+    return n;
+}
+
+bool Namen::kenntEines(const Knoten &modell) const
+{
+    for (const Knoten &k : modell.kinder) {
+        if (kennt(k.name))
+            return true;
+    }
+    return false;
+}
+
+Sprachwahl::Sprachwahl(const QString &dateiSprache)
+{
+    const QString oberflaeche = Sprachen::Oberflaeche();
+    for (const QString &s : Sprachen::Alle()) {
+        if (s == dateiSprache)
+            m_fest = int(m_namen.size());
+        if (s == oberflaeche)
+            m_zuletzt = int(m_namen.size());
+        m_namen.push_back(std::make_unique<Namen>(s));
+    }
+}
+
+const Namen &Sprachwahl::Fuer(const Knoten &modell)
+{
+    if (m_fest >= 0)
+        return *m_namen[size_t(m_fest)];
+    // A file that does not say its language: the one most of the element's names are in, and
+    // on a tie the one the file's elements were read in so far.
+    int beste = m_zuletzt;
+    int bestAnzahl = m_namen[size_t(beste)]->bekannte(modell);
+    for (int i = 0; i < int(m_namen.size()); ++i) {
+        const int n = i == beste ? bestAnzahl : m_namen[size_t(i)]->bekannte(modell);
+        if (n > bestAnzahl) {
+            beste = i;
+            bestAnzahl = n;
+        }
+    }
+    if (bestAnzahl > 0)
+        m_zuletzt = beste;
+    return *m_namen[size_t(beste)];
 }
 
 namespace {

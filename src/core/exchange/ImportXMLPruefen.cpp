@@ -20,6 +20,7 @@ public:
     Pruefer(bool ergaenzen, const QString &ordner, const Import::Dateiformat &format)
         : m_ergaenzen(ergaenzen)
         , m_ordner(ordner)
+        , m_sprachen(format.sprache)
     {
         m_lauf.SetzeDateiformat(format);
     }
@@ -30,10 +31,15 @@ public:
     {
         // Each model's chain stands alone: a level the model does not give is empty.
         m_lauf.testKategorien = {};
-        const QVector<int> f = felder(m_lauf, m_nm, m);
+        m_nm = &m_sprachen.Fuer(m);
+        if (!m.kinder.isEmpty() && !m_nm->kenntEines(m)) {
+            fehler.append({zeile + 1, m.name, Unbekannt(m)});
+            return;
+        }
+        const QVector<int> f = felder(m_lauf, *m_nm, m);
         for (int i = 0; i < m.kinder.size(); ++i) {
             const Knoten &k = m.kinder[i];
-            const Abschnitt a = m_nm.abschnitt(k.name);
+            const Abschnitt a = m_nm->abschnitt(k.name);
             if (a != Abschnitt::Keiner) {
                 abschnitt(zeile, a, k);
                 continue;
@@ -119,7 +125,7 @@ private:
                 titel = Resourcen::ResHistorie();
                 const auto ersatz = [&](const Knoten &e) {
                     try {
-                        eintraege(zeile, e, m_nm.ersatz,
+                        eintraege(zeile, e, m_nm->ersatz,
                                   {vorgabe("Ersatzteil"), vorgabe("Hersteller"), laenge(250),
                                    [](const QString &w, QString &m) {
                                        return Import::TesteFlieskomma(w, m);
@@ -131,28 +137,28 @@ private:
                         fehler.append({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
                     }
                 };
-                eintraege(zeile, c, m_nm.historie, {vorgabe("Aktion"), datum(), laenge(250)},
-                          m_nm.ersatzteile, ersatz);
+                eintraege(zeile, c, m_nm->historie, {vorgabe("Aktion"), datum(), laenge(250)},
+                          m_nm->ersatzteile, ersatz);
                 break;
             }
             case Abschnitt::Funktionen:
                 titel = Resourcen::ResFunktionen();
-                eintraege(zeile, c, m_nm.funk, {vorgabe("Funktion"), laenge(250), laenge(250)});
+                eintraege(zeile, c, m_nm->funk, {vorgabe("Funktion"), laenge(250), laenge(250)});
                 break;
             case Abschnitt::Zugbildung:
                 titel = Resourcen::ResZugbildung();
-                eintraege(zeile, c, m_nm.zug, {vorgabe("Zugbildung"), laenge(250), laenge(250)});
+                eintraege(zeile, c, m_nm->zug, {vorgabe("Zugbildung"), laenge(250), laenge(250)});
                 break;
             case Abschnitt::Lebenslauf:
                 titel = Resourcen::ResLebenslauf();
-                eintraege(zeile, c, m_nm.leben,
+                eintraege(zeile, c, m_nm->leben,
                           {laenge(250), datum(), datum(), vorgabe("Lackierung"), bild(),
                            laenge(250), laenge(250)});
                 break;
             case Abschnitt::Doku: {
                 titel = Resourcen::ResDokumente();
                 // The text's limit counts its hexadecimal digits, as the file holds them.
-                eintraege(zeile, c, m_nm.doku,
+                eintraege(zeile, c, m_nm->doku,
                           {[](const QString &w, QString &m) {
                                return Import::TesteZahl(w, false, m);
                            },
@@ -170,7 +176,8 @@ private:
     bool m_ergaenzen;
     QString m_ordner;
     Import::Lauf m_lauf;
-    Namen m_nm;
+    detail::Sprachwahl m_sprachen;
+    const Namen *m_nm = nullptr;
 };
 
 template<typename Fn>

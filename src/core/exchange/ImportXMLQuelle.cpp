@@ -93,7 +93,7 @@ void Modelle::lies(const QString &pfad)
             qint32 modell = -1;
             lauf(
                 r, d,
-                [&](int tiefe, QStringView name) {
+                [&](int tiefe, QStringView name, qint64 dateiZeile) {
                     if (tiefe == 0) {
                         {
                             std::lock_guard l(m_mutex);
@@ -112,6 +112,7 @@ void Modelle::lies(const QString &pfad)
                         if (tiefe == 2) {
                             modell = nr;
                             ++zeile;
+                            baum->MerkeZeile(nr, dateiZeile);
                         }
                     }
                     return !m_halt.load(std::memory_order_relaxed);

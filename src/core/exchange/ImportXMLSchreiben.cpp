@@ -14,6 +14,7 @@ using ImportFelder::FeldNr;
 Schreiber::Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen)
     : m_ordner(ordner)
     , m_db(GlobaleDaten::DB())
+    , m_sprachen(format.sprache)
 {
     m_lauf.SetzeDateiformat(format);
     m_lauf.SetzeErgaenzen(ergaenzen);
@@ -35,12 +36,13 @@ void Schreiber::modell(const Knoten &m, const QString &ersetze)
     std::array<QString, 4> bilder;
     QString serie;
     QString sammlung;
-    const QVector<int> f = felder(m_lauf, m_nm, m);
+    m_nm = &m_sprachen.Fuer(m);
+    const QVector<int> f = felder(m_lauf, *m_nm, m);
     for (int i = 0; i < m.kinder.size(); ++i) {
         const Knoten &k = m.kinder[i];
         if (k.KnotenAnzahl() == 0)
             continue;
-        const Abschnitt a = m_nm.abschnitt(k.name);
+        const Abschnitt a = m_nm->abschnitt(k.name);
         if (a != Abschnitt::Keiner) {
             abschnitt(a, k, id);
             continue;
@@ -133,7 +135,7 @@ void Schreiber::historie(const Knoten &e, const QString &modellID)
                                {"TextStyled", leer}});
     for (const Knoten &k : e.kinder) {
         const QString w = XmlWert(k.Wert());
-        const int i = int(m_nm.historie.indexOf(k.name));
+        const int i = int(m_nm->historie.indexOf(k.name));
         if (i == 0)
             Import::Setze(z, QStringLiteral("Aktion"),
                           m_lauf.Vorgabe(w, QStringLiteral("Aktion")));
@@ -144,9 +146,9 @@ void Schreiber::historie(const Knoten &e, const QString &modellID)
             Import::Setze(z, QStringLiteral("Titel"), w);
         else if (i == 3)
             Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
-        else if (k.name == m_nm.historie[3] + QStringLiteral("RTF"))
+        else if (k.name == m_nm->historie[3] + QStringLiteral("RTF"))
             Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
-        else if (k.name == m_nm.ersatzteile && k.KnotenAnzahl() > 0)
+        else if (k.name == m_nm->ersatzteile && k.KnotenAnzahl() > 0)
             ersatzteile(k, id);
     }
     m_lauf.Fuege(QStringLiteral("Historie"), z);
@@ -157,7 +159,7 @@ void Schreiber::funktionOderZug(bool funk, const Knoten &e, const QString &model
     const QString ungueltig = m_lauf.Ungueltig();
     const QString jetzt = m_lauf.Jetzt();
     const QString leer = QStringLiteral("");
-    const QStringList &nm = funk ? m_nm.funk : m_nm.zug;
+    const QStringList &nm = funk ? m_nm->funk : m_nm->zug;
     gb::DatabaseRow z
         = funk ? zeile({{"ID", m_lauf.NeueID()}, {"ModellID", modellID},
                         {"Eingearbeitet", ungueltig}, {"Geaendert", jetzt},
@@ -208,7 +210,7 @@ void Schreiber::leben(const Knoten &e, const QString &modellID)
                                     "Textfeld"};
     for (const Knoten &k : e.kinder) {
         const QString w = XmlWert(k.Wert());
-        const int i = int(m_nm.leben.indexOf(k.name));
+        const int i = int(m_nm->leben.indexOf(k.name));
         if (i == 1 || i == 2)
             Import::Setze(z, QString::fromLatin1(spalten[i]),
                           m_lauf.DatumWert(w));
@@ -221,7 +223,7 @@ void Schreiber::leben(const Knoten &e, const QString &modellID)
             Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
         else if (i >= 0 && i < 8)
             Import::Setze(z, QString::fromLatin1(spalten[i]), w);
-        else if (k.name == m_nm.leben[7] + QStringLiteral("RTF"))
+        else if (k.name == m_nm->leben[7] + QStringLiteral("RTF"))
             Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
     }
     m_lauf.Fuege(QStringLiteral("Lebenslauf"), z);
@@ -242,7 +244,7 @@ void Schreiber::doku(const Knoten &e, const QString &modellID)
                                     "URL", "DateiPfadAbs", "DateiPfadShell"};
     for (const Knoten &k : e.kinder) {
         const QString w = XmlWert(k.Wert());
-        const int i = int(m_nm.doku.indexOf(k.name));
+        const int i = int(m_nm->doku.indexOf(k.name));
         if (i == 0)
             Import::Setze(z, QStringLiteral("Art"), Import::Ganzzahl(w));
         else if (i == 2)
@@ -251,7 +253,7 @@ void Schreiber::doku(const Knoten &e, const QString &modellID)
             bildName = w;
         else if (i >= 0 && i < 7)
             Import::Setze(z, QString::fromLatin1(spalten[i]), w);
-        else if (k.name == m_nm.doku[2] + QStringLiteral("RTF"))
+        else if (k.name == m_nm->doku[2] + QStringLiteral("RTF"))
             Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
     }
     m_lauf.Fuege(QStringLiteral("Dokumente"), z);
@@ -271,7 +273,7 @@ void Schreiber::ersatzteile(const Knoten &c, const QString &historieID)
              {"Textfeld", leer}, {"TextStyled", leer}});
         for (const Knoten &k : e.kinder) {
             const QString w = XmlWert(k.Wert());
-            const int i = int(m_nm.ersatz.indexOf(k.name));
+            const int i = int(m_nm->ersatz.indexOf(k.name));
             if (i == 0)
                 Import::Setze(z, QStringLiteral("Art"),
                               m_lauf.Vorgabe(w, QStringLiteral("Ersatzteil")));
@@ -288,7 +290,7 @@ void Schreiber::ersatzteile(const Knoten &c, const QString &historieID)
                 Import::Setze(z, QStringLiteral("Preis"), m_lauf.Betrag(w).value_or(0));
             else if (i == 5)
                 Import::Setze(z, QStringLiteral("Textfeld"), DekodierHex(w));
-            else if (k.name == m_nm.ersatz[5] + QStringLiteral("RTF"))
+            else if (k.name == m_nm->ersatz[5] + QStringLiteral("RTF"))
                 Import::Setze(z, QStringLiteral("TextStyled"), DekodierHex(w));
         }
         m_lauf.Fuege(QStringLiteral("ErsatzTeile"), z);

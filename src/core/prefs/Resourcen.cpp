@@ -1,5 +1,7 @@
 #include "core/prefs/Resourcen.h"
 
+#include "core/prefs/Sprachen.h"
+
 #include <QCoreApplication>
 
 namespace Resourcen {
@@ -101,7 +103,13 @@ QString ResOriginal()
 
 QString ResNotiz()
 {
-    return QCoreApplication::translate("Resourcen", "Notice", "ResNotiz");
+    return ResNotiz({});
+}
+
+QString ResNotiz(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Notice", "ResNotiz"));
 }
 
 QString ResSynchronisation()
@@ -617,7 +625,13 @@ QString ResErsatzteil()
 
 QString ResFunktionen()
 {
-    return QCoreApplication::translate("Resourcen", "Functions", "ResFunktionen");
+    return ResFunktionen({});
+}
+
+QString ResFunktionen(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Functions", "ResFunktionen"));
 }
 
 QString ResGeschw()
@@ -712,46 +726,94 @@ QString ResTender()
 
 QString ResZugbildung()
 {
-    return QCoreApplication::translate("Resourcen", "Marshaling", "ResZugbildung");
+    return ResZugbildung({});
+}
+
+QString ResZugbildung(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Marshaling", "ResZugbildung"));
 }
 
 QString ResHistorie()
 {
-    return QCoreApplication::translate("Resourcen", "History...", "ResHistorie");
+    return ResHistorie({});
+}
+
+QString ResHistorie(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "History...", "ResHistorie"));
 }
 
 QString ResErsatzteile()
 {
-    return QCoreApplication::translate("Resourcen", "Spare Parts...", "ResErsatzteile");
+    return ResErsatzteile({});
+}
+
+QString ResErsatzteile(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Spare Parts...", "ResErsatzteile"));
 }
 
 QString ResLebenslauf()
 {
-    return QCoreApplication::translate("Resourcen", "Life Cycle", "ResLebenslauf");
+    return ResLebenslauf({});
+}
+
+QString ResLebenslauf(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Life Cycle", "ResLebenslauf"));
 }
 
 QString ResDokumente()
 {
-    return QCoreApplication::translate("Resourcen", "Documents", "ResDokumente");
+    return ResDokumente({});
+}
+
+QString ResDokumente(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Documents", "ResDokumente"));
 }
 
 QString ResHistorieListe()
 {
-    return QCoreApplication::translate("Resourcen", "Action\tDate\tTitle\tText",
-                                       "ResHistorieListe");
+    return ResHistorieListe({});
+}
+
+QString ResHistorieListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Action\tDate\tTitle\tText",
+                                       "ResHistorieListe"));
 }
 
 QString ResErsatzteileListe()
 {
-    return QCoreApplication::translate(
-        "Resourcen", "Item\tMaker\tItem Number\tNumber\tTotal price\tText", "ResErsatzteileListe");
+    return ResErsatzteileListe({});
+}
+
+QString ResErsatzteileListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3(
+        "Resourcen", "Item\tMaker\tItem Number\tNumber\tTotal price\tText", "ResErsatzteileListe"));
 }
 
 QString ResImportLebenliste()
 {
-    return QCoreApplication::translate(
+    return ResImportLebenliste({});
+}
+
+QString ResImportLebenliste(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3(
         "Resourcen", "Home\tFrom\tTill\tPainting\tPicture\tUsage\tModifications\tText",
-        "ResImportLebenliste");
+        "ResImportLebenliste"));
 }
 
 QString ResDokuListe()
@@ -761,20 +823,38 @@ QString ResDokuListe()
 
 QString ResImportDokuliste()
 {
-    return QCoreApplication::translate(
-        "Resourcen", "Type\tTitel\tText\tPicture\tURL\tPathAbs\tPathShell", "ResImportDokuliste");
+    return ResImportDokuliste({});
+}
+
+QString ResImportDokuliste(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3(
+        "Resourcen", "Type\tTitel\tText\tPicture\tURL\tPathAbs\tPathShell", "ResImportDokuliste"));
 }
 
 QString ResImportFunkListe()
 {
-    return QCoreApplication::translate("Resourcen", "Function\tNumber\tValue\tText",
-                                       "ResImportFunkListe");
+    return ResImportFunkListe({});
+}
+
+QString ResImportFunkListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Function\tNumber\tValue\tText",
+                                       "ResImportFunkListe"));
 }
 
 QString ResImportZugListe()
 {
-    return QCoreApplication::translate("Resourcen", "Train\tNumber\tTitle\tText",
-                                       "ResImportZugListe");
+    return ResImportZugListe({});
+}
+
+QString ResImportZugListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3("Resourcen", "Train\tNumber\tTitle\tText",
+                                       "ResImportZugListe"));
 }
 
 QString ResSpaltenListe()
@@ -784,7 +864,13 @@ QString ResSpaltenListe()
 
 QString ResImportHauptListe()
 {
-    return QCoreApplication::translate(
+    return ResImportHauptListe({});
+}
+
+QString ResImportHauptListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          QT_TRANSLATE_NOOP3(
         "Resourcen",
         "Category 1\tCategory 2\tCategory 3\tCategory 4\tCategory 5\tRailway\tClass\tNumber\t"
         "Axles\tTender\tMaker\tEra\tItem Number\tTrack\tMinimum radius\tPlace\tRating\tNumber\t"
@@ -797,7 +883,7 @@ QString ResImportHauptListe()
         "Rejection\tScrapping\tWeight (Original)\tPower\tLength\tAttraction\tFirst Year\tYear\t"
         "Last Year\tPower\tEngine\tGear\tTransmission\tSpeed 1\tType 1\tSpeed 2\tType 2\tSpeed 3\t"
         "Type 3\tText (Original)\tNotice",
-        "ResImportHauptListe");
+        "ResImportHauptListe"));
 }
 
 QString ResGeandertHazardText()

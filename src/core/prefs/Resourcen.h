@@ -3,8 +3,10 @@
 #include "core/prefs/ResourcenSpalten.h"
 
 #include <QString>
+#include <QStringView>
 
-// The texts shared between windows and routines, in the language of the user interface.
+// The texts shared between windows and routines, in the language of the user interface; those
+// that name the exchange file's elements also in any shipped language (Sprachen).
 // Names ending in DP are field labels with their colon; names ending in Liste or liste hold
 // titles separated by tabs; Hlp names a tooltip. The list-column titles are in ResourcenSpalten.h.
 namespace Resourcen {
@@ -30,6 +32,7 @@ QString ResModell();
 QString ResDigital();
 QString ResOriginal();
 QString ResNotiz();
+QString ResNotiz(QStringView sprache);
 QString ResSynchronisation();
 QString ResOriginalverpackung();
 QString ResRauch();
@@ -141,6 +144,7 @@ QString ResDecoder();
 QString ResEpoche();
 QString ResErsatzteil();
 QString ResFunktionen();
+QString ResFunktionen(QStringView sprache);
 QString ResGeschw();
 QString ResGesellschaft();
 QString ResGleisSystem();
@@ -160,23 +164,35 @@ QString ResDigSchnitt();
 QString ResStromSystem();
 QString ResTender();
 QString ResZugbildung();
+QString ResZugbildung(QStringView sprache);
 
 // Group names of the XML exchange file
 QString ResHistorie();
+QString ResHistorie(QStringView sprache);
 QString ResErsatzteile();
+QString ResErsatzteile(QStringView sprache);
 QString ResLebenslauf();
+QString ResLebenslauf(QStringView sprache);
 QString ResDokumente();
+QString ResDokumente(QStringView sprache);
 
 // List headings and field names, separated by tabs
 QString ResHistorieListe();
+QString ResHistorieListe(QStringView sprache);
 QString ResErsatzteileListe();
+QString ResErsatzteileListe(QStringView sprache);
 QString ResImportLebenliste();
+QString ResImportLebenliste(QStringView sprache);
 QString ResDokuListe();
 QString ResImportDokuliste();
+QString ResImportDokuliste(QStringView sprache);
 QString ResImportFunkListe();
+QString ResImportFunkListe(QStringView sprache);
 QString ResImportZugListe();
+QString ResImportZugListe(QStringView sprache);
 QString ResSpaltenListe();
 QString ResImportHauptListe();
+QString ResImportHauptListe(QStringView sprache);
 
 // Messages and questions
 QString ResGeandertHazardText();

@@ -1,6 +1,7 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
 #include "core/exchange/Export.h"
+#include "core/exchange/ImportVorschau.h"
 #include "core/prefs/Resourcen.h"
 
 #include <QDir>
@@ -45,6 +46,38 @@ TEST(ExportListeText, MatchesTheGoldenFileByteForByte)
     ASSERT_TRUE(Export::SchreibeListe(pfad, beispiel(), s(";"), true, [&] { ++schritte; }));
     EXPECT_EQ(lies(pfad), lies(s(GB_QUELLORDNER "/tests/data/exchange/liste_export.txt")));
     EXPECT_EQ(schritte, 4); // the heading line and three rows
+}
+
+// Values that hold the separator, a quote or a line break come back from the file and from the
+// clipboard as they went out, each in its own column, under every separator.
+TEST(ExportListeText, TheTabularImportReadsBackWhatTheExportQuoted)
+{
+    const QStringList werte = {s("a;b"), s("c,d"), s("e\tf"), s("g h"), s("5\" Spur"),
+                               s("\"Rheingold\""), s("eins\nzwei"), s("leer\n\nzeile"),
+                               s("cr\r\nlf"), QString(), s("€ ≠ “x”")};
+    ListenTabelle t({s("Wert"), s("Danach")});
+    for (const QString &w : werte)
+        t.Hinzufuegen({w, s("fest"), s("ID")});
+    QVector<QStringList> erwartet {{s("Wert"), s("Danach")}};
+    for (QString w : werte)
+        erwartet << QStringList {w.replace(s("\r\n"), s("\n")), s("fest")};
+
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(s("liste.txt"));
+    for (int item = 0; item <= 3; ++item) {
+        const QString trenner = ImportVorschau::Trennzeichen(item);
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(Export::SchreibeListe(pfad, t, trenner, true));
+        QStringList zeilen;
+        QString meldung;
+        ASSERT_TRUE(ImportVorschau::LiesDatei(pfad, zeilen, meldung));
+        EXPECT_EQ(ImportVorschau::Felder(zeilen, trenner), erwartet);
+    }
+    QStringList zeilen;
+    QString meldung;
+    ASSERT_TRUE(ImportVorschau::LiesClipboard(Export::ListenText(t, s("\t"), true, s("\n")),
+                                              zeilen, meldung));
+    EXPECT_EQ(ImportVorschau::Felder(zeilen, s("\t")), erwartet);
 }
 
 TEST(ExportListeText, SeparatorsHeadingsAndEmptyLists)
@@ -120,7 +153,7 @@ TEST_P(ExportListeTest, ScopeQuestionOnlyForASelectionOfTheMainList)
     Export::ExportiereDatei(mit, s("Liste"), false);
     EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {Export::ResExportMeldung()});
     EXPECT_EQ(QString::fromUtf8(lies(ziel())),
-              s("Name\tBild\tPreis\nTab\there\t\ta;b\nZeile\nzwei\tX\t€ ≠ “x”\n"));
+              s("Name\tBild\tPreis\n\"Tab\there\"\t\ta;b\n\"Zeile\nzwei\"\tX\t€ ≠ “x”\n"));
 
     // Cancel in the question asks for no file; cancel in the save dialog writes nothing.
     QFile::remove(ziel());
@@ -149,7 +182,7 @@ TEST_P(ExportListeTest, ClipboardTextIsTabSeparatedWhateverTheSeparator)
     vorEin->SetExportTrenn(0);
     const ListenTabelle mit = beispiel();
     EXPECT_EQ(Export::ClipboardText(mit, true),
-              s("BR 01\tX\t1.234,50\nTab\there\t\ta;b\nZeile\nzwei\tX\t€ ≠ “x”\n"));
+              s("BR 01\tX\t1.234,50\n\"Tab\there\"\t\ta;b\n\"Zeile\nzwei\"\tX\t€ ≠ “x”\n"));
     vorEin->SetTitelExportieren(true);
     const ListenTabelle leer({s("A"), s("B")});
     EXPECT_EQ(Export::ClipboardText(leer, false), s("A\tB\n"));

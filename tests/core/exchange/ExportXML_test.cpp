@@ -2,12 +2,14 @@
 
 #include "core/db/DBSchema.h"
 #include "core/exchange/ExportXML.h"
+#include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/Resourcen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -143,6 +145,113 @@ protected:
         return id;
     }
     QString Ziel(const char *name = "export.xml") { return ordner.filePath(s(name)); }
+
+    // A model with a value in every one of its exchange fields and an entry of every kind.
+    QString VollesModell()
+    {
+        using ImportFelder::Art;
+        fabrik->Kategorie(1, s("Top"), s("V1"), s("Ebene ä1"));
+        for (int e = 2; e <= 5; ++e)
+            fabrik->Kategorie(e, s("V%1").arg(e - 1), s("V%1").arg(e), s("Ebene ä%1").arg(e));
+        gb::DatabaseRow r;
+        for (const ImportFelder::Feld &f : ImportFelder::Alle()) {
+            const int n = f.nummer;
+            const QString spalte = QString::fromLatin1(f.xmlSpalte);
+            switch (f.xmlArt) {
+            case Art::Kategorie:
+                r.append({spalte, s("V%1").arg(f.index)});
+                break;
+            case Art::Vorgabe:
+                r.append({spalte, fabrik->Vorgabe(QString::fromLatin1(f.vorgabeArt),
+                                                  s("Wert ß%1").arg(n))});
+                break;
+            case Art::Text:
+                r.append({spalte, s("Text ä%1").arg(n)});
+                break;
+            case Art::Anzahl:
+                r.append({spalte, n});
+                break;
+            case Art::Double:
+                r.append({spalte, n + 0.25});
+                break;
+            case Art::Jahr:
+                r.append({spalte, 1900 + n});
+                break;
+            case Art::Datum:
+                r.append({spalte, ModellFabrik::Datum(1990 + n % 30, 1 + n % 12, 1 + n % 28)});
+                break;
+            case Art::Betrag:
+                r.append({spalte, 100 * n + 7});
+                break;
+            case Art::Flag:
+                r.append({spalte, true});
+                break;
+            case Art::Bild:
+                r.append({s("Bild%1PNG").arg(f.index),
+                          fabrik->Bild(BildDaten(QColor(40 * f.index, 0, 0)))});
+                break;
+            case Art::Hex:
+                r.append({spalte, s("Notiz ä\nzwei")});
+                break;
+            case Art::Styled:
+                r.append({spalte, s("{\\rtf1 voll}")});
+                break;
+            }
+        }
+        const QString id = fabrik->Modell(r);
+        const QString h = fabrik->Historie(
+            id, {{s("Aktion"), fabrik->Vorgabe(s("Aktion"), s("Kauf"))},
+                 {s("Datum"), ModellFabrik::Datum(2001, 2, 3)},
+                 {s("Titel"), s("Titel ä")},
+                 {s("Textfeld"), s("Historie")}});
+        fabrik->Ersatzteil(h, {{s("Art"), fabrik->Vorgabe(s("Ersatzteil"), s("Motor"))},
+                               {s("Hersteller"), fabrik->Vorgabe(s("Hersteller"), s("Roco"))},
+                               {s("ArtikelNummer"), s("E-7")},
+                               {s("Anzahl"), 3},
+                               {s("Preis"), 1250},
+                               {s("Textfeld"), s("Teil")}});
+        fabrik->Funktion(id, {{s("Funktion"), fabrik->Vorgabe(s("Funktion"), s("Licht"))},
+                              {s("Nummer"), s("F0")},
+                              {s("Wert"), s("an")},
+                              {s("Textfeld"), s("Funktion")}});
+        fabrik->Leben(id, {{s("Dienststelle"), s("Bw Hamm")},
+                           {s("VonDatum"), ModellFabrik::Datum(1950, 1, 2)},
+                           {s("BisDatum"), ModellFabrik::Datum(1960, 3, 4)},
+                           {s("Lackierung"), fabrik->Vorgabe(s("Lackierung"), s("grün"))},
+                           {s("Einsatz"), s("Güter")},
+                           {s("Umbauten"), s("keine")},
+                           {s("Textfeld"), s("Leben")},
+                           {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::blue, "JPEG"))}});
+        fabrik->Zug(id, {{s("Zug"), fabrik->Vorgabe(s("Zugbildung"), s("Rheingold"))},
+                         {s("WagenNr"), s("3")},
+                         {s("Titel"), s("Zug ä")},
+                         {s("Textfeld"), s("Zug")}});
+        fabrik->Doku(id, {{s("Art"), 1},
+                          {s("Titel"), s("Web")},
+                          {s("Textfeld"), s("Seite")},
+                          {s("URL"), s("http://127.0.0.1/x")}});
+        fabrik->Doku(id, {{s("Art"), 3},
+                          {s("Titel"), s("Foto")},
+                          {s("BildPNG"), fabrik->Bild(BildDaten(Qt::green))}});
+        return id;
+    }
+};
+
+// The interface shows the texts of one shipped language while it lives.
+class Oberflaeche
+{
+public:
+    explicit Oberflaeche(const char *sprache)
+    {
+        if (QLatin1String(sprache) == QLatin1String("en"))
+            return;
+        EXPECT_TRUE(m_texte.load(s(":/i18n/gleisbuch_%1.qm").arg(QLatin1String(sprache))));
+        QCoreApplication::installTranslator(&m_texte);
+    }
+    ~Oberflaeche() { QCoreApplication::removeTranslator(&m_texte); }
+
+private:
+    QTranslator m_texte;
 };
 
 TEST_P(ExportXMLTest, OneModelMatchesTheGoldenFileByteForByte)
@@ -164,7 +273,7 @@ TEST_P(ExportXMLTest, EmptyListAndModelWithoutFields)
 {
     const QByteArray kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
                             "Datumsformat=\"DD.MM.YYYY\" Dezimaltrenner=\",\" "
-                            "Nachkommastellen=\"2\">";
+                            "Nachkommastellen=\"2\" Sprache=\"en\">";
     ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
     EXPECT_EQ(lies(Ziel()), kopf + "<Liste></Liste></Gleisbuch>");
     const QString id = fabrik->Modell({{s("Anzahl"), 0}});
@@ -242,6 +351,147 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
         EXPECT_EQ(b.value(i), a.value(i)) << i;
     EXPECT_EQ(QDir(ordner.filePath(s("zwei"))).entryList({s("*.jpg")}, QDir::Files).size(), 3);
+}
+
+namespace {
+
+QStringList modellIDs(gb::Datenbank &db)
+{
+    QStringList ids;
+    gb::RowSet rs = db.SQLSelect(s("select ID from Modelle order by ID"));
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        ids << rs.Text(s("ID"));
+    return ids;
+}
+
+// A file as a program wrote it before files named their language.
+void OhneSprache(const QString &pfad)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray inhalt = f.readAll();
+    f.close();
+    const qsizetype a = inhalt.indexOf(" Sprache=\"");
+    ASSERT_GT(a, 0);
+    inhalt.remove(a, inhalt.indexOf('"', a + 10) + 1 - a);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+} // namespace
+
+// A file written under either interface language imports under either with every field and
+// every entry, whether it names its language or, as every file written before, does not.
+TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
+{
+    const QString id = VollesModell();
+    const struct
+    {
+        const char *schreiber, *leser;
+        bool markiert;
+    } faelle[] = {
+        {"en", "en", true}, {"en", "de", true},  {"de", "en", true},
+        {"de", "de", true}, {"de", "en", false}, {"en", "de", false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.schreiber) + " -> " + f.leser + (f.markiert ? "" : ", unmarked"));
+        QStringList erwartet;
+        {
+            Oberflaeche o(f.schreiber);
+            ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+        }
+        if (!f.markiert)
+            OhneSprache(Ziel());
+        const QString xml = QString::fromUtf8(lies(Ziel()));
+        // The names are the writer's own: German ones are not the English ones again.
+        const bool deutsch = QLatin1String(f.schreiber) == QLatin1String("de");
+        EXPECT_EQ(xml.contains(s("<Baureihe>")), deutsch);
+        EXPECT_EQ(xml.contains(s("<Dokumente>")), deutsch);
+        EXPECT_EQ(xml.contains(s(" Sprache=\"")), f.markiert);
+        erwartet = felder(xml.toUtf8());
+        EXPECT_GT(erwartet.size(), 110);
+
+        const QStringList vorher = modellIDs(db());
+        {
+            Oberflaeche o(f.leser);
+            const ImportXML::Datei d = ImportXML::Lies(Ziel());
+            ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+            for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+                ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
+            const ImportXML::Ergebnis e
+                = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+            ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
+            EXPECT_EQ(e.bilderUebersprungen, 0);
+        }
+        QStringList neu = modellIDs(db());
+        for (const QString &alt : vorher)
+            neu.removeOne(alt);
+        ASSERT_EQ(neu.size(), 1);
+
+        // Written again in the writer's language, the imported model is the file it came from.
+        QDir(ordner.path()).mkpath(s("zwei"));
+        const QString zweite = ordner.filePath(s("zwei/zweite.xml"));
+        {
+            Oberflaeche o(f.schreiber);
+            ASSERT_TRUE(Export::SchreibeXML(zweite, neu));
+        }
+        QStringList b = felder(lies(zweite));
+        // The import records where a picture document's file came from.
+        b.removeIf([&](const QString &e) {
+            return e.endsWith(s("=picture")) && !erwartet.contains(e);
+        });
+        EXPECT_EQ(b, erwartet);
+    }
+}
+
+// "Update existing entries" finds the stored model by what a file in the other language says
+// of it, and replaces it instead of adding a blank beside it.
+TEST_P(ExportXMLTest, UpdatingReplacesTheModelThatAFileInTheOtherLanguageNames)
+{
+    const QString id = VollesModell();
+    {
+        Oberflaeche o("de");
+        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+    }
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), true, ordner.path());
+    ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
+    const QStringList ids = modellIDs(db());
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_NE(ids.first(), id);
+    EXPECT_EQ(db().SelectWert(s("select KaufPreis from Modelle")).toLongLong(), 4607);
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Historie")).toInt(), 1);
+}
+
+// An element that holds elements but none this program knows in any of its languages would
+// become an empty model: the check names it and its line, and the import writes no blank.
+TEST_P(ExportXMLTest, AnElementOfUnknownNamesIsNeitherPassedNorImportedAsABlank)
+{
+    QFile f(Ziel());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch><Liste>"
+            "<Zeile><Class>Bekannt</Class>\n</Zeile>\n"
+            "<Zeile></Zeile>\n"
+            "<Zeile>\n<Classe>Fremd</Classe>\n<Fabricant>6162</Fabricant>\n</Zeile>\n"
+            "</Liste></Gleisbuch>");
+    f.close();
+    const ImportXML::Datei d = ImportXML::Lies(Ziel());
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    const QVector<ImportXML::FehlerZeile> fehler
+        = ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_EQ(fehler[0].zeile, 3);
+    EXPECT_EQ(fehler[0].feld, s("Zeile"));
+    EXPECT_EQ(fehler[0].text, s("The element Zeile in line 4 of the file holds no element that "
+                                "Gleisbuch knows: it would become an empty model."));
+
+    // The import pass keeps the rest and says which element it left out, and why.
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    EXPECT_EQ(e.geschrieben, 2);
+    ASSERT_EQ(e.fehlgeschlagen.size(), 1);
+    EXPECT_EQ(e.fehlgeschlagen[0], s("Line 3: ") + fehler[0].text);
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle where Baureihe = 'Bekannt'")).toInt(),
+              1);
 }
 
 // The settings a database writes and reads values with.
@@ -339,12 +589,13 @@ TEST_P(ExportXMLTest, DocumentElementNamesTheFormats)
     EXPECT_EQ(lies(Ziel()),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
                          "Datumsformat=\"MM/DD/YYYY\" Dezimaltrenner=\"&#34;&#38;&#60;\" "
-                         "Nachkommastellen=\"1\"><Liste></Liste></Gleisbuch>"));
+                         "Nachkommastellen=\"1\" Sprache=\"en\"><Liste></Liste></Gleisbuch>"));
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     EXPECT_EQ(d.format.datum, 2);
     EXPECT_EQ(d.format.trenn, s("\"&<"));
     EXPECT_EQ(d.format.stellen, 1);
+    EXPECT_EQ(d.format.sprache, s("en"));
     // Values that name no format are passed over.
     const ImportXML::Datei fremd = ImportXML::LiesText(
         "<G Datumsformat=\"YY-MM\" Nachkommastellen=\"7\" Anderes=\"1\"><Liste/></G>");
@@ -352,6 +603,7 @@ TEST_P(ExportXMLTest, DocumentElementNamesTheFormats)
     EXPECT_FALSE(fremd.format.datum.has_value());
     EXPECT_FALSE(fremd.format.trenn.has_value());
     EXPECT_FALSE(fremd.format.stellen.has_value());
+    EXPECT_TRUE(fremd.format.sprache.isEmpty());
 }
 
 TEST_P(ExportXMLTest, WriteProtectedFolderIsReportedBeforeAnythingIsWritten)

@@ -55,16 +55,40 @@ TEST(ImportQuelle, Utf8WithSingleByteFallback)
     EXPECT_EQ(Dekodiere(QByteArray("\xEF\xBB\xBF" "a")), s("a"));
 }
 
-TEST(ImportQuelle, SplitsWithoutQuotingOrTrimming)
+TEST(ImportQuelle, SplitsQuotedFieldsAndTrimsNothing)
 {
     Vorschau v = Spalten(zuordnung({{2, 3}, {7, 1}}));
     ASSERT_EQ(v.spaltenNummer, (QVector<int> {2, 7}));
     Fuelle(v, {s("a;\"b;c\"; d"), s("x")}, s(";"));
     ASSERT_EQ(v.Zeilen(), 2);
-    EXPECT_EQ(v.zellen[0], (QStringList {s("c\""), s("a")}));
+    EXPECT_EQ(v.zellen[0], (QStringList {s(" d"), s("a")}));
     EXPECT_EQ(v.zellen[1], (QStringList {QString(), s("x")}));
     Fuelle(v, {s("a  b")}, Trennzeichen(3));
     EXPECT_EQ(v.zellen[0], (QStringList {s("b"), s("a")}));
+
+    // Lines as they come from a file: a quoted value goes on over line ends; a quote that opens
+    // no well-formed value is text, as in the files written before values were quoted.
+    struct Fall
+    {
+        QStringList zeilen;
+        const char *trenner;
+        QVector<QStringList> felder;
+    };
+    const Fall faelle[] = {
+        {{s("\"a;b\";c")}, ";", {{s("a;b"), s("c")}}},
+        {{s("\"say \"\"hi\"\"\";\"\"")}, ";", {{s("say \"hi\""), QString()}}},
+        {{s("\"eins"), s("zwei\";3"), s("x")}, ";", {{s("eins\nzwei"), s("3")}, {s("x")}}},
+        {{s("\"a"), QString(), s("b\"\tc")}, "\t", {{s("a\n\nb"), s("c")}}},
+        {{s("5\" Spur;\"x\"y;\"offen")}, ";", {{s("5\" Spur"), s("\"x\"y"), s("\"offen")}}},
+        {{s("a;"), QString()}, ";", {{s("a"), QString()}, {QString()}}},
+        {{s("\"a b\" c")}, " ", {{s("a b"), s("c")}}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeilen.join(s("|")).toStdString());
+        EXPECT_EQ(Felder(f.zeilen, s(f.trenner)), f.felder);
+    }
+    // The clipboard's data ends at its first empty line, but not at one inside a value.
+    EXPECT_EQ(ClipboardZeilen(s("\"a\n\nb\"\tc\n\nrest")), (QStringList {s("\"a"), QString(), s("b\"\tc")}));
 }
 
 TEST(ImportQuelle, NoColumnsGiveNoWidthsAndNoDivision)

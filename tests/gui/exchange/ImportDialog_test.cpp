@@ -219,6 +219,38 @@ TEST_P(ImportFensterTest, XmlWindowAddsPresetsOnlyWhenImporting)
                   .toString());
 }
 
+// A file a German program wrote, opened in the English window: its fields are read, not
+// dropped; an element of names no language of the program knows keeps OK off.
+TEST_P(ImportFensterTest, XmlWindowReadsAGermanFileAndRefusesAnUnknownOne)
+{
+    QTemporaryDir dir;
+    const auto datei = [&](const char *name, const QByteArray &zeilen) {
+        QFile f(dir.filePath(s(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write("<Gleisbuch Datumsformat=\"DD.MM.YYYY\" Dezimaltrenner=\",\" "
+                "Nachkommastellen=\"2\"><Liste>" + zeilen + "</Liste></Gleisbuch>");
+        return f.fileName();
+    };
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(datei("de.xml", "<Zeile><Baureihe>BR 01</Baureihe><Kaufpreis>249,90"
+                                 "</Kaufpreis><Historie><Zeile><Titel>Gekauft</Titel></Zeile>"
+                                 "</Historie></Zeile>"));
+    EXPECT_TRUE(d.Fehler().isEmpty());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    d.OK()->click();
+    EXPECT_EQ(db().SelectWert(s("select KaufPreis from Modelle where Baureihe = ?"), {s("BR 01")})
+                  .toLongLong(),
+              24990);
+    EXPECT_EQ(Anzahl(s("Historie"), s("Titel = ?"), {s("Gekauft")}), 1);
+
+    ImportDialogXML fremd(nullptr);
+    fremd.show();
+    fremd.SetzeDatei(datei("fr.xml", "<Zeile><Serie>BR 01</Serie></Zeile>"));
+    EXPECT_EQ(fremd.Fehler().size(), 1);
+    EXPECT_FALSE(fremd.OK()->isEnabled());
+}
+
 INSTANTIATE_KIND(ImportFensterTest, 3);
 
 // Every import window in English and in German: no text is cut or covered.
