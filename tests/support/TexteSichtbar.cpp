@@ -10,7 +10,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,7 +21,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
+
+#include <climits>
 
 namespace {
 
@@ -237,6 +243,183 @@ QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster)
         }
     }
     return liste;
+}
+
+namespace {
+
+// A paint device that draws nothing and records every text drawn on it: where it starts (in
+// the device's coordinates), what it says and how wide it is.
+struct GezeichneterText
+{
+    QPointF ort;
+    QString text;
+    double breite = 0;
+};
+
+class TextMotor : public QPaintEngine
+{
+public:
+    TextMotor()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawImage(const QRectF &, const QImage &, const QRectF &,
+                   Qt::ImageConversionFlags) override
+    {
+    }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override { }
+    void drawRects(const QRectF *, int) override { }
+    void drawRects(const QRect *, int) override { }
+    void drawLines(const QLineF *, int) override { }
+    void drawLines(const QLine *, int) override { }
+    void drawEllipse(const QRectF &) override { }
+    void drawPoints(const QPointF *, int) override { }
+    void drawTextItem(const QPointF &p, const QTextItem &t) override
+    {
+        texte.append({painter()->combinedTransform().map(p), t.text(), t.width()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<GezeichneterText> texte;
+};
+
+class TextGeraet : public QPaintDevice
+{
+public:
+    explicit TextGeraet(QSize groesse)
+        : m_groesse(groesse)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &m_motor; }
+    const QList<GezeichneterText> &Texte() const { return m_motor.texte; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_groesse.width();
+        case PdmHeight:
+            return m_groesse.height();
+        case PdmWidthMM:
+            return m_groesse.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_groesse.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_groesse;
+    mutable TextMotor m_motor;
+};
+
+// The tooltip the header shows over the middle of the column.
+QString Tooltip(QHeaderView *kopf, int spalte)
+{
+    QToolTip::hideText();
+    const QPoint p(kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte) / 2,
+                   kopf->height() / 2);
+    QHelpEvent e(QEvent::ToolTip, p, kopf->viewport()->mapToGlobal(p));
+    QCoreApplication::sendEvent(kopf->viewport(), &e);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+// The headings of the columns in view, as the header draws them.
+void PruefeKoepfe(QHeaderView *kopf, const QString &liste, const char *wie,
+                  QList<VerdeckterText> &befund)
+{
+    TextGeraet geraet(kopf->size());
+    kopf->render(&geraet, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QPoint versatz = kopf->viewport()->mapTo(kopf, QPoint(0, 0));
+    for (int c = 0; c < kopf->count(); ++c) {
+        const QString text = kopf->model()->headerData(c, Qt::Horizontal).toString();
+        const int links = kopf->sectionViewportPosition(c) + versatz.x();
+        const int breite = kopf->sectionSize(c);
+        // Hidden, or partly scrolled out of view: the view cuts it, not its column.
+        if (text.isEmpty() || kopf->isSectionHidden(c) || links < versatz.x()
+            || links + breite > versatz.x() + kopf->viewport()->width())
+            continue;
+        QString gezeigt;
+        double rechts = links;
+        for (const GezeichneterText &t : geraet.Texte()) {
+            if (t.ort.x() >= links && t.ort.x() < links + breite) {
+                gezeigt += t.text;
+                rechts = std::max(rechts, t.ort.x() + t.breite);
+            }
+        }
+        const auto melde = [&](const QString &grund) {
+            befund.append({liste, text, breite, int(rechts - links),
+                           grund + QStringLiteral(" (") + QString::fromLatin1(wie)
+                               + QStringLiteral(", drawn \"") + gezeigt + QStringLiteral("\")")});
+        };
+        // A column too narrow even for "…" shows its heading only in the tooltip.
+        if (gezeigt.isEmpty()) {
+            if (Tooltip(kopf, c) != text)
+                melde(QStringLiteral("heading neither drawn nor in its tooltip"));
+            continue;
+        }
+        if (rechts > links + breite + 0.5)
+            melde(QStringLiteral("heading cut by its column"));
+        if (gezeigt == text)
+            continue;
+        if (!gezeigt.endsWith(QChar(0x2026)) || !text.startsWith(gezeigt.chopped(1)))
+            melde(QStringLiteral("heading shortened without \"\u2026\""));
+        else if (Tooltip(kopf, c) != text)
+            melde(QStringLiteral("shortened heading without its tooltip"));
+    }
+}
+
+} // namespace
+
+QList<VerdeckterText> AbgeschnitteneUeberschriften(QWidget *fenster)
+{
+    QList<VerdeckterText> befund;
+    for (QTreeView *t : fenster->findChildren<QTreeView *>()) {
+        if (!t->isVisibleTo(fenster) || t->isHeaderHidden() || !t->model())
+            continue;
+        QHeaderView *kopf = t->header();
+        const QString name = t->objectName().isEmpty()
+            ? QString::fromLatin1(t->metaObject()->className())
+            : t->objectName();
+        PruefeKoepfe(kopf, name, "as opened", befund);
+        // Every column narrowed to half of what its heading needs, as a stored width or a
+        // drag leaves it: the heading ends in "…" and its tooltip shows it whole.
+        QList<int> vorher;
+        const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+        for (int c = 0; c < kopf->count(); ++c) {
+            vorher << kopf->sectionSize(c);
+            const QString text = kopf->model()->headerData(c, Qt::Horizontal).toString();
+            const int bedarf = kopf->fontMetrics().horizontalAdvance(text) + rand;
+            kopf->resizeSection(c, std::max(kopf->minimumSectionSize(), bedarf / 2));
+        }
+        QCoreApplication::processEvents();
+        PruefeKoepfe(kopf, name, "narrowed", befund);
+        for (int c = 0; c < kopf->count(); ++c)
+            kopf->resizeSection(c, vorher.at(c));
+    }
+    return befund;
 }
 
 std::string Beschreibe(const QList<VerdeckterText> &liste)

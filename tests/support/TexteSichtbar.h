@@ -26,6 +26,11 @@ QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster);
 // Every column heading of a list in the window that its column is too narrow for, and every
 // cell text in view that its cell cuts (measured in the list's font).
 QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster);
+// Every column heading of a list in the window, as its header draws it, that runs past its
+// column, or is shortened without "…" at its end or without a tooltip that shows it whole;
+// checked as the window shows it and again with every column narrowed to half of what its
+// heading needs (the widths are put back afterwards).
+QList<VerdeckterText> AbgeschnitteneUeberschriften(QWidget *fenster);
 // One line per text, for a test's failure message.
 std::string Beschreibe(const QList<VerdeckterText> &liste);
 

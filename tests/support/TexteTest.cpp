@@ -38,6 +38,10 @@ void TexteTest::PruefeTexte(QWidget &w)
     EXPECT_TRUE(verdeckt.isEmpty())
         << w.objectName().toStdString() << " " << w.windowTitle().toStdString() << "\n"
         << Beschreibe(verdeckt);
+    const QList<VerdeckterText> koepfe = AbgeschnitteneUeberschriften(&w);
+    EXPECT_TRUE(koepfe.isEmpty()) << w.objectName().toStdString() << " "
+                                  << w.windowTitle().toStdString() << "\n"
+                                  << Beschreibe(koepfe);
 }
 
 void TexteTest::Pruefe(QWidget &w)

@@ -13,6 +13,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListenKopf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@ QTreeView *liste(QWidget *behaelter, ImportTabelle *modell, bool mehrere)
     auto *l = new QVBoxLayout(behaelter);
     l->setContentsMargins(0, 0, 0, 0);
     auto *v = new QTreeView(behaelter);
+    v->setHeader(new ListenKopf(v));
     v->setRootIsDecorated(false);
     v->setUniformRowHeights(true);
     v->setModel(modell);

@@ -14,6 +14,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListenKopf.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ ImportDialogXML::ImportDialogXML(QWidget *parent)
     auto *l = new QVBoxLayout(m_form->Element(QStringLiteral("Hauptliste")));
     l->setContentsMargins(0, 0, 0, 0);
     m_liste = new QTreeView;
+    m_liste->setHeader(new ListenKopf(m_liste));
     m_liste->setRootIsDecorated(false);
     m_liste->setModel(m_modell);
     m_liste->setFocusPolicy(Qt::ClickFocus);

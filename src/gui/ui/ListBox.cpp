@@ -4,16 +4,15 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/ListenKopf.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +100,7 @@ ListBox::ListBox(QWidget *parent)
     : QTreeView(parent)
     , m_modell(new ListBoxModell(this))
 {
+    setHeader(new ListenKopf(this));
     setModel(m_modell);
     setItemDelegate(new ListBoxDelegate(this));
     setUniformRowHeights(true);
@@ -118,8 +118,6 @@ ListBox::ListBox(QWidget *parent)
     header()->setSectionsClickable(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setSortIndicatorShown(false);
-    header()->setTextElideMode(Qt::ElideRight);
-    header()->viewport()->installEventFilter(this);
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::KopfGeklickt);
     // A width the user drags ends the rule of the widths text and the fitting.
     connect(header(), &QHeaderView::sectionResized, this, [this] {
@@ -280,22 +278,8 @@ int ListBox::VolleBreite() const
 
 bool ListBox::UeberschriftGekuerzt(int spalte) const
 {
-    return spalte >= 0 && spalte < SpaltenAnzahl() && !Ueberschrift(spalte).isEmpty()
-        && header()->sectionSize(spalte) < header()->sectionSizeHint(spalte);
-}
-
-bool ListBox::eventFilter(QObject *objekt, QEvent *e)
-{
-    if (objekt == header()->viewport() && e->type() == QEvent::ToolTip) {
-        auto *hilfe = static_cast<QHelpEvent *>(e);
-        const int spalte = header()->logicalIndexAt(hilfe->pos());
-        if (UeberschriftGekuerzt(spalte))
-            QToolTip::showText(hilfe->globalPos(), Ueberschrift(spalte), header()->viewport());
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QTreeView::eventFilter(objekt, e);
+    return spalte >= 0 && spalte < SpaltenAnzahl()
+        && static_cast<const ListenKopf *>(header())->Gekuerzt(spalte);
 }
 
 QString ListBox::SpaltenBreiten() const

@@ -191,7 +191,6 @@ public:
     std::function<bool(int spalte)> HeaderPressed;
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
