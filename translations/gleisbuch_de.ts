@@ -4808,5 +4808,10 @@ Ihre Werte über die gespeicherten schreiben oder die gespeicherten Werte behalt
         <comment>ResZeile</comment>
         <translation>^1: ^2 (Ihr Wert: ^3)</translation>
     </message>
+    <message>
+        <source>Picture</source>
+        <comment>ResBild</comment>
+        <translation>Bild</translation>
+    </message>
 </context>
 </TS>

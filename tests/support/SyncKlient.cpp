@@ -1,5 +1,8 @@
 #include "support/SyncKlient.h"
 
+#include "core/prefs/GlobaleDaten.h"
+#include "core/sync/SyncServer.h"
+
 #include <QTest>
 
 namespace {
@@ -146,4 +149,23 @@ QStringList SyncKlient::HoleAlle(const QString &tabelle, int *stuecke)
     if (stuecke)
         *stuecke = n;
     return zeilen;
+}
+
+TelefonServer::TelefonServer()
+{
+    SyncFreigaben::Genehmige(QStringLiteral("127.0.0.1"));
+    SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
+}
+
+TelefonServer::~TelefonServer()
+{
+    SyncServer::Instanz().Stoppe();
+    for (const QString &a : SyncFreigaben::Liste())
+        SyncFreigaben::Entferne(a);
+    GlobaleDaten::LastUniqueID = 0;
+}
+
+quint16 TelefonServer::Port() const
+{
+    return SyncServer::Instanz().Port();
 }

@@ -9,6 +9,17 @@
 
 #include <memory>
 
+// The program's sync server on a free loopback port with the phone at 127.0.0.1 approved, for
+// the lifetime of the object; afterwards stopped, the approvals gone and the record-ID counter
+// that received IDs raised set back, so that the next case's database starts anew.
+class TelefonServer
+{
+public:
+    TelefonServer();
+    ~TelefonServer();
+    quint16 Port() const;
+};
+
 // A phone for the tests: speaks the sync protocol over a real socket to the server on this
 // machine, waiting on the event loop (the server runs in the same thread).
 class SyncKlient

@@ -118,8 +118,12 @@ Plan Plane(const Basis &basis, const QVector<Teil> &teile, const Stand &jetzt)
         }
         Konflikt k;
         k.schluessel = t.schluessel;
-        for (const QString &s : t.spalten)
-            k.gespeichert.insert(s, jetzt.value(s));
+        k.spalten = t.spalten;
+        for (qsizetype j = 0; j < t.spalten.size(); ++j) {
+            k.gespeichert.insert(t.spalten.at(j), jetzt.value(t.spalten.at(j)));
+            if (j < t.werte.size())
+                k.eigen.insert(t.spalten.at(j), t.werte.at(j));
+        }
         p.konflikte.append(k);
     }
     return p;

@@ -63,11 +63,14 @@ struct Basis
     QSet<QString> behalten;
 };
 
-// A part both changed: its columns as stored when the save found it.
+// A part both changed: its columns as stored when the save found it, and as this copy would
+// write them (none for a new picture).
 struct Konflikt
 {
     QString schluessel;
+    QStringList spalten;
     Stand gespeichert;
+    Stand eigen;
 };
 
 // Each part decided against the row as stored now.

@@ -82,6 +82,30 @@ std::optional<qint64> Einzel(qint64 gesamt, double menge)
 
 namespace {
 
+const QString ErsatzTabelle = QStringLiteral("ErsatzTeile");
+
+const QStringList &basisSpalten()
+{
+    static const QStringList s = {QStringLiteral("Art"),      QStringLiteral("Hersteller"),
+                                  QStringLiteral("ArtikelNummer"), QStringLiteral("Anzahl"),
+                                  QStringLiteral("Preis"),    QStringLiteral("Textfeld"),
+                                  QStringLiteral("TextStyled")};
+    return s;
+}
+
+// The quantity and its price as the window compares them with the row.
+bool mengeGeaendert(const Geladen &g, const Werte &w)
+{
+    return StringUtils::Double2Text(double(g.anzahl), false) != w.anzahl
+        || StringUtils::Betrag2Text(g.preis, false, false) != w.gesamt;
+}
+
+bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+{
+    return g.textfeld != w.textfeld
+        || UnterSatz::StyledGeaendert(g.textfeld, g.textStyled, w.textStyled, norm);
+}
+
 // The quantity and the total as the columns keep them; false when either cannot be kept.
 bool speicherbar(const Werte &w, qint64 &anzahl, qint64 &betrag)
 {
@@ -111,6 +135,7 @@ std::optional<Geladen> Lade(const QString &id)
     g.preis = rs.Integer(QStringLiteral("Preis"));
     g.textfeld = rs.Text(QStringLiteral("Textfeld"));
     g.textStyled = rs.Text(QStringLiteral("TextStyled"));
+    g.basis = {ErsatzTabelle, Abgleich::Lies(rs, ErsatzTabelle, basisSpalten()), {}};
     return g;
 }
 
@@ -130,15 +155,16 @@ QString GesamtText(const Geladen &g)
     return StringUtils::Betrag2Text(g.preis, false, false);
 }
 
+bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+{
+    return g.art != w.art || g.hersteller != w.hersteller || g.artikelNummer != w.artikelNummer
+        || mengeGeaendert(g, w) || notizGeaendert(g, w, norm);
+}
+
 bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
 {
     const std::optional<Geladen> g = Lade(id);
-    if (!g)
-        return false;
-    return g->art != w.art || g->hersteller != w.hersteller || g->artikelNummer != w.artikelNummer
-        || StringUtils::Double2Text(double(g->anzahl), false) != w.anzahl
-        || StringUtils::Betrag2Text(g->preis, false, false) != w.gesamt || g->textfeld != w.textfeld
-        || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
+    return g && IstGeaendert(*g, w, norm);
 }
 
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
@@ -174,24 +200,59 @@ Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const We
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &w)
+Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+                 QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
 {
     qint64 anzahl = 0;
     qint64 betrag = 0;
     if (!speicherbar(w, anzahl, betrag))
         return Ergebnis::Ungueltig;
+    // The price is the total of the quantity: a quantity with another's price means neither.
+    const QVector<Abgleich::Teil> teile = {
+        UnterSatz::TextTeil(QStringLiteral("Art"), QStringLiteral("Art"), g.art, w.art),
+        UnterSatz::TextTeil(QStringLiteral("Hersteller"), QStringLiteral("Hersteller"),
+                            g.hersteller, w.hersteller),
+        UnterSatz::TextTeil(QStringLiteral("ArtikelNr"), QStringLiteral("ArtikelNummer"),
+                            g.artikelNummer, w.artikelNummer),
+        {QStringLiteral("Anzahl+Gesamt"),
+         {QStringLiteral("Anzahl"), QStringLiteral("Preis")},
+         mengeGeaendert(g, w),
+         {anzahl, betrag},
+         false},
+        UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
+    };
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (!DBInterface::DBAvailErsatzteileID(id))
+    const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
+        ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+    if (!plan)
         return Ergebnis::KeinEintrag;
-    db.SQLExecute(QStringLiteral("update ErsatzTeile set Art = ?, Geaendert = ?, Hersteller = ?, "
-                                 "ArtikelNummer = ?, Anzahl = ?, Preis = ?, Textfeld = ?, "
-                                 "TextStyled = ? where ID = ?"),
-                  {UnterSatz::Text(w.art), UnterSatz::Jetzt(), UnterSatz::Text(w.hersteller),
-                   UnterSatz::Text(w.artikelNummer), anzahl, betrag, UnterSatz::Text(w.textfeld),
-                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
+    if (!plan->konflikte.isEmpty()) {
+        if (konflikte)
+            *konflikte = plan->konflikte;
+        return Ergebnis::Konflikt;
+    }
+    const Abgleich::Stand nachher
+        = Abgleich::LiesGesperrt(ErsatzTabelle, Abgleich::Spalten(teile, *plan), id)
+              .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
     UnterSatz::Commit(t, db);
+    Abgleich::Gespeichert(g.basis, nachher);
+    const auto geschrieben = [&](qsizetype i) { return plan->schreiben.value(i); };
+    if (geschrieben(0))
+        g.art = w.art;
+    if (geschrieben(1))
+        g.hersteller = w.hersteller;
+    if (geschrieben(2))
+        g.artikelNummer = w.artikelNummer;
+    if (geschrieben(3)) {
+        g.anzahl = anzahl;
+        g.preis = betrag;
+    }
+    if (geschrieben(4)) {
+        g.textfeld = w.textfeld;
+        g.textStyled = teile.at(4).werte.value(1).toString();
+    }
     return Ergebnis::Geschrieben;
 }
 

@@ -52,6 +52,7 @@ struct Geladen
     qint64 preis = 0;
     QString textfeld;
     QString textStyled;
+    Abgleich::Basis basis; // the row as read, for the save
 };
 
 std::optional<Geladen> Lade(const QString &id);
@@ -61,7 +62,9 @@ QString AnzahlText(const Geladen &g);
 QString EinzelText(const Geladen &g);
 QString GesamtText(const Geladen &g);
 
-// Whether the shown values differ from the stored row; false when there is no row.
+// Whether the shown values differ from the row as loaded.
+bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm = {});
+// The same against the row as stored now; false when there is no row.
 bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
@@ -69,13 +72,19 @@ enum class Ergebnis {
     KeinEintrag, // the part to update no longer exists
     KeineHistorie, // the history entry the part belongs to was deleted meanwhile
     Ungueltig, // a quantity or price that cannot be stored
+    Konflikt, // another client changed a value this copy changed too; nothing written
 };
 
 // Adds a part to the history entry under a new ID (into neueID). historieGespeichert: the entry
 // had a row when the editor was set up, so an entry without one now was deleted meanwhile.
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
                    QString *neueID = nullptr);
-Ergebnis Aendern(const QString &id, const Werte &w);
+// Writes the values into the stored part where this copy changed them since g was loaded or
+// nobody else did (see Abgleich); the parts are named like their controls, the quantity with
+// the total price as one ("Anzahl+Gesamt"). g follows what was written.
+Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+                 QVector<Abgleich::Konflikt> *konflikte = nullptr,
+                 const UnterSatz::StyledNorm &norm = {});
 
 // ---- Pick list of used spare parts -------------------------------------------------------
 

@@ -23,6 +23,20 @@ QString datumSpeicher(const QString &text)
     return gb::DatumText(StringUtils::Text2Date(text));
 }
 
+const QStringList &basisSpalten()
+{
+    static const QStringList s = {QStringLiteral("Aktion"), QStringLiteral("Datum"),
+                                  QStringLiteral("Titel"), QStringLiteral("Textfeld"),
+                                  QStringLiteral("TextStyled")};
+    return s;
+}
+
+bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+{
+    return g.textfeld != w.textfeld
+        || UnterSatz::StyledGeaendert(g.textfeld, g.textStyled, w.textStyled, norm);
+}
+
 } // namespace
 
 std::optional<Geladen> Lade(const QString &id)
@@ -38,17 +52,20 @@ std::optional<Geladen> Lade(const QString &id)
     g.titel = rs.Text(QStringLiteral("Titel"));
     g.textfeld = rs.Text(QStringLiteral("Textfeld"));
     g.textStyled = rs.Text(QStringLiteral("TextStyled"));
+    g.basis = {Tabelle, Abgleich::Lies(rs, Tabelle, basisSpalten()), {}};
     return g;
+}
+
+bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+{
+    return g.aktion != w.aktion || UnterSatz::DatumText(g.datum) != w.datum || g.titel != w.titel
+        || notizGeaendert(g, w, norm);
 }
 
 bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
 {
     const std::optional<Geladen> g = Lade(id);
-    if (!g)
-        return false;
-    return g->aktion != w.aktion || UnterSatz::DatumText(g->datum) != w.datum || g->titel != w.titel
-        || g->textfeld != w.textfeld
-        || UnterSatz::StyledGeaendert(g->textfeld, g->textStyled, w.textStyled, norm);
+    return g && IstGeaendert(*g, w, norm);
 }
 
 Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
@@ -75,19 +92,48 @@ Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespei
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &w)
+Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+                 QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
 {
+    const QVector<Abgleich::Teil> teile = {
+        UnterSatz::TextTeil(QStringLiteral("Aktion"), QStringLiteral("Aktion"), g.aktion,
+                            w.aktion),
+        {QStringLiteral("Datum"),
+         {QStringLiteral("Datum")},
+         UnterSatz::DatumText(g.datum) != w.datum,
+         {datumSpeicher(w.datum)},
+         false},
+        UnterSatz::TextTeil(QStringLiteral("Titel"), QStringLiteral("Titel"), g.titel, w.titel),
+        UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
+    };
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (!DBInterface::DBAvailHistorieID(id))
+    const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
+        Tabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+    if (!plan)
         return Ergebnis::KeinEintrag;
-    db.SQLExecute(QStringLiteral("update Historie set Aktion = ?, Datum = ?, Geaendert = ?, "
-                                 "Titel = ?, Textfeld = ?, TextStyled = ? where ID = ?"),
-                  {UnterSatz::Text(w.aktion), datumSpeicher(w.datum), UnterSatz::Jetzt(),
-                   UnterSatz::Text(w.titel), UnterSatz::Text(w.textfeld),
-                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled)), id});
+    if (!plan->konflikte.isEmpty()) {
+        if (konflikte)
+            *konflikte = plan->konflikte;
+        return Ergebnis::Konflikt;
+    }
+    const Abgleich::Stand nachher = Abgleich::LiesGesperrt(Tabelle, Abgleich::Spalten(teile, *plan),
+                                                           id)
+                                        .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Historie bearbeiten"));
     UnterSatz::Commit(t, db);
+    Abgleich::Gespeichert(g.basis, nachher);
+    const auto geschrieben = [&](qsizetype i) { return plan->schreiben.value(i); };
+    if (geschrieben(0))
+        g.aktion = w.aktion;
+    if (geschrieben(1))
+        g.datum = StringUtils::Text2Date(w.datum);
+    if (geschrieben(2))
+        g.titel = w.titel;
+    if (geschrieben(3)) {
+        g.textfeld = w.textfeld;
+        g.textStyled = teile.at(3).werte.value(1).toString();
+    }
     return Ergebnis::Geschrieben;
 }
 

@@ -35,26 +35,34 @@ struct Geladen
     QString titel;
     QString textfeld;
     QString textStyled;
+    Abgleich::Basis basis; // the row as read, for the save
 };
 
 std::optional<Geladen> Lade(const QString &id);
 
-// Whether the shown values differ from the stored row: action, date (as text in the date
-// format), title, plain and styled text. False when there is no row.
+// Whether the shown values differ from the row as loaded: action, date (as text in the date
+// format), title, plain and styled text.
+bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm = {});
+// The same against the row as stored now; false when there is no row.
 bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
     Geschrieben,
     KeinEintrag, // the row to update no longer exists
     KeinModell, // the model the entry belongs to was deleted meanwhile
+    Konflikt, // another client changed a value this copy changed too; nothing written
 };
 
 // Adds the row with that ID. modellGespeichert: the model had a row when the editor was set
 // up, so a model without one now was deleted meanwhile and gets no entry.
 Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
                    const Werte &w);
-// Writes the values into the stored row (Geaendert = now).
-Ergebnis Aendern(const QString &id, const Werte &w);
+// Writes the values into the stored row (Geaendert = now) where this copy changed them since g
+// was loaded or nobody else did (see Abgleich); the parts are "Aktion", "Datum", "Titel" and
+// "Text" (the note), named like their controls. g follows what was written.
+Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+                 QVector<Abgleich::Konflikt> *konflikte = nullptr,
+                 const UnterSatz::StyledNorm &norm = {});
 
 // ---- The spare-parts list ----------------------------------------------------------------
 

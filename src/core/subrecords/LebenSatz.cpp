@@ -25,6 +25,22 @@ QString datum(const QString &text)
     return gb::DatumText(StringUtils::Text2Date(text));
 }
 
+const QStringList &basisSpalten()
+{
+    static const QStringList s = {
+        QStringLiteral("BisDatum"),  QStringLiteral("Dienststelle"), QStringLiteral("Einsatz"),
+        QStringLiteral("Lackierung"), QStringLiteral("Textfeld"),    QStringLiteral("TextStyled"),
+        QStringLiteral("Umbauten"),  QStringLiteral("VonDatum"),     QStringLiteral("BildPNG"),
+        QStringLiteral("BildJPEG"),  QStringLiteral("BildPfad")};
+    return s;
+}
+
+Abgleich::Teil datumTeil(const QString &schluessel, const QString &spalte, const QString &geladen,
+                         const QString &gezeigt)
+{
+    return {schluessel, {spalte}, geladen != gezeigt, {datum(gezeigt)}, false};
+}
+
 UnterZeile::Felder felder(const Werte &w, const QString &jetzt)
 {
     UnterZeile::Felder f = {{QStringLiteral("BisDatum"), datum(w.bis)},
@@ -70,6 +86,7 @@ std::optional<Geladen> Lade(const QString &id)
     w.textStyled = rs.Text(QStringLiteral("TextStyled"));
     g.bildPfad = rs.Text(QStringLiteral("BildPfad"));
     g.bild = Hilfsroutinen::BildLaden(rs, Gruppe, false);
+    g.basis = {Tabelle, Abgleich::Lies(rs, Tabelle, basisSpalten()), {}};
     return g;
 }
 
@@ -99,22 +116,19 @@ bool DatumGueltig(const QString &text)
     return d.date().year() >= 1716 && d.date().year() <= 9999;
 }
 
+bool IstGeaendert(const Geladen &g, const Werte &w, bool bildDirty, const QString &styledGeladen)
+{
+    const Werte &v = g.werte;
+    return bildDirty || v.bis != w.bis || v.von != w.von || v.dienststelle != w.dienststelle
+        || v.einsatz != w.einsatz || v.lackierung != w.lackierung || v.umbauten != w.umbauten
+        || UnterZeile::NotizGeaendert(v.textPlain, v.textStyled, w.textPlain, w.textStyled,
+                                      styledGeladen);
+}
+
 bool IstGeaendert(const QString &id, const Werte &w, bool bildDirty, const QString &styledGeladen)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenID(id);
-    if (rs.AfterLastRow())
-        return false;
-    if (bildDirty)
-        return true;
-    if (DialogHilfsroutinen::IsGeaendertDatum(rs, QStringLiteral("BisDatum"), w.bis)
-        || DialogHilfsroutinen::IsGeaendertDatum(rs, QStringLiteral("VonDatum"), w.von))
-        return true;
-    const UnterZeile::Felder texte = {{QStringLiteral("Dienststelle"), w.dienststelle},
-                                      {QStringLiteral("Einsatz"), w.einsatz},
-                                      {QStringLiteral("Lackierung"), w.lackierung},
-                                      {QStringLiteral("Umbauten"), w.umbauten}};
-    return UnterZeile::TexteGeaendert(rs, texte)
-        || UnterZeile::NotizGeaendert(rs, w.textPlain, w.textStyled, styledGeladen);
+    const std::optional<Geladen> g = Lade(id);
+    return g && IstGeaendert(*g, w, bildDirty, styledGeladen);
 }
 
 UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
@@ -138,17 +152,63 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const
 }
 
 UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
-                             const Bild &bild)
+                             const Bild &bild, Geladen &g, const QString &styledGeladen,
+                             QVector<Abgleich::Konflikt> *konflikte)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
-    const auto e
-        = UnterZeile::Aendern(Tabelle, id, modellID, felder(werte, gb::DatumText(jetzt)), [&] {
-              // An untouched picture is neither decoded nor
-              // encoded again.
-              if (bild.dirty)
-                  speichereBild(id, bild, jetzt);
-          });
+    const Werte &v = g.werte;
+    QVector<Abgleich::Teil> teile = {
+        datumTeil(QStringLiteral("Bis"), QStringLiteral("BisDatum"), v.bis, werte.bis),
+        UnterSatz::TextTeil(QStringLiteral("Dienststelle"), QStringLiteral("Dienststelle"),
+                            v.dienststelle, werte.dienststelle),
+        UnterSatz::TextTeil(QStringLiteral("Einsatz"), QStringLiteral("Einsatz"), v.einsatz,
+                            werte.einsatz),
+        UnterSatz::TextTeil(QStringLiteral("Lackierung"), QStringLiteral("Lackierung"),
+                            v.lackierung, werte.lackierung),
+        UnterSatz::NotizTeil(UnterZeile::NotizGeaendert(v.textPlain, v.textStyled,
+                                                        werte.textPlain, werte.textStyled,
+                                                        styledGeladen),
+                             werte.textPlain, werte.textStyled),
+        UnterSatz::TextTeil(QStringLiteral("Umbauten"), QStringLiteral("Umbauten"), v.umbauten,
+                            werte.umbauten),
+        datumTeil(QStringLiteral("Von"), QStringLiteral("VonDatum"), v.von, werte.von),
+    };
+    // An untouched picture is neither decoded nor encoded again, nor compared.
+    if (bild.dirty) {
+        // An emptied picture is the same as one another client emptied.
+        const QVariantList leer = {QVariant(), QVariant(), QStringLiteral("")};
+        teile.append({Gruppe,
+                      {QStringLiteral("BildPNG"), QStringLiteral("BildJPEG"),
+                       QStringLiteral("BildPfad")},
+                      true,
+                      bild.bild.isNull() ? leer : QVariantList(),
+                      true});
+    }
+    Abgleich::Plan plan;
+    const auto e = UnterZeile::Aendern(
+        Tabelle, id, modellID, {{QStringLiteral("Geaendert"), gb::DatumText(jetzt)}}, teile,
+        g.basis, konflikte, [&](const Abgleich::Plan &p) {
+            plan = p;
+            if (bild.dirty && p.schreiben.value(teile.size() - 1))
+                speichereBild(id, bild, jetzt);
+        });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
+    if (e != UnterZeile::Ergebnis::Geschrieben)
+        return e;
+    // Parallel to the parts; the note is the one without a member.
+    QString Werte::*const feld[] = {&Werte::bis,        &Werte::dienststelle, &Werte::einsatz,
+                                    &Werte::lackierung, nullptr,              &Werte::umbauten,
+                                    &Werte::von};
+    for (qsizetype i = 0; i < qsizetype(std::size(feld)); ++i) {
+        if (!plan.schreiben.value(i))
+            continue;
+        if (feld[i]) {
+            g.werte.*feld[i] = werte.*feld[i];
+        } else {
+            g.werte.textPlain = werte.textPlain;
+            g.werte.textStyled = teile.at(i).werte.value(1).toString();
+        }
+    }
     return e;
 }
 

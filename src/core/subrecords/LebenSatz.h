@@ -38,6 +38,7 @@ struct Geladen
     Werte werte;
     QImage bild;
     QString bildPfad;
+    Abgleich::Basis basis; // the row as read, for the save
 };
 
 // The row with that ID with its picture; nothing when there is none. A refused query throws.
@@ -51,18 +52,23 @@ QString LetztDatum(const QString &modellID);
 // configured format from the year 1716 (earlier ones would read back as no date) to 9999.
 bool DatumGueltig(const QString &text);
 
-// Whether the values or the picture differ from the stored row; false when the row is gone.
+// Whether the values or the picture differ from the row as loaded.
+bool IstGeaendert(const Geladen &g, const Werte &werte, bool bildDirty,
+                  const QString &styledGeladen);
+// The same against the row as stored now; false when the row is gone.
 bool IstGeaendert(const QString &id, const Werte &werte, bool bildDirty,
                   const QString &styledGeladen);
 
 // A new row with its picture, in one transaction.
 UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
                                const Bild &bild);
-// The stored row rewritten with Geaendert now. The picture is written only when it changed: a
-// new one in both encodings with its path and dates, a removed one with its path too, so that
-// the entry does not fall back on the file.
+// The stored row rewritten with Geaendert now, where this copy changed it since g was loaded
+// or where nobody else did (see UnterZeile::Aendern); g follows what was written. The picture
+// is written only when it changed: a new one in both encodings with its path and dates, a
+// removed one with its path too, so that the entry does not fall back on the file.
 UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
-                             const Bild &bild);
+                             const Bild &bild, Geladen &g, const QString &styledGeladen,
+                             QVector<Abgleich::Konflikt> *konflikte = nullptr);
 
 // Where a picture of size bild is drawn in a canvas of width breite and height hoehe: scaled to
 // fill the canvas in one direction with its aspect ratio kept, flush with the right and bottom

@@ -9,33 +9,37 @@ QString Spur(const Tabelle &t)
     return QString::fromLatin1(t.art) + QStringLiteral(" bearbeiten");
 }
 
-UnterZeile::Ergebnis Schreibe(const Tabelle &t, bool neu, const QString &id,
-                              const QString &modellID, const UnterZeile::Felder &texte,
-                              const QString &plain, const QString &styled)
+UnterZeile::Ergebnis SchreibeNeu(const Tabelle &t, const QString &id, const QString &modellID,
+                                 const UnterZeile::Felder &texte, const QString &plain,
+                                 const QString &styled)
 {
     UnterZeile::Felder f;
     if (t.datiert) {
-        if (neu)
-            f.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
+        f.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
         f.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
     }
     f += texte;
     UnterZeile::NotizFelder(f, plain, styled);
-    const QString tabelle = QString::fromLatin1(t.name);
-    const auto e = neu ? UnterZeile::Einfuegen(tabelle, id, modellID, f)
-                       : UnterZeile::Aendern(tabelle, id, modellID, f);
-    Debug::SchreibeDebug((neu ? QStringLiteral("Insert ") : QStringLiteral("Modify ")) + Spur(t));
+    const auto e = UnterZeile::Einfuegen(QString::fromLatin1(t.name), id, modellID, f);
+    Debug::SchreibeDebug(QStringLiteral("Insert ") + Spur(t));
     return e;
 }
 
-bool IstGeaendert(const Tabelle &t, const QString &id, const UnterZeile::Felder &texte,
-                  const QString &plain, const QString &styled, const QString &styledGeladen)
+UnterZeile::Ergebnis SchreibeAenderung(const Tabelle &t, const QString &id,
+                                       const QString &modellID,
+                                       const QVector<Abgleich::Teil> &teile,
+                                       Abgleich::Basis &basis,
+                                       QVector<Abgleich::Konflikt> *konflikte,
+                                       Abgleich::Plan &plan)
 {
-    gb::RowSet rs = t.zeile(id);
-    if (rs.AfterLastRow())
-        return false;
-    return UnterZeile::TexteGeaendert(rs, texte)
-        || UnterZeile::NotizGeaendert(rs, plain, styled, styledGeladen);
+    UnterZeile::Felder immer;
+    if (t.datiert)
+        immer.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
+    const auto e = UnterZeile::Aendern(QString::fromLatin1(t.name), id, modellID, immer, teile,
+                                       basis, konflikte,
+                                       [&plan](const Abgleich::Plan &p) { plan = p; });
+    Debug::SchreibeDebug(QStringLiteral("Modify ") + Spur(t));
+    return e;
 }
 
 } // namespace TextSatz

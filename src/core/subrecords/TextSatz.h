@@ -32,12 +32,20 @@ template<class W> struct Spalte
 
 // The record's name as the trace lines give it, "Funktion bearbeiten".
 QString Spur(const Tabelle &t);
-// The write of one row: the dates, the texts, the note. A refused statement throws gb::DBFehler.
-UnterZeile::Ergebnis Schreibe(const Tabelle &t, bool neu, const QString &id,
-                              const QString &modellID, const UnterZeile::Felder &texte,
-                              const QString &plain, const QString &styled);
-bool IstGeaendert(const Tabelle &t, const QString &id, const UnterZeile::Felder &texte,
-                  const QString &plain, const QString &styled, const QString &styledGeladen);
+// The write of a new row: the dates, the texts, the note. A refused statement throws
+// gb::DBFehler.
+UnterZeile::Ergebnis SchreibeNeu(const Tabelle &t, const QString &id, const QString &modellID,
+                                 const UnterZeile::Felder &texte, const QString &plain,
+                                 const QString &styled);
+// The update of a stored row beside other clients' writes: the parts decided against basis
+// (see UnterZeile::Aendern), Geaendert stamped where the table keeps dates; plan receives the
+// decisions.
+UnterZeile::Ergebnis SchreibeAenderung(const Tabelle &t, const QString &id,
+                                       const QString &modellID,
+                                       const QVector<Abgleich::Teil> &teile,
+                                       Abgleich::Basis &basis,
+                                       QVector<Abgleich::Konflikt> *konflikte,
+                                       Abgleich::Plan &plan);
 
 // The record of a type R, which gives Werte (its texts, then textPlain and textStyled, the RTF
 // as the text area gives it), its Tabelle tabelle and its columns spalten, the preset's first.
@@ -49,10 +57,12 @@ template<class R> struct Satz
     {
         QString modellID;
         Werte werte;
+        Abgleich::Basis basis; // the row as read, for the save
     };
 
     static const auto &Spalten() { return R::spalten; }
     static QString Name() { return QString::fromLatin1(R::tabelle.art); }
+    static QString TabellenName() { return QString::fromLatin1(R::tabelle.name); }
     static QString Spur() { return TextSatz::Spur(R::tabelle); }
 
     // The row with that ID; nothing when there is none. A refused query throws gb::DBFehler.
@@ -67,25 +77,63 @@ template<class R> struct Satz
             g.werte.*s.feld = rs.Text(QString::fromLatin1(s.name));
         g.werte.textPlain = rs.Text(QStringLiteral("Textfeld"));
         g.werte.textStyled = rs.Text(QStringLiteral("TextStyled"));
+        QStringList spalten;
+        for (const Spalte<Werte> &s : R::spalten)
+            spalten << QString::fromLatin1(s.name);
+        spalten << QStringLiteral("Textfeld") << QStringLiteral("TextStyled");
+        g.basis = {TabellenName(), Abgleich::Lies(rs, TabellenName(), spalten), {}};
         return g;
     }
-    // Whether the values differ from the stored row; false when the row is gone. styledGeladen:
-    // see UnterZeile::NotizGeaendert.
+    // Whether the values differ from the row as loaded; styledGeladen: see
+    // UnterZeile::NotizGeaendert.
+    static bool IstGeaendert(const Geladen &g, const Werte &w, const QString &styledGeladen)
+    {
+        for (const Spalte<Werte> &s : R::spalten)
+            if (g.werte.*s.feld != w.*s.feld)
+                return true;
+        return UnterZeile::NotizGeaendert(g.werte.textPlain, g.werte.textStyled, w.textPlain,
+                                          w.textStyled, styledGeladen);
+    }
+    // The same against the row as stored now; false when the row is gone.
     static bool IstGeaendert(const QString &id, const Werte &w, const QString &styledGeladen)
     {
-        return TextSatz::IstGeaendert(R::tabelle, id, texte(w), w.textPlain, w.textStyled,
-                                      styledGeladen);
+        const std::optional<Geladen> g = Lade(id);
+        return g && IstGeaendert(*g, w, styledGeladen);
     }
     static UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
                                           const Werte &w)
     {
-        return Schreibe(R::tabelle, true, id, modellID, texte(w), w.textPlain, w.textStyled);
+        return SchreibeNeu(R::tabelle, id, modellID, texte(w), w.textPlain, w.textStyled);
     }
-    // The stored row rewritten; ID, ModellID and Eingearbeitet stay.
+    // The stored row rewritten where this copy changed it since g was loaded, or where nobody
+    // else did (see UnterZeile::Aendern); ID, ModellID and Eingearbeitet stay. g follows what
+    // was written.
     static UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                                        const Werte &w)
+                                        const Werte &w, Geladen &g,
+                                        const QString &styledGeladen,
+                                        QVector<Abgleich::Konflikt> *konflikte = nullptr)
     {
-        return Schreibe(R::tabelle, false, id, modellID, texte(w), w.textPlain, w.textStyled);
+        QVector<Abgleich::Teil> teile;
+        for (const Spalte<Werte> &s : R::spalten)
+            teile << UnterSatz::TextTeil(QString::fromLatin1(s.name), QString::fromLatin1(s.name),
+                                         g.werte.*s.feld, w.*s.feld);
+        teile << UnterSatz::NotizTeil(UnterZeile::NotizGeaendert(g.werte.textPlain,
+                                                                 g.werte.textStyled, w.textPlain,
+                                                                 w.textStyled, styledGeladen),
+                                      w.textPlain, w.textStyled);
+        Abgleich::Plan plan;
+        const UnterZeile::Ergebnis e
+            = SchreibeAenderung(R::tabelle, id, modellID, teile, g.basis, konflikte, plan);
+        if (e != UnterZeile::Ergebnis::Geschrieben)
+            return e;
+        for (std::size_t i = 0; i < R::spalten.size(); ++i)
+            if (plan.schreiben.value(qsizetype(i)))
+                g.werte.*R::spalten[i].feld = w.*R::spalten[i].feld;
+        if (plan.schreiben.value(teile.size() - 1)) {
+            g.werte.textPlain = w.textPlain;
+            g.werte.textStyled = teile.last().werte.value(1).toString();
+        }
+        return e;
     }
 
 private:

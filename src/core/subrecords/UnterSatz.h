@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/db/Abgleich.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace gb {
 class Datenbank;
@@ -34,6 +38,27 @@ using StyledNorm = std::function<QString(const QString &plain, const QString &st
 // Whether the shown RTF differs from the stored note.
 bool StyledGeaendert(const QString &plain, const QString &styled, const QString &gezeigt,
                      const StyledNorm &norm);
+
+// ---- A save beside other clients' writes (see Abgleich) ---------------------------------------
+
+// A text column as a part of its own: changed when the shown text differs from the loaded one.
+Abgleich::Teil TextTeil(const QString &schluessel, const QString &spalte, const QString &geladen,
+                        const QString &gezeigt);
+// The note (Textfeld and TextStyled) as one part, "Text" like its text area, written as the
+// editors store it.
+Abgleich::Teil NotizTeil(bool eigen, const QString &plain, const QString &styled);
+// One update of a sub-record's row inside the caller's transaction: the row read and locked,
+// each part decided against basis and, while none is in conflict, the parts to write written in
+// one statement with the columns every write sets (immer). A part written by a routine of its
+// own (selbst) is the caller's to write. Nothing when the row is gone; a plan with conflicts
+// wrote nothing.
+std::optional<Abgleich::Plan> SchreibeTeile(const QString &tabelle, const QString &id,
+                                            const QVector<std::pair<QString, QVariant>> &immer,
+                                            const QVector<Abgleich::Teil> &teile,
+                                            const Abgleich::Basis &basis);
+// A part's values as its editor shows them, joined by " / ": presets as their text, dates in
+// the date format, amounts as money, the note by its text; empty for a picture.
+QString Anzeige(const QString &tabelle, const QStringList &spalten, const Abgleich::Stand &werte);
 
 // Preset texts by ID, each read once per object.
 class VorgabeTexte

@@ -35,15 +35,6 @@ void pruefeSpalten(const Felder &felder)
     }
 }
 
-bool satzDa(const QString &tabelle, const QString &id)
-{
-    return GlobaleDaten::DB()
-               .SelectWert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle),
-                           {id})
-               .toLongLong()
-        > 0;
-}
-
 } // namespace
 
 void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
@@ -56,9 +47,15 @@ void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
 bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
                     const QString &styledGeladen)
 {
-    if (rs.Text(QStringLiteral("Textfeld")) != plain)
+    return NotizGeaendert(rs.Text(QStringLiteral("Textfeld")), rs.Text(QStringLiteral("TextStyled")),
+                          plain, styled, styledGeladen);
+}
+
+bool NotizGeaendert(const QString &plainGespeichert, const QString &gespeichert,
+                    const QString &plain, const QString &styled, const QString &styledGeladen)
+{
+    if (plainGespeichert != plain)
         return true;
-    const QString gespeichert = rs.Text(QStringLiteral("TextStyled"));
     if (gespeichert.isEmpty())
         return styled != styledGeladen;
     // Compared as it would be stored, so that a removed character never counts as a change.
@@ -111,31 +108,32 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
 }
 
 Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
-                 const Felder &felder, const std::function<void()> &danach)
+                 const Felder &immer, const QVector<Abgleich::Teil> &teile,
+                 Abgleich::Basis &basis, QVector<Abgleich::Konflikt> *konflikte,
+                 const std::function<void(const Abgleich::Plan &)> &danach)
 {
     const QString t = pruefeTabelle(tabelle);
-    pruefeSpalten(felder);
+    pruefeSpalten(immer);
     gb::Datenbank &db = GlobaleDaten::DB();
-    QStringList setzen;
-    QVariantList werte;
-    for (const auto &[name, wert] : felder) {
-        setzen << name + QStringLiteral(" = ?");
-        werte << wert;
-    }
-    werte << id;
     gb::Transaktion tx(db);
     if (!ModellDa(modellID))
         return Ergebnis::KeinModell;
-    // The update first, then the test: the written row stays locked against a delete by another
-    // client until the commit, and a row deleted before is found missing here.
-    db.SQLExecute(
-        QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(t, setzen.join(QStringLiteral(", "))),
-        werte);
-    if (!satzDa(t, id))
+    // The row is read and locked first: one deleted before is found missing, and no other
+    // client writes it between the comparison and the commit.
+    const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(t, id, immer, teile, basis);
+    if (!plan)
         return Ergebnis::KeinSatz; // the guard rolls back
+    if (!plan->konflikte.isEmpty()) {
+        if (konflikte)
+            *konflikte = plan->konflikte;
+        return Ergebnis::Konflikt;
+    }
     if (danach)
-        danach();
+        danach(*plan);
+    const Abgleich::Stand nachher
+        = Abgleich::LiesGesperrt(t, Abgleich::Spalten(teile, *plan), id).value_or(Abgleich::Stand());
     UnterSatz::Commit(tx, db);
+    Abgleich::Gespeichert(basis, nachher);
     return Ergebnis::Geschrieben;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/Abgleich.h"
 #include "framework/Datenbank.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ enum class Ergebnis {
     Geschrieben,
     KeinSatz, // the row to update is gone (deleted meanwhile); nothing written
     KeinModell, // the model the row belongs to is gone; nothing written
+    Konflikt, // another client changed a part this copy changed too; nothing written
 };
 
 // Columns with the values to write, in order; texts, or dates as the database stores them.
@@ -30,6 +32,9 @@ void NotizFelder(Felder &felder, const QString &plain, const QString &styled);
 // still gives that.
 bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
                     const QString &styledGeladen);
+// The same against a stored note's two columns.
+bool NotizGeaendert(const QString &plainGespeichert, const QString &styledGespeichert,
+                    const QString &plain, const QString &styled, const QString &styledGeladen);
 // Whether any of the text columns differs from the stored text (NULL counts as empty).
 bool TexteGeaendert(const gb::RowSet &rs, const Felder &felder);
 
@@ -43,9 +48,14 @@ bool ModellDa(const QString &modellID);
 // is gone. A refused statement or commit throws gb::DBFehler with nothing written.
 Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
                    const Felder &felder, const std::function<void()> &danach = {});
-// Updates the fields of the row with that ID, then runs danach, in one transaction. KeinSatz
-// when the row is gone, KeinModell when its model is; nothing is written then.
+// Updates the row with that ID, then runs danach with the plan, in one transaction: the parts
+// are decided against basis (see Abgleich) and the columns every write sets (immer) go with
+// them. KeinSatz when the row is gone, KeinModell when its model is, Konflikt (with the
+// conflicts) when another client changed a part this copy changed too; nothing is written
+// then. After the commit basis holds what was written.
 Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
-                 const Felder &felder, const std::function<void()> &danach = {});
+                 const Felder &immer, const QVector<Abgleich::Teil> &teile,
+                 Abgleich::Basis &basis, QVector<Abgleich::Konflikt> *konflikte,
+                 const std::function<void(const Abgleich::Plan &)> &danach = {});
 
 } // namespace UnterZeile

@@ -111,4 +111,9 @@ QString ResZeile()
     return QCoreApplication::translate("Konfliktfrage", "^1: ^2 (yours: ^3)", "ResZeile");
 }
 
+QString ResBild()
+{
+    return QCoreApplication::translate("Konfliktfrage", "Picture", "ResBild");
+}
+
 } // namespace Konfliktfrage

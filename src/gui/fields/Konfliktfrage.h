@@ -45,5 +45,6 @@ QString ResErklaerung();
 QString ResEigene();
 QString ResGespeicherte();
 QString ResZeile();
+QString ResBild();
 
 } // namespace Konfliktfrage

@@ -246,7 +246,7 @@ void ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 
 bool ErsatzteilBearbeiten::WerteEintragen(const QString &id)
 {
-    const std::optional<ErsatzteilSatz::Geladen> g = ErsatzteilSatz::Lade(id);
+    std::optional<ErsatzteilSatz::Geladen> g = ErsatzteilSatz::Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -259,6 +259,7 @@ bool ErsatzteilBearbeiten::WerteEintragen(const QString &id)
     SetzeStyledText(g->textfeld, g->textStyled);
     ErsatzteilID = g->id;
     HistorieID = g->historieID;
+    m_geladen = std::move(g);
     EinzelOK = ErsatzteilSatz::PreisGueltig(Einzel()->text());
     AnzahlOK = ErsatzteilSatz::AnzahlGueltig(Anzahl()->text());
     GesamtOK = ErsatzteilSatz::PreisGueltig(Gesamt()->text());
@@ -282,9 +283,11 @@ ErsatzteilSatz::Werte ErsatzteilBearbeiten::LeseWerte() const
 
 bool ErsatzteilBearbeiten::IsGeaendert() const
 {
-    return ErsatzteilSatz::IstGeaendert(
-        ErsatzteilID, LeseWerte(),
-        [this](const QString &plain, const QString &styled) { return StyledNorm(plain, styled); });
+    return m_geladen
+        && ErsatzteilSatz::IstGeaendert(*m_geladen, LeseWerte(),
+                                        [this](const QString &plain, const QString &styled) {
+                                            return StyledNorm(plain, styled);
+                                        });
 }
 
 void ErsatzteilBearbeiten::DimOK()
@@ -344,6 +347,8 @@ bool ErsatzteilBearbeiten::Gespeichert(ErsatzteilSatz::Ergebnis e)
     case ErsatzteilSatz::Ergebnis::Ungueltig:
         Hooks::Message(ResWertUngueltig());
         return false;
+    case ErsatzteilSatz::Ergebnis::Konflikt: // the user cancelled
+        return false;
     }
     return false;
 }
@@ -365,12 +370,27 @@ bool ErsatzteilBearbeiten::DBAenderung()
 {
     if (!SchreibenErlaubt())
         return false;
-    try {
-        return Gespeichert(ErsatzteilSatz::Aendern(ErsatzteilID, LeseWerte()));
-    } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f.message());
-        return false;
-    }
+    if (!m_geladen)
+        return Gespeichert(ErsatzteilSatz::Ergebnis::KeinEintrag);
+    ErsatzteilSatz::Ergebnis e = ErsatzteilSatz::Ergebnis::KeinEintrag;
+    const ErsatzteilSatz::Werte w = LeseWerte();
+    const auto norm = [this](const QString &plain, const QString &styled) {
+        return StyledNorm(plain, styled);
+    };
+    const bool ende = SpeichereAbgleich(
+        QStringLiteral("ErsatzTeile"), m_geladen->basis,
+        [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
+            try {
+                e = ErsatzteilSatz::Aendern(ErsatzteilID, w, *m_geladen, &k, norm);
+            } catch (const gb::DBFehler &f) {
+                Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f.message());
+                return false;
+            }
+            if (e == ErsatzteilSatz::Ergebnis::Konflikt)
+                return std::nullopt;
+            return true;
+        });
+    return ende && Gespeichert(e);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------------

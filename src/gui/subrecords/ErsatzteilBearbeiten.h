@@ -89,6 +89,7 @@ private:
     bool Gespeichert(ErsatzteilSatz::Ergebnis e);
 
     bool m_historieGespeichert = false;
+    std::optional<ErsatzteilSatz::Geladen> m_geladen; // the part as loaded, for the save
 };
 
 namespace Fenster {

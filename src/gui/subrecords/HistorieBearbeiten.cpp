@@ -299,7 +299,7 @@ void HistorieBearbeiten::SpeichereListenWerte(const QString &key)
 
 bool HistorieBearbeiten::WerteEintragen(const QString &id)
 {
-    const std::optional<HistorieSatz::Geladen> g = HistorieSatz::Lade(id);
+    std::optional<HistorieSatz::Geladen> g = HistorieSatz::Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -309,6 +309,7 @@ bool HistorieBearbeiten::WerteEintragen(const QString &id)
     SetzeStyledText(g->textfeld, g->textStyled);
     ModellID = g->modellID;
     HistorieID = id;
+    m_geladen = std::move(g);
     DialogHilfsroutinen::DatumTesten(Datum(), DatumOK);
     DimOK();
     ErstelleListe();
@@ -329,9 +330,11 @@ HistorieSatz::Werte HistorieBearbeiten::LeseWerte() const
 
 bool HistorieBearbeiten::IsGeaendert() const
 {
-    return HistorieSatz::IstGeaendert(
-        HistorieID, LeseWerte(),
-        [this](const QString &plain, const QString &styled) { return StyledNorm(plain, styled); });
+    return m_geladen
+        && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(),
+                                      [this](const QString &plain, const QString &styled) {
+                                          return StyledNorm(plain, styled);
+                                      });
 }
 
 void HistorieBearbeiten::DatumPruefen()
@@ -370,13 +373,27 @@ bool HistorieBearbeiten::DBAenderung()
 {
     if (!SchreibenErlaubt())
         return false;
-    HistorieSatz::Ergebnis e;
-    try {
-        e = HistorieSatz::Aendern(HistorieID, LeseWerte());
-    } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Modify Historie bearbeiten"), f.message());
+    HistorieSatz::Ergebnis e = HistorieSatz::Ergebnis::KeinEintrag;
+    const HistorieSatz::Werte w = LeseWerte();
+    const auto norm = [this](const QString &plain, const QString &styled) {
+        return StyledNorm(plain, styled);
+    };
+    if (m_geladen
+        && !SpeichereAbgleich(QStringLiteral("Historie"), m_geladen->basis,
+                              [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
+                                  try {
+                                      e = HistorieSatz::Aendern(HistorieID, w, *m_geladen, &k,
+                                                                norm);
+                                  } catch (const gb::DBFehler &f) {
+                                      Fehler(QStringLiteral("Modify Historie bearbeiten"),
+                                             f.message());
+                                      return false;
+                                  }
+                                  if (e == HistorieSatz::Ergebnis::Konflikt)
+                                      return std::nullopt;
+                                  return true;
+                              }))
         return false;
-    }
     if (e != HistorieSatz::Ergebnis::Geschrieben) {
         Hooks::Message(ResEintragGeloescht());
         return false;

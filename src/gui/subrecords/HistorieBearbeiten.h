@@ -115,6 +115,7 @@ private:
     void DatumPruefen();
 
     bool m_modellGespeichert = false;
+    std::optional<HistorieSatz::Geladen> m_geladen; // the entry as loaded, for the save
 };
 
 namespace Fenster {

@@ -191,7 +191,7 @@ void LebenBearbeiten::SetzeAendern(const QString &id, int zeile)
 
 bool LebenBearbeiten::WerteEintragen(const QString &id)
 {
-    const std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
+    std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -209,6 +209,7 @@ bool LebenBearbeiten::WerteEintragen(const QString &id)
     Von()->setText(w.von);
     ModellID = g->modellID;
     LebenID = id;
+    m_geladen = std::move(g);
     VonOK = LebenSatz::DatumGueltig(Von()->text());
     BisOK = LebenSatz::DatumGueltig(Bis()->text());
     DimOK();
@@ -246,7 +247,8 @@ bool LebenBearbeiten::Gueltig() const
 
 bool LebenBearbeiten::IsGeaendert() const
 {
-    return LebenSatz::IstGeaendert(LebenID, LeseWerte(), BildDirty, StyledGeladen());
+    return m_geladen
+        && LebenSatz::IstGeaendert(*m_geladen, LeseWerte(), BildDirty, StyledGeladen());
 }
 
 bool LebenBearbeiten::DBEinfuegen()
@@ -263,9 +265,15 @@ bool LebenBearbeiten::DBAenderung()
         DimOK();
         return false;
     }
-    const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {
-        return LebenSatz::Aendern(LebenID, ModellID, LeseWerte(), {LebenBild, BildPfad, BildDirty});
-    });
+    if (!m_geladen)
+        return false;
+    const LebenSatz::Werte w = LeseWerte();
+    const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
+                             m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
+                                 return LebenSatz::Aendern(LebenID, ModellID, w,
+                                                           {LebenBild, BildPfad, BildDirty},
+                                                           *m_geladen, StyledGeladen(), &k);
+                             });
     // What is stored now is what the next change test compares with.
     if (ok)
         BildDirty = false;

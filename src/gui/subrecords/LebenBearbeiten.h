@@ -93,6 +93,7 @@ protected:
     void EnableMenuItems() override;
 
 private:
+    std::optional<LebenSatz::Geladen> m_geladen; // the entry as loaded, for the save
     void BindeDatum(TextFeld *feld, BevelButton *kalender, bool &ok);
     void SetzeLebenBild(const QImage &bild, const QString &pfad);
 

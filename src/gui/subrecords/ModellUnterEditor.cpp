@@ -126,12 +126,42 @@ bool ModellUnterEditor::Schreibe(const QString &was,
         Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
         return false;
     }
+    return Ende(was, e);
+}
+
+bool ModellUnterEditor::Schreibe(
+    const QString &was, const QString &tabelle, Abgleich::Basis &basis,
+    const std::function<UnterZeile::Ergebnis(QVector<Abgleich::Konflikt> &)> &schreiben)
+{
+    if (!SchreibenErlaubt())
+        return false;
+    UnterZeile::Ergebnis e = UnterZeile::Ergebnis::KeinSatz;
+    const bool ok = SpeichereAbgleich(
+        tabelle, basis, [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
+            try {
+                e = schreiben(k);
+            } catch (const gb::DBFehler &f) {
+                Debug::SchreibeDebug(was + QStringLiteral(": ") + f.message());
+                Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+                return false;
+            }
+            if (e == UnterZeile::Ergebnis::Konflikt)
+                return std::nullopt;
+            return true;
+        });
+    return ok && Ende(was, e);
+}
+
+bool ModellUnterEditor::Ende(const QString &was, UnterZeile::Ergebnis e)
+{
     switch (e) {
     case UnterZeile::Ergebnis::KeinModell:
         Hooks::Message(ResModellGeloescht());
         return false;
     case UnterZeile::Ergebnis::KeinSatz:
         Hooks::Message(ResEintragGeloescht());
+        return false;
+    case UnterZeile::Ergebnis::Konflikt: // the user cancelled; told already
         return false;
     case UnterZeile::Ergebnis::Geschrieben:
         break;

@@ -58,8 +58,14 @@ protected:
     // meanwhile is told to the user and gives false (nothing was written, the input stays);
     // after a write the trace line "Aktualisiere <was>" and the opener's refresh.
     bool Schreibe(const QString &was, const std::function<UnterZeile::Ergebnis()> &schreiben);
+    // The same for an update beside other clients' writes (see SpeichereAbgleich): schreiben
+    // tries once, filling in the conflicts it finds.
+    bool Schreibe(const QString &was, const QString &tabelle, Abgleich::Basis &basis,
+                  const std::function<UnterZeile::Ergebnis(QVector<Abgleich::Konflikt> &)>
+                      &schreiben);
 
 private:
+    bool Ende(const QString &was, UnterZeile::Ergebnis e);
     void VorgabeGewaehlt(PopupMenu *popup, const QString &art, bool leer);
 
     QString m_styledGeladen;

@@ -45,7 +45,7 @@ public:
 
     bool WerteEintragen(const QString &id) override
     {
-        const std::optional<typename S::Geladen> g = S::Lade(id);
+        std::optional<typename S::Geladen> g = S::Lade(id);
         if (!g)
             return false;
         EingabeTesten = false;
@@ -56,6 +56,7 @@ public:
         SetzeNotiz(g->werte.textPlain, g->werte.textStyled);
         ModellID = g->modellID;
         SatzID = id;
+        m_geladen = g;
         EingabeTesten = true;
         return true;
     }
@@ -70,9 +71,10 @@ public:
         w.textStyled = StyledText();
         return w;
     }
+    // Against the record as loaded: a value another client stored meanwhile is no change here.
     bool IsGeaendert() const override
     {
-        return S::IstGeaendert(SatzID, LeseWerte(), StyledGeladen());
+        return m_geladen && S::IstGeaendert(*m_geladen, LeseWerte(), StyledGeladen());
     }
     bool DBEinfuegen() override
     {
@@ -80,7 +82,14 @@ public:
     }
     bool DBAenderung() override
     {
-        return Schreibe(S::Spur(), [this] { return S::Aendern(SatzID, ModellID, LeseWerte()); });
+        if (!m_geladen)
+            return false;
+        const Werte w = LeseWerte();
+        return Schreibe(S::Spur(), S::TabellenName(), m_geladen->basis,
+                        [&](QVector<Abgleich::Konflikt> &k) {
+                            return S::Aendern(SatzID, ModellID, w, *m_geladen, StyledGeladen(),
+                                              &k);
+                        });
     }
 
 protected:
@@ -114,4 +123,6 @@ private:
     PopupMenu *popup() const { return Hole<PopupMenu>(name(0)); }
     TextFeld *feld(std::size_t i) const { return Hole<TextFeld>(name(i)); }
     static QString name(std::size_t i) { return QString::fromLatin1(S::Spalten()[i].name); }
+
+    std::optional<typename S::Geladen> m_geladen; // the record as loaded, for the save
 };

@@ -1,6 +1,7 @@
 #include "gui/subrecords/UnterEditor.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"
@@ -9,6 +10,7 @@
 #include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
+#include "gui/fields/Konfliktfrage.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/PopMenues.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTextDocument>
 
@@ -243,6 +246,36 @@ QString UnterEditor::StyledNorm(const QString &plain, const QString &styled) con
         dok.setDefaultFont(t->document()->defaultFont());
     ladeNotiz(dok, plain, styled);
     return Rtf::Schreibe(dok);
+}
+
+bool UnterEditor::SpeichereAbgleich(
+    const QString &tabelle, Abgleich::Basis &basis,
+    const std::function<std::optional<bool>(QVector<Abgleich::Konflikt> &)> &speichere)
+{
+    return Konfliktfrage::Speichere(
+        speichere,
+        [&](const Abgleich::Konflikt &k) {
+            return Konfliktfrage::Zeile {TeilName(k.schluessel),
+                                         UnterSatz::Anzeige(tabelle, k.spalten, k.gespeichert),
+                                         UnterSatz::Anzeige(tabelle, k.spalten, k.eigen)};
+        },
+        [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Ueberschreibe(basis, k); },
+        [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Behalte(basis, k); });
+}
+
+QString UnterEditor::TeilName(const QString &schluessel) const
+{
+    QStringList namen;
+    for (const QString &name : schluessel.split(QLatin1Char('+'))) {
+        const auto *l = qobject_cast<const QLabel *>(Control(name + QStringLiteral("Text")));
+        QString text = l ? l->text().trimmed() : QString();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        if (text.isEmpty())
+            text = name == QLatin1String("Bild") ? Konfliktfrage::ResBild() : name;
+        namen << text;
+    }
+    return namen.join(QStringLiteral(" / "));
 }
 
 bool UnterEditor::Gueltig() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/Abgleich.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/subrecords/UnterFenster.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 // What a sub-record editor needs of the window that opened it. The opener fills it before it
@@ -132,6 +134,16 @@ public:
 
     // A write the database refused: the trace line and the database's message to the user.
     static void Fehler(const QString &spur, const QString &meldung);
+
+    // A save that may find that another client (a second desktop, the phone) changed what this
+    // window changed too: speichere tries once (see Konfliktfrage::Speichere); the question
+    // shows each part with its values stored and typed, as the table's editor shows them, and
+    // the answers go into basis for the next try. The save's result; false when cancelled.
+    bool SpeichereAbgleich(
+        const QString &tabelle, Abgleich::Basis &basis,
+        const std::function<std::optional<bool>(QVector<Abgleich::Konflikt> &)> &speichere);
+    // A part of the record by the labels of its controls (its key: their names joined by "+").
+    QString TeilName(const QString &schluessel) const;
 
     // The note as RTF, as the text area gives it; and the note set from stored RTF, or from
     // the plain text when there is none or it does not read.

@@ -18,6 +18,13 @@ protected:
         eintrag = fabrik->Historie(fabrik->Modell());
     }
     QString Betrag(qint64 minor) { return StringUtils::Betrag2Text(minor, false, false); }
+    // A save as the editor makes it: the part loaded first (an empty one when it is gone).
+    static Ergebnis Speichere(const QString &id, const Werte &w)
+    {
+        std::optional<Geladen> g = Lade(id);
+        Geladen leer;
+        return Aendern(id, w, g ? *g : leer);
+    }
     Werte Teil(const QString &anzahl, const QString &gesamt)
     {
         Werte w;
@@ -47,7 +54,7 @@ TEST_P(ErsatzteilSatzTest, TheQuantityIsStoredAsTheSameWholeNumberByInsertAndUpd
         EXPECT_EQ(
             db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
             f.gespeichert);
-        ASSERT_EQ(Aendern(id, Teil(s(f.text), QString())), Ergebnis::Geschrieben);
+        ASSERT_EQ(Speichere(id, Teil(s(f.text), QString())), Ergebnis::Geschrieben);
         EXPECT_EQ(
             db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
             f.gespeichert);
@@ -113,7 +120,7 @@ TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
     EXPECT_EQ(Wert(s("ErsatzTeile"), id, s("Preis")).toLongLong(), 1250);
     const auto vorher = Bestand();
     Verweigere(s("ErsatzTeile"), s("UPDATE"));
-    EXPECT_THROW(Aendern(id, Teil(s("5"), Betrag(1))), gb::DBFehler);
+    EXPECT_THROW(Speichere(id, Teil(s("5"), Betrag(1))), gb::DBFehler);
     Verweigere(s("ErsatzTeile"), s("INSERT"));
     EXPECT_THROW(Einfuegen(eintrag, true, Teil(s("5"), Betrag(1))), gb::DBFehler);
     EXPECT_EQ(Bestand(), vorher);
@@ -126,7 +133,7 @@ TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
     EXPECT_EQ(Einfuegen(eintrag, true, Teil(s("1"), QString())), Ergebnis::KeineHistorie);
     EXPECT_EQ(Einfuegen(s("neu"), false, Teil(s("1"), QString())), Ergebnis::Geschrieben);
     DBInterface::DBDelErsatzteilID(id);
-    EXPECT_EQ(Aendern(id, Teil(s("1"), QString())), Ergebnis::KeinEintrag);
+    EXPECT_EQ(Speichere(id, Teil(s("1"), QString())), Ergebnis::KeinEintrag);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("ID = ?"), {id}), 0);
 }
 

@@ -19,6 +19,13 @@ protected:
         reparatur = fabrik->Vorgabe(s("Aktion"), s("Reparatur"));
         wartung = fabrik->Vorgabe(s("Aktion"), s("Wartung"));
     }
+    // A save as the editor makes it: the entry loaded first (an empty one when it is gone).
+    static Ergebnis Speichere(const QString &id, const Werte &w)
+    {
+        std::optional<Geladen> g = Lade(id);
+        Geladen leer;
+        return Aendern(id, w, g ? *g : leer);
+    }
     static Werte Beispiel()
     {
         Werte w;
@@ -48,7 +55,7 @@ TEST_P(HistorieSatzTest, InsertWritesEveryColumnAndLoadsBack)
     // An empty date is stored as the invalid date and shows empty again.
     w.datum.clear();
     EXPECT_TRUE(IstGeaendert(s("500"), w));
-    ASSERT_EQ(Aendern(s("500"), w), Ergebnis::Geschrieben);
+    ASSERT_EQ(Speichere(s("500"), w), Ergebnis::Geschrieben);
     EXPECT_EQ(Datum(s("Historie"), s("500"), s("Datum")), s("1715-01-01 00:00:00"));
     EXPECT_FALSE(IstGeaendert(s("500"), w));
 }
@@ -81,7 +88,7 @@ TEST_P(HistorieSatzTest, RefusedWritesLeaveTheDatabaseAsItWas)
     Verweigere(s("Historie"), s("UPDATE"));
     Werte w = Beispiel();
     w.titel = s("nie gespeichert");
-    EXPECT_THROW(Aendern(s("502"), w), gb::DBFehler);
+    EXPECT_THROW(Speichere(s("502"), w), gb::DBFehler);
     EXPECT_EQ(Wert(s("Historie"), s("502"), s("Titel")), Beispiel().titel);
     Verweigere(s("Historie"), s("INSERT"));
     EXPECT_THROW(Einfuegen(s("503"), modell, true, w), gb::DBFehler);
@@ -102,7 +109,7 @@ TEST_P(HistorieSatzTest, AnEntryOfAModelDeletedMeanwhileIsNotWritten)
     EXPECT_EQ(Einfuegen(s("505"), s("neu"), false, Beispiel()), Ergebnis::Geschrieben);
     // An entry deleted meanwhile is not written back.
     DBInterface::DBDelHistorieID(s("505"));
-    EXPECT_EQ(Aendern(s("505"), Beispiel()), Ergebnis::KeinEintrag);
+    EXPECT_EQ(Speichere(s("505"), Beispiel()), Ergebnis::KeinEintrag);
     EXPECT_EQ(Anzahl(s("Historie"), s("ID = ?"), {s("505")}), 0);
 }
 

@@ -14,6 +14,23 @@ namespace {
 // Every column of a row as text; picture columns by whether they hold a picture.
 using Zeile = QMap<QString, QString>;
 
+// A save as an editor makes it: the record loaded first (an empty one when it is gone).
+template<class S>
+Ergebnis Aendere(const QString &id, const QString &modell, const typename S::Werte &w)
+{
+    std::optional<typename S::Geladen> g = S::Lade(id);
+    typename S::Geladen leer;
+    return S::Aendern(id, modell, w, g ? *g : leer, QString());
+}
+
+Ergebnis AendereLeben(const QString &id, const QString &modell, const LebenSatz::Werte &w,
+                      const LebenSatz::Bild &bild)
+{
+    std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
+    LebenSatz::Geladen leer;
+    return LebenSatz::Aendern(id, modell, w, bild, g ? *g : leer, QString());
+}
+
 } // namespace
 
 class UnterZeileTest : public ModelleAktionenTest
@@ -127,7 +144,7 @@ TEST_P(UnterZeileTest, ChangeRewritesTheTextsAndKeepsIdentityAndInsertDate)
     const QString id = fabrik->Funktion(
         modell, {{s("Nummer"), s("1")}, {s("Eingearbeitet"), ModellFabrik::Datum(2020, 5, 6)}});
     const FunktionSatz::Werte w {QString(), s(""), s("Horn"), QString(), QString()};
-    EXPECT_EQ(FunktionSatz::Aendern(id, modell, w), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendere<FunktionSatz>(id, modell, w), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Funktionen"), id);
     EXPECT_EQ(z.value(s("modellid")), modell);
     EXPECT_EQ(z.value(s("nummer")), s(""));
@@ -166,7 +183,7 @@ TEST_P(UnterZeileTest, PlainNoteCountsAsUnchangedUntilItsAreaChanges)
     EXPECT_TRUE(ZugSatz::IstGeaendert(id, w, s("{\\rtf1 anders}")));
     // A character of code 255 in the area's RTF is not stored: no change either.
     const QString styled = s("{\\rtf1 a}");
-    ASSERT_EQ(ZugSatz::Aendern(id, modell, {w.zug, w.wagenNr, w.titel, w.textPlain, styled}),
+    ASSERT_EQ(Aendere<ZugSatz>(id, modell, {w.zug, w.wagenNr, w.titel, w.textPlain, styled}),
               Ergebnis::Geschrieben);
     w.textStyled = styled + QChar(0xFF);
     EXPECT_FALSE(ZugSatz::IstGeaendert(id, w, QString()));
@@ -184,7 +201,7 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
               Ergebnis::KeinModell);
     EXPECT_EQ(FunktionSatz::Einfuegen(s("7104"), QString(), f), Ergebnis::KeinModell);
     // A row whose model was deleted meanwhile is left alone.
-    EXPECT_EQ(FunktionSatz::Aendern(alt, weg, f), Ergebnis::KeinModell);
+    EXPECT_EQ(Aendere<FunktionSatz>(alt, weg, f), Ergebnis::KeinModell);
     EXPECT_EQ(LeseZeile(s("Funktionen"), alt).value(s("wert")), s("alt"));
     EXPECT_EQ(Anzahl(s("Funktionen")), 1);
     EXPECT_EQ(Anzahl(s("Zugbildung")) + Anzahl(s("Lebenslauf")), 0);
@@ -206,9 +223,9 @@ TEST_P(UnterZeileTest, UpdateOfARowDeletedMeanwhileWritesNothing)
     DBInterface::DBDelFunktionenID(f);
     DBInterface::DBDelZugbildungID(z);
     DBInterface::DBDelLebenID(l);
-    EXPECT_EQ(FunktionSatz::Aendern(f, modell, {}), Ergebnis::KeinSatz);
-    EXPECT_EQ(ZugSatz::Aendern(z, modell, {}), Ergebnis::KeinSatz);
-    EXPECT_EQ(LebenSatz::Aendern(l, modell, {}, {Bild(Qt::red), QString(), true}),
+    EXPECT_EQ(Aendere<FunktionSatz>(f, modell, {}), Ergebnis::KeinSatz);
+    EXPECT_EQ(Aendere<ZugSatz>(z, modell, {}), Ergebnis::KeinSatz);
+    EXPECT_EQ(AendereLeben(l, modell, {}, {Bild(Qt::red), QString(), true}),
               Ergebnis::KeinSatz);
     EXPECT_EQ(Anzahl(s("Funktionen")) + Anzahl(s("Zugbildung")) + Anzahl(s("Lebenslauf")), 0);
     if (pg()) {
@@ -255,12 +272,12 @@ TEST_P(UnterZeileTest, RefusedStatementOrCommitLeavesTheDatabaseAsItWas)
         const auto schreibe = [&] {
             if (t == s("Funktionen"))
                 return fall.einfuegen ? FunktionSatz::Einfuegen(neu, modell, {})
-                                      : FunktionSatz::Aendern(vorhanden, modell, {});
+                                      : Aendere<FunktionSatz>(vorhanden, modell, {});
             if (t == s("Zugbildung"))
                 return fall.einfuegen ? ZugSatz::Einfuegen(neu, modell, {})
-                                      : ZugSatz::Aendern(vorhanden, modell, {});
+                                      : Aendere<ZugSatz>(vorhanden, modell, {});
             return fall.einfuegen ? LebenSatz::Einfuegen(neu, modell, {}, bild)
-                                  : LebenSatz::Aendern(vorhanden, modell, {}, bild);
+                                  : AendereLeben(vorhanden, modell, {}, bild);
         };
         EXPECT_THROW(schreibe(), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
@@ -382,7 +399,7 @@ TEST_P(UnterZeileTest, UnchangedPictureIsNotWrittenAgain)
     auto g = LebenSatz::Lade(s("7301"));
     ASSERT_TRUE(g.has_value());
     g->werte.einsatz = s("neu");
-    ASSERT_EQ(LebenSatz::Aendern(s("7301"), modell, g->werte, {g->bild, g->bildPfad, false}),
+    ASSERT_EQ(AendereLeben(s("7301"), modell, g->werte, {g->bild, g->bildPfad, false}),
               Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Lebenslauf"), s("7301"));
     EXPECT_EQ(z.value(s("einsatz")), s("neu"));
@@ -404,7 +421,7 @@ TEST_P(UnterZeileTest, DeletedPictureStaysDeletedAlthoughItsFileExists)
     auto g = LebenSatz::Lade(s("7401"));
     ASSERT_TRUE(g.has_value());
     ASSERT_FALSE(g->bild.isNull());
-    ASSERT_EQ(LebenSatz::Aendern(s("7401"), modell, g->werte, {QImage(), QString(), true}),
+    ASSERT_EQ(AendereLeben(s("7401"), modell, g->werte, {QImage(), QString(), true}),
               Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Lebenslauf"), s("7401"));
     EXPECT_EQ(z.value(s("bildpng")), s("-"));

@@ -1,7 +1,6 @@
 #include "EditorFelderBasis.h"
 
 #include "core/sync/SyncKodierung.h"
-#include "core/sync/SyncServer.h"
 #include "gui/fields/Konfliktfrage.h"
 #include "support/SyncKlient.h"
 
@@ -61,17 +60,12 @@ protected:
         EditorAbgleichTest::SetUp();
         if (IsSkipped())
             return;
-        SyncFreigaben::Genehmige(s("127.0.0.1"));
-        SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
-        ASSERT_GT(SyncServer::Instanz().Port(), 0);
+        server = std::make_unique<TelefonServer>();
+        ASSERT_GT(server->Port(), 0);
     }
     void TearDown() override
     {
-        SyncServer::Instanz().Stoppe();
-        for (const QString &a : SyncFreigaben::Liste())
-            SyncFreigaben::Entferne(a);
-        // The received IDs raised the program's counter; the next case's database starts anew.
-        GlobaleDaten::LastUniqueID = 0;
+        server.reset();
         EditorAbgleichTest::TearDown();
     }
     // The phone takes the model as the desktop sends it (a row the desktop stamped within the
@@ -79,7 +73,7 @@ protected:
     // price (minor units) and sends the row back.
     void TelefonSpeichert(qint64 preis)
     {
-        SyncKlient k(SyncServer::Instanz().Port());
+        SyncKlient k(server->Port());
         ASSERT_TRUE(k.Beginne());
         for (const QString &z : k.HoleAlle(s("Modelle")))
             if (z.startsWith(id + Synchronisieren::Spalte))
@@ -92,6 +86,7 @@ protected:
         ASSERT_EQ(Wert(id, "KaufPreis").toLongLong(), preis);
     }
     QStringList telefon;
+    std::unique_ptr<TelefonServer> server;
 };
 INSTANTIATE_BOTH_KINDS(SyncNebenEditorTest);
 
