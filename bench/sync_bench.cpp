@@ -134,9 +134,11 @@ Bestand &bestand(int typ)
 
 struct Server
 {
-    // The client on the loopback is approved like a phone.
+    // The client on the loopback is approved like a phone, in a preference folder of its own.
     Server()
     {
+        if (GlobaleDaten::PrefOrdner.isEmpty())
+            GlobaleDaten::PrefOrdner = ordner.path();
         SyncFreigaben::Genehmige(s("127.0.0.1"));
         SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
     }
@@ -144,8 +146,11 @@ struct Server
     {
         SyncServer::Instanz().Stoppe();
         SyncFreigaben::Entferne(s("127.0.0.1"));
+        if (GlobaleDaten::PrefOrdner == ordner.path())
+            GlobaleDaten::PrefOrdner.clear();
     }
     quint16 Port() const { return SyncServer::Instanz().Port(); }
+    QTemporaryDir ordner;
 };
 
 QStringList holeFlach(SyncKlient &k, const char *tabelle)

@@ -3709,6 +3709,14 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
+    <name>SyncEinstellungen</name>
+    <message>
+        <source>The settings of the phone synchronization could not be saved.<byte value="xd"/><byte value="xd"/>File: ^1<byte value="xd"/>^2</source>
+        <comment>ResNichtGeschrieben</comment>
+        <translation>Die Einstellungen der Synchronisation mit dem Telefon konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
+    </message>
+</context>
+<context>
     <name>VoreinSpeichern</name>
     <message>
         <source>The settings could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>

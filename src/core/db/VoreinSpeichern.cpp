@@ -4,6 +4,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
@@ -83,10 +84,13 @@ bool Speichere(const Auftrag &a, QString &fehler)
     if (!fehler.isEmpty())
         return false;
 
-    // The file is written beside the old one first, so that a file that cannot be written
+    // The files are written beside the old ones first, so that a file that cannot be written
     // stops OK before anything is stored.
     SemaDatei::Schreiber sema;
-    if (a.sync && !sema.Vorbereite(a.semaPfad, a.sync->sema, fehler))
+    SyncEinstellungen::Schreiber telefon;
+    if (a.sync
+        && (!sema.Vorbereite(a.semaPfad, a.sync->sema, fehler)
+            || !telefon.Vorbereite(a.sync->direkt, a.sync->port, fehler)))
         return false;
 
     Voreinstellungen *vor = GlobaleDaten::VorEin;
@@ -103,8 +107,6 @@ bool Speichere(const Auftrag &a, QString &fehler)
                 VoreinSeiten::SchreibeAusgabe(*vor, *a.ausgabe);
             if (a.exportSeite)
                 VoreinSeiten::SchreibeExport(*vor, *a.exportSeite);
-            if (a.sync)
-                VoreinSeiten::SchreibeSync(*vor, *a.sync);
         }
         ok = !vor || vor->Schreibfehler() == fehlerVorher;
         if (ok && a.listen)
@@ -122,11 +124,12 @@ bool Speichere(const Auftrag &a, QString &fehler)
     }
     if (!ok) {
         sema.Verwerfen();
+        telefon.Verwerfen();
         Debug::SchreibeDebug(QStringLiteral("Einstellungen nicht gespeichert: ") + grund);
         fehler = StringUtils::ErsetzeText(ResNichtGespeichert(), grund);
         return false;
     }
-    return !a.sync || sema.Abschliessen(fehler);
+    return !a.sync || (sema.Abschliessen(fehler) && telefon.Abschliessen(fehler));
 }
 
 QString ResNichtGespeichert()

@@ -11,7 +11,7 @@
 
 // What OK of the preferences window stores: the changed pages' settings, the list-column table
 // and what the pages of other folders add, all in one transaction, and the semaphore settings
-// file once that transaction has committed.
+// file and the phone sync's file once that transaction has committed.
 namespace VoreinSpeichern {
 
 // The rows of ListenAusgabe in order-number order.
@@ -26,7 +26,7 @@ struct Auftrag
     std::optional<VoreinSeiten::Allgemein> allgemein;
     std::optional<VoreinSeiten::Ausgabe> ausgabe;
     std::optional<VoreinSeiten::Export> exportSeite;
-    std::optional<VoreinSeiten::Sync> sync; // the two settings and the semaphore file
+    std::optional<VoreinSeiten::Sync> sync; // the phone sync's file and the semaphore file
     QString semaPfad;
     std::optional<std::vector<VoreinListen::Zeile>> listen;
     // Writes of other pages (preset values, category level names) that join the transaction;
@@ -38,8 +38,8 @@ struct Auftrag
 QString Pruefe(const Auftrag &a);
 
 // The checks, then every write; true when all was stored. Otherwise fehler says why, and
-// neither the database nor the semaphore file has changed (unless only the final replacement
-// of the file failed after the database had committed: fehler then names the file).
+// neither the database nor a file has changed (unless only the final replacement of a file
+// failed after the database had committed: fehler then names the file).
 bool Speichere(const Auftrag &a, QString &fehler);
 
 // "^1" the database's message.

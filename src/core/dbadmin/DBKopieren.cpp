@@ -8,6 +8,7 @@
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Fortschritt.h"
@@ -251,14 +252,19 @@ void Kopie::Tabelle(const DBSchema::Tabelle &t)
     const QString liste = namen.join(QStringLiteral(", "));
     const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(t.name, liste, marken.join(QStringLiteral(", ")));
-    const bool einstellungen = m_filter && t.name == QLatin1String("Voreinstellung");
+    const bool einstellungen = t.name == QLatin1String("Voreinstellung");
     const bool mitFeld = namen.contains(QStringLiteral("Feld"));
     const bool mitWert = namen.contains(QStringLiteral("Wert"));
 
     gb::RowSet rs = m_quelle.SQLSelect(QStringLiteral("SELECT %1 FROM %2").arg(liste, t.name));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        if (einstellungen
-            && !RecordEinfuegen(t.name, mitFeld ? rs.Text(QStringLiteral("Feld")) : QString(),
+        const QString feld
+            = einstellungen && mitFeld ? rs.Text(QStringLiteral("Feld")) : QString();
+        // Another computer's phone sync has no place in this database.
+        if (Voreinstellungen::IstSyncFeld(feld))
+            continue;
+        if (einstellungen && m_filter
+            && !RecordEinfuegen(t.name, feld,
                                 mitWert ? rs.Text(QStringLiteral("Wert")) : QString()))
             continue;
         QVariantList werte;

@@ -87,6 +87,30 @@ bool kopieBrauchbar(const QString &kopie, const QString &gewaehlt)
     return true;
 }
 
+// Another computer's phone sync settings, which earlier versions kept in the database, stay
+// behind with the file they came from.
+bool ohneSyncFelder(const QString &kopie)
+{
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(kopie, false);
+        QStringList felder;
+        gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT DISTINCT Feld FROM Voreinstellung"));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QString feld = rs.Text(QStringLiteral("Feld"));
+            if (Voreinstellungen::IstSyncFeld(feld))
+                felder << feld;
+        }
+        rs.Close();
+        for (const QString &feld : std::as_const(felder))
+            db->SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ?"), {feld});
+        db->Close();
+        return true;
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(e.message());
+        return false;
+    }
+}
+
 // The upgrade of the copy keeps a backup of it beside it; the chosen file itself is untouched,
 // so that backup is of no use.
 void entferneSicherungenDerKopie(const QString &kopie)
@@ -218,6 +242,10 @@ void Importieren()
     entferneSicherungenDerKopie(kopie.pfad);
     if (!geprueft || DBWechsel::Beendet())
         return;
+    if (!ohneSyncFelder(kopie.pfad)) {
+        meldeKeineDatenbank(gewaehlt);
+        return;
+    }
 
     // From here on the open database is replaced.
     if (const auto &fenster = DBWechsel::AktuelleOberflaeche().FensterSchliessen)

@@ -1,6 +1,6 @@
 #include "core/prefs/DruckBefehle.h"
 
-#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/PrefDatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -33,11 +33,8 @@ QString StandardLoeschen()
 
 QString Pfad()
 {
-    if (GlobaleDaten::PrefOrdner.isEmpty())
-        return QString();
     // A fixed name: a translated one would lose the commands with a change of language.
-    return QDir(GlobaleDaten::PrefOrdner)
-        .filePath(StringUtils::GetProgName() + QStringLiteral(".cups"));
+    return PrefDatei::Pfad(StringUtils::GetProgName() + QStringLiteral(".cups"));
 }
 
 Werte AusText(const QByteArray &text)

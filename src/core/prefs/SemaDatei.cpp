@@ -5,10 +5,8 @@
 #include "framework/Debug.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace SemaDatei {
 
@@ -29,10 +27,7 @@ bool hatZeilenende(const QString &s)
 
 QString Pfad()
 {
-    if (GlobaleDaten::PrefOrdner.isEmpty())
-        return QString();
-    return QDir(GlobaleDaten::PrefOrdner)
-        .filePath(StringUtils::ErsetzeText(GlobaleDaten::SemaDateiName()));
+    return PrefDatei::Pfad(StringUtils::ErsetzeText(GlobaleDaten::SemaDateiName()));
 }
 
 QByteArray Text(const Werte &w)
@@ -95,68 +90,36 @@ QString UngueltigerWert(const Werte &w)
 
 Schreiber::Schreiber() = default;
 
-Schreiber::~Schreiber()
-{
-    Verwerfen();
-}
+Schreiber::~Schreiber() = default;
 
 bool Schreiber::Vorbereite(const QString &pfad, const Werte &w, QString &fehler)
 {
-    Verwerfen();
+    m_datei.Verwerfen();
     const QString falsch = UngueltigerWert(w);
     if (!falsch.isEmpty()) {
         fehler = StringUtils::ErsetzeText(ResZeilenende(), falsch.simplified());
         return false;
     }
-    const auto scheitern = [&](const QString &grund) {
-        fehler = StringUtils::ErsetzeText(ResNichtGeschrieben(), QDir::toNativeSeparators(pfad),
-                                          grund);
-        Debug::SchreibeDebug(QStringLiteral("Semaphoren-Datei nicht geschrieben: ") + grund);
-        m_datei.reset();
-        return false;
-    };
-    if (pfad.isEmpty())
-        return scheitern(QString());
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
-        return scheitern(QFileInfo(pfad).absolutePath());
-    m_datei = std::make_unique<QSaveFile>(pfad);
-    // No writing in place: a failure half-way must leave the old file whole.
-    m_datei->setDirectWriteFallback(false);
-    if (!m_datei->open(QIODevice::WriteOnly))
-        return scheitern(m_datei->errorString());
-    // The mount command may carry a password.
-    if (!m_datei->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return scheitern(m_datei->errorString());
-    const QByteArray text = Text(w);
-    if (m_datei->write(text) != text.size()) {
-        const QString grund = m_datei->errorString();
-        m_datei->cancelWriting();
-        return scheitern(grund);
-    }
-    return true;
+    QString grund;
+    if (m_datei.Vorbereite(pfad, Text(w), grund))
+        return true;
+    return PrefDatei::NichtGeschrieben(ResNichtGeschrieben(), pfad, grund, fehler);
 }
 
 bool Schreiber::Abschliessen(QString &fehler)
 {
-    if (!m_datei)
+    const QString pfad = m_datei.Pfad();
+    if (pfad.isEmpty())
         return false;
-    const QString pfad = m_datei->fileName();
-    const bool ok = m_datei->commit();
-    const QString grund = m_datei->errorString();
-    m_datei.reset();
-    if (!ok) {
-        fehler = StringUtils::ErsetzeText(ResNichtGeschrieben(), QDir::toNativeSeparators(pfad),
-                                          grund);
-        Debug::SchreibeDebug(QStringLiteral("Semaphoren-Datei nicht geschrieben: ") + grund);
-    }
-    return ok;
+    QString grund;
+    if (m_datei.Abschliessen(grund))
+        return true;
+    return PrefDatei::NichtGeschrieben(ResNichtGeschrieben(), pfad, grund, fehler);
 }
 
 void Schreiber::Verwerfen()
 {
-    if (m_datei)
-        m_datei->cancelWriting();
-    m_datei.reset();
+    m_datei.Verwerfen();
 }
 
 bool Schreibe(const QString &pfad, const Werte &w, QString &fehler)

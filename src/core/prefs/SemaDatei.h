@@ -1,10 +1,8 @@
 #pragma once
 
+#include "core/prefs/PrefDatei.h"
+
 #include <QString>
-
-#include <memory>
-
-class QSaveFile;
 
 // The semaphore settings file in the preference folder: seven lines of UTF-8 text, each ended
 // by a line feed, that say how a local database is shared through a file server. Read by the
@@ -55,7 +53,7 @@ public:
     void Verwerfen();
 
 private:
-    std::unique_ptr<QSaveFile> m_datei;
+    PrefDatei::Schreiber m_datei;
 };
 
 // Both steps at once.

@@ -235,19 +235,13 @@ QString PruefeExport(const Export &e)
 
 // ---- Synchronization page -----------------------------------------------------------------
 
-Sync LadeSync(Voreinstellungen &vor, const QString &semaPfad)
+Sync LadeSync(const QString &semaPfad)
 {
     Sync s;
-    s.direkt = vor.GetiOSSyncDirekt();
-    s.port = vor.GetPort();
+    s.direkt = Voreinstellungen::GetiOSSyncDirekt();
+    s.port = Voreinstellungen::GetPort();
     SemaDatei::Lese(semaPfad, s.sema);
     return s;
-}
-
-void SchreibeSync(Voreinstellungen &vor, const Sync &s)
-{
-    vor.SetiOSSyncDirekt(s.direkt);
-    vor.SetPort(s.port);
 }
 
 QString PruefeSync(const Sync &s)

@@ -102,10 +102,9 @@ struct Sync
     SemaDatei::Werte sema;
 };
 
-// Without a readable semaphore file its values are the empty ones.
-Sync LadeSync(Voreinstellungen &vor, const QString &semaPfad);
-// The two settings only; the file goes through SemaDatei.
-void SchreibeSync(Voreinstellungen &vor, const Sync &s);
+// The switch and the port from this computer's file (SyncEinstellungen); without a readable
+// semaphore file its values are the empty ones. Both files are written by VoreinSpeichern.
+Sync LadeSync(const QString &semaPfad);
 QString PruefeSync(const Sync &s);
 // A port the server can listen on: digits only, 1 to 65535.
 bool PortGueltig(const QString &port);

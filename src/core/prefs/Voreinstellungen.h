@@ -253,10 +253,15 @@ public:
     // The invalid date when none is stored or the stored time is not before now.
     QDateTime GetLetztExportZeit();
     void SetLetztExportZeit(const QDateTime &wert);
-    bool GetiOSSyncDirekt();
-    void SetiOSSyncDirekt(bool wert);
-    QString GetPort();
-    void SetPort(const QString &wert);
+    // The phone sync's switch and port are this computer's (SyncEinstellungen), never read
+    // from the database. A setter returns false when the local file could not be written.
+    static bool GetiOSSyncDirekt();
+    static bool SetiOSSyncDirekt(bool wert);
+    static QString GetPort();
+    static bool SetPort(const QString &wert);
+    // The phone sync's settings that earlier versions kept in the database: never copied
+    // with one.
+    static bool IstSyncFeld(const QString &feld);
     // 1 Ubuntu, 2 Mint, 3 Suse, 4 Manjaro, 5 Fedora.
     qint64 GetLinuxDistribution();
     void SetLinuxDistribution(qint64 wert);

@@ -1,9 +1,11 @@
 #include "core/prefs/Voreinstellungen.h"
 
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/VoreinstellungenWerte.h"
 #include "core/util/HilfsroutinenBasis.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cmath>
 
@@ -169,22 +171,35 @@ void Voreinstellungen::SetLetztExportZeit(const QDateTime &wert)
 
 bool Voreinstellungen::GetiOSSyncDirekt()
 {
-    return LadeFlag(QStringLiteral("iOSSyncDirekt"), false);
+    return SyncEinstellungen::Lese().direkt;
 }
 
-void Voreinstellungen::SetiOSSyncDirekt(bool wert)
+bool Voreinstellungen::SetiOSSyncDirekt(bool wert)
 {
-    SpeichereFeld(QStringLiteral("iOSSyncDirekt"), Flag(wert));
+    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
+    w.direkt = wert;
+    QString fehler;
+    return SyncEinstellungen::Schreibe(w, fehler);
 }
 
 QString Voreinstellungen::GetPort()
 {
-    return LadeText(QStringLiteral("Port"), QStringLiteral("8080"));
+    return SyncEinstellungen::Lese().port;
 }
 
-void Voreinstellungen::SetPort(const QString &wert)
+bool Voreinstellungen::SetPort(const QString &wert)
 {
-    SpeichereFeld(QStringLiteral("Port"), wert);
+    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
+    w.port = wert;
+    QString fehler;
+    return SyncEinstellungen::Schreibe(w, fehler);
+}
+
+bool Voreinstellungen::IstSyncFeld(const QString &feld)
+{
+    static const QStringList felder {QStringLiteral("iOSSyncDirekt"), QStringLiteral("Port"),
+                                     QStringLiteral("SyncGeraete")};
+    return felder.contains(feld, Qt::CaseInsensitive);
 }
 
 qint64 Voreinstellungen::GetLinuxDistribution()

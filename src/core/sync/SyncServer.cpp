@@ -1,8 +1,7 @@
 #include "core/sync/SyncServer.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
-#include "core/prefs/Voreinstellungen.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/Synchronisieren.h"
 #include "core/util/StringUtils.h"
@@ -112,22 +111,18 @@ namespace SyncFreigaben {
 
 namespace {
 
-const QString Feld = QStringLiteral("SyncGeraete");
-
-void speichere(const QStringList &liste)
+bool speichere(const QStringList &liste, QString &fehler)
 {
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->SpeichereFeld(Feld, liste.join(QLatin1Char(';')));
+    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
+    w.geraete = liste;
+    return SyncEinstellungen::Schreibe(w, fehler);
 }
 
 } // namespace
 
 QStringList Liste()
 {
-    QString wert;
-    if (!GlobaleDaten::VorEin || !GlobaleDaten::VorEin->LadeFeld(Feld, wert))
-        return {};
-    return wert.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return SyncEinstellungen::Lese().geraete;
 }
 
 bool IstGenehmigt(const QString &adresse)
@@ -135,22 +130,26 @@ bool IstGenehmigt(const QString &adresse)
     return Liste().contains(adresse);
 }
 
-void Genehmige(const QString &adresse)
+bool Genehmige(const QString &adresse, QString &fehler)
 {
     QStringList l = Liste();
-    if (!l.contains(adresse)) {
-        l << adresse;
-        speichere(l);
-    }
+    if (l.contains(adresse))
+        return true;
+    l << adresse;
+    return speichere(l, fehler);
+}
+
+bool Genehmige(const QString &adresse)
+{
+    QString fehler;
+    return Genehmige(adresse, fehler);
 }
 
 bool Entferne(const QString &adresse)
 {
     QStringList l = Liste();
-    if (!l.removeAll(adresse))
-        return false;
-    speichere(l);
-    return true;
+    QString fehler;
+    return l.removeAll(adresse) > 0 && speichere(l, fehler);
 }
 
 } // namespace SyncFreigaben
@@ -379,10 +378,14 @@ bool SyncServer::freigegeben(const QString &adresse)
 void SyncServer::Beantworte(const QString &adresse, bool erlaubt)
 {
     m_offen.remove(adresse);
-    if (erlaubt)
-        SyncFreigaben::Genehmige(adresse);
-    else
+    if (!erlaubt) {
         m_abgelehnt.insert(adresse);
+        return;
+    }
+    // An approval that could not be kept is none: the phone stays refused, and the user is told.
+    QString fehler;
+    if (!SyncFreigaben::Genehmige(adresse, fehler))
+        Hooks::Message(fehler);
 }
 
 void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
@@ -421,9 +424,8 @@ void SyncServerRestart(bool an)
         server.Stoppe();
         return;
     }
-    QString text = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetPort() : QString();
     bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
+    const uint port = SyncEinstellungen::Lese().port.trimmed().toUInt(&ok);
     server.Starte(SyncAdressen::LauschAdressen(), ok && port > 0 && port < 65536 ? port : 8080);
 }
 

@@ -33,12 +33,14 @@ QString AnzeigeAdresse(const QList<QHostAddress> &lausch);
 
 } // namespace SyncAdressen
 
-// The approved phones, kept in the settings store by address.
+// The approved phones by address, kept in this computer's file of the phone sync
+// (SyncEinstellungen), never in a database. False when the file could not be written.
 namespace SyncFreigaben {
 
 QStringList Liste();
 bool IstGenehmigt(const QString &adresse);
-void Genehmige(const QString &adresse);
+bool Genehmige(const QString &adresse);
+bool Genehmige(const QString &adresse, QString &fehler);
 bool Entferne(const QString &adresse);
 
 } // namespace SyncFreigaben

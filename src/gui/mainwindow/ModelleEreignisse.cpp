@@ -61,9 +61,10 @@ void Modelle::Event_Open()
     m_stand.AlleTesten(LeseFilterWerte());
     Aktualisiere();
     m_geoeffnet = true;
-    // The phone server runs from start-up when the user switched direct sync on.
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && datenbankOffen())
-        SyncDienst::ServerRestart(vor->GetiOSSyncDirekt());
+    // The phone server runs from start-up while this computer's direct-sync switch is on;
+    // the database has no say in it.
+    if (GlobaleDaten::VorEin && datenbankOffen())
+        SyncDienst::ServerRestart(Voreinstellungen::GetiOSSyncDirekt());
 }
 
 void Modelle::Event_Activate()

@@ -5,7 +5,6 @@
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/VoreinSeiten.h"
-#include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 
@@ -16,8 +15,7 @@
 
 void VoreinMenue::LadeSync()
 {
-    Voreinstellungen &vor = *GlobaleDaten::VorEin;
-    const VoreinSeiten::Sync s = VoreinSeiten::LadeSync(vor, SemaDatei::Pfad());
+    const VoreinSeiten::Sync s = VoreinSeiten::LadeSync(SemaDatei::Pfad());
 
     // No synchronisation while settings change.
     SyncDienst::ServerRestart(false);

@@ -1,6 +1,7 @@
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
 #include "support/VoreinTestBasis.h"
@@ -79,6 +80,7 @@ TEST_P(VoreinSpeichernTest, OnlyTheChangedPagesAreWritten)
     EXPECT_EQ(wert("WaehrungTrenn"), QString());
     EXPECT_EQ(wert("Port"), QString());
     EXPECT_FALSE(QFile::exists(SemaDatei::Pfad()));
+    EXPECT_FALSE(QFile::exists(SyncEinstellungen::Pfad()));
 }
 
 TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
@@ -98,7 +100,7 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
     VoreinSeiten::Allgemein al = VoreinSeiten::LadeAllgemein(vor());
     al.vorkomma = s("USD");
     vorlage.allgemein = al;
-    VoreinSeiten::Sync sy = VoreinSeiten::LadeSync(vor(), SemaDatei::Pfad());
+    VoreinSeiten::Sync sy = VoreinSeiten::LadeSync(SemaDatei::Pfad());
     sy.port = s("9000");
     sy.sema.aktiv = true;
     vorlage.sync = sy;
@@ -147,7 +149,9 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
     QString fehler;
     ASSERT_TRUE(VoreinSpeichern::Speichere(vorlage, fehler)) << fehler.toStdString();
     EXPECT_EQ(vor().GetWaehrungVor(), s("USD"));
-    EXPECT_EQ(wert("Port"), s("9000"));
+    // The port is this computer's: in its file, not in the database.
+    EXPECT_EQ(Voreinstellungen::GetPort(), s("9000"));
+    EXPECT_EQ(wert("Port"), QString());
     const auto neu = VoreinSpeichern::LadeListen();
     ASSERT_EQ(qint64(neu.size()), listen);
     EXPECT_EQ(neu[0].feldDeutsch, listenZeilen[1].feldDeutsch); // the two exchanged places
@@ -170,7 +174,7 @@ TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
                            {"8080", "", "3"}, {"8080", ",", "0"}};
     for (const Fall &f : faelle) {
         VoreinSpeichern::Auftrag a;
-        VoreinSeiten::Sync sy = VoreinSeiten::LadeSync(vor(), SemaDatei::Pfad());
+        VoreinSeiten::Sync sy = VoreinSeiten::LadeSync(SemaDatei::Pfad());
         sy.port = s(f.port);
         a.sync = sy;
         a.semaPfad = SemaDatei::Pfad();
@@ -181,7 +185,7 @@ TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
         QString fehler;
         EXPECT_FALSE(VoreinSpeichern::Speichere(a, fehler)) << f.port;
         EXPECT_FALSE(fehler.isEmpty());
-        EXPECT_EQ(wert("Port"), s("8081")) << f.port;
+        EXPECT_EQ(Voreinstellungen::GetPort(), s("8081")) << f.port;
         EXPECT_EQ(wert("MaxBackup"), QString()) << f.port;
         EXPECT_FALSE(QFile::exists(SemaDatei::Pfad())) << f.port;
     }

@@ -182,6 +182,38 @@ TEST_F(DBKopierenTest, LocalToLocalKeepsEverythingTheFilterWouldDrop)
     }
 }
 
+// Another computer's phone sync settings, which earlier versions kept in the database, are
+// copied in neither direction.
+TEST_F(DBKopierenTest, AnotherComputersPhoneSyncStaysBehind)
+{
+    const std::vector<std::pair<int, int>> wege = TestUmgebung::HatPostgreSQL()
+        ? std::vector<std::pair<int, int>> {{3, 3}, {3, 5}, {5, 3}}
+        : std::vector<std::pair<int, int>> {{3, 3}};
+    for (const auto &[von, nach] : wege) {
+        auto quelle = OffeneProgrammDatenbank(von);
+        Befuelle(*quelle->db);
+        for (const char *feld : {"iOSSyncDirekt", "Port", "SyncGeraete"})
+            quelle->db->InsertRecord(QStringLiteral("Voreinstellung"),
+                                     {{QStringLiteral("Feld"), QString::fromLatin1(feld)},
+                                      {QStringLiteral("Nummer"), 1},
+                                      {QStringLiteral("Wert"), QStringLiteral("1")}});
+        auto ziel = OffeneProgrammDatenbank(nach);
+        for (bool filter : {false, true}) {
+            const DBKopieren::Ergebnis e
+                = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, filter);
+            ASSERT_TRUE(e.ok) << e.grund.toStdString();
+            EXPECT_EQ(ziel->db
+                          ->SelectWert(QStringLiteral(
+                              "SELECT COUNT(*) FROM Voreinstellung WHERE Feld IN "
+                              "('iOSSyncDirekt', 'Port', 'SyncGeraete')"))
+                          .toLongLong(),
+                      0)
+                << von << " -> " << nach << " " << filter;
+            EXPECT_GT(AnzahlZeilen(*ziel->db, QStringLiteral("Voreinstellung")), 0);
+        }
+    }
+}
+
 // A table that fails after others were copied leaves the target exactly as it was, pictures
 // (large objects) included.
 class DBKopierenFehler : public ::testing::TestWithParam<int>

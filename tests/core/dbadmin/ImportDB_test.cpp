@@ -132,6 +132,32 @@ TEST_F(ImportTest, ImportReplacesTheContentUnderTheOldName)
     EXPECT_EQ(g.felder.pfad, QDir::toNativeSeparators(datei));
 }
 
+// A received file with another computer's phone sync switched on and phones approved: the
+// imported database does not carry those rows, and the file chosen keeps them.
+TEST_F(ImportTest, AnotherComputersPhoneSyncStaysBehind)
+{
+    const QString neu = DBDateien::Neu(fremd, QStringLiteral("Neu.rsd"), QStringLiteral("neu"));
+    const QStringList felder {QStringLiteral("iOSSyncDirekt"), QStringLiteral("Port"),
+                              QStringLiteral("SyncGeraete")};
+    const QString zaehle = QStringLiteral("SELECT COUNT(*) FROM Voreinstellung WHERE Feld IN "
+                                          "('iOSSyncDirekt', 'Port', 'SyncGeraete')");
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(neu, false);
+        for (const QString &feld : felder)
+            d->SQLExecute(QStringLiteral("INSERT INTO Voreinstellung (Feld, Nummer, Wert) "
+                                         "VALUES (?, 1, '127.0.0.1')"),
+                          {feld});
+        d->Close();
+    }
+    Importiere(neu);
+    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("neu"));
+    EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(zaehle).toLongLong(), 0);
+    gb::DatenbankPtr gewaehlt = gb::Datenbank::OeffneSQLite(neu, false);
+    EXPECT_EQ(gewaehlt->SelectWert(zaehle).toLongLong(), 3);
+    gewaehlt->Close();
+}
+
 TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
 {
     struct Fall

@@ -17,20 +17,8 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-class DruckBefehleTest : public PrefsTest
+class DruckBefehleTest : public PrefsOrdnerTest
 {
-protected:
-    void SetUp() override
-    {
-        PrefsTest::SetUp();
-        GlobaleDaten::PrefOrdner = ordner.path();
-    }
-    void TearDown() override
-    {
-        GlobaleDaten::PrefOrdner.clear();
-        PrefsTest::TearDown();
-    }
-    QTemporaryDir ordner;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/TestUmgebung.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -29,6 +30,23 @@ protected:
 
     std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
     std::unique_ptr<Voreinstellungen> vor;
+};
+
+// The same with a preference folder of its own, for this computer's settings files.
+class PrefsOrdnerTest : public PrefsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrefsTest::SetUp();
+        GlobaleDaten::PrefOrdner = ordner.path();
+    }
+    void TearDown() override
+    {
+        GlobaleDaten::PrefOrdner.clear();
+        PrefsTest::TearDown();
+    }
+    QTemporaryDir ordner;
 };
 
 // The settings table as the program creates it.

@@ -62,7 +62,6 @@ const TextFall textFaelle[] = {
     {"HTMLNotiz", &V::GetHTMLNotiz, &V::SetHTMLNotiz, "Notice"},
     {"HTMLFunktionen", &V::GetHTMLFunktionen, &V::SetHTMLFunktionen, "Functions"},
     {"HTMLZugbildung", &V::GetHTMLZugbildung, &V::SetHTMLZugbildung, "Marshaling"},
-    {"Port", &V::GetPort, &V::SetPort, "8080"},
 };
 
 const FlagFall flagFaelle[] = {
@@ -77,7 +76,6 @@ const FlagFall flagFaelle[] = {
     {"AutoUpdate", &V::GetAutoUpdate, &V::SetAutoUpdate, true},
     {"AutoSeriennummer", &V::GetAutoSeriennummer, &V::SetAutoSeriennummer, false},
     {"AutoSammlungsnummer", &V::GetAutoSammlungsnummer, &V::SetAutoSammlungsnummer, false},
-    {"iOSSyncDirekt", &V::GetiOSSyncDirekt, &V::SetiOSSyncDirekt, false},
 };
 
 const ZahlFall zahlFaelle[] = {

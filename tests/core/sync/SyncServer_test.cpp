@@ -8,6 +8,7 @@
 #include "support/SyncKlient.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +24,7 @@ const QString Telefon = QStringLiteral("127.0.0.1");
 
 // The server on a free loopback port, the peer at 127.0.0.1 approved unless told otherwise;
 // stopped and reset again at the end. Without a settings store it brings one that only
-// caches, for the list of approved phones.
+// caches, and without a preference folder one of its own, for the list of approved phones.
 class LaufenderServer
 {
 public:
@@ -32,6 +33,10 @@ public:
         if (!GlobaleDaten::VorEin) {
             m_vor = std::make_unique<Voreinstellungen>(false);
             GlobaleDaten::VorEin = m_vor.get();
+        }
+        if (GlobaleDaten::PrefOrdner.isEmpty()) {
+            m_ordner = std::make_unique<QTemporaryDir>();
+            GlobaleDaten::PrefOrdner = m_ordner->path();
         }
         if (genehmigt)
             SyncFreigaben::Genehmige(Telefon);
@@ -50,11 +55,14 @@ public:
             SyncFreigaben::Entferne(a);
         if (m_vor)
             GlobaleDaten::VorEin = nullptr;
+        if (m_ordner)
+            GlobaleDaten::PrefOrdner.clear();
     }
     quint16 Port() const { return SyncServer::Instanz().Port(); }
 
 private:
     std::unique_ptr<Voreinstellungen> m_vor;
+    std::unique_ptr<QTemporaryDir> m_ordner;
 };
 
 QString echo(Zustand &, const QString &befehl)

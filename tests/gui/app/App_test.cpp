@@ -14,6 +14,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
@@ -38,6 +39,7 @@
 #include "gui/overviews/Tacho.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/About.h"
@@ -57,6 +59,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -970,6 +973,100 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
     // In the old database the windows closed for the switch are marked closed.
     EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("0"));
     EXPECT_EQ(Flag(QStringLiteral("Historie")), QStringLiteral("0"));
+}
+
+// A database file received from someone else, or the rows of a shared server, with the phone
+// sync switched on and phones approved: opening it, as a user does, starts no listener and
+// approves nobody. The phone sync is this computer's setting.
+TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
+{
+    const int port = FreierPort();
+    const auto pflanze = [&](gb::Datenbank &d) {
+        const std::pair<const char *, QString> zeilen[] = {
+            {"iOSSyncDirekt", QStringLiteral("1")},
+            {"Port", QString::number(port)},
+            {"SyncGeraete", QStringLiteral("127.0.0.1;192.168.1.20")},
+        };
+        for (const auto &[feld, wert] : zeilen) {
+            d.SQLExecute(QStringLiteral("DELETE FROM Voreinstellung WHERE Feld = ?"),
+                         {QString::fromUtf8(feld)});
+            d.InsertRecord(QStringLiteral("Voreinstellung"),
+                           {{QStringLiteral("Feld"), QString::fromUtf8(feld)},
+                            {QStringLiteral("Nummer"), 1},
+                            {QStringLiteral("Wert"), wert}});
+        }
+    };
+    const auto nichtsOffen = [&](const char *fall) {
+        EXPECT_FALSE(SyncServer::Instanz().Laeuft()) << fall;
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, quint16(port));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000))
+            << fall;
+        EXPECT_EQ(s.error(), QAbstractSocket::ConnectionRefusedError) << fall;
+        for (const char *a : {"127.0.0.1", "192.168.1.20"})
+            EXPECT_FALSE(SyncFreigaben::IstGenehmigt(QString::fromUtf8(a))) << fall << " " << a;
+        EXPECT_TRUE(SyncDienst::GenehmigteGeraete().isEmpty()) << fall;
+    };
+    // Made before the first run: a run leaves the program's settings store behind.
+    MitDatenbank(home);
+    auto zweite = ProgrammDatenbank(3);
+    for (const QString &pfad : {db->pfad, zweite->pfad}) {
+        auto d = gb::Datenbank::OeffneSQLite(pfad, false);
+        pflanze(*d);
+        d->Close();
+    }
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> server;
+    if (TestUmgebung::HatPostgreSQL()) {
+        server = ProgrammDatenbank(5);
+        pflanze(*server->db);
+    }
+    SyncFreigabe::Installiere();
+
+    // Started on a planted local file.
+    Lauf([&](app &) {
+        ASSERT_NE(Modelle::Offen(), nullptr);
+        nichtsOffen("local file at start");
+        Hooks::RequestQuit();
+    });
+
+    // A planted file opened from the running program.
+    App::InstalliereDatenbankOberflaeche();
+    Lauf([&](app &) {
+        TestUmgebung::AntworteDatei(zweite->pfad);
+        waehle("LokalOeffnen");
+        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(zweite->pfad));
+        nichtsOffen("local file opened");
+        Hooks::RequestQuit();
+    });
+
+    // Started on a server database whose rows were planted by anyone who can write them.
+    if (server) {
+        Verbindungsdatei::Felder f;
+        f.typ = 5;
+        f.name = server->name;
+        f.host = TestUmgebung::PgHost();
+        f.port = TestUmgebung::PgPort();
+        f.user = TestUmgebung::PgUser();
+        QByteArray daten;
+        ASSERT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+        ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
+            QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
+        Lauf([&](app &) {
+            ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
+            EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
+            ASSERT_NE(Modelle::Offen(), nullptr);
+            nichtsOffen("server database");
+            Hooks::RequestQuit();
+        });
+    }
+    SyncServer::Instanz().Stoppe();
+    SyncServer::Instanz().SetzeFreigabeFrage(nullptr);
+    SyncDienst::SetzeServerRestart({});
+    SyncDienst::SetzeGeraete({}, {});
+    SyncDienst::SetzeLokaleAdresse({});
+    SyncDienst::SetzeBeschaeftigt({});
 }
 
 // ---- Translations -----------------------------------------------------------------------------

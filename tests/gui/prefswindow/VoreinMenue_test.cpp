@@ -2,6 +2,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -89,7 +90,7 @@ protected:
     int aktualisiert = 0;
 };
 
-// One setting of each page, the semaphore file and the list table.
+// One setting of each page kept in the database, and the phone sync's two that never are.
 const char *const seitenFelder[] = {"WaehrungVor", "ListSchriftArtBildschirm", "HTMLUebersicht",
                                     "Port", "iOSSyncDirekt"};
 
@@ -109,9 +110,8 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
 
     f.OK()->click();
     for (const char *feld : seitenFelder)
-        EXPECT_FALSE(zeile(feld).has_value() && QString::fromUtf8(feld) != "iOSSyncDirekt")
-            << feld;
-    EXPECT_EQ(zeile("iOSSyncDirekt"), s("1"));
+        EXPECT_FALSE(zeile(feld).has_value()) << feld;
+    EXPECT_TRUE(Voreinstellungen::GetiOSSyncDirekt());
     EXPECT_EQ(ersteListenID(), listenID);
     EXPECT_FALSE(QFile::exists(SemaDatei::Pfad()));
     EXPECT_EQ(restarts, (std::vector<bool> {false, true}));
@@ -150,6 +150,7 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
         for (const char *feld : seitenFelder)
             EXPECT_FALSE(zeile(feld).has_value()) << feld << " " << weg;
         EXPECT_EQ(ersteListenID(), listenID) << weg;
+        EXPECT_FALSE(QFile::exists(SyncEinstellungen::Pfad())) << weg;
         EXPECT_EQ(aktualisiert, 0);
     }
 }
@@ -185,8 +186,11 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
     EXPECT_EQ(zeile("LinuxDistribution"), s("4"));
     EXPECT_EQ(zeile("SteckbriefBildGroesseBis"), s("12"));
     EXPECT_EQ(zeile("HTMLVorschauHoehe"), s("12"));
-    EXPECT_EQ(zeile("Port"), s("8090"));
-    EXPECT_EQ(zeile("iOSSyncDirekt"), s("1"));
+    // The phone sync's settings are this computer's: in its file, not in the database.
+    EXPECT_EQ(Voreinstellungen::GetPort(), s("8090"));
+    EXPECT_TRUE(Voreinstellungen::GetiOSSyncDirekt());
+    EXPECT_FALSE(zeile("Port").has_value());
+    EXPECT_FALSE(zeile("iOSSyncDirekt").has_value());
     EXPECT_EQ(restarts.back(), true);
     EXPECT_EQ(VoreinSpeichern::LadeListen()[1].feldDeutsch, dritte);
     SemaDatei::Werte w;
@@ -260,7 +264,7 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         f.OK()->click();
         EXPECT_TRUE(f.isVisible()) << fall.name;
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << fall.name;
-        EXPECT_EQ(zeile("Port"), s("8081")) << fall.name;
+        EXPECT_EQ(Voreinstellungen::GetPort(), s("8081")) << fall.name;
         EXPECT_FALSE(zeile("WaehrungVor").has_value()) << fall.name;
         f.Abbrechen()->click();
     }
