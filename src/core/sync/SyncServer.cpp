@@ -368,20 +368,29 @@ bool SyncServer::freigegeben(const QString &adresse)
     // Loopback is asked about too: other local users and processes connect from there.
     if (SyncFreigaben::IstGenehmigt(adresse))
         return true;
-    if (!m_offen.contains(adresse) && !m_abgelehnt.contains(adresse) && m_frage) {
-        m_offen.insert(adresse);
-        m_frage(adresse);
-    }
+    if (!m_frage || !m_offen.isEmpty() || !m_ruhe.hasExpired())
+        return false;
+    const auto abgelehnt = m_abgelehnt.constFind(adresse);
+    if (abgelehnt != m_abgelehnt.cend() && !abgelehnt->hasExpired())
+        return false;
+    m_offen = adresse;
+    m_frage(adresse);
     return false;
 }
 
 void SyncServer::Beantworte(const QString &adresse, bool erlaubt)
 {
-    m_offen.remove(adresse);
+    if (m_offen == adresse)
+        m_offen.clear();
     if (!erlaubt) {
-        m_abgelehnt.insert(adresse);
+        m_abgelehnt.removeIf([](QHash<QString, QDeadlineTimer>::iterator e) {
+            return e.value().hasExpired();
+        });
+        m_abgelehnt.insert(adresse, QDeadlineTimer(m_ablehnungMs));
+        m_ruhe = QDeadlineTimer(m_pauseMs);
         return;
     }
+    m_abgelehnt.remove(adresse);
     // An approval that could not be kept is none: the phone stays refused, and the user is told.
     QString fehler;
     if (!SyncFreigaben::Genehmige(adresse, fehler))

@@ -2,12 +2,12 @@
 
 #include "core/sync/SyncHttp.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -85,18 +85,35 @@ public:
     qsizetype GroessterPuffer() const;
 
     // Asks the user, without waiting, whether the phone at that address may sync; the answer
-    // comes back through Beantworte. Tests and gui/app install it.
+    // comes back through Beantworte. Tests and gui/app install it. One question is open at a
+    // time: meanwhile every other unknown peer is refused without one, so that a flood of
+    // addresses cannot pile up boxes that are each one click from Allow.
     using FrageFn = std::function<void(const QString &adresse)>;
     void SetzeFreigabeFrage(FrageFn fn) { m_frage = std::move(fn); }
     void Beantworte(const QString &adresse, bool erlaubt);
-    // Addresses asked about and not answered yet.
-    QStringList OffeneFragen() const { return QStringList(m_offen.begin(), m_offen.end()); }
+    // The address asked about and not answered yet, if any.
+    QStringList OffeneFragen() const
+    {
+        return m_offen.isEmpty() ? QStringList() : QStringList {m_offen};
+    }
+    // After a refusal no peer is asked about for a minute: a flood can put one question a
+    // minute before the user at most, and the user has time to see what is going on. A refused
+    // address is asked again only after ten minutes: a refusal by mistake mends itself without
+    // a restart, and a peer that goes on asking is not heard more often than that.
+    static constexpr int FragePauseMs = 60000;
+    static constexpr int AblehnungMs = 600000;
+    void SetzeFragePausen(int pauseMs, int ablehnungMs)
+    {
+        m_pauseMs = pauseMs;
+        m_ablehnungMs = ablehnungMs;
+    }
 
-    // Forgets the answers of this run (tests).
+    // Forgets the questions and answers of this run (tests).
     void VergissFragen()
     {
         m_offen.clear();
         m_abgelehnt.clear();
+        m_ruhe = QDeadlineTimer();
     }
 
     // The dispatcher (replaceable in tests).
@@ -125,12 +142,15 @@ private:
     QList<QTcpServer *> m_server;
     QHash<QTcpSocket *, std::shared_ptr<Verbindung>> m_verbindungen;
     QHash<QString, SyncHttp::Gegenstelle> m_gegenstellen;
-    QSet<QString> m_offen;
-    QSet<QString> m_abgelehnt;
+    QString m_offen;
+    QDeadlineTimer m_ruhe; // no question before it has run out
+    QHash<QString, QDeadlineTimer> m_abgelehnt;
     FrageFn m_frage;
     SyncHttp::Dispatcher m_dispatcher;
     int m_leerlaufMs = LeerlaufMs;
     int m_fristMs = AnfrageFristMs;
+    int m_pauseMs = FragePauseMs;
+    int m_ablehnungMs = AblehnungMs;
 };
 
 namespace Synchronisieren {

@@ -50,6 +50,7 @@ public:
         s.SetzeFreigabeFrage(nullptr);
         s.SetzeLeerlauf(SyncServer::LeerlaufMs);
         s.SetzeAnfrageFrist(SyncServer::AnfrageFristMs);
+        s.SetzeFragePausen(SyncServer::FragePauseMs, SyncServer::AblehnungMs);
         s.VergissFragen();
         for (const QString &a : SyncFreigaben::Liste())
             SyncFreigaben::Entferne(a);
@@ -119,14 +120,22 @@ public:
             return s->state() == QAbstractSocket::ConnectedState;
         }));
     }
-    // Every connection either taken by the server or refused by it.
-    bool Entschieden() const
+    // Every connection either taken by the server or refused by it (with the other floods).
+    bool Entschieden(std::initializer_list<const Flut *> andere = {}) const
     {
-        const bool verbunden = std::all_of(m_sockets.begin(), m_sockets.end(), [](const auto &s) {
+        int offen = Offen();
+        for (const Flut *f : andere)
+            offen += f->Offen();
+        return Fertig() && std::all_of(andere.begin(), andere.end(), [](const Flut *f) {
+            return f->Fertig();
+        }) && offen == SyncServer::Instanz().Verbindungen();
+    }
+    bool Fertig() const
+    {
+        return std::all_of(m_sockets.begin(), m_sockets.end(), [](const auto &s) {
             return s->state() == QAbstractSocket::ConnectedState
                 || s->state() == QAbstractSocket::UnconnectedState;
         });
-        return verbunden && Offen() == SyncServer::Instanz().Verbindungen();
     }
 
 private:
@@ -397,6 +406,79 @@ TEST_P(SyncTest, APeerOnLoopbackIsAskedAboutOnceAndRefusedMeanwhile)
     srv.Beantworte(s("127.0.0.1"), false);
     EXPECT_EQ(k.Befehl(s("GlobalReset"), s("0")), Fehler);
     EXPECT_EQ(gefragt.size(), 2);
+}
+
+// A flood of unknown peers gets one question; after a refusal nobody is asked for a pause, and
+// the refused address for a longer one.
+TEST(SyncServerFreigabe, OneQuestionAtATimeAndPausesAfterARefusal)
+{
+    LaufenderServer server(false);
+    SyncServer &srv = SyncServer::Instanz();
+    srv.SetzeDispatcher(&echo);
+    QStringList gefragt;
+    srv.SetzeFreigabeFrage([&](const QString &a) { gefragt << a; });
+    const auto fragt = [&](int n) {
+        SyncKlient k(server.Port(), QHostAddress::LocalHost, lo(n));
+        return k.Befehl(QStringLiteral("A"));
+    };
+    const QString antwort = QStringLiteral("<MML><A></A></MML>");
+    for (int n = 2; n <= 40; ++n)
+        EXPECT_EQ(fragt(n), Fehler) << n;
+    EXPECT_EQ(gefragt, QStringList {QStringLiteral("127.0.0.2")});
+    EXPECT_EQ(srv.OffeneFragen(), QStringList {QStringLiteral("127.0.0.2")});
+    srv.Beantworte(QStringLiteral("127.0.0.2"), false);
+    EXPECT_EQ(fragt(3), Fehler);
+    EXPECT_EQ(fragt(2), Fehler);
+    EXPECT_EQ(gefragt.size(), 1);
+    EXPECT_TRUE(srv.OffeneFragen().isEmpty());
+
+    // The pause past, the next one is asked; the refused one waits for its own pause.
+    srv.VergissFragen();
+    gefragt.clear();
+    srv.SetzeFragePausen(20, 60000);
+    EXPECT_EQ(fragt(3), Fehler);
+    srv.Beantworte(QStringLiteral("127.0.0.3"), false);
+    QTest::qWait(60);
+    EXPECT_EQ(fragt(4), Fehler);
+    EXPECT_EQ(gefragt, (QStringList {QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.4")}));
+    srv.Beantworte(QStringLiteral("127.0.0.4"), true);
+    EXPECT_EQ(fragt(4), antwort);
+    EXPECT_EQ(fragt(3), Fehler);
+    EXPECT_EQ(gefragt.size(), 2);
+
+    // Its own pause past, a refused address is asked again.
+    srv.SetzeFragePausen(20, 20);
+    EXPECT_EQ(fragt(5), Fehler);
+    srv.Beantworte(QStringLiteral("127.0.0.5"), false);
+    QTest::qWait(60);
+    EXPECT_EQ(fragt(5), Fehler);
+    EXPECT_EQ(gefragt.size(), 4);
+    EXPECT_EQ(gefragt.last(), QStringLiteral("127.0.0.5"));
+}
+
+// An approval that cannot be kept is none: the user is told, and the phone stays refused.
+TEST(SyncServerFreigabe, AnApprovalThatCannotBeStoredIsToldAndGivesNoAccess)
+{
+    LaufenderServer server(false);
+    SyncServer &srv = SyncServer::Instanz();
+    srv.SetzeDispatcher(&echo);
+    srv.SetzeFreigabeFrage([](const QString &) {});
+    QTemporaryDir dir;
+    const QString vorher = GlobaleDaten::PrefOrdner;
+    // A file where the preference folder should be: nothing can be written there.
+    GlobaleDaten::PrefOrdner = dir.filePath(QStringLiteral("keinOrdner"));
+    QFile datei(GlobaleDaten::PrefOrdner);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    TestUmgebung::Gesehen().meldungen.clear();
+    SyncKlient k(server.Port());
+    EXPECT_EQ(k.Befehl(QStringLiteral("A")), Fehler);
+    srv.Beantworte(QStringLiteral("127.0.0.1"), true);
+    EXPECT_EQ(k.Befehl(QStringLiteral("A")), Fehler);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+        QStringLiteral("could not be saved")));
+    GlobaleDaten::PrefOrdner = vorher;
 }
 
 TEST_P(SyncTest, PiecesOverTheSocketArriveWhole)

@@ -6,7 +6,9 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncServer.h"
+#include "core/sync/SyncKodierung.h"
 #include "gui/sync/SyncFreigabe.h"
+#include "support/SyncKlient.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +20,16 @@ namespace {
 QString s(const char *t)
 {
     return QString::fromUtf8(t);
+}
+
+QList<QMessageBox *> sichtbareFragen()
+{
+    QList<QMessageBox *> boxen;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxen << box;
+    }
+    return boxen;
 }
 
 QAbstractButton *knopf(QMessageBox *box, const QString &text)
@@ -44,6 +56,10 @@ protected:
     }
     void TearDown() override
     {
+        for (QMessageBox *box : sichtbareFragen())
+            box->close();
+        QCoreApplication::processEvents();
+        SyncServer::Instanz().Stoppe();
         SyncServer::Instanz().VergissFragen();
         SyncDienst::SetzeGeraete({}, {});
         SyncDienst::SetzeServerRestart({});
@@ -100,4 +116,35 @@ TEST_F(SyncFreigabeTest, TextsFitInEnglishAndGerman)
         box->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Unknown peers from 200 loopback addresses (Linux answers the whole of 127/8), each asking in
+// turn: one question is open, about the first; the others are refused without one, so that
+// approval cannot be won by the fatigue of clicking boxes away.
+TEST_F(SyncFreigabeTest, AFloodOfUnknownPeersOpensOneQuestion)
+{
+    SyncFreigabe::Installiere();
+    SyncServer &srv = SyncServer::Instanz();
+    ASSERT_TRUE(srv.Starte({QHostAddress(QHostAddress::LocalHost)}, 0));
+    for (int n = 2; n <= 201; ++n) {
+        SyncKlient k(srv.Port(), QHostAddress::LocalHost,
+                     QHostAddress(QStringLiteral("127.0.0.%1").arg(n)));
+        ASSERT_TRUE(k.Verbunden()) << n;
+        EXPECT_EQ(k.Befehl(s("TesteVerbindung")), Synchronisieren::Fehler) << n;
+    }
+    QCoreApplication::processEvents();
+    const QList<QMessageBox *> boxen = sichtbareFragen();
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_TRUE(boxen.first()->text().contains(s("127.0.0.2")))
+        << boxen.first()->text().toStdString();
+    EXPECT_EQ(srv.OffeneFragen(), QStringList {s("127.0.0.2")});
+
+    // Refused: the next unknown peer gets no question at once either.
+    knopf(boxen.first(), s("Refuse"))->click();
+    QCoreApplication::processEvents();
+    SyncKlient danach(srv.Port(), QHostAddress::LocalHost, QHostAddress(s("127.0.0.202")));
+    EXPECT_EQ(danach.Befehl(s("TesteVerbindung")), Synchronisieren::Fehler);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sichtbareFragen().isEmpty());
+    EXPECT_TRUE(SyncFreigaben::Liste().isEmpty());
 }
