@@ -248,15 +248,24 @@ bool SyncServer::platzFuer(const QString &adresse) const
     if (m_verbindungen.size() >= MaxVerbindungen)
         return false;
     const QStringList genehmigt = SyncFreigaben::Liste();
-    int gleich = 0;
+    QHash<QString, int> je;
     int fremd = 0;
     for (const auto &v : m_verbindungen) {
-        gleich += v->adresse == adresse ? 1 : 0;
+        ++je[v->adresse];
         fremd += genehmigt.contains(v->adresse) ? 0 : 1;
     }
+    const int gleich = je.value(adresse);
     if (gleich >= MaxJeAdresse)
         return false;
-    return genehmigt.contains(adresse) || fremd < MaxVerbindungen - FreiFuerGenehmigte;
+    int wartend = 0;
+    for (const QString &g : genehmigt)
+        wartend += g != adresse && je.value(g) == 0 ? 1 : 0;
+    const qsizetype freiDanach = MaxVerbindungen - m_verbindungen.size() - 1;
+    const bool reserveBleibt = freiDanach >= std::min(wartend, FreiFuerGenehmigte);
+    // An approved phone's first connection is the slot kept for it.
+    if (genehmigt.contains(adresse))
+        return gleich == 0 || reserveBleibt;
+    return fremd < MaxVerbindungen - FreiFuerGenehmigte && reserveBleibt;
 }
 
 void SyncServer::neueVerbindung(QTcpServer *server)

@@ -55,7 +55,9 @@ public:
     static constexpr int MaxVerbindungen = 16;
     // Connections one address may hold at once.
     static constexpr int MaxJeAdresse = 4;
-    // Slots that only approved phones may take, so that no other peer keeps them out.
+    // Slots that unapproved peers never take. Each approved phone without a connection keeps
+    // one of them (up to this many phones at once), so that neither the unapproved peers nor
+    // another approved address take the last slot it needs.
     static constexpr int FreiFuerGenehmigte = MaxJeAdresse;
     static constexpr int LeerlaufMs = 60000;
     // How long one request may take to arrive, from its first byte to its last.

@@ -291,6 +291,47 @@ TEST(SyncServerVerbindung, AFloodOfUnapprovedPeersKeepsNoApprovedPhoneOut)
     }
 }
 
+// 127.0.0.1 is approved (another user of this computer, say) and takes what it can, unapproved
+// addresses flood the rest, in either order: the approved phone at 127.0.0.2 is still answered.
+TEST(SyncServerVerbindung, AnApprovedAddressAndAFloodKeepNoOtherApprovedPhoneOut)
+{
+    QList<QHostAddress> fremde;
+    for (int n = 3; n <= 10; ++n)
+        fremde << lo(n);
+    for (const bool eigeneZuerst : {true, false}) {
+        LaufenderServer server; // 127.0.0.1 approved
+        SyncServer &srv = SyncServer::Instanz();
+        srv.SetzeDispatcher(&echo);
+        SyncFreigaben::Genehmige(lo(2).toString());
+        std::unique_ptr<Flut> eigene;
+        std::unique_ptr<Flut> flut;
+        if (eigeneZuerst) {
+            eigene = std::make_unique<Flut>(server.Port(), QList<QHostAddress> {lo(1)}, 8, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return eigene->Entschieden(); }, 30000));
+            flut = std::make_unique<Flut>(server.Port(), fremde, 40, true);
+        } else {
+            flut = std::make_unique<Flut>(server.Port(), fremde, 40, true);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return flut->Entschieden(); }, 30000));
+            eigene = std::make_unique<Flut>(server.Port(), QList<QHostAddress> {lo(1)}, 8, false);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flut->Entschieden({eigene.get()}); }, 30000))
+            << eigeneZuerst;
+        EXPECT_GT(srv.Verbindungen(lo(1).toString()), 1) << eigeneZuerst;
+        EXPECT_GT(flut->Offen(), 0) << eigeneZuerst;
+
+        for (int i = 0; i < 2; ++i) {
+            // The phone's connection before has gone.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return srv.Verbindungen(lo(2).toString()) == 0; }, 30000));
+            SyncKlient telefon(server.Port(), QHostAddress::LocalHost, lo(2));
+            ASSERT_TRUE(telefon.Verbunden()) << eigeneZuerst;
+            EXPECT_EQ(telefon.Befehl(QStringLiteral("TesteVerbindung")),
+                      QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>"))
+                << eigeneZuerst << " " << i;
+        }
+    }
+}
+
 TEST(SyncServerVerbindung, ARequestMustArriveWithinItsTime)
 {
     LaufenderServer server;
