@@ -11,6 +11,8 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <atomic>
+
 // The connection: opening and closing, the error state, statements run at once, the schema.
 // The row set, the back ends, the statement store, the inserts, the transactions and the dates
 // have their own Datenbank*.cpp.
@@ -38,11 +40,8 @@ int nativeCode(const QSqlError &e)
     // A SQLSTATE has five characters, SQLite's codes at most four digits. Read as a number,
     // an all-digit SQLSTATE such as 42501 or 22021 would end in the locked code 5 and quit
     // the program as if a second copy were running.
-    if (native.size() == 5) {
-        if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
-            return DBFehlerGesperrt;
-        return -1;
-    }
+    if (native.size() == 5)
+        return pgCode(native.toLatin1().constData(), nullptr);
     bool ok = false;
     const int n = native.toInt(&ok);
     if (ok)
@@ -174,6 +173,7 @@ std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, cons
         && (qstrcmp(handle.typeName(), "PGconn*") == 0
             || qstrcmp(handle.typeName(), "pg_conn*") == 0))
         db->m_pgconn = *static_cast<PGconn *const *>(handle.constData());
+    db->merkeSitzung();
     return db;
 }
 
@@ -211,10 +211,20 @@ void Datenbank::Close()
     m_sperre.reset();
 }
 
+namespace {
+std::atomic<quint64> gelungen {0};
+} // namespace
+
 void Datenbank::ClearError()
 {
     m_errorCode = 0;
     m_errorMessage.clear();
+    gelungen.fetch_add(1, std::memory_order_relaxed);
+}
+
+quint64 Datenbank::Gelungen()
+{
+    return gelungen.load(std::memory_order_relaxed);
 }
 
 void Datenbank::setError(const QSqlError &e)
@@ -226,12 +236,17 @@ void Datenbank::setError(const QSqlError &e)
     m_errorCode = detail::nativeCode(e);
     if (m_errorCode == 0)
         m_errorCode = -1;
+    if (VerbindungVerloren())
+        m_errorCode = DBFehlerVerbindung;
     m_errorMessage = detail::messageOf(e);
 }
 
 void Datenbank::setError(int code, const QString &message)
 {
     m_errorCode = code == 0 ? -1 : code;
+    // However the failure was worded, a connection that broke is the cause.
+    if (VerbindungVerloren())
+        m_errorCode = DBFehlerVerbindung;
     m_errorMessage = message;
 }
 
@@ -242,8 +257,7 @@ void Datenbank::raise()
 
 QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 {
-    if (!m_db.isOpen())
-        throw KeineDatenbank();
+    sichereVerbindung();
     verbindungFrei();
     QSqlQuery q(m_db);
     // PostgreSQL streams a forward-only result row by row and drops the rest of it as soon as
@@ -260,6 +274,7 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 
 RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 {
+    sichereVerbindung();
     if (m_sqlite && m_db.isOpen())
         return nativeSelect(sql, params);
     if (m_pgconn && m_db.isOpen()) {
@@ -300,8 +315,7 @@ void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
 
 bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
 {
-    if (!m_db.isOpen())
-        throw KeineDatenbank();
+    sichereVerbindung();
     try {
         verbindungFrei();
     } catch (const DBFehler &) {
@@ -365,6 +379,7 @@ QVariant Datenbank::SelectWert(const QString &sql, const QVariantList &params)
 QStringList Datenbank::Tabellen()
 {
     QStringList out;
+    sichereVerbindung();
     verbindungFrei();
     for (const QString &t : m_db.tables(QSql::Tables))
         out << t.toLower();
@@ -374,6 +389,7 @@ QStringList Datenbank::Tabellen()
 QVector<std::pair<QString, QString>> Datenbank::Spalten(const QString &table)
 {
     QVector<std::pair<QString, QString>> out;
+    sichereVerbindung();
     verbindungFrei();
     const QSqlRecord rec = m_db.record(IstPostgreSQL() ? table.toLower() : table);
     for (int i = 0; i < rec.count(); ++i) {

@@ -20,12 +20,15 @@ namespace gb {
 
 // A statement refused by the database. Thrown by every operation that the program's
 // database layer lets fail upwards; never crosses a Qt frame (see the guard in gui/app).
+enum class Ursache;
+
 class DBFehler : public std::runtime_error
 {
 public:
     DBFehler(int code, const QString &message);
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    Ursache ursache() const;
 
 private:
     int m_code;
@@ -61,6 +64,21 @@ constexpr int PostgreSQL = 5;
 // Error code meaning "the database is locked" (SQLite's SQLITE_BUSY, which the rest of the
 // program tests for on both kinds).
 constexpr int DBFehlerGesperrt = 5;
+
+// Error codes of causes outside the program, alike on both kinds: SQLite's own numbers, which a
+// server's refusal for the same cause is given too.
+constexpr int DBFehlerZugriff = 3; // no permission (SQLITE_PERM; the server's 42501)
+constexpr int DBFehlerNurLesen = 8; // cannot be written (SQLITE_READONLY; the server's 25006)
+constexpr int DBFehlerEA = 10; // the disk refused to read or write (SQLITE_IOERR)
+constexpr int DBFehlerVoll = 13; // no space left (SQLITE_FULL; the server's 53100)
+constexpr int DBFehlerOeffnen = 14; // a file it needs cannot be opened (SQLITE_CANTOPEN)
+constexpr int DBFehlerVerbindung = -2; // the connection to the server is lost
+
+// Why a statement failed where the cause lies outside the program: the statement was sound and
+// succeeds once the surroundings are mended (space freed, a permission restored, the server
+// back). Anweisung is every other failure: a refused statement, a fault of the program.
+enum class Ursache { Anweisung, Voll, NichtBeschreibbar, Verbindung };
+Ursache UrsacheVon(int code);
 
 class Datenbank;
 class Einfuegen;
@@ -199,6 +217,9 @@ public:
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
     void ClearError();
+    // Counts the statements that succeeded, on every connection: whether a database worked
+    // again since a failure.
+    static quint64 Gelungen();
 
     // Nesting transaction bracket. Begin/Commit return false when the database refused.
     bool Begin();
@@ -217,7 +238,12 @@ public:
     QVector<std::pair<QString, QString>> Spalten(const QString &table);
 
     void Close();
-    bool IsOpen() const { return m_db.isOpen(); }
+    // Open until closed: a server connection that broke counts as open, its next statement
+    // outside a transaction connects again.
+    bool IsOpen() const { return m_db.isOpen() || VerbindungVerloren(); }
+    // A server connection that broke (the server stopped, the network went): each statement
+    // fails with DBFehlerVerbindung until the connection is made again.
+    bool VerbindungVerloren() const;
     // Keeps the lock of a local database file until the connection closes.
     void HalteSperre(std::shared_ptr<void> sperre) { m_sperre = std::move(sperre); }
 
@@ -238,6 +264,12 @@ private:
     void verwirfWartende();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
+    // Before a statement: throws KeineDatenbank when closed; a lost server connection is made
+    // again outside a transaction, else DBFehlerVerbindung is thrown (DatenbankVerbindung.cpp).
+    void sichereVerbindung();
+    bool wiederverbinden();
+    [[noreturn]] void verbindungWeg();
+    void merkeSitzung();
 
     QSqlDatabase m_db;
     QString m_connection;
@@ -257,6 +289,9 @@ private:
     std::shared_ptr<void> m_sperre;
     std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
     bool m_sendet = false;
+    // The server session's own settings (the drivers' and ours), made again on a new connection.
+    std::vector<std::pair<QByteArray, QByteArray>> m_sitzung;
+    quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;

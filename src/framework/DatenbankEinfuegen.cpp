@@ -151,8 +151,7 @@ void Einfuegen::bereite(const DatabaseRow &row)
                                  marks.join(QLatin1Char(',')));
     m_native.reset();
     m_query.reset();
-    if (!m_db.m_db.isOpen())
-        throw KeineDatenbank();
+    m_db.sichereVerbindung();
     if (m_db.m_sqlite) {
         auto cursor = std::make_shared<detail::SqliteCursor>();
         cursor->db = &m_db;
@@ -507,8 +506,8 @@ bool Einfuegen::sendeTeil(std::size_t von, std::size_t bis)
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)
         m_fehler = std::make_unique<EinfuegeFehler>(
-            detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE)), detail::pgMeldung(r, conn),
-            m_marken[von]);
+            detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn),
+            detail::pgMeldung(r, conn), m_marken[von]);
     PQclear(r);
     while (PGresult *rest = PQgetResult(conn))
         PQclear(rest);
@@ -536,8 +535,8 @@ void Einfuegen::sende()
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         if (!ok)
             m_fehler = std::make_unique<EinfuegeFehler>(
-                detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE)), detail::pgMeldung(r, conn),
-                m_marken[0]);
+                detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn),
+                detail::pgMeldung(r, conn), m_marken[0]);
         PQclear(r);
         while (PGresult *rest = PQgetResult(conn))
             PQclear(rest);
@@ -562,6 +561,8 @@ void Einfuegen::sende()
     }
     if (!conn || !m_db.m_db.isOpen()) {
         verwirf();
+        if (m_db.VerbindungVerloren())
+            m_db.verbindungWeg();
         throw KeineDatenbank();
     }
     m_fehler.reset();
@@ -587,8 +588,8 @@ void Einfuegen::sende()
     // The savepoint lets a refused batch be undone and sent again row by row, so that the
     // failure names its row; the transaction then stands aborted as a single row leaves it.
     if (!befehl(conn, "SAVEPOINT gb_einfuegen")) {
-        m_fehler = std::make_unique<EinfuegeFehler>(-1, detail::pgMeldung(nullptr, conn),
-                                                    m_marken[0]);
+        m_fehler = std::make_unique<EinfuegeFehler>(detail::pgCode(nullptr, conn),
+                                                    detail::pgMeldung(nullptr, conn), m_marken[0]);
         scheitere();
     }
     if (!sendeTeil(0, n))

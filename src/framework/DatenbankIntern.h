@@ -82,7 +82,8 @@ void schemaGeaendert(const Datenbank *db, const QString &sql);
 
 // DatenbankPg.cpp: a server's refusal as the program's code and message, and a bound value in
 // the server's text form (false for NULL).
-int pgCode(const char *sqlstate);
+// A broken connection (conn, where given) is DBFehlerVerbindung whatever the SQLSTATE says.
+int pgCode(const char *sqlstate, PGconn *conn);
 QString pgMeldung(const PGresult *r, PGconn *conn);
 bool pgParameter(const QVariant &v, QByteArray &text, int &format);
 

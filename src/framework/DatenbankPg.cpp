@@ -94,11 +94,25 @@ QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
 
 namespace detail {
 
-// A lock conflict or deadlock is the program's "locked"; every other SQLSTATE is -1.
-int pgCode(const char *sqlstate)
+// A lock conflict or deadlock is the program's "locked"; the causes outside the program have
+// their codes; every other SQLSTATE is -1.
+int pgCode(const char *sqlstate, PGconn *conn)
 {
+    if (conn && PQstatus(conn) == CONNECTION_BAD)
+        return DBFehlerVerbindung;
     const QByteArray s(sqlstate ? sqlstate : "");
-    return s == "55P03" || s == "40P01" ? DBFehlerGesperrt : -1;
+    if (s == "55P03" || s == "40P01")
+        return DBFehlerGesperrt;
+    // Connection exceptions, and the server shutting down or not yet taking connections.
+    if (s.startsWith("08") || s == "57P01" || s == "57P02" || s == "57P03")
+        return DBFehlerVerbindung;
+    if (s == "53100")
+        return DBFehlerVoll;
+    if (s == "25006")
+        return DBFehlerNurLesen;
+    if (s == "42501")
+        return DBFehlerZugriff;
+    return -1;
 }
 
 // The message as the Qt driver worded a refused statement: the server's text and its SQLSTATE.
@@ -252,7 +266,7 @@ bool PgStrom::nimm(PGresult *r)
         conn = nullptr;
         return false;
     default: {
-        const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
         const QString meldung = pgMeldung(r, conn);
         PQclear(r);
         while (PGresult *rest = PQgetResult(conn))
@@ -291,7 +305,7 @@ void PgStrom::Puffern()
             }
         } else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && !gescheitert) {
             gescheitert = true;
-            fehlerCode = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            fehlerCode = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
             fehler = pgMeldung(r, conn);
         }
         if (!kopf)
@@ -446,7 +460,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
         e.name = "gb_s" + QByteArray::number(++vorrat.pgNamen);
         PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), int(n), nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            const int code = detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            const int code = detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
             const QString meldung = detail::pgMeldung(r, conn);
             PQclear(r);
             setError(code, meldung);

@@ -13,7 +13,9 @@ namespace gb {
 
 bool Datenbank::Begin()
 {
-    if (!m_db.isOpen())
+    if (m_depth == 0)
+        sichereVerbindung();
+    else if (!m_db.isOpen() && !VerbindungVerloren())
         throw KeineDatenbank();
     if (m_depth > 0) {
         ++m_depth;
@@ -37,7 +39,8 @@ bool Datenbank::Commit()
     m_depth = 0;
     if (m_rollbackOnly) {
         verwirfWartende();
-        TryExecute(QStringLiteral("ROLLBACK"));
+        if (!VerbindungVerloren())
+            TryExecute(QStringLiteral("ROLLBACK"));
         m_rollbackOnly = false;
         m_errorCode = -1;
         m_errorMessage = QStringLiteral("The transaction was rolled back by an inner failure");
@@ -47,7 +50,9 @@ bool Datenbank::Commit()
         Debug::SchreibeDebug(QStringLiteral("COMMIT fehlgeschlagen: ") + m_errorMessage);
         const int code = m_errorCode;
         const QString msg = m_errorMessage;
-        TryExecute(QStringLiteral("ROLLBACK"));
+        // A session that broke took its transaction with it.
+        if (!VerbindungVerloren())
+            TryExecute(QStringLiteral("ROLLBACK"));
         m_errorCode = code;
         m_errorMessage = msg;
         return false;
@@ -100,7 +105,8 @@ void Datenbank::Rollback()
     m_rollbackOnly = false;
     const int code = m_errorCode;
     const QString msg = m_errorMessage;
-    TryExecute(QStringLiteral("ROLLBACK"));
+    if (!VerbindungVerloren())
+        TryExecute(QStringLiteral("ROLLBACK"));
     m_errorCode = code;
     m_errorMessage = msg;
 }

@@ -1,0 +1,152 @@
+#include "framework/Datenbank.h"
+#include "framework/DatenbankIntern.h"
+#include "framework/Debug.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+// What caused a failure, and a server connection that broke and is made again.
+
+namespace gb {
+
+namespace {
+
+// The passes of the event loop in which connecting again failed are counted, so that one
+// action waits for one attempt at most: each statement after a failed one would wait for the
+// connect time-out again where the server's host does not answer.
+quint64 durchgang = 1;
+bool weckerGestellt = false;
+
+void naechsterDurchgang()
+{
+    if (weckerGestellt)
+        return;
+    weckerGestellt = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        weckerGestellt = false;
+        ++durchgang;
+    });
+}
+
+} // namespace
+
+Ursache UrsacheVon(int code)
+{
+    switch (code) {
+    case DBFehlerVoll:
+        return Ursache::Voll;
+    case DBFehlerZugriff:
+    case DBFehlerNurLesen:
+    case DBFehlerEA:
+    case DBFehlerOeffnen:
+        return Ursache::NichtBeschreibbar;
+    case DBFehlerVerbindung:
+        return Ursache::Verbindung;
+    default:
+        return Ursache::Anweisung;
+    }
+}
+
+Ursache DBFehler::ursache() const
+{
+    return UrsacheVon(m_code);
+}
+
+bool Datenbank::VerbindungVerloren() const
+{
+    return m_pgconn && PQstatus(static_cast<PGconn *>(m_pgconn)) == CONNECTION_BAD;
+}
+
+void Datenbank::merkeSitzung()
+{
+    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    if (!conn)
+        return;
+    m_sitzung.clear();
+    PGresult *r = PQexec(conn, "SELECT name, setting FROM pg_settings WHERE source = 'session'");
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        for (int i = 0; i < PQntuples(r); ++i)
+            m_sitzung.emplace_back(QByteArray(PQgetvalue(r, i, 0)),
+                                   QByteArray(PQgetvalue(r, i, 1)));
+    }
+    PQclear(r);
+}
+
+void Datenbank::sichereVerbindung()
+{
+    // A server that went away while the connection was idle has closed its end: the socket
+    // reads as ended, and the connection is made again before this statement instead of
+    // failing it. Not while rows or a copy still belong to the connection (its socket then
+    // holds them).
+    if (m_pgconn && m_depth == 0 && m_strom.expired() && m_wartende.empty() && m_db.isOpen()) {
+        PGconn *conn = static_cast<PGconn *>(m_pgconn);
+        pollfd p {PQsocket(conn), POLLIN, 0};
+        if (p.fd >= 0 && ::poll(&p, 1, 0) > 0)
+            PQconsumeInput(conn);
+    }
+    if (m_db.isOpen())
+        return;
+    if (!VerbindungVerloren())
+        throw KeineDatenbank();
+    // A transaction broke with its session: its statements are gone, so it stays broken until
+    // its outermost end. Outside one the next statement connects again.
+    if (m_depth == 0 && m_fehlversuch != durchgang && wiederverbinden())
+        return;
+    verbindungWeg();
+}
+
+bool Datenbank::wiederverbinden()
+{
+    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    // What the old session held went with it: rows gathered for it, results it was still
+    // sending (a reader of one learns that it broke off), its prepared statements.
+    verwirfWartende();
+    for (const auto &weak : m_stroeme) {
+        const auto strom = weak.lock();
+        if (!strom || !strom->conn)
+            continue;
+        strom->Verwerfen();
+        strom->gescheitert = true;
+        strom->fehlerCode = DBFehlerVerbindung;
+        strom->fehler = QStringLiteral("The connection to the database server was lost");
+    }
+    m_strom.reset();
+    const auto vorrat = detail::VorratVon(this);
+    vorrat->Leeren();
+    vorrat->kopie = nullptr;
+    m_depth = 0;
+    m_rollbackOnly = false;
+    PQreset(conn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        m_fehlversuch = durchgang;
+        if (QCoreApplication::instance())
+            naechsterDurchgang();
+        else
+            m_fehlversuch = 0; // no event loop: every statement may try
+        return false;
+    }
+    m_fehlversuch = 0;
+    for (const auto &[name, wert] : m_sitzung) {
+        const char *werte[] = {name.constData(), wert.constData()};
+        PQclear(PQexecParams(conn, "SELECT set_config($1, $2, false)", 2, nullptr, werte, nullptr,
+                             nullptr, 0));
+    }
+    ClearError();
+    Debug::SchreibeDebug(QStringLiteral("Connection to the database server made again"));
+    return true;
+}
+
+void Datenbank::verbindungWeg()
+{
+    const QString grund
+        = QString::fromUtf8(PQerrorMessage(static_cast<PGconn *>(m_pgconn))).trimmed();
+    setError(DBFehlerVerbindung,
+             grund.isEmpty() ? QStringLiteral("The connection to the database server is lost")
+                             : grund);
+    raise();
+}
+
+} // namespace gb

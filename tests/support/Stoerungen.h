@@ -1,0 +1,214 @@
+#pragma once
+
+// Faults of the surroundings, made for real: a PostgreSQL server of the test's own that it
+// kills and starts again, a small disk (a tmpfs) and a file or folder made immutable. Root only
+// (CI runs as root): the cases skip without it. Header only: the test programs know the source
+// folder, where scripts/start-postgres lies.
+
+#include "support/WechselUmgebung.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace Stoerungen {
+
+inline bool IstRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Runs a program and waits; true when it ended with exit code 0.
+inline bool Rufe(const QString &programm, const QStringList &argumente, QByteArray *ausgabe = {})
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programm, argumente);
+    if (!p.waitForFinished(120000))
+        return false;
+    if (ausgabe)
+        *ausgabe = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A PostgreSQL server of the test's own on a free port. While it lives the test fixtures make
+// their databases on it (GB_TEST_PGHOST and GB_TEST_PGPORT point to it); the test can kill it
+// as a crash or a pulled cable would (Halte) and start it again (Setze fort).
+class EigenerServer
+{
+public:
+    EigenerServer()
+        : m_host(qgetenv("GB_TEST_PGHOST"))
+        , m_port(qgetenv("GB_TEST_PGPORT"))
+    {
+        // Cases run in parallel: another may take the port between the look and the start.
+        for (int versuch = 0; versuch < 3 && !m_laeuft; ++versuch) {
+            if (versuch > 0)
+                skript({QStringLiteral("--stop"), m_dir.path()});
+            m_portNr = FreierPort();
+            m_laeuft = skript({m_dir.path(), QString::number(m_portNr)});
+        }
+        if (!m_laeuft)
+            return;
+        qputenv("GB_TEST_PGHOST", "127.0.0.1");
+        qputenv("GB_TEST_PGPORT", QByteArray::number(m_portNr));
+    }
+    ~EigenerServer()
+    {
+        skript({QStringLiteral("--stop"), m_dir.path()});
+        qputenv("GB_TEST_PGHOST", m_host);
+        qputenv("GB_TEST_PGPORT", m_port);
+    }
+    EigenerServer(const EigenerServer &) = delete;
+    EigenerServer &operator=(const EigenerServer &) = delete;
+
+    bool Laeuft() const { return m_laeuft; }
+    bool Angehalten() const { return m_angehalten; }
+    QString Log() const { return m_log; }
+    // pg_ctl -m immediate: every connection is cut at once, nothing is shut down in order.
+    void Halte()
+    {
+        skript({QStringLiteral("--halt"), m_dir.path()});
+        m_angehalten = true;
+    }
+    bool SetzeFort()
+    {
+        m_angehalten = false;
+        return skript({QStringLiteral("--resume"), m_dir.path(), QString::number(m_portNr)});
+    }
+
+private:
+    bool skript(const QStringList &argumente)
+    {
+        // A commit must reach the disk before it is answered: the halt is a crash.
+        qputenv("GB_PG_EXTRA", "-c synchronous_commit=on");
+        QByteArray aus;
+        const bool ok
+            = Rufe(QStringLiteral(GB_QUELLORDNER "/scripts/start-postgres"), argumente, &aus);
+        qunsetenv("GB_PG_EXTRA");
+        m_log += QString::fromUtf8(aus);
+        return ok;
+    }
+
+    QTemporaryDir m_dir {QStringLiteral("/tmp/gleisbuch-eigen-XXXXXX")};
+    QByteArray m_host;
+    QByteArray m_port;
+    int m_portNr = 0;
+    bool m_laeuft = false;
+    bool m_angehalten = false;
+    QString m_log;
+};
+
+// A test suite on a server of its own, started once for the suite. The cases' SetUp checks
+// ServerBereit first (SKIP_WITHOUT_ROOT, then an assertion), and one that halted the server
+// has it resumed at its end.
+template<class Basis> class AufEigenemServer : public Basis
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (IstRoot())
+            server = new EigenerServer;
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+    static ::testing::AssertionResult ServerBereit()
+    {
+        if (server && server->Laeuft())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the server did not start: " << (server ? server->Log().toStdString() : "");
+    }
+    static void ServerZurueck()
+    {
+        if (server && server->Angehalten())
+            server->SetzeFort();
+    }
+    static inline EigenerServer *server = nullptr;
+};
+
+// A tmpfs of the given size, mounted for the object's lifetime.
+class KleinePlatte
+{
+public:
+    explicit KleinePlatte(qint64 bytes)
+    {
+        m_ok = Rufe(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_dir.path()});
+    }
+    ~KleinePlatte()
+    {
+        if (m_ok)
+            Rufe(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+    }
+    KleinePlatte(const KleinePlatte &) = delete;
+    KleinePlatte &operator=(const KleinePlatte &) = delete;
+
+    bool Bereit() const { return m_ok; }
+    QString Pfad(const QString &name = QString()) const
+    {
+        return name.isEmpty() ? m_dir.path() : QDir(m_dir.path()).filePath(name);
+    }
+    // Fills what is left with one file, but for about rest bytes.
+    void Fuelle(qint64 rest = 0)
+    {
+        QFile f(Pfad(QStringLiteral("fuellung")));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        const QByteArray block(64 * 1024, 'x');
+        while (f.write(block) == block.size() && f.flush()) { }
+        f.close();
+        if (rest > 0)
+            f.resize(qMax<qint64>(0, f.size() - rest));
+    }
+    void Leere() { QFile::remove(Pfad(QStringLiteral("fuellung"))); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// chattr +i on a file or folder for the object's lifetime (even root cannot write it then).
+class Unveraenderlich
+{
+public:
+    explicit Unveraenderlich(const QString &pfad)
+        : m_pfad(pfad)
+    {
+        m_ok = Rufe(QStringLiteral("chattr"), {QStringLiteral("+i"), m_pfad});
+    }
+    ~Unveraenderlich() { Aufheben(); }
+    Unveraenderlich(const Unveraenderlich &) = delete;
+    Unveraenderlich &operator=(const Unveraenderlich &) = delete;
+
+    bool Gesetzt() const { return m_ok; }
+    void Aufheben()
+    {
+        if (m_ok)
+            Rufe(QStringLiteral("chattr"), {QStringLiteral("-i"), m_pfad});
+        m_ok = false;
+    }
+
+private:
+    QString m_pfad;
+    bool m_ok = false;
+};
+
+} // namespace Stoerungen
+
+#define SKIP_WITHOUT_ROOT()                                                                        \
+    do {                                                                                           \
+        if (!Stoerungen::IstRoot())                                                                \
+            GTEST_SKIP() << "needs root (mount, chattr, a server of its own)";                     \
+    } while (0)
