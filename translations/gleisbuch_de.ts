@@ -337,6 +337,30 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>DBStoerung</name>
+    <message>
+        <location filename="../src/core/db/DBStoerung.cpp" line="+42"/>
+        <source>The disk that holds the database is full. Free some space on it, then try again.</source>
+        <comment>ResVoll</comment>
+        <translation>Der Datenträger, auf dem die Datenbank liegt, ist voll. Schaffen Sie dort Platz und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is write-protected, or you have no permission to change it. Restore the write permission, then try again.</source>
+        <comment>ResNichtBeschreibbar</comment>
+        <translation>Die Datenbank kann nicht geschrieben werden: Die Datei oder ihr Ordner ist schreibgeschützt, oder Ihnen fehlt die Berechtigung, sie zu ändern. Stellen Sie die Schreibberechtigung wieder her und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost. ^P connects again by itself as soon as the server answers: try again then.</source>
+        <comment>ResVerbindung</comment>
+        <translation>Die Verbindung zum Datenbankserver ist abgebrochen. ^P verbindet sich von selbst neu, sobald der Server wieder antwortet: Versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>This action could not be completed.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResAbgebrochen</comment>
+        <translation>Diese Aktion konnte nicht abgeschlossen werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+</context>
+<context>
     <name>DBWechsel</name>
     <message>
         <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>
@@ -1055,9 +1079,14 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte korrigieren Sie ihn zuerst.</translation>
     </message>
     <message>
-        <source>The entries of the unsaved model were kept: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
+        <source>The history entries, functions, documents and other entries made for the unsaved model stay in the database: the database could not be checked.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResAufraeumenFehler</comment>
-        <translation>Die Einträge des nicht gespeicherten Modells wurden behalten: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+        <translation>Die Historieneinträge, Funktionen, Dokumente und übrigen Einträge des nicht gespeicherten Modells bleiben in der Datenbank: Die Datenbank konnte nicht geprüft werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+    <message>
+        <source>This model could not be saved. Close the window and lose what you entered?</source>
+        <comment>ResNichtGespeichert</comment>
+        <translation>Dieses Modell konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
     </message>
     <message>
         <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>

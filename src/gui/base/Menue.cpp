@@ -69,7 +69,7 @@ void Aktualisiere()
     anfrageOffen = false;
     if (!HauptMenue::Existiert())
         return;
-    Schutz::Ausfuehren([] {
+    Schutz::Nebenbei([] {
         if (!Anwendung::EnableMenuItems() && GlobaleDaten::VorEin)
             AdjustMenu();
         if (auto *fenster = dynamic_cast<MenueFenster *>(FrontFenster()))

@@ -1,6 +1,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
@@ -248,6 +249,18 @@ void ModellBearbeiten::SetzeAendern(const QString &id, int position)
         ModellID = id;
     }
     DimVorZurueck();
+}
+
+void ModellBearbeiten::VerwirfUnfertig()
+{
+    m_schliesst = true;
+    if (!m_key.isEmpty()) {
+        Schutz::Versuche([this] { FensterRoutinen::SpeichereFensterInfo(this, m_key); });
+        m_key.clear();
+    }
+    if (instanz == this)
+        instanz.clear();
+    close();
 }
 
 void ModellBearbeiten::Aktualisiere()
@@ -589,10 +602,12 @@ bool ModellBearbeiten::DBEinfuegen()
         ModellSatz::Einfuegen(ModellID, LeseWerte(), BildSlots());
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        m_nichtGespeichert = true;
+        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), DBStoerung::Text(f)));
         return false;
     }
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
+    m_nichtGespeichert = false;
     LoescheFlags();
     DialogHilfsroutinen::AktualisiereFenster();
     return true;
@@ -615,7 +630,8 @@ bool ModellBearbeiten::DBAenderung()
             e = ModellSatz::Aendern(ModellID, werte, a, bilder, m_basis, &k);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
-            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+            m_nichtGespeichert = true;
+            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), DBStoerung::Text(f)));
             return false;
         }
         if (e == ModellSatz::Ergebnis::Konflikt)
@@ -628,6 +644,7 @@ bool ModellBearbeiten::DBAenderung()
         Hooks::Message(ResModellGeloescht());
         return false;
     }
+    m_nichtGespeichert = false;
     if (e == ModellSatz::Ergebnis::Geschrieben)
         LoescheFlags();
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
@@ -655,6 +672,17 @@ void ModellBearbeiten::Abbrechen_Action()
     close();
 }
 
+bool ModellBearbeiten::DarfSchliessen()
+{
+    // After a failed save the typed model lives in this window only: it goes when the user
+    // says so (Cancel, or this question), never by a close box pressed in passing. A quit
+    // cannot be refused.
+    if (!m_nichtGespeichert || !IsGeaendert() || Hooks::QuitRequested())
+        return true;
+    return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),
+                                              Resourcen::ResAbbrechen());
+}
+
 void ModellBearbeiten::Event_Close()
 {
     // No sub-record editor may write for a model whose editor is gone.
@@ -673,12 +701,17 @@ void ModellBearbeiten::Event_Close()
         ModellSatz::LoescheVerwaiste(ModellID);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Modelle bearbeiten schliessen: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), f.message()));
+        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), DBStoerung::Text(f)));
     }
 }
 
 void ModellBearbeiten::closeEvent(QCloseEvent *event)
 {
+    if (!m_schliesst && event->spontaneous()
+        && !Schutz::Ergebnis(true, [this] { return DarfSchliessen(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_schliesst)
         return;
@@ -711,7 +744,8 @@ void ModellBearbeiten::keyPressEvent(QKeyEvent *event)
 bool ModellBearbeiten::MenuAction(const QString &name, int index)
 {
     if (name == QLatin1String("AblageSchliessen")) {
-        close();
+        if (DarfSchliessen())
+            close();
         return true;
     }
     if (name == QLatin1String("EditAlles")) {
@@ -847,8 +881,17 @@ QString ModellBearbeiten::ResAufraeumenFehler()
 {
     return QCoreApplication::translate(
         "ModellBearbeiten",
-        "The entries of the unsaved model were kept: the database could not be checked.\r\r^1",
+        "The history entries, functions, documents and other entries made for the unsaved "
+        "model stay in the database: the database could not be checked.\r\r^1",
         "ResAufraeumenFehler");
+}
+
+QString ModellBearbeiten::ResNichtGespeichert()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This model could not be saved. Close the window and lose what you entered?",
+        "ResNichtGespeichert");
 }
 
 namespace Fenster {

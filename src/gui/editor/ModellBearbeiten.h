@@ -52,6 +52,10 @@ public:
     // values stay.
     void Aktualisiere() override;
 
+    // Closes an editor whose set-up failed, without a word: the user is told the cause once,
+    // and what closing stores could not be stored either.
+    void VerwirfUnfertig();
+
     bool IstEinfuegen() const { return !Aendern; }
     QString ID() const { return ModellID; }
     int Position() const { return int(ListIndex); }
@@ -255,6 +259,7 @@ public:
     static QString ResUngueltigesFeld();
     static QString ResModellFehlt();
     static QString ResAufraeumenFehler();
+    static QString ResNichtGespeichert();
     static QString ResWebFetchZeit();
     static QString ResBildSlot();
 
@@ -283,6 +288,9 @@ private:
         const ModellSatz::Werte &werte);
     // The name the form gives a part of the model ("Kategorie", "Notiz", "Bild1", a column).
     QString TeilName(const QString &schluessel) const;
+    // Whether the window may close when the user closes it: after a failed save only once the
+    // user agreed to lose the entries.
+    bool DarfSchliessen();
     bool Schritt(int richtung);
     QLineEdit *TextFeldVon(const QString &element, int index) const;
     QString Key() const;
@@ -312,6 +320,7 @@ private:
     StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;
     bool m_schliesst = false;
+    bool m_nichtGespeichert = false; // the last save failed; the entries live here only
 };
 
 namespace Fenster {

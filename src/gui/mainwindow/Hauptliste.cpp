@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 using ModellListe::Tabelle;
@@ -158,21 +160,29 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
         if (t.kopieren)
             t.kopieren->setEnabled(k.kopieren);
     };
-    r.einfuegen = [](const ModelleAktionen::EinfuegeWerte &w) {
+    // An editor whose set-up failed (the new ID could not be written, the model not read)
+    // goes again: hidden, it would keep the record buttons off.
+    const auto richteEin = [](const std::function<void(ModellBearbeiten &)> &setze) {
         ModellBearbeiten::SetzeListe(Modelle::EditorListe());
         ModellBearbeiten &editor = Fenster::ModellBearbeiten();
         editor.hide();
-        editor.SetzeEinfuegen(w.baureihe, w.haendler, w.gesellschaft, w.epoche, w.hersteller, w.ort,
-                              w.bewertung, w.kategorie1, w.protokoll, w.kategorie2, w.kategorie3,
-                              w.kategorie4, w.kategorie5);
+        try {
+            setze(editor);
+        } catch (...) {
+            editor.VerwirfUnfertig();
+            throw;
+        }
         editor.show();
     };
-    r.aendern = [](const QString &id, int position) {
-        ModellBearbeiten::SetzeListe(Modelle::EditorListe());
-        ModellBearbeiten &editor = Fenster::ModellBearbeiten();
-        editor.hide();
-        editor.SetzeAendern(id, position);
-        editor.show();
+    r.einfuegen = [richteEin](const ModelleAktionen::EinfuegeWerte &w) {
+        richteEin([&w](ModellBearbeiten &editor) {
+            editor.SetzeEinfuegen(w.baureihe, w.haendler, w.gesellschaft, w.epoche, w.hersteller,
+                                  w.ort, w.bewertung, w.kategorie1, w.protokoll, w.kategorie2,
+                                  w.kategorie3, w.kategorie4, w.kategorie5);
+        });
+    };
+    r.aendern = [richteEin](const QString &id, int position) {
+        richteEin([&](ModellBearbeiten &editor) { editor.SetzeAendern(id, position); });
     };
     r.frageLoeschen = [] { return DialogHilfsroutinen::HazardLoeschen(); };
     r.aktualisiere = [this] {
@@ -322,7 +332,7 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
             d->teile.liste->Leeren();
         if (inArbeit)
             inArbeit->hide();
-        Schutz::Unbehandelt(e.message());
+        Schutz::Fehler(e);
         return false;
     }
     d->tabelle = neu;

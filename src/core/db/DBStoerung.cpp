@@ -1,0 +1,74 @@
+#include "core/db/DBStoerung.h"
+
+#include "core/util/StringUtils.h"
+
+#include <QCoreApplication>
+
+namespace DBStoerung {
+
+bool Ist(const gb::DBFehler &f)
+{
+    return f.ursache() != gb::Ursache::Anweisung;
+}
+
+QString Ursache(gb::Ursache ursache)
+{
+    switch (ursache) {
+    case gb::Ursache::Voll:
+        return ResVoll();
+    case gb::Ursache::NichtBeschreibbar:
+        return ResNichtBeschreibbar();
+    case gb::Ursache::Verbindung:
+        return StringUtils::ErsetzeText(ResVerbindung());
+    case gb::Ursache::Anweisung:
+        break;
+    }
+    return QString();
+}
+
+QString Text(const gb::DBFehler &f)
+{
+    const QString ursache = Ursache(f.ursache());
+    if (ursache.isEmpty())
+        return f.message();
+    return f.message().isEmpty() ? ursache : ursache + QStringLiteral("\r\r") + f.message();
+}
+
+QString Meldung(const gb::DBFehler &f)
+{
+    return StringUtils::ErsetzeText(ResAbgebrochen(), Text(f));
+}
+
+QString ResVoll()
+{
+    return QCoreApplication::translate(
+        "DBStoerung",
+        "The disk that holds the database is full. Free some space on it, then try again.",
+        "ResVoll");
+}
+
+QString ResNichtBeschreibbar()
+{
+    return QCoreApplication::translate(
+        "DBStoerung",
+        "The database cannot be written: the file or its folder is write-protected, or you have "
+        "no permission to change it. Restore the write permission, then try again.",
+        "ResNichtBeschreibbar");
+}
+
+QString ResVerbindung()
+{
+    return QCoreApplication::translate(
+        "DBStoerung",
+        "The connection to the database server was lost. ^P connects again by itself as soon "
+        "as the server answers: try again then.",
+        "ResVerbindung");
+}
+
+QString ResAbgebrochen()
+{
+    return QCoreApplication::translate("DBStoerung", "This action could not be completed.\r\r^1",
+                                       "ResAbgebrochen");
+}
+
+} // namespace DBStoerung

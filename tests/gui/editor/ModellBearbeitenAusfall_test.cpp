@@ -1,0 +1,253 @@
+#include "EditorFelderBasis.h"
+
+#include "support/Stoerungen.h"
+
+#include "core/db/DBStoerung.h"
+#include "framework/Hooks.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QWindow>
+
+// Insert in the main window and the editor's save while the database cannot be written: a
+// server of the test's own, killed and started again; a local file on a full disk or made
+// unwritable while it is open. The program tells the cause, stays open, keeps what was typed
+// and goes on once the fault is mended.
+
+namespace {
+
+void Weiter()
+{
+    // A user's next click comes through the event loop.
+    QCoreApplication::processEvents();
+}
+
+// The window's close box, as the window system delivers it.
+bool SchliessKnopf(QWidget *fenster)
+{
+    QCloseEvent e;
+    QCoreApplication::sendEvent(fenster->windowHandle(), &e);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return e.isAccepted();
+}
+
+class EditorStoerung : public EditorBasis
+{
+protected:
+    struct Stoerung
+    {
+        const char *name;
+        std::function<void()> an;
+        std::function<void()> aus;
+        gb::Ursache ursache;
+    };
+
+    // Insert in the main window and the editor's save, each with the fault and once it is
+    // mended.
+    void Durchlaufe(const std::vector<Stoerung> &stoerungen);
+};
+
+void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
+{
+    int n = 0;
+    for (const Stoerung &st : stoerungen) {
+        SCOPED_TRACE(st.name);
+        TestUmgebung::Zuruecksetzen();
+        db->AlsGlobale();
+        const QString ursache = DBStoerung::Ursache(st.ursache);
+        const auto gesehen = [] { return TestUmgebung::Gesehen().meldungen; };
+        ++n;
+        haupt().DimButtons();
+        ASSERT_TRUE(haupt().Einfuegen()->isEnabled());
+
+        // Insert takes a new record ID, which is written into the database.
+        st.an();
+        QTest::mouseClick(haupt().Einfuegen(), Qt::LeftButton);
+        Weiter();
+        ASSERT_EQ(gesehen().size(), 1) << gesehen().join(s("\n---\n")).toStdString();
+        EXPECT_TRUE(gesehen().first().contains(ursache)) << gesehen().first().toStdString();
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+        EXPECT_FALSE(Hooks::QuitRequested());
+        EXPECT_TRUE(GlobaleDaten::Datenbank);
+        // No editor is left behind, hidden, to keep the buttons off.
+        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        st.aus();
+        haupt().DimButtons();
+        ASSERT_TRUE(haupt().Einfuegen()->isEnabled());
+
+        // The editor's save: the model stays in the window until the database takes it.
+        QTest::mouseClick(haupt().Einfuegen(), Qt::LeftButton);
+        Weiter();
+        ModellBearbeiten *e = ModellBearbeiten::Offen();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->isVisible());
+        const QString id = e->ModellID;
+        const QString baureihe = s("BR 86 Nr. %1").arg(n);
+        Tippe(e->Baureihe(), baureihe);
+        Tippe(e->ArtikelNr(), s("3086"));
+        st.an();
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        ASSERT_EQ(ModellBearbeiten::Offen(), e);
+        ASSERT_EQ(gesehen().size(), 2);
+        EXPECT_TRUE(gesehen().last().startsWith(
+            StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), ursache)))
+            << gesehen().last().toStdString();
+        EXPECT_EQ(e->Baureihe()->text(), baureihe);
+        EXPECT_TRUE(e->IsGeaendert());
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+        st.aus();
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        EXPECT_EQ(gesehen().size(), 2) << gesehen().last().toStdString();
+        EXPECT_EQ(Wert(id, "Baureihe").toString(), baureihe);
+        EXPECT_EQ(Wert(id, "ArtikelNummer").toString(), s("3086"));
+        EXPECT_GE(ZeileVon(baureihe), 0);
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+        EXPECT_FALSE(Hooks::QuitRequested());
+    }
+}
+
+// On a server of its own.
+class EditorAusfall : public Stoerungen::AufEigenemServer<EditorStoerung>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(ServerBereit());
+        EditorStoerung::SetUp();
+    }
+    void TearDown() override
+    {
+        ServerZurueck();
+        EditorStoerung::TearDown();
+    }
+    void Halte() { server->Halte(); }
+    void SetzeFort()
+    {
+        ASSERT_TRUE(server->SetzeFort()) << server->Log().toStdString();
+        Weiter();
+    }
+};
+
+// A local database in a folder of the case's choosing.
+class EditorDatei : public EditorStoerung
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        const QString ordner = Ordner();
+        ASSERT_FALSE(ordner.isEmpty());
+        // The database's folder is made there.
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", ordner.toLocal8Bit());
+        EditorStoerung::SetUp();
+        qputenv("TMPDIR", tmp);
+        ASSERT_TRUE(db->pfad.startsWith(ordner));
+    }
+    virtual QString Ordner() = 0;
+};
+
+// On a small disk of its own, which the case fills.
+class EditorVollePlatte : public EditorDatei
+{
+protected:
+    QString Ordner() override { return platte.Bereit() ? platte.Pfad() : QString(); }
+    Stoerungen::KleinePlatte platte {16 * 1024 * 1024};
+};
+
+// On a disk's file system (where chattr +i stops the writes of a file already open, as a
+// tmpfs does not), the file or its folder made immutable.
+class EditorSchreibschutz : public EditorDatei
+{
+protected:
+    QString Ordner() override { return QStringLiteral("/var/tmp"); }
+    std::function<void()> Sperre(const QString &pfad)
+    {
+        return [this, pfad] {
+            sperre = std::make_unique<Stoerungen::Unveraenderlich>(pfad);
+            EXPECT_TRUE(sperre->Gesetzt()) << pfad.toStdString();
+        };
+    }
+    std::unique_ptr<Stoerungen::Unveraenderlich> sperre;
+};
+
+INSTANTIATE_KIND(EditorAusfall, 5);
+INSTANTIATE_KIND(EditorVollePlatte, 3);
+INSTANTIATE_KIND(EditorSchreibschutz, 3);
+
+} // namespace
+
+TEST_P(EditorAusfall, ALostServerIsAMessageAndTheWorkGoesOnOnceItIsBack)
+{
+    Durchlaufe(
+        {{"server killed", [this] { Halte(); }, [this] { SetzeFort(); }, gb::Ursache::Verbindung}});
+}
+
+TEST_P(EditorVollePlatte, AFullDiskIsAMessageAndTheWorkGoesOnOnceThereIsRoom)
+{
+    Durchlaufe({{"full disk", [this] { platte.Fuelle(); }, [this] { platte.Leere(); },
+                 gb::Ursache::Voll}});
+}
+
+TEST_P(EditorSchreibschutz, AFileMadeUnwritableIsAMessageAndTheWorkGoesOnOnceItIsWritable)
+{
+    const QString ordner = QFileInfo(db->pfad).absolutePath();
+    const auto frei = [this] { sperre.reset(); };
+    Durchlaufe({{"file", Sperre(db->pfad), frei, gb::Ursache::NichtBeschreibbar},
+                {"folder", Sperre(ordner), frei, gb::Ursache::NichtBeschreibbar}});
+}
+
+TEST_P(EditorAusfall, AfterAFailedSaveTheEntriesGoOnlyWhenTheUserSaysSo)
+{
+    ModellBearbeiten *e = &Aendere(ZeileVon(s("BR 18")));
+    const QString id = e->ModellID;
+    Tippe(e->Baureihe(), s("BR 18.6"));
+
+    Halte();
+    e->OK_Action();
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+
+    // The close box and File > Close ask first; Cancel keeps the window with what was typed.
+    EXPECT_FALSE(SchliessKnopf(e));
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    e->MenuAction(s("AblageSchliessen"), 0);
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 2);
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.first(), ModellBearbeiten::ResNichtGespeichert());
+    EXPECT_EQ(e->Baureihe()->text(), s("BR 18.6"));
+
+    SetzeFort();
+    e->OK_Action();
+    Weiter();
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(Wert(id, "Baureihe").toString(), s("BR 18.6"));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1)
+        << TestUmgebung::Gesehen().meldungen.join(s("\n---\n")).toStdString();
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+
+    // After a failed save the user may still let the entries go.
+    e = &Aendere(ZeileVon(s("BR 41")));
+    Tippe(e->Baureihe(), s("BR 41 Öl"));
+    Halte();
+    e->OK_Action();
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_TRUE(SchliessKnopf(e));
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 3);
+    EXPECT_FALSE(Hooks::QuitRequested());
+    SetzeFort();
+    EXPECT_EQ(Wert(ids[3], "Baureihe").toString(), s("BR 41"));
+    // Saved or never failed, the window closes without a question, as before.
+    e = &Aendere(ZeileVon(s("BR 01")));
+    Tippe(e->Baureihe(), s("BR 01.10"));
+    EXPECT_TRUE(SchliessKnopf(e));
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 3);
+}
