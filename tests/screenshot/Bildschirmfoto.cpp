@@ -12,6 +12,7 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -541,6 +542,36 @@ QWidget *zeigeFrage(const QString &seite)
                                    {Resourcen::ResOK(), Resourcen::ResAbbrechen()}));
 }
 
+// The messages of a database that cannot be written, in the message hook's box, and the
+// editor's question after a failed save, in the question hook's.
+const QStringList stoerungSeiten {"full", "readonly", "connection", "unsaved"};
+
+QWidget *zeigeStoerung(const QString &seite)
+{
+    if (seite == QLatin1String("unsaved"))
+        return zeige(App::FrageFenster(ModellBearbeiten::ResNichtGespeichert(), QString(),
+                                       {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
+    QString text;
+    if (seite == QLatin1String("connection"))
+        text = StringUtils::ErsetzeText(
+            ModellBearbeiten::ResSpeichernFehler(),
+            DBStoerung::Text(gb::DBFehler(gb::DBFehlerVerbindung,
+                                          QStringLiteral("server closed the connection "
+                                                         "unexpectedly\n\tThis probably means "
+                                                         "the server terminated abnormally\n\t"
+                                                         "before or while processing the "
+                                                         "request."))));
+    else if (seite == QLatin1String("readonly"))
+        text = DBStoerung::Meldung(
+            gb::DBFehler(gb::DBFehlerOeffnen, QStringLiteral("unable to open database file")));
+    else
+        text = DBStoerung::Meldung(
+            gb::DBFehler(gb::DBFehlerVoll, QStringLiteral("database or disk is full")));
+    return zeige(new QMessageBox(QMessageBox::NoIcon, Programm::Name(),
+                                 text.replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                                 QMessageBox::Ok));
+}
+
 const QStringList diagrammSeiten {"costs", "earn", "price", "catalog", "purchase"};
 
 // A chart over models bought and sold in the last years, on yearly view for "price".
@@ -768,6 +799,8 @@ const QList<Ansicht> &alleFenster()
          loesche},
         {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
+        {"fault", "a database that cannot be written: full, write-protected, server lost, unsaved",
+         stoerungSeiten, zeigeStoerung, loesche},
     };
     return tabelle;
 }
