@@ -2339,6 +2339,16 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
         <translation>Fehler beim Verbinden mit dem Server<byte value="xd"/><byte value="xd"/>Es ist nicht möglich, sich mit dem Server zu verbinden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4</translation>
     </message>
     <message>
+        <source>Password missing<byte value="xd"/><byte value="xd"/>No password is kept on this computer for the server:<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4<byte value="xd"/><byte value="xd"/>^P keeps it only in the desktop&apos;s password store (keyring), which may not be running. Please enter the password.</source>
+        <comment>ResPasswortFehlt</comment>
+        <translation>Passwort fehlt<byte value="xd"/><byte value="xd"/>Für den Server ist auf diesem Computer kein Passwort hinterlegt:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>^P bewahrt es nur im Passwortspeicher des Desktops (Schlüsselbund) auf, der vielleicht nicht läuft. Bitte geben Sie das Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Password not kept<byte value="xd"/><byte value="xd"/>The password for the server could not be kept in the desktop&apos;s password store (keyring):<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4<byte value="xd"/><byte value="xd"/>^P never writes it into a file, so it will ask for the password at the next start. Start a password store (for example GNOME Keyring or KWallet) to have it kept.</source>
+        <comment>ResPasswortNichtGehalten</comment>
+        <translation>Passwort nicht gespeichert<byte value="xd"/><byte value="xd"/>Das Passwort für den Server konnte nicht im Passwortspeicher des Desktops (Schlüsselbund) abgelegt werden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>^P schreibt es nie in eine Datei und fragt daher beim nächsten Start wieder danach. Starten Sie einen Passwortspeicher (etwa den GNOME-Schlüsselbund oder KWallet), damit es erhalten bleibt.</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Write protected
 

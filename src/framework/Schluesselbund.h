@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -14,9 +15,22 @@ public:
     virtual bool Schreibe(const QString &key, const QString &password) = 0;
     virtual bool Loesche(const QString &key) = 0;
 
+    // Notes that this store could not keep the key's password; true the first time in this
+    // store's life (a run of the program), so that the user is told once.
+    bool ErstmalsNichtGehalten(const QString &key)
+    {
+        if (m_nichtGehalten.contains(key))
+            return false;
+        m_nichtGehalten.insert(key);
+        return true;
+    }
+
     // The store in use; the desktop's by default.
     static Schluesselbund &Aktuell();
     static void Setze(std::unique_ptr<Schluesselbund> store);
     static std::unique_ptr<Schluesselbund> Desktop();
     static std::unique_ptr<Schluesselbund> ImSpeicher();
+
+private:
+    QSet<QString> m_nichtGehalten;
 };

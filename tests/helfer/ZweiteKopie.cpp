@@ -11,18 +11,26 @@
 //   ids-pg <name> <n>      the same on a database of the test server
 //   xml-lesen <xml>        reads an exchange file; "ok" or "fehler", then the peak resident
 //                          memory in kB before and after reading
+//   start <folder>         the program's start on that preference folder with the desktop's
+//                          credential store: each message as "meldung " and its text (line
+//                          breaks as "|"), "login" when it asks for the server password
+//                          (read from the next input line), "chooser" for the chooser (which
+//                          quits), "offen <name>" or "zu"; then the quit's write of the
+//                          connection file and "ende"
 //   xml-import <file> <xml> <halt>
 //   xml-import-pg <name> <xml> <halt>
 //                          imports an exchange file; after model <halt> (0: never) it says
 //                          "halt" and waits for stdin to close, else it says "fertig <n>"
 
 #include "core/db/DBSperre.h"
+#include "core/db/DBWechsel.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
+#include "framework/Hooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,6 +123,43 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
     return 0;
 }
 
+int start(const QString &ordner)
+{
+    GlobaleDaten::PrefOrdner = ordner;
+    Hooks::SetMessage([](const QString &text) {
+        QString t = text;
+        melde(QStringLiteral("meldung ")
+              + t.replace(QLatin1Char('\r'), QLatin1Char('|'))
+                    .replace(QLatin1Char('\n'), QLatin1Char('|')));
+    });
+    DBWechsel::Oberflaeche o;
+    o.ServerEingabe = [] {
+        melde(QStringLiteral("login"));
+        std::string passwort;
+        if (!std::getline(std::cin, passwort))
+            return false;
+        const DBWechsel::ServerDaten d = DBWechsel::LoginVorschlag();
+        DBWechsel::UebernehmeLogin(d.name, d.host, QString::number(d.port), d.user,
+                                   QString::fromStdString(passwort));
+        return true;
+    };
+    o.WaehleDB = [] {
+        melde(QStringLiteral("chooser"));
+        DBWechsel::WaehleBeenden();
+        return true;
+    };
+    DBWechsel::SetzeOberflaeche(std::move(o));
+    {
+        Voreinstellungen vor;
+        const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+        melde(db && db->IsOpen() ? QStringLiteral("offen ") + db->DatenbankName()
+                                 : QStringLiteral("zu"));
+        Voreinstellungen::Speichern();
+    }
+    melde(QStringLiteral("ende"));
+    return 0;
+}
+
 gb::DatenbankPtr testServer(const QString &name)
 {
     const QString host = qEnvironmentVariable("GB_TEST_PGHOST");
@@ -177,14 +222,15 @@ int lauf(const QCoreApplication &app)
                        a.at(3).toInt());
         if (art == QLatin1String("ids-pg") && a.size() == 4)
             return ids(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3).toInt());
+        if (art == QLatin1String("start"))
+            return start(a.at(2));
         if (art == QLatin1String("xml-lesen"))
             return xmlLesen(a.at(2));
         if (art == QLatin1String("xml-import") && a.size() == 5)
             return xmlImport(gb::Datenbank::OeffneSQLite(a.at(2), false), gb::DBTyp::SQLite,
                              a.at(3), a.at(4).toInt());
         if (art == QLatin1String("xml-import-pg") && a.size() == 5)
-            return xmlImport(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3),
-                             a.at(4).toInt());
+            return xmlImport(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3), a.at(4).toInt());
     } catch (const gb::DBFehler &e) {
         std::cerr << e.message().toStdString() << std::endl;
         return 1;

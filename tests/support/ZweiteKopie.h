@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +12,15 @@
 class ZweiteKopie
 {
 public:
-    explicit ZweiteKopie(const QStringList &argumente)
+    explicit ZweiteKopie(const QStringList &argumente,
+                         const QProcessEnvironment &umgebung
+                         = QProcessEnvironment::systemEnvironment())
     {
 #ifdef GB_ZWEITE_KOPIE
         m_prozess.setProgram(QStringLiteral(GB_ZWEITE_KOPIE));
 #endif
         m_prozess.setArguments(argumente);
+        m_prozess.setProcessEnvironment(umgebung);
         m_prozess.setProcessChannelMode(QProcess::SeparateChannels);
         m_prozess.start();
         EXPECT_TRUE(m_prozess.waitForStarted(30000)) << m_prozess.errorString().toStdString();

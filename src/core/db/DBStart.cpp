@@ -6,11 +6,13 @@
 #include "core/db/DBWechsel.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "framework/Schluesselbund.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,9 +78,33 @@ void oeffneDBRealServer()
     waehleDBSchritt();
 }
 
+// Without a password (none is kept for the connection on this computer, for example with no
+// credential store running) a server that asks for one refuses: the user is told that the
+// password is missing, not that the server cannot be reached, and asked for it.
+gb::DatenbankPtr verbindeOhnePasswort(bool &eingegeben)
+{
+    gb::DatenbankPtr db = DBWechsel::VerbindeServer(false);
+    if (db)
+        return db;
+    const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
+    Hooks::Message(DBWechsel::PasswortFehlt(d));
+    // The message said that the store may not keep it: a failed write later says no more.
+    Schluesselbund::Aktuell().ErstmalsNichtGehalten(
+        Verbindungsdatei::SchluesselbundName(d.host, d.port, d.name, d.user));
+    const auto &login = DBWechsel::AktuelleOberflaeche().ServerEingabe;
+    if (!login || !login())
+        return {};
+    db = DBWechsel::VerbindeServer();
+    eingegeben = db != nullptr;
+    return db;
+}
+
 void oeffneDBPostgres()
 {
-    gb::DatenbankPtr db = DBWechsel::VerbindeServer();
+    bool eingegeben = false;
+    gb::DatenbankPtr db = GlobaleDaten::DatenbankPassword.isEmpty()
+        ? verbindeOhnePasswort(eingegeben)
+        : DBWechsel::VerbindeServer();
     if (!db) {
         waehleDBSchritt();
         return;
@@ -94,8 +120,14 @@ void oeffneDBPostgres()
         if (!DBWechsel::Beendet())
             Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
     }
-    if (DBWechsel::Beendet() || ok)
+    if (DBWechsel::Beendet())
         return;
+    if (ok) {
+        // What was entered goes to the credential store (and the connection file) at once.
+        if (eingegeben)
+            Voreinstellungen::Speichern();
+        return;
+    }
     // Checked but not usable: the user chooses another.
     db->Close();
     GlobaleDaten::Datenbank.reset();

@@ -330,7 +330,13 @@ QString FehlerDBServer(const ServerDaten &d)
                                     QString::number(d.port), d.user, QString());
 }
 
-gb::DatenbankPtr VerbindeServer()
+QString PasswortFehlt(const ServerDaten &d)
+{
+    return StringUtils::ErsetzeText(Resourcen::ResPasswortFehlt(), d.name, d.host,
+                                    QString::number(d.port), d.user, QString());
+}
+
+gb::DatenbankPtr VerbindeServer(bool melden)
 {
     const ServerDaten d = AusVerbindungsfeldern();
     try {
@@ -340,7 +346,8 @@ gb::DatenbankPtr VerbindeServer()
         if (!d.password.isEmpty())
             grund.replace(d.password, QStringLiteral("***"));
         Debug::SchreibeDebug(QStringLiteral("Keine Verbindung zum Server: ") + grund);
-        Hooks::Message(FehlerDBServer(d));
+        if (melden)
+            Hooks::Message(FehlerDBServer(d));
         return {};
     }
 }

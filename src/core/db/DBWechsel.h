@@ -59,11 +59,13 @@ void UebernehmeLogin(const QString &name, const QString &host, const QString &po
 int PortAusText(const QString &text);
 
 // Connects to the server database that the connection fields describe. On failure shows
-// Resourcen::ResFehlerDBServer with name, host, port and user (never the password), logs the
-// server's reason, and gives an empty pointer.
-gb::DatenbankPtr VerbindeServer();
+// Resourcen::ResFehlerDBServer with name, host, port and user (never the password) unless
+// melden is false, logs the server's reason, and gives an empty pointer.
+gb::DatenbankPtr VerbindeServer(bool melden = true);
 // The connection-error text filled in.
 QString FehlerDBServer(const ServerDaten &d);
+// The text that no password is kept for the connection, filled in the same way.
+QString PasswortFehlt(const ServerDaten &d);
 
 // After another database took the open one's place: the settings cache and the lookups are
 // dropped, the ID counter is taken up from the new database and the main window is marked open

@@ -908,6 +908,29 @@ QString ResFehlerDBServer()
         "ResFehlerDBServer");
 }
 
+QString ResPasswortFehlt()
+{
+    return QCoreApplication::translate(
+        "Resourcen",
+        "Password missing\r\rNo password is kept on this computer for the server:\r\r    "
+        "DatabaseName: ^1\r    Host: ^2\r    Port: ^3\r    UserName: ^4\r\r^P keeps it only in "
+        "the desktop's password store (keyring), which may not be running. Please enter the "
+        "password.",
+        "ResPasswortFehlt");
+}
+
+QString ResPasswortNichtGehalten()
+{
+    return QCoreApplication::translate(
+        "Resourcen",
+        "Password not kept\r\rThe password for the server could not be kept in the desktop's "
+        "password store (keyring):\r\r    DatabaseName: ^1\r    Host: ^2\r    Port: ^3\r    "
+        "UserName: ^4\r\r^P never writes it into a file, so it will ask for the password at "
+        "the next start. Start a password store (for example GNOME Keyring or KWallet) to have "
+        "it kept.",
+        "ResPasswortNichtGehalten");
+}
+
 QString ResSchreibschutztOrdner()
 {
     return QCoreApplication::translate(

@@ -198,6 +198,10 @@ QString ResImportHauptListe(QStringView sprache);
 QString ResGeandertHazardText();
 QString ResVorgabeVorhanden();
 QString ResFehlerDBServer();
+// The server password: none kept for the connection at start-up, and one that the credential
+// store could not keep; "^1" to "^4" as in ResFehlerDBServer.
+QString ResPasswortFehlt();
+QString ResPasswortNichtGehalten();
 QString ResSchreibschutztOrdner();
 QString ResSchreibschutztDatei();
 QString ResFehler();

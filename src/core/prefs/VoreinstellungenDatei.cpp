@@ -1,6 +1,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -30,6 +31,23 @@ bool beschreibtServer()
 {
     return !GlobaleDaten::DatenbankHost.isEmpty() || !GlobaleDaten::DatenbankName.isEmpty()
         || !GlobaleDaten::DatenbankUserName.isEmpty();
+}
+
+// Puts the password of the connection the fields describe into the credential store. A
+// store that cannot keep it (none running) is told to the user once: the password is never
+// written into a file instead, so the next start asks for it.
+void haltePasswort(const QString &passwort)
+{
+    Schluesselbund &store = Schluesselbund::Aktuell();
+    const QString key = schluessel();
+    if (store.Schreibe(key, passwort))
+        return;
+    Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ") + key);
+    if (store.ErstmalsNichtGehalten(key))
+        Hooks::Message(StringUtils::ErsetzeText(
+            Resourcen::ResPasswortNichtGehalten(), GlobaleDaten::DatenbankName,
+            GlobaleDaten::DatenbankHost, QString::number(GlobaleDaten::DatenbankPort),
+            GlobaleDaten::DatenbankUserName, QString()));
 }
 
 void leereFelder()
@@ -90,9 +108,7 @@ void Voreinstellungen::OeffnePrefDatei()
         GlobaleDaten::DatenbankPassword = g.felder.password;
         // Stored here as well: a file that cannot be written again keeps the password only
         // until the store has it.
-        if (!Schluesselbund::Aktuell().Schreibe(schluessel(), g.felder.password))
-            Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
-                                 + schluessel());
+        haltePasswort(g.felder.password);
         Speichern();
         return;
     }
@@ -126,10 +142,8 @@ void Voreinstellungen::Speichern()
         Debug::SchreibeDebug(QStringLiteral("Verbindungsdatei nicht geschrieben: ") + pfad);
         return;
     }
-    if (!GlobaleDaten::DatenbankPassword.isEmpty()
-        && !Schluesselbund::Aktuell().Schreibe(schluessel(), GlobaleDaten::DatenbankPassword))
-        Debug::SchreibeDebug(QStringLiteral("Passwort nicht im Schlüsselbund gespeichert: ")
-                             + schluessel());
+    if (!GlobaleDaten::DatenbankPassword.isEmpty())
+        haltePasswort(GlobaleDaten::DatenbankPassword);
 }
 
 QString Voreinstellungen::ResKeinCubeSQL(const QString &)
