@@ -122,6 +122,66 @@ bool Aendere(const QString &id, const QString &titel, const QString &text, const
         {titel, text, rtf});
 }
 
+Abgleich::Basis Basis(const Texte &geladen)
+{
+    return {Tabelle,
+            {{QStringLiteral("Titel"), geladen.titel},
+             {QStringLiteral("Textfeld"), geladen.text},
+             {QStringLiteral("TextStyled"), geladen.rtf}},
+            {}};
+}
+
+Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
+                 QVector<Abgleich::Konflikt> *konflikte)
+{
+    const Abgleich::Stand &b = basis.stand;
+    const QVector<Abgleich::Teil> teile = {
+        {QStringLiteral("Titel"),
+         {QStringLiteral("Titel")},
+         b.value(QStringLiteral("Titel")).toString() != texte.titel,
+         {texte.titel},
+         false},
+        {QStringLiteral("Text"),
+         {QStringLiteral("Textfeld"), QStringLiteral("TextStyled")},
+         b.value(QStringLiteral("Textfeld")).toString() != texte.text
+             || b.value(QStringLiteral("TextStyled")).toString() != texte.rtf,
+         {texte.text, texte.rtf},
+         false},
+    };
+    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Transaktion t(db);
+    QStringList gelesen;
+    for (const Abgleich::Teil &teil : teile)
+        gelesen += teil.spalten;
+    const std::optional<Abgleich::Stand> jetzt = Abgleich::LiesGesperrt(Tabelle, gelesen, id);
+    if (!jetzt)
+        return Ergebnis::KeinDokument;
+    const Abgleich::Plan plan = Abgleich::Plane(basis, teile, *jetzt);
+    if (!plan.konflikte.isEmpty()) {
+        if (konflikte)
+            *konflikte = plan.konflikte;
+        return Ergebnis::Konflikt;
+    }
+    QStringList spalten;
+    QVariantList werte;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        if (!plan.schreiben.at(i))
+            continue;
+        spalten += teile.at(i).spalten;
+        werte += teile.at(i).werte;
+    }
+    if (!spalten.isEmpty())
+        schreibe(id, spalten, werte);
+    const Abgleich::Stand nachher
+        = Abgleich::LiesGesperrt(Tabelle, spalten, id).value_or(Abgleich::Stand());
+    if (!t.Commit())
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage().isEmpty()
+                                               ? QStringLiteral("COMMIT refused")
+                                               : db.ErrorMessage());
+    Abgleich::Gespeichert(basis, nachher);
+    return Ergebnis::Geschrieben;
+}
+
 bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
                 const QString &shellPfad)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/Abgleich.h"
+
 #include <QImage>
 #include <QString>
 
@@ -28,6 +30,22 @@ QString FuegeNotizEin(const QString &modellID, const QString &titel, const QStri
 
 // Writes title, text and RTF into the document with that ID. False when there is none.
 bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf);
+
+// A document's texts as its list row shows them, and as the list read them (basis), for an
+// edit beside other clients' writes (see Abgleich).
+struct Texte
+{
+    QString titel;
+    QString text;
+    QString rtf;
+};
+Abgleich::Basis Basis(const Texte &geladen);
+enum class Ergebnis { Geschrieben, KeinDokument, Konflikt };
+// Writes the parts of the row that differ from what the list read: the title ("Titel"), and
+// the text with its RTF ("Text"); one that another client changed meanwhile to another value is
+// a conflict, and nothing is written. basis follows what was written.
+Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
+                 QVector<Abgleich::Konflikt> *konflikte = nullptr);
 // New paths for a file that was chosen again; the RTF text is emptied.
 bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
                 const QString &shellPfad);

@@ -300,6 +300,7 @@ private:
     std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
     ModellSatz::Basis m_basis; // the model as loaded, for the save
+    std::map<QString, Abgleich::Basis> m_dokuGeladen; // the documents as the list read them
     void VerbindeListen();
     void VerbindeBilder();
     void VerbindeDokumente();

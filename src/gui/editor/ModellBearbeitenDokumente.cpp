@@ -14,6 +14,7 @@
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/fields/Konfliktfrage.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/HilfsroutinenBrowser.h"
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -130,7 +132,10 @@ void ModellBearbeiten::ErstelleDokuListe()
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     std::vector<ListBoxZeile> rows;
     rows.reserve(zeilen.size());
+    m_dokuGeladen.clear();
     for (UnterListen::Zeile &z : zeilen) {
+        m_dokuGeladen[z.id] = Dokumente::Basis(
+            {z.zellen.value(1), z.zellen.value(2), z.weitere.value(SpalteRTF - SpalteArt)});
         QStringList zellen = std::move(z.zellen);
         zellen << z.id << z.weitere;
         rows.emplace_back(std::move(zellen));
@@ -274,9 +279,38 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
     ListBox *l = DokuListe();
     if (zeile < 0 || zeile >= l->ZeilenAnzahl())
         return;
+    const QString id = l->Zelle(zeile, SpalteID);
+    const Dokumente::Texte texte {l->Zelle(zeile, 1), l->Zelle(zeile, 2),
+                                  l->Zelle(zeile, SpalteRTF)};
+    const auto geladen = m_dokuGeladen.find(id);
+    bool gefragt = false;
     try {
-        Dokumente::Aendere(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1), l->Zelle(zeile, 2),
-                           l->Zelle(zeile, SpalteRTF));
+        if (geladen == m_dokuGeladen.end()) { // a row the list did not read: written as it is
+            Dokumente::Aendere(id, texte.titel, texte.text, texte.rtf);
+            return;
+        }
+        Abgleich::Basis &basis = geladen->second;
+        const bool gespeichert = Konfliktfrage::Speichere(
+            [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
+                if (Dokumente::Aendere(id, texte, basis, &k) == Dokumente::Ergebnis::Konflikt)
+                    return std::nullopt;
+                return true;
+            },
+            [&](const Abgleich::Konflikt &k) {
+                gefragt = true;
+                const bool titel = k.schluessel == QLatin1String("Titel");
+                return Konfliktfrage::Zeile {
+                    l->Ueberschrift(titel ? 1 : 2),
+                    k.gespeichert.value(titel ? QStringLiteral("Titel") : QStringLiteral("Textfeld"))
+                        .toString(),
+                    titel ? texte.titel : texte.text};
+            },
+            [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Ueberschreibe(basis, k); },
+            [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Behalte(basis, k); });
+        // The list shows what is stored now; not from inside the edit that called here.
+        if (gespeichert && gefragt)
+            QTimer::singleShot(0, this,
+                               [this] { Schutz::Ausfuehren([this] { ErstelleDokuListe(); }); });
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }

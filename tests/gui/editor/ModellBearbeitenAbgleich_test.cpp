@@ -1,5 +1,6 @@
 #include "EditorFelderBasis.h"
 
+#include "core/modeleditor/Dokumente.h"
 #include "core/sync/SyncKodierung.h"
 #include "gui/fields/Konfliktfrage.h"
 #include "support/SyncKlient.h"
@@ -194,4 +195,42 @@ TEST_P(SyncNebenEditorTest, APriceThePhoneChangedTooIsAskedAboutAndTheAnswerCove
     EXPECT_EQ(Wert(id, "KaufPreis").toLongLong(), 1300);
     // And the phone's next write still lands.
     TelefonSpeichert(7000);
+}
+
+// A document's cells are written when one is edited: the other desktop's text stays beside a
+// title edited here, and a title both desktops changed is asked about.
+TEST_P(ZweiDesktopsTest, ADocumentKeepsTheOtherDesktopsTextAndAsksAboutItsTitle)
+{
+    const QString d = Dokumente::FuegeURLEin(id, s("alt"), s("alt"), s("http://alt.example/"));
+    ModellBearbeiten &e = Oeffne();
+    ListBox *l = e.DokuListe();
+    ASSERT_EQ(l->ZeilenAnzahl(), 1);
+    const auto andere = [&](const char *spalte, const char *wert) {
+        gb::DatenbankPtr zweite = db->ZweiteVerbindung();
+        zweite->SQLExecute(s("update Dokumente set %1 = ? where ID = ?").arg(s(spalte)),
+                           {s(wert), d});
+        zweite->Close();
+    };
+    const auto gespeichert = [&](const char *spalte) {
+        return db->db->SelectWert(s("select %1 from Dokumente where ID = ?").arg(s(spalte)), {d})
+            .toString();
+    };
+    andere("Textfeld", "von B");
+    ASSERT_TRUE(l->Modell()->setData(l->Modell()->index(0, 1), s("von A"), Qt::EditRole));
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+    EXPECT_EQ(gespeichert("Titel"), s("von A"));
+    EXPECT_EQ(gespeichert("Textfeld"), s("von B"));
+
+    andere("Titel", "B2");
+    TestUmgebung::AntworteFrage(0); // "Save Mine"
+    ASSERT_TRUE(l->Modell()->setData(l->Modell()->index(0, 1), s("A2"), Qt::EditRole));
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen, QStringList {Konfliktfrage::ResFrage()});
+    EXPECT_TRUE(TestUmgebung::Gesehen().erklaerungen.value(0).contains(s(": B2 (")));
+    EXPECT_EQ(gespeichert("Titel"), s("A2"));
+    EXPECT_EQ(gespeichert("Textfeld"), s("von B"));
+    // After the question the list shows what is stored.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l->ZeilenAnzahl(), 1);
+    EXPECT_EQ(l->Zelle(0, 1), s("A2"));
+    EXPECT_EQ(l->Zelle(0, 2), s("von B"));
 }
