@@ -173,27 +173,43 @@ SyncServer &SyncServer::Instanz()
 }
 
 SyncServer::SyncServer()
-    : m_dispatcher(&Synchronisieren::Synchronisiere)
-{}
+    : m_takt(new QTimer(this))
+    , m_dispatcher(&Synchronisieren::Synchronisiere)
+{
+    connect(m_takt, &QTimer::timeout, this, &SyncServer::folgeAdressen);
+}
+
+QTcpServer *SyncServer::lausche(const QHostAddress &a, quint16 port, QString &fehler,
+                                 bool melden)
+{
+    auto *server = new QTcpServer(this);
+    server->setMaxPendingConnections(MaxVerbindungen);
+    connect(server, &QTcpServer::newConnection, this, [this, server] { neueVerbindung(server); });
+    if (server->listen(a, port))
+        return server;
+    fehler = QString::number(int(server->serverError()));
+    if (melden)
+        Debug::SchreibeDebug(QStringLiteral("Sync server: %1 on %2")
+                                 .arg(server->errorString(), a.toString()));
+    delete server;
+    return nullptr;
+}
 
 bool SyncServer::Starte(const QList<QHostAddress> &adressen, quint16 port)
 {
+    return Starte([adressen] { return adressen; }, port);
+}
+
+bool SyncServer::Starte(AdressQuelle quelle, quint16 port)
+{
     Stoppe();
     m_gegenstellen.clear();
-    for (const QHostAddress &a : adressen) {
-        auto *server = new QTcpServer(this);
-        server->setMaxPendingConnections(MaxVerbindungen);
-        connect(server, &QTcpServer::newConnection, this, [this, server] {
-            neueVerbindung(server);
-        });
-        if (!server->listen(a, port)) {
-            const int code = int(server->serverError());
-            Debug::SchreibeDebug(QStringLiteral("Sync server: %1 on %2")
-                                     .arg(server->errorString(), a.toString()));
-            delete server;
+    for (const QHostAddress &a : quelle()) {
+        QString code;
+        QTcpServer *server = lausche(a, port, code, true);
+        if (!server) {
             Stoppe();
-            Hooks::Message(
-                StringUtils::ErsetzeText(Synchronisieren::ResFehler(), QString::number(code)));
+            Hooks::Message(StringUtils::ErsetzeText(Synchronisieren::ResFehler(), code));
             return false;
         }
         // Every further address listens on the port the first one took.
@@ -201,11 +217,54 @@ bool SyncServer::Starte(const QList<QHostAddress> &adressen, quint16 port)
             port = server->serverPort();
         m_server << server;
     }
-    return !m_server.isEmpty();
+    if (m_server.isEmpty())
+        return false;
+    m_quelle = std::move(quelle);
+    m_port = port;
+    m_laeuft = true;
+    m_takt->start(m_taktMs);
+    return true;
+}
+
+void SyncServer::folgeAdressen()
+{
+    if (!m_laeuft)
+        return;
+    const QList<QHostAddress> jetzt = m_quelle();
+    for (auto it = m_server.begin(); it != m_server.end();) {
+        if (jetzt.contains((*it)->serverAddress())) {
+            ++it;
+            continue;
+        }
+        // Its connections stay: they are the server's, not the listener's.
+        (*it)->close();
+        (*it)->deleteLater();
+        it = m_server.erase(it);
+    }
+    for (const QHostAddress &a : jetzt) {
+        if (std::any_of(m_server.cbegin(), m_server.cend(),
+                        [&](const QTcpServer *s) { return s->serverAddress() == a; }))
+            continue;
+        // Tried again at every tick (the address may still be settling), told once.
+        QString code;
+        const QString name = a.toString();
+        if (QTcpServer *s = lausche(a, m_port, code, !m_gescheitert.contains(name))) {
+            m_server << s;
+            m_gescheitert.remove(name);
+        } else {
+            m_gescheitert.insert(name);
+        }
+    }
+    m_gescheitert.removeIf(
+        [&](const QString &name) { return !jetzt.contains(QHostAddress(name)); });
 }
 
 void SyncServer::Stoppe()
 {
+    m_takt->stop();
+    m_laeuft = false;
+    m_quelle = nullptr;
+    m_gescheitert.clear();
     for (QTcpServer *s : std::as_const(m_server)) {
         s->close();
         s->deleteLater();
@@ -219,12 +278,12 @@ void SyncServer::Stoppe()
 
 bool SyncServer::Laeuft() const
 {
-    return !m_server.isEmpty();
+    return m_laeuft;
 }
 
 quint16 SyncServer::Port() const
 {
-    return m_server.isEmpty() ? 0 : m_server.first()->serverPort();
+    return m_laeuft ? m_port : 0;
 }
 
 int SyncServer::Verbindungen(const QString &adresse) const
@@ -277,6 +336,8 @@ void SyncServer::neueVerbindung(QTcpServer *server)
             socket->deleteLater();
             continue;
         }
+        // The connection outlives the listener it came through (an address may go).
+        socket->setParent(this);
         // Bytes beyond this wait in the peer's socket until a request has been answered.
         socket->setReadBufferSize(LeseBlock);
         auto v = std::make_shared<Verbindung>();
@@ -444,7 +505,8 @@ void SyncServerRestart(bool an)
     }
     bool ok = false;
     const uint port = SyncEinstellungen::Lese().port.trimmed().toUInt(&ok);
-    server.Starte(SyncAdressen::LauschAdressen(), ok && port > 0 && port < 65536 ? port : 8080);
+    server.Starte([] { return SyncAdressen::LauschAdressen(); },
+                  ok && port > 0 && port < 65536 ? port : 8080);
 }
 
 void InstalliereDienst()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -74,9 +75,17 @@ public:
 
     static SyncServer &Instanz();
 
-    // Listens on the addresses; port 0 takes a free port (see Port). Empties every buffer. A
-    // failure shows the server error and leaves the server stopped.
+    // Listens on the addresses the source gives; port 0 takes a free port (see Port). Empties
+    // every buffer. A failure shows the server error and leaves the server stopped. While the
+    // server runs the source is asked again every AdressTaktMs: an address this computer gains
+    // (joining a network, a new lease) is listened on, one it lost is closed. Polling keeps
+    // the server off every address the source does not name; listening on all of them and
+    // refusing afterwards would answer every network the computer is on, public ones too.
+    using AdressQuelle = std::function<QList<QHostAddress>()>;
+    static constexpr int AdressTaktMs = 5000;
+    bool Starte(AdressQuelle quelle, quint16 port);
     bool Starte(const QList<QHostAddress> &adressen, quint16 port);
+    void SetzeAdressTakt(int ms) { m_taktMs = ms; }
     void Stoppe();
     bool Laeuft() const;
     quint16 Port() const;
@@ -133,6 +142,8 @@ private:
     };
 
     SyncServer();
+    QTcpServer *lausche(const QHostAddress &a, quint16 port, QString &fehler, bool melden);
+    void folgeAdressen();
     void neueVerbindung(QTcpServer *server);
     bool platzFuer(const QString &adresse) const;
     void nimm(Verbindung &v);
@@ -142,6 +153,13 @@ private:
     bool freigegeben(const QString &adresse);
 
     QList<QTcpServer *> m_server;
+    AdressQuelle m_quelle;
+    QTimer *m_takt = nullptr;
+    int m_taktMs = AdressTaktMs;
+    quint16 m_port = 0;
+    bool m_laeuft = false;
+    // Addresses that could not be listened on, told once in the debug log.
+    QSet<QString> m_gescheitert;
     QHash<QTcpSocket *, std::shared_ptr<Verbindung>> m_verbindungen;
     QHash<QString, SyncHttp::Gegenstelle> m_gegenstellen;
     QString m_offen;

@@ -51,6 +51,7 @@ public:
         s.SetzeLeerlauf(SyncServer::LeerlaufMs);
         s.SetzeAnfrageFrist(SyncServer::AnfrageFristMs);
         s.SetzeFragePausen(SyncServer::FragePauseMs, SyncServer::AblehnungMs);
+        s.SetzeAdressTakt(SyncServer::AdressTaktMs);
         s.VergissFragen();
         for (const QString &a : SyncFreigaben::Liste())
             SyncFreigaben::Entferne(a);
@@ -330,6 +331,48 @@ TEST(SyncServerVerbindung, AnApprovedAddressAndAFloodKeepNoOtherApprovedPhoneOut
                 << eigeneZuerst << " " << i;
         }
     }
+}
+
+// The computer gains an address while the server runs (joining a network, a new lease), then
+// loses it: it is served within a tick, and refused again once gone. The addresses come from
+// the test; the sockets are real.
+TEST(SyncServerVerbindung, FollowsTheAddressesOfTheComputer)
+{
+    LaufenderServer server;
+    SyncServer &srv = SyncServer::Instanz();
+    srv.SetzeDispatcher(&echo);
+    QList<QHostAddress> adressen {lo(1)};
+    srv.SetzeAdressTakt(50);
+    ASSERT_TRUE(srv.Starte([&] { return adressen; }, 0));
+    const quint16 port = srv.Port();
+    const QHostAddress neu = lo(77);
+    // Whether something listens there: a connection is taken, not refused.
+    const auto lauscht = [&](const QHostAddress &ziel) {
+        QTcpSocket s;
+        s.connectToHost(ziel, port);
+        const bool entschieden = QTest::qWaitFor(
+            [&] {
+                return s.state() == QAbstractSocket::ConnectedState
+                    || s.state() == QAbstractSocket::UnconnectedState;
+            },
+            10000);
+        return entschieden && s.state() == QAbstractSocket::ConnectedState;
+    };
+    EXPECT_TRUE(lauscht(lo(1)));
+    EXPECT_FALSE(lauscht(neu));
+
+    adressen << neu;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lauscht(neu); }, 10000));
+    EXPECT_EQ(srv.Port(), port);
+    SyncKlient telefon(port, neu, lo(1)); // 127.0.0.1 is approved
+    EXPECT_EQ(telefon.Befehl(QStringLiteral("A")), QStringLiteral("<MML><A></A></MML>"));
+
+    // Lost again: refused, while the connection taken through it goes on.
+    adressen.removeAll(neu);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lauscht(neu); }, 10000));
+    EXPECT_EQ(telefon.Befehl(QStringLiteral("B")), QStringLiteral("<MML><B></B></MML>"));
+    EXPECT_TRUE(lauscht(lo(1)));
+    EXPECT_TRUE(srv.Laeuft());
 }
 
 TEST(SyncServerVerbindung, ARequestMustArriveWithinItsTime)
