@@ -267,6 +267,8 @@ private:
     // Before a statement: throws KeineDatenbank when closed; a lost server connection is made
     // again outside a transaction, else DBFehlerVerbindung is thrown (DatenbankVerbindung.cpp).
     void sichereVerbindung();
+    // Throws when the library ended the open transaction by itself after a failure.
+    void pruefeTransaktion();
     bool wiederverbinden();
     [[noreturn]] void verbindungWeg();
     void merkeSitzung();

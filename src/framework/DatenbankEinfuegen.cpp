@@ -193,6 +193,7 @@ void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
     if (!m_native && !m_query)
         bereite(row);
     if (m_native) {
+        m_db.pruefeTransaktion();
         if (m_stapeln && m_db.m_depth > 0) {
             warte(marke);
             m_lokal.push_back(row);

@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sqlite3.h>
 
 // What caused a failure, and a server connection that broke and is made again.
 
@@ -75,8 +76,23 @@ void Datenbank::merkeSitzung()
     PQclear(r);
 }
 
+void Datenbank::pruefeTransaktion()
+{
+    // SQLite ends a transaction by itself on some failures (a full disk, an I/O error). What
+    // ran after that would each commit on its own: nothing more runs until its outermost end.
+    if (!m_sqlite || m_depth == 0 || !sqlite3_get_autocommit(static_cast<sqlite3 *>(m_sqlite)))
+        return;
+    m_rollbackOnly = true;
+    const int code = m_errorCode;
+    setError(code == 0 ? -1 : code,
+             QStringLiteral("The database ended the transaction: ")
+                 + (m_errorMessage.isEmpty() ? QStringLiteral("unknown") : m_errorMessage));
+    raise();
+}
+
 void Datenbank::sichereVerbindung()
 {
+    pruefeTransaktion();
     // A server that went away while the connection was idle has closed its end: the socket
     // reads as ended, and the connection is made again before this statement instead of
     // failing it. Not while rows or a copy still belong to the connection (its socket then

@@ -210,3 +210,56 @@ TEST_P(Ursachen, EachCauseOutsideTheProgramIsKnownAsSuchAndAFaultyStatementIsNot
         EXPECT_EQ(f->ursache(), Ursache::Voll) << f->message().toStdString();
     }
 }
+
+namespace {
+
+// A local file on a small disk of its own.
+class VollePlatte : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(platte.Bereit());
+        TestUmgebung::Zuruecksetzen();
+        db = Datenbank::OeffneSQLite(platte.Pfad(s("t.rsd")), true);
+        db->SQLExecute(s("CREATE TABLE t (ID VARCHAR(20), Wert TEXT)"));
+    }
+    Stoerungen::KleinePlatte platte {4 * 1024 * 1024};
+    DatenbankPtr db;
+};
+
+INSTANTIATE_KIND(VollePlatte, 3);
+
+} // namespace
+
+// SQLite ends a transaction by itself when the disk runs full under it. The rows tried after
+// that, each under its savepoint as an import retries them, must not commit one by one.
+TEST_P(VollePlatte, ATransactionTheFullDiskEndedKeepsNothingOfWhatFollows)
+{
+    platte.Fuelle(200 * 1024);
+    int abgelehnt = 0;
+    bool gescheitert = false;
+    try {
+        Transaktion t(*db);
+        for (int i = 0; i < 2000; ++i) {
+            const bool ok = db->Tolerant([&] {
+                db->SQLExecute(s("INSERT INTO t VALUES (?, ?)"),
+                               {QString::number(i), QString(2000, QLatin1Char('z'))});
+            });
+            if (!ok && ++abgelehnt == 1)
+                platte.Leere(); // room again: what follows would fit
+        }
+        gescheitert = !t.Commit();
+    } catch (const DBFehler &f) {
+        gescheitert = true;
+        EXPECT_EQ(f.ursache(), Ursache::Voll) << f.message().toStdString();
+    }
+    EXPECT_TRUE(gescheitert);
+    EXPECT_EQ(db->SelectWert(s("SELECT COUNT(*) FROM t")).toInt(), 0);
+    // The file takes rows again.
+    Transaktion t(*db);
+    db->SQLExecute(s("INSERT INTO t VALUES ('a', 'b')"));
+    ASSERT_TRUE(t.Commit());
+    EXPECT_EQ(db->SelectWert(s("SELECT COUNT(*) FROM t")).toInt(), 1);
+}
