@@ -3861,6 +3861,11 @@ PostgreSQL-Server</translation>
         <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt (^1). Die Datenbank ist wie vor dem Import.</translation>
     </message>
     <message>
+        <source>Nothing was imported. The database is as it was before the import.<byte value="xd"/><byte value="xd"/>^1</source>
+        <comment>ResNichtsImportiertUmgebung</comment>
+        <translation>Es wurde nichts importiert. Die Datenbank ist wie vor dem Import.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+    <message>
         <source>^1 picture files could not be read as pictures and were left out.</source>
         <comment>ResBilderUebersprungen</comment>
         <translation>^1 Bilddateien konnten nicht als Bild gelesen werden und wurden ausgelassen.</translation>

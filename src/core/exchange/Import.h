@@ -43,6 +43,8 @@ QString ResFehlerBetragBereich();
 QString ResFertig();
 QString ResNichtsImportiert();
 QString ResCommitFehler();
+// An import stopped by a cause outside the program ("^1" the cause in the user's words).
+QString ResNichtsImportiertUmgebung();
 QString ResBilderUebersprungen();
 
 // ---- The formats of an exchange file

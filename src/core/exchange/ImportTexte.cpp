@@ -110,6 +110,13 @@ QString ResNichtsImportiert()
         "ResNichtsImportiert");
 }
 
+QString ResNichtsImportiertUmgebung()
+{
+    return QCoreApplication::translate(
+        "Import", "Nothing was imported. The database is as it was before the import.\r\r^1",
+        "ResNichtsImportiertUmgebung");
+}
+
 QString ResCommitFehler()
 {
     return QCoreApplication::translate(

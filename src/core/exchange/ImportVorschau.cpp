@@ -1,5 +1,6 @@
 #include "core/exchange/ImportVorschau.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -426,13 +427,22 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
         // Rows reach a server in batches: a refused one names itself, even when what sent it
         // failed for that reason afterwards.
         QString meldung = f.message();
+        int code = f.code();
         if (const gb::EinfuegeFehler *z = lauf.EinfuegeFehler(); z && z->marke() >= 0) {
             zeile = int(z->marke());
             meldung = z->message();
+            code = z->code();
         }
         Debug::SchreibeDebug(QStringLiteral("Import: ") + meldung);
         e.ok = false;
         e.bilderUebersprungen = 0;
+        // A full disk or a lost server is no fault of the row it met.
+        const gb::DBFehler grund(code, meldung);
+        if (DBStoerung::Ist(grund)) {
+            e.meldung = StringUtils::ErsetzeText(Import::ResNichtsImportiertUmgebung(),
+                                                 DBStoerung::Text(grund));
+            return e;
+        }
         e.meldung = zeile >= 0
             ? StringUtils::ErsetzeText(Import::ResNichtsImportiert(), QString::number(zeile + 1),
                                        meldung)

@@ -1,5 +1,6 @@
 #include "core/exchange/ImportXMLIntern.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -86,11 +87,18 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     // savepoints (on a local file each savepoint journals every page a model touches). Should
     // any model fail, it is undone and written again model by model, each under its savepoint.
     // An element that holds elements, none of them known, is never written as an empty model.
+    // A cause outside the program (a full disk, a lost server) would fail every model alike:
+    // the import stops at it and says so once.
     struct Unlesbar
     {
     };
     const auto stand = s.stand();
     bool fertig = false;
+    std::optional<gb::DBFehler> stoerung;
+    const auto pruefe = [&](const gb::DBFehler &f) {
+        if (DBStoerung::Ist(f))
+            stoerung = f;
+    };
     try {
         gb::Transaktion t(db);
         int n = 0;
@@ -108,11 +116,14 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         if (t.Commit()) {
             e.geschrieben = n;
             fertig = true;
+        } else {
+            pruefe(gb::DBFehler(db.ErrorCode(), db.ErrorMessage()));
         }
-    } catch (const gb::DBFehler &) {
+    } catch (const gb::DBFehler &f) {
+        pruefe(f);
     } catch (const Unlesbar &) {
     }
-    if (!fertig) {
+    if (!fertig && !stoerung) {
         if (!q.Ganz())
             return nichtGelesen(q);
         s.stelleHer(stand);
@@ -128,6 +139,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                                                          Unbekannt(m.knoten));
                 } else if (db.Tolerant([&] { s.modell(m.knoten, ersetzt); })) {
                     ++gut;
+                } else if (gb::UrsacheVon(db.ErrorCode()) != gb::Ursache::Anweisung) {
+                    throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
                 } else {
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
@@ -145,11 +158,23 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         } catch (const gb::DBFehler &f) {
             // Nothing is kept: every model is reported.
             s.stelleHer(stand);
-            jedes([&](qint64, const Modelle::Modell &m) {
-                e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                             f.message());
-            });
+            pruefe(f);
+            if (!stoerung) {
+                jedes([&](qint64, const Modelle::Modell &m) {
+                    e.fehlgeschlagen
+                        << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
+                });
+            }
         }
+    }
+    if (stoerung) {
+        s.stelleHer(stand);
+        Debug::SchreibeDebug(QStringLiteral("XML import: ") + stoerung->message());
+        Ergebnis halt;
+        halt.umgebung = true;
+        halt.meldung = StringUtils::ErsetzeText(Import::ResNichtsImportiertUmgebung(),
+                                                DBStoerung::Text(*stoerung));
+        return halt;
     }
     e.bilderUebersprungen = s.bilderUebersprungen;
     if (!e.fehlgeschlagen.isEmpty()) {

@@ -140,6 +140,9 @@ struct Ergebnis
     QStringList fehlgeschlagen; // "list.line: reason" of the models not written
     QString meldung;            // for the user; empty when all went well
     bool gelesen = true; // false: the file could not be read, and nothing was written
+    // A cause outside the program (a full disk, a lost server) stopped it: nothing was
+    // written, and the same import may run again once the cause is mended.
+    bool umgebung = false;
 };
 
 // The import pass. Each model element stands or falls whole: its sub-records, the deletion of

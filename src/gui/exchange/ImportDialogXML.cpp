@@ -213,6 +213,13 @@ void ImportDialogXML::ImportiereDatei()
         Hooks::Message(ImportXML::ResXMLFehler());
         return;
     }
+    if (e.umgebung) {
+        // Nothing was written: the same file may go in once the disk or the server is back.
+        Hooks::Message(e.meldung);
+        m_dateiOK = true;
+        OK()->setEnabled(true);
+        return;
+    }
     if (!e.meldung.isEmpty())
         Hooks::Message(e.meldung);
     if (ImportDialog::ListeNeu())

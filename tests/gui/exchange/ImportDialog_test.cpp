@@ -1,8 +1,11 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/exchange/ImportVorschau.h"
+#include "core/exchange/ImportXML.h"
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
+#include "support/Stoerungen.h"
 #include "support/TexteSichtbar.h"
 
 #include <QApplication>
@@ -286,3 +289,62 @@ TEST_P(ImportFensterTexte, TextsReadWhole)
 }
 
 INSTANTIATE_KIND(ImportFensterTexte, 3);
+
+namespace {
+
+// The program's database on a small disk of its own.
+class ImportFensterVoll : public ImportFensterTest
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(platte.Bereit());
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", platte.Pfad().toLocal8Bit());
+        ImportFensterTest::SetUp();
+        qputenv("TMPDIR", tmp);
+        ASSERT_TRUE(frisch->pfad.startsWith(platte.Pfad()));
+    }
+    Stoerungen::KleinePlatte platte {16 * 1024 * 1024};
+};
+
+INSTANTIATE_KIND(ImportFensterVoll, 3);
+
+} // namespace
+
+// A full disk: one message that says so, and the window stays with its file for another try.
+TEST_P(ImportFensterVoll, XmlWindowOnAFullDiskSaysSoOnceAndTriesAgain)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("a.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste>");
+    for (int i = 0; i < 2000; ++i)
+        f.write("<Zeile><Class>K" + QByteArray::number(i) + "</Class><Text>" + QByteArray(200, 't')
+                + "</Text></Zeile>");
+    f.write("</Liste></G>");
+    f.close();
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(f.fileName());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    const int vorher = Anzahl(s("Modelle"));
+
+    platte.Fuelle(256 * 1024);
+    d.OK()->click();
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    const QString meldung = TestUmgebung::Gesehen().meldungen.first();
+    EXPECT_EQ(meldung.count(DBStoerung::Ursache(gb::Ursache::Voll)), 1) << meldung.toStdString();
+    EXPECT_FALSE(meldung.contains(ImportXML::ResZeileFehler().left(5))) << meldung.toStdString();
+    EXPECT_EQ(Anzahl(s("Modelle")), vorher);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.OK()->isEnabled());
+    EXPECT_EQ(neu, 0);
+
+    platte.Leere();
+    d.OK()->click();
+    EXPECT_EQ(Anzahl(s("Modelle")), vorher + 2000);
+    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+}
