@@ -448,12 +448,6 @@ void SetzeBevelDarkIcon(BevelButton *knopf, const QPixmap &bild)
     knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
-void SetzeCanvasDarkIcon(Leinwand *leinwand, const QPixmap &bild)
-{
-    if (leinwand && DunkelModus())
-        leinwand->SetzeHintergrund(bild);
-}
-
 QPixmap BevelHintergrund(int breite, int hoehe, bool aktiv)
 {
     using Fn = QPixmap (*)();

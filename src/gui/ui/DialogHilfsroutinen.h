@@ -104,7 +104,6 @@ QString ResBevelGroesseUnbekannt();
 bool DunkelModus();
 void SetzeDarkMode(QTextEdit *bereich);
 void SetzeBevelDarkIcon(BevelButton *knopf, const QPixmap &bild);
-void SetzeCanvasDarkIcon(Leinwand *leinwand, const QPixmap &bild);
 void SetzeBevelDarkButton(BevelButton *knopf);
 void SetzeBevelDarkValue(BevelButton *knopf);
 // The background picture for a bevel button of that size; null for a size without one.

@@ -531,12 +531,6 @@ QVariant ListBox::ZeilenTag(int zeile) const
     return z ? z->tag : QVariant();
 }
 
-void ListBox::SetzeZeilenTag(int zeile, const QVariant &tag)
-{
-    if (auto *z = Zeile(zeile))
-        z->tag = tag;
-}
-
 QVariant ListBox::ZellTag(int zeile, int spalte) const
 {
     if (const ListBoxQuelle *q = m_modell->Quelle(); q && !m_aufbau)
@@ -838,17 +832,6 @@ bool ListBox::Sprung(const QString &taste)
         }
     }
     return false;
-}
-
-int ListBox::ZeileBei(const QPoint &p) const
-{
-    return m_modell->ZeileVon(indexAt(p));
-}
-
-int ListBox::SpalteBei(const QPoint &p) const
-{
-    const int x = header()->logicalIndexAt(p.x());
-    return x;
 }
 
 void ListBox::keyboardSearch(const QString &)

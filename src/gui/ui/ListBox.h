@@ -97,7 +97,6 @@ public:
     QString Zelle(int zeile, int spalte) const;
     void SetzeZelle(int zeile, int spalte, const QString &text);
     QVariant ZeilenTag(int zeile) const;
-    void SetzeZeilenTag(int zeile, const QVariant &tag);
     QVariant ZellTag(int zeile, int spalte) const;
     void SetzeZellTag(int zeile, int spalte, const QVariant &tag);
     void SetzeZellAusrichtung(int zeile, int spalte, Qt::Alignment ausrichtung);
@@ -160,10 +159,6 @@ public:
     // Scrolls the first row whose first cell starts with the key (case ignored) to the top
     // without selecting it; false when none does.
     bool Sprung(const QString &taste);
-
-    // The row and column at a point of the viewport; -1 when none.
-    int ZeileBei(const QPoint &p) const;
-    int SpalteBei(const QPoint &p) const;
 
     // --- Hooks (the window's handlers) -----------------------------------------------------
     // A key pressed in the list as its key text; true when handled.

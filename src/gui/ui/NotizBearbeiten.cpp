@@ -122,10 +122,6 @@ NotizBearbeiten::NotizBearbeiten(QWidget *parent)
 
 NotizBearbeiten::~NotizBearbeiten() = default;
 
-QLabel *NotizBearbeiten::TitelText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("TitelText"));
-}
 TextFeld *NotizBearbeiten::Titel() const
 {
     return m_form->Hole<TextFeld>(QStringLiteral("Titel"));
@@ -133,10 +129,6 @@ TextFeld *NotizBearbeiten::Titel() const
 StyleContainer *NotizBearbeiten::Stile() const
 {
     return m_stile;
-}
-QLabel *NotizBearbeiten::TextText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("TextText"));
 }
 TextArea *NotizBearbeiten::Text() const
 {

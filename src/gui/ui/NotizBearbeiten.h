@@ -27,10 +27,8 @@ public:
 
     static QString ResFenstertitel();
 
-    QLabel *TitelText() const;
     TextFeld *Titel() const;
     StyleContainer *Stile() const;
-    QLabel *TextText() const;
     TextArea *Text() const;
     QPushButton *Abbrechen() const;
     QPushButton *OK() const;

@@ -90,14 +90,6 @@ QString SteckbriefTitelTexte()
         "SteckbriefTitelTexte");
 }
 
-QStringList VorgabeArten()
-{
-    QStringList l;
-    for (const auto &a : arten)
-        l.append(QString::fromLatin1(a.art));
-    return l;
-}
-
 QString VorgabeTitel(const QString &art)
 {
     for (const auto &a : arten)
@@ -227,44 +219,34 @@ QString VorgabeID2Text(const QString &id)
     return wert;
 }
 
-#define GB_POPMENUE_ART(Name, Art)                                                                 \
+#define GB_POPMENUE_ERSTELLE(Name, Art)                                                           \
     void ErstellePop##Name(PopupMenu *popup, bool leer, bool editor)                               \
     {                                                                                              \
         ErstellePopVorgabeWerte(popup, QStringLiteral(Art), leer, editor);                         \
-    }                                                                                              \
+    }
+#define GB_POPMENUE_PRUEFE(Name, Art)                                                             \
     void CheckVorgabe##Name(PopupMenu *popup, int vorher)                                          \
     {                                                                                              \
         CheckVorgabe(popup, QStringLiteral(Art), vorher);                                          \
     }
-GB_POPMENUE_ART(Achsfolge, "Achsfolge")
-GB_POPMENUE_ART(Aktion, "Aktion")
-GB_POPMENUE_ART(Anschluss, "Anschluss")
-GB_POPMENUE_ART(BeleuchtArt, "BeleuchtArt")
-GB_POPMENUE_ART(Bewertung, "Bewertung")
-GB_POPMENUE_ART(Decoder, "Decoder")
-GB_POPMENUE_ART(DigSchnittstelle, "DigitalSchnittstelle")
-GB_POPMENUE_ART(Epoche, "Epoche")
-GB_POPMENUE_ART(Ersatzteil, "Ersatzteil")
-GB_POPMENUE_ART(Funktion, "Funktion")
-GB_POPMENUE_ART(Geschwindigkeit, "Geschwindigkeit")
-GB_POPMENUE_ART(Gesellschaften, "Gesellschaft")
-GB_POPMENUE_ART(Gleissystem, "Gleissystem")
-GB_POPMENUE_ART(Haendler, "Haendler")
-GB_POPMENUE_ART(Hersteller, "Hersteller")
-GB_POPMENUE_ART(KupplungsArt, "KupplungsArt")
-GB_POPMENUE_ART(Lackierung, "Lackierung")
-GB_POPMENUE_ART(Ladegut, "Ladegut")
-GB_POPMENUE_ART(Lieferant, "Lieferant")
-GB_POPMENUE_ART(Massstab, "Massstab")
-GB_POPMENUE_ART(MinRadius, "Mindestradius")
-GB_POPMENUE_ART(MotorTyp, "MotorTyp")
-GB_POPMENUE_ART(Ort, "Ort")
-GB_POPMENUE_ART(Pantograph, "Pantograph")
-GB_POPMENUE_ART(Protokoll, "Protokoll")
-GB_POPMENUE_ART(Stromsystem, "Stromsystem")
-GB_POPMENUE_ART(Tender, "Tender")
-GB_POPMENUE_ART(Zugbildung, "Zugbildung")
-#undef GB_POPMENUE_ART
+GB_POPMENUE_ERSTELLE(Aktion, "Aktion")
+GB_POPMENUE_ERSTELLE(Bewertung, "Bewertung")
+GB_POPMENUE_ERSTELLE(Epoche, "Epoche")
+GB_POPMENUE_ERSTELLE(Ersatzteil, "Ersatzteil")
+GB_POPMENUE_ERSTELLE(Gesellschaften, "Gesellschaft")
+GB_POPMENUE_ERSTELLE(Gleissystem, "Gleissystem")
+GB_POPMENUE_ERSTELLE(Haendler, "Haendler")
+GB_POPMENUE_ERSTELLE(Hersteller, "Hersteller")
+GB_POPMENUE_ERSTELLE(Massstab, "Massstab")
+GB_POPMENUE_ERSTELLE(Ort, "Ort")
+GB_POPMENUE_ERSTELLE(Protokoll, "Protokoll")
+GB_POPMENUE_ERSTELLE(Tender, "Tender")
+GB_POPMENUE_ERSTELLE(Zugbildung, "Zugbildung")
+GB_POPMENUE_PRUEFE(Aktion, "Aktion")
+GB_POPMENUE_PRUEFE(Ersatzteil, "Ersatzteil")
+GB_POPMENUE_PRUEFE(Hersteller, "Hersteller")
+#undef GB_POPMENUE_ERSTELLE
+#undef GB_POPMENUE_PRUEFE
 
 // ---- Unit, font and field-name popups --------------------------------------------------------
 

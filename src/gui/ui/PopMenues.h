@@ -39,7 +39,6 @@ void SetzeNeuWert(PopupMenu *popup, const QString &text);
 QString VorgabeID2Text(const QString &id);
 
 // The preset kinds (column Art) and the texts that name them in the editor's title.
-QStringList VorgabeArten();
 QString VorgabeTitel(const QString &art);
 
 // The preset editor: shown modally for a title and a kind; returns the text of the cell edited
@@ -49,38 +48,23 @@ using EditorFn = std::function<QString(const QString &titel, const QString &art)
 void SetzeEditor(EditorFn fn);
 void SetzeNachEditor(std::function<void()> fn);
 
-#define GB_POPMENUE_ART(Name)                                                                      \
-    void ErstellePop##Name(PopupMenu *popup, bool leer, bool editor);                              \
-    void CheckVorgabe##Name(PopupMenu *popup, int vorher);
-GB_POPMENUE_ART(Achsfolge)
-GB_POPMENUE_ART(Aktion)
-GB_POPMENUE_ART(Anschluss)
-GB_POPMENUE_ART(BeleuchtArt)
-GB_POPMENUE_ART(Bewertung)
-GB_POPMENUE_ART(Decoder)
-GB_POPMENUE_ART(DigSchnittstelle)
-GB_POPMENUE_ART(Epoche)
-GB_POPMENUE_ART(Ersatzteil)
-GB_POPMENUE_ART(Funktion)
-GB_POPMENUE_ART(Geschwindigkeit)
-GB_POPMENUE_ART(Gesellschaften)
-GB_POPMENUE_ART(Gleissystem)
-GB_POPMENUE_ART(Haendler)
-GB_POPMENUE_ART(Hersteller)
-GB_POPMENUE_ART(KupplungsArt)
-GB_POPMENUE_ART(Lackierung)
-GB_POPMENUE_ART(Ladegut)
-GB_POPMENUE_ART(Lieferant)
-GB_POPMENUE_ART(Massstab)
-GB_POPMENUE_ART(MinRadius)
-GB_POPMENUE_ART(MotorTyp)
-GB_POPMENUE_ART(Ort)
-GB_POPMENUE_ART(Pantograph)
-GB_POPMENUE_ART(Protokoll)
-GB_POPMENUE_ART(Stromsystem)
-GB_POPMENUE_ART(Tender)
-GB_POPMENUE_ART(Zugbildung)
-#undef GB_POPMENUE_ART
+// The popups of the kinds the windows show, and the change of those that open the editor.
+void ErstellePopAktion(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopBewertung(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopEpoche(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopErsatzteil(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopGesellschaften(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopGleissystem(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopHaendler(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopHersteller(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopMassstab(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopOrt(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopProtokoll(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopTender(PopupMenu *popup, bool leer, bool editor);
+void ErstellePopZugbildung(PopupMenu *popup, bool leer, bool editor);
+void CheckVorgabeAktion(PopupMenu *popup, int vorher);
+void CheckVorgabeErsatzteil(PopupMenu *popup, int vorher);
+void CheckVorgabeHersteller(PopupMenu *popup, int vorher);
 
 // ---- Unit, font and field-name popups --------------------------------------------------------
 

@@ -49,21 +49,6 @@ void PopupMenu::ZeileEinfuegen(int zeile, const QString &text, const QVariant &t
     }
 }
 
-void PopupMenu::ZeileEntfernen(int zeile)
-{
-    if (zeile < 0 || zeile >= count())
-        return;
-    const bool gewaehlt = zeile == currentIndex();
-    {
-        QSignalBlocker sperre(this);
-        removeItem(zeile);
-        if (gewaehlt)
-            setCurrentIndex(-1);
-    }
-    if (gewaehlt)
-        RufeChange();
-}
-
 void PopupMenu::Leeren()
 {
     QSignalBlocker sperre(this);
@@ -86,12 +71,6 @@ QString PopupMenu::AnzeigeText(int zeile) const
 QVariant PopupMenu::ZeilenTag(int zeile) const
 {
     return zeile >= 0 && zeile < count() ? itemData(zeile) : QVariant();
-}
-
-void PopupMenu::SetzeZeilenTag(int zeile, const QVariant &tag)
-{
-    if (zeile >= 0 && zeile < count())
-        setItemData(zeile, tag);
 }
 
 void PopupMenu::SetzeIndex(int zeile)
@@ -154,12 +133,3 @@ ComboBox::ComboBox(QWidget *parent)
     });
 }
 
-QString ComboBox::EingabeText() const
-{
-    return currentText();
-}
-
-void ComboBox::SetzeEingabeText(const QString &text)
-{
-    setEditText(text);
-}

@@ -19,7 +19,6 @@ public:
     // Appends a row; the selection stays as it was.
     void ZeileHinzufuegen(const QString &text, const QVariant &tag = {});
     void ZeileEinfuegen(int zeile, const QString &text, const QVariant &tag = {});
-    void ZeileEntfernen(int zeile);
     // Removes every row without running the change handler.
     void Leeren();
     int ZeilenAnzahl() const { return count(); }
@@ -28,7 +27,6 @@ public:
     // The text as shown.
     QString AnzeigeText(int zeile) const;
     QVariant ZeilenTag(int zeile) const;
-    void SetzeZeilenTag(int zeile, const QVariant &tag);
 
     int Index() const { return currentIndex(); }
     // Selects the row (-1: none) and runs the change handler once.
@@ -69,8 +67,6 @@ class ComboBox : public PopupMenu
 
 public:
     explicit ComboBox(QWidget *parent = nullptr);
-    QString EingabeText() const;
-    void SetzeEingabeText(const QString &text);
     // Runs when the user changes the typed text.
     std::function<void()> TextChange;
 };

@@ -124,17 +124,9 @@ void StyleContainer::SetzeFarbWahl(FarbWahl fn)
     farbWahl() = fn ? std::move(fn) : FarbWahl(farbeStandard);
 }
 
-QLabel *StyleContainer::FontMenuText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("FontMenuText"));
-}
 BevelButton *StyleContainer::FontMenuPop() const
 {
     return m_form->Hole<BevelButton>(QStringLiteral("FontMenuPop"));
-}
-QLabel *StyleContainer::SizeMenuText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("SizeMenuText"));
 }
 BevelButton *StyleContainer::SizeMenuPop() const
 {
@@ -151,10 +143,6 @@ BevelButton *StyleContainer::ItalicButton() const
 BevelButton *StyleContainer::UnderLineButton() const
 {
     return m_form->Hole<BevelButton>(QStringLiteral("UnderLineButton"));
-}
-QLabel *StyleContainer::ColorButtonText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("ColorButtonText"));
 }
 Leinwand *StyleContainer::ColorButton() const
 {

@@ -30,14 +30,11 @@ public:
     // Puts a bar into a placeholder of a host's form (a plain container 551 x 20) and returns it.
     static StyleContainer *Einsetzen(QWidget *behaelter);
 
-    QLabel *FontMenuText() const;
     BevelButton *FontMenuPop() const;
-    QLabel *SizeMenuText() const;
     BevelButton *SizeMenuPop() const;
     BevelButton *BoldButton() const;
     BevelButton *ItalicButton() const;
     BevelButton *UnderLineButton() const;
-    QLabel *ColorButtonText() const;
     Leinwand *ColorButton() const;
 
     void SetzeText(QTextEdit *bereich);

@@ -47,12 +47,6 @@ QWidget *TabPanel::SeiteHinzufuegen(const QString &titel)
     return seite;
 }
 
-AnchorLayout *TabPanel::SeitenLayout(int i) const
-{
-    QWidget *s = Seite(i);
-    return s ? qobject_cast<AnchorLayout *>(s->layout()) : nullptr;
-}
-
 QString TabPanel::Titel(int i) const
 {
     return m_reiter ? m_reiter->tabText(i) : QString();
@@ -62,12 +56,6 @@ void TabPanel::SetzeTitel(int i, const QString &titel)
 {
     if (m_reiter)
         m_reiter->setTabText(i, titel);
-}
-
-void TabPanel::SetzeSeiteAktiv(int i, bool an)
-{
-    if (m_reiter)
-        m_reiter->setTabEnabled(i, an);
 }
 
 void TabPanel::Zeige(int i)

@@ -26,10 +26,8 @@ public:
     QWidget *SeiteHinzufuegen(const QString &titel = {});
     int SeitenAnzahl() const { return int(m_seiten.size()); }
     QWidget *Seite(int i) const { return m_seiten.value(i); }
-    AnchorLayout *SeitenLayout(int i) const;
     QString Titel(int i) const;
     void SetzeTitel(int i, const QString &titel);
-    void SetzeSeiteAktiv(int i, bool an);
 
     int Wert() const { return m_aktuell; }
     // Shows the page and runs the change handler once.

@@ -68,25 +68,13 @@ URLEingabe::URLEingabe(QWidget *parent)
 
 URLEingabe::~URLEingabe() = default;
 
-QLabel *URLEingabe::TitelText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("TitelText"));
-}
 TextFeld *URLEingabe::Titel() const
 {
     return m_form->Hole<TextFeld>(QStringLiteral("Titel"));
 }
-QLabel *URLEingabe::UrlText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("UrlText"));
-}
 TextFeld *URLEingabe::URL() const
 {
     return m_form->Hole<TextFeld>(QStringLiteral("URL"));
-}
-QLabel *URLEingabe::TextText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("TextText"));
 }
 TextFeld *URLEingabe::Text() const
 {

@@ -25,11 +25,8 @@ public:
     static QString ResFenstertitel();
     static QString ResURLDP();
 
-    QLabel *TitelText() const;
     TextFeld *Titel() const;
-    QLabel *UrlText() const;
     TextFeld *URL() const;
-    QLabel *TextText() const;
     TextFeld *Text() const;
     QPushButton *Abbrechen() const;
     QPushButton *OK() const;
