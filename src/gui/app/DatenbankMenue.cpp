@@ -17,36 +17,6 @@
 
 namespace App {
 
-namespace {
-
-QAction *aktion(const char *name)
-{
-    MenuItem *item = HauptMenue::Instanz()->Finde(QLatin1String(name));
-    return item ? item->Action() : nullptr;
-}
-
-} // namespace
-
-QAction *LokalNeu()
-{
-    return aktion("LokalNeu");
-}
-
-QAction *LokalOeffnen()
-{
-    return aktion("LokalOeffnen");
-}
-
-QAction *PostgreSQLNeu()
-{
-    return aktion("PostgreSQLNeu");
-}
-
-QAction *PostgreSQLOeffnen()
-{
-    return aktion("PostgreSQLOeffnen");
-}
-
 bool LokalNeu_Action()
 {
     Geschuetzt(&DBWechsel::LokalNeu);

@@ -2,17 +2,9 @@
 
 #include <QString>
 
-class QAction;
-
 // The File menu's "Database" submenu: a new or an existing local database, a new or an
 // existing database on a PostgreSQL server.
 namespace App {
-
-// The shared actions of the four items of the menu bar's Database submenu.
-QAction *LokalNeu();
-QAction *LokalOeffnen();
-QAction *PostgreSQLNeu();
-QAction *PostgreSQLOeffnen();
 
 // The menu handlers; each returns false (the event goes on).
 bool LokalNeu_Action();

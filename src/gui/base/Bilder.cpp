@@ -328,31 +328,6 @@ QPixmap SchriftzugLin()
     return Bild(QStringLiteral("SchriftzugLin"));
 }
 
-QPixmap SchriftzugMac()
-{
-    return Bild(QStringLiteral("SchriftzugMac"));
-}
-
-QPixmap SchriftzugMacDark()
-{
-    return Bild(QStringLiteral("SchriftzugMacDark"));
-}
-
-QPixmap SchriftzugWin()
-{
-    return Bild(QStringLiteral("SchriftzugWin"));
-}
-
-QPixmap SchriftzugStore()
-{
-    return Bild(QStringLiteral("SchriftzugStore"));
-}
-
-QPixmap SchriftzugX()
-{
-    return Bild(QStringLiteral("SchriftzugX"));
-}
-
 QPixmap SchriftzugXDark()
 {
     return Bild(QStringLiteral("SchriftzugXDark"));

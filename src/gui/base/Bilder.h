@@ -73,11 +73,6 @@ QPixmap Disabled150x20();
 // The about box.
 QPixmap Aboutbild();
 QPixmap SchriftzugLin();
-QPixmap SchriftzugMac();
-QPixmap SchriftzugMacDark();
-QPixmap SchriftzugWin();
-QPixmap SchriftzugStore();
-QPixmap SchriftzugX();
 QPixmap SchriftzugXDark();
 
 } // namespace Bilder

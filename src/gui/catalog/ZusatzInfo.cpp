@@ -345,94 +345,14 @@ ZusatzInfo::ZusatzInfo(QWidget *parent)
 
 ZusatzInfo::~ZusatzInfo() = default;
 
-QLabel *ZusatzInfo::NameText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("NameText"));
-}
-
 TextFeld *ZusatzInfo::Name() const
 {
     return m_form->Hole<TextFeld>(QStringLiteral("Name"));
 }
 
-QLabel *ZusatzInfo::ZusatzText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("ZusatzText"));
-}
-
-TextFeld *ZusatzInfo::Zusatz() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Zusatz"));
-}
-
-QLabel *ZusatzInfo::StrasseText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("StrasseText"));
-}
-
-TextFeld *ZusatzInfo::Strasse() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Strasse"));
-}
-
-QLabel *ZusatzInfo::OrtText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("OrtText"));
-}
-
 TextFeld *ZusatzInfo::PLZ() const
 {
     return m_form->Hole<TextFeld>(QStringLiteral("PLZ"));
-}
-
-TextFeld *ZusatzInfo::Ort() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Ort"));
-}
-
-QLabel *ZusatzInfo::LandText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("LandText"));
-}
-
-TextFeld *ZusatzInfo::Land() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Land"));
-}
-
-QLabel *ZusatzInfo::TelefonText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("TelefonText"));
-}
-
-TextFeld *ZusatzInfo::Telefon() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Telefon"));
-}
-
-QLabel *ZusatzInfo::MobilText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("MobilText"));
-}
-
-TextFeld *ZusatzInfo::Mobil() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Mobil"));
-}
-
-QLabel *ZusatzInfo::FaxText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("FaxText"));
-}
-
-TextFeld *ZusatzInfo::Fax() const
-{
-    return m_form->Hole<TextFeld>(QStringLiteral("Fax"));
-}
-
-QLabel *ZusatzInfo::MailText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("MailText"));
 }
 
 TextFeld *ZusatzInfo::Mail() const
@@ -443,11 +363,6 @@ TextFeld *ZusatzInfo::Mail() const
 BevelButton *ZusatzInfo::MailButton() const
 {
     return m_form->Hole<BevelButton>(QStringLiteral("MailButton"));
-}
-
-QLabel *ZusatzInfo::WebText() const
-{
-    return m_form->Hole<QLabel>(QStringLiteral("WebText"));
 }
 
 TextFeld *ZusatzInfo::Web() const

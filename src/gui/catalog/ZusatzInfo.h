@@ -38,27 +38,10 @@ public:
     static QString ResNotizDP();
     static QString ResZusatzInfo();
 
-    QLabel *NameText() const;
     TextFeld *Name() const;
-    QLabel *ZusatzText() const;
-    TextFeld *Zusatz() const;
-    QLabel *StrasseText() const;
-    TextFeld *Strasse() const;
-    QLabel *OrtText() const;
     TextFeld *PLZ() const;
-    TextFeld *Ort() const;
-    QLabel *LandText() const;
-    TextFeld *Land() const;
-    QLabel *TelefonText() const;
-    TextFeld *Telefon() const;
-    QLabel *MobilText() const;
-    TextFeld *Mobil() const;
-    QLabel *FaxText() const;
-    TextFeld *Fax() const;
-    QLabel *MailText() const;
     TextFeld *Mail() const;
     BevelButton *MailButton() const;
-    QLabel *WebText() const;
     TextFeld *Web() const;
     BevelButton *WebButton() const;
     QLabel *NotizText() const;

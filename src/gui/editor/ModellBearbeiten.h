@@ -80,7 +80,6 @@ public:
     // ---- Field handlers --------------------------------------------------------------------
     // The information buttons follow their popups' choices.
     void DimInfo();
-    void ZusatzInfoAnzeigen(PopupMenu *popup, bool alle);
     // Selects the row of a preset or category popup when it names a value.
     void SetzePopup(int zeile, PopupMenu *popup);
     // The category cascade: one level rebuilt under the choice above, a stored path selected.
@@ -127,18 +126,12 @@ public:
     QString GetFunkID(int zeile) const;
     int GetFunkListAnzahl() const;
     QString GetLebenID(int zeile) const;
-    int GetlebenListAnzahl() const;
     QString GetZugID(int zeile) const;
     int GetZugListAnzahl() const;
     void KopiereHistorie(const QString &id);
     void KopiereFunktion(const QString &id);
     void KopiereLeben(const QString &id);
     void KopiereZug(const QString &id);
-    // Several records at once (a paste): one refresh at the end.
-    void KopiereHistorie(const QStringList &ids);
-    void KopiereFunktion(const QStringList &ids);
-    void KopiereLeben(const QStringList &ids);
-    void KopiereZug(const QStringList &ids);
     // What an editor of that kind opened from this window may ask of it.
     UnterFenster::Oeffner Oeffner(UnterFenster::Art art);
 
@@ -175,7 +168,6 @@ public:
     // ---- Pictures (ModellBearbeitenBilder.cpp) ---------------------------------------------
     int GetBildNr() const;
     void BildAuswahl_Action(int index);
-    void ZeichneBild(const QImage &bild, QPainter &g, const QSize &flaeche);
     void Bild_Paint(QPainter &g);
     bool Bild_MouseDown(int x, int y);
     // A drop on the canvas: true when it offered a picture or a picture file.

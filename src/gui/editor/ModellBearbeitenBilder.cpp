@@ -135,15 +135,6 @@ void ModellBearbeiten::BildGeaendert(int slot)
     Bild()->update();
 }
 
-void ModellBearbeiten::ZeichneBild(const QImage &bild, QPainter &g, const QSize &flaeche)
-{
-    const QRect r = BildSlots::ZeichenRechteck(bild.size(), flaeche);
-    if (r.isEmpty())
-        return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(r, bild);
-}
-
 void ModellBearbeiten::Bild_Paint(QPainter &g)
 {
     const size_t n = size_t(GetBildNr());

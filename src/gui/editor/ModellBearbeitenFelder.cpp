@@ -306,11 +306,6 @@ void ModellBearbeiten::DimInfo()
     FeldHandler::DimInfo(knoepfe);
 }
 
-void ModellBearbeiten::ZusatzInfoAnzeigen(PopupMenu *popup, bool alle)
-{
-    FeldHandler::ZusatzInfoAnzeigen(popup, alle);
-}
-
 void ModellBearbeiten::SetzePopup(int zeile, PopupMenu *popup)
 {
     FeldHandler::SetzePopup(zeile, popup);

@@ -303,10 +303,6 @@ QString ModellBearbeiten::GetLebenID(int zeile) const
 {
     return listenID(*this, Leben, zeile);
 }
-int ModellBearbeiten::GetlebenListAnzahl() const
-{
-    return LebenListe()->ZeilenAnzahl();
-}
 QString ModellBearbeiten::GetZugID(int zeile) const
 {
     return listenID(*this, Zug, zeile);
@@ -465,22 +461,6 @@ void ModellBearbeiten::KopiereLeben(const QString &id)
 void ModellBearbeiten::KopiereZug(const QString &id)
 {
     KopiereMehrere(Art::Zug, {id});
-}
-void ModellBearbeiten::KopiereHistorie(const QStringList &ids)
-{
-    KopiereMehrere(Art::Historie, ids);
-}
-void ModellBearbeiten::KopiereFunktion(const QStringList &ids)
-{
-    KopiereMehrere(Art::Funktion, ids);
-}
-void ModellBearbeiten::KopiereLeben(const QStringList &ids)
-{
-    KopiereMehrere(Art::Leben, ids);
-}
-void ModellBearbeiten::KopiereZug(const QStringList &ids)
-{
-    KopiereMehrere(Art::Zug, ids);
 }
 
 void ModellBearbeiten::KopiereHistorie()

@@ -82,11 +82,6 @@ void BindeGeprueft(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok, 
     BindeTasten(fenster, feld);
 }
 
-bool PruefeJahr(const QString &text)
-{
-    return DialogHilfsroutinen::IstPositivZahlText(text, true);
-}
-
 // ---- Dates ------------------------------------------------------------------------------------
 
 bool PruefeDatum(const QString &text)

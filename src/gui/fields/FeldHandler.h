@@ -66,8 +66,6 @@ void BindePruefAenderung(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool
                          Pruefung pruefung);
 void BindeGeprueft(FeldFenster &fenster, TextFeld *feld, bool &dirty, bool &ok,
                    Pruefung pruefung);
-// A year: digits only, empty allowed.
-bool PruefeJahr(const QString &text);
 
 // ---- Dates ------------------------------------------------------------------------------------
 

@@ -399,11 +399,6 @@ void Hauptliste::planeNeubau()
     });
 }
 
-const ModellListe::Tabelle &Hauptliste::Tabelle() const
-{
-    return *d->tabelle;
-}
-
 QString Hauptliste::GetID(int zeile) const
 {
     return d->tabelle->ID(zeile);
@@ -459,11 +454,6 @@ bool Hauptliste::Hauptliste_HeaderPressed(int spalte)
 
 // ---- Record actions -------------------------------------------------------------------------
 
-ModelleAktionen::Aktionen &Hauptliste::Aktionen()
-{
-    return *d->aktionen;
-}
-
 void Hauptliste::DimButtons()
 {
     d->aktionen->DimButtons();
@@ -488,11 +478,6 @@ bool Hauptliste::Loesche()
 QString Hauptliste::KopiereModell()
 {
     return d->aktionen->KopiereModell();
-}
-
-QString Hauptliste::KopiereModell(const QString &id)
-{
-    return d->aktionen->KopiereModell(id);
 }
 
 // ---- Events ---------------------------------------------------------------------------------

@@ -60,7 +60,6 @@ public:
     // Builds the list with this filter and shows it. On a database error the previous list
     // stays and false is returned (the error has been reported).
     bool Aktualisiere(const ModellListe::FilterWerte &filter);
-    const ModellListe::Tabelle &Tabelle() const;
 
     // The record ID of a row as shown, and the number of rows (the model editor steps with
     // them). A row outside the list gives an empty text.
@@ -81,10 +80,6 @@ public:
     bool Loesche();
     // Copies the model of the one selected row; the copy's ID, empty when none was made.
     QString KopiereModell();
-    // Copies the model with that ID (the paste of a copied model list).
-    QString KopiereModell(const QString &id);
-
-    ModelleAktionen::Aktionen &Aktionen();
 
     // The list's event handlers (installed on the list box; public for the window and tests).
     void Hauptliste_Change();

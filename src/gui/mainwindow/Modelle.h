@@ -108,7 +108,6 @@ public:
     void KopiereModell();
     void Loesche();
     const QStringList &TitelNamen() const;
-    int BilderAnzahl() const;
 
     // The panel rules (the window's share of the list building).
     void DimAktualisiere();

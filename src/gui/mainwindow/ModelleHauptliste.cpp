@@ -65,11 +65,6 @@ const QStringList &Modelle::TitelNamen() const
     return m_hauptliste->TitelNamen();
 }
 
-int Modelle::BilderAnzahl() const
-{
-    return m_hauptliste->BilderAnzahl();
-}
-
 void Modelle::Einfuege()
 {
     m_hauptliste->Einfuege();

@@ -283,16 +283,6 @@ Zeichenflaeche &AusgabeLauf::Flaeche()
     return *d->flaeche;
 }
 
-QPainter *AusgabeLauf::Maler()
-{
-    return d->maler.get();
-}
-
-rezo *AusgabeLauf::Pdf()
-{
-    return d->pdf.get();
-}
-
 void AusgabeLauf::Seitenwechsel()
 {
     switch (m_ziel) {

@@ -54,10 +54,6 @@ public:
     Drucken::Ziel Ziel() const override { return m_ziel; }
     bool Abbruch() override;
 
-    // The painter of a printer page or CUPS page picture; nullptr for PDF.
-    QPainter *Maler();
-    // The PDF document; nullptr unless the target is PDF.
-    rezo *Pdf();
     // The CUPS page pictures sent so far.
     qint64 GesendeteSeiten() const { return m_gesendet; }
 

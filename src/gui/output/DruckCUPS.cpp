@@ -143,11 +143,6 @@ BevelButton *DruckCUPS::LoeschParaStandard() const
     return Hole<BevelButton>("LoeschParaStandard");
 }
 
-QLabel *DruckCUPS::PixelText(int index) const
-{
-    return Hole<QLabel>("PixelText", index);
-}
-
 void DruckCUPS::Event_Open()
 {
     DialogHilfsroutinen::DialogPrepare(this, OK(), Abbrechen());
@@ -218,14 +213,6 @@ void DruckCUPS::SpeichereWerte()
 bool DruckCUPS::GetWerte(Optionen::CupsWerte &werte) const
 {
     werte = m_werte;
-    return OKGedrueckt();
-}
-
-bool DruckCUPS::GetWerte(QString &papier, qint64 &breite, qint64 &hoehe) const
-{
-    papier = m_werte.papier;
-    breite = m_werte.breite;
-    hoehe = m_werte.hoehe;
     return OKGedrueckt();
 }
 

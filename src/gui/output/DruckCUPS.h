@@ -22,7 +22,6 @@ public:
 
     // False when the dialog was cancelled.
     bool GetWerte(Optionen::CupsWerte &werte) const;
-    bool GetWerte(QString &papier, qint64 &breite, qint64 &hoehe) const;
 
     PopupMenu *Papierformat() const;
     PopupMenu *DruckAufloesung() const;
@@ -34,7 +33,6 @@ public:
     QLineEdit *LoeschPara() const;
     BevelButton *DruckParaStandard() const;
     BevelButton *LoeschParaStandard() const;
-    QLabel *PixelText(int index) const;
 
     void SetDetail();
     // Return reaches the default button even while it is off: then nothing happens.

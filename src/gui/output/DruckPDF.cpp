@@ -114,12 +114,6 @@ void DruckPDF::DisableBorder()
         Hole<QWidget>(n)->setEnabled(false);
 }
 
-void DruckPDF::DisableFont()
-{
-    for (const char *n : {"SchriftArtText", "SchriftArt", "SchriftGroesseText", "SchriftGroesse"})
-        Hole<QWidget>(n)->setEnabled(false);
-}
-
 bool DruckPDF::GetWerte(Optionen::PdfWerte &werte) const
 {
     werte = m_werte;

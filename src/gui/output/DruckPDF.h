@@ -18,7 +18,6 @@ public:
     ~DruckPDF() override;
 
     void DisableBorder();
-    void DisableFont();
     // False when the dialog was cancelled.
     bool GetWerte(Optionen::PdfWerte &werte) const;
 

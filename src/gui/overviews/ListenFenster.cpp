@@ -103,11 +103,6 @@ QWidget *ListenFenster::Element(const QString &name, int index) const
     return m_form->Element(name, index);
 }
 
-QRect ListenFenster::Platz(const QWidget *w) const
-{
-    return AnchorLayout::Platz(w);
-}
-
 ListBox *ListenFenster::Hauptliste() const
 {
     return Hole<ListBox>("Hauptliste");

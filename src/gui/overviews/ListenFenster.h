@@ -90,8 +90,6 @@ public:
     {
         return qobject_cast<T *>(Element(QLatin1String(name), index));
     }
-    // The control's place in content coordinates.
-    QRect Platz(const QWidget *w) const;
 
     // Rebuilds the list; while other work of the window runs, once that has ended.
     void Aktualisiere();

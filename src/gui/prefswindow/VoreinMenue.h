@@ -244,8 +244,6 @@ public:
     static QString ResSemaEjectDP();
     static QString ResBenutzerNameDP();
     static QString ResSemaLetztAktivName();
-    static QString ResFunktionen();
-    static QString ResOrt();
     static QString ResListenTitel();
     static QString HlpHochButton();
     static QString HlpTiefButton();

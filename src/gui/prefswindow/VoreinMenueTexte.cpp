@@ -400,16 +400,6 @@ QString VoreinMenue::ResSemaLetztAktivName()
         "ResSemaLetztAktivName");
 }
 
-QString VoreinMenue::ResFunktionen()
-{
-    return VorgabeArten::ResFunktionen();
-}
-
-QString VoreinMenue::ResOrt()
-{
-    return VorgabeArten::ResOrt();
-}
-
 QString VoreinMenue::ResListenTitel()
 {
     return QCoreApplication::translate(

@@ -178,10 +178,6 @@ PopupMenu *LinuxDistribution::Auswahl() const
 {
     return qobject_cast<PopupMenu *>(Control("LinuxDistribution"));
 }
-QLabel *LinuxDistribution::LinuxDistributionText() const
-{
-    return qobject_cast<QLabel *>(Control("LinuxDistributionText"));
-}
 
 void LinuxDistribution::LinuxDistribution_Open()
 {

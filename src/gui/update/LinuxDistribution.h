@@ -39,7 +39,6 @@ public:
     QLabel *Hinweistext() const;
     QPushButton *OK() const;
     PopupMenu *Auswahl() const;
-    QLabel *LinuxDistributionText() const;
 
     void OK_Action();
 
