@@ -57,11 +57,6 @@ void SetzeAusgabe(bool on, const QString &logFilePath)
     logDatei = logFilePath;
 }
 
-bool Ausgabe()
-{
-    return ausgabe;
-}
-
 QString LogDatei()
 {
     return logDatei;

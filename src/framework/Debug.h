@@ -15,7 +15,6 @@ namespace Debug {
 
 // Switches the trace on or off and names the log file (empty: system log only).
 void SetzeAusgabe(bool on, const QString &logFilePath);
-bool Ausgabe();
 QString LogDatei();
 
 // How a line becomes bytes in the file. The log is kept in MacRoman; the layer that knows the

@@ -24,10 +24,4 @@ void ErstelleDebug()
     ErstelleDebug(Titel());
 }
 
-void DBErrorDebug()
-{
-    if (GlobaleDaten::Datenbank)
-        DBErrorDebug(GlobaleDaten::Datenbank.get());
-}
-
 } // namespace Debug

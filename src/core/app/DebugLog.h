@@ -10,9 +10,6 @@ namespace Debug {
 // log. Called once at start-up, right after the preference folder has been chosen.
 void ErstelleDebug();
 
-// The error check on the open database (GlobaleDaten::Datenbank); nothing without one.
-void DBErrorDebug();
-
 // "Debugausgaben für Gleisbuch 10.3.1": the header's title and the system log's first entry.
 QString Titel();
 

@@ -352,15 +352,6 @@ QVector<Tabelle> baueTabellen()
 
 } // namespace
 
-QStringList Tabelle::SpaltenNamen() const
-{
-    QStringList out;
-    out.reserve(spalten.size());
-    for (const Spalte &s : spalten)
-        out << s.name;
-    return out;
-}
-
 const Spalte *Tabelle::FindeSpalte(const QString &spalte) const
 {
     for (const Spalte &s : spalten) {

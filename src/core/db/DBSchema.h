@@ -38,7 +38,6 @@ struct Tabelle
     QString schluessel; // "ID", or "Feld, Nummer" for Voreinstellung
     QVector<Index> indexe;
 
-    QStringList SpaltenNamen() const;
     const Spalte *FindeSpalte(const QString &spalte) const; // ignores case
 };
 

@@ -209,11 +209,6 @@ void AutoDatensicherung()
 
 // ---- Texts -----------------------------------------------------------------------------------
 
-QString ResBackupTitel(const QString &)
-{
-    return QCoreApplication::translate("Datensicherung", "Backup", "ResBackupTitel");
-}
-
 QString ResBackupPrompt(const QString &)
 {
     return QCoreApplication::translate("Datensicherung",

@@ -46,7 +46,6 @@ bool IsOrdnerVorhanden(const QString &ordner);
 
 // --- Texts ----------------------------------------------------------------------------------
 
-QString ResBackupTitel(const QString &kommentar = QString());
 QString ResBackupPrompt(const QString &kommentar = QString());
 QString ResBackNichtGefunden(const QString &kommentar = QString());
 QString ResBackNichtGewaehlt(const QString &kommentar = QString());

@@ -132,13 +132,6 @@ void ExportDatei::Schreibe(QLatin1String text)
     Leere(false);
 }
 
-void ExportDatei::SchreibeBytes(const QByteArray &bytes)
-{
-    Leere(true);
-    if (m_ok && m_datei.Geraet().write(bytes) != bytes.size())
-        m_ok = false;
-}
-
 void ExportDatei::Leere(bool alles)
 {
     if (!alles && m_puffer.size() < Block)

@@ -64,7 +64,6 @@ public:
         Schreibe(text);
         Schreibe(QChar(u'\n'));
     }
-    void SchreibeBytes(const QByteArray &bytes);
     bool Ok() const { return m_ok; }
     // Writes what is left and puts the file in place; false (and no file) on any failure.
     bool Fertig();

@@ -206,13 +206,6 @@ BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad, Sichern
     return schreibeDaten(JPEGDaten(quelle, jpeg), jpeg, pfad, sichern);
 }
 
-BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
-                              Sichern sichern)
-{
-    QByteArray jpeg;
-    return schreibeDaten(VorschauDaten(quelle, hoehe, jpeg), jpeg, pfad, sichern);
-}
-
 BildErgebnis SchreibeDaten(const QByteArray &jpeg, const QString &pfad, Sichern sichern)
 {
     return schreibeDaten(BildErgebnis::Geschrieben, jpeg, pfad, sichern);

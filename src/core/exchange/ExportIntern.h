@@ -46,9 +46,6 @@ enum class BildErgebnis { Geschrieben, Unbrauchbar, Fehler };
 // written); Fehler when the file cannot be written.
 BildErgebnis SchreibeJPEG(const BildQuelle &quelle, const QString &pfad,
                           Sichern sichern = Sichern::Sofort);
-// The same, scaled to the height (the width in proportion), decoded at that size.
-BildErgebnis SchreibeVorschau(const BildQuelle &quelle, int hoehe, const QString &pfad,
-                              Sichern sichern = Sichern::Sofort);
 
 // What those two write, made in memory (on any thread): the bytes of the file when Geschrieben.
 BildErgebnis JPEGDaten(const BildQuelle &quelle, QByteArray &jpeg);

@@ -40,7 +40,6 @@ QString ResFehlerBetragFormat();
 // "^1" the amount, "^2" and "^3" the smallest and the largest amount stored.
 QString ResFehlerBetragBereich();
 // After a run: "^1" models imported; the rows that failed, the pictures skipped.
-QString ResFertig();
 QString ResNichtsImportiert();
 QString ResCommitFehler();
 // An import stopped by a cause outside the program ("^1" the cause in the user's words).

@@ -96,11 +96,6 @@ QString ResFehlerBetragBereich()
                                        "ResFehlerBetragBereich");
 }
 
-QString ResFertig()
-{
-    return QCoreApplication::translate("Import", "^1 models were imported.", "ResFertig");
-}
-
 QString ResNichtsImportiert()
 {
     return QCoreApplication::translate(

@@ -102,9 +102,6 @@ public:
 
     const Darstellung &Stil() const { return m_stil; }
 
-    // Bytes held by the table (texts, offsets, numbers, order, pictures).
-    qsizetype Speicherbedarf() const;
-
     // ---- Filling, for the build ----------------------------------------------------------
 
     // Storage of column s (n for the record ID, kept as text) and its slot among the row's

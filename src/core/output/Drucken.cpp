@@ -230,10 +230,4 @@ QString ResCupsFehler()
                                        "ResCupsFehler");
 }
 
-QString ResPdfFehler()
-{
-    return QCoreApplication::translate("Drucken", "The PDF file could not be written: ^1",
-                                       "ResPdfFehler");
-}
-
 } // namespace Drucken

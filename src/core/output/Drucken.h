@@ -93,6 +93,5 @@ QString ResSeite();
 QString LinuxdruckDatei();
 QString ResRaenderZuGross();
 QString ResCupsFehler();
-QString ResPdfFehler();
 
 } // namespace Drucken

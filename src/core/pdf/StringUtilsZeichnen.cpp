@@ -118,12 +118,6 @@ void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qi
 }
 
 void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
-                       qint64 breite, bool fett)
-{
-    PrintStringCenter(g, pdf, text, x, y, breite, true, fett);
-}
-
-void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
                        qint64 breite, bool kuerzen, bool fett)
 {
     Zeichne(Ausrichtung::Mitte, g, pdf, text, x, y, breite, kuerzen, fett);
@@ -132,12 +126,6 @@ void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qi
 void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y, bool fett)
 {
     PrintStringRight(g, pdf, text, x, y, 0, false, fett);
-}
-
-void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
-                      qint64 breite, bool fett)
-{
-    PrintStringRight(g, pdf, text, x, y, breite, true, fett);
 }
 
 void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,

@@ -24,13 +24,9 @@ void PrintStringLeft(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint
 
 void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y, bool fett);
 void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
-                       qint64 breite, bool fett);
-void PrintStringCenter(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
                        qint64 breite, bool kuerzen, bool fett);
 
 void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y, bool fett);
-void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
-                      qint64 breite, bool fett);
 void PrintStringRight(QPainter &g, fpdf *pdf, const QString &text, qint64 x, qint64 y,
                       qint64 breite, bool kuerzen, bool fett);
 

@@ -55,11 +55,6 @@ PdfRahmen::PdfRahmen(const QString &text)
     zahl = ok ? wert : 0;
 }
 
-PdfRahmen::PdfRahmen(const char *text)
-    : PdfRahmen(QString::fromUtf8(text))
-{
-}
-
 fpdf::fpdf(const QString &orientation, const QString &unit, const QString &format, double width,
            double height)
 {
@@ -262,12 +257,6 @@ bool fpdf::SeiteBereit()
     }
     AddPage(QString());
     return state == 2;
-}
-
-void fpdf::outSeite(const QByteArray &line)
-{
-    if (SeiteBereit())
-        out(line);
 }
 
 void fpdf::OeffneDatei(const QString &pfad)

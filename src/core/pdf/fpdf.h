@@ -118,7 +118,6 @@ struct PdfRahmen
 {
     PdfRahmen(int zahl = 0);
     PdfRahmen(const QString &text);
-    PdfRahmen(const char *text);
     bool istZahl = true;
     int zahl = 0;
     QString text;
@@ -308,7 +307,6 @@ protected:
     // says so) once the document is finished.
     bool SeiteBereit();
     // One line of page content, only while a page is in progress.
-    void outSeite(const QByteArray &line);
     QByteArray Zahl(double value, int decimals = 2) const;
     QByteArray Kodiert(const QString &text) const;
     QByteArray TextstringBytes(const QString &text) const;

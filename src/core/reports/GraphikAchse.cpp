@@ -50,11 +50,6 @@ Achse GraphikInit(qint64 ansicht, const QDate &heute)
     return a;
 }
 
-Achse GraphikInit(qint64 ansicht)
-{
-    return GraphikInit(ansicht, Hilfsroutinen::GetDatumHeute().date());
-}
-
 qint64 GetGraphikIndex(const Achse &achse, const QDateTime &datum, bool clamp)
 {
     // A null column reads as an invalid QDateTime: no date, like the stored invalid date.
@@ -90,7 +85,6 @@ qint64 GetGraphikStart(const Achse &achse)
             return i;
     return achse.werte.size() - 1;
 }
-
 
 void Addiere(Achse &achse, qint64 index, qint64 betrag)
 {

@@ -40,8 +40,6 @@ QByteArray KuerzeLabel(const QString &text);
 // A fresh axis, every amount 0: the 49 years up to today's, or the months from January four
 // years back up to today's month.
 Achse GraphikInit(qint64 ansicht, const QDate &heute);
-// The same for today (Hilfsroutinen::GetDatumHeute).
-Achse GraphikInit(qint64 ansicht);
 
 // The index of the period holding the date, or -1: for no date (the invalid date, a null or
 // impossible date), an empty axis, a date after the last period, and one before the first

@@ -77,11 +77,6 @@ QString DatumTrennVon(qint64 format)
     }
 }
 
-QString DatumTrenn()
-{
-    return DatumTrennVon(DatumFormat());
-}
-
 QString KategorienName(qint64 n)
 {
     const Quelle *q = gesucht("KategorienName");

@@ -29,7 +29,6 @@ qint64 WaehrungNachstellen(); // decimal places of amounts, default 2
 // The date format number 0 to 3; the first read stores the language variant's default.
 // Default without a source 2.
 qint64 DatumFormat();
-QString DatumTrenn(); // "." for format 0, "/" for 1 to 3, empty otherwise
 QString KategorienName(qint64 n); // default "Categorie " and the number
 
 // The separator of a date format number.

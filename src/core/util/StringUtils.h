@@ -44,7 +44,6 @@ qint64 Text2Betrag(const QString &text, const Waehrung &w, bool *ok = nullptr);
 qint64 FixText2Betrag(const QString &text);
 QString Betrag2Text(qint64 betrag, bool nullZeigen, bool gruppieren);
 QString Betrag2Text(qint64 betrag, bool nullZeigen, bool gruppieren, const Waehrung &w);
-QString SetzeTausenderZeichen(const QString &text, bool gruppieren);
 QString SetzeTausenderZeichen(const QString &text, bool gruppieren, const QString &trenner);
 // At most five decimals, with the amounts' decimal separator when that is "," or ".".
 QString Double2Text(double wert, bool nullZeigen);

@@ -286,11 +286,6 @@ QString Betrag2Text(qint64 betrag, bool nullZeigen, bool gruppieren, const Waehr
     return kopf + w.trenn + QStringLiteral("%1").arg(betragRest, ziffern, 10, QLatin1Char('0'));
 }
 
-QString SetzeTausenderZeichen(const QString &text, bool gruppieren)
-{
-    return SetzeTausenderZeichen(text, gruppieren, Einstellungen::WaehrungTausender());
-}
-
 QString SetzeTausenderZeichen(const QString &text, bool gruppieren, const QString &trenner)
 {
     if (!gruppieren || trenner.isEmpty() || text.size() <= 3)
