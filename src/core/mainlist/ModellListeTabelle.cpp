@@ -263,6 +263,23 @@ void Tabelle::Fertig()
     m_internNummer = {};
 }
 
+qsizetype Tabelle::Speicherbedarf() const
+{
+    qsizetype n = qsizetype(m_bloecke.capacity() * sizeof(Block));
+    for (const Block &b : m_bloecke) {
+        n += b.texte.capacity() * qsizetype(sizeof(QChar));
+        n += qsizetype(b.ende.capacity() * sizeof(quint32));
+        n += qsizetype(b.intern.capacity() * sizeof(quint32));
+        n += qsizetype(b.werte.capacity() * sizeof(qint64));
+    }
+    for (const QString &t : m_internTexte)
+        n += qsizetype(sizeof(QString)) + t.capacity() * qsizetype(sizeof(QChar));
+    n += qsizetype(m_ordnung.capacity() * sizeof(int));
+    for (const QImage &b : m_bilder)
+        n += b.sizeInBytes();
+    return n;
+}
+
 void Tabelle::Sortiere(int s, bool aufsteigend)
 {
     m_aufsteigend = aufsteigend;

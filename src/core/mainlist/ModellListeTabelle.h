@@ -101,6 +101,8 @@ public:
     qint64 AbfrageAnzahl() const { return m_abfrageAnzahl; }
 
     const Darstellung &Stil() const { return m_stil; }
+    // Bytes held by the table (texts, offsets, numbers, order, pictures).
+    qsizetype Speicherbedarf() const;
 
     // ---- Filling, for the build ----------------------------------------------------------
 

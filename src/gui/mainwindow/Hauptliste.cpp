@@ -399,6 +399,11 @@ void Hauptliste::planeNeubau()
     });
 }
 
+const ModellListe::Tabelle &Hauptliste::Tabelle() const
+{
+    return *d->tabelle;
+}
+
 QString Hauptliste::GetID(int zeile) const
 {
     return d->tabelle->ID(zeile);

@@ -60,6 +60,7 @@ public:
     // Builds the list with this filter and shows it. On a database error the previous list
     // stays and false is returned (the error has been reported).
     bool Aktualisiere(const ModellListe::FilterWerte &filter);
+    const ModellListe::Tabelle &Tabelle() const;
 
     // The record ID of a row as shown, and the number of rows (the model editor steps with
     // them). A row outside the list gives an empty text.
