@@ -26,6 +26,18 @@ std::vector<ListBoxZeile> Modelle(int n)
     return zeilen;
 }
 
+// Stops the run when the list does not hold what was built: a benchmark of work not done
+// measures nothing.
+bool Geprueft(benchmark::State &state, const ListBox &liste, int n)
+{
+    if (liste.ZeilenAnzahl() != n
+        || liste.Zelle(n - 1, 11) != QStringLiteral("Notiz %1").arg(n - 1)) {
+        state.SkipWithError("the list does not hold the rows built");
+        return false;
+    }
+    return true;
+}
+
 void Aufbau(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -39,6 +51,8 @@ void Aufbau(benchmark::State &state)
         state.ResumeTiming();
         liste.Fuelle(std::move(zeilen));
         QApplication::processEvents(); // lets the view lay out and paint once
+        if (!Geprueft(state, liste, n))
+            break;
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -55,12 +69,15 @@ void AufbauZeilenweise(benchmark::State &state)
     const auto vorlage = Modelle(n);
     for (auto _ : state) {
         liste.BeginAufbau();
-        for (const auto &z : vorlage) {
-            const int r = liste.ZeileHinzufuegen(z.zellen);
-            liste.SetzeZeilenTag(r, r);
-        }
+        int r = 0;
+        for (const auto &z : vorlage)
+            liste.ZeileHinzufuegen(z.zellen, r++);
         liste.EndeAufbau();
         QApplication::processEvents();
+        if (!Geprueft(state, liste, n) || liste.ZeilenTag(n - 1).toInt() != n - 1) {
+            state.SkipWithError("the rows lack their tags");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -77,6 +94,10 @@ void SortierenText(benchmark::State &state)
         liste.Sortiere();
         auf = !auf;
     }
+    // "Notiz 99999" sorts last of the texts ascending, first descending.
+    const QString erste = liste.Zelle(0, 11);
+    if (erste != (auf ? QStringLiteral("Notiz 99999") : QStringLiteral("Notiz 0")))
+        state.SkipWithError("the list is not sorted by the text column");
 }
 BENCHMARK(SortierenText)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -95,6 +116,10 @@ void SortierenZahl(benchmark::State &state)
         liste.Sortiere();
         auf = !auf;
     }
+    // The last sort was ascending when auf flipped back to false.
+    const int erste = liste.Zelle(0, 2).toInt();
+    if (erste != (auf ? 37996 : 37000))
+        state.SkipWithError("the list is not sorted by the number column");
 }
 BENCHMARK(SortierenZahl)->Arg(100000)->Unit(benchmark::kMillisecond);
 

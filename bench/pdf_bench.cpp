@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -73,9 +74,24 @@ const QStringList &Fotos()
     return dateien;
 }
 
-void Groesse(benchmark::State &state, const QString &pfad)
+// The file's size, once it is known to be a PDF with every page written: a writer that wrote
+// less stops the run.
+void Groesse(benchmark::State &state, const QString &pfad, int seiten)
 {
-    state.counters["bytes"] = double(QFileInfo(pfad).size());
+    QFile f(pfad);
+    const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    const qsizetype gefunden = QString::fromLatin1(inhalt).count(seite);
+    if (!inhalt.startsWith("%PDF-") || gefunden != seiten) {
+        state.SkipWithError(QStringLiteral("%1: %2 pages, not %3")
+                                .arg(pfad)
+                                .arg(gefunden)
+                                .arg(seiten)
+                                .toStdString()
+                                .c_str());
+        return;
+    }
+    state.counters["bytes"] = double(inhalt.size());
 }
 
 void BM_Text_Rezo(benchmark::State &state)
@@ -93,7 +109,7 @@ void BM_Text_Rezo(benchmark::State &state)
         }
         pdf.Output(pfad, QStringLiteral("F"));
     }
-    Groesse(state, pfad);
+    Groesse(state, pfad, textSeiten);
 }
 
 void BM_Text_QPdfWriter(benchmark::State &state)
@@ -115,7 +131,7 @@ void BM_Text_QPdfWriter(benchmark::State &state)
         }
         maler.end();
     }
-    Groesse(state, pfad);
+    Groesse(state, pfad, textSeiten);
 }
 
 void BM_Jpeg_Rezo(benchmark::State &state)
@@ -130,7 +146,7 @@ void BM_Jpeg_Rezo(benchmark::State &state)
         }
         pdf.Output(pfad, QStringLiteral("F"));
     }
-    Groesse(state, pfad);
+    Groesse(state, pfad, fotoSeiten);
 }
 
 void BM_Jpeg_QPdfWriter(benchmark::State &state)
@@ -153,7 +169,7 @@ void BM_Jpeg_QPdfWriter(benchmark::State &state)
         }
         maler.end();
     }
-    Groesse(state, pfad);
+    Groesse(state, pfad, fotoSeiten);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 
 // The phone app's link of a typical collection number, and one that needs version 40.
 const QString kurzerLink = QStringLiteral("gleisbuch://H0-4711/2");
+constexpr int kurzeVersion = 2;
 QString langerLink()
 {
     QString s = QStringLiteral("gleisbuch://");
@@ -17,25 +18,45 @@ QString langerLink()
     return s;
 }
 
-void encodeText(benchmark::State &state, const QString &text)
+// A symbol of another version, or none, means the work was not done: the run stops.
+bool geprueft(benchmark::State &state, bool ok, int version, int erwartet)
+{
+    if (ok && version == erwartet)
+        return true;
+    state.SkipWithError(QStringLiteral("no symbol of version %1 (%2, version %3)")
+                            .arg(erwartet)
+                            .arg(ok)
+                            .arg(version)
+                            .toStdString()
+                            .c_str());
+    return false;
+}
+
+void encodeText(benchmark::State &state, const QString &text, int erwartet)
 {
     QImage picture;
     int version = 0;
     for (auto _ : state) {
         QrCode qr;
-        benchmark::DoNotOptimize(qr.encodeText(text, QrCode::ECC::M, picture));
+        const bool ok = qr.encodeText(text, QrCode::ECC::M, picture);
+        benchmark::DoNotOptimize(ok);
         version = qr.version();
+        if (!geprueft(state, ok && !picture.isNull(), version, erwartet))
+            return;
     }
     state.counters["version"] = version;
     state.counters["encodes/s"]
         = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void symbolOnly(benchmark::State &state, const QString &text)
+void symbolOnly(benchmark::State &state, const QString &text, int erwartet)
 {
     for (auto _ : state) {
         QrCode qr;
-        benchmark::DoNotOptimize(qr.makeSegments(text) && qr.encodeSegments(QrCode::ECC::M));
+        const bool ok = qr.makeSegments(text) && qr.encodeSegments(QrCode::ECC::M);
+        benchmark::DoNotOptimize(ok);
+        if (!geprueft(state, ok, qr.version(), erwartet))
+            return;
     }
     state.counters["encodes/s"]
         = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -43,19 +64,19 @@ void symbolOnly(benchmark::State &state, const QString &text)
 
 void BM_EncodeText_ShortLink(benchmark::State &state)
 {
-    encodeText(state, kurzerLink);
+    encodeText(state, kurzerLink, kurzeVersion);
 }
 void BM_EncodeText_Version40(benchmark::State &state)
 {
-    encodeText(state, langerLink());
+    encodeText(state, langerLink(), 40);
 }
 void BM_Symbol_ShortLink(benchmark::State &state)
 {
-    symbolOnly(state, kurzerLink);
+    symbolOnly(state, kurzerLink, kurzeVersion);
 }
 void BM_Symbol_Version40(benchmark::State &state)
 {
-    symbolOnly(state, langerLink());
+    symbolOnly(state, langerLink(), 40);
 }
 
 } // namespace

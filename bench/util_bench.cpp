@@ -13,6 +13,20 @@
 
 namespace {
 
+// A benchmark whose work gave another result than the one known stops with the difference.
+template<typename T>
+bool Gleich(benchmark::State &state, const T &ist, const T &soll, const char *was)
+{
+    if (ist == soll)
+        return true;
+    state.SkipWithError(QStringLiteral("%1: %2, not %3")
+                            .arg(QLatin1String(was), QVariant::fromValue(ist).toString(),
+                                 QVariant::fromValue(soll).toString())
+                            .toStdString()
+                            .c_str());
+    return false;
+}
+
 const QStringList kDaten = {
     QStringLiteral("05.03.2024"), QStringLiteral("1.2.23"),     QStringLiteral("01022023"),
     QStringLiteral("31.12.1999"), QStringLiteral("29.02.2000"), QStringLiteral("5.3"),
@@ -23,11 +37,21 @@ void BM_ParseDatum(benchmark::State &state)
 {
     const QDate heute(2024, 5, 15);
     qsizetype i = 0;
+    qint64 gelesen = 0;
     for (auto _ : state) {
         QDateTime d;
-        benchmark::DoNotOptimize(
-            ZeitUtils::ParseDatum(kDaten.at(i++ % kDaten.size()), 0, heute, d));
+        const bool ok = ZeitUtils::ParseDatum(kDaten.at(i++ % kDaten.size()), 0, heute, d);
+        benchmark::DoNotOptimize(ok);
+        gelesen += ok;
     }
+    // Each text but the 31st of February is a date.
+    const qint64 runden = i / kDaten.size();
+    const qint64 rest = i % kDaten.size();
+    QDateTime d;
+    ZeitUtils::ParseDatum(kDaten.first(), 0, heute, d);
+    if (Gleich(state, gelesen, runden * (kDaten.size() - 1) + rest - (rest > 6 ? 1 : 0),
+               "dates read"))
+        Gleich(state, d.date(), QDate(2024, 3, 5), "the first date");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseDatum);
@@ -38,8 +62,13 @@ void BM_Text2Date(benchmark::State &state)
     const QStringList texte
         = {QStringLiteral("03/05/2024"), QStringLiteral("2/1/23"), QStringLiteral("12/31/1999")};
     qsizetype i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StringUtils::Text2Date(texte.at(i++ % texte.size())));
+    qint64 gueltig = 0;
+    for (auto _ : state) {
+        const QDateTime d = StringUtils::Text2Date(texte.at(i++ % texte.size()));
+        benchmark::DoNotOptimize(d);
+        gueltig += d.isValid();
+    }
+    Gleich(state, gueltig, qint64(state.iterations()), "valid dates");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Text2Date);
@@ -47,8 +76,12 @@ BENCHMARK(BM_Text2Date);
 void BM_Date2Text(benchmark::State &state)
 {
     const QDateTime d(QDate(2024, 3, 5), QTime(0, 0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StringUtils::Date2Text(d, 0));
+    QString text;
+    for (auto _ : state) {
+        text = StringUtils::Date2Text(d, 0);
+        benchmark::DoNotOptimize(text);
+    }
+    Gleich(state, text, QStringLiteral("05.03.2024"), "date text");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Date2Text);
@@ -57,8 +90,13 @@ void BM_Formel(benchmark::State &state)
 {
     const QString formel = QStringLiteral("(12,50 + 3*4,25)/2 - 1,5");
     QString fehler;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FormelParser::ParseFormelBetrag(formel, fehler));
+    QString wert;
+    for (auto _ : state) {
+        wert = FormelParser::ParseFormelBetrag(formel, fehler);
+        benchmark::DoNotOptimize(wert);
+    }
+    if (Gleich(state, fehler, QString(), "formula error"))
+        Gleich(state, wert, QStringLiteral("11,13"), "formula");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Formel);
@@ -70,6 +108,8 @@ void BM_Betrag2Text(benchmark::State &state)
         benchmark::DoNotOptimize(StringUtils::Betrag2Text(betrag, false, true));
         betrag += 7;
     }
+    Gleich(state, StringUtils::Betrag2Text(123456789, false, true), QStringLiteral("1'234'567,89"),
+           "amount text");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Betrag2Text);
@@ -78,9 +118,16 @@ void BM_Text2Betrag(benchmark::State &state)
 {
     const QStringList texte
         = {QStringLiteral("1'234'567,89"), QStringLiteral("-0,5"), QStringLiteral("12")};
+    const qint64 werte[] = {123456789, -50, 1200};
     qsizetype i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StringUtils::Text2Betrag(texte.at(i++ % texte.size())));
+    qint64 falsch = 0;
+    for (auto _ : state) {
+        const qsizetype k = i++ % texte.size();
+        const qint64 betrag = StringUtils::Text2Betrag(texte.at(k));
+        benchmark::DoNotOptimize(betrag);
+        falsch += betrag != werte[k];
+    }
+    Gleich(state, falsch, qint64(0), "amounts read wrong");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Text2Betrag);
@@ -116,6 +163,8 @@ void BM_RtfRoundTrip(benchmark::State &state)
         QTextDocument gelesen;
         Rtf::Lese(StringUtils::KorrLinuxToRTF(geschrieben), gelesen);
         benchmark::DoNotOptimize(gelesen.characterCount());
+        if (!Gleich(state, gelesen.toPlainText(), notiz.toPlainText(), "note read back"))
+            break;
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * rtf.size());

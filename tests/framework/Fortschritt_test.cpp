@@ -6,12 +6,19 @@
 
 TEST(Fortschritt, WithoutAWindowEveryCallDoesNothing)
 {
+    // A window taken away again hears nothing of what follows.
+    const auto frueher = std::make_shared<FortschrittProtokoll>();
+    Fortschritt::Setze(frueher);
     Fortschritt::Setze(nullptr);
-    Fortschritt::Sichtbar fenster;
-    Fortschritt::Fortschritt().SetzeStart(QStringLiteral("x"), 10);
-    Fortschritt::Fortschritt().Weiter();
-    Fortschritt::Fortschritt().SetzeAktWert(3);
-    Fortschritt::Fortschritt().Bewege();
+    {
+        Fortschritt::Sichtbar fenster;
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("x"), 10);
+        Fortschritt::Fortschritt().Weiter();
+        Fortschritt::Fortschritt().SetzeAktWert(3);
+        Fortschritt::Fortschritt().Bewege();
+    }
+    EXPECT_NE(&Fortschritt::Fortschritt(), frueher.get());
+    EXPECT_EQ(frueher->schritte, QStringList());
 }
 
 TEST(Fortschritt, TheShownWindowIsClosedHoweverTheScopeIsLeft)
