@@ -44,13 +44,6 @@ void NotizFelder(Felder &felder, const QString &plain, const QString &styled)
         {QStringLiteral("TextStyled"), UnterSatz::Text(StringUtils::KorrLinuxFromRTF(styled))});
 }
 
-bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
-                    const QString &styledGeladen)
-{
-    return NotizGeaendert(rs.Text(QStringLiteral("Textfeld")), rs.Text(QStringLiteral("TextStyled")),
-                          plain, styled, styledGeladen);
-}
-
 bool NotizGeaendert(const QString &plainGespeichert, const QString &gespeichert,
                     const QString &plain, const QString &styled, const QString &styledGeladen)
 {
@@ -60,14 +53,6 @@ bool NotizGeaendert(const QString &plainGespeichert, const QString &gespeichert,
         return styled != styledGeladen;
     // Compared as it would be stored, so that a removed character never counts as a change.
     return gespeichert != StringUtils::KorrLinuxFromRTF(styled);
-}
-
-bool TexteGeaendert(const gb::RowSet &rs, const Felder &felder)
-{
-    for (const auto &[name, wert] : felder)
-        if (rs.Text(name) != wert.toString())
-            return true;
-    return false;
 }
 
 bool ModellDa(const QString &modellID)

@@ -27,16 +27,11 @@ using Felder = QVector<std::pair<QString, QVariant>>;
 // The note as the editors store it: the plain text and the RTF of the styled text, with the
 // characters of code 255 taken out.
 void NotizFelder(Felder &felder, const QString &plain, const QString &styled);
-// Whether the note differs from the stored one. styledGeladen is the RTF the text area gave
-// right after loading: a note stored as plain text only counts as unchanged while the area
-// still gives that.
-bool NotizGeaendert(const gb::RowSet &rs, const QString &plain, const QString &styled,
-                    const QString &styledGeladen);
-// The same against a stored note's two columns.
+// Whether the note differs from the stored one's two columns. styledGeladen is the RTF the
+// text area gave right after loading: a note stored as plain text only counts as unchanged
+// while the area still gives that.
 bool NotizGeaendert(const QString &plainGespeichert, const QString &styledGespeichert,
                     const QString &plain, const QString &styled, const QString &styledGeladen);
-// Whether any of the text columns differs from the stored text (NULL counts as empty).
-bool TexteGeaendert(const gb::RowSet &rs, const Felder &felder);
 
 // Whether rows may be written for the model: it has its row, or it never had one (a model
 // being inserted, whose editor may write its sub-records first) and was not deleted. A refused

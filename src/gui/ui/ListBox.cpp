@@ -276,12 +276,6 @@ int ListBox::VolleBreite() const
     return breite;
 }
 
-bool ListBox::UeberschriftGekuerzt(int spalte) const
-{
-    return spalte >= 0 && spalte < SpaltenAnzahl()
-        && static_cast<const ListenKopf *>(header())->Gekuerzt(spalte);
-}
-
 QString ListBox::SpaltenBreiten() const
 {
     QStringList t;

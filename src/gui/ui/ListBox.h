@@ -60,9 +60,6 @@ public:
     int PassendeBreite(int spalte) const;
     // The list's width at which every column shows whole.
     int VolleBreite() const;
-    // Whether the column is too narrow for its heading (the heading is then cut with "..."
-    // and its tooltip shows it whole).
-    bool UeberschriftGekuerzt(int spalte) const;
 
     // --- Rows ------------------------------------------------------------------------------
     int ZeilenAnzahl() const;
