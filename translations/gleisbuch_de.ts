@@ -370,6 +370,15 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Datenbank</name>
+    <message>
+        <location filename="../src/framework/SqliteBibliothek.cpp" line="+17"/>
+        <source>Local databases cannot be opened: Qt&apos;s SQLite driver (%1) works with SQLite %2, the program with SQLite %3 at another place.</source>
+        <comment>SqliteBibliothek</comment>
+        <translation>Lokale Datenbanken können nicht geöffnet werden: Der SQLite-Treiber von Qt (%1) arbeitet mit SQLite %2, das Programm mit SQLite %3 an anderer Stelle.</translation>
+    </message>
+</context>
+<context>
     <name>Debug</name>
     <message>
         <location filename="../src/framework/Debug.cpp" line="+126"/>

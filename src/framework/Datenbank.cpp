@@ -1,5 +1,6 @@
 #include "framework/Datenbank.h"
 #include "framework/DatenbankIntern.h"
+#include "framework/SqliteBibliothek.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -107,6 +108,9 @@ std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path)
 
 std::shared_ptr<Datenbank> Datenbank::oeffneSQLite(const QString &path, bool create, bool lesend)
 {
+    // Refused before anything is opened or made (see SqliteBibliothek.h).
+    if (const QString fehler = SqliteBibliothekFehler(); !fehler.isEmpty())
+        throw DBFehler(-1, fehler);
     std::shared_ptr<Datenbank> db(new Datenbank());
     db->m_connection = nextConnectionName();
     db->m_path = path;

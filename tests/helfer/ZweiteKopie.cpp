@@ -2,6 +2,7 @@
 // copies on one database. Waits for a line on stdin before it starts, so that both copies
 // run at once, and reports on stdout.
 //
+//   oeffne <file>          opens (or makes) a local file: "offen", or the refusal on stderr
 //   sperre <file>          takes the file's lock file; "gesperrt" or "belegt"; holds it until
 //                          stdin closes
 //   halte <file> <art>     holds the file until stdin closes: "exklusiv" a transaction that
@@ -192,6 +193,11 @@ int lauf(const QCoreApplication &app)
         return 2;
     try {
         const QString art = a.at(1);
+        if (art == QLatin1String("oeffne")) {
+            gb::Datenbank::OeffneSQLite(a.at(2), true);
+            melde(QStringLiteral("offen"));
+            return 0;
+        }
         if (art == QLatin1String("sperre")) {
             const auto sperre = DBSperre::Nimm(a.at(2));
             melde(sperre ? QStringLiteral("gesperrt") : QStringLiteral("belegt"));
