@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
+    NimmEinstellungen(daten, groesse);
     const QString text
         = QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse));
     (void)FormelParser::IsFormel(text);

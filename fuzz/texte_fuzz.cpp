@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Number, amount and markup texts: readers never fail, and what the writers write reads back.
+// Number, amount and markup texts in every mark the settings allow: readers never fail, and
+// what the writers write reads back.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     StarteQt();
@@ -13,9 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
+    NimmEinstellungen(daten, groesse);
     const QString text
         = QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse));
-    const StringUtils::Waehrung w;
+    const StringUtils::Waehrung w = StringUtils::AktuelleWaehrung();
     bool ok = false;
     const qint64 betrag = StringUtils::Text2Betrag(text, w, &ok);
     if (StringUtils::IstBetrag(text, false, false, w))

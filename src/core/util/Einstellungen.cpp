@@ -1,7 +1,5 @@
 #include "core/util/Einstellungen.h"
 
-#include "framework/Debug.h"
-
 #include <QtGlobal>
 
 #include <atomic>
@@ -12,19 +10,16 @@ namespace {
 
 std::atomic<const Quelle *> quelle {nullptr};
 
-// A program part that forgot the installation would show every amount and date in the fixed
-// defaults: say so on every read, in the trace and on the console.
-const Quelle *gesucht(const char *einstellung)
+// A program part that forgot the installation would show every amount and date in fixed
+// formats as if they were the user's: it stops at once, as a settings object without its
+// store does.
+const Quelle &gesucht(const char *einstellung)
 {
     const Quelle *q = quelle.load(std::memory_order_acquire);
-    if (!q) {
-        const QString text = QStringLiteral("Einstellungen: keine Quelle installiert, %1 nimmt "
-                                            "die Vorgabe")
-                                 .arg(QLatin1String(einstellung));
-        qCritical("%s", qPrintable(text));
-        Debug::SchreibeDebug(text);
-    }
-    return q;
+    if (!q)
+        qFatal("Einstellungen: no source installed (EinstellungenVorein::Installiere), %s read",
+               einstellung);
+    return *q;
 }
 
 } // namespace
@@ -41,26 +36,22 @@ const Quelle *Installiert()
 
 QString WaehrungTrenn()
 {
-    const Quelle *q = gesucht("WaehrungTrenn");
-    return q ? q->WaehrungTrenn() : QStringLiteral(",");
+    return gesucht("WaehrungTrenn").WaehrungTrenn();
 }
 
 QString WaehrungTausender()
 {
-    const Quelle *q = gesucht("WaehrungTausender");
-    return q ? q->WaehrungTausender() : QStringLiteral("'");
+    return gesucht("WaehrungTausender").WaehrungTausender();
 }
 
 qint64 WaehrungNachstellen()
 {
-    const Quelle *q = gesucht("WaehrungNachstellen");
-    return q ? q->WaehrungNachstellen() : 2;
+    return gesucht("WaehrungNachstellen").WaehrungNachstellen();
 }
 
 qint64 DatumFormat()
 {
-    const Quelle *q = gesucht("DatumFormat");
-    return q ? q->DatumFormat() : 2;
+    return gesucht("DatumFormat").DatumFormat();
 }
 
 QString DatumTrennVon(qint64 format)
@@ -79,8 +70,7 @@ QString DatumTrennVon(qint64 format)
 
 QString KategorienName(qint64 n)
 {
-    const Quelle *q = gesucht("KategorienName");
-    return q ? q->KategorienName(n) : QStringLiteral("Categorie ") + QString::number(n);
+    return gesucht("KategorienName").KategorienName(n);
 }
 
 } // namespace Einstellungen

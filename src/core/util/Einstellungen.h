@@ -18,18 +18,17 @@ public:
     virtual QString KategorienName(qint64 n) const = 0;
 };
 
-// The source lives as long as the program; nullptr removes it. Without one every call logs a
-// critical message and gives the fixed default named below.
+// The source lives as long as the program; nullptr removes it. A read without one stops the
+// program with a message naming the setting, as a settings object without its store does.
 void Installiere(const Quelle *quelle);
 const Quelle *Installiert();
 
-QString WaehrungTrenn(); // decimal separator of amounts, default ","
-QString WaehrungTausender(); // thousands separator of amounts, default "'"
-qint64 WaehrungNachstellen(); // decimal places of amounts, default 2
+QString WaehrungTrenn(); // decimal separator of amounts
+QString WaehrungTausender(); // thousands separator of amounts, empty for none
+qint64 WaehrungNachstellen(); // decimal places of amounts, 0 to 2
 // The date format number 0 to 3; the first read stores the language variant's default.
-// Default without a source 2.
 qint64 DatumFormat();
-QString KategorienName(qint64 n); // default "Categorie " and the number
+QString KategorienName(qint64 n);
 
 // The separator of a date format number.
 QString DatumTrennVon(qint64 format);

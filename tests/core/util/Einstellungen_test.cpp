@@ -150,36 +150,30 @@ TEST_F(EinstellungenQuelleTest, ConversionsFollowTheInstalledSource)
 }
 
 // A program part that forgot the installation must not pass for one with settings at their
-// defaults: every read says so.
-TEST_F(EinstellungenQuelleTest, WithoutSourceEveryReadComplainsAndTakesTheDefault)
+// defaults: its first read stops the program, naming what it read, as a settings object
+// without its store stops it.
+TEST_F(EinstellungenQuelleTest, WithoutSourceAReadStopsTheProgram)
 {
-    static QStringList kritisch;
-    kritisch.clear();
-    const QtMessageHandler alt
-        = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &t) {
-              if (typ == QtCriticalMsg)
-                  kritisch << t;
-          });
-    Einstellungen::Installiere(nullptr);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct
     {
-        QString gelesen;
-        QString vorgabe;
+        void (*lies)();
         const char *name;
     } faelle[] = {
-        {Einstellungen::WaehrungTrenn(), QStringLiteral(","), "WaehrungTrenn"},
-        {Einstellungen::WaehrungTausender(), QStringLiteral("'"), "WaehrungTausender"},
-        {QString::number(Einstellungen::WaehrungNachstellen()), QStringLiteral("2"),
-         "WaehrungNachstellen"},
-        {QString::number(Einstellungen::DatumFormat()), QStringLiteral("2"), "DatumFormat"},
-        {Einstellungen::KategorienName(3), QStringLiteral("Categorie 3"), "KategorienName"},
+        {[] { (void)Einstellungen::WaehrungTrenn(); }, "WaehrungTrenn"},
+        {[] { (void)Einstellungen::WaehrungTausender(); }, "WaehrungTausender"},
+        {[] { (void)Einstellungen::WaehrungNachstellen(); }, "WaehrungNachstellen"},
+        {[] { (void)Einstellungen::DatumFormat(); }, "DatumFormat"},
+        {[] { (void)Einstellungen::KategorienName(3); }, "KategorienName"},
+        {[] { (void)StringUtils::Betrag2Text(100, false, true); }, "WaehrungTrenn"},
     };
-    qInstallMessageHandler(alt);
-    ASSERT_EQ(kritisch.size(), int(std::size(faelle)));
-    for (size_t i = 0; i < std::size(faelle); ++i) {
-        SCOPED_TRACE(faelle[i].name);
-        EXPECT_EQ(faelle[i].gelesen, faelle[i].vorgabe);
-        EXPECT_TRUE(kritisch.at(int(i)).contains(QLatin1String("keine Quelle installiert")));
-        EXPECT_TRUE(kritisch.at(int(i)).contains(QLatin1String(faelle[i].name)));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_DEATH(
+            {
+                Einstellungen::Installiere(nullptr);
+                f.lies();
+            },
+            std::string("no source installed.*") + f.name);
     }
 }
