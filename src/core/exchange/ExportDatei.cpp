@@ -1,5 +1,8 @@
 #include "core/exchange/ExportDatei.h"
 
+#include "framework/Programm.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -101,6 +104,37 @@ bool SichereOrdner(const QString &ordner)
     ::sync();
     return true;
 #endif
+}
+
+ExportOrdner::ExportOrdner(const QString &ziel)
+    : m_ziel(ziel)
+    // Named for whoever finds it left by a killed export.
+    , m_ablage(ziel + QLatin1String("/.") + Programm::Name() + QLatin1String("-Export-XXXXXX"))
+{
+}
+
+ExportOrdner::~ExportOrdner() = default;
+
+QString ExportOrdner::Pfad(const QString &name) const
+{
+    return m_ablage.filePath(name);
+}
+
+bool ExportOrdner::Fertig(const QString &zuletzt)
+{
+    if (!Bereit() || !SichereOrdner(m_ablage.path()))
+        return false;
+    QStringList namen = QDir(m_ablage.path()).entryList(QDir::Files | QDir::Hidden);
+    if (namen.removeAll(zuletzt) > 0)
+        namen.append(zuletzt);
+    for (const QString &name : namen) {
+        // Within one file system: each file takes its name whole, over an older one.
+        if (std::rename(QFile::encodeName(m_ablage.filePath(name)).constData(),
+                        QFile::encodeName(m_ziel + QLatin1Char('/') + name).constData())
+            != 0)
+            return false;
+    }
+    return SichereOrdner(m_ziel);
 }
 
 ExportDatei::ExportDatei(const QString &pfad, Sichern sichern)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryDir>
 
 // How a whole file reaches the disk. Sofort: flushed before it takes its name (QSaveFile).
 // AmEnde: only renamed into place; the export flushes its folder once when it is done
@@ -37,6 +38,32 @@ private:
 
 // Flushes what was written with Sichern::AmEnde into ordner to disk; false on a write error.
 bool SichereOrdner(const QString &ordner);
+
+// The files of one export, written into a hidden folder inside the target folder and moved
+// into it only once the whole export is written: a failed export (a full disk) leaves nothing
+// of it behind, and the files of an earlier export under the same names stay until the new
+// ones replace them.
+class ExportOrdner
+{
+public:
+    explicit ExportOrdner(const QString &ziel);
+    // Without Fertig, everything written is removed.
+    ~ExportOrdner();
+    ExportOrdner(const ExportOrdner &) = delete;
+    ExportOrdner &operator=(const ExportOrdner &) = delete;
+
+    // False when the hidden folder cannot be made.
+    bool Bereit() const { return m_ablage.isValid(); }
+    // Where the export writes a file of this name.
+    QString Pfad(const QString &name) const;
+    // Flushes the files and moves them into the target folder, the file named zuletzt (the one
+    // that names the others) last. False on a failure; what was not moved is removed.
+    bool Fertig(const QString &zuletzt);
+
+private:
+    QString m_ziel;
+    QTemporaryDir m_ablage;
+};
 
 // One file of an export, written through GanzeDatei: it appears under its name only when every
 // write and the commit succeeded, so a failure never leaves a file that looks complete. Text is

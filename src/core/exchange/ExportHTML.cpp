@@ -18,7 +18,14 @@ using html::Schreiber;
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
                   const std::function<void()> &schritt, int faeden)
 {
-    ExportDatei index(indexPfad);
+    // The pages and pictures take their place only together, once all are written, the index
+    // page that links them last.
+    const QFileInfo ziel(indexPfad);
+    ExportOrdner ablage(ziel.absolutePath());
+    if (!ablage.Bereit())
+        return false;
+    // Flushed with the pages and pictures when the folder takes them (ExportOrdner::Fertig).
+    ExportDatei index(ablage.Pfad(ziel.fileName()), Sichern::AmEnde);
     if (!index.Oeffne())
         return false;
     // One read transaction: every model as of one moment, and the file is not locked and
@@ -26,7 +33,7 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     gb::Transaktion lesen(GlobaleDaten::DB());
     // Read ahead many at a time, a model's entries must be those of its row.
     Dialekt::EinStand(GlobaleDaten::DB());
-    Schreiber s(indexPfad, faeden);
+    Schreiber s(index.Pfad(), faeden);
     s.IndexAnfang(index);
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
         s.Voraus(zeilen, r);
@@ -40,11 +47,7 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     if (s.Fehler() || !index.Ok())
         return false;
     s.IndexEnde(index);
-    // The pages and pictures reach the disk in one flush, before the index page that links
-    // them takes its name.
-    if (!SichereOrdner(QFileInfo(indexPfad).absolutePath()))
-        return false;
-    return index.Fertig();
+    return index.Fertig() && ablage.Fertig(ziel.fileName());
 }
 
 void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)

@@ -193,7 +193,8 @@ private:
                 QStringLiteral("Export: picture of record \"%1\" left out").arg(id));
             return;
         }
-        switch (ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + name)) {
+        switch (ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + name,
+                                           Sichern::AmEnde)) {
         case ExportIntern::BildErgebnis::Geschrieben:
             break;
         case ExportIntern::BildErgebnis::Unbrauchbar:
@@ -383,13 +384,19 @@ void ExportiereXML(const QString &id, const QString &name)
 
 bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt)
 {
-    ExportDatei datei(pfad);
+    // The file and its pictures take their place only together, once all are written.
+    const QFileInfo ziel(pfad);
+    ExportOrdner ablage(ziel.absolutePath());
+    if (!ablage.Bereit())
+        return false;
+    // Flushed with the rest when the folder takes them (ExportOrdner::Fertig).
+    ExportDatei datei(ablage.Pfad(ziel.fileName()), Sichern::AmEnde);
     if (!datei.Oeffne())
         return false;
     // One read transaction: every model as of one moment, and the file is not locked and
     // released again for every statement.
     gb::Transaktion lesen(GlobaleDaten::DB());
-    Schreiber s(datei, QFileInfo(pfad).absolutePath());
+    Schreiber s(datei, QFileInfo(datei.Pfad()).absolutePath());
     s.Anfang();
     for (const QString &id : ids) {
         s.Modell(id);
@@ -399,7 +406,7 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::functio
             schritt();
     }
     s.Ende();
-    return s.Ok() && datei.Fertig();
+    return s.Ok() && datei.Fertig() && ablage.Fertig(ziel.fileName());
 }
 
 QString Dokumentanfang(const QString &sprache)

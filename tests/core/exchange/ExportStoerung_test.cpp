@@ -1,0 +1,131 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+#include "support/Stoerungen.h"
+
+#include "core/exchange/ExportHTML.h"
+#include "core/exchange/ExportXML.h"
+#include "core/mainlist/ListenQuelle.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRandomGenerator>
+
+// An export that fails on a nearly full disk leaves nothing of itself behind: no exchange file
+// or index page, and no picture, page or hidden file either; what an earlier export wrote into
+// the folder stays as it was.
+
+namespace {
+
+// Every file of a folder, hidden ones too, with a digest of its bytes.
+QMap<QString, QByteArray> Dateien(const QString &ordner)
+{
+    QMap<QString, QByteArray> out;
+    const QDir d(ordner);
+    for (const QString &name :
+         d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(d.filePath(name));
+        f.open(QIODevice::ReadOnly);
+        out.insert(name, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5));
+    }
+    return out;
+}
+
+// A picture of noise, which a JPEG cannot make much smaller.
+QByteArray Rauschen(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    QRandomGenerator zufall(breite * 7 + hoehe);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, zufall.generate() | 0xff000000u);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return png;
+}
+
+// Eight models with a picture each; the target folders on a small disk of their own.
+class ExportVollePlatte : public ModelleAktionenTest
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(platte.Bereit());
+        ModelleAktionenTest::SetUp();
+        vorEin->SetHTMLVorschauHoehe(60);
+        db().InsertRecord(s("ListenAusgabe"),
+                          {{s("ID"), ModellFabrik::NeueID()},
+                           {s("Nummer"), 1},
+                           {s("FeldDeutsch"), s("Bild 1")},
+                           {s("FeldEnglisch"), s("Picture 1")},
+                           {s("Bereich"), 1},
+                           {s("InModellListe"), true},
+                           {s("ModellListe"), true},
+                           {s("Steckbrief"), true},
+                           {s("ExportHTML"), true}});
+        for (int i = 0; i < 8; ++i)
+            ids << fabrik->Modell({{s("Baureihe"), s("BR %1").arg(i)},
+                                   {s("Bild1PNG"), fabrik->Bild(Rauschen(300 + i, 300))}});
+    }
+
+    struct Art
+    {
+        const char *name;
+        QString datei;
+        std::function<bool(const QString &pfad)> schreibe;
+    };
+    std::vector<Art> Arten()
+    {
+        return {{"exchange file", s("Export.xml"),
+                 [this](const QString &pfad) { return Export::SchreibeXML(pfad, ids); }},
+                {"web pages", s("Index.html"), [this](const QString &pfad) {
+                     ListenTabelle t({s("Name")});
+                     for (int i = 0; i < ids.size(); ++i) {
+                         ListenTabelle::Zeile z;
+                         z.zellen = {s("x"), ids[i]};
+                         z.position = i;
+                         t.Hinzufuegen(std::move(z));
+                     }
+                     return Export::SchreibeHTML(pfad, t);
+                 }}};
+    }
+
+    Stoerungen::KleinePlatte platte {8 * 1024 * 1024};
+    QStringList ids;
+};
+
+INSTANTIATE_KIND(ExportVollePlatte, 3);
+
+} // namespace
+
+TEST_P(ExportVollePlatte, AFailedExportLeavesNothingBehindAndAnEarlierOneAsItWas)
+{
+    for (const Art &art : Arten()) {
+        SCOPED_TRACE(art.name);
+        const QString neu = platte.Pfad(s("neu-%1").arg(art.name));
+        const QString alt = platte.Pfad(s("alt-%1").arg(art.name));
+        ASSERT_TRUE(QDir().mkpath(neu));
+        ASSERT_TRUE(QDir().mkpath(alt));
+        // The export whole, once: what a failed one must leave as it is.
+        ASSERT_TRUE(art.schreibe(alt + QLatin1Char('/') + art.datei));
+        const QMap<QString, QByteArray> vorher = Dateien(alt);
+        qint64 groesse = 0;
+        for (const QFileInfo &f : QDir(alt).entryInfoList(QDir::Files))
+            groesse += f.size();
+        ASSERT_GT(vorher.size(), 8);
+        ASSERT_GT(groesse, 400 * 1024);
+
+        // Room for part of it: some pictures fit, the rest does not.
+        platte.Fuelle(groesse / 2);
+        EXPECT_FALSE(art.schreibe(neu + QLatin1Char('/') + art.datei));
+        EXPECT_TRUE(Dateien(neu).isEmpty())
+            << QStringList(Dateien(neu).keys()).join(s(", ")).toStdString();
+        EXPECT_FALSE(art.schreibe(alt + QLatin1Char('/') + art.datei));
+        EXPECT_EQ(Dateien(alt), vorher);
+
+        platte.Leere();
+        ASSERT_TRUE(art.schreibe(neu + QLatin1Char('/') + art.datei));
+        EXPECT_EQ(Dateien(neu).keys(), vorher.keys());
+    }
+}
