@@ -165,6 +165,12 @@ class EditorSchreibschutz : public EditorDatei
 {
 protected:
     QString Ordner() override { return QStringLiteral("/var/tmp"); }
+    void TearDown() override
+    {
+        // Writable again before the database's folder goes, whatever stopped the case.
+        sperre.reset();
+        EditorDatei::TearDown();
+    }
     std::function<void()> Sperre(const QString &pfad)
     {
         return [this, pfad] {
