@@ -10,6 +10,7 @@
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
+#include "support/PngBoden.h"
 #include "support/Steckbriefe.h"
 
 #include "core/db/DBSchema.h"
@@ -25,11 +26,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
-
-#include <zlib.h>
 
 #include <map>
 #include <memory>
@@ -73,75 +71,6 @@ const QByteArray &heute(int64_t arg)
     return d;
 }
 
-void chunk(QByteArray &aus, const char *typ, const QByteArray &inhalt)
-{
-    char laenge[4];
-    qToBigEndian<quint32>(quint32(inhalt.size()), laenge);
-    aus.append(laenge, 4);
-    const qsizetype anfang = aus.size();
-    aus.append(typ, 4);
-    aus.append(inhalt);
-    char pruef[4];
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(aus.constData())
-                                               + anfang,
-                                        uInt(aus.size() - anfang))),
-                          pruef);
-    aus.append(pruef, 4);
-}
-
-// The floor: the picture's RGB rows, each with the Up filter, deflated by zlib at level 1 into
-// one IDAT, with the PNG's header and end. Nothing else.
-QByteArray boden(const QImage &bild)
-{
-    const int b = bild.width();
-    const int h = bild.height();
-    const qsizetype zeile = qsizetype(b) * 3;
-    QByteArray roh(qsizetype(h) * (zeile + 1), Qt::Uninitialized);
-    QByteArray vorige(zeile, '\0');
-    QByteArray jetzt(zeile, Qt::Uninitialized);
-    for (int y = 0; y < h; ++y) {
-        const auto *quelle = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
-        auto *j = reinterpret_cast<unsigned char *>(jetzt.data());
-        for (int x = 0; x < b; ++x) {
-            j[3 * x] = uchar(qRed(quelle[x]));
-            j[3 * x + 1] = uchar(qGreen(quelle[x]));
-            j[3 * x + 2] = uchar(qBlue(quelle[x]));
-        }
-        char *z = roh.data() + qsizetype(y) * (zeile + 1);
-        z[0] = 2; // Up
-        const char *v = vorige.constData();
-        for (qsizetype i = 0; i < zeile; ++i)
-            z[1 + i] = char(j[i] - uchar(v[i]));
-        std::swap(vorige, jetzt);
-    }
-    uLongf n = compressBound(uLong(roh.size()));
-    QByteArray idat(qsizetype(n), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef *>(idat.data()), &n,
-                  reinterpret_cast<const Bytef *>(roh.constData()), uLong(roh.size()), 1)
-        != Z_OK)
-        return QByteArray();
-    idat.truncate(qsizetype(n));
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(quint32(b), ihdr.data());
-    qToBigEndian<quint32>(quint32(h), ihdr.data() + 4);
-    ihdr[8] = 8;
-    ihdr[9] = 2; // RGB
-    QByteArray aus("\x89PNG\r\n\x1a\n", 8);
-    chunk(aus, "IHDR", ihdr);
-    chunk(aus, "IDAT", idat);
-    chunk(aus, "IEND", QByteArray());
-    return aus;
-}
-
-bool gleichePixel(const QByteArray &png, const QImage &bild)
-{
-    QBuffer puffer;
-    puffer.setData(png);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader r(&puffer, "png");
-    return r.read().convertToFormat(QImage::Format_RGB32) == bild;
-}
-
 void zaehler(benchmark::State &state, const QByteArray &png)
 {
     state.counters["png_bytes"] = double(png.size());
@@ -153,8 +82,8 @@ void BM_PngBoden(benchmark::State &state)
     const QImage &bild = foto(state.range(0));
     QByteArray png;
     for (auto _ : state)
-        benchmark::DoNotOptimize(png = boden(bild));
-    if (!gleichePixel(png, bild))
+        benchmark::DoNotOptimize(png = PngBoden::Kodiere(bild));
+    if (!PngBoden::GleichePixel(png, bild))
         state.SkipWithError("the floor's PNG does not read back as the picture");
     zaehler(state, png);
 }
@@ -175,7 +104,7 @@ void BM_PngKodierer(benchmark::State &state)
     QByteArray png;
     for (auto _ : state)
         benchmark::DoNotOptimize(png = PngKodierer::Kodiere(bild));
-    if (!gleichePixel(png, bild))
+    if (!PngBoden::GleichePixel(png, bild))
         state.SkipWithError("the PNG does not read back as the picture");
     zaehler(state, png);
 }
@@ -221,7 +150,7 @@ void BM_BildSpeichern(benchmark::State &state)
     const QByteArray jpeg = b.db->SelectWert(s("SELECT Bild1JPEG FROM Modelle WHERE ID = ?"),
                                              {b.id})
                                 .toByteArray();
-    if (!gleichePixel(png, bild) || !jpeg.startsWith("\xFF\xD8"))
+    if (!PngBoden::GleichePixel(png, bild) || !jpeg.startsWith("\xFF\xD8"))
         state.SkipWithError("the stored picture does not read back");
     zaehler(state, png);
     state.counters["jpeg_bytes"] = double(jpeg.size());

@@ -3,14 +3,21 @@
 // stepping on through 100 models (four pictures each) with Page Down. Goals: open under 100 ms,
 // a step under 50 ms, whatever the collection size. The collections are local files; with
 // GB_BENCH_PG="host port user" the same models are copied into server databases too (server:1).
+// BM_OKVierBilder: OK on Insert with four new 1600 x 1200 camera-like photographs, timed on the
+// window's thread from OK to the closed window (goal: 150 ms), its thread's CPU time beside
+// it (ok_thread_cpu_ms); wait:1 gives the workers the time a user spends editing after
+// choosing the pictures, wait:0 presses OK at once. Anchor in the same run: the four pictures
+// encoded one after another on the window's thread, as OK did before (anchor_ms).
 //
 //   build/bench/bench_editor [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 #include "support/Sammlungen.h"
+#include "support/Steckbriefe.h"
 
 #include "core/db/DBSchema.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/editor/ModellBearbeiten.h"
@@ -22,10 +29,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -202,8 +212,99 @@ void BM_Step(benchmark::State &state)
     schliesse();
 }
 
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void BM_OKVierBilder(benchmark::State &state)
+{
+    Bestand &b = bestand(1000, state.range(1) != 0);
+    if (!b.db) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
+    const bool warten = state.range(0) != 0;
+    static QTemporaryDir ordner;
+    QStringList dateien;
+    for (int n = 1; n <= 4; ++n) {
+        const QString pfad = ordner.filePath(s("foto%1.jpg").arg(n));
+        if (!QFile::exists(pfad))
+            Steckbriefe::Foto(n).save(pfad, "JPEG");
+        dateien << pfad;
+    }
+    double wand = 0, cpu = 0, anker = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // The anchor: what OK encoded on the window's thread before.
+            QElapsedTimer uhr;
+            uhr.start();
+            for (const QString &d : dateien) {
+                const QImage bild = Hilfsroutinen::BildAusDaten([&] {
+                    QFile f(d);
+                    f.open(QIODevice::ReadOnly);
+                    return f.readAll();
+                }());
+                if (!Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG()))
+                    state.SkipWithError("the anchor did not encode");
+            }
+            anker += double(uhr.nsecsElapsed()) / 1e6;
+        }
+        ModellBearbeiten &e = Fenster::ModellBearbeiten();
+        e.hide();
+        e.SetzeEinfuegen(s("BR 10"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        e.show();
+        QCoreApplication::processEvents();
+        const QString id = e.ModellID;
+        for (int n = 0; n < 4; ++n) {
+            e.BildAuswahl(n)->click();
+            if (!e.BildDatei(dateien.at(n)))
+                state.SkipWithError("a photo was not taken");
+        }
+        while (warten && !e.BilderKodiert())
+            QThread::msleep(5);
+        state.ResumeTiming();
+        QElapsedTimer uhr;
+        uhr.start();
+        const double cpu0 = threadCpuMs();
+        e.OK_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cpu += threadCpuMs() - cpu0;
+        wand += double(uhr.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        if (ModellBearbeiten::Offen())
+            state.SkipWithError("the editor did not close");
+        const int bilder = b.db->SelectWert(s("SELECT COUNT(*) FROM Modelle WHERE ID = ? AND "
+                                              "Bild1JPEG IS NOT NULL AND Bild2JPEG IS NOT NULL "
+                                              "AND Bild3JPEG IS NOT NULL AND Bild4PNG IS NOT NULL"),
+                                           {id})
+                               .toInt();
+        if (bilder != 1)
+            state.SkipWithError("the model was not stored with its four pictures");
+        gb::RowSet rs = b.db->SQLSelect(s("SELECT * FROM Modelle WHERE ID = ?"), {id});
+        Hilfsroutinen::BildLoeschen(rs, s("Modelle"),
+                                    QStringList {s("Bild1"), s("Bild2"), s("Bild3"), s("Bild4")},
+                                    false);
+        b.db->SQLExecute(s("DELETE FROM Modelle WHERE ID = ?"), {id});
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["ok_ms"] = wand / n;
+    state.counters["ok_thread_cpu_ms"] = cpu / n;
+    state.counters["anchor_ms"] = anker / n;
+}
+
 } // namespace
 
+BENCHMARK(BM_OKVierBilder)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"wait", "server"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(BM_Open)
     ->ArgsProduct({{1000, 100000}, {0, 1}})
     ->ArgNames({"models", "server"})

@@ -217,15 +217,21 @@ struct Herkunft
     bool nurGeaendert = false; // only the group's changed date
 };
 
+std::function<bool(const QImage &)> &kodierPruefung()
+{
+    static std::function<bool(const QImage &)> pruefung;
+    return pruefung;
+}
+
 // Writes both encodings of a group of one row and, when given, its origin, in one statement
 // within one transaction.
 void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id,
-                  const QImage &bild, const Herkunft *herkunft)
+                  const BildKodiert &kodiert, const Herkunft *herkunft)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
     const bool pg = Dialekt::GrosseObjekte(db);
-    const QByteArray jpeg = kodiere(bild, "JPEG");
-    const QByteArray png = pg ? jpeg : PngKodierer::Kodiere(bild);
+    const QByteArray &jpeg = kodiert.jpeg;
+    const QByteArray &png = pg ? kodiert.jpeg : kodiert.png;
     if (jpeg.isEmpty() || png.isEmpty())
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, gruppe));
 
@@ -406,12 +412,63 @@ bool IsPictureAvailable(const gb::RowSet &rs, qint64 n)
     return !rs.Text(QStringLiteral("Bild%1Pfad").arg(n)).isEmpty();
 }
 
+bool MitPNG()
+{
+    return !aufServer();
+}
+
+std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG)
+{
+    if (bild.isNull() || (kodierPruefung() && kodierPruefung()(bild)))
+        return std::nullopt;
+    BildKodiert k;
+    k.groesse = bild.size();
+    k.jpeg = kodiere(bild, "JPEG");
+    if (k.jpeg.isEmpty())
+        return std::nullopt;
+    if (mitPNG) {
+        k.png = PngKodierer::Kodiere(bild);
+        if (k.png.isEmpty())
+            return std::nullopt;
+    }
+    return k;
+}
+
+std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QString &prefix)
+{
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const bool pg = Dialekt::GrosseObjekte(db);
+    if (kodiert.jpeg.isEmpty() || (!pg && kodiert.png.isEmpty()))
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
+    if (pg)
+        return {Dialekt::NeuesObjekt(db, kodiert.jpeg), Dialekt::NeuesObjekt(db, kodiert.jpeg)};
+    return {kodiert.png, kodiert.jpeg};
+}
+
+void SetzeKodierPruefung(std::function<bool(const QImage &)> pruefung)
+{
+    kodierPruefung() = std::move(pruefung);
+}
+
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
                    const QImage &bild, const QString &pfad, const QString &shellPfad,
                    const QDateTime &eingearbeitet, const QDateTime &geaendert)
 {
     if (bild.isNull())
         return false;
+    // Checked before the encoding, which takes far longer than the check.
+    QStringList namen;
+    pruefe(tabelle, {prefix}, namen);
+    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
+    if (!k)
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
+    return BildSpeichern(rs, tabelle, prefix, *k, pfad, shellPfad, eingearbeitet, geaendert);
+}
+
+bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
+                   const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert)
+{
     QStringList namen;
     const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
     // The origin columns the call would write must be the table's own.
@@ -420,7 +477,7 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
                   + (shellPfad.isEmpty() ? namen.first() + QStringLiteral("Pfad")
                                          : QStringLiteral("DateiPfadShell")));
     const Herkunft herkunft {pfad, shellPfad, eingearbeitet, geaendert};
-    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), bild, &herkunft);
+    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), kodiert, &herkunft);
     return true;
 }
 
@@ -434,7 +491,10 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
     Herkunft datum;
     datum.geaendert = geaendert;
     datum.nurGeaendert = true;
-    schreibeBild(t, namen.first(), id, bild, geaendert.isValid() && t.hatPfad ? &datum : nullptr);
+    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
+    if (!k)
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
+    schreibeBild(t, namen.first(), id, *k, geaendert.isValid() && t.hatPfad ? &datum : nullptr);
     return true;
 }
 

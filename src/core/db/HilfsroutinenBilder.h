@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Storage of record pictures.
 //
@@ -74,6 +75,32 @@ bool IsPictureAvailable(const gb::RowSet &rs, qint64 n);
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
                    const QImage &bild, const QString &pfad, const QString &shellPfad,
                    const QDateTime &eingearbeitet, const QDateTime &geaendert);
+// A picture in the encodings it is stored in: on a local file the PNG and the JPEG, on a
+// server the JPEG alone (kept twice). Made without the database, so on any thread, before the
+// row is written: a picture that fails to encode then writes nothing.
+struct BildKodiert
+{
+    QByteArray png; // empty for a server
+    QByteArray jpeg;
+    QSize groesse;
+};
+// Whether the open database keeps a PNG beside the JPEG (a local file); ask on the main thread.
+bool MitPNG();
+// Both encodings, the JPEG at the encoder's default quality; nothing when either fails (a null
+// picture, one the encoder cannot write) or the encoder's test seam refuses.
+std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG);
+// For tests: runs before each encoding, on the encoding's thread; true makes it fail. Empty:
+// none.
+void SetzeKodierPruefung(std::function<bool(const QImage &)> pruefung);
+// BildSpeichern with the picture already encoded for the open database; raises gb::DBFehler
+// when it was encoded for the other kind.
+bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
+                   const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert);
+// The values of a group's PNG and JPEG columns for a row about to be inserted with the
+// picture: on a local file the two encodings, on a server two new large objects (so call it
+// inside the insert's transaction). Raises gb::DBFehler when it was encoded for the other kind.
+std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QString &prefix);
 // Replaces only the two encodings of a group of the row with that ID; the path and the dates
 // stay, except that a valid geaendert becomes the group's changed date (not in Dokumente,
 // which has none).

@@ -18,6 +18,8 @@
 // the pictures named by an import, and the deletion of a replaced model. The tabular import's
 // check and insertion over its preview (ImportVorschau) and the exchange file's passes
 // (ImportXML) stand on it.
+class BildVorrat;
+
 namespace Import {
 
 // ---- Texts
@@ -240,12 +242,17 @@ void Setze(gb::DatabaseRow &zeile, const QString &spalte, const QVariant &wert);
 void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QString, 5> &t);
 // Stores the pictures of the slots (1 to 4) into the model just added. Returns how many named
 // files were found but were no pictures (skipped).
+// With a vorrat the pictures come encoded from its workers (see VormerkeBilder).
 int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
-                     const QString &id);
+                     const QString &id, BildVorrat *vorrat = nullptr);
 // Stores one picture into a group of the row with that ID (tabelle one of the program's);
-// false when the file is no picture.
+// false when the file is no picture. A picture that decodes but fails to encode raises
+// gb::DBFehler.
 bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
-                   const QString &prefix, bool dokument);
+                   const QString &prefix, bool dokument, BildVorrat *vorrat = nullptr);
+// Has the vorrat encode the pictures of the slots ahead of the row that stores them.
+void VormerkeBilder(const std::array<QString, 4> &namen, const QString &ordner,
+                    BildVorrat &vorrat);
 
 // Deletes a stored model with its history entries and their spare parts, life-log entries,
 // documents, decoder functions and train memberships, logging the deletions.

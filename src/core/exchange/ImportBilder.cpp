@@ -1,4 +1,5 @@
 #include "core/exchange/Import.h"
+#include "core/db/BildVorrat.h"
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
@@ -32,11 +33,22 @@ QString FindeBild(const QString &name, const QString &ordner)
 }
 
 bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
-                   const QString &prefix, bool dokument)
+                   const QString &prefix, bool dokument, BildVorrat *vorrat)
 {
-    const QImage bild = Hilfsroutinen::GetBildByPfad(datei);
-    if (bild.isNull())
+    BildAuftrag::Ergebnis e;
+    if (vorrat) {
+        e = vorrat->NimmDatei(datei);
+    } else {
+        BildAuftrag::Quelle q;
+        q.datei = datei;
+        q.name = QFileInfo(datei).fileName();
+        q.mitBild = false;
+        e = BildAuftrag::Jetzt(std::move(q));
+    }
+    if (!e.gelesen)
         return false;
+    if (!e.kodiert)
+        throw gb::DBFehler(-1, e.fehler);
     gb::Datenbank &db = GlobaleDaten::DB();
     // The table name is one of the program's own (the callers pass constants).
     gb::RowSet rs
@@ -44,7 +56,8 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
     const QString pfad = QDir::toNativeSeparators(datei);
-    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, bild, pfad, dokument ? pfad : QString(),
+    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, *e.kodiert, pfad,
+                                      dokument ? pfad : QString(),
                                       Hilfsroutinen::GetDatumUngueltig(),
                                       Hilfsroutinen::GetDatumHeute()))
         return false;
@@ -52,7 +65,17 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
     return true;
 }
 
-int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner, const QString &id)
+void VormerkeBilder(const std::array<QString, 4> &namen, const QString &ordner,
+                    BildVorrat &vorrat)
+{
+    for (const QString &name : namen) {
+        if (!name.isEmpty())
+            vorrat.VormerkeDatei(FindeBild(name, ordner));
+    }
+}
+
+int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner, const QString &id,
+                     BildVorrat *vorrat)
 {
     int uebersprungen = 0;
     for (int s = 1; s <= 4; ++s) {
@@ -63,7 +86,7 @@ int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
         if (datei.isEmpty())
             continue;
         if (!BildEinfuegen(QStringLiteral("Modelle"), id, datei, QStringLiteral("Bild%1").arg(s),
-                           false))
+                           false, vorrat))
             ++uebersprungen;
     }
     return uebersprungen;

@@ -1,4 +1,5 @@
 #include "core/exchange/ImportVorschau.h"
+#include "core/db/BildVorrat.h"
 
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
@@ -382,6 +383,18 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
         }
     }
 
+    // The rows' pictures are encoded on every core ahead of the rows that store them.
+    BildVorrat vorrat(QStringLiteral("import pictures"));
+    for (int i = 0; i < n; ++i) {
+        std::array<QString, 4> bilder;
+        for (int j = 0; j < k; ++j) {
+            const Feld &f = FeldNr(v.spaltenNummer[j]);
+            if (f.art == Art::Bild)
+                bilder[size_t(f.index - 1)] = v.zellen[i][j];
+        }
+        Import::VormerkeBilder(bilder, ordner, vorrat);
+    }
+
     int zeile = 0;
     try {
         gb::Transaktion t(db);
@@ -415,7 +428,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             if (!ersetze[zeile].isEmpty())
                 Import::LoescheAltModell(ersetze[zeile]);
             lauf.Fuege(QStringLiteral("Modelle"), r, zeile);
-            e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id);
+            e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id, &vorrat);
             if (schritt)
                 schritt();
         }

@@ -73,11 +73,20 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     Schreiber s(ordner, *format, ergaenzen);
     Ersetzen ersetze(ueberschreiben, *format);
     gb::Datenbank &db = GlobaleDaten::DB();
+    // The pictures of the models a little ahead are encoded on the workers meanwhile.
+    constexpr qint64 Voraus = 32;
     const auto jedes = [&](auto fn) {
+        qint64 vorgemerkt = 0;
         for (qint64 nr = 0;; ++nr) {
             const Modelle::Modell *m = q.Hole(nr);
             if (!m)
                 return;
+            for (; vorgemerkt < nr + Voraus; ++vorgemerkt) {
+                const Modelle::Modell *v = q.Hole(vorgemerkt);
+                if (!v)
+                    break;
+                s.vormerken(v->knoten);
+            }
             fn(nr, *m);
         }
     };

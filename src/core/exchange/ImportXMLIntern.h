@@ -3,6 +3,7 @@
 // What the parts of the exchange file's import share among themselves; only
 // core/exchange/ImportXML*.cpp include it. The public side is ImportXML.h.
 
+#include "core/db/BildVorrat.h"
 #include "core/exchange/ImportXML.h"
 
 #include <QHash>
@@ -328,6 +329,8 @@ public:
         return m.kinder.isEmpty() || m_sprachen.Fuer(m).kenntEines(m);
     }
     void modell(const Knoten &m, const QString &ersetze);
+    // Has the model's pictures encoded ahead of its writing.
+    void vormerken(const Knoten &m);
 
 private:
     gb::DatabaseRow zeile(std::initializer_list<std::pair<const char *, QVariant>> werte);
@@ -345,6 +348,7 @@ private:
 
     QString m_ordner;
     gb::Datenbank &m_db;
+    BildVorrat m_vorrat {QStringLiteral("import pictures")};
     Import::Lauf m_lauf;
     Sprachwahl m_sprachen;
     const Namen *m_nm = nullptr; // the current model element's

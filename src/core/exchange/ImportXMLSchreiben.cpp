@@ -69,7 +69,21 @@ void Schreiber::modell(const Knoten &m, const QString &ersetze)
     Import::LoescheAltModell(ersetze);
     Import::ImportiereKategorie(m_lauf, r, kategorien);
     m_lauf.Fuege(QStringLiteral("Modelle"), r);
-    bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id);
+    bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id, &m_vorrat);
+}
+
+void Schreiber::vormerken(const Knoten &m)
+{
+    std::array<QString, 4> bilder;
+    const QVector<int> f = felder(m_lauf, m_sprachen.Fuer(m), m);
+    for (int i = 0; i < m.kinder.size(); ++i) {
+        if (f[i] == 0 || m.kinder[i].KnotenAnzahl() == 0)
+            continue;
+        const Feld &fd = FeldNr(f[i]);
+        if (fd.xmlArt == Art::Bild)
+            bilder[size_t(fd.index - 1)] = XmlWert(m.kinder[i].Wert());
+    }
+    Import::VormerkeBilder(bilder, m_ordner, m_vorrat);
 }
 
 gb::DatabaseRow Schreiber::zeile(std::initializer_list<std::pair<const char *, QVariant>> werte)
@@ -94,7 +108,7 @@ void Schreiber::bild(const QString &tabelle, const QString &id, const QString &n
     const QString datei = Import::FindeBild(name, m_ordner);
     if (datei.isEmpty())
         return;
-    if (!Import::BildEinfuegen(tabelle, id, datei, QStringLiteral("Bild"), dokument))
+    if (!Import::BildEinfuegen(tabelle, id, datei, QStringLiteral("Bild"), dokument, &m_vorrat))
         ++bilderUebersprungen;
 }
 

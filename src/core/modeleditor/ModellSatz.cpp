@@ -488,6 +488,20 @@ QByteArray LadeBildDaten(const QString &id, int slot)
     return QByteArray();
 }
 
+namespace {
+
+void speichereBild(const gb::RowSet &rs, int n, const BildSlot &slot, const QDateTime &jetzt)
+{
+    if (slot.kodiert)
+        Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), *slot.kodiert, slot.pfad,
+                                     QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
+    else
+        Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad, QString(),
+                                     Hilfsroutinen::GetDatumUngueltig(), jetzt);
+}
+
+} // namespace
+
 void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
@@ -500,11 +514,18 @@ void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
     zeile.append({QStringLiteral("Geaendert"), datumText(jetzt)});
     for (const Feld &f : Felder())
         zeile.append({f.spalte, schreibWert(f, werte)});
+    gb::Transaktion t(db);
     for (int n = 0; n < 4; ++n) {
         const QString p = bildPrefix(n);
-        // The pictures follow once the row exists; the slot's dates are those of the insert.
-        zeile.append({p + QStringLiteral("PNG"), QVariant()});
-        zeile.append({p + QStringLiteral("JPEG"), QVariant()});
+        const BildSlot &slot = bilder[size_t(n)];
+        // A picture encoded already goes into the row itself: a local file then writes the
+        // row once, not again for each picture. The others follow once the row exists; the
+        // slot's dates are those of the insert either way.
+        std::pair<QVariant, QVariant> spalten;
+        if (slot.kodiert && !slot.bild.isNull())
+            spalten = Hilfsroutinen::BildSpalten(*slot.kodiert, p);
+        zeile.append({p + QStringLiteral("PNG"), spalten.first});
+        zeile.append({p + QStringLiteral("JPEG"), spalten.second});
         zeile.append({p + QStringLiteral("Pfad"), textWert(bilder[size_t(n)].pfad)});
         zeile.append({p + QStringLiteral("Eingearbeitet"), ungueltig});
         zeile.append({p + QStringLiteral("Geaendert"), datumText(jetzt)});
@@ -513,18 +534,16 @@ void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
     zeile.append(
         {QStringLiteral("NotizStyled"), textWert(StringUtils::KorrLinuxFromRTF(werte.notizStyled))});
 
-    gb::Transaktion t(db);
     db.InsertRecord(Tabelle, zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten"));
     for (int n = 0; n < 4; ++n) {
         const BildSlot &slot = bilder[size_t(n)];
-        if (slot.bild.isNull())
+        if (slot.bild.isNull() || slot.kodiert)
             continue;
         gb::RowSet rs = DBInterface::DBSelModellID(id);
         if (rs.AfterLastRow())
             throw gb::DBFehler(0, QStringLiteral("Modelle ") + id);
-        Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad, QString(),
-                                     Hilfsroutinen::GetDatumUngueltig(), jetzt);
+        speichereBild(rs, n, slot, jetzt);
     }
     commitOderFehler(t, db);
 }
@@ -603,8 +622,7 @@ Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &a, co
         if (slot.bild.isNull())
             Hilfsroutinen::BildLoeschen(rs, Tabelle, bildPrefix(n), false);
         else
-            Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad,
-                                         QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
+            speichereBild(rs, n, slot, jetzt);
     }
     const Abgleich::Stand nachher
         = Abgleich::LiesGesperrt(Tabelle, geschrieben, id).value_or(Abgleich::Stand());

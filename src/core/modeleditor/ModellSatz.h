@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/Abgleich.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "framework/Datenbank.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // One row of Modelle as the model editor shows it: the field map (which column feeds which
@@ -72,6 +74,9 @@ struct BildSlot
     QImage bild;
     QString pfad;
     bool dirty = false;
+    // The picture already encoded for the open database (on a worker while the window went
+    // on); without it the save encodes the picture itself.
+    std::shared_ptr<const Hilfsroutinen::BildKodiert> kodiert {};
 };
 using Bilder = std::array<BildSlot, 4>;
 

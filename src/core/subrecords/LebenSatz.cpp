@@ -61,6 +61,9 @@ void speichereBild(const QString &id, const Bild &bild, const QDateTime &jetzt)
         throw gb::DBFehler(0, Tabelle + QLatin1Char(' ') + id);
     if (bild.bild.isNull())
         Hilfsroutinen::BildLoeschen(rs, Tabelle, Gruppe, false);
+    else if (bild.kodiert)
+        Hilfsroutinen::BildSpeichern(rs, Tabelle, Gruppe, *bild.kodiert, bild.pfad, QString(),
+                                     Hilfsroutinen::GetDatumUngueltig(), jetzt);
     else
         Hilfsroutinen::BildSpeichern(rs, Tabelle, Gruppe, bild.bild, bild.pfad, QString(),
                                      Hilfsroutinen::GetDatumUngueltig(), jetzt);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/db/HilfsroutinenBilder.h"
+
 #include "core/subrecords/UnterZeile.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // One life-log entry of a model, a row of Lebenslauf, as its editor shows it: the proposed
@@ -30,6 +33,9 @@ struct Bild
     QImage bild; // null: no picture
     QString pfad; // the file it came from, empty when it came from no file
     bool dirty = false; // replaced or removed since the load
+    // The picture already encoded for the open database (on a worker while the window went
+    // on); without it the save encodes the picture itself.
+    std::shared_ptr<const Hilfsroutinen::BildKodiert> kodiert {};
 };
 
 struct Geladen

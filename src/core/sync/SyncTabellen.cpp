@@ -1,5 +1,6 @@
 #include "core/sync/SyncTabellen.h"
 
+#include "core/db/BildVorrat.h"
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Dialekt.h"
@@ -614,8 +615,32 @@ struct Geprueft
 
 // Writes the row: an update when da holds its ID, else an insert (through ein when given, which
 // may send it later) and its ID added to da.
+QString bildSchluessel(const QString &id, const QString &gruppe)
+{
+    return id + QLatin1Char('/') + gruppe;
+}
+
+// Has the vorrat decode and encode the received pictures of a row ahead of its writing.
+void vormerkeBilder(const QString &id, const Werte &w, BildVorrat &vorrat)
+{
+    for (const auto &[gruppe, text] : w.bilder) {
+        if (text == KeineAenderung || text.isEmpty())
+            continue;
+        BildAuftrag::Quelle q;
+        const auto roh = QByteArray::fromBase64Encoding(
+            text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+        if (roh)
+            q.daten = roh.decoded;
+        q.name = gruppe;
+        q.mitBild = false;
+        const qint64 bytes = BildAuftrag::Bytes(q.daten);
+        vorrat.Vormerken(bildSchluessel(id, gruppe), std::move(q), bytes);
+    }
+}
+
 void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
-                   int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein)
+                   int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein,
+                   BildVorrat *vorrat = nullptr)
 {
     const QDateTime stempel = z.eingearbeitet.value_or(Hilfsroutinen::GetDatumHeute());
     gb::DatabaseRow spalten = w.spalten;
@@ -663,18 +688,36 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
             Hilfsroutinen::BildLoeschen(rs, t.tabelle, gruppe, false);
             continue;
         }
-        const QImage bild = Text2Bild(text);
-        if (bild.isNull()) {
+        // Encoded on a worker when it was marked ahead (a group's rows), else here.
+        std::optional<BildAuftrag::Ergebnis> e;
+        if (vorrat)
+            e = vorrat->Nimm(bildSchluessel(id, gruppe));
+        std::optional<Hilfsroutinen::BildKodiert> hier;
+        if (!e) {
+            const QImage bild = Text2Bild(text);
+            if (!bild.isNull()) {
+                hier = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+                if (!hier)
+                    throw gb::DBFehler(
+                        -1, Hilfsroutinen::BildFehlerText(Hilfsroutinen::BildFehler::KeinBild,
+                                                          gruppe));
+            }
+        } else if (e->gelesen && !e->kodiert) {
+            throw gb::DBFehler(-1, e->fehler);
+        }
+        const Hilfsroutinen::BildKodiert *k = hier ? &*hier : e && e->kodiert ? e->kodiert.get()
+                                                                              : nullptr;
+        if (!k) {
             Debug::SchreibeDebug(QStringLiteral("Sync: picture %1 of %2 %3 is no picture")
                                      .arg(gruppe, t.tabelle, id));
             continue;
         }
         const QDateTime bildDatum = datumVon(w, gruppe + QStringLiteral("Geaendert"));
         if (t.bildStempelAlsGeaendert)
-            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, bild, QString(), QString(),
+            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
                                          bildDatum, stempel);
         else
-            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, bild, QString(), QString(),
+            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
                                          stempel, bildDatum);
     }
 }
@@ -802,6 +845,8 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
     bool fehler = false;
     int nummer = 0;
     std::vector<Geprueft> gruppe;
+    // The received pictures are decoded and encoded on every core ahead of their rows.
+    BildVorrat vorrat(QStringLiteral("sync pictures"));
     // The rows are written in groups, each under one savepoint, with the stored IDs read once
     // and new rows sent together: on a server every statement waits for its answer. A group
     // that fails is undone and written again row by row, each under its own savepoint, so that
@@ -812,10 +857,12 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
             gruppenIds << g.id;
         QSet<QString> da = vorhanden(db, t, gruppenIds);
         QSet<QString> daDanach = da;
+        for (const Geprueft &g : gruppe)
+            vormerkeBilder(g.id, g.w, vorrat);
         const bool ok = db.Tolerant([&] {
             gb::Einfuegen ein(db, t.tabelle);
             for (Geprueft &g : gruppe)
-                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein);
+                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein, &vorrat);
             ein.Fertig();
         });
         for (Geprueft &g : gruppe) {

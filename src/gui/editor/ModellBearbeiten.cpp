@@ -186,6 +186,7 @@ void ModellBearbeiten::Event_Open()
         BilderDirty[n] = false;
         BildPfad[n].clear();
         Bilder[n] = QImage();
+        m_auftrag[n] = BildAuftrag();
     }
     ModellID.clear();
     HistListe()->SetzeName(QStringLiteral("HistListe"));
@@ -340,6 +341,7 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
         m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
         m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bilder[n], Bild()->size());
         m_roh[n].clear();
+        m_auftrag[n] = BildAuftrag();
     }
     Bild()->update();
     ModellID = id;
@@ -588,18 +590,38 @@ void ModellBearbeiten::VorButton_Action()
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-void ModellBearbeiten::VolleBilder()
+bool ModellBearbeiten::KodierteBilder(ModellSatz::Bilder &bilder)
 {
-    for (int n = 0; n < 4; ++n)
-        if (!m_roh[size_t(n)].isEmpty())
-            VollBild(n);
+    bilder = BildSlots();
+    for (size_t n = 0; n < 4; ++n) {
+        if (!BilderDirty[n] || (Bilder[n].isNull() && m_roh[n].isEmpty()))
+            continue;
+        if (!m_auftrag[n].Gueltig())
+            StarteKodierung(n);
+        const BildAuftrag::Ergebnis &e = m_auftrag[n].Hole();
+        if (!e.kodiert) {
+            // Nothing is written: the model is stored with all its pictures or not at all.
+            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), e.fehler));
+            return false;
+        }
+        if (m_vorschau[n]) {
+            Bilder[n] = e.bild;
+            m_roh[n].clear();
+            m_vorschau[n] = false;
+        }
+        bilder[n].bild = e.bild;
+        bilder[n].kodiert = e.kodiert;
+    }
+    return true;
 }
 
 bool ModellBearbeiten::DBEinfuegen()
 {
-    VolleBilder();
+    ModellSatz::Bilder bilder;
+    if (!KodierteBilder(bilder))
+        return false;
     try {
-        ModellSatz::Einfuegen(ModellID, LeseWerte(), BildSlots());
+        ModellSatz::Einfuegen(ModellID, LeseWerte(), bilder);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
         m_nichtGespeichert = true;
@@ -615,7 +637,9 @@ bool ModellBearbeiten::DBEinfuegen()
 
 bool ModellBearbeiten::DBAenderung()
 {
-    VolleBilder();
+    ModellSatz::Bilder bilder;
+    if (!KodierteBilder(bilder))
+        return false;
     ModellSatz::Aenderungen a;
     a.allgemein = AllgemeinDirty;
     a.modell = ModellDirty;
@@ -623,7 +647,6 @@ bool ModellBearbeiten::DBAenderung()
     a.original = OriginalDirty;
     a.notiz = NotizDirty;
     const ModellSatz::Werte werte = LeseWerte();
-    const ModellSatz::Bilder bilder = BildSlots();
     ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
     const auto speichere = [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
         try {

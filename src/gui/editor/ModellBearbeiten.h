@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/BildAuftrag.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
@@ -93,6 +94,8 @@ public:
 
     // A slot's picture in full (Bilder holds loaded pictures at their shown size).
     QImage VollBild(int slot);
+    // Whether every new picture has been encoded (its encoding runs on a worker).
+    bool BilderKodiert() const;
 
     // What the form shows, and the form filled from values (change tracking is not touched).
     ModellSatz::Werte LeseWerte() const;
@@ -304,7 +307,11 @@ private:
 
     std::array<QImage, 4> m_anzeige; // the slots' pictures at the canvas's size
     std::array<QByteArray, 4> m_roh; // an imported file's bytes, until decoded in full
-    void VolleBilder();
+    // A new picture is encoded on a worker from when it is chosen; OK takes the encodings.
+    std::array<BildAuftrag, 4> m_auftrag;
+    void StarteKodierung(size_t n);
+    // The slots to store, each new picture encoded; false (the user told) when one failed.
+    bool KodierteBilder(ModellSatz::Bilder &bilder);
     WebBild::Laden *m_webLaden = nullptr;
     bool m_webZeigt = false; // the progress window is ours
     QString m_webModell; // the model the running download is for

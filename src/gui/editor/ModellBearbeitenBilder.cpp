@@ -132,7 +132,33 @@ void ModellBearbeiten::BildGeaendert(int slot)
     m_vorschau[n] = false;
     m_anzeige[n] = BildSlots::Anzeige(Bilder[n], Bild()->size());
     BilderDirty[n] = true;
+    StarteKodierung(n);
     Bild()->update();
+}
+
+bool ModellBearbeiten::BilderKodiert() const
+{
+    for (const BildAuftrag &a : m_auftrag)
+        if (!a.Bereit())
+            return false;
+    return true;
+}
+
+void ModellBearbeiten::StarteKodierung(size_t n)
+{
+    const QString name = BildPfad[n].isEmpty() ? QStringLiteral("%1").arg(n + 1)
+                                               : QFileInfo(BildPfad[n]).fileName();
+    if (m_roh[n].isEmpty() && Bilder[n].isNull()) {
+        m_auftrag[n] = BildAuftrag();
+        return;
+    }
+    BildAuftrag::Quelle q;
+    if (m_roh[n].isEmpty())
+        q.bild = Bilder[n];
+    else
+        q.daten = m_roh[n];
+    q.name = name;
+    m_auftrag[n] = BildAuftrag::Starte(std::move(q));
 }
 
 void ModellBearbeiten::Bild_Paint(QPainter &g)
@@ -246,6 +272,7 @@ bool ModellBearbeiten::BildDatei(const QString &pfad)
     m_vorschau[i] = true;
     BildPfad[i] = QFileInfo(pfad).absoluteFilePath();
     BilderDirty[i] = true;
+    StarteKodierung(i);
     Bild()->update();
     return true;
 }

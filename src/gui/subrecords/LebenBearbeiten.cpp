@@ -196,6 +196,7 @@ bool LebenBearbeiten::WerteEintragen(const QString &id)
         return false;
     EingabeTesten = false;
     LebenBild = g->bild;
+    m_auftrag = BildAuftrag();
     BildPfad = g->bildPfad;
     BildDirty = false;
     m_bild->SetzeBild(LebenBild);
@@ -254,8 +255,7 @@ bool LebenBearbeiten::IsGeaendert() const
 bool LebenBearbeiten::DBEinfuegen()
 {
     return Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {
-        return LebenSatz::Einfuegen(LebenID, ModellID, LeseWerte(),
-                                    {LebenBild, BildPfad, BildDirty});
+        return LebenSatz::Einfuegen(LebenID, ModellID, LeseWerte(), ZuSpeichern());
     });
 }
 
@@ -270,8 +270,7 @@ bool LebenBearbeiten::DBAenderung()
     const LebenSatz::Werte w = LeseWerte();
     const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
                              m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
-                                 return LebenSatz::Aendern(LebenID, ModellID, w,
-                                                           {LebenBild, BildPfad, BildDirty},
+                                 return LebenSatz::Aendern(LebenID, ModellID, w, ZuSpeichern(),
                                                            *m_geladen, StyledGeladen(), &k);
                              });
     // What is stored now is what the next change test compares with.
@@ -287,7 +286,30 @@ void LebenBearbeiten::SetzeLebenBild(const QImage &bild, const QString &pfad)
     LebenBild = bild;
     BildPfad = pfad;
     BildDirty = true;
+    m_auftrag = BildAuftrag();
+    if (!bild.isNull()) {
+        BildAuftrag::Quelle q;
+        q.bild = bild;
+        q.name = pfad.isEmpty() ? Resourcen::ResLebenslauf() : QFileInfo(pfad).fileName();
+        q.mitBild = false;
+        m_auftrag = BildAuftrag::Starte(std::move(q));
+    }
     m_bild->SetzeBild(LebenBild);
+}
+
+LebenSatz::Bild LebenBearbeiten::ZuSpeichern()
+{
+    LebenSatz::Bild b {LebenBild, BildPfad, BildDirty, nullptr};
+    if (!BildDirty || LebenBild.isNull())
+        return b;
+    if (!m_auftrag.Gueltig())
+        SetzeLebenBild(LebenBild, BildPfad);
+    const BildAuftrag::Ergebnis &e = m_auftrag.Hole();
+    // Before any write: the entry is stored with its picture or not at all.
+    if (!e.kodiert)
+        throw gb::DBFehler(-1, e.fehler);
+    b.kodiert = e.kodiert;
+    return b;
 }
 
 void LebenBearbeiten::BildAusDatei(const QString &pfad)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/BildAuftrag.h"
 #include "core/subrecords/LebenSatz.h"
 #include "gui/subrecords/BildLeinwand.h"
 #include "gui/subrecords/ModellUnterEditor.h"
@@ -80,6 +81,10 @@ public:
     QImage LebenBild;
     QString BildPfad;
     bool BildDirty = false;
+    // A new picture is encoded on a worker from when it is chosen; the save takes it.
+    BildAuftrag m_auftrag;
+    // The picture to store, its encoding taken; raises gb::DBFehler when it failed to encode.
+    LebenSatz::Bild ZuSpeichern();
 
     static QString ResFensterTitel();
     static QString ResAendernTitel();

@@ -2,6 +2,8 @@
 
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
+#include "core/db/BildVorrat.h"
+#include "core/db/HilfsroutinenBilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -525,6 +527,66 @@ TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
     const QString id = Ids().last();
     EXPECT_TRUE(Spalte(id, "Bild1Pfad").isEmpty());
     EXPECT_FALSE(Spalte(id, "Bild2Pfad").isEmpty());
+}
+
+// Pictures encoded on the workers ahead of their rows: each lands in its own model, in both
+// encodings, the same bytes a picture stored on its own gets; a file that is no picture is
+// still skipped and counted. The workers hold no more decoded bytes than the bound allows
+// (one picture always gets in).
+TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
+{
+    Probe("modelle.txt");
+    QString xml = s("<G><Liste>");
+    for (int i = 0; i < 40; ++i) {
+        QImage bild(10 + i, 7 + i % 5, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(10 + i * 8, 200, 200));
+        bild.save(dir.filePath(s("b%1.png").arg(i)));
+        xml += s("<Zeile><Class>M%1</Class><Picture1>b%1.png</Picture1>").arg(i);
+        if (i == 17)
+            xml += s("<Picture2>text.png</Picture2>");
+        xml += s("</Zeile>");
+    }
+    xml += s("</Liste></G>");
+    const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
+    ASSERT_TRUE(d.ok);
+    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    EXPECT_EQ(e.geschrieben, 40);
+    EXPECT_EQ(e.bilderUebersprungen, 1);
+    gb::RowSet rs = db().SQLSelect(s("select * from Modelle order by ID"));
+    for (int i = 0; i < 40; ++i, rs.MoveNext()) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(rs.AfterLastRow());
+        const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
+        EXPECT_EQ(bild.size(), QSize(10 + i, 7 + i % 5));
+        // Neighbours differ by 8 in hue: a mix-up shows, rounding does not.
+        EXPECT_NEAR(bild.pixelColor(0, 0).hsvHue(), 10 + i * 8, 3);
+        EXPECT_EQ(rs.Text(s("Bild1Pfad")),
+                  QDir::toNativeSeparators(dir.filePath(s("b%1.png").arg(i))));
+    }
+
+    // The bound: three pictures' bytes for ten marked ones, taken in their order.
+    QStringList dateien;
+    for (int i = 0; i < 10; ++i) {
+        QImage gross(400, 300, QImage::Format_RGB32);
+        gross.fill(QColor::fromHsv(15 + i * 30, 255, 255));
+        dateien << dir.filePath(s("g%1.png").arg(i));
+        gross.save(dateien.last());
+    }
+    const qint64 eins = BildAuftrag::Bytes(dateien.first());
+    BildVorrat vorrat(s("test"), 3 * eins);
+    for (const QString &datei : dateien)
+        vorrat.VormerkeDatei(datei);
+    for (int i = 0; i < 10; ++i) {
+        const BildAuftrag::Ergebnis r = vorrat.NimmDatei(dateien.at(i));
+        ASSERT_TRUE(r.kodiert);
+        EXPECT_EQ(r.kodiert->groesse, QSize(400, 300));
+        const QImage png = Hilfsroutinen::BildAusDaten(GetParam() == gb::DBTyp::SQLite
+                                                           ? r.kodiert->png
+                                                           : r.kodiert->jpeg);
+        EXPECT_NEAR(png.pixelColor(5, 5).hsvHue(), 15 + i * 30, 5);
+    }
+    EXPECT_GT(vorrat.Spitze(), 0);
+    EXPECT_LE(vorrat.Spitze(), 3 * eins);
 }
 
 // A file that names no formats was written in the formats of some database: its amounts carry

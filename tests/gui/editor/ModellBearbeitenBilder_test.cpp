@@ -1,9 +1,11 @@
 #include "gui/editor/EditorTestBasis.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/WebBild.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "framework/Werkstatt.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/ui/CMRoutinen.h"
@@ -374,6 +376,86 @@ TEST_P(BilderTest, FullSizeHandsTheWindowTheBytesOfAPictureHeldAsAPreview)
     EXPECT_EQ(bilder[0].size(), QSize(5, 5));
     ModellBearbeiten::SetzeVollbildDaten({});
     ModellBearbeiten::SetzeVollbild({});
+}
+
+// OK stores a model with every new picture or, when one of them fails to encode, tells the
+// user and writes nothing: neither the row nor any picture, nor a large object on a server.
+// The failures are real ones: a picture wider than JPEG can hold, and a worker's job that
+// throws in the encoder's place.
+TEST_P(BilderTest, OKStoresTheModelWithAllItsNewPicturesOrNothing)
+{
+    const auto zaehle = [this](const char *sql) {
+        return db->db->SelectWert(s(sql)).toInt();
+    };
+    const auto objekte = [&] {
+        return GetParam() == gb::DBTyp::PostgreSQL
+            ? zaehle("SELECT COUNT(*) FROM pg_largeobject_metadata")
+            : 0;
+    };
+    const int modelle = zaehle("SELECT COUNT(*) FROM Modelle");
+    const int objekteVorher = objekte();
+    ModellBearbeiten &e = Fenster::ModellBearbeiten();
+    e.hide();
+    e.SetzeEinfuegen(s("BR 10"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    e.show();
+    QCoreApplication::processEvents();
+    const QString id = e.ModellID;
+    const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
+    for (int n = 0; n < 3; ++n) {
+        QTest::mouseClick(e.BildAuswahl(n), Qt::LeftButton);
+        ASSERT_TRUE(e.BildDatei(Datei(QStringLiteral("b%1.jpg").arg(n).toUtf8().constData(),
+                                      Kodiert(farben[n], {64 + n, 48}, "JPEG"))));
+    }
+    QTest::mouseClick(e.BildAuswahl(3), Qt::LeftButton);
+    // JPEG holds at most 65,500 pixels a side.
+    QGuiApplication::clipboard()->setImage(QImage(70000, 2, QImage::Format_RGB32));
+    e.BildEinfuegen();
+    ASSERT_EQ(e.Bilder[3].width(), 70000);
+
+    const auto nichtsGeschrieben = [&](const char *fall) {
+        SCOPED_TRACE(fall);
+        const int meldungen = int(TestUmgebung::Gesehen().meldungen.size());
+        e.OK_Action();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1)
+            << TestUmgebung::Gesehen().meldungen.join(s(" | ")).toStdString();
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(zaehle("SELECT COUNT(*) FROM Modelle"), modelle);
+        EXPECT_EQ(db->db->SelectWert(s("SELECT COUNT(*) FROM Modelle WHERE ID = ?"), {id}).toInt(),
+                  0);
+        EXPECT_EQ(objekte(), objekteVorher);
+    };
+    nichtsGeschrieben("a picture too wide for JPEG");
+
+    // A worker's job that throws: the encoding of the replaced fourth picture fails.
+    gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
+    QGuiApplication::clipboard()->setImage(QImage(30, 20, QImage::Format_RGB32));
+    e.BildEinfuegen();
+    nichtsGeschrieben("a job that threw");
+    gb::Werkstatt::SetzePruefung({});
+
+    // With a good fourth picture the model is stored with all four.
+    QImage gut(30, 20, QImage::Format_RGB32);
+    gut.fill(Qt::magenta);
+    QGuiApplication::clipboard()->setImage(gut);
+    e.BildEinfuegen();
+    e.OK_Action();
+    EXPECT_FALSE(e.isVisible());
+    gb::RowSet rs = db->db->SQLSelect(s("SELECT * FROM Modelle WHERE ID = ?"), {id});
+    ASSERT_FALSE(rs.AfterLastRow());
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild%1").arg(n), false);
+        EXPECT_EQ(bild.size(), n < 4 ? QSize(64 + n - 1, 48) : QSize(30, 20));
+        EXPECT_FALSE(rs.IsNull(s("Bild%1JPEG").arg(n)));
+        EXPECT_FALSE(rs.IsNull(s("Bild%1PNG").arg(n)));
+    }
+    if (GetParam() == gb::DBTyp::SQLite) {
+        // The PNG holds the very pixels of the picture.
+        const QImage png = Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild4PNG")));
+        EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == gut);
+    } else {
+        EXPECT_EQ(objekte(), objekteVorher + 8);
+    }
 }
 
 INSTANTIATE_BOTH_KINDS(BilderTest);

@@ -1,0 +1,76 @@
+#include "core/db/BildAuftrag.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+using Hilfsroutinen::BildFehler;
+
+BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG)
+{
+    BildAuftrag::Ergebnis e;
+    BildFehler fehler = BildFehler::Keiner;
+    QImage bild;
+    if (!q.datei.isEmpty())
+        bild = Hilfsroutinen::GetBildByPfad(q.datei, &fehler);
+    else if (!q.daten.isEmpty())
+        bild = Hilfsroutinen::BildAusDaten(q.daten, &fehler);
+    else
+        bild = std::move(q.bild);
+    q.daten.clear();
+    if (bild.isNull() || fehler != BildFehler::Keiner) {
+        e.fehler = Hilfsroutinen::BildFehlerText(
+            fehler == BildFehler::Keiner ? BildFehler::KeinBild : fehler, q.name);
+        return e;
+    }
+    e.gelesen = true;
+    if (auto k = Hilfsroutinen::KodiereBild(bild, mitPNG))
+        e.kodiert = std::make_shared<const Hilfsroutinen::BildKodiert>(std::move(*k));
+    else
+        e.fehler = Hilfsroutinen::BildFehlerText(BildFehler::KeinBild, q.name);
+    if (q.mitBild)
+        e.bild = std::move(bild);
+    return e;
+}
+
+} // namespace
+
+BildAuftrag::Ergebnis BildAuftrag::Jetzt(Quelle quelle)
+{
+    return arbeite(quelle, Hilfsroutinen::MitPNG());
+}
+
+qint64 BildAuftrag::Bytes(const QString &datei)
+{
+    QImageReader r(datei);
+    const QSize g = r.size();
+    return QFileInfo(datei).size() + (g.isValid() ? qint64(g.width()) * g.height() * 4 : 0);
+}
+
+BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werkstatt)
+{
+    BildAuftrag a;
+    a.m_name = quelle.name;
+    const bool mitPNG = Hilfsroutinen::MitPNG();
+    if (bytes < 0)
+        bytes = quelle.daten.size() + quelle.bild.sizeInBytes();
+    gb::Werkstatt &w = werkstatt ? *werkstatt : gb::Werkstatt::Allgemein();
+    // Never waits: the caller holds the results itself and takes them in its own order.
+    a.m_zusage = w.StelleSofort(
+        [quelle = std::move(quelle), mitPNG]() mutable { return arbeite(quelle, mitPNG); },
+        bytes);
+    return a;
+}
+
+const BildAuftrag::Ergebnis &BildAuftrag::Hole()
+{
+    if (!m_fertig) {
+        m_fertig = std::make_shared<Ergebnis>();
+        if (std::optional<Ergebnis> e = m_zusage.Hole())
+            *m_fertig = std::move(*e);
+        else
+            m_fertig->fehler = Hilfsroutinen::BildFehlerText(BildFehler::KeinBild, m_name);
+    }
+    return *m_fertig;
+}

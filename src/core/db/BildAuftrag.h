@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/db/HilfsroutinenBilder.h"
+#include "framework/Werkstatt.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+// A picture encoded on a worker while the program goes on: started when the picture is chosen
+// or seen ahead, taken when its row is written. The thread that writes then only writes the
+// encoded bytes; the database is never touched by the worker.
+class BildAuftrag
+{
+public:
+    struct Ergebnis
+    {
+        QImage bild; // the picture in full, when asked for
+        std::shared_ptr<const Hilfsroutinen::BildKodiert> kodiert; // none when it failed
+        QString fehler; // why it failed
+        bool gelesen = false; // the picture decoded (a failure after it is the encoder's)
+    };
+    struct Quelle
+    {
+        QByteArray daten; // a file's bytes, decoded on the worker
+        QImage bild; // or a picture held
+        QString datei; // or a picture file, read and decoded on the worker
+        QString name; // names the picture in a failure
+        bool mitBild = true; // whether the result keeps the decoded picture
+    };
+
+    BildAuftrag() = default;
+    // Starts the work on the workshop (the background one by default) without waiting; bytes
+    // count towards the workshop's bound until the result is taken. Asks the open database
+    // which encodings it keeps, so call it on the main thread.
+    static BildAuftrag Starte(Quelle quelle, qint64 bytes = -1, gb::Werkstatt *werkstatt = nullptr);
+    // The same work on the calling thread.
+    static Ergebnis Jetzt(Quelle quelle);
+    // The bytes a picture file takes in flight: the file and its decoded picture.
+    static qint64 Bytes(const QString &datei);
+
+    bool Gueltig() const { return m_zusage.Gueltig() || m_fertig != nullptr; }
+    bool Bereit() const { return m_fertig || m_zusage.Bereit(); }
+    // Waits for the worker the first time; the same result after that.
+    const Ergebnis &Hole();
+
+private:
+    gb::Zusage<Ergebnis> m_zusage;
+    std::shared_ptr<Ergebnis> m_fertig;
+    QString m_name;
+};
