@@ -25,6 +25,13 @@ BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG)
         return e;
     }
     e.gelesen = true;
+    if (q.bearbeite) {
+        bild = q.bearbeite(bild);
+        if (bild.isNull()) {
+            e.unveraendert = true;
+            return e;
+        }
+    }
     if (auto k = Hilfsroutinen::KodiereBild(bild, mitPNG))
         e.kodiert = std::make_shared<const Hilfsroutinen::BildKodiert>(std::move(*k));
     else

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A picture encoded on a worker while the program goes on: started when the picture is chosen
@@ -21,6 +22,7 @@ public:
         std::shared_ptr<const Hilfsroutinen::BildKodiert> kodiert; // none when it failed
         QString fehler; // why it failed
         bool gelesen = false; // the picture decoded (a failure after it is the encoder's)
+        bool unveraendert = false; // bearbeite left nothing to store
     };
     struct Quelle
     {
@@ -29,6 +31,9 @@ public:
         QString datei; // or a picture file, read and decoded on the worker
         QString name; // names the picture in a failure
         bool mitBild = true; // whether the result keeps the decoded picture
+        // Applied to the decoded picture before it is encoded (on the worker); a null picture
+        // from it means nothing is to be stored (Ergebnis::unveraendert).
+        std::function<QImage(const QImage &)> bearbeite;
     };
 
     BildAuftrag() = default;

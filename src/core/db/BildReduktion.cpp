@@ -1,5 +1,6 @@
 #include "core/db/BildReduktion.h"
 
+#include "core/db/BildVorrat.h"
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
@@ -39,13 +40,53 @@ void reduziereListe(const QString &titel, const QString &idSql,
 {
     Fortschritt::Fortschritt().SetzeStart(
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
-    for (const QString &id : ids(idSql)) {
+    // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
+    // each row is written in turn as ReduziereBild writes it.
+    BildVorrat vorrat(QStringLiteral("picture reduction"));
+    const QStringList alle = ids(idSql);
+    constexpr qsizetype Voraus = 16;
+    qsizetype gelesen = 0;
+    const auto schluessel = [](const QString &id, const QString &g) {
+        return id + QLatin1Char('/') + g;
+    };
+    const auto vormerken = [&](const QString &id) {
         gb::RowSet rs = zeile(id);
         if (rs.AfterLastRow())
-            continue; // deleted meanwhile
-        for (const QString &g : gruppen)
-            ReduziereBild(rs, tabelle, g, a.maxBreite, a.maxHoehe);
+            return; // deleted meanwhile
+        for (const QString &g : gruppen) {
+            BildAuftrag::Quelle q;
+            q.daten = Hilfsroutinen::BildSpalteDaten(rs, g + QStringLiteral("PNG"));
+            if (q.daten.isEmpty())
+                continue;
+            q.name = g;
+            q.mitBild = false;
+            q.bearbeite = [maxBreite = a.maxBreite, maxHoehe = a.maxHoehe](const QImage &b) {
+                const QImage bild = Hilfsroutinen::ModernizePicture(b);
+                const QSize neu = NeueGroesse(bild.size(), maxBreite, maxHoehe);
+                if (neu == bild.size())
+                    return QImage();
+                return bild.scaled(neu, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            const qint64 bytes = BildAuftrag::Bytes(q.daten);
+            vorrat.Vormerken(schluessel(id, g), std::move(q), bytes);
+        }
         rs.Close();
+    };
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        for (; gelesen < std::min(alle.size(), i + Voraus); ++gelesen)
+            vormerken(alle.at(gelesen));
+        for (const QString &g : gruppen) {
+            const std::optional<BildAuftrag::Ergebnis> e = vorrat.Nimm(schluessel(alle.at(i), g));
+            // Unreadable, fitting or no picture: left as it is, as ReduziereBild leaves it.
+            if (!e || !e->kodiert)
+                continue;
+            // Read ahead: a row deleted since is skipped, as it was when read then.
+            if (zeile(alle.at(i)).AfterLastRow())
+                continue;
+            Hilfsroutinen::BildErsetzen(tabelle, alle.at(i), g, *e->kodiert,
+                                        Hilfsroutinen::GetDatumHeute());
+        }
     }
     Fortschritt::Fortschritt().Weiter();
 }

@@ -486,15 +486,25 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 {
     if (bild.isNull())
         return false;
+    // Checked before the encoding, which takes far longer than the check.
+    QStringList namen;
+    pruefe(tabelle, {prefix}, namen);
+    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
+    if (!k)
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
+    return BildErsetzen(tabelle, id, prefix, *k, geaendert);
+}
+
+bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
+                  const BildKodiert &kodiert, const QDateTime &geaendert)
+{
     QStringList namen;
     const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
     Herkunft datum;
     datum.geaendert = geaendert;
     datum.nurGeaendert = true;
-    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
-    if (!k)
-        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
-    schreibeBild(t, namen.first(), id, *k, geaendert.isValid() && t.hatPfad ? &datum : nullptr);
+    schreibeBild(t, namen.first(), id, kodiert,
+                 geaendert.isValid() && t.hatPfad ? &datum : nullptr);
     return true;
 }
 

@@ -106,6 +106,9 @@ std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QStr
 // which has none).
 bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
                   const QImage &bild, const QDateTime &geaendert = QDateTime());
+// The same with the picture already encoded for the open database.
+bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
+                  const BildKodiert &kodiert, const QDateTime &geaendert = QDateTime());
 
 // Loads the picture of a group of the current row: the PNG column, when that gives none the
 // JPEG column. On SQLite the picture comes with an alpha channel, and when neither column
