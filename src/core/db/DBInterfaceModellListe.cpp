@@ -187,14 +187,24 @@ gb::RowSet DBSelModelle()
 
 QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
 {
-    QString sql = QStringLiteral("select Baureihe,Bewertung,Epoche,Gesellschaft,Haendler,"
-                                 "Hersteller,Kategorie1,Kategorie2,Kategorie3,Kategorie4,"
-                                 "Kategorie5,Ort,");
+    // Each column once: the list finds a column by its name, and a server formats and sends
+    // every column it is asked for, a repeated one too.
+    QStringList spalten {QStringLiteral("Baureihe"),   QStringLiteral("Bewertung"),
+                         QStringLiteral("Epoche"),     QStringLiteral("Gesellschaft"),
+                         QStringLiteral("Haendler"),   QStringLiteral("Hersteller"),
+                         QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
+                         QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
+                         QStringLiteral("Kategorie5"), QStringLiteral("Ort")};
     for (const QString &titel : f.titelNamen) {
-        if (const char *spalten = spaltenZu(titel))
-            sql += QLatin1String(spalten) + QLatin1Char(',');
+        for (const QString &spalte : ModellListenSpalten(titel)) {
+            if (!spalten.contains(spalte, Qt::CaseInsensitive))
+                spalten << spalte;
+        }
     }
-    sql += QStringLiteral("ID from Modelle");
+    if (!spalten.contains(QStringLiteral("ID"), Qt::CaseInsensitive))
+        spalten << QStringLiteral("ID");
+    QString sql = QStringLiteral("select ") + spalten.join(QLatin1Char(','))
+        + QStringLiteral(" from Modelle");
 
     Bedingungen b;
     const QString baureihe = f.baureihe.trimmed();

@@ -245,14 +245,15 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
         QStringList titel;
         QStringList zusaetzlich;
     };
+    // A column the list reads already is not asked for twice: a server sends every one.
     const Fall faelle[] = {
         {{}, {}},
         {{s("Bild 3")}, {s("Bild3PNG"), s("Bild3JPEG"), s("Bild3Pfad")}},
         {{s("Notiz")}, {}},
         {{s("Erstes Produktionsjahr"), s("Letztes Produktionsjahr")},
          {s("ErstProduktJahr"), s("LetztProduktJahr")}},
-        {{s("Baureihe")}, {s("Baureihe")}},
-        {{s("Maschine"), s("Motor"), s("händler")}, {s("Motor"), s("MotorTyp"), s("Haendler")}},
+        {{s("Baureihe")}, {}},
+        {{s("Maschine"), s("Motor"), s("händler")}, {s("Motor"), s("MotorTyp")}},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.titel.join(QLatin1Char(',')).toStdString());
