@@ -5,6 +5,8 @@
 // writer makes it by default (BM_PngQtStandard, zlib level 6 with filters chosen per row).
 // Goal: a picture stored within 1.3 x the floor, its PNG at most 10 % larger than Qt's
 // default. Counters: png_bytes, and size_vs_qt (the PNG's size over Qt's default's).
+// BM_SpeichernGegenBoden takes the floor and the store in turns, for the ratio on a shared
+// machine. Arguments: 2 for 1600 x 1200, 12 for 4000 x 3000.
 //
 //   build-bench/bench/bench_bildkodierung [--benchmark_filter=...]
 
@@ -25,11 +27,15 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -156,8 +162,63 @@ void BM_BildSpeichern(benchmark::State &state)
     state.counters["jpeg_bytes"] = double(jpeg.size());
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.empty() ? 0 : v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The goal's pair on a shared machine: each iteration writes the floor and then stores the
+// picture, so that both meet the same load; ratio is the median of the iterations' ratios
+// (wall), cpu_ratio the same for the thread's CPU time.
+void BM_SpeichernGegenBoden(benchmark::State &state)
+{
+    Bestand &b = bestand();
+    const QImage &bild = foto(state.range(0));
+    std::vector<double> boden, speichern, verhaeltnis, cpuVerhaeltnis;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        double c0 = threadCpuMs();
+        benchmark::DoNotOptimize(PngBoden::Kodiere(bild));
+        const double bodenMs = double(uhr.nsecsElapsed()) / 1e6;
+        const double bodenCpu = threadCpuMs() - c0;
+        uhr.restart();
+        c0 = threadCpuMs();
+        gb::RowSet rs = DBInterface::DBSelModellID(b.id);
+        Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), bild, s("/fotos/lok.jpg"),
+                                     QString(), Hilfsroutinen::GetDatumUngueltig(),
+                                     Hilfsroutinen::GetDatumHeute());
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double cpu = threadCpuMs() - c0;
+        state.SetIterationTime(ms / 1e3);
+        boden.push_back(bodenMs);
+        speichern.push_back(ms);
+        verhaeltnis.push_back(ms / bodenMs);
+        cpuVerhaeltnis.push_back(cpu / bodenCpu);
+    }
+    state.counters["floor_ms"] = median(boden);
+    state.counters["store_ms"] = median(speichern);
+    state.counters["ratio"] = median(verhaeltnis);
+    state.counters["cpu_ratio"] = median(cpuVerhaeltnis);
+}
+
 } // namespace
 
+BENCHMARK(BM_SpeichernGegenBoden)
+    ->Arg(2)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 BENCHMARK(BM_PngBoden)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BildSpeichern)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_PngKodierer)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
