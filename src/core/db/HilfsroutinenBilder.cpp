@@ -217,12 +217,6 @@ struct Herkunft
     bool nurGeaendert = false; // only the group's changed date
 };
 
-std::function<bool(const QImage &)> &kodierPruefung()
-{
-    static std::function<bool(const QImage &)> pruefung;
-    return pruefung;
-}
-
 // Writes both encodings of a group of one row and, when given, its origin, in one statement
 // within one transaction.
 void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id,
@@ -419,7 +413,7 @@ bool MitPNG()
 
 std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG)
 {
-    if (bild.isNull() || (kodierPruefung() && kodierPruefung()(bild)))
+    if (bild.isNull())
         return std::nullopt;
     BildKodiert k;
     k.groesse = bild.size();
@@ -443,11 +437,6 @@ std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QStr
     if (pg)
         return {Dialekt::NeuesObjekt(db, kodiert.jpeg), Dialekt::NeuesObjekt(db, kodiert.jpeg)};
     return {kodiert.png, kodiert.jpeg};
-}
-
-void SetzeKodierPruefung(std::function<bool(const QImage &)> pruefung)
-{
-    kodierPruefung() = std::move(pruefung);
 }
 
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,

@@ -87,11 +87,8 @@ struct BildKodiert
 // Whether the open database keeps a PNG beside the JPEG (a local file); ask on the main thread.
 bool MitPNG();
 // Both encodings, the JPEG at the encoder's default quality; nothing when either fails (a null
-// picture, one the encoder cannot write) or the encoder's test seam refuses.
+// picture, one the encoder cannot write).
 std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG);
-// For tests: runs before each encoding, on the encoding's thread; true makes it fail. Empty:
-// none.
-void SetzeKodierPruefung(std::function<bool(const QImage &)> pruefung);
 // BildSpeichern with the picture already encoded for the open database; raises gb::DBFehler
 // when it was encoded for the other kind.
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
