@@ -1,6 +1,5 @@
 #include "framework/Datenbank.h"
 #include "framework/DatenbankIntern.h"
-#include "framework/SqliteBibliothek.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -32,6 +31,11 @@ QString nextConnectionName()
 } // namespace
 
 namespace detail {
+
+QString Verbindungsname()
+{
+    return nextConnectionName();
+}
 
 // SQLite reports its primary result code as the native code ("5" for SQLITE_BUSY); PostgreSQL
 // reports a SQLSTATE. Lock conflicts on PostgreSQL are mapped to the same code 5.
@@ -92,119 +96,46 @@ KeineDatenbank::KeineDatenbank()
 
 Datenbank::~Datenbank()
 {
+    // The back end closed the connection in its own destructor, while it still was one.
     Close();
     detail::VorratWeg(this); // never left to a later connection at the same address
 }
 
+void Datenbank::sichereVerbindung()
+{
+    if (!m_db.isOpen())
+        throw KeineDatenbank();
+}
+
+void Datenbank::verbindungFrei()
+{
+    sendeWartende();
+}
+
 std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool create)
 {
-    return oeffneSQLite(path, create, false);
+    return detail::SqliteDatenbank::Oeffne(path, create, false);
 }
 
 std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path)
 {
-    return oeffneSQLite(path, false, true);
+    return detail::SqliteDatenbank::Oeffne(path, false, true);
 }
 
-std::shared_ptr<Datenbank> Datenbank::oeffneSQLite(const QString &path, bool create, bool lesend)
-{
-    // Refused before anything is opened or made (see SqliteBibliothek.h).
-    if (const QString fehler = SqliteBibliothekFehler(); !fehler.isEmpty())
-        throw DBFehler(-1, fehler);
-    std::shared_ptr<Datenbank> db(new Datenbank());
-    db->m_connection = nextConnectionName();
-    db->m_path = path;
-    db->m_typ = DBTyp::SQLite;
-    db->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->m_connection);
-    db->m_db.setDatabaseName(path);
-    const QString optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
-    db->m_db.setConnectOptions(lesend ? optionen + QStringLiteral(";QSQLITE_OPEN_READONLY")
-                                      : optionen);
-    // Without create, refuse to make an empty file where none was.
-    if (!create && !QFileInfo::exists(path))
-        throw DBFehler(-1, QStringLiteral("The database file does not exist: %1").arg(path));
-    if (!db->m_db.open()) {
-        const QSqlError e = db->m_db.lastError();
-        throw DBFehler(detail::nativeCode(e), detail::messageOf(e));
-    }
-    // Make sure this is a database at all: reading the schema fails on any other file.
-    QSqlQuery probe(db->m_db);
-    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-        const QSqlError e = probe.lastError();
-        throw DBFehler(detail::nativeCode(e), detail::messageOf(e));
-    }
-    probe.finish();
-    // Selects read through the library's own handle of this connection (see RowSet).
-    const QVariant handle = db->m_db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        db->m_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
-    return db;
-}
 
 std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, const QString &host,
                                                        int port, const QString &user,
                                                        const QString &password)
 {
-    std::shared_ptr<Datenbank> db(new Datenbank());
-    db->m_connection = nextConnectionName();
-    db->m_name = name;
-    db->m_typ = DBTyp::PostgreSQL;
-    db->m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), db->m_connection);
-    db->m_db.setDatabaseName(name);
-    db->m_db.setHostName(host);
-    if (port > 0)
-        db->m_db.setPort(port);
-    db->m_db.setUserName(user);
-    db->m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    if (!db->m_db.open(user, password)) {
-        QString msg = detail::messageOf(db->m_db.lastError());
-        if (!password.isEmpty())
-            msg.replace(password, QStringLiteral("***"));
-        throw DBFehler(-1, msg);
-    }
-    db->m_db.setPassword(QString()); // the open connection needs it no more
-    {
-        QSqlQuery setup(db->m_db);
-        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
-        // A large table's unordered scan then starts at its first page, not where the last scan
-        // of it stopped, so that two reads of it meet their rows in the same order.
-        setup.exec(QStringLiteral("SET synchronize_seqscans TO off"));
-    }
-    // Selects read through the library's own handle of this connection (see RowSet). Qt names
-    // the type after the struct behind the typedef.
-    const QVariant handle = db->m_db.driver()->handle();
-    if (handle.isValid()
-        && (qstrcmp(handle.typeName(), "PGconn*") == 0
-            || qstrcmp(handle.typeName(), "pg_conn*") == 0))
-        db->m_pgconn = *static_cast<PGconn *const *>(handle.constData());
-    db->merkeSitzung();
-    return db;
+    return detail::PgDatenbank::Oeffne(name, host, port, user, password);
 }
-
 void Datenbank::Close()
 {
     if (m_connection.isEmpty())
         return;
     verwirfWartende();
-    // The library refuses to close a connection with statements still open.
-    for (const auto &weak : m_cursors) {
-        if (const auto cursor = weak.lock()) {
-            cursor->Finalize();
-            cursor->db = nullptr;
-        }
-    }
-    m_cursors.clear();
+    schliesseBibliothek();
     detail::VorratWeg(this);
-    m_sqlite = nullptr;
-    for (const auto &weak : m_stroeme) {
-        if (const auto strom = weak.lock()) {
-            strom->Verwerfen();
-            strom->db = nullptr;
-        }
-    }
-    m_stroeme.clear();
-    m_strom.reset();
-    m_pgconn = nullptr;
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -266,7 +197,7 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
     QSqlQuery q(m_db);
     // PostgreSQL streams a forward-only result row by row and drops the rest of it as soon as
     // another statement runs on the connection; a buffered result keeps every row.
-    q.setForwardOnly(!IstPostgreSQL());
+    q.setForwardOnly(qtVorwaerts());
     if (!q.prepare(sql)) {
         setError(q.lastError());
         raise();
@@ -279,27 +210,8 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 {
     sichereVerbindung();
-    if (m_sqlite && m_db.isOpen())
-        return nativeSelect(sql, params);
-    if (m_pgconn && m_db.isOpen()) {
-        try {
-            std::shared_ptr<detail::PgStrom> strom = pgStarte(sql, params);
-            ClearError();
-            return RowSet(std::move(strom), this, sql, params);
-        } catch (const DBFehler &e) {
-            // Another session changed the table's columns, or the statement was dropped:
-            // prepared again once, where no transaction was aborted by the refusal.
-            const bool veraltet = e.message().endsWith(QLatin1String("(0A000)"))
-                || e.message().endsWith(QLatin1String("(26000)"));
-            auto &pg = detail::VorratVon(this)->pg;
-            if (!veraltet || m_depth > 0 || !pg.contains(sql))
-                throw;
-            pg.remove(sql);
-        }
-        std::shared_ptr<detail::PgStrom> strom = pgStarte(sql, params);
-        ClearError();
-        return RowSet(std::move(strom), this, sql, params);
-    }
+    if (std::optional<RowSet> rs = eigeneAbfrage(sql, params))
+        return std::move(*rs);
     QSqlQuery q = prepare(sql, params);
     if (!q.exec()) {
         setError(q.lastError());
@@ -325,7 +237,7 @@ bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
     } catch (const DBFehler &) {
         return false; // gathered rows were refused: the error state says why
     }
-    if (m_pgconn && !params.isEmpty()) {
+    if (werteWieAbfragen(params)) {
         // Kept prepared on the connection as a select is: on a server each statement then
         // waits for one answer instead of three (prepare, run, release).
         try {
@@ -395,7 +307,7 @@ QVector<std::pair<QString, QString>> Datenbank::Spalten(const QString &table)
     QVector<std::pair<QString, QString>> out;
     sichereVerbindung();
     verbindungFrei();
-    const QSqlRecord rec = m_db.record(IstPostgreSQL() ? table.toLower() : table);
+    const QSqlRecord rec = m_db.record(tabellenName(table));
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
         out.append({f.name(), QString::fromLatin1(f.metaType().name())});

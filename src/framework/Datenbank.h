@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -106,6 +107,12 @@ namespace detail {
 struct SqliteCursor;
 struct PgStrom;
 struct NamenCache;
+class SqliteDatenbank;
+class PgDatenbank;
+class EinfuegeWeg;
+class QtEinfuegen;
+class SqliteEinfuegen;
+class PgEinfuegen;
 } // namespace detail
 
 // A forward-only result of a select, positioned on its first row. Columns are found by
@@ -151,6 +158,8 @@ public:
 
 private:
     friend class Datenbank;
+    friend class detail::SqliteDatenbank;
+    friend class detail::PgDatenbank;
     RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
            QVariantList params);
     RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql, QVariantList params);
@@ -179,10 +188,14 @@ using DatabaseRow = QVector<std::pair<QString, QVariant>>;
 // Transactions nest: only the outermost Begin starts one and only the outermost Commit
 // ends it; a Rollback at any depth undoes the whole transaction. Use Transaktion (below)
 // so that an early return or an exception rolls back.
+//
+// Each kind is a class of its own behind this one (DatenbankIntern.h): the SQLite library's
+// (detail::SqliteDatenbank, DatenbankSqlite.cpp) and the server's (detail::PgDatenbank,
+// DatenbankPg.cpp). What they share is here; where they differ it asks them.
 class Datenbank
 {
 public:
-    ~Datenbank();
+    virtual ~Datenbank();
     Datenbank(const Datenbank &) = delete;
     Datenbank &operator=(const Datenbank &) = delete;
 
@@ -195,8 +208,10 @@ public:
                                                        int port, const QString &user,
                                                        const QString &password);
 
-    int Typ() const { return m_typ; }
-    bool IstPostgreSQL() const { return m_typ == DBTyp::PostgreSQL; }
+    virtual int Typ() const = 0;
+    bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }
+    // A local file: a lock another connection holds on it means a second copy of the program.
+    virtual bool IstDatei() const = 0;
     QString Pfad() const { return m_path; } // SQLite file path, empty on a server
     QString DatenbankName() const { return m_name; } // server database name
     QSqlDatabase &Qt() { return m_db; }
@@ -243,57 +258,63 @@ public:
     bool IsOpen() const { return m_db.isOpen() || VerbindungVerloren(); }
     // A server connection that broke (the server stopped, the network went): each statement
     // fails with DBFehlerVerbindung until the connection is made again.
-    bool VerbindungVerloren() const;
+    virtual bool VerbindungVerloren() const { return false; }
     // Keeps the lock of a local database file until the connection closes.
     void HalteSperre(std::shared_ptr<void> sperre) { m_sperre = std::move(sperre); }
 
-private:
+protected:
     friend class RowSet;
     friend struct detail::PgStrom;
     friend class Einfuegen;
+    friend class detail::QtEinfuegen;
+    friend class detail::SqliteEinfuegen;
+    friend class detail::PgEinfuegen;
     Datenbank() = default;
-    static std::shared_ptr<Datenbank> oeffneSQLite(const QString &path, bool create,
-                                                   bool lesend);
+
+    // ---- Where the kinds differ: each back end's answer ----------------------------------
+    // A select through the library's own handle; nullopt without one (Qt's driver runs it).
+    virtual std::optional<RowSet> eigeneAbfrage(const QString &sql,
+                                                const QVariantList &params) = 0;
+    // Whether a statement with values goes the way of a select (kept prepared).
+    virtual bool werteWieAbfragen(const QVariantList &params) const = 0;
+    // Whether a query of Qt's driver may be forward only (its rows stay when the next
+    // statement runs).
+    virtual bool qtVorwaerts() const = 0;
+    // The name under which the driver knows a table.
+    virtual QString tabellenName(const QString &table) const { return table; }
+    // Before a statement: throws KeineDatenbank when closed; a server connection that broke
+    // is made again outside a transaction (DatenbankVerbindung.cpp).
+    virtual void sichereVerbindung();
+    // Before another statement takes the connection: gathered rows go, a streaming result is
+    // read to its end.
+    virtual void verbindungFrei();
+    // After COMMIT ran: false, with the error set, when nothing was kept.
+    virtual bool commitGehalten(QSqlQuery &commit);
+    // Lets go what the library holds of the connection, before it closes.
+    virtual void schliesseBibliothek() = 0;
+    // The way an insert writes its rows here.
+    virtual std::unique_ptr<detail::EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) = 0;
+
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
-    RowSet nativeSelect(const QString &sql, const QVariantList &params);
-    std::shared_ptr<detail::PgStrom> pgStarte(const QString &sql, const QVariantList &params);
-    void verbindungFrei();
     bool commitBefehl();
     void sendeWartende();
     void verwirfWartende();
     [[noreturn]] void raise();
     QSqlQuery prepare(const QString &sql, const QVariantList &params);
-    // Before a statement: throws KeineDatenbank when closed; a lost server connection is made
-    // again outside a transaction, else DBFehlerVerbindung is thrown (DatenbankVerbindung.cpp).
-    void sichereVerbindung();
-    // Throws when the library ended the open transaction by itself after a failure.
-    void pruefeTransaktion();
-    bool wiederverbinden();
-    [[noreturn]] void verbindungWeg();
-    void merkeSitzung();
 
     QSqlDatabase m_db;
     QString m_connection;
     QString m_path;
     QString m_name;
-    int m_typ = DBTyp::SQLite;
     int m_errorCode = 0;
     QString m_errorMessage;
     int m_depth = 0;
     bool m_rollbackOnly = false;
     int m_savepoint = 0;
-    void *m_sqlite = nullptr; // the SQLite library's handle of this connection
-    std::vector<std::weak_ptr<detail::SqliteCursor>> m_cursors; // finalized on Close
-    void *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
-    std::weak_ptr<detail::PgStrom> m_strom; // the result whose rows the server is still sending
-    std::vector<std::weak_ptr<detail::PgStrom>> m_stroeme; // let go on Close
     std::shared_ptr<void> m_sperre;
     std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
     bool m_sendet = false;
-    // The server session's own settings (the drivers' and ours), made again on a new connection.
-    std::vector<std::pair<QByteArray, QByteArray>> m_sitzung;
-    quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed
 };
 
 using DatenbankPtr = std::shared_ptr<Datenbank>;
@@ -331,15 +352,13 @@ public:
 
 private:
     friend class Datenbank;
+    friend class detail::QtEinfuegen;
+    friend class detail::SqliteEinfuegen;
+    friend class detail::PgEinfuegen;
     bool gleicheSpalten(const DatabaseRow &row) const;
     void bereite(const DatabaseRow &row);
-    void sammle(const DatabaseRow &row, qint64 marke);
     void sende();
     void verwirf();
-    bool sendeTeil(std::size_t von, std::size_t bis);
-    // Binds n rows to a statement of as many and runs it; false with the error set.
-    bool schritt(detail::SqliteCursor &cursor, const DatabaseRow *zeilen, std::size_t n);
-    void sendeLokal();
     // Takes a row's mark for sending later; throws when an earlier row doomed the transaction.
     void warte(qint64 marke);
     // A refused row (fehler, or the one already held): the error is set, the transaction can no
@@ -349,18 +368,11 @@ private:
     Datenbank &m_db;
     QString m_table;
     QStringList m_cols;
-    std::shared_ptr<detail::SqliteCursor> m_native;
-    std::unique_ptr<QSqlQuery> m_query;
-    // Rows gathered for the server as lines of its copy format, with where each row starts
-    // and the mark the caller gave it.
-    QByteArray m_zeilen;
-    std::vector<qsizetype> m_anfaenge;
-    std::vector<qint64> m_marken;
+    // How the rows are written: the back end's own way, or through Qt's driver.
+    std::unique_ptr<detail::EinfuegeWeg> m_weg;
+    std::vector<qint64> m_marken; // the marks of the rows gathered
     std::unique_ptr<EinfuegeFehler> m_fehler;
-    // Rows gathered on a local file, and the statement that writes LokalStapel of them.
-    bool m_stapeln = false;
-    std::vector<DatabaseRow> m_lokal;
-    std::shared_ptr<detail::SqliteCursor> m_stapel;
+    bool m_stapeln = false; // a local file gathers too (StapelnLokal)
 };
 
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace gb::detail {
 
@@ -68,8 +70,176 @@ struct SqliteVorrat
     bool Behalte(SqliteCursor &cursor);
 };
 
-// Datenbank.cpp: a driver's error as the program's code and message, and a value as the Qt
-// drivers are given it.
+// ---- The back ends --------------------------------------------------------------------------
+
+// The SQLite library's back end: selects and inserts through its own handle of the connection
+// (DatenbankSqlite.cpp).
+class SqliteDatenbank final : public Datenbank
+{
+public:
+    // Opens (creating when create is set; read-only with lesend) a local file. Throws DBFehler.
+    static std::shared_ptr<Datenbank> Oeffne(const QString &path, bool create, bool lesend);
+    ~SqliteDatenbank() override;
+
+    int Typ() const override { return DBTyp::SQLite; }
+    bool IstDatei() const override { return true; }
+
+    sqlite3 *Handle() const { return m_sqlite; }
+    // A statement of this connection, finalized when it closes should its owner outlive it.
+    void Merke(const std::shared_ptr<SqliteCursor> &cursor);
+    // Throws when the library ended the open transaction by itself after a failure.
+    void PruefeTransaktion();
+
+protected:
+    std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) override;
+    bool werteWieAbfragen(const QVariantList &) const override { return false; }
+    bool qtVorwaerts() const override { return true; }
+    void sichereVerbindung() override;
+    void schliesseBibliothek() override;
+    std::unique_ptr<EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) override;
+
+private:
+    SqliteDatenbank() = default;
+
+    sqlite3 *m_sqlite = nullptr; // the SQLite library's handle of this connection
+    std::vector<std::weak_ptr<SqliteCursor>> m_cursors; // finalized on Close
+};
+
+// The server's back end: selects stream from the PostgreSQL library, inserts gather into the
+// server's copy, a connection that broke is made again (DatenbankPg.cpp,
+// DatenbankVerbindung.cpp).
+class PgDatenbank final : public Datenbank
+{
+public:
+    // Connects to a database. Throws DBFehler; the message never holds the password.
+    static std::shared_ptr<Datenbank> Oeffne(const QString &name, const QString &host, int port,
+                                             const QString &user, const QString &password);
+    ~PgDatenbank() override;
+
+    int Typ() const override { return DBTyp::PostgreSQL; }
+    bool IstDatei() const override { return false; }
+    bool VerbindungVerloren() const override;
+
+    PGconn *Verbindung() const { return m_pgconn; }
+    // Runs a select as the server's prepared statement; its rows stream in one at a time.
+    std::shared_ptr<PgStrom> Starte(const QString &sql, const QVariantList &params);
+    // The result whose rows the server is still sending, read to its end first.
+    void Puffere();
+    // Sets the error state from a connection that broke and throws.
+    [[noreturn]] void VerbindungWeg();
+
+protected:
+    std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) override;
+    bool werteWieAbfragen(const QVariantList &params) const override;
+    bool qtVorwaerts() const override { return false; }
+    QString tabellenName(const QString &table) const override { return table.toLower(); }
+    void sichereVerbindung() override;
+    void verbindungFrei() override;
+    bool commitGehalten(QSqlQuery &commit) override;
+    void schliesseBibliothek() override;
+    std::unique_ptr<EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) override;
+
+private:
+    PgDatenbank() = default;
+    bool wiederverbinden();
+    void merkeSitzung();
+
+    PGconn *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
+    std::weak_ptr<PgStrom> m_strom; // the result whose rows the server is still sending
+    std::vector<std::weak_ptr<PgStrom>> m_stroeme; // let go on Close
+    // The server session's own settings (the drivers' and ours), made again on a new connection.
+    std::vector<std::pair<QByteArray, QByteArray>> m_sitzung;
+    quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed
+};
+
+// How an Einfuegen writes its rows on one back end (DatenbankEinfuegen.cpp, its kinds'
+// parts in DatenbankEinfuegenSqlite.cpp and DatenbankEinfuegenPg.cpp).
+class EinfuegeWeg
+{
+public:
+    explicit EinfuegeWeg(Einfuegen &einfuegen)
+        : e(einfuegen)
+    {
+    }
+    virtual ~EinfuegeWeg() = default;
+    // Takes the row to be sent later in a batch; false when rows are written one by one here.
+    virtual bool Sammle(const DatabaseRow &, qint64) { return false; }
+    // Prepares the insert; false with the error set when it is refused.
+    virtual bool Bereite(const QString &sql) = 0;
+    virtual bool Bereit() const = 0;
+    // Writes the row, or keeps it for a batch; throws when it is refused.
+    virtual void Zeile(const DatabaseRow &row, qint64 marke) = 0;
+    // Writes the rows kept.
+    virtual void Sende() = 0;
+    // Drops the rows kept (a server's open copy is undone).
+    virtual void Verwirf() { }
+
+protected:
+    Einfuegen &e;
+};
+
+// An insert through Qt's driver, where the back end's own handle was not found, and on a
+// server outside a transaction.
+class QtEinfuegen : public EinfuegeWeg
+{
+public:
+    using EinfuegeWeg::EinfuegeWeg;
+    bool Bereite(const QString &sql) override;
+    bool Bereit() const override { return m_query != nullptr; }
+    void Zeile(const DatabaseRow &row, qint64 marke) override;
+    void Sende() override;
+
+private:
+    std::unique_ptr<QSqlQuery> m_query;
+};
+
+// An insert prepared on the SQLite library's handle; with StapelnLokal inside a transaction
+// its rows go LokalStapel to a statement.
+class SqliteEinfuegen final : public EinfuegeWeg
+{
+public:
+    SqliteEinfuegen(Einfuegen &einfuegen, SqliteDatenbank &db);
+    bool Bereite(const QString &sql) override;
+    bool Bereit() const override { return m_native != nullptr; }
+    void Zeile(const DatabaseRow &row, qint64 marke) override;
+    void Sende() override;
+    void Verwirf() override { m_lokal.clear(); }
+
+private:
+    // Binds n rows to a statement of as many and runs it; false with the error set.
+    bool schritt(SqliteCursor &cursor, const DatabaseRow *zeilen, std::size_t n);
+
+    SqliteDatenbank &m_db;
+    std::shared_ptr<SqliteCursor> m_native;
+    // Rows gathered, and the statement that writes LokalStapel of them.
+    std::vector<DatabaseRow> m_lokal;
+    std::shared_ptr<SqliteCursor> m_stapel;
+};
+
+// On a server inside a transaction the rows are gathered and sent in one copy; outside one
+// they go one by one through Qt's driver.
+class PgEinfuegen final : public QtEinfuegen
+{
+public:
+    PgEinfuegen(Einfuegen &einfuegen, PgDatenbank &db);
+    bool Sammle(const DatabaseRow &row, qint64 marke) override;
+    void Sende() override;
+    void Verwirf() override;
+
+private:
+    // Opens the copy for the batch and hands over what has gathered (see Sammle).
+    void stroeme();
+    bool sendeTeil(std::size_t von, std::size_t bis);
+
+    PgDatenbank &m_db;
+    // Rows gathered as lines of the copy format, with where each row starts.
+    QByteArray m_zeilen;
+    std::vector<qsizetype> m_anfaenge;
+};
+
+// Datenbank.cpp: the name of a new connection of Qt's, a driver's error as the program's code
+// and message, and a value as the Qt drivers are given it.
+QString Verbindungsname();
 int nativeCode(const QSqlError &e);
 QString messageOf(const QSqlError &e);
 QVariant Gebunden(const QVariant &v);

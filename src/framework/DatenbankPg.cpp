@@ -2,6 +2,10 @@
 #include "framework/DatenbankIntern.h"
 
 #include <QDate>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QLocale>
 #include <QTime>
 
@@ -64,7 +68,6 @@ QDateTime pgWanduhr(const QString &text)
     zeit = zeit.addMSecs(bruch.toInt());
     return Wanduhr(tag, zeit);
 }
-
 
 // "?" outside quotes becomes the server's "$n".
 QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
@@ -403,23 +406,133 @@ QVariant PgWert(Oid typ, const char *wert, int laenge, bool null)
     }
 }
 
-} // namespace detail
-
 // ---------------------------------------------------------------------------------------------
+// The server's back end of Datenbank
 
-void Datenbank::verbindungFrei()
+std::shared_ptr<Datenbank> PgDatenbank::Oeffne(const QString &name, const QString &host, int port,
+                                               const QString &user, const QString &password)
 {
-    sendeWartende();
+    std::shared_ptr<PgDatenbank> db(new PgDatenbank());
+    db->m_connection = Verbindungsname();
+    db->m_name = name;
+    db->m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), db->m_connection);
+    db->m_db.setDatabaseName(name);
+    db->m_db.setHostName(host);
+    if (port > 0)
+        db->m_db.setPort(port);
+    db->m_db.setUserName(user);
+    db->m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db->m_db.open(user, password)) {
+        QString msg = messageOf(db->m_db.lastError());
+        if (!password.isEmpty())
+            msg.replace(password, QStringLiteral("***"));
+        throw DBFehler(-1, msg);
+    }
+    db->m_db.setPassword(QString()); // the open connection needs it no more
+    {
+        QSqlQuery setup(db->m_db);
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        // A large table's unordered scan then starts at its first page, not where the last scan
+        // of it stopped, so that two reads of it meet their rows in the same order.
+        setup.exec(QStringLiteral("SET synchronize_seqscans TO off"));
+    }
+    // Selects read through the library's own handle of this connection (see RowSet). Qt names
+    // the type after the struct behind the typedef.
+    const QVariant handle = db->m_db.driver()->handle();
+    if (handle.isValid()
+        && (qstrcmp(handle.typeName(), "PGconn*") == 0
+            || qstrcmp(handle.typeName(), "pg_conn*") == 0))
+        db->m_pgconn = *static_cast<PGconn *const *>(handle.constData());
+    db->merkeSitzung();
+    return db;
+}
+
+PgDatenbank::~PgDatenbank()
+{
+    Close();
+}
+
+void PgDatenbank::Puffere()
+{
     if (const auto strom = m_strom.lock())
         strom->Puffern();
     m_strom.reset();
 }
 
-std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
-                                                     const QVariantList &params)
+void PgDatenbank::verbindungFrei()
+{
+    Datenbank::verbindungFrei();
+    Puffere();
+}
+
+void PgDatenbank::schliesseBibliothek()
+{
+    for (const auto &weak : m_stroeme) {
+        if (const auto strom = weak.lock()) {
+            strom->Verwerfen();
+            strom->db = nullptr;
+        }
+    }
+    m_stroeme.clear();
+    m_strom.reset();
+    m_pgconn = nullptr;
+}
+
+std::optional<RowSet> PgDatenbank::eigeneAbfrage(const QString &sql, const QVariantList &params)
+{
+    if (!m_pgconn || !m_db.isOpen())
+        return std::nullopt;
+    try {
+        std::shared_ptr<PgStrom> strom = Starte(sql, params);
+        ClearError();
+        return RowSet(std::move(strom), this, sql, params);
+    } catch (const DBFehler &e) {
+        // Another session changed the table's columns, or the statement was dropped:
+        // prepared again once, where no transaction was aborted by the refusal.
+        const bool veraltet = e.message().endsWith(QLatin1String("(0A000)"))
+            || e.message().endsWith(QLatin1String("(26000)"));
+        auto &pg = VorratVon(this)->pg;
+        if (!veraltet || m_depth > 0 || !pg.contains(sql))
+            throw;
+        pg.remove(sql);
+    }
+    std::shared_ptr<PgStrom> strom = Starte(sql, params);
+    ClearError();
+    return RowSet(std::move(strom), this, sql, params);
+}
+
+bool PgDatenbank::commitGehalten(QSqlQuery &q)
+{
+    // A transaction that a refused statement has aborted ends with ROLLBACK, which the server
+    // reports as a successful command: only its tag tells that nothing was kept.
+    if (q.result()) {
+        const QVariant h = q.result()->handle();
+        if (h.isValid()
+            && (qstrcmp(h.typeName(), "PGresult*") == 0
+                || qstrcmp(h.typeName(), "pg_result*") == 0)) {
+            const PGresult *res = *static_cast<PGresult *const *>(h.constData());
+            if (res && qstrcmp(PQcmdStatus(const_cast<PGresult *>(res)), "ROLLBACK") == 0) {
+                setError(-1,
+                         QStringLiteral("COMMIT was answered with ROLLBACK: the transaction "
+                                        "had been aborted by a refused statement"));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool PgDatenbank::werteWieAbfragen(const QVariantList &params) const
+{
+    // Kept prepared on the connection as a select is: on a server each statement then waits
+    // for one answer instead of three (prepare, run, release).
+    return m_pgconn && !params.isEmpty();
+}
+
+std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantList &params)
 {
     verbindungFrei();
-    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    PGconn *conn = m_pgconn;
     int platzhalter = 0;
     const QByteArray text = pgPlatzhalter(sql, platzhalter);
     if (platzhalter != params.size()) {
@@ -432,7 +545,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     std::vector<int> laengen(n, 0);
     std::vector<int> formate(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        if (detail::pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
+        if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
             werte[i] = texte[i].constData();
             laengen[i] = int(texte[i].size());
         }
@@ -442,7 +555,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
         PQclear(rest);
     // Prepared once per text and connection: parsing and planning a statement costs the
     // server more than a select by key takes to run.
-    detail::Vorrat &vorrat = *detail::VorratVon(this);
+    Vorrat &vorrat = *VorratVon(this);
     auto vorbereitet = vorrat.pg.find(sql);
     if (vorbereitet == vorrat.pg.end()) {
         constexpr qsizetype Grenze = 128;
@@ -456,12 +569,12 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
             PQclear(PQexec(conn, QByteArray("DEALLOCATE " + aeltester->name).constData()));
             vorrat.pg.erase(aeltester);
         }
-        detail::Vorrat::PgEintrag e;
+        Vorrat::PgEintrag e;
         e.name = "gb_s" + QByteArray::number(++vorrat.pgNamen);
         PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), int(n), nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            const int code = detail::pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
-            const QString meldung = detail::pgMeldung(r, conn);
+            const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
+            const QString meldung = pgMeldung(r, conn);
             PQclear(r);
             setError(code, meldung);
             raise();
@@ -473,11 +586,11 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     const QByteArray name = vorbereitet->name;
     if (!PQsendQueryPrepared(conn, name.constData(), int(n), werte.data(), laengen.data(),
                              formate.data(), 0)) {
-        setError(-1, detail::pgMeldung(nullptr, conn));
+        setError(-1, pgMeldung(nullptr, conn));
         raise();
     }
     PQsetSingleRowMode(conn);
-    auto strom = std::make_shared<detail::PgStrom>();
+    auto strom = std::make_shared<PgStrom>();
     strom->conn = conn;
     strom->db = this;
     m_strom = strom;
@@ -489,5 +602,7 @@ std::shared_ptr<detail::PgStrom> Datenbank::pgStarte(const QString &sql,
     m_stroeme.push_back(strom);
     return strom;
 }
+
+} // namespace detail
 
 } // namespace gb

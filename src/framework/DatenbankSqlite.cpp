@@ -1,11 +1,17 @@
 #include "framework/Datenbank.h"
 #include "framework/DatenbankIntern.h"
+#include "framework/SqliteBibliothek.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlQuery>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 
-// The SQLite library's side of Datenbank: selects prepared and stepped on its own handle.
+// The SQLite library's back end of Datenbank: the local file opened, selects prepared and
+// stepped on the library's own handle.
 
 namespace gb {
 
@@ -66,14 +72,97 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
     }
 }
 
-} // namespace detail
-
-RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
+std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool create, bool lesend)
 {
+    // Refused before anything is opened or made (see SqliteBibliothek.h).
+    if (const QString fehler = gb::SqliteBibliothekFehler(); !fehler.isEmpty())
+        throw DBFehler(-1, fehler);
+    std::shared_ptr<SqliteDatenbank> db(new SqliteDatenbank());
+    db->m_connection = Verbindungsname();
+    db->m_path = path;
+    db->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->m_connection);
+    db->m_db.setDatabaseName(path);
+    const QString optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+    db->m_db.setConnectOptions(lesend ? optionen + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                      : optionen);
+    // Without create, refuse to make an empty file where none was.
+    if (!create && !QFileInfo::exists(path))
+        throw DBFehler(-1, QStringLiteral("The database file does not exist: %1").arg(path));
+    if (!db->m_db.open()) {
+        const QSqlError e = db->m_db.lastError();
+        throw DBFehler(nativeCode(e), messageOf(e));
+    }
+    // Make sure this is a database at all: reading the schema fails on any other file.
+    QSqlQuery probe(db->m_db);
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+        const QSqlError e = probe.lastError();
+        throw DBFehler(nativeCode(e), messageOf(e));
+    }
+    probe.finish();
+    // Selects read through the library's own handle of this connection (see RowSet).
+    const QVariant handle = db->m_db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        db->m_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    return db;
+}
+
+SqliteDatenbank::~SqliteDatenbank()
+{
+    Close();
+}
+
+void SqliteDatenbank::PruefeTransaktion()
+{
+    // SQLite ends a transaction by itself on some failures (a full disk, an I/O error). What
+    // ran after that would each commit on its own: nothing more runs until its outermost end.
+    if (!m_sqlite || m_depth == 0 || !sqlite3_get_autocommit(m_sqlite))
+        return;
+    m_rollbackOnly = true;
+    const int code = m_errorCode;
+    setError(code == 0 ? -1 : code,
+             QStringLiteral("The database ended the transaction: ")
+                 + (m_errorMessage.isEmpty() ? QStringLiteral("unknown") : m_errorMessage));
+    raise();
+}
+
+void SqliteDatenbank::sichereVerbindung()
+{
+    PruefeTransaktion();
+    Datenbank::sichereVerbindung();
+}
+
+void SqliteDatenbank::Merke(const std::shared_ptr<SqliteCursor> &cursor)
+{
+    if (m_cursors.size() >= 16) {
+        m_cursors.erase(std::remove_if(m_cursors.begin(), m_cursors.end(),
+                                       [](const auto &w) { return w.expired(); }),
+                        m_cursors.end());
+    }
+    m_cursors.push_back(cursor);
+}
+
+void SqliteDatenbank::schliesseBibliothek()
+{
+    // The library refuses to close a connection with statements still open.
+    for (const auto &weak : m_cursors) {
+        if (const auto cursor = weak.lock()) {
+            cursor->Finalize();
+            cursor->db = nullptr;
+        }
+    }
+    m_cursors.clear();
+    m_sqlite = nullptr;
+}
+
+std::optional<RowSet> SqliteDatenbank::eigeneAbfrage(const QString &sql,
+                                                     const QVariantList &params)
+{
+    if (!m_sqlite || !m_db.isOpen())
+        return std::nullopt;
     // Rows an insert gathered are written first: the select must see them.
     sendeWartende();
-    sqlite3 *handle = static_cast<sqlite3 *>(m_sqlite);
-    auto cursor = std::make_shared<detail::SqliteCursor>();
+    sqlite3 *handle = m_sqlite;
+    auto cursor = std::make_shared<SqliteCursor>();
     cursor->db = this;
     const auto fehler = [&] {
         setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
@@ -82,7 +171,7 @@ RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
     };
     // A kept statement is taken out of the store, so that a second row set of the same
     // select, opened while this one is read, prepares its own.
-    const std::shared_ptr<detail::Vorrat> vorrat = detail::VorratVon(this);
+    const std::shared_ptr<Vorrat> vorrat = VorratVon(this);
     cursor->vorrat = vorrat;
     if (!vorrat->sqlite->Nimm(sql, *cursor)) {
         const QByteArray text = sql.toUtf8();
@@ -102,18 +191,15 @@ RowSet Datenbank::nativeSelect(const QString &sql, const QVariantList &params)
         raise();
     }
     for (int i = 0; i < params.size(); ++i) {
-        if (detail::bindeWert(cursor->stmt, i + 1, params.at(i)) != SQLITE_OK)
+        if (bindeWert(cursor->stmt, i + 1, params.at(i)) != SQLITE_OK)
             fehler();
     }
-    if (m_cursors.size() >= 16) {
-        m_cursors.erase(std::remove_if(m_cursors.begin(), m_cursors.end(),
-                                       [](const auto &w) { return w.expired(); }),
-                        m_cursors.end());
-    }
-    m_cursors.push_back(cursor);
+    Merke(cursor);
     ClearError();
     // The first step runs here, so that a refused statement raises now.
     return RowSet(std::move(cursor), this, sql, params);
 }
+
+} // namespace detail
 
 } // namespace gb

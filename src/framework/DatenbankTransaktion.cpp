@@ -3,9 +3,6 @@
 #include "framework/Debug.h"
 
 #include <QSqlError>
-#include <QSqlResult>
-
-#include <libpq-fe.h>
 
 // The nesting transaction bracket of Datenbank, its savepoints, and the scope guard Transaktion.
 
@@ -72,22 +69,14 @@ bool Datenbank::commitBefehl()
         setError(q.lastError());
         return false;
     }
-    // A transaction that a refused statement has aborted ends with ROLLBACK, which the server
-    // reports as a successful command: only its tag tells that nothing was kept.
-    if (IstPostgreSQL() && q.result()) {
-        const QVariant h = q.result()->handle();
-        if (h.isValid()
-            && (qstrcmp(h.typeName(), "PGresult*") == 0
-                || qstrcmp(h.typeName(), "pg_result*") == 0)) {
-            const PGresult *res = *static_cast<PGresult *const *>(h.constData());
-            if (res && qstrcmp(PQcmdStatus(const_cast<PGresult *>(res)), "ROLLBACK") == 0) {
-                setError(-1, QStringLiteral("COMMIT was answered with ROLLBACK: the transaction "
-                                            "had been aborted by a refused statement"));
-                return false;
-            }
-        }
-    }
+    if (!commitGehalten(q))
+        return false;
     ClearError();
+    return true;
+}
+
+bool Datenbank::commitGehalten(QSqlQuery &)
+{
     return true;
 }
 

@@ -7,9 +7,9 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
-#include <sqlite3.h>
 
-// What caused a failure, and a server connection that broke and is made again.
+// What caused a failure, and a server connection that broke and is made again (the server's
+// back end).
 
 namespace gb {
 
@@ -56,14 +56,16 @@ Ursache DBFehler::ursache() const
     return UrsacheVon(m_code);
 }
 
-bool Datenbank::VerbindungVerloren() const
+namespace detail {
+
+bool PgDatenbank::VerbindungVerloren() const
 {
-    return m_pgconn && PQstatus(static_cast<PGconn *>(m_pgconn)) == CONNECTION_BAD;
+    return m_pgconn && PQstatus(m_pgconn) == CONNECTION_BAD;
 }
 
-void Datenbank::merkeSitzung()
+void PgDatenbank::merkeSitzung()
 {
-    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    PGconn *conn = m_pgconn;
     if (!conn)
         return;
     m_sitzung.clear();
@@ -76,29 +78,14 @@ void Datenbank::merkeSitzung()
     PQclear(r);
 }
 
-void Datenbank::pruefeTransaktion()
+void PgDatenbank::sichereVerbindung()
 {
-    // SQLite ends a transaction by itself on some failures (a full disk, an I/O error). What
-    // ran after that would each commit on its own: nothing more runs until its outermost end.
-    if (!m_sqlite || m_depth == 0 || !sqlite3_get_autocommit(static_cast<sqlite3 *>(m_sqlite)))
-        return;
-    m_rollbackOnly = true;
-    const int code = m_errorCode;
-    setError(code == 0 ? -1 : code,
-             QStringLiteral("The database ended the transaction: ")
-                 + (m_errorMessage.isEmpty() ? QStringLiteral("unknown") : m_errorMessage));
-    raise();
-}
-
-void Datenbank::sichereVerbindung()
-{
-    pruefeTransaktion();
     // A server that went away while the connection was idle has closed its end: the socket
     // reads as ended, and the connection is made again before this statement instead of
     // failing it. Not while rows or a copy still belong to the connection (its socket then
     // holds them).
     if (m_pgconn && m_depth == 0 && m_strom.expired() && m_wartende.empty() && m_db.isOpen()) {
-        PGconn *conn = static_cast<PGconn *>(m_pgconn);
+        PGconn *conn = m_pgconn;
         pollfd p {PQsocket(conn), POLLIN, 0};
         if (p.fd >= 0 && ::poll(&p, 1, 0) > 0)
             PQconsumeInput(conn);
@@ -111,12 +98,12 @@ void Datenbank::sichereVerbindung()
     // its outermost end. Outside one the next statement connects again.
     if (m_depth == 0 && m_fehlversuch != durchgang && wiederverbinden())
         return;
-    verbindungWeg();
+    VerbindungWeg();
 }
 
-bool Datenbank::wiederverbinden()
+bool PgDatenbank::wiederverbinden()
 {
-    PGconn *conn = static_cast<PGconn *>(m_pgconn);
+    PGconn *conn = m_pgconn;
     // What the old session held went with it: rows gathered for it, results it was still
     // sending (a reader of one learns that it broke off), its prepared statements.
     verwirfWartende();
@@ -130,7 +117,7 @@ bool Datenbank::wiederverbinden()
         strom->fehler = QStringLiteral("The connection to the database server was lost");
     }
     m_strom.reset();
-    const auto vorrat = detail::VorratVon(this);
+    const auto vorrat = VorratVon(this);
     vorrat->Leeren();
     vorrat->kopie = nullptr;
     m_depth = 0;
@@ -155,14 +142,15 @@ bool Datenbank::wiederverbinden()
     return true;
 }
 
-void Datenbank::verbindungWeg()
+void PgDatenbank::VerbindungWeg()
 {
-    const QString grund
-        = QString::fromUtf8(PQerrorMessage(static_cast<PGconn *>(m_pgconn))).trimmed();
+    const QString grund = QString::fromUtf8(PQerrorMessage(m_pgconn)).trimmed();
     setError(DBFehlerVerbindung,
              grund.isEmpty() ? QStringLiteral("The connection to the database server is lost")
                              : grund);
     raise();
 }
+
+} // namespace detail
 
 } // namespace gb

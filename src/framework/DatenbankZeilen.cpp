@@ -201,7 +201,7 @@ void RowSet::MoveFirst()
             return;
         m_onRow = false;
         m_strom.reset();
-        m_strom = m_db->pgStarte(m_sql, m_params);
+        m_strom = static_cast<detail::PgDatenbank *>(m_db)->Starte(m_sql, m_params);
         m_onRow = m_strom->Weiter();
         return;
     }

@@ -143,7 +143,7 @@ bool DBErrorDebug(gb::Datenbank *db)
     // Only a local file locked by another connection means a second copy of the program; on a
     // server several copies work at once, and a lock wait or deadlock there is an ordinary
     // failure of that statement.
-    if (db->ErrorCode() == gb::DBFehlerGesperrt && !db->IstPostgreSQL()) {
+    if (db->ErrorCode() == gb::DBFehlerGesperrt && db->IstDatei()) {
         Hooks::Message(Programm::MitName(ResDBLocked()));
         Hooks::RequestQuit();
     }

@@ -60,8 +60,8 @@ if "$check" "$tmp/spaces" 2>/dev/null; then
     fails=1
 fi
 
-# A question of the database's kind outside Dialekt fails, in code and not in a comment; the
-# framework and Dialekt may ask it, and a kind given as a value is no question.
+# A question of the database's kind outside Dialekt fails, in code and not in a comment, in the
+# framework too; Dialekt and the interface may ask it, and a kind given as a value is no question.
 kind() {
     local want="$1" file="$2" code="$3" tree
     tree="$(mktemp -d "$tmp/kind.XXXXXX")"
@@ -82,7 +82,8 @@ kind 1 core/db/A.cpp 'bool a(const gb::Datenbank &db) { return db.Typ() != 3; }'
 kind 0 core/db/A.cpp 'void a() { GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite; }'
 kind 0 core/db/A.cpp '// db.IstPostgreSQL() only in a comment'
 kind 0 core/db/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(); }'
-kind 0 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
+kind 1 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
+kind 0 framework/Datenbank.h 'bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }'
 
 # calls EXIT WANTED FILE CODE [FILE CODE ...]: compiles each FILE under src/ into an object of
 # its own, as CMake places them; the check of the objects exits EXIT and, on 1, prints every
