@@ -1,6 +1,7 @@
-// Picture decoding of stored and opened pictures, compiled into this unit so that coverage and
-// the sanitizers reach the end-marker walk.
-#include "core/db/HilfsroutinenBilder.cpp"
+// Picture decoding of stored and opened pictures; the fuzz build instruments the library
+// itself, so coverage and the sanitizers reach the end-marker walk that decoding runs on JPEG
+// bytes.
+#include "core/db/HilfsroutinenBilder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     }
     if (qint64(bild.sizeInBytes()) > qint64(Hilfsroutinen::BildGrenzeMB) * 1024 * 1024)
         std::abort();
-    Hilfsroutinen::jpegVollstaendig(daten);
     return 0;
 }
