@@ -18,15 +18,16 @@ namespace {
 const QString Tabelle = QStringLiteral("Dokumente");
 
 QString einfuegen(const QString &modellID, int art, const QString &titel, const QString &text,
-                  const QString &rtf, const QString &adresse, const QString &pfad)
+                  const QString &rtf, const QString &adresse, const QString &pfad,
+                  const std::pair<QVariant, QVariant> &bild = {})
 {
     const QString id = Hilfsroutinen::GetUniqueID();
     const gb::DatabaseRow zeile {
         {QStringLiteral("ID"), id},
         {QStringLiteral("ModellID"), modellID},
         {QStringLiteral("Art"), qint64(art)},
-        {QStringLiteral("BildPNG"), QVariant()},
-        {QStringLiteral("BildJPEG"), QVariant()},
+        {QStringLiteral("BildPNG"), bild.first},
+        {QStringLiteral("BildJPEG"), bild.second},
         {QStringLiteral("Titel"), titel},
         {QStringLiteral("DateiPfadAbs"), pfad},
         {QStringLiteral("DateiPfadShell"), pfad.isEmpty() ? QString() : ShellForm(pfad)},
@@ -95,14 +96,23 @@ QString FuegeDateiEin(const QString &modellID, const QString &pfad)
 
 QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild)
 {
+    const std::optional<Hilfsroutinen::BildKodiert> k
+        = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+    if (!k)
+        throw gb::DBFehler(-1, Hilfsroutinen::BildFehlerText(Hilfsroutinen::BildFehler::KeinBild,
+                                                             QFileInfo(pfad).fileName()));
+    return FuegeBildEin(modellID, pfad, *k);
+}
+
+QString FuegeBildEin(const QString &modellID, const QString &pfad,
+                     const Hilfsroutinen::BildKodiert &kodiert)
+{
+    // The row comes with its picture in one statement; on a server the objects are made in the
+    // same transaction.
     ModelleAktionen::Intern::Klammer k;
-    const QString id
-        = einfuegen(modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(), QString(), pfad);
-    gb::RowSet rs = DBInterface::DBSelDokuID(id);
-    Hilfsroutinen::BildSpeichern(rs, Tabelle, QStringLiteral("Bild"), bild, pfad, ShellForm(pfad),
-                                 Hilfsroutinen::GetDatumUngueltig(),
-                                 Hilfsroutinen::GetDatumHeute());
-    rs.Close();
+    const QString id = einfuegen(modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(),
+                                 QString(), pfad, Hilfsroutinen::BildSpalten(kodiert,
+                                                                             QStringLiteral("Bild")));
     k.Fertig();
     return id;
 }

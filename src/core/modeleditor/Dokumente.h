@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/Abgleich.h"
+#include "core/db/HilfsroutinenBilder.h"
 
 #include <QImage>
 #include <QString>
@@ -22,8 +23,12 @@ QString FuegeURLEin(const QString &modellID, const QString &titel, const QString
                     const QString &adresse);
 // A file or folder: its name as title, its path as text.
 QString FuegeDateiEin(const QString &modellID, const QString &pfad);
-// A picture file with the picture stored in the row, in one transaction.
+// A picture file with the picture stored in the row, in one transaction: a picture that cannot
+// be encoded throws gb::DBFehler before anything is written.
 QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild);
+// The same with the picture already encoded for the open database (see BildAuftrag).
+QString FuegeBildEin(const QString &modellID, const QString &pfad,
+                     const Hilfsroutinen::BildKodiert &kodiert);
 // A note; line feeds are taken out of all three texts.
 QString FuegeNotizEin(const QString &modellID, const QString &titel, const QString &text,
                       const QString &rtf);

@@ -327,6 +327,8 @@ void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 
 bool ModellBearbeiten::WerteEintragen(const QString &id)
 {
+    // A picture document on its way belongs to the model shown before.
+    DokuBilderSpeichern(true);
     // Only the shown size of the pictures is decoded now; VollBild has them in full.
     std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
     if (!g)
@@ -717,7 +719,10 @@ void ModellBearbeiten::Event_Close()
         SpeichereListenWerte(key);
         m_key.clear();
     }
-    if (ModellID.isEmpty() || !GlobaleDaten::Datenbank)
+    if (!GlobaleDaten::Datenbank)
+        return;
+    DokuBilderSpeichern(true);
+    if (ModellID.isEmpty())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {

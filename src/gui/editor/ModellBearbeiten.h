@@ -14,10 +14,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QPainter;
 class QMimeData;
+class QTimer;
 
 namespace WebBild {
 class Laden;
@@ -206,6 +208,13 @@ public:
     void DokuEinfuegeDatei();
     void DokuEinfuegeDatei(const QString &pfad);
     void DokuEinfuegeBild();
+    // A picture file as a document: the picture is encoded on a worker and the row written with
+    // it once that is done; a picture that fails to encode is named and nothing is written.
+    void DokuEinfuegeBild(const QString &pfad);
+    // Whether picture documents are still being encoded.
+    bool DokuBilderOffen() const;
+    // Writes the picture documents whose encoding has ended; with warten all of them, waiting.
+    void DokuBilderSpeichern(bool warten);
     void DokuEinfuegeNotiz();
     void DokuEinfuegeNotiz(const QString &titel, const QString &text, const QString &rtf);
     // Writes the row back whose cell was edited.
@@ -296,6 +305,14 @@ private:
     std::map<QString, QString> m_formeln;
     ModellSatz::Basis m_basis; // the model as loaded, for the save
     std::map<QString, Abgleich::Basis> m_dokuGeladen; // the documents as the list read them
+    struct DokuBildAuftrag
+    {
+        QString modellID; // the model shown when it was chosen
+        QString pfad;
+        BildAuftrag auftrag;
+    };
+    std::vector<DokuBildAuftrag> m_dokuBilder; // in the order chosen
+    QTimer *m_dokuTimer = nullptr;
     void VerbindeListen();
     void VerbindeBilder();
     void VerbindeDokumente();

@@ -2,7 +2,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/FileTypes.h"
@@ -204,19 +203,61 @@ void ModellBearbeiten::DokuEinfuegeBild()
     const QString pfad = Hooks::OpenFile(
         QString(), QString(),
         FileTypes::DialogFilter(QStringLiteral("Bild (jpeg);Bild (bmp);Bild (png)")));
-    if (pfad.isEmpty())
-        return;
-    const BildSlots::Gelesen g = BildSlots::Lies(pfad, QSize());
-    if (g.bild.isNull()) {
-        Hooks::Message(Hilfsroutinen::BildFehlerText(g.fehler, QFileInfo(pfad).fileName()));
-        return;
+    if (!pfad.isEmpty())
+        DokuEinfuegeBild(pfad);
+}
+
+void ModellBearbeiten::DokuEinfuegeBild(const QString &pfad)
+{
+    // Read, decoded and encoded on a worker; the row is written once the encodings are there.
+    const QString datei = QFileInfo(pfad).absoluteFilePath();
+    BildAuftrag::Quelle q;
+    q.datei = datei;
+    q.name = QFileInfo(datei).fileName();
+    q.mitBild = false;
+    m_dokuBilder.push_back({ModellID, datei, BildAuftrag::Starte(std::move(q),
+                                                                 BildAuftrag::Bytes(datei))});
+    DokuInArbeit()->show();
+    if (!m_dokuTimer) {
+        m_dokuTimer = new QTimer(this);
+        m_dokuTimer->setInterval(15);
+        connect(m_dokuTimer, &QTimer::timeout, this,
+                [this] { Schutz::Ausfuehren([this] { DokuBilderSpeichern(false); }); });
     }
-    try {
-        Dokumente::FuegeBildEin(ModellID, QFileInfo(pfad).absoluteFilePath(), g.bild);
-    } catch (const gb::DBFehler &f) {
-        meldeFehler(f);
+    m_dokuTimer->start();
+}
+
+bool ModellBearbeiten::DokuBilderOffen() const
+{
+    return !m_dokuBilder.empty();
+}
+
+void ModellBearbeiten::DokuBilderSpeichern(bool warten)
+{
+    bool geschrieben = false;
+    while (!m_dokuBilder.empty() && (warten || m_dokuBilder.front().auftrag.Bereit())) {
+        // Taken out first: a message box below may run the timer again.
+        DokuBildAuftrag d = std::move(m_dokuBilder.front());
+        m_dokuBilder.erase(m_dokuBilder.begin());
+        const BildAuftrag::Ergebnis &e = d.auftrag.Hole();
+        if (!e.kodiert) {
+            // Nothing of the document is written.
+            Hooks::Message(e.gelesen ? StringUtils::ErsetzeText(ResSpeichernFehler(), e.fehler)
+                                     : e.fehler);
+            continue;
+        }
+        try {
+            Dokumente::FuegeBildEin(d.modellID, d.pfad, *e.kodiert);
+            geschrieben = true;
+        } catch (const gb::DBFehler &f) {
+            meldeFehler(f);
+        }
     }
-    ErstelleDokuListe();
+    if (m_dokuBilder.empty() && m_dokuTimer)
+        m_dokuTimer->stop();
+    if (geschrieben && !m_schliesst)
+        ErstelleDokuListe();
+    DokuInArbeit()->setVisible(!m_dokuBilder.empty());
 }
 
 void ModellBearbeiten::DokuEinfuegeNotiz()

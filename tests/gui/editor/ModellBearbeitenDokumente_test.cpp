@@ -1,5 +1,6 @@
 #include "gui/editor/EditorTestBasis.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -7,8 +8,10 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
+#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -16,6 +19,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 namespace {
 
@@ -152,6 +158,99 @@ TEST_P(DokuTest, DeletingTakesTheSelectedDocumentsOnly)
     editor->LoescheDoku();
     EXPECT_EQ(Spalte(1), (QStringList {s("b")}));
     EXPECT_EQ(db->db->SelectWert(s("select count(*) from Geloescht")).toInt(), 0);
+}
+
+// A picture document is read, decoded and encoded on a worker while the window goes on; its row
+// is written with the picture once that is done, or, when the picture fails, the user is told
+// and nothing is written: neither the row nor a large object on a server. A picture chosen just
+// before the window closes is stored all the same.
+TEST_P(DokuTest, APictureIsEncodedOnAWorkerAndStoredWithItsRowOrNotAtAll)
+{
+    const auto zahl = [this](const char *sql) { return db->db->SelectWert(s(sql)).toInt(); };
+    const auto objekte = [&] {
+        return GetParam() == gb::DBTyp::PostgreSQL
+            ? zahl("SELECT COUNT(*) FROM pg_largeobject_metadata")
+            : 0;
+    };
+    const auto bilder = [&] {
+        return db->db->SelectWert(s("SELECT COUNT(*) FROM Dokumente WHERE ModellID = ? AND Art = 3"),
+                                  {a})
+            .toInt();
+    };
+    const auto bildDatei = [this](const char *name, QSize groesse) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::darkCyan);
+        const QString pfad = ordner.filePath(s(name));
+        EXPECT_TRUE(bild.save(pfad, "PNG"));
+        return pfad;
+    };
+    const auto fertig = [&](int soll) {
+        const QDeadlineTimer frist(30000);
+        while (bilder() < soll && TestUmgebung::Gesehen().meldungen.isEmpty() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const QString gut = bildDatei("lok.png", {40, 30});
+    const int objekteVorher = objekte();
+
+    // The worker is held: the choice returns with nothing written yet.
+    std::promise<void> frei;
+    std::shared_future<void> tor = frei.get_future().share();
+    std::atomic<int> gelaufen {0};
+    gb::Werkstatt::SetzePruefung([tor, &gelaufen](const QString &) {
+        ++gelaufen;
+        tor.wait();
+    });
+    TestUmgebung::AntworteDatei(gut);
+    editor->DokuEinfuegeBild();
+    EXPECT_EQ(bilder(), 0);
+    EXPECT_TRUE(editor->DokuBilderOffen());
+    frei.set_value();
+    fertig(1);
+    gb::Werkstatt::SetzePruefung({});
+    EXPECT_FALSE(editor->DokuBilderOffen());
+    EXPECT_GE(gelaufen.load(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
+        << TestUmgebung::Gesehen().meldungen.join(s(" | ")).toStdString();
+    ASSERT_EQ(bilder(), 1);
+    EXPECT_EQ(Spalte(1), (QStringList {s("lok.png")}));
+    gb::RowSet rs = db->db->SQLSelect(s("SELECT * FROM Dokumente WHERE ModellID = ?"), {a});
+    ASSERT_FALSE(rs.AfterLastRow());
+    EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(), QSize(40, 30));
+    EXPECT_EQ(rs.Text(s("DateiPfadAbs")), gut);
+    rs.Close();
+    EXPECT_EQ(objekte(), objekteVorher + (GetParam() == gb::DBTyp::PostgreSQL ? 2 : 0));
+
+    const int objekteDanach = objekte();
+    const struct
+    {
+        const char *fall;
+        QString datei;
+        bool wirft;
+    } faelle[] = {
+        // JPEG holds at most 65,500 pixels a side.
+        {"a picture too wide for JPEG", bildDatei("breit.png", {70000, 2}), false},
+        {"no picture", Datei("kein.png"), false},
+        {"a job that threw", gut, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TestUmgebung::Gesehen().meldungen.clear();
+        if (f.wirft)
+            gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
+        TestUmgebung::AntworteDatei(f.datei);
+        editor->DokuEinfuegeBild();
+        fertig(2);
+        gb::Werkstatt::SetzePruefung({});
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_EQ(bilder(), 1);
+        EXPECT_EQ(objekte(), objekteDanach);
+    }
+
+    // Chosen, then the window closed at once: the picture is stored before it goes.
+    TestUmgebung::AntworteDatei(bildDatei("zwei.png", {20, 10}));
+    editor->DokuEinfuegeBild();
+    editor->Abbrechen_Action();
+    EXPECT_EQ(bilder(), 2);
 }
 
 INSTANTIATE_BOTH_KINDS(DokuTest);

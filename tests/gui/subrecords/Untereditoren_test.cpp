@@ -16,9 +16,12 @@
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
+#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -508,6 +511,58 @@ TEST_P(UntereditorenTest, LifeLogEntryWithPictureIsSavedInOneGoAndAPictureThatIs
     if (pg()) {
         EXPECT_EQ(db->db->SelectWert(s("select count(*) from pg_largeobject_metadata")).toInt(), 0);
     }
+}
+
+// OK stores the entry with its new picture or, when the picture fails to encode, tells the user
+// and writes nothing: neither the row nor a large object on a server. The failures are real
+// ones: a picture wider than JPEG can hold, and a worker's job that throws in the encoder's place.
+TEST_P(UntereditorenTest, LifeLogEntryIsStoredWithItsPictureOrNotAtAll)
+{
+    const auto objekte = [this] {
+        return pg() ? db->db->SelectWert(s("select count(*) from pg_largeobject_metadata")).toInt()
+                    : 0;
+    };
+    const int vorher = objekte();
+    ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Leben, Oeffner(s("Lebenslauf"))));
+    LebenBearbeiten &e = *LebenBearbeiten::Offen();
+    e.Dienststelle()->setText(s("Bw Hamm"));
+    const struct
+    {
+        const char *fall;
+        QImage bild;
+        bool wirft;
+    } faelle[] = {
+        // JPEG holds at most 65,500 pixels a side.
+        {"a picture too wide for JPEG", QImage(70000, 2, QImage::Format_RGB32), false},
+        {"a job that threw", QImage(30, 20, QImage::Format_RGB32), true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TestUmgebung::Gesehen().meldungen.clear();
+        if (f.wirft)
+            gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
+        QGuiApplication::clipboard()->setImage(f.bild);
+        e.BildEinfuegen();
+        QTest::mouseClick(e.OK(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        gb::Werkstatt::SetzePruefung({});
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        ASSERT_EQ(LebenBearbeiten::Offen(), &e);
+        EXPECT_EQ(Anzahl("Lebenslauf"), 0);
+        EXPECT_EQ(objekte(), vorher);
+        EXPECT_EQ(db->db->TransaktionsTiefe(), 0);
+    }
+    QImage gut(30, 20, QImage::Format_RGB32);
+    gut.fill(Qt::darkMagenta);
+    QGuiApplication::clipboard()->setImage(gut);
+    e.BildEinfuegen();
+    const QString id = e.LebenID;
+    QTest::mouseClick(e.OK(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LebenBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(Wert(s("Lebenslauf"), id, "Dienststelle").toString(), s("Bw Hamm"));
+    EXPECT_FALSE(Wert(s("Lebenslauf"), id, "BildJPEG").isNull());
+    EXPECT_EQ(objekte(), vorher + (pg() ? 2 : 0));
 }
 
 TEST_P(UntereditorenTest, MenusOfTheLifeLogEditorComeBackWholeAfterEveryKindOfDialog)
