@@ -1,3 +1,4 @@
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/db/VoreinSpeicherDB.h"
 
 // Every benchmark program works on databases through the settings store the program installs
@@ -6,6 +7,7 @@ namespace {
 
 const bool installiert = [] {
     VoreinSpeicherDB::Installiere();
+    Hilfsroutinen::SetzeBildGrenze();
     return true;
 }();
 

@@ -55,11 +55,11 @@ struct Belegung
     qint64 bytes = 0;
     ~Belegung()
     {
-        if (bytes == 0)
-            return;
         if (const auto w = z.lock()) {
             {
                 const std::lock_guard<std::mutex> l(w->sperre);
+                if (bytes == 0)
+                    return;
                 w->unterwegs -= bytes;
             }
             w->platz.notify_all();
@@ -214,13 +214,33 @@ qint64 Werkstatt::Grenze() const
     return m_z->art.grenze;
 }
 
-Anteil Werkstatt::gib(Lauf lauf, qint64 bytes, bool warten,
-                      std::function<void(std::exception_ptr)> gescheitert)
+std::shared_ptr<detail::Belegung> Werkstatt::neueBelegung()
+{
+    return std::make_shared<detail::Belegung>();
+}
+
+void Werkstatt::umwiegen(detail::Belegung &b, qint64 bytes)
+{
+    const auto w = b.z.lock();
+    if (!w)
+        return;
+    bytes = std::max<qint64>(bytes, 0);
+    {
+        const std::lock_guard<std::mutex> l(w->sperre);
+        w->unterwegs += bytes - b.bytes;
+        w->spitze = std::max(w->spitze, w->unterwegs);
+        b.bytes = bytes;
+    }
+    w->platz.notify_all();
+}
+
+Anteil Werkstatt::gib(Lauf lauf, std::shared_ptr<detail::Belegung> belegung, qint64 bytes,
+                      bool warten, std::function<void(std::exception_ptr)> gescheitert)
 {
     detail::Eintrag e;
     e.lauf = std::move(lauf);
     e.gescheitert = std::move(gescheitert);
-    e.bytes = std::make_shared<detail::Belegung>();
+    e.bytes = std::move(belegung);
     e.bytes->z = m_z;
     bytes = std::max<qint64>(bytes, 0);
     Anteil anteil(e.bytes);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace gb {
 
@@ -44,6 +45,11 @@ struct Erledigt
 {
 };
 
+// A job whose bytes stay what it was given with.
+struct OhneGewicht
+{
+};
+
 // The result of one job. Its bytes stay in flight until the job has ended and its result was
 // taken or the promise dropped.
 template<class T>
@@ -68,6 +74,38 @@ private:
     std::future<T> m_ergebnis;
     Anteil m_anteil;
     QString m_fehler;
+};
+
+// The parts of one job's result (the pictures of a model read together), taken one by one: the
+// result is taken with the first part asked for.
+template<class T>
+class Teile
+{
+public:
+    Teile() = default;
+    explicit Teile(Zusage<std::vector<T>> zusage)
+        : m_zusage(std::move(zusage))
+    {
+    }
+    bool Bereit() const { return m_geholt || m_zusage.Bereit(); }
+    // Waits for the job: part i, or none when the job failed (Fehler says why) or gave none.
+    std::optional<T> Nimm(size_t i)
+    {
+        if (!m_geholt) {
+            m_geholt = true;
+            if (std::optional<std::vector<T>> t = m_zusage.Hole())
+                m_teile = std::move(*t);
+        }
+        if (i >= m_teile.size())
+            return std::nullopt;
+        return std::move(m_teile[i]);
+    }
+    QString Fehler() const { return m_zusage.Fehler(); }
+
+private:
+    Zusage<std::vector<T>> m_zusage;
+    bool m_geholt = false;
+    std::vector<T> m_teile;
 };
 
 // The one way the program runs work beside the main thread: a few threads of one owner (a
@@ -114,17 +152,18 @@ public:
     qint64 Grenze() const;
 
     // Gives a job fn(Datenbank *) or fn(); waits while the bound is exceeded. Once the workshop
-    // is cancelled, the job is dropped at once.
-    template<class F>
-    auto Stelle(F fn, qint64 bytes = 0)
+    // is cancelled, the job is dropped at once. With gewicht(const result &), the job's bytes
+    // become what that gives once it has ended; a job that fails holds none.
+    template<class F, class G = OhneGewicht>
+    auto Stelle(F fn, qint64 bytes = 0, G gewicht = {})
     {
-        return stelle(std::move(fn), bytes, true);
+        return stelle(std::move(fn), bytes, true, std::move(gewicht));
     }
     // The same without waiting: the job gets in beyond the bound.
-    template<class F>
-    auto StelleSofort(F fn, qint64 bytes = 0)
+    template<class F, class G = OhneGewicht>
+    auto StelleSofort(F fn, qint64 bytes = 0, G gewicht = {})
     {
-        return stelle(std::move(fn), bytes, false);
+        return stelle(std::move(fn), bytes, false, std::move(gewicht));
     }
     // Whether bytes more fit within the bound now.
     bool HatPlatz(qint64 bytes) const;
@@ -158,32 +197,43 @@ private:
             return fn();
     }
 
-    template<class F>
-    auto stelle(F fn, qint64 bytes, bool warten)
+    template<class F, class G>
+    auto stelle(F fn, qint64 bytes, bool warten, G gewicht)
     {
         using R = decltype(rufe(fn, nullptr));
         using T = std::conditional_t<std::is_void_v<R>, Erledigt, R>;
         auto versprechen = std::make_shared<std::promise<T>>();
         Zusage<T> z;
         z.m_ergebnis = versprechen->get_future();
-        Lauf lauf = [fn = std::move(fn), versprechen](Datenbank *db) mutable {
+        std::shared_ptr<detail::Belegung> belegung = neueBelegung();
+        // The entry that runs the job holds its share: the job outlives neither.
+        detail::Belegung *b = belegung.get();
+        Lauf lauf = [fn = std::move(fn), versprechen, gewicht = std::move(gewicht),
+                     b](Datenbank *db) mutable {
             if constexpr (std::is_void_v<R>) {
                 rufe(fn, db);
                 versprechen->set_value(Erledigt());
             } else {
-                versprechen->set_value(rufe(fn, db));
+                T wert = rufe(fn, db);
+                if constexpr (!std::is_same_v<G, OhneGewicht>)
+                    umwiegen(*b, gewicht(std::as_const(wert)));
+                versprechen->set_value(std::move(wert));
             }
         };
-        z.m_anteil = gib(std::move(lauf), bytes, warten, [versprechen](std::exception_ptr e) {
-            try {
-                versprechen->set_exception(std::move(e));
-            } catch (...) {
-            }
-        });
+        z.m_anteil = gib(std::move(lauf), std::move(belegung), bytes, warten,
+                         [versprechen, b](std::exception_ptr e) {
+                             umwiegen(*b, 0);
+                             try {
+                                 versprechen->set_exception(std::move(e));
+                             } catch (...) {
+                             }
+                         });
         return z;
     }
 
-    Anteil gib(Lauf lauf, qint64 bytes, bool warten,
+    static std::shared_ptr<detail::Belegung> neueBelegung();
+    static void umwiegen(detail::Belegung &b, qint64 bytes);
+    Anteil gib(Lauf lauf, std::shared_ptr<detail::Belegung> belegung, qint64 bytes, bool warten,
                std::function<void(std::exception_ptr)> gescheitert);
 
     std::shared_ptr<detail::WerkstattZustand> m_z;

@@ -186,6 +186,24 @@ TEST(WerkstattTest, AProducerWaitsWhileTheBytesInFlightWouldPassTheBound)
     EXPECT_EQ(w.Unterwegs(), 0);
 }
 
+// A job given its result's weight holds, once it has ended, what its result holds; a job that
+// failed holds nothing.
+TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
+{
+    constexpr qint64 mb = 1 << 20;
+    Werkstatt w({s("Test"), 2, 30 * mb, QString()});
+    const auto laenge = [](const QByteArray &b) { return qint64(b.size()); };
+    auto klein = w.Stelle([] { return QByteArray(1000, 'x'); }, 20 * mb, laenge);
+    auto scheitert = w.Stelle([]() -> QByteArray { throw std::bad_alloc(); }, 10 * mb, laenge);
+    w.Warte();
+    EXPECT_EQ(w.Unterwegs(), 1000);
+    EXPECT_EQ(w.Spitze(), 30 * mb);
+    EXPECT_TRUE(w.HatPlatz(30 * mb - 1000));
+    EXPECT_FALSE(scheitert.Hole().has_value());
+    EXPECT_EQ(klein.Hole()->size(), 1000);
+    EXPECT_EQ(w.Unterwegs(), 0);
+}
+
 // Cancelling drops the queued jobs (their results give none, their bytes come back), wakes a
 // waiting producer and waits for the jobs that run.
 TEST(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)

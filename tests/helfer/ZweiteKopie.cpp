@@ -26,6 +26,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -179,6 +180,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     VoreinSpeicherDB::Installiere();
+    Hilfsroutinen::SetzeBildGrenze();
     const int rc = lauf(app);
     // The connection goes before the application object, not among the static objects.
     GlobaleDaten::VorEin = nullptr;

@@ -1,5 +1,6 @@
 #include "support/TestUmgebung.h"
 
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -36,6 +37,7 @@ QString nextFile(const QString &title)
 void Installiere()
 {
     VoreinSpeicherDB::Installiere();
+    Hilfsroutinen::SetzeBildGrenze();
     Schluesselbund::Setze(Schluesselbund::ImSpeicher());
     // A start on a database without a distribution takes the first row, as if confirmed.
     LinuxDistribution::SetzeBeschreibung([] { return QString(); });

@@ -280,6 +280,11 @@ QImage BildAusDaten(const QByteArray &daten, BildFehler *fehler)
     return BildAusDaten(daten, QSize(), fehler);
 }
 
+void SetzeBildGrenze()
+{
+    QImageReader::setAllocationLimit(BildGrenzeMB);
+}
+
 QImage BildAusDaten(const QByteArray &daten, const QSize &passt, BildFehler *fehler)
 {
     return BildAusDaten(
@@ -301,7 +306,6 @@ QImage BildAusDaten(const QByteArray &daten, const BildGroesseFn &groesseFn, QSi
     if (daten.isEmpty()) {
         f = BildFehler::KeinBild;
     } else {
-        QImageReader::setAllocationLimit(BildGrenzeMB);
         QByteArray kopie = daten;
         QBuffer puffer(&kopie);
         puffer.open(QIODevice::ReadOnly);

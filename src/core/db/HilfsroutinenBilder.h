@@ -36,6 +36,9 @@ enum class BildFehler {
 
 // The most memory one decoded picture may take.
 constexpr int BildGrenzeMB = 256;
+// Gives the image readers that limit. A setting of the whole process: set once at start-up,
+// before any worker decodes.
+void SetzeBildGrenze();
 
 // Decodes an encoded picture (PNG, JPEG or any other format the platform reads) by its
 // content, within BildGrenzeMB. A damaged picture of which a part could be decoded comes back

@@ -1,5 +1,7 @@
 #include "core/dbadmin/DateiKopie.h"
 
+#include "framework/Werkstatt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,14 +24,29 @@ QString systemFehler()
 }
 
 // Closing the last name's descriptor of a large file frees its blocks, which takes as long as
-// a good part of a copy: that happens on a thread of its own, and the caller goes on.
+// a good part of a copy: that happens on a worker, and the caller goes on. Should the job be
+// dropped unrun (the program ending), the descriptor is closed all the same.
 void schliesseImHintergrund(int fd)
 {
+    struct Offen
+    {
+        explicit Offen(int f)
+            : fd(f)
+        {
+        }
+        Offen(const Offen &) = delete;
+        Offen &operator=(const Offen &) = delete;
+        ~Offen() { ::close(fd); }
+        int fd;
+    };
+    std::shared_ptr<Offen> offen;
     try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error &) {
+        offen = std::make_shared<Offen>(fd);
+    } catch (const std::bad_alloc &) {
         ::close(fd);
+        return;
     }
+    gb::Werkstatt::Allgemein().StelleSofort([o = std::move(offen)]() mutable { o.reset(); });
 }
 
 // The file at pfad kept open, so that its blocks outlive its name; -1 when there is none.

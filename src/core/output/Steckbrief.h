@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -146,9 +145,19 @@ private:
     BildMass Mass() const;
     // The size a picture of a stored size is decoded at for this target.
     Hilfsroutinen::BildGroesseFn DekodierGroesse() const;
-    using Vorab = BildVorab;
-    void BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
-                    const QString &prefix);
+    // The bytes of the pictures read or decoded ahead at once.
+    static constexpr qint64 VorabGrenze = qint64(64) << 20;
+    // The bytes a picture read or decoded ahead holds at most, with kodiert encoded bytes.
+    qint64 VorabBytes(qint64 kodiert) const;
+    // Pictures of a model read or decoded ahead on the workers; taken up when drawn.
+    struct Vorab
+    {
+        QStringList gruppen; // emptied as each is taken
+        gb::Teile<BildVorab> bilder;
+    };
+    void BildVoraus(std::vector<Vorab> &modell, const gb::RowSet &rs, const QString &prefix);
+    // The picture of the group decoded ahead for the model being laid out; false when none was.
+    bool NimmVorab(const QString &prefix, BildVorab &bild, QString &fehler);
 
     Ausgabe &m_a;
     Zeichenflaeche &m_f;
@@ -157,13 +166,13 @@ private:
     qint64 m_rand;
     Stil m_standard;
     Stil m_aktuell;
-    std::unique_ptr<BildLeser> m_leser; // made with the first picture
     DBInterface::ModellOhneBilder m_ohneBilder;
-    // By place in the model list, then by picture group.
-    std::map<qsizetype, std::map<QString, std::future<Vorab>>> m_vorab;
+    // By place in the model list.
+    std::map<qsizetype, std::vector<Vorab>> m_vorab;
     qsizetype m_modell = -1; // the model being laid out
     qsizetype m_vorausBis = 0; // the first model whose pictures are not yet started
-    size_t m_offen = 0; // pictures started and not yet taken up
+    // Made with the first picture; declared last, so that its workers end before the rest goes.
+    std::unique_ptr<BildLeser> m_leser;
 };
 
 // Texts.

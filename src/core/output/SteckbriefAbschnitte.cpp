@@ -10,7 +10,6 @@
 #include "core/util/StringUtils.h"
 
 #include <QHash>
-#include <QThread>
 
 namespace Steckbrief {
 
@@ -280,10 +279,8 @@ void Blatt::DruckeTitel(const gb::RowSet &modell)
 void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
 {
     m_modell = zeile;
-    while (!m_vorab.empty() && m_vorab.begin()->first < zeile) {
-        m_offen -= m_vorab.begin()->second.size();
-        m_vorab.erase(m_vorab.begin());
-    }
+    // What a model left untaken is dropped with it; its bytes come back once its job ends.
+    m_vorab.erase(m_vorab.begin(), m_vorab.lower_bound(zeile));
     QStringList gruppen;
     for (const QString &name : m_felder.bereich[Modell].namen) {
         const auto it = ModellFelder().constFind(name);
@@ -293,31 +290,35 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
     gruppen.removeDuplicates();
     if (gruppen.isEmpty())
         return;
-    const int kerne = std::max(1, QThread::idealThreadCount());
     if (!m_leser) {
         // On a local file the workers read the bytes through connections of their own.
         m_leser = std::make_unique<BildLeser>(Dialekt::LeseDatei(GlobaleDaten::Datenbank.get()),
-                                              kerne);
+                                              VorabGrenze);
     }
     // Models ahead are started while a model is laid out, so that the cores never wait for
-    // the main thread. Read by the workers, a model is one task and only its small decoded
-    // pictures wait: some models a core. Read here, the bound keeps the encoded bytes held at
-    // a few dozen pictures.
-    const size_t grenze = m_leser->LiestSelbst()
-        ? size_t(3 * kerne) * size_t(gruppen.size())
-        : size_t(std::max(4, 3 * kerne));
+    // the main thread, as long as their pictures fit into the bytes in flight; the model
+    // being laid out always starts.
+    const qint64 ohneKodiert = qsizetype(gruppen.size()) * VorabBytes(0);
     m_vorausBis = std::max(m_vorausBis, zeile);
-    while (m_vorausBis < ids.size() && (m_vorausBis == zeile || m_offen < grenze)) {
-        const qsizetype i = m_vorausBis++;
-        auto &modell = m_vorab[i];
+    while (m_vorausBis < ids.size()
+           && (m_vorausBis == zeile || m_leser->HatPlatz(ohneKodiert))) {
+        const qsizetype i = m_vorausBis;
         if (m_leser->LiestSelbst()) {
-            std::vector<std::future<Vorab>> bilder
-                = m_leser->Lies(ids.at(i), gruppen, DekodierGroesse());
-            for (qsizetype g = 0; g < gruppen.size(); ++g)
-                modell[gruppen.at(g)] = std::move(bilder.at(size_t(g)));
-            m_offen += bilder.size();
+            // A worker holds the encoded pictures of a whole row while it decodes them.
+            const qint64 bytes
+                = ohneKodiert + BildLeser::Kodiert(GlobaleDaten::DB(), ids.at(i), gruppen);
+            if (i != zeile && !m_leser->HatPlatz(bytes))
+                break;
+            ++m_vorausBis;
+            Vorab v;
+            v.gruppen = gruppen;
+            v.bilder = gb::Teile<BildVorab>(
+                m_leser->Lies(ids.at(i), gruppen, DekodierGroesse(), bytes));
+            m_vorab[i].push_back(std::move(v));
             continue;
         }
+        ++m_vorausBis;
+        std::vector<Vorab> &modell = m_vorab[i];
         gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
         if (rs.AfterLastRow())
             continue;

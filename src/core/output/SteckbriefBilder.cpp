@@ -2,83 +2,89 @@
 
 #include "framework/Datenbank.h"
 
-#include <memory>
-
 namespace Steckbrief {
 
-BildLeser::BildLeser(const QString &datei, int faeden)
-    : m_faeden(datei, faeden)
-{
-}
+namespace {
 
-std::vector<std::future<BildVorab>> BildLeser::Lies(const QString &modellID,
-                                                    const QStringList &gruppen,
-                                                    Hilfsroutinen::BildGroesseFn groesse)
+BildLeser::Bilder liesModell(gb::Datenbank &db, const QString &modellID,
+                             const QStringList &gruppen,
+                             const Hilfsroutinen::BildGroesseFn &groesse)
 {
-    Auftrag a;
-    a.modellID = modellID;
-    a.gruppen = gruppen;
-    a.groesse = std::move(groesse);
-    a.ergebnisse.resize(size_t(gruppen.size()));
-    return stelle(std::move(a));
-}
-
-std::future<BildVorab> BildLeser::Dekodiere(Hilfsroutinen::BildQuelle quelle,
-                                            Hilfsroutinen::BildGroesseFn groesse)
-{
-    Auftrag a;
-    a.quelle = std::move(quelle);
-    a.groesse = std::move(groesse);
-    a.ergebnisse.resize(1);
-    return std::move(stelle(std::move(a)).front());
-}
-
-std::vector<std::future<BildVorab>> BildLeser::stelle(Auftrag a)
-{
-    std::vector<std::future<BildVorab>> f;
-    for (std::promise<BildVorab> &p : a.ergebnisse)
-        f.push_back(p.get_future());
-    m_faeden.Stelle([a = std::make_shared<Auftrag>(std::move(a))](gb::Datenbank *db) {
-        if (a->gruppen.isEmpty()) {
-            BildVorab v;
-            v.bild
-                = Hilfsroutinen::BildDekodieren(a->quelle, a->groesse, &v.gespeichert, &v.fehler);
-            a->ergebnisse.front().set_value(std::move(v));
-        } else if (db) {
-            liesModell(*db, *a);
-        }
-        // What was not read gives no picture; the main thread then loads it itself.
-        for (std::promise<BildVorab> &p : a->ergebnisse) {
-            try {
-                p.set_value(BildVorab());
-            } catch (const std::future_error &) {
-            }
-        }
-    });
-    return f;
-}
-
-void BildLeser::liesModell(gb::Datenbank &db, Auftrag &a)
-{
+    BildLeser::Bilder bilder(size_t(gruppen.size()));
     try {
         // The groups are the program's own, never user text; their columns in the order of
         // the row, so that each picture is read on from the one before.
         QStringList spalten;
-        for (const QString &g : std::as_const(a.gruppen))
+        for (const QString &g : gruppen)
             spalten << g + QStringLiteral("PNG") << g + QStringLiteral("JPEG");
         gb::RowSet rs = db.SQLSelect(
             QStringLiteral("select %1 from Modelle where ID = ?").arg(spalten.join(u',')),
-            {a.modellID});
+            {modellID});
         if (rs.AfterLastRow())
-            return;
-        for (qsizetype i = 0; i < a.gruppen.size(); ++i) {
-            const Hilfsroutinen::BildQuelle q = Hilfsroutinen::BildQuelleLokal(rs, a.gruppen.at(i));
-            BildVorab v;
-            v.bild = Hilfsroutinen::BildDekodieren(q, a.groesse, &v.gespeichert, &v.fehler);
-            a.ergebnisse.at(size_t(i)).set_value(std::move(v));
+            return bilder;
+        for (qsizetype i = 0; i < gruppen.size(); ++i) {
+            const Hilfsroutinen::BildQuelle q = Hilfsroutinen::BildQuelleLokal(rs, gruppen.at(i));
+            BildVorab &v = bilder.at(size_t(i));
+            v.bild = Hilfsroutinen::BildDekodieren(q, groesse, &v.gespeichert, &v.fehler);
         }
     } catch (const gb::DBFehler &) {
+        // What was not read gives no picture; the main thread then loads it itself.
     }
+    return bilder;
+}
+
+// What the decoded pictures hold.
+qint64 gewicht(const BildLeser::Bilder &b)
+{
+    qint64 n = 0;
+    for (const BildVorab &v : b)
+        n += v.bild.sizeInBytes();
+    return n;
+}
+
+} // namespace
+
+qint64 BildLeser::Kodiert(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen)
+{
+    // A blob's length comes from the row's header; its pages are not read.
+    QStringList laengen;
+    for (const QString &g : gruppen)
+        laengen << QStringLiteral("coalesce(length(%1PNG), 0) + coalesce(length(%1JPEG), 0)").arg(g);
+    return db.SelectWert(QStringLiteral("select %1 from Modelle where ID = ?")
+                             .arg(laengen.join(QStringLiteral(" + "))),
+                         {modellID})
+        .toLongLong();
+}
+
+BildLeser::BildLeser(const QString &datei, qint64 grenze)
+    : m_w({QStringLiteral("data sheet pictures"), 0, grenze, datei})
+{
+}
+
+gb::Zusage<BildLeser::Bilder> BildLeser::Lies(const QString &modellID, const QStringList &gruppen,
+                                              Hilfsroutinen::BildGroesseFn groesse,
+                                              qint64 bytes)
+{
+    return m_w.StelleSofort(
+        [modellID, gruppen, groesse = std::move(groesse)](gb::Datenbank *db) {
+            return db ? liesModell(*db, modellID, gruppen, groesse)
+                      : Bilder(size_t(gruppen.size()));
+        },
+        bytes, gewicht);
+}
+
+gb::Zusage<BildLeser::Bilder> BildLeser::Dekodiere(Hilfsroutinen::BildQuelle quelle,
+                                                   Hilfsroutinen::BildGroesseFn groesse,
+                                                   qint64 bytes)
+{
+    return m_w.StelleSofort(
+        [quelle = std::move(quelle), groesse = std::move(groesse)] {
+            Bilder b(1);
+            b[0].bild = Hilfsroutinen::BildDekodieren(quelle, groesse, &b[0].gespeichert,
+                                                      &b[0].fehler);
+            return b;
+        },
+        bytes, gewicht);
 }
 
 } // namespace Steckbrief

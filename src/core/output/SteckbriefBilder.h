@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/db/Lesefaeden.h"
+#include "framework/Werkstatt.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <vector>
 
 namespace Steckbrief {
@@ -22,38 +21,36 @@ struct BildVorab
     Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
 };
 
-// Threads that read and decode the pictures of a sheet, so that the main thread neither reads
-// nor copies their bytes. On a local file each thread reads through a connection of its own to
-// the file, opened and closed on that thread; without one (a server) the caller reads the
-// bytes and the threads only decode them.
+// The workers that read and decode the pictures of a sheet, so that the main thread neither
+// reads nor copies their bytes. On a local file each reads through a read-only connection of
+// its own to the file; without one (a server) the caller reads the bytes and the workers only
+// decode them. The caller holds every result until it draws it, so it never waits for room:
+// it asks HatPlatz before it reads ahead.
 class BildLeser
 {
 public:
-    // datei: the local database file, empty for none.
-    BildLeser(const QString &datei, int faeden);
+    using Bilder = std::vector<BildVorab>;
 
-    bool LiestSelbst() const { return m_faeden.MitDatei(); }
-    // The pictures of these groups of the model, read on one thread in one pass over the row
+    // datei: the local database file, empty for none; grenze: the bytes of the pictures in
+    // flight.
+    BildLeser(const QString &datei, qint64 grenze);
+
+    bool LiestSelbst() const { return m_w.MitDatei(); }
+    bool HatPlatz(qint64 bytes) const { return m_w.HatPlatz(bytes); }
+    // The bytes the pictures of these groups of the model are stored in on the local file,
+    // asked without reading them.
+    static qint64 Kodiert(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen);
+    // The pictures of these groups of the model, read on one worker in one pass over the row
     // (LiestSelbst only), since reaching a later picture of a row reads past the earlier ones.
-    std::vector<std::future<BildVorab>> Lies(const QString &modellID, const QStringList &gruppen,
-                                             Hilfsroutinen::BildGroesseFn groesse);
-    // Bytes read by the caller, decoded on a thread.
-    std::future<BildVorab> Dekodiere(Hilfsroutinen::BildQuelle quelle,
-                                     Hilfsroutinen::BildGroesseFn groesse);
+    // bytes: what the job holds while it runs; done, it holds its pictures.
+    gb::Zusage<Bilder> Lies(const QString &modellID, const QStringList &gruppen,
+                            Hilfsroutinen::BildGroesseFn groesse, qint64 bytes);
+    // Bytes read by the caller, decoded on a worker.
+    gb::Zusage<Bilder> Dekodiere(Hilfsroutinen::BildQuelle quelle,
+                                 Hilfsroutinen::BildGroesseFn groesse, qint64 bytes);
 
 private:
-    struct Auftrag
-    {
-        QString modellID;
-        QStringList gruppen;
-        Hilfsroutinen::BildQuelle quelle;
-        Hilfsroutinen::BildGroesseFn groesse;
-        std::vector<std::promise<BildVorab>> ergebnisse;
-    };
-    std::vector<std::future<BildVorab>> stelle(Auftrag a);
-    static void liesModell(gb::Datenbank &db, Auftrag &a);
-
-    Lesefaeden m_faeden;
+    gb::Werkstatt m_w;
 };
 
 } // namespace Steckbrief

@@ -241,34 +241,67 @@ Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
     };
 }
 
-void Blatt::BildVoraus(std::map<QString, std::future<Vorab>> &modell, const gb::RowSet &rs,
-                       const QString &prefix)
+qint64 Blatt::VorabBytes(qint64 kodiert) const
 {
-    if (modell.count(prefix))
-        return;
+    // The largest the target decodes a picture twice as wide as high at, twice: the decoder's
+    // own copy before it scales, and the picture.
+    const BildMass m = Mass();
+    const QSize ziel
+        = m_f.BildGroesse(QSize(1 << 15, 1 << 14), 2.0 * double(m.bis), double(m.bis));
+    return 2 * 4 * qint64(ziel.width()) * qint64(ziel.height()) + kodiert;
+}
+
+void Blatt::BildVoraus(std::vector<Vorab> &modell, const gb::RowSet &rs, const QString &prefix)
+{
     Hilfsroutinen::BildQuelle quelle = Hilfsroutinen::BildQuelleLesen(rs, prefix);
     if (quelle.daten.isEmpty())
         return;
-    ++m_offen;
-    modell[prefix] = m_leser->Dekodiere(std::move(quelle), DekodierGroesse());
+    Vorab v;
+    v.gruppen = QStringList {prefix};
+    const qint64 bytes = VorabBytes(quelle.daten.size());
+    v.bilder = gb::Teile<BildVorab>(
+        m_leser->Dekodiere(std::move(quelle), DekodierGroesse(), bytes));
+    modell.push_back(std::move(v));
+}
+
+bool Blatt::NimmVorab(const QString &prefix, BildVorab &bild, QString &fehler)
+{
+    const auto modell = m_vorab.find(m_modell);
+    if (modell == m_vorab.end())
+        return false;
+    for (Vorab &v : modell->second) {
+        const qsizetype i = v.gruppen.indexOf(prefix);
+        if (i < 0)
+            continue;
+        v.gruppen[i].clear();
+        if (std::optional<BildVorab> b = v.bilder.Nimm(size_t(i)))
+            bild = std::move(*b);
+        fehler = v.bilder.Fehler();
+        return true;
+    }
+    return false;
 }
 
 void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QString &prefix)
 {
     QSize gespeichert;
     QImage bild;
-    const auto modell = m_vorab.find(m_modell);
-    if (modell != m_vorab.end()) {
-        if (const auto vorab = modell->second.find(prefix); vorab != modell->second.end()) {
-            Vorab v = vorab->second.get();
-            modell->second.erase(vorab);
-            --m_offen;
-            if (v.fehler != Hilfsroutinen::BildFehler::Keiner)
-                Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
-                                     + QStringLiteral(" ") + rs.Text(QStringLiteral("ID")));
-            bild = std::move(v.bild);
-            gespeichert = v.gespeichert;
+    BildVorab vorab;
+    QString gescheitert;
+    if (NimmVorab(prefix, vorab, gescheitert)) {
+        if (!gescheitert.isEmpty()) {
+            // The worker failed (no memory left, a decoder that threw): the picture is left
+            // out rather than tried again here.
+            Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
+                                 + QStringLiteral(" ") + rs.Text(QStringLiteral("ID"))
+                                 + QStringLiteral(": ") + gescheitert);
+            return;
         }
+        if (vorab.fehler != Hilfsroutinen::BildFehler::Keiner)
+            Debug::SchreibeDebug(QStringLiteral("Bild nicht lesbar: ") + prefix
+                                 + QStringLiteral(" ") + rs.Text(QStringLiteral("ID")));
+        bild = std::move(vorab.bild);
+        gespeichert = vorab.gespeichert;
     }
     // Nothing decoded ahead, or the first encoding gave none: the other sources in turn, from
     // the whole row when it was read without its encodings.

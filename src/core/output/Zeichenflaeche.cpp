@@ -1,7 +1,18 @@
 #include "core/output/Zeichenflaeche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+
+QSize Zeichenflaeche::Passend(const QSize &bild, double w, double h)
+{
+    if (!(w > 0) || !(h > 0))
+        return bild;
+    const QSize ziel(int(std::ceil(std::min(w, 20000.0))), int(std::ceil(std::min(h, 20000.0))));
+    if (bild.width() > ziel.width() && bild.height() > ziel.height())
+        return bild.scaled(ziel, Qt::KeepAspectRatio);
+    return bild;
+}
 
 namespace Zeichnen {
 

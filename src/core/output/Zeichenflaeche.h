@@ -42,6 +42,9 @@ public:
         return bild;
     }
     virtual void Linie(double x1, double y1, double x2, double y2, double dicke) = 0;
+    // A picture of that size made to fit w by h, proportions kept, when it is larger both
+    // ways; else its own size.
+    static QSize Passend(const QSize &bild, double w, double h);
 
     // The line pitch of the current size: the one meaning of "text height" for all targets,
     // so that a page holds the same rows on paper, in a picture and in a PDF.

@@ -10,6 +10,7 @@
 #include "core/sync/SyncKodierung.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Werkstatt.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -17,7 +18,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <future>
 #include <limits>
 #include <vector>
 
@@ -288,6 +288,9 @@ public:
             m_reset);
     }
 
+    // Encodes the picture groups of a row side by side.
+    gb::Werkstatt &Bilder() { return m_bilder; }
+
 private:
     static GelesenesDatum lies(const QDateTime &d)
     {
@@ -309,6 +312,7 @@ private:
     qint64 m_letztZeilen = 0;
     std::optional<qint64> m_letzt; // none without a valid comparison time
     std::optional<qint64> m_eingearbeitet;
+    gb::Werkstatt m_bilder {{QStringLiteral("sync pictures"), 4, 0, QString()}};
 };
 
 // The range a whole-number column holds on both kinds.
@@ -353,8 +357,7 @@ QString bildFeld(const Tabelle &t, const gb::RowSet &rs, const QString &gruppe,
     return QString();
 }
 
-// Runs on a thread of its own: touches nothing shared (the reader's allocation limit is set
-// before, see zeile).
+// Runs on a worker: touches nothing shared.
 QString kodiere(QByteArray daten)
 {
     QBuffer puffer(&daten);
@@ -383,19 +386,16 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
     QStringList felder;
     felder.reserve(t.felder.size());
     // Decoding and encoding a picture is the slow part of a row: its groups go side by side.
-    std::vector<std::pair<int, std::future<QString>>> bilder;
-    QImageReader::setAllocationLimit(Hilfsroutinen::BildGrenzeMB);
+    // A row given up leaves its pictures' results to go when they come.
+    std::vector<std::pair<int, gb::Zusage<QString>>> bilder;
     for (int i = 0; i < t.felder.size(); ++i) {
         const Feld &fd = t.felder.at(i);
         const QString &c = fd.spalte;
         switch (fd.aus) {
         case Aus::Text: {
             const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
-            if (HaeltMarker(wert)) {
-                for (auto &b : bilder)
-                    b.second.wait();
+            if (HaeltMarker(wert))
                 return QString();
-            }
             felder << wert;
             break;
         }
@@ -414,11 +414,8 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
             break;
         case Aus::Kategorie: {
             const QString wert = rs.IsNull(c) ? QString() : rs.Text(c);
-            if (HaeltMarker(wert)) {
-                for (auto &b : bilder)
-                    b.second.wait();
+            if (HaeltMarker(wert))
                 return QString();
-            }
             felder << Kategorie2SQLKategorie(wert);
             break;
         }
@@ -426,9 +423,15 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
             QByteArray bytes;
             felder << bildFeld(t, rs, c, daten.OderJetzt(rs, c + QStringLiteral("Geaendert")),
                                daten, bytes);
-            if (!bytes.isEmpty())
+            if (!bytes.isEmpty()) {
+                const qint64 n = bytes.size();
                 bilder.push_back({int(felder.size()) - 1,
-                                  std::async(std::launch::async, kodiere, std::move(bytes))});
+                                  daten.Bilder().Stelle(
+                                      [b = std::move(bytes)]() mutable {
+                                          return kodiere(std::move(b));
+                                      },
+                                      n)});
+            }
             break;
         }
         case Aus::BildDatum:
@@ -442,8 +445,9 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
             break;
         }
     }
+    // A picture whose encoding failed must not read as "deleted" on the phone either.
     for (auto &[stelle, text] : bilder)
-        felder[stelle] = text.get();
+        felder[stelle] = text.Hole().value_or(KeineAenderung);
     return felder.join(Spalte);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/DebugLog.h"
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -188,6 +189,7 @@ int Starte(int argc, char **argv)
     // German texts for a German desktop; English defaults live in the code.
     InstalliereUebersetzungen(QLocale(), QStringLiteral(":/i18n/gleisbuch_de.qm"));
     installiereDialoge();
+    Hilfsroutinen::SetzeBildGrenze();
     VoreinSpeicherDB::Installiere();
     InstalliereDatenbankOberflaeche();
     SyncFreigabe::Installiere();

@@ -96,6 +96,11 @@ void MalerFlaeche::Bild(const QImage &bild, double x, double y, double w, double
     m_g.drawImage(QRectF(x, y, w, h), bild);
 }
 
+QSize MalerFlaeche::BildGroesse(const QSize &bild, double w, double h) const
+{
+    return Passend(bild, w, h);
+}
+
 void MalerFlaeche::Linie(double x1, double y1, double x2, double y2, double dicke)
 {
     const QPen vorher = m_g.pen();
@@ -188,13 +193,7 @@ void PdfFlaeche::Text(double x, double y, const QString &text)
 
 QSize PdfFlaeche::BildGroesse(const QSize &bild, double w, double h) const
 {
-    if (!(w > 0) || !(h > 0))
-        return bild;
-    const QSize ziel(int(std::ceil(std::min(w * 3, 20000.0))),
-                     int(std::ceil(std::min(h * 3, 20000.0))));
-    if (bild.width() > ziel.width() && bild.height() > ziel.height())
-        return bild.scaled(ziel, Qt::KeepAspectRatio);
-    return bild;
+    return Passend(bild, w * 3, h * 3);
 }
 
 void PdfFlaeche::Bild(const QImage &bild, double x, double y, double w, double h)

@@ -42,6 +42,8 @@ public:
     double TextBreite(const QString &text) override;
     void Text(double x, double y, const QString &text) override;
     void Bild(const QImage &bild, double x, double y, double w, double h) override;
+    // A picture is used at its drawn size in device pixels, never larger.
+    QSize BildGroesse(const QSize &bild, double w, double h) const override;
     void Linie(double x1, double y1, double x2, double y2, double dicke) override;
 
     QPainter &Maler() { return m_g; }

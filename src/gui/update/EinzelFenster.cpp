@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenBilder.h"
 #include "framework/Hooks.h"
+#include "framework/Werkstatt.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
@@ -19,7 +20,6 @@
 #include <QPromise>
 #include <QScreen>
 #include <QScrollBar>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -162,10 +162,11 @@ void EinzelFenster::ladeImHintergrund(const QByteArray &daten)
     auto versprechen = std::make_shared<QPromise<QImage>>();
     m_laden->setFuture(versprechen->future());
     versprechen->start();
-    QThreadPool::globalInstance()->start([versprechen, daten] {
+    // A decoding that fails finishes the promise as it goes, and the quick copy stays.
+    gb::Werkstatt::Allgemein().StelleSofort([versprechen, daten] {
         versprechen->addResult(Hilfsroutinen::BildAusDaten(daten));
         versprechen->finish();
-    });
+    }, daten.size());
 }
 
 void EinzelFenster::SetzeBild(const QImage &bild, const QString &text)

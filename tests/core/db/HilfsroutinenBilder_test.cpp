@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -489,6 +490,20 @@ TEST(BildDatei, FilesAreOpenedOnlyWhenTheyHoldAWholePicture)
     EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.filePath(s("fehlt.png")), &fehler).isNull());
     EXPECT_EQ(fehler, BildFehler::Keiner);
     EXPECT_TRUE(Hilfsroutinen::GetBildByPfad(dir.path(), &fehler).isNull()); // a folder
+}
+
+// The readers' allocation limit belongs to the whole process: set once at start-up, never by a
+// decoding, which may run on many workers at once.
+TEST(BildDatei, DecodingLeavesTheReadersLimitAsTheStartUpSetIt)
+{
+    EXPECT_EQ(QImageReader::allocationLimit(), Hilfsroutinen::BildGrenzeMB);
+    QImageReader::setAllocationLimit(Hilfsroutinen::BildGrenzeMB / 2);
+    const QByteArray jpeg = Kodiert(Verlauf(120, 90), "JPEG");
+    EXPECT_FALSE(Hilfsroutinen::BildAusDaten(jpeg).isNull());
+    EXPECT_FALSE(Hilfsroutinen::BildAusDaten(jpeg, QSize(60, 45)).isNull());
+    EXPECT_EQ(QImageReader::allocationLimit(), Hilfsroutinen::BildGrenzeMB / 2);
+    Hilfsroutinen::SetzeBildGrenze();
+    EXPECT_EQ(QImageReader::allocationLimit(), Hilfsroutinen::BildGrenzeMB);
 }
 
 TEST(BildDatei, AJPEGCopyIsKnownByItsPNGsSizeAndItsTransparency)

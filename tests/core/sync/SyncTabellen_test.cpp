@@ -3,6 +3,9 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "framework/Werkstatt.h"
+
+#include <atomic>
 
 using namespace Synchronisieren;
 
@@ -257,6 +260,32 @@ TEST_P(SyncTest, ModelPicturesTravelAndStayWhenUnchanged)
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 0);
     }
+}
+
+// A picture whose encoding fails on its worker (no memory left) goes out as the marker, never as
+// a deletion; the row and its other picture go out all the same.
+TEST_P(SyncTest, APictureWhoseEncodingFailsGoesOutAsUnchanged)
+{
+    Beginne();
+    QStringList f = ModellFelder(s("MF"));
+    f[18] = JpegText(Qt::red, 600, 500);
+    f[20] = JpegText(Qt::blue, 400, 300);
+    ASSERT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    std::atomic<int> n {0};
+    gb::Werkstatt::SetzePruefung([&n](const QString &name) {
+        if (name == QLatin1String("sync pictures") && ++n == 1)
+            throw std::bad_alloc();
+    });
+    Beginne("1970-01-01 00:00:00 +0000", true);
+    const QStringList raus
+        = Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>"))).first().split(Spalte);
+    gb::Werkstatt::SetzePruefung({});
+    EXPECT_EQ(n.load(), 2);
+    ASSERT_EQ(raus.size(), 90);
+    EXPECT_EQ(raus[0], s("MF"));
+    const bool erstes = raus[18] == KeineAenderung;
+    EXPECT_NE(erstes, raus[20] == KeineAenderung);
+    EXPECT_FALSE(Text2Bild(erstes ? raus[20] : raus[18]).isNull());
 }
 
 TEST_P(SyncTest, ModelsComeInPiecesThroughACursorOfIDs)

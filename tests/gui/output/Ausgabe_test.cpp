@@ -5,6 +5,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Werkstatt.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/output/DruckCUPS.h"
 #include "gui/output/DruckPDF.h"
@@ -12,8 +13,10 @@
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
+#include "support/Foto.h"
 #include "support/KopierFixture.h"
 #include "support/ModellFabrik.h"
+#include "support/Speicher.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -663,6 +667,122 @@ TEST_P(AusgabeTest, DataSheetPicturesThatDoNotDecodeAheadFallBackToTheirOtherSou
         ? QStringList {s("40x15"), s("30x15"), s("50x15")}
         : QStringList {s("60x15"), s("40x15"), s("30x15"), s("50x15")};
     EXPECT_EQ(groessen, erwartet);
+}
+
+// Data sheets of camera photographs to a printer, to CUPS page pictures and to a PDF, each
+// printed in a process of its own: every picture is decoded at the size it is drawn, and what
+// is decoded ahead stays within its bytes, however many cores decode.
+TEST_P(AusgabeTest, DataSheetsOfCameraPhotosStayWithinTheirMemoryOnEveryTarget)
+{
+    const QString rolle = Speicher::Rolle();
+    if (rolle.isEmpty()) {
+        for (const char *ziel : {"printer", "cups", "pdf"}) {
+            SCOPED_TRACE(ziel);
+            const Speicher::Kind k = Speicher::ImKind(s(ziel));
+            ASSERT_EQ(k.zeilen.size(), 1) << k.ausgabe.toStdString();
+            const qint64 kb = k.zeilen[0].toLongLong();
+            std::cout << ziel << ": the peak grew by " << kb / 1024 << " MB" << std::endl;
+            EXPECT_LT(kb, 150 * 1024);
+            // Its own checks passed.
+            EXPECT_EQ(k.rc, 0) << k.ausgabe.toStdString();
+        }
+        return;
+    }
+    // Eight models of four 12 MP photographs each, about 4 MB each as JPEG and 48 MB decoded.
+    constexpr int modelle = 8;
+    ModellFabrik f(*db->db);
+    ListBox liste;
+    liste.SetzeSpaltenAnzahl(1);
+    {
+        std::vector<QByteArray> fotos;
+        for (int v = 1; v <= 4; ++v)
+            fotos.push_back(Foto::KameraJpeg(QSize(4000, 3000), v));
+        for (int k = 0; k < modelle; ++k) {
+            const QString id = f.Modell({{s("Baureihe"), s("BR %1").arg(k)},
+                                         {s("Bild1JPEG"), f.Bild(fotos[0])},
+                                         {s("Bild2JPEG"), f.Bild(fotos[1])},
+                                         {s("Bild3JPEG"), f.Bild(fotos[2])},
+                                         {s("Bild4JPEG"), f.Bild(fotos[3])}});
+            liste.ZeileHinzufuegen({id, id});
+        }
+    }
+    const QString pfad = QDir(dir.path()).filePath(s("Blatt.pdf"));
+    if (rolle == QLatin1String("printer")) {
+        vor().SetDruckenPDF(false);
+        vor().SetDruckenCUPS(false);
+        vor().SetPapierformat(Drucken::SeitenText(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point)));
+        antworten.drucker = [&](QPrintDialog &d) {
+            d.printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.printer()->setOutputFileName(pfad);
+            d.printer()->setResolution(600);
+            return true;
+        };
+    } else if (rolle == QLatin1String("cups")) {
+        vor().SetDruckenPDF(false);
+        vor().SetDruckenCUPS(true);
+        ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("true ^2")));
+        ASSERT_TRUE(Voreinstellungen::SetCUPSLoeschen(s("rm ^1")));
+    } else {
+        TestUmgebung::AntworteDatei(pfad);
+    }
+    const qint64 vorher = Speicher::Neubeginn();
+    Steckbrief::DruckeSteckbrief(&liste);
+    const qint64 gewachsen = Speicher::Spitze() - vorher;
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    if (rolle != QLatin1String("cups")) {
+        // Every picture drawn, and at about its drawn size: three lines high on a printer at
+        // 600 dpi, three times that in our PDF.
+        const QStringList groessen = BildGroessen(pfad);
+        EXPECT_EQ(groessen.size(), 4 * modelle);
+        for (const QString &g : groessen)
+            EXPECT_LT(g.section(QLatin1Char('x'), 1).toInt(), 400) << g.toStdString();
+    }
+    Speicher::Melde(QString::number(gewachsen));
+}
+
+// A picture job that throws (no memory left, a decoder's error) fails alone: the run goes on,
+// that model's picture is left out and every other model's is printed, in its place.
+TEST_P(AusgabeTest, DataSheetPictureJobsThatThrowLeaveOnlyTheirPicturesOut)
+{
+    std::atomic<int> n {0};
+    gb::Werkstatt::SetzePruefung([&n](const QString &name) {
+        if (name != QLatin1String("data sheet pictures"))
+            return;
+        const int i = ++n;
+        if (i % 6 == 0)
+            throw std::bad_alloc();
+        if (i % 3 == 0)
+            throw std::runtime_error("bad Huffman code");
+    });
+    struct Zurueck
+    {
+        ~Zurueck() { gb::Werkstatt::SetzePruefung({}); }
+    } zurueck;
+    const auto jpeg = [](int w, int h) { return KopierFixture::JpegBild(w, h, Qt::darkCyan); };
+    ModellFabrik f(*db->db);
+    ListBox liste;
+    liste.SetzeSpaltenAnzahl(1);
+    QStringList alle;
+    for (int k = 0; k < 30; ++k) {
+        const QString id = f.Modell({{s("Bild1JPEG"), f.Bild(jpeg(20 + k, 15))}});
+        liste.ZeileHinzufuegen({id, id});
+        alle << s("%1x15").arg(20 + k);
+    }
+    const QString pfad = QDir(dir.path()).filePath(s("Teils.pdf"));
+    TestUmgebung::AntworteDatei(pfad);
+    Steckbrief::DruckeSteckbrief(&liste);
+    ASSERT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(n.load(), 30);
+    const QStringList groessen = BildGroessen(pfad);
+    EXPECT_EQ(groessen.size(), 20);
+    // The others in the list's order.
+    qsizetype ab = 0;
+    for (const QString &g : groessen) {
+        const qsizetype i = alle.indexOf(g, ab);
+        EXPECT_GE(i, ab) << g.toStdString();
+        ab = i + 1;
+    }
 }
 
 TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)

@@ -7,6 +7,7 @@
 #include "core/update/UpdatePruefen.h"
 #include "core/util/HilfsroutinenUmgebung.h"
 #include "core/util/StringUtils.h"
+#include "framework/Werkstatt.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
@@ -38,7 +39,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +258,26 @@ TEST_F(UpdateFensterTest, ALargeJpegIsFirstShownFromAQuickCopyThenInFull)
     w->close();
 }
 
+// A decoding that throws on its worker (no memory left) leaves the quick copy standing.
+TEST_F(UpdateFensterTest, ADecodingThatFailsOnItsWorkerLeavesTheQuickCopy)
+{
+    gb::Werkstatt::SetzePruefung([](const QString &name) {
+        if (name == QLatin1String("background"))
+            throw std::bad_alloc();
+    });
+    EinzelFenster *w = EinzelFenster::Zeige(kodiert(2400, 1800), {});
+    ASSERT_NE(w, nullptr);
+    QSignalSpy voll(w, &EinzelFenster::Vollstaendig);
+    gb::Werkstatt::Allgemein().Warte();
+    gb::Werkstatt::SetzePruefung({});
+    QApplication::processEvents();
+    EXPECT_EQ(voll.count(), 0);
+    EXPECT_TRUE(w->Vorlaeufig());
+    EXPECT_EQ(w->BildGroesse(), QSize(2400, 1800));
+    EXPECT_TRUE(rot(w->Anzeige()->grab().toImage(), 20, 20));
+    w->close();
+}
+
 TEST_F(UpdateFensterTest, ClosingTheWindowWhileThePictureDecodesLeavesTheDecodingNowhereToGo)
 {
     const QByteArray daten = kodiert(2400, 1800);
@@ -267,14 +287,14 @@ TEST_F(UpdateFensterTest, ClosingTheWindowWhileThePictureDecodesLeavesTheDecodin
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    gb::Werkstatt::Allgemein().Warte();
     QApplication::processEvents();
     // A new picture replaces a quick copy whose decoding is still under way.
     EinzelFenster *v = EinzelFenster::Zeige(daten, {});
     ASSERT_NE(v, nullptr);
     QSignalSpy voll(v, &EinzelFenster::Vollstaendig);
     v->SetzeBild(bild(300, 200), {});
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    gb::Werkstatt::Allgemein().Warte();
     QApplication::processEvents();
     EXPECT_EQ(voll.count(), 0);
     EXPECT_EQ(v->AktBild.size(), QSize(300, 200));

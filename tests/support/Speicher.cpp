@@ -1,0 +1,81 @@
+#include "support/Speicher.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include <malloc.h>
+
+namespace Speicher {
+
+namespace {
+
+qint64 status(const char *feld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &z : f.readAll().split('\n')) {
+        if (z.startsWith(feld))
+            return z.mid(qsizetype(qstrlen(feld))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 Neubeginn()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+    return status("VmRSS:");
+}
+
+qint64 Spitze()
+{
+    return status("VmHWM:");
+}
+
+QString Rolle()
+{
+    return qEnvironmentVariable("GB_TEST_ROLLE");
+}
+
+Kind ImKind(const QString &rolle)
+{
+    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("GB_TEST_ROLLE"), rolle);
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QString::fromUtf8(t->test_suite_name()), QString::fromUtf8(t->name()))});
+    Kind k;
+    if (!p.waitForFinished(240000)) {
+        p.kill();
+        p.waitForFinished();
+    } else if (p.exitStatus() == QProcess::NormalExit) {
+        k.rc = p.exitCode();
+    }
+    k.ausgabe = QString::fromUtf8(p.readAll());
+    for (const QString &z : k.ausgabe.split(QLatin1Char('\n'))) {
+        if (z.startsWith(QLatin1String("kind ")))
+            k.zeilen << z.mid(5).trimmed();
+    }
+    return k;
+}
+
+void Melde(const QString &zeile)
+{
+    std::cout << "kind " << zeile.toStdString() << std::endl;
+}
+
+} // namespace Speicher
