@@ -87,6 +87,12 @@ public:
         : m_zusage(std::move(zusage))
     {
     }
+    // Parts made without a job.
+    explicit Teile(std::vector<T> teile)
+        : m_geholt(true)
+        , m_teile(std::move(teile))
+    {
+    }
     bool Bereit() const { return m_geholt || m_zusage.Bereit(); }
     // Waits for the job: part i, or none when the job failed (Fehler says why) or gave none.
     std::optional<T> Nimm(size_t i)

@@ -561,6 +561,20 @@ BildQuelle BildQuelleLokal(const gb::RowSet &rs, const QString &prefix)
     return q;
 }
 
+qint64 GespeicherteBytes(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen)
+{
+    QStringList namen;
+    pruefe(QStringLiteral("Modelle"), gruppen, namen);
+    QStringList laengen;
+    for (const QString &g : std::as_const(namen))
+        laengen << QStringLiteral("coalesce(length(%1PNG), 0) + coalesce(length(%1JPEG), 0)")
+                       .arg(g);
+    return db.SelectWert(QStringLiteral("select %1 from Modelle where ID = ?")
+                             .arg(laengen.join(QStringLiteral(" + "))),
+                         {modellID})
+        .toLongLong();
+}
+
 BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
 {
     if (!aufServer())

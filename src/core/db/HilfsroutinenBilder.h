@@ -144,6 +144,9 @@ BildQuelle BildQuelleLokal(const gb::RowSet &rs, const QString &prefix);
 // then tries the other sources.
 QImage BildDekodieren(const BildQuelle &quelle, const BildGroesseFn &groesseFn, QSize *gespeichert,
                       BildFehler *fehler = nullptr);
+// The bytes both encodings of these groups of a model take in a local file, from its row's
+// header: the pictures themselves are not read. Groups outside the fixed list raise DBFehler.
+qint64 GespeicherteBytes(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen);
 // The stored bytes of one encoding of the current row (a <prefix>PNG or <prefix>JPEG column),
 // undecoded; empty when there are none or the large object is gone.
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte);

@@ -1,6 +1,7 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
-#include "core/db/Lesefaeden.h"
+#include "core/db/HilfsroutinenBilder.h"
+#include "framework/Debug.h"
 
 namespace Export::html {
 
@@ -16,7 +17,7 @@ BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe)
 bool Schreiber::fertig(const Wartend &m)
 {
     for (const Wartend::Bild &b : m.bilder)
-        if (b.dateien.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (b.dateien && !b.dateien->Bereit())
             return false;
     return true;
 }
@@ -24,7 +25,14 @@ bool Schreiber::fertig(const Wartend &m)
 QString Schreiber::schreibeBild(Wartend::Bild &b)
 {
     using E = ExportIntern::BildErgebnis;
-    BildDateien d = b.dateien.get();
+    std::optional<BildDateien> gemacht = b.dateien ? b.dateien->Nimm(b.stelle) : std::nullopt;
+    if (!gemacht) {
+        // Its worker failed (no memory left, a decoder that threw): the picture is left out.
+        Debug::SchreibeDebug(QStringLiteral("HTML export: no picture ") + b.gross
+                             + QStringLiteral(": ") + (b.dateien ? b.dateien->Fehler() : QString()));
+        return QString();
+    }
+    BildDateien d = std::move(*gemacht);
     if (d.ungelesen) {
         // Read here as without workers.
         gb::RowSet rs = DBInterface::DBSelModellID(b.modell);
@@ -64,42 +72,53 @@ QString Schreiber::bild(Puffer &d, const QString &vor, const QString &id, const 
 {
     if (quelle.Leer())
         return QString();
-    if (auto v = platz(d, vor, id, nach))
-        starte([v, quelle = std::move(quelle), hoehe = m_vorschau] {
-            v->set_value(macheBild(quelle, hoehe));
-        });
+    if (const std::optional<size_t> i = platz(d, vor, id, nach)) {
+        // The job holds the stored bytes and makes files of about as many.
+        const qint64 bytes = 2
+            * (qint64(quelle.jpeg.size()) + qint64(quelle.png.size())
+               + qint64(quelle.bild.sizeInBytes()));
+        m_aktuell->bilder[*i].dateien = starte(
+            [quelle = std::move(quelle), hoehe = m_vorschau](gb::Datenbank *) {
+                return std::vector<BildDateien> {macheBild(quelle, hoehe)};
+            },
+            bytes);
+    }
     return QString();
 }
 
-// A picture's place in the page and its files' names; null when its names cannot be made.
-std::shared_ptr<std::promise<BildDateien>> Schreiber::platz(Puffer &d, const QString &vor,
-                                                            const QString &id,
-                                                            const QString &nach)
+// A picture's place in the page and its files' names, as the model's picture at the index
+// given back; none when its names cannot be made.
+std::optional<size_t> Schreiber::platz(Puffer &d, const QString &vor, const QString &id,
+                                       const QString &nach)
 {
     Wartend::Bild b;
     b.gross = dateiName(BildSeite() + vor, id, nach, ".jpg");
     b.klein = dateiName(VorschauSeite() + vor, id, nach, ".jpg");
     if (b.gross.isEmpty() || b.klein.isEmpty())
-        return nullptr;
-    auto versprechen = std::make_shared<std::promise<BildDateien>>();
-    b.dateien = versprechen->get_future();
+        return std::nullopt;
     d.Bild(m_aktuell->bilder.size());
     m_aktuell->bilder.push_back(std::move(b));
-    ++m_offen;
-    return versprechen;
+    return m_aktuell->bilder.size() - 1;
 }
 
 bool Schreiber::liestSelbst() const
 {
-    return m_faeden && m_faeden->MitDatei();
+    return m_werkstatt && m_werkstatt->MitDatei();
 }
 
-void Schreiber::starte(std::function<void()> mache)
+std::shared_ptr<gb::Teile<BildDateien>>
+Schreiber::starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache, qint64 bytes)
 {
-    if (m_faeden)
-        m_faeden->Stelle([mache = std::move(mache)](gb::Datenbank *) { mache(); });
-    else
-        mache();
+    if (!m_werkstatt)
+        return std::make_shared<gb::Teile<BildDateien>>(mache(nullptr));
+    // Done, a job holds its files until they are written.
+    return std::make_shared<gb::Teile<BildDateien>>(m_werkstatt->StelleSofort(
+        std::move(mache), bytes, [](const std::vector<BildDateien> &dateien) {
+            qint64 n = 0;
+            for (const BildDateien &d : dateien)
+                n += d.grossDaten.size() + d.kleinDaten.size();
+            return n;
+        }));
 }
 
 // The model's pictures placed by its cells, read and made on one worker in one pass over
@@ -108,21 +127,29 @@ void Schreiber::liesBilder(const QString &id)
 {
     if (m_lesen.empty())
         return;
-    m_faeden->Stelle([lesen = std::move(m_lesen), id, hoehe = m_vorschau](gb::Datenbank *db) {
-        QStringList gruppen;
-        for (const auto &l : lesen)
-            gruppen << l.first;
-        std::vector<ExportIntern::BildQuelle> quellen;
-        const bool gelesen = db && ExportIntern::LeseModellBilder(*db, id, gruppen, quellen);
-        for (size_t i = 0; i < lesen.size(); ++i) {
-            BildDateien b;
-            if (gelesen)
-                b = macheBild(quellen.at(i), hoehe);
-            else
-                b.ungelesen = true;
-            lesen[i].second->set_value(std::move(b));
-        }
-    });
+    QStringList gruppen;
+    for (const size_t i : m_lesen)
+        gruppen << m_aktuell->bilder[i].gruppe;
+    const qint64 bytes
+        = 2 * Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), id, gruppen);
+    const auto teile = starte(
+        [gruppen, id, hoehe = m_vorschau](gb::Datenbank *db) {
+            std::vector<ExportIntern::BildQuelle> quellen;
+            const bool gelesen = db && ExportIntern::LeseModellBilder(*db, id, gruppen, quellen);
+            std::vector<BildDateien> dateien(size_t(gruppen.size()));
+            for (size_t i = 0; i < dateien.size(); ++i) {
+                if (gelesen)
+                    dateien[i] = macheBild(quellen.at(i), hoehe);
+                else
+                    dateien[i].ungelesen = true;
+            }
+            return dateien;
+        },
+        bytes);
+    for (size_t k = 0; k < m_lesen.size(); ++k) {
+        m_aktuell->bilder[m_lesen[k]].dateien = teile;
+        m_aktuell->bilder[m_lesen[k]].stelle = k;
+    }
     m_lesen.clear();
 }
 

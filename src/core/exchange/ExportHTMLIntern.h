@@ -8,17 +8,17 @@
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "framework/Werkstatt.h"
 
 #include <QHash>
 
 #include <array>
 #include <deque>
-#include <future>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class Lesefaeden;
 class Voreinstellungen;
 
 namespace Export::html {
@@ -137,7 +137,9 @@ struct Wartend
     {
         QString gross;
         QString klein;
-        std::future<BildDateien> dateien;
+        // Made by one job, with the model's other pictures when a worker reads them.
+        std::shared_ptr<gb::Teile<BildDateien>> dateien;
+        size_t stelle = 0;
         QString modell; // read by a worker: the model and the group, should it fail
         QString gruppe;
     };
@@ -218,10 +220,11 @@ private:
     QString schreibeBild(Wartend::Bild &b);
     QString bild(Puffer &d, const QString &vor, const QString &id, const QString &nach,
                  ExportIntern::BildQuelle quelle);
-    std::shared_ptr<std::promise<BildDateien>> platz(Puffer &d, const QString &vor,
-                                                     const QString &id, const QString &nach);
+    std::optional<size_t> platz(Puffer &d, const QString &vor, const QString &id,
+                                const QString &nach);
     bool liestSelbst() const;
-    void starte(std::function<void()> mache);
+    std::shared_ptr<gb::Teile<BildDateien>>
+    starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache, qint64 bytes);
     void liesBilder(const QString &id);
 
     QString m_ordner;
@@ -233,7 +236,8 @@ private:
     qint64 m_datumFormat = 0;
     QString m_fuss;
     bool m_fehler = false;
-    std::unique_ptr<Lesefaeden> m_faeden; // make pictures; on a local file they read them too
+    // Make the pictures; on a local file they read them too.
+    std::unique_ptr<gb::Werkstatt> m_werkstatt;
     DBInterface::ModellOhneBilder m_ohneBilder;
     bool m_voraus = false; // rows and pictures read ahead
     QStringList m_bildGruppen;
@@ -241,11 +245,12 @@ private:
     std::array<gb::RowSet, 7> m_bereiche; // the entries' rows by area
     QHash<qint64, QByteArray> m_objekte;
     int m_platz = 0; // the model's place among those read ahead
-    std::vector<std::pair<QString, std::shared_ptr<std::promise<BildDateien>>>> m_lesen;
+    std::vector<size_t> m_lesen; // the current model's pictures its worker reads
     std::deque<Wartend> m_modelle; // made and not yet written, oldest first
     Wartend *m_aktuell = nullptr; // the model being made
-    size_t m_offen = 0; // pictures of the models waiting
-    size_t m_grenze = 2;
+    size_t m_grenze = 2; // models waiting at most
+    // The bytes of the pictures being made and not yet written.
+    static constexpr qint64 BilderGrenze = qint64(64) << 20;
 };
 
 } // namespace Export::html

@@ -2,7 +2,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/db/Lesefaeden.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Einstellungen.h"
@@ -34,8 +33,9 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     if (n > 1) {
         // On a local file the workers read a model's pictures themselves: the bytes of a
         // photograph kept as PNG and JPEG take longer to read than to make its files.
-        m_faeden
-            = std::make_unique<Lesefaeden>(Dialekt::LeseDatei(GlobaleDaten::Datenbank.get()), n);
+        m_werkstatt = std::make_unique<gb::Werkstatt>(
+            gb::Werkstatt::Art {QStringLiteral("web pictures"), n, BilderGrenze,
+                                Dialekt::LeseDatei(GlobaleDaten::Datenbank.get())});
     }
     // On a server the models' rows and pictures come many at a time: one model at a
     // time, the round trips took half of an export.
@@ -44,16 +44,16 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
         if (const Etikett *e = findeEtikett(name); e && e->art == Zelle::Bild)
             m_bildGruppen << QLatin1String("Bild") + QLatin1String(e->spalte);
     }
-    // Enough pictures ahead that no worker waits for the main thread and the main thread
-    // seldom for the oldest picture: fewer let the main thread wait a third of an export.
-    // Each holds its files' bytes (or its stored bytes, read here) until they are written.
-    m_grenze = size_t(8 * n);
+    // Enough models ahead that no worker waits for the main thread and the main thread seldom
+    // for the oldest picture: fewer let the main thread wait a third of an export. Their
+    // pictures' bytes are bounded by the workers.
+    m_grenze = size_t(32 * n);
 }
 
 Schreiber::~Schreiber()
 {
     // The workers finish what they hold before the pages' buffers go.
-    m_faeden.reset();
+    m_werkstatt.reset();
 }
 
 void Schreiber::Kopf(Puffer &d) const
@@ -140,11 +140,11 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
     detail(d, Zug, id);
     d.Zeile(QStringLiteral("</TR>"));
     m_aktuell = nullptr;
-    // The oldest models go out as soon as their pictures are made, and at the latest
-    // when too many pictures or models wait.
-    while (
-        !m_modelle.empty() && !m_fehler
-        && (fertig(m_modelle.front()) || m_offen > m_grenze || m_modelle.size() > 4 * m_grenze))
+    // The oldest models go out as soon as their pictures are made, and at the latest when
+    // their pictures hold more bytes than the workers' bound or too many models wait.
+    while (!m_modelle.empty() && !m_fehler
+           && (fertig(m_modelle.front()) || (m_werkstatt && !m_werkstatt->HatPlatz(0))
+               || m_modelle.size() > m_grenze))
         schreibeAeltestes(index);
 }
 
@@ -180,7 +180,6 @@ void Schreiber::schreibeAeltestes(ExportDatei &index)
 {
     Wartend m = std::move(m_modelle.front());
     m_modelle.pop_front();
-    m_offen -= m.bilder.size();
     std::vector<QString> links;
     for (Wartend::Bild &b : m.bilder)
         links.push_back(schreibeBild(b));

@@ -34,10 +34,10 @@ QString Schreiber::zelle(Puffer &d, const gb::RowSet &rs, const Etikett &e, cons
                                   : QString();
     case Zelle::Bild:
         if (liestSelbst()) {
-            if (auto v = platz(d, QString(), id, spalte)) {
-                m_aktuell->bilder.back().modell = id;
-                m_aktuell->bilder.back().gruppe = QLatin1String("Bild") + spalte;
-                m_lesen.emplace_back(m_aktuell->bilder.back().gruppe, std::move(v));
+            if (const std::optional<size_t> i = platz(d, QString(), id, spalte)) {
+                m_aktuell->bilder[*i].modell = id;
+                m_aktuell->bilder[*i].gruppe = QLatin1String("Bild") + spalte;
+                m_lesen.push_back(*i);
             }
             return QString();
         }

@@ -305,8 +305,8 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
         const qsizetype i = m_vorausBis;
         if (m_leser->LiestSelbst()) {
             // A worker holds the encoded pictures of a whole row while it decodes them.
-            const qint64 bytes
-                = ohneKodiert + BildLeser::Kodiert(GlobaleDaten::DB(), ids.at(i), gruppen);
+            const qint64 bytes = ohneKodiert
+                + Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), ids.at(i), gruppen);
             if (i != zeile && !m_leser->HatPlatz(bytes))
                 break;
             ++m_vorausBis;

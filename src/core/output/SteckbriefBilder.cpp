@@ -44,18 +44,6 @@ qint64 gewicht(const BildLeser::Bilder &b)
 
 } // namespace
 
-qint64 BildLeser::Kodiert(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen)
-{
-    // A blob's length comes from the row's header; its pages are not read.
-    QStringList laengen;
-    for (const QString &g : gruppen)
-        laengen << QStringLiteral("coalesce(length(%1PNG), 0) + coalesce(length(%1JPEG), 0)").arg(g);
-    return db.SelectWert(QStringLiteral("select %1 from Modelle where ID = ?")
-                             .arg(laengen.join(QStringLiteral(" + "))),
-                         {modellID})
-        .toLongLong();
-}
-
 BildLeser::BildLeser(const QString &datei, qint64 grenze)
     : m_w({QStringLiteral("data sheet pictures"), 0, grenze, datei})
 {

@@ -37,9 +37,6 @@ public:
 
     bool LiestSelbst() const { return m_w.MitDatei(); }
     bool HatPlatz(qint64 bytes) const { return m_w.HatPlatz(bytes); }
-    // The bytes the pictures of these groups of the model are stored in on the local file,
-    // asked without reading them.
-    static qint64 Kodiert(gb::Datenbank &db, const QString &modellID, const QStringList &gruppen);
     // The pictures of these groups of the model, read on one worker in one pass over the row
     // (LiestSelbst only), since reaching a later picture of a row reads past the earlier ones.
     // bytes: what the job holds while it runs; done, it holds its pictures.

@@ -5,6 +5,8 @@
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
+#include "framework/Werkstatt.h"
+#include "support/KopierFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+
+#include <atomic>
 
 #include <sqlite3.h>
 
@@ -533,6 +537,38 @@ TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
     EXPECT_TRUE(index.contains(s("<TD><A href=\"Picture%1\">").arg(ids[0] + s("1.jpg"))));
     EXPECT_TRUE(lies(eins.filePath(s("Live") + ids[2] + s(".html")))
                     .contains(s("\"><IMG src=\"PreviewLive%1").arg(ids[2])));
+}
+
+// A picture job that throws on its worker (no memory left, a decoder's error) fails alone: the
+// export goes on, that picture is left out of the files and the page, every other one is there.
+TEST_P(ExportHTMLTest, PictureJobsThatThrowLeaveOnlyTheirPicturesOut)
+{
+    Feld(1, "Bild 1", "Picture 1", 1);
+    std::atomic<int> n {0};
+    gb::Werkstatt::SetzePruefung([&n](const QString &name) {
+        if (name == QLatin1String("web pictures") && ++n % 3 == 0)
+            throw std::bad_alloc();
+    });
+    struct Zurueck
+    {
+        ~Zurueck() { gb::Werkstatt::SetzePruefung({}); }
+    } zurueck;
+    const QByteArray jpeg = KopierFixture::JpegBild(60, 40, Qt::darkMagenta);
+    QStringList ids;
+    for (int k = 0; k < 15; ++k)
+        ids << fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(jpeg)}});
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids), {}, 4));
+    EXPECT_EQ(n.load(), 15);
+    const QString index = lies(ziel);
+    int geschrieben = 0;
+    for (const QString &id : ids) {
+        const QString name = s("Picture") + id + s("1.jpg");
+        const bool da = QFileInfo::exists(ordner.filePath(name));
+        geschrieben += da ? 1 : 0;
+        EXPECT_EQ(index.contains(name), da) << name.toStdString();
+        EXPECT_EQ(QFileInfo::exists(ordner.filePath(s("Preview") + id + s("1.jpg"))), da);
+    }
+    EXPECT_EQ(geschrieben, 10);
 }
 
 // Enough models that a server reads them in several rounds, each with its own entries: every
