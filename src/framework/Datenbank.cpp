@@ -218,7 +218,7 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
         raise();
     }
     ClearError();
-    return RowSet(std::move(q), this, sql, params);
+    return RowSet(std::make_unique<detail::QtZeilen>(std::move(q)), this, sql, params);
 }
 
 void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)

@@ -104,9 +104,10 @@ struct RohWert
 };
 
 namespace detail {
-struct SqliteCursor;
 struct PgStrom;
 struct NamenCache;
+class Zeilen;
+class SqliteZeilen;
 class SqliteDatenbank;
 class PgDatenbank;
 class EinfuegeWeg;
@@ -128,7 +129,6 @@ class RowSet
 {
 public:
     RowSet();
-    RowSet(QSqlQuery &&query, Datenbank *db, QString sql, QVariantList params);
     RowSet(RowSet &&) noexcept;
     RowSet &operator=(RowSet &&) noexcept;
     ~RowSet();
@@ -160,20 +160,15 @@ private:
     friend class Datenbank;
     friend class detail::SqliteDatenbank;
     friend class detail::PgDatenbank;
-    RowSet(std::shared_ptr<detail::SqliteCursor> cursor, Datenbank *db, QString sql,
+    // The rows as the back end that ran the select reads them (DatenbankIntern.h).
+    RowSet(std::unique_ptr<detail::Zeilen> zeilen, Datenbank *db, QString sql,
            QVariantList params);
-    RowSet(std::shared_ptr<detail::PgStrom> strom, Datenbank *db, QString sql, QVariantList params);
-    void indexColumns();
     int requireColumn(const QString &name) const;
-    void step();
 
-    QSqlQuery m_query;
-    std::shared_ptr<detail::SqliteCursor> m_native;
-    std::shared_ptr<detail::PgStrom> m_strom;
+    std::unique_ptr<detail::Zeilen> m_zeilen; // none once closed
     Datenbank *m_db = nullptr;
     QString m_sql;
     QVariantList m_params;
-    bool m_onRow = false;
     int m_rowCount = -1;
     QStringList m_names;
     QHash<QString, int> m_columns; // lower-case name -> first index
@@ -210,8 +205,9 @@ public:
 
     virtual int Typ() const = 0;
     bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }
-    // A local file: a lock another connection holds on it means a second copy of the program.
-    virtual bool IstDatei() const = 0;
+    // Whether a lock another connection holds means a second copy of the program: on a local
+    // file; on a server several copies work at once.
+    virtual bool SperreIstZweiteKopie() const = 0;
     QString Pfad() const { return m_path; } // SQLite file path, empty on a server
     QString DatenbankName() const { return m_name; } // server database name
     QSqlDatabase &Qt() { return m_db; }
@@ -269,6 +265,7 @@ protected:
     friend class detail::QtEinfuegen;
     friend class detail::SqliteEinfuegen;
     friend class detail::PgEinfuegen;
+    friend class detail::SqliteZeilen;
     Datenbank() = default;
 
     // ---- Where the kinds differ: each back end's answer ----------------------------------

@@ -82,7 +82,7 @@ public:
     ~SqliteDatenbank() override;
 
     int Typ() const override { return DBTyp::SQLite; }
-    bool IstDatei() const override { return true; }
+    bool SperreIstZweiteKopie() const override { return true; }
 
     sqlite3 *Handle() const { return m_sqlite; }
     // A statement of this connection, finalized when it closes should its owner outlive it.
@@ -117,7 +117,7 @@ public:
     ~PgDatenbank() override;
 
     int Typ() const override { return DBTyp::PostgreSQL; }
-    bool IstDatei() const override { return false; }
+    bool SperreIstZweiteKopie() const override { return false; }
     bool VerbindungVerloren() const override;
 
     PGconn *Verbindung() const { return m_pgconn; }
@@ -236,6 +236,100 @@ private:
     QByteArray m_zeilen;
     std::vector<qsizetype> m_anfaenge;
 };
+
+// How a RowSet reads its rows on one back end (DatenbankZeilen.cpp, its kinds' parts in
+// DatenbankZeilenSqlite.cpp and DatenbankZeilenPg.cpp). A column index given lies among the
+// result's columns.
+class Zeilen
+{
+public:
+    virtual ~Zeilen() = default;
+    // The columns' names, and each lower-case name's first index.
+    virtual void Spalten(QStringList &namen, QHash<QString, int> &index) = 0;
+    // On a row: false after the last one, and once the connection has closed.
+    virtual bool AufZeile() const = 0;
+    virtual void Weiter() = 0;
+    // Back to the first row: the statement runs again with the same values.
+    virtual void Zurueck(const QString &sql, const QVariantList &params) = 0;
+    // The number of all rows; -1 where only a second query can tell.
+    virtual int Anzahl() = 0;
+    // A cell of the current row; off a row an empty value, an empty Roh.
+    virtual QVariant Wert(int i) const = 0;
+    virtual RohWert Roh(int i) const = 0;
+    // On a row only.
+    virtual QString Text(int i) const = 0;
+    virtual bool Null(int i) const = 0;
+};
+
+// Rows of Qt's driver, where the back end's own handle was not found.
+class QtZeilen final : public Zeilen
+{
+public:
+    explicit QtZeilen(QSqlQuery &&query);
+    void Spalten(QStringList &namen, QHash<QString, int> &index) override;
+    bool AufZeile() const override { return m_aufZeile; }
+    void Weiter() override { m_aufZeile = m_query.next(); }
+    void Zurueck(const QString &sql, const QVariantList &params) override;
+    int Anzahl() override { return m_query.size(); }
+    QVariant Wert(int i) const override { return m_query.value(i); }
+    RohWert Roh(int) const override { return RohWert(); }
+    QString Text(int i) const override;
+    bool Null(int i) const override { return m_query.value(i).isNull(); }
+
+private:
+    QSqlQuery m_query;
+    bool m_aufZeile = false;
+};
+
+// Rows stepped on the SQLite library's handle, only the columns asked for read.
+class SqliteZeilen final : public Zeilen
+{
+public:
+    // Takes the first step: a refused statement throws here.
+    explicit SqliteZeilen(std::shared_ptr<SqliteCursor> cursor);
+    void Spalten(QStringList &namen, QHash<QString, int> &index) override;
+    bool AufZeile() const override { return m_aufZeile && m_cursor->stmt; }
+    void Weiter() override { schritt(); }
+    void Zurueck(const QString &sql, const QVariantList &params) override;
+    int Anzahl() override { return m_cursor->db ? -1 : 0; }
+    QVariant Wert(int i) const override;
+    RohWert Roh(int i) const override;
+    QString Text(int i) const override;
+    bool Null(int i) const override;
+
+private:
+    void schritt();
+
+    std::shared_ptr<SqliteCursor> m_cursor;
+    bool m_aufZeile = false;
+};
+
+// Rows the server sends one at a time (PgStrom).
+class PgZeilen final : public Zeilen
+{
+public:
+    // Takes the first row: a refused statement throws here.
+    PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db);
+    void Spalten(QStringList &namen, QHash<QString, int> &index) override;
+    bool AufZeile() const override { return m_aufZeile && m_strom && m_strom->aufZeile; }
+    void Weiter() override { m_aufZeile = m_strom->Weiter(); }
+    void Zurueck(const QString &sql, const QVariantList &params) override;
+    int Anzahl() override;
+    QVariant Wert(int i) const override;
+    RohWert Roh(int i) const override;
+    QString Text(int i) const override;
+    bool Null(int i) const override { return m_strom->Null(i); }
+
+private:
+    std::shared_ptr<PgStrom> m_strom; // none when running again failed
+    PgDatenbank *m_db;
+    bool m_aufZeile = false;
+};
+
+// DatenbankZeilen.cpp: each lower-case name's first index; a value's text as the stores
+// expect it (integral doubles without a fraction).
+void SpaltenIndex(const QStringList &namen, QHash<QString, int> &index);
+QString AlsText(const QVariant &v);
 
 // Datenbank.cpp: the name of a new connection of Qt's, a driver's error as the program's code
 // and message, and a value as the Qt drivers are given it.

@@ -485,7 +485,7 @@ std::optional<RowSet> PgDatenbank::eigeneAbfrage(const QString &sql, const QVari
     try {
         std::shared_ptr<PgStrom> strom = Starte(sql, params);
         ClearError();
-        return RowSet(std::move(strom), this, sql, params);
+        return RowSet(std::make_unique<PgZeilen>(std::move(strom), *this), this, sql, params);
     } catch (const DBFehler &e) {
         // Another session changed the table's columns, or the statement was dropped:
         // prepared again once, where no transaction was aborted by the refusal.
@@ -498,7 +498,7 @@ std::optional<RowSet> PgDatenbank::eigeneAbfrage(const QString &sql, const QVari
     }
     std::shared_ptr<PgStrom> strom = Starte(sql, params);
     ClearError();
-    return RowSet(std::move(strom), this, sql, params);
+    return RowSet(std::make_unique<PgZeilen>(std::move(strom), *this), this, sql, params);
 }
 
 bool PgDatenbank::commitGehalten(QSqlQuery &q)

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-// The SQLite library's back end of Datenbank: the local file opened, selects prepared and
-// stepped on the library's own handle.
+// The SQLite library's back end of Datenbank: the local file opened, selects prepared on the
+// library's own handle (their rows are read in DatenbankZeilenSqlite.cpp).
 
 namespace gb {
 
@@ -197,7 +197,7 @@ std::optional<RowSet> SqliteDatenbank::eigeneAbfrage(const QString &sql,
     Merke(cursor);
     ClearError();
     // The first step runs here, so that a refused statement raises now.
-    return RowSet(std::move(cursor), this, sql, params);
+    return RowSet(std::make_unique<SqliteZeilen>(std::move(cursor)), this, sql, params);
 }
 
 } // namespace detail

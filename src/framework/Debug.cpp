@@ -140,10 +140,8 @@ bool DBErrorDebug(gb::Datenbank *db)
     if (!db || !db->Error())
         return false;
     SchreibeDebug(db->ErrorMessage());
-    // Only a local file locked by another connection means a second copy of the program; on a
-    // server several copies work at once, and a lock wait or deadlock there is an ordinary
-    // failure of that statement.
-    if (db->ErrorCode() == gb::DBFehlerGesperrt && db->IstDatei()) {
+    // Elsewhere a lock wait or deadlock is an ordinary failure of that statement.
+    if (db->ErrorCode() == gb::DBFehlerGesperrt && db->SperreIstZweiteKopie()) {
         Hooks::Message(Programm::MitName(ResDBLocked()));
         Hooks::RequestQuit();
     }
