@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -66,6 +67,32 @@ QString fensterName(xcb_connection_t *c, xcb_window_t w)
                                                     : QString::fromUtf8(wert, laenge);
     free(r);
     return name;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+// Whether the window is a dialog (the splash is one, and so is a message box): the main window
+// is a normal one. The splash bears the program's name, as the main window does.
+bool istDialog(xcb_connection_t *c, xcb_window_t w)
+{
+    static const xcb_atom_t typ = atom(c, "_NET_WM_WINDOW_TYPE");
+    static const xcb_atom_t dialog = atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    const auto cookie = xcb_get_property(c, 0, w, typ, XCB_ATOM_ATOM, 0, 16);
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, cookie, nullptr);
+    if (!r)
+        return false;
+    const auto *atome = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+    const int n = xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t));
+    const bool ja = std::find(atome, atome + n, dialog) != atome + n;
+    free(r);
+    return ja;
 }
 
 struct Start
@@ -120,7 +147,7 @@ Start starte(xcb_connection_t *c, const QString &config)
             continue;
         // The splash stands while the database opens; the start ends with the window after it.
         const QString name = fensterName(c, w);
-        if (name == s("Über...")) {
+        if (istDialog(c, w)) {
             ergebnis.splash = double(uhr.nsecsElapsed()) / 1e9;
             continue;
         }
