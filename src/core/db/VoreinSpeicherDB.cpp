@@ -109,7 +109,11 @@ void VoreinSpeicherDB::Installiere()
 bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wert)
 {
     PufferAbgleichen();
-    const bool offen = m_offeneSchluessel.contains(schluessel(feld, nummer));
+    const QString k = schluessel(feld, nummer);
+    const bool offen = m_offeneSchluessel.contains(k);
+    gb::Datenbank *db = offeneDB();
+    if (db && !offen && cachebar(nummer) && !Ganz(db) && db->TransaktionsTiefe() == 0)
+        LadeAlle(*db);
     QString gepuffert;
     if (!offen && PufferLese(feld, nummer, gepuffert)) {
         if (gepuffert == GlobaleDaten::KeinEintrag())
@@ -117,9 +121,9 @@ bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wer
         wert = gepuffert;
         return true;
     }
-
-    gb::Datenbank *db = offeneDB();
     if (!db)
+        return false;
+    if (!offen && cachebar(nummer) && Ganz(db) && !m_einzeln.contains(k))
         return false;
 
     const QVariantList key {feld, nummer};
@@ -221,6 +225,7 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
             const QString k = schluessel(feld, nummer);
             VorEinPuffer.remove(k);
             m_offeneSchluessel.insert(k);
+            m_einzeln.insert(k);
             m_offeneDB = db;
         } else {
             PufferSchreibe(feld, nummer, wert);
@@ -229,16 +234,50 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
     return true;
 }
 
+void VoreinSpeicherDB::LadeAlle(gb::Datenbank &db)
+{
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT Feld, Nummer, Wert FROM Voreinstellung "
+                                                "WHERE Nummer >= ? AND Nummer <= ?"),
+                                 {qint64(-999), qint64(999)});
+    QHash<QString, QString> gelesen;
+    QSet<QString> doppelt;
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString k
+            = schluessel(rs.Text(QStringLiteral("Feld")), rs.Integer(QStringLiteral("Nummer")));
+        QString w = rs.Text(QStringLiteral("Wert"));
+        if (w == GlobaleDaten::LeerEintrag())
+            w.clear();
+        if (gelesen.contains(k))
+            doppelt.insert(k);
+        gelesen.insert(k, w);
+    }
+    rs.Close();
+    // Which of a key's rows is meant cannot be told here: its own read drops them.
+    for (const QString &k : std::as_const(doppelt))
+        gelesen.remove(k);
+    // What this store read or wrote before stays as it was.
+    for (auto it = gelesen.cbegin(); it != gelesen.cend(); ++it) {
+        if (!VorEinPuffer.contains(it.key()))
+            VorEinPuffer.insert(it.key(), it.value());
+    }
+    m_einzeln = doppelt;
+    m_ganz = &db;
+}
+
 void VoreinSpeicherDB::ResetPuffer()
 {
     VorEinPuffer.clear();
     m_offeneSchluessel.clear();
     m_offeneDB = nullptr;
+    m_ganz = nullptr;
+    m_einzeln.clear();
 }
 
 void VoreinSpeicherDB::VergissFeld(const QString &feld, qint64 nummer)
 {
-    VorEinPuffer.remove(schluessel(feld, nummer));
+    const QString k = schluessel(feld, nummer);
+    VorEinPuffer.remove(k);
+    m_einzeln.insert(k);
 }
 
 bool VoreinSpeicherDB::PufferLese(const QString &feld, qint64 nummer, QString &wert) const

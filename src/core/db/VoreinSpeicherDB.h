@@ -10,7 +10,9 @@ class Datenbank;
 }
 
 // The settings store over the table Voreinstellung of the open database (GlobaleDaten), with a
-// cache in front that also remembers keys without a row.
+// cache in front that also remembers keys without a row. The first read takes every row of the
+// cached numbers in one select: a start-up reads about a hundred settings, most of them never
+// written, and on a server each read of its own waits for an answer.
 class VoreinSpeicherDB final : public VoreinSpeicher
 {
 public:
@@ -32,11 +34,19 @@ private:
     bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
     void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
     void PufferAbgleichen();
+    void LadeAlle(gb::Datenbank &db);
+    // Whether every row of the cached numbers of db is in the cache: a key that has no entry
+    // then has no row, unless it is one of m_einzeln.
+    bool Ganz(const gb::Datenbank *db) const { return db && db == m_ganz; }
 
     QHash<QString, QString> VorEinPuffer;
     // Keys written inside a caller's transaction: they bypass the cache until the store sees
     // no transaction open, since the caller may still roll the write back.
     QSet<QString> m_offeneSchluessel;
     gb::Datenbank *m_offeneDB = nullptr;
+    const gb::Datenbank *m_ganz = nullptr; // the database whose rows were all read
+    // Keys read from the table one by one all the same: duplicate rows, forgotten keys and
+    // keys written inside a caller's transaction.
+    QSet<QString> m_einzeln;
     qint64 m_schreibfehler = 0;
 };

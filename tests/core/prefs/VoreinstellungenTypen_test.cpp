@@ -428,8 +428,10 @@ TEST_P(VoreinstellungenFenster, GeometryIsStoredPerScreenSizeAndAsFallBack)
     ASSERT_TRUE(vor->GetFensterInfo(QStringLiteral("Modelle"), l, t, w, h));
     EXPECT_EQ(std::make_tuple(l, t, w, h), std::make_tuple(-10, 20, 800, 600));
 
-    // A screen size never seen: the fall-back row answers.
+    // A screen size never seen: the fall-back row answers (written behind the store's back, so
+    // seen once the cache is reset).
     direkt(QStringLiteral("WinNeu"), 1, QStringLiteral("5,6,7,8"));
+    vor->ResetPuffer();
     ASSERT_TRUE(vor->GetFensterInfo(QStringLiteral("Neu"), l, t, w, h));
     EXPECT_EQ(std::make_tuple(l, t, w, h), std::make_tuple(5, 6, 7, 8));
 }

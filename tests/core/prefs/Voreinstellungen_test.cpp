@@ -64,6 +64,44 @@ TEST_P(VoreinstellungenStore, MissingRowIsCachedUntilWrittenOrReset)
     EXPECT_EQ(w, QStringLiteral("jetzt"));
 }
 
+// The first read takes every row of the cached numbers at once: later reads of them, of keys
+// with a row or without, need no statement (here the table is gone by then); a larger number is
+// still read from the table.
+TEST_P(VoreinstellungenStore, TheFirstReadTakesEveryRowAndLaterReadsNeedNoStatement)
+{
+    direkt(QStringLiteral("Eins"), 1, QStringLiteral("a"));
+    direkt(QStringLiteral("Zwei"), 2, QStringLiteral("b"));
+    direkt(QStringLiteral("Leer"), 1, QStringLiteral("_Leer_"));
+    direkt(QStringLiteral("Klein"), -999, QStringLiteral("k"));
+    direkt(QStringLiteral("Gross"), 1000, QStringLiteral("g"));
+    QString w;
+    ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Eins"), w));
+    EXPECT_EQ(w, QStringLiteral("a"));
+    db().SQLExecute(QStringLiteral("DROP TABLE Voreinstellung"));
+    const struct
+    {
+        const char *feld;
+        qint64 nummer;
+        bool da;
+        const char *wert;
+    } faelle[] = {{"Zwei", 2, true, "b"},   {"Leer", 1, true, ""},     {"Klein", -999, true, "k"},
+                  {"Zwei", 1, false, ""},   {"Fehlt", 1, false, ""},   {"Eins", 999, false, ""}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.feld << " " << f.nummer);
+        w = QStringLiteral("unberuehrt");
+        bool da = false;
+        EXPECT_NO_THROW(da = vor->LadeFeld(QLatin1String(f.feld), f.nummer, w));
+        EXPECT_EQ(da, f.da);
+        if (f.da) {
+            EXPECT_EQ(w, QLatin1String(f.wert));
+        }
+    }
+    EXPECT_THROW(vor->LadeFeld(QStringLiteral("Gross"), 1000, w), DBFehler);
+    // A forgotten key is read from the table again.
+    vor->VergissFeld(QStringLiteral("Zwei"), 2);
+    EXPECT_THROW(vor->LadeFeld(QStringLiteral("Zwei"), 2, w), DBFehler);
+}
+
 TEST_P(VoreinstellungenStore, DuplicateRowsAreDroppedAndNothingIsCached)
 {
     tabelleOhneSchluessel();
