@@ -361,6 +361,18 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>ExportDatei</name>
+    <message>
+        <source>The disk is full
+
+There is no space left on the disk of the destination folder. Nothing of the export was kept. Please free some space there or select another folder.</source>
+        <comment>ResVoll</comment>
+        <translation>Der Datenträger ist voll
+
+Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde nichts behalten. Bitte schaffen Sie dort Platz oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>DBWechsel</name>
     <message>
         <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>

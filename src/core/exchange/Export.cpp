@@ -117,6 +117,7 @@ QString ListenText(const ListenQuelle &liste, const QString &trenner, bool titel
 bool SchreibeListe(const QString &pfad, const ListenQuelle &liste, const QString &trenner,
                    bool titel, const std::function<void()> &schritt)
 {
+    ExportFehler::Vergiss();
     ExportDatei datei(pfad);
     if (!datei.Oeffne())
         return false;
@@ -164,7 +165,7 @@ void ExportiereDatei(const ListenQuelle &liste, const QString &name, bool ganzeL
         ok = SchreibeListe(pfad, zeilen, trenner, titelAusVoreinstellungen(), [&f] { f.Bewege(); });
     }
     if (!ok)
-        Hooks::Message(Resourcen::ResSchreibschutztDatei());
+        Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztDatei()));
 }
 
 QString ClipboardText(const ListenQuelle &liste, bool ganzeListe)

@@ -2,10 +2,13 @@
 
 #include "framework/Programm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -13,7 +16,53 @@
 
 namespace {
 constexpr qsizetype Block = 1 << 16;
+// Pictures may be written on other threads than the pages.
+std::atomic<int> ersterFehler {0};
+
+// Keeps the system's reason of a failure just seen and hands back false.
+bool gescheitert()
+{
+    ExportFehler::Merke(errno);
+    return false;
 }
+} // namespace
+
+namespace ExportFehler {
+
+void Vergiss()
+{
+    ersterFehler = 0;
+}
+
+void Merke(int fehler)
+{
+    int keiner = 0;
+    if (fehler != 0)
+        ersterFehler.compare_exchange_strong(keiner, fehler);
+}
+
+bool Voll()
+{
+    const int f = ersterFehler;
+    return f == ENOSPC || f == EDQUOT;
+}
+
+QString Meldung(const QString &sonst)
+{
+    return Voll() ? ResVoll() : sonst;
+}
+
+QString ResVoll()
+{
+    return QCoreApplication::translate(
+        "ExportDatei",
+        "The disk is full\n\nThere is no space left on the disk of the destination folder. "
+        "Nothing of the export was kept. Please free some space there or select another "
+        "folder.",
+        "ResVoll");
+}
+
+} // namespace ExportFehler
 
 GanzeDatei::GanzeDatei(const QString &pfad, Sichern sichern)
     : m_pfad(pfad)
@@ -30,7 +79,7 @@ GanzeDatei::~GanzeDatei()
 bool GanzeDatei::Oeffne()
 {
     if (m_sichern == Sichern::Sofort) {
-        m_offen = m_sofort.open(QIODevice::WriteOnly);
+        m_offen = m_sofort.open(QIODevice::WriteOnly) || gescheitert();
         return m_offen;
     }
     // A hidden name beside the target (the rename stays within one file system), made new so
@@ -45,7 +94,7 @@ bool GanzeDatei::Oeffne()
         if (!m_offen && !m_temp.exists())
             break;
     }
-    return m_offen;
+    return m_offen || gescheitert();
 }
 
 QIODevice &GanzeDatei::Geraet()
@@ -60,14 +109,24 @@ bool GanzeDatei::Commit()
     if (!m_offen)
         return false;
     m_offen = false;
-    if (m_sichern == Sichern::Sofort)
-        return m_sofort.commit();
-    const bool geschrieben = m_temp.flush();
+    if (m_sichern == Sichern::Sofort) {
+        // Qt's commit does not see a failure of its own last flush (a full disk) and puts an
+        // empty or cut file in place: the flush is checked first.
+        if (!m_sofort.flush()) {
+            gescheitert();
+            m_sofort.cancelWriting();
+            m_sofort.commit();
+            return false;
+        }
+        return m_sofort.commit() || gescheitert();
+    }
+    const bool geschrieben = m_temp.flush() || gescheitert();
     m_temp.close();
     if (!geschrieben || m_temp.error() != QFileDevice::NoError
         || std::rename(QFile::encodeName(m_temp.fileName()).constData(),
                        QFile::encodeName(m_pfad).constData())
             != 0) {
+        gescheitert();
         QFile::remove(m_temp.fileName());
         return false;
     }
@@ -95,8 +154,8 @@ bool SichereOrdner(const QString &ordner)
     const int fd
         = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
+        return gescheitert();
+    const bool ok = ::syncfs(fd) == 0 || gescheitert();
     ::close(fd);
     return ok;
 #else
@@ -111,6 +170,8 @@ ExportOrdner::ExportOrdner(const QString &ziel)
     // Named for whoever finds it left by a killed export.
     , m_ablage(ziel + QLatin1String("/.") + Programm::Name() + QLatin1String("-Export-XXXXXX"))
 {
+    if (!m_ablage.isValid())
+        gescheitert();
 }
 
 ExportOrdner::~ExportOrdner() = default;
@@ -132,7 +193,7 @@ bool ExportOrdner::Fertig(const QString &zuletzt)
         if (std::rename(QFile::encodeName(m_ablage.filePath(name)).constData(),
                         QFile::encodeName(m_ziel + QLatin1Char('/') + name).constData())
             != 0)
-            return false;
+            return gescheitert();
     }
     return SichereOrdner(m_ziel);
 }
@@ -173,7 +234,7 @@ void ExportDatei::Leere(bool alles)
     if (m_ok && !m_puffer.isEmpty()) {
         const QByteArray bytes = m_puffer.toUtf8();
         if (m_datei.Geraet().write(bytes) != bytes.size())
-            m_ok = false;
+            m_ok = gescheitert();
     }
     m_puffer.clear();
 }

@@ -36,6 +36,18 @@ private:
     bool m_offen = false;
 };
 
+// Why the last export failed, for its message: the system's error number of the first write,
+// flush or rename of its files that failed since Vergiss (0 when none was seen).
+namespace ExportFehler {
+void Vergiss();
+void Merke(int fehler);
+// Whether the disk was full.
+bool Voll();
+// The message of a failed export: a full disk when that was the cause, else sonst.
+QString Meldung(const QString &sonst);
+QString ResVoll();
+} // namespace ExportFehler
+
 // Flushes what was written with Sichern::AmEnde into ordner to disk; false on a write error.
 bool SichereOrdner(const QString &ordner);
 

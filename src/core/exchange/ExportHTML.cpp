@@ -18,6 +18,7 @@ using html::Schreiber;
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
                   const std::function<void()> &schritt, int faeden)
 {
+    ExportFehler::Vergiss();
     // The pages and pictures take their place only together, once all are written, the index
     // page that links them last.
     const QFileInfo ziel(indexPfad);
@@ -73,6 +74,6 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
         ok = SchreibeHTML(pfad, zeilen, [&f] { f.Bewege(); });
     }
     if (!ok)
-        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+        Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
 }
 } // namespace Export

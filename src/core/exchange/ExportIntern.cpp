@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <functional>
 
 namespace ExportIntern {
@@ -21,6 +22,7 @@ bool schreibe(const QString &pfad, Sichern sichern, const std::function<bool(QIO
     if (!datei.Oeffne())
         return false;
     if (!inhalt(datei.Geraet())) {
+        ExportFehler::Merke(errno);
         datei.Verwirf();
         return false;
     }

@@ -355,7 +355,7 @@ QString waehleDatei(const QString &name)
 void exportiereMeldend(const QString &pfad, const QStringList &ids)
 {
     if (!exportiere(pfad, ids, true))
-        Hooks::Message(Resourcen::ResSchreibschutztOrdner());
+        Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
 }
 
 } // namespace
@@ -384,6 +384,7 @@ void ExportiereXML(const QString &id, const QString &name)
 
 bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt)
 {
+    ExportFehler::Vergiss();
     // The file and its pictures take their place only together, once all are written.
     const QFileInfo ziel(pfad);
     ExportOrdner ablage(ziel.absolutePath());

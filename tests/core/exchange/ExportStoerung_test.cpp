@@ -1,9 +1,12 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 #include "support/Stoerungen.h"
 
+#include "core/exchange/Export.h"
+#include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
 #include "core/mainlist/ListenQuelle.h"
+#include "core/prefs/Resourcen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,7 +14,7 @@
 
 // An export that fails on a nearly full disk leaves nothing of itself behind: no exchange file
 // or index page, and no picture, page or hidden file either; what an earlier export wrote into
-// the folder stays as it was.
+// the folder stays as it was. Its message names the full disk.
 
 namespace {
 
@@ -75,20 +78,63 @@ protected:
         QString datei;
         std::function<bool(const QString &pfad)> schreibe;
     };
+    ListenTabelle Liste() const
+    {
+        ListenTabelle t({s("Name")});
+        for (int i = 0; i < ids.size(); ++i) {
+            ListenTabelle::Zeile z;
+            z.zellen = {s("x"), ids[i]};
+            z.position = i;
+            t.Hinzufuegen(std::move(z));
+        }
+        return t;
+    }
     std::vector<Art> Arten()
     {
         return {{"exchange file", s("Export.xml"),
                  [this](const QString &pfad) { return Export::SchreibeXML(pfad, ids); }},
-                {"web pages", s("Index.html"), [this](const QString &pfad) {
-                     ListenTabelle t({s("Name")});
-                     for (int i = 0; i < ids.size(); ++i) {
-                         ListenTabelle::Zeile z;
-                         z.zellen = {s("x"), ids[i]};
-                         z.position = i;
-                         t.Hinzufuegen(std::move(z));
-                     }
-                     return Export::SchreibeHTML(pfad, t);
-                 }}};
+                {"web pages", s("Index.html"),
+                 [this](const QString &pfad) { return Export::SchreibeHTML(pfad, Liste()); }}};
+    }
+
+    // The export commands as the menus run them, the save dialog answered with the name in
+    // the folder; the message a failure shows when the disk is full, and when the folder is
+    // write-protected.
+    struct Befehl
+    {
+        const char *name;
+        QString datei;
+        std::function<void()> fuehreAus;
+        QString schreibschutz;
+    };
+    std::vector<Befehl> Befehle()
+    {
+        return {{"exchange file of a model", s("Modell.xml"),
+                 [this] { Export::ExportiereXML(ids.first(), s("Modell")); },
+                 Resourcen::ResSchreibschutztOrdner()},
+                {"exchange file of a list", s("Liste.xml"),
+                 [this] { Export::ExportiereXML(Liste(), s("Liste"), true); },
+                 Resourcen::ResSchreibschutztOrdner()},
+                {"web pages", s("Index.html"), [this] { Export::ExportiereHTML(Liste(), true); },
+                 Resourcen::ResSchreibschutztOrdner()},
+                {"text file of a list", s("Liste.txt"),
+                 [this] { Export::ExportiereDatei(Liste(), s("Liste"), true); },
+                 Resourcen::ResSchreibschutztDatei()}};
+    }
+
+    // The disk filled to its last block: a list's small text file finds no room either.
+    void Randvoll()
+    {
+        platte.Fuelle();
+        QFile rest(platte.Pfad(s("rest")));
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (rest.write(block) == block.size()) { }
+    }
+    void Leere()
+    {
+        platte.Leere();
+        QFile::remove(platte.Pfad(s("rest")));
     }
 
     Stoerungen::KleinePlatte platte {8 * 1024 * 1024};
@@ -127,5 +173,37 @@ TEST_P(ExportVollePlatte, AFailedExportLeavesNothingBehindAndAnEarlierOneAsItWas
         platte.Leere();
         ASSERT_TRUE(art.schreibe(neu + QLatin1Char('/') + art.datei));
         EXPECT_EQ(Dateien(neu).keys(), vorher.keys());
+    }
+}
+
+TEST_P(ExportVollePlatte, AnExportThatFindsTheDiskFullSaysSo)
+{
+    QTemporaryDir schutzOrdner(s("/var/tmp/gleisbuch-export-XXXXXX"));
+    ASSERT_TRUE(schutzOrdner.isValid());
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    for (const Befehl &b : Befehle()) {
+        SCOPED_TRACE(b.name);
+        const QString ordner = platte.Pfad(s("voll-%1").arg(b.name));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+
+        Randvoll();
+        TestUmgebung::AntworteDatei(ordner + QLatin1Char('/') + b.datei);
+        const qsizetype vorher = g.meldungen.size();
+        b.fuehreAus();
+        ASSERT_EQ(g.meldungen.size(), vorher + 1);
+        EXPECT_EQ(g.meldungen.last(), ExportFehler::ResVoll());
+        EXPECT_TRUE(Dateien(ordner).isEmpty())
+            << QStringList(Dateien(ordner).keys()).join(s(", ")).toStdString();
+        Leere();
+
+        // A folder that cannot be written is still told as such.
+        const QString geschuetzt = schutzOrdner.filePath(QString::fromUtf8(b.name));
+        ASSERT_TRUE(QDir().mkpath(geschuetzt));
+        Stoerungen::Unveraenderlich sperre(geschuetzt);
+        ASSERT_TRUE(sperre.Gesetzt());
+        TestUmgebung::AntworteDatei(geschuetzt + QLatin1Char('/') + b.datei);
+        b.fuehreAus();
+        ASSERT_EQ(g.meldungen.size(), vorher + 2);
+        EXPECT_EQ(g.meldungen.last(), b.schreibschutz);
     }
 }
