@@ -361,6 +361,34 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Ausweichkopie</name>
+    <message>
+        <source>^P now works in a copy of the database: ^1<byte value="xd"/><byte value="xd"/>It holds what was saved last. The database ^2 cannot be written and was left as it was.</source>
+        <comment>ResInKopie</comment>
+        <translation>^P arbeitet jetzt in einer Kopie der Datenbank: ^1<byte value="xd"/><byte value="xd"/>Sie enthält, was zuletzt gespeichert wurde. Die Datenbank ^2 kann nicht geschrieben werden und blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The copy of the database could not be written to ^1. ^P goes on working in the database it had open.<byte value="xd"/><byte value="xd"/>^2</source>
+        <comment>ResKopieFehler</comment>
+        <translation>Die Kopie der Datenbank konnte nicht nach ^1 geschrieben werden. ^P arbeitet weiter in der Datenbank, die geöffnet war.<byte value="xd"/><byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>That file is in use by another copy of ^P.</source>
+        <comment>ResInBenutzung</comment>
+        <translation>Diese Datei wird von einer anderen Kopie von ^P verwendet.</translation>
+    </message>
+    <message>
+        <source>The copy must not take the place of the database itself. Choose another name.</source>
+        <comment>ResGleicheDatei</comment>
+        <translation>Die Kopie darf nicht an die Stelle der Datenbank selbst treten. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Save a Copy of the Database</source>
+        <comment>ResDialogTitel</comment>
+        <translation>Kopie der Datenbank speichern</translation>
+    </message>
+</context>
+<context>
     <name>ExportDatei</name>
     <message>
         <source>The disk is full
@@ -1108,6 +1136,16 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <source>This model could not be saved. Close the window and lose what you entered?</source>
         <comment>ResNichtGespeichert</comment>
         <translation>Dieses Modell konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>ResErneut</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save in a Copy...</source>
+        <comment>ResInKopie</comment>
+        <translation>In einer Kopie speichern...</translation>
     </message>
     <message>
         <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>

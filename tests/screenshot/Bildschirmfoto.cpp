@@ -13,8 +13,10 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/DBStoerung.h"
+#include "core/dbadmin/Ausweichkopie.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
+#include "core/exchange/ExportDatei.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
@@ -544,15 +546,31 @@ QWidget *zeigeFrage(const QString &seite)
 
 // The messages of a database that cannot be written, in the message hook's box, and the
 // editor's question after a failed save, in the question hook's.
-const QStringList stoerungSeiten {"full", "readonly", "connection", "unsaved"};
+const QStringList stoerungSeiten {"full",  "readonly", "connection", "unsaved",
+                                  "retry", "copy",     "export"};
 
 QWidget *zeigeStoerung(const QString &seite)
 {
     if (seite == QLatin1String("unsaved"))
         return zeige(App::FrageFenster(ModellBearbeiten::ResNichtGespeichert(), QString(),
                                        {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
+    if (seite == QLatin1String("retry"))
+        return zeige(App::FrageFenster(
+            StringUtils::ErsetzeText(
+                ModellBearbeiten::ResSpeichernFehler(),
+                DBStoerung::Text(gb::DBFehler(gb::DBFehlerEA, QStringLiteral("disk I/O error"))))
+                .replace(QLatin1Char('\r'), QLatin1Char('\n')),
+            QString(),
+            {ModellBearbeiten::ResErneut(), Resourcen::ResAbbrechen(),
+             ModellBearbeiten::ResInKopie()}));
     QString text;
-    if (seite == QLatin1String("connection"))
+    if (seite == QLatin1String("copy"))
+        text = StringUtils::ErsetzeText(Ausweichkopie::ResInKopie(),
+                                        QStringLiteral("/home/anna/Dokumente/Sammlung Kopie.rsd"),
+                                        QStringLiteral("/media/usb/Sammlung.rsd"));
+    else if (seite == QLatin1String("export"))
+        text = ExportFehler::ResVoll();
+    else if (seite == QLatin1String("connection"))
         text = StringUtils::ErsetzeText(
             ModellBearbeiten::ResSpeichernFehler(),
             DBStoerung::Text(gb::DBFehler(gb::DBFehlerVerbindung,
@@ -799,7 +817,9 @@ const QList<Ansicht> &alleFenster()
          loesche},
         {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
-        {"fault", "a database that cannot be written: full, write-protected, server lost, unsaved",
+        {"fault",
+         "a database that cannot be written: full, write-protected, server lost, unsaved, "
+         "retry, copy; an export on a full disk",
          stoerungSeiten, zeigeStoerung, loesche},
     };
     return tabelle;

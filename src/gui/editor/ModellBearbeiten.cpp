@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -626,8 +627,7 @@ bool ModellBearbeiten::DBEinfuegen()
         ModellSatz::Einfuegen(ModellID, LeseWerte(), bilder);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
-        m_nichtGespeichert = true;
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), DBStoerung::Text(f)));
+        MeldeSpeicherFehler(f);
         return false;
     }
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
@@ -655,8 +655,7 @@ bool ModellBearbeiten::DBAenderung()
             e = ModellSatz::Aendern(ModellID, werte, a, bilder, m_basis, &k);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
-            m_nichtGespeichert = true;
-            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), DBStoerung::Text(f)));
+            MeldeSpeicherFehler(f);
             return false;
         }
         if (e == ModellSatz::Ergebnis::Konflikt)
@@ -688,8 +687,36 @@ void ModellBearbeiten::OK_Action()
         DimOK();
         return;
     }
-    if (Aendern ? DBAenderung() : DBEinfuegen())
-        close();
+    do {
+        m_erneut = false;
+        if (Aendern ? DBAenderung() : DBEinfuegen()) {
+            close();
+            return;
+        }
+    } while (m_erneut);
+}
+
+void ModellBearbeiten::MeldeSpeicherFehler(const gb::DBFehler &f)
+{
+    m_nichtGespeichert = true;
+    const QString text = StringUtils::ErsetzeText(ResSpeichernFehler(), DBStoerung::Text(f));
+    // A local file that cannot be written: the save is tried again when the user has mended
+    // it, or goes into a copy of the database elsewhere, in which the program then works.
+    if (f.ursache() != gb::Ursache::NichtBeschreibbar || !Ausweichkopie::Moeglich()) {
+        Hooks::Message(text);
+        return;
+    }
+    switch (
+        Hooks::Question(text, QString(), {ResErneut(), Resourcen::ResAbbrechen(), ResInKopie()})) {
+    case 0:
+        m_erneut = true;
+        break;
+    case 2:
+        m_erneut = Ausweichkopie::Waehle();
+        break;
+    default:
+        break;
+    }
 }
 
 void ModellBearbeiten::Abbrechen_Action()
@@ -912,6 +939,16 @@ QString ModellBearbeiten::ResAufraeumenFehler()
         "The history entries, functions, documents and other entries made for the unsaved "
         "model stay in the database: the database could not be checked.\r\r^1",
         "ResAufraeumenFehler");
+}
+
+QString ModellBearbeiten::ResErneut()
+{
+    return QCoreApplication::translate("ModellBearbeiten", "Retry", "ResErneut");
+}
+
+QString ModellBearbeiten::ResInKopie()
+{
+    return QCoreApplication::translate("ModellBearbeiten", "Save in a Copy...", "ResInKopie");
 }
 
 QString ModellBearbeiten::ResNichtGespeichert()

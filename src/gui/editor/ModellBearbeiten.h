@@ -264,6 +264,8 @@ public:
     static QString ResModellFehlt();
     static QString ResAufraeumenFehler();
     static QString ResNichtGespeichert();
+    static QString ResErneut();
+    static QString ResInKopie();
     static QString ResWebFetchZeit();
     static QString ResBildSlot();
 
@@ -295,6 +297,8 @@ private:
     // Whether the window may close when the user closes it: after a failed save only once the
     // user agreed to lose the entries.
     bool DarfSchliessen();
+    // A failed save told; sets m_erneut when the user asked to try it again.
+    void MeldeSpeicherFehler(const gb::DBFehler &f);
     bool Schritt(int richtung);
     QLineEdit *TextFeldVon(const QString &element, int index) const;
     QString Key() const;
@@ -338,6 +342,7 @@ private:
     bool m_kaskade = false;
     bool m_schliesst = false;
     bool m_nichtGespeichert = false; // the last save failed; the entries live here only
+    bool m_erneut = false; // the user asked to try the failed save again
 };
 
 namespace Fenster {

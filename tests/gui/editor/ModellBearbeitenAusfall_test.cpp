@@ -2,17 +2,21 @@
 
 #include "support/Stoerungen.h"
 
+#include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/dbadmin/Ausweichkopie.h"
 #include "framework/Hooks.h"
 
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QWindow>
 
 // Insert in the main window and the editor's save while the database cannot be written: a
 // server of the test's own, killed and started again; a local file on a full disk or made
 // unwritable while it is open. The program tells the cause, stays open, keeps what was typed
-// and goes on once the fault is mended.
+// and goes on once the fault is mended; a file that cannot be written is left for a copy
+// elsewhere, in which the save is made and the program goes on.
 
 namespace {
 
@@ -55,7 +59,9 @@ void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
         TestUmgebung::Zuruecksetzen();
         db->AlsGlobale();
         const QString ursache = DBStoerung::Ursache(st.ursache);
-        const auto gesehen = [] { return TestUmgebung::Gesehen().meldungen; };
+        // What the program told: a local file that cannot be written asks what to do.
+        const auto gesehen
+            = [] { return TestUmgebung::Gesehen().meldungen + TestUmgebung::Gesehen().fragen; };
         ++n;
         haupt().DimButtons();
         ASSERT_TRUE(haupt().Einfuegen()->isEnabled());
@@ -179,7 +185,17 @@ protected:
         };
     }
     std::unique_ptr<Stoerungen::Unveraenderlich> sperre;
+    // Where the copies go, each on the disk too; kept until the database in them is let go.
+    QTemporaryDir ablage[2] = {QTemporaryDir(QStringLiteral("/var/tmp/gleisbuch-kopie-XXXXXX")),
+                               QTemporaryDir(QStringLiteral("/var/tmp/gleisbuch-kopie-XXXXXX"))};
 };
+
+QByteArray Pruefsumme(const QString &pfad)
+{
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 INSTANTIATE_KIND(EditorAusfall, 5);
 INSTANTIATE_KIND(EditorVollePlatte, 3);
@@ -256,4 +272,84 @@ TEST_P(EditorAusfall, AfterAFailedSaveTheEntriesGoOnlyWhenTheUserSaysSo)
     Tippe(e->Baureihe(), s("BR 01.10"));
     EXPECT_TRUE(SchliessKnopf(e));
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 3);
+}
+
+TEST_P(EditorSchreibschutz, AFailedSaveIsTriedAgainOrGoesIntoACopyThatTheProgramGoesOnIn)
+{
+    // The second case starts in the copy the first one made.
+    struct Fall
+    {
+        const char *name;
+        bool ordner; // the folder made immutable, else the file
+        bool aendern; // a model changed, else a new one
+    };
+    const Fall faelle[]
+        = {{"file, new model", false, false}, {"folder, changed model", true, true}};
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    for (int n = 0; n < 2; ++n) {
+        const Fall &fall = faelle[n];
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(ablage[n].isValid());
+        const QString quelle = GlobaleDaten::DatenbankPfad;
+        const QString ziel = QDir::toNativeSeparators(ablage[n].filePath(s("Kopie.rsd")));
+        const auto db = [] { return GlobaleDaten::Datenbank; };
+        const qint64 modelle = db()->SelectWert(s("select count(*) from Modelle")).toLongLong();
+        ModellBearbeiten *e = nullptr;
+        if (fall.aendern) {
+            e = &Aendere(ZeileVon(s("BR 18")));
+        } else {
+            QTest::mouseClick(haupt().Einfuegen(), Qt::LeftButton);
+            Weiter();
+            e = ModellBearbeiten::Offen();
+        }
+        ASSERT_NE(e, nullptr);
+        const QString id = e->ModellID;
+        const QString baureihe = s("BR 86 Kopie %1").arg(n);
+        Tippe(e->Baureihe(), baureihe);
+        const QByteArray vorher = Pruefsumme(quelle);
+        Sperre(fall.ordner ? QFileInfo(quelle).absolutePath() : quelle)();
+        const qsizetype fragen = g.fragen.size();
+        const qsizetype meldungen = g.meldungen.size();
+
+        // Retry while the fault lasts asks again; Cancel keeps the window and what was typed.
+        TestUmgebung::AntworteFrage(0);
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        ASSERT_EQ(ModellBearbeiten::Offen(), e);
+        ASSERT_EQ(g.fragen.size(), fragen + 2);
+        EXPECT_TRUE(g.fragen.last().contains(DBStoerung::ResNichtBeschreibbar()))
+            << g.fragen.last().toStdString();
+        EXPECT_EQ(g.meldungen.size(), meldungen);
+        EXPECT_EQ(e->Baureihe()->text(), baureihe);
+        // The failed write left SQLite's journal beside a file that cannot be written.
+        EXPECT_EQ(QFileInfo::exists(quelle + s("-journal")), !fall.ordner);
+
+        // Save in a Copy: the copy holds the database as last saved, the program goes on in
+        // it, and the model is saved there.
+        TestUmgebung::AntworteFrage(2);
+        TestUmgebung::AntworteDatei(ziel);
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        ASSERT_EQ(g.meldungen.size(), meldungen + 1)
+            << g.meldungen.join(s("\n---\n")).toStdString();
+        EXPECT_EQ(g.meldungen.last(),
+                  StringUtils::ErsetzeText(Ausweichkopie::ResInKopie(), ziel, quelle));
+        EXPECT_EQ(g.fragen.size(), fragen + 3);
+        EXPECT_EQ(GlobaleDaten::DatenbankPfad, ziel);
+        EXPECT_EQ(db()->SelectWert(s("select Baureihe from Modelle where ID = ?"), {id}).toString(),
+                  baureihe);
+        EXPECT_EQ(db()->SelectWert(s("select count(*) from Modelle")).toLongLong(),
+                  modelle + (fall.aendern ? 0 : 1));
+        EXPECT_GE(ZeileVon(baureihe), 0);
+        EXPECT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(ziel)));
+        EXPECT_FALSE(QFileInfo::exists(ziel + s("-journal")));
+        EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+        EXPECT_FALSE(Hooks::QuitRequested());
+
+        // The file left behind holds what it held; its lock file went where its folder let it.
+        sperre.reset();
+        EXPECT_EQ(Pruefsumme(quelle), vorher);
+        EXPECT_EQ(QFileInfo::exists(DBSperre::SperrDatei(quelle)), fall.ordner);
+    }
 }
