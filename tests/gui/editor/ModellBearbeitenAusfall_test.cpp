@@ -292,6 +292,13 @@ TEST_P(EditorSchreibschutz, AFailedSaveIsTriedAgainOrGoesIntoACopyThatTheProgram
         ASSERT_TRUE(ablage[n].isValid());
         const QString quelle = GlobaleDaten::DatenbankPfad;
         const QString ziel = QDir::toNativeSeparators(ablage[n].filePath(s("Kopie.rsd")));
+        // The connection holds the file's lock, as the program's opening gives it.
+        {
+            const auto halter = DBSperre::Nimm(quelle);
+            ASSERT_TRUE(halter && *halter);
+            GlobaleDaten::Datenbank->HalteSperre(*halter);
+        }
+        ASSERT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(quelle)));
         const auto db = [] { return GlobaleDaten::Datenbank; };
         const qint64 modelle = db()->SelectWert(s("select count(*) from Modelle")).toLongLong();
         ModellBearbeiten *e = nullptr;
