@@ -65,9 +65,15 @@ bool spieleZurueck(const QString &neu, QString &fehler)
     }
 }
 
-// The copy whole at ziel, or ziel as it was.
-bool kopiere(const QString &quelle, const QString &ziel, QString &fehler)
+} // namespace
+
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler)
 {
+    // The program's files keep no write-ahead log; one found belongs to another program.
+    if (QFileInfo::exists(quelle + QStringLiteral("-wal"))) {
+        fehler = QDir::toNativeSeparators(quelle + QStringLiteral("-wal"));
+        return false;
+    }
     const QString neu = DateiKopie::InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler);
     if (neu.isEmpty())
         return false;
@@ -89,8 +95,6 @@ bool kopiere(const QString &quelle, const QString &ziel, QString &fehler)
     }
     return ok;
 }
-
-} // namespace
 
 bool Moeglich()
 {
@@ -117,7 +121,7 @@ bool Erstelle(const QString &ziel, QString &fehler)
     SyncDienst::Sperre belegt;
     // Nothing writes the file meanwhile: this copy holds its lock, and the connection stays
     // open, so that a failure leaves everything as it was.
-    if (!kopiere(quelle, ziel, fehler))
+    if (!Kopiere(quelle, ziel, fehler))
         return false;
     // Now the file itself is locked too.
     const auto sperre = DBSperre::Nimm(ziel);

@@ -12,6 +12,10 @@
 // the copy: the copy holds what was last saved, whole.
 namespace Ausweichkopie {
 
+// Copies the local file quelle, with the journal beside it, to ziel: the copy whole, as last
+// saved, or ziel as it was (false, the reason in fehler). quelle is only read.
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler);
+
 // Whether the open database is a local file that such a copy can be made of.
 bool Moeglich();
 

@@ -3,6 +3,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
+#include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"
@@ -105,11 +106,19 @@ DBKopie KopiereDB(const QString &ziel)
     if (!ExportIntern::OrdnerBeschreibbar(ziel) || alt->TransaktionsTiefe() > 0)
         return DBKopie::Fehler;
 
+    // A write that failed left its journal beside a file that cannot be written: no connection
+    // could read the file again, so the one open stays open and the copy takes the journal.
+    if (hatNebendateien(quelle)) {
+        QString fehler;
+        if (Ausweichkopie::Kopiere(quelle, ziel, fehler))
+            return DBKopie::Ok;
+        Debug::SchreibeDebug(QStringLiteral("ExportiereDB: %1").arg(fehler));
+        return DBKopie::Fehler;
+    }
     // The lock stays with this copy of the program while the connection is closed.
     const std::optional<DBSperre::Sperre> sperre = DBSperre::Nimm(quelle);
     alt->Close();
-    bool ok = !hatNebendateien(quelle) && DBAktualisieren::IstVollstaendig(quelle)
-        && kopiere(quelle, ziel);
+    bool ok = DBAktualisieren::IstVollstaendig(quelle) && kopiere(quelle, ziel);
     if (!ok)
         Debug::SchreibeDebug(QStringLiteral("ExportiereDB: copy to %1 failed").arg(ziel));
 

@@ -5,6 +5,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/exchange/ExportDB.h"
 #include "framework/Hooks.h"
 
 #include <QCloseEvent>
@@ -359,4 +360,46 @@ TEST_P(EditorSchreibschutz, AFailedSaveIsTriedAgainOrGoesIntoACopyThatTheProgram
         EXPECT_EQ(Pruefsumme(quelle), vorher);
         EXPECT_EQ(QFileInfo::exists(DBSperre::SperrDatei(quelle)), fall.ordner);
     }
+}
+
+TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndKeepsItOpen)
+{
+    const QString quelle = GlobaleDaten::DatenbankPfad;
+    const QString ziel = QDir::toNativeSeparators(ablage[0].filePath(s("Export.rsd")));
+    ModellBearbeiten *e = &Aendere(ZeileVon(s("BR 18")));
+    const QString id = e->ModellID;
+    Tippe(e->Baureihe(), s("BR 18.6"));
+    Sperre(quelle)();
+    QTest::mouseClick(e->OK(), Qt::LeftButton);
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_TRUE(QFileInfo::exists(quelle + s("-journal")));
+    const qsizetype meldungen = TestUmgebung::Gesehen().meldungen.size();
+
+    // File > Export > Database: the copy as last saved, the open database left open.
+    TestUmgebung::AntworteDatei(ziel);
+    Export::ExportiereDB();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen)
+        << TestUmgebung::Gesehen().meldungen.join(s("\n---\n")).toStdString();
+    EXPECT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    ASSERT_TRUE(QFileInfo::exists(ziel));
+    {
+        const gb::DatenbankPtr kopie = gb::Datenbank::OeffneSQLite(ziel, false);
+        EXPECT_EQ(kopie->SelectWert(s("select count(*) from Modelle")).toLongLong(), 4);
+        EXPECT_EQ(kopie->SelectWert(s("select Baureihe from Modelle where ID = ?"), {id}),
+                  s("BR 18"));
+        kopie->Close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(ziel + s("-journal")));
+    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_EQ(GlobaleDaten::DatenbankPfad, quelle);
+
+    // Once the file is writable again the save goes into it.
+    sperre.reset();
+    QTest::mouseClick(e->OK(), Qt::LeftButton);
+    Weiter();
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(Wert(id, "Baureihe").toString(), s("BR 18.6"));
+    EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
+    EXPECT_FALSE(Hooks::QuitRequested());
 }
