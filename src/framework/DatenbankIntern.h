@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,36 @@ struct SqliteVorrat
 
 // ---- The back ends --------------------------------------------------------------------------
 
+// What a connection lent out and lets go when it closes (a row set's statement, a result still
+// streaming), held weakly: its owner may outlive the connection.
+template<typename T>
+class Verliehen
+{
+public:
+    void Merke(const std::shared_ptr<T> &p)
+    {
+        if (m_liste.size() >= 16) {
+            m_liste.erase(std::remove_if(m_liste.begin(), m_liste.end(),
+                                         [](const auto &w) { return w.expired(); }),
+                          m_liste.end());
+        }
+        m_liste.push_back(p);
+    }
+    // Calls f on each one still held by its owner.
+    template<typename F>
+    void Jedes(F f) const
+    {
+        for (const auto &weak : m_liste) {
+            if (const auto p = weak.lock())
+                f(*p);
+        }
+    }
+    void Vergiss() { m_liste.clear(); }
+
+private:
+    std::vector<std::weak_ptr<T>> m_liste;
+};
+
 // The SQLite library's back end: selects and inserts through its own handle of the connection
 // (DatenbankSqlite.cpp).
 class SqliteDatenbank final : public Datenbank
@@ -102,7 +133,7 @@ private:
     SqliteDatenbank() = default;
 
     sqlite3 *m_sqlite = nullptr; // the SQLite library's handle of this connection
-    std::vector<std::weak_ptr<SqliteCursor>> m_cursors; // finalized on Close
+    Verliehen<SqliteCursor> m_cursors; // finalized on Close
 };
 
 // The server's back end: selects stream from the PostgreSQL library, inserts gather into the
@@ -146,7 +177,7 @@ private:
 
     PGconn *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
     std::weak_ptr<PgStrom> m_strom; // the result whose rows the server is still sending
-    std::vector<std::weak_ptr<PgStrom>> m_stroeme; // let go on Close
+    Verliehen<PgStrom> m_stroeme; // let go on Close
     // The server session's own settings (the drivers' and ours), made again on a new connection.
     std::vector<std::pair<QByteArray, QByteArray>> m_sitzung;
     quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed

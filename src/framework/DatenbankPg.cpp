@@ -467,13 +467,11 @@ void PgDatenbank::verbindungFrei()
 
 void PgDatenbank::schliesseBibliothek()
 {
-    for (const auto &weak : m_stroeme) {
-        if (const auto strom = weak.lock()) {
-            strom->Verwerfen();
-            strom->db = nullptr;
-        }
-    }
-    m_stroeme.clear();
+    m_stroeme.Jedes([](PgStrom &strom) {
+        strom.Verwerfen();
+        strom.db = nullptr;
+    });
+    m_stroeme.Vergiss();
     m_strom.reset();
     m_pgconn = nullptr;
 }
@@ -594,12 +592,7 @@ std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantL
     strom->conn = conn;
     strom->db = this;
     m_strom = strom;
-    if (m_stroeme.size() >= 16) {
-        m_stroeme.erase(std::remove_if(m_stroeme.begin(), m_stroeme.end(),
-                                       [](const auto &w) { return w.expired(); }),
-                        m_stroeme.end());
-    }
-    m_stroeme.push_back(strom);
+    m_stroeme.Merke(strom);
     return strom;
 }
 

@@ -8,8 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 // The SQLite library's back end of Datenbank: the local file opened, selects prepared on the
 // library's own handle (their rows are read in DatenbankZeilenSqlite.cpp).
 
@@ -133,24 +131,17 @@ void SqliteDatenbank::sichereVerbindung()
 
 void SqliteDatenbank::Merke(const std::shared_ptr<SqliteCursor> &cursor)
 {
-    if (m_cursors.size() >= 16) {
-        m_cursors.erase(std::remove_if(m_cursors.begin(), m_cursors.end(),
-                                       [](const auto &w) { return w.expired(); }),
-                        m_cursors.end());
-    }
-    m_cursors.push_back(cursor);
+    m_cursors.Merke(cursor);
 }
 
 void SqliteDatenbank::schliesseBibliothek()
 {
     // The library refuses to close a connection with statements still open.
-    for (const auto &weak : m_cursors) {
-        if (const auto cursor = weak.lock()) {
-            cursor->Finalize();
-            cursor->db = nullptr;
-        }
-    }
-    m_cursors.clear();
+    m_cursors.Jedes([](SqliteCursor &cursor) {
+        cursor.Finalize();
+        cursor.db = nullptr;
+    });
+    m_cursors.Vergiss();
     m_sqlite = nullptr;
 }
 

@@ -107,15 +107,14 @@ bool PgDatenbank::wiederverbinden()
     // What the old session held went with it: rows gathered for it, results it was still
     // sending (a reader of one learns that it broke off), its prepared statements.
     verwirfWartende();
-    for (const auto &weak : m_stroeme) {
-        const auto strom = weak.lock();
-        if (!strom || !strom->conn)
-            continue;
-        strom->Verwerfen();
-        strom->gescheitert = true;
-        strom->fehlerCode = DBFehlerVerbindung;
-        strom->fehler = QStringLiteral("The connection to the database server was lost");
-    }
+    m_stroeme.Jedes([](PgStrom &strom) {
+        if (!strom.conn)
+            return;
+        strom.Verwerfen();
+        strom.gescheitert = true;
+        strom.fehlerCode = DBFehlerVerbindung;
+        strom.fehler = QStringLiteral("The connection to the database server was lost");
+    });
     m_strom.reset();
     const auto vorrat = VorratVon(this);
     vorrat->Leeren();

@@ -8,23 +8,34 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fails=0
 
+# probe FILE TEXT: checks a tree whose one file FILE holds TEXT; got is the exit, err the file
+# of the messages.
+probe() {
+    local tree
+    tree="$(mktemp -d "$tmp/tree.XXXXXX")"
+    mkdir -p "$tree/$(dirname "$1")"
+    printf '%s\n' "$2" >"$tree/$1"
+    err="$tree.err"
+    "$check" "$tree" 2>"$err"
+    got=$?
+}
+
+# failed MESSAGE: the case failed; the check's messages follow.
+failed() {
+    echo "FAIL: $1" >&2
+    cat "$err" >&2
+    fails=1
+}
+
 # expect EXIT FILE INCLUDE: a tree whose one file FILE includes INCLUDE.
 expect() {
-    local want="$1" file="$2" include="$3" tree
-    tree="$(mktemp -d "$tmp/tree.XXXXXX")"
-    mkdir -p "$tree/$(dirname "$file")"
-    printf '#include "%s"\n#include <QString>\n' "$include" >"$tree/$file"
-    "$check" "$tree" 2>"$tree.err"
-    local got=$?
+    local want="$1" file="$2" include="$3"
+    probe "$file" "#include \"$include\""$'\n#include <QString>'
     if [[ "$got" != "$want" ]]; then
-        echo "FAIL: $file including $include: exit $got, expected $want" >&2
-        cat "$tree.err" >&2
-        fails=1
+        failed "$file including $include: exit $got, expected $want"
     elif [[ "$want" == 1 ]] \
-        && ! grep -q "$file:1: includes $include\|$file: folder" "$tree.err"; then
-        echo "FAIL: $file including $include: the message does not name the line" >&2
-        cat "$tree.err" >&2
-        fails=1
+        && ! grep -q "$file:1: includes $include\|$file: folder" "$err"; then
+        failed "$file including $include: the message does not name the line"
     fi
 }
 
@@ -63,16 +74,10 @@ fi
 # A question of the database's kind outside Dialekt fails, in code and not in a comment, in the
 # framework too; Dialekt and the interface may ask it, and a kind given as a value is no question.
 kind() {
-    local want="$1" file="$2" code="$3" tree
-    tree="$(mktemp -d "$tmp/kind.XXXXXX")"
-    mkdir -p "$tree/$(dirname "$file")"
-    printf '%s\n' "$code" >"$tree/$file"
-    "$check" "$tree" 2>"$tree.err"
-    local got=$?
-    if [[ "$got" != "$want" ]] || { [[ "$want" == 1 ]] && ! grep -q "$file:1: asks" "$tree.err"; }; then
-        echo "FAIL: $file with '$code': exit $got, expected $want" >&2
-        cat "$tree.err" >&2
-        fails=1
+    local want="$1" file="$2" code="$3"
+    probe "$file" "$code"
+    if [[ "$got" != "$want" ]] || { [[ "$want" == 1 ]] && ! grep -q "$file:1: asks" "$err"; }; then
+        failed "$file with '$code': exit $got, expected $want"
     fi
 }
 kind 1 core/output/A.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
@@ -124,12 +129,12 @@ calls() {
         done
         printf '\n]\n'
     } >"$tree/build/compile_commands.json"
-    "$check" --objects "$tree/build" "$tree/src" 2>"$tree.err"
-    local got=$? piece line ok
+    err="$tree.err"
+    "$check" --objects "$tree/build" "$tree/src" 2>"$err"
+    got=$?
+    local piece line ok
     if [[ "$got" != "$want" ]]; then
-        echo "FAIL: calls ($wanted): exit $got, expected $want" >&2
-        cat "$tree.err" >&2
-        fails=1
+        failed "calls ($wanted): exit $got, expected $want"
     elif [[ "$want" == 1 ]]; then
         ok=0
         while IFS= read -r line; do
@@ -139,12 +144,8 @@ calls() {
                 [[ "$line" == *"$piece"* ]] || ok=0
             done
             ((ok)) && break
-        done <"$tree.err"
-        if ((!ok)); then
-            echo "FAIL: calls: no message names $wanted" >&2
-            cat "$tree.err" >&2
-            fails=1
-        fi
+        done <"$err"
+        ((ok)) || failed "calls: no message names $wanted"
     fi
 }
 
