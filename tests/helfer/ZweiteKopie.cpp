@@ -22,6 +22,10 @@
 //   xml-import-pg <name> <xml> <halt>
 //                          imports an exchange file; after model <halt> (0: never) it says
 //                          "halt" and waits for stdin to close, else it says "fertig <n>"
+//   xml-speicher <file> <xml>
+//   xml-speicher-pg <name> <xml>
+//                          imports an exchange file; "fertig <n>" and how far its peak
+//                          resident memory grew meanwhile, in kB, or "not read"
 
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
@@ -33,6 +37,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
+#include "support/Speicher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,24 +81,11 @@ int ids(gb::DatenbankPtr db, int typ, int anzahl)
     return 0;
 }
 
-// The process's peak resident memory in kB.
-qint64 spitze()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &z : f.readAll().split('\n')) {
-        if (z.startsWith("VmHWM:"))
-            return z.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 int xmlLesen(const QString &pfad)
 {
-    const qint64 vorher = spitze();
+    const qint64 vorher = Speicher::Spitze();
     const ImportXML::Datei d = ImportXML::Lies(pfad);
-    const qint64 nachher = spitze();
+    const qint64 nachher = Speicher::Spitze();
     melde(QStringLiteral("%1 %2 %3")
               .arg(d.ok ? QStringLiteral("ok") : QStringLiteral("fehler"))
               .arg(vorher)
@@ -159,6 +151,26 @@ int start(const QString &ordner)
         Voreinstellungen::Speichern();
     }
     melde(QStringLiteral("ende"));
+    return 0;
+}
+
+int xmlSpeicher(gb::DatenbankPtr db, int typ, const QString &pfad)
+{
+    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::DatenbankTyp = typ;
+    Voreinstellungen vor(false);
+    GlobaleDaten::VorEin = &vor;
+    Hilfsroutinen::LadeUniqueID(true);
+    const qint64 vorher = Speicher::Neubeginn();
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(pfad, false, QFileInfo(pfad).absolutePath());
+    const qint64 gewachsen = Speicher::Spitze() - vorher;
+    GlobaleDaten::VorEin = nullptr;
+    if (!e.gelesen) {
+        melde(QStringLiteral("not read"));
+        return 1;
+    }
+    melde(QStringLiteral("fertig %1 %2").arg(e.geschrieben).arg(gewachsen));
     return 0;
 }
 
@@ -237,6 +249,11 @@ int lauf(const QCoreApplication &app)
         if (art == QLatin1String("xml-import") && a.size() == 5)
             return xmlImport(gb::Datenbank::OeffneSQLite(a.at(2), false), gb::DBTyp::SQLite,
                              a.at(3), a.at(4).toInt());
+        if (art == QLatin1String("xml-speicher") && a.size() == 4)
+            return xmlSpeicher(gb::Datenbank::OeffneSQLite(a.at(2), false), gb::DBTyp::SQLite,
+                               a.at(3));
+        if (art == QLatin1String("xml-speicher-pg") && a.size() == 4)
+            return xmlSpeicher(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3));
         if (art == QLatin1String("xml-import-pg") && a.size() == 5)
             return xmlImport(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3), a.at(4).toInt());
     } catch (const gb::DBFehler &e) {

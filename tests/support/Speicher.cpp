@@ -1,46 +1,13 @@
 #include "support/Speicher.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 
-#include <malloc.h>
-
 namespace Speicher {
-
-namespace {
-
-qint64 status(const char *feld)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &z : f.readAll().split('\n')) {
-        if (z.startsWith(feld))
-            return z.mid(qsizetype(qstrlen(feld))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
-
-qint64 Neubeginn()
-{
-    malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-    return status("VmRSS:");
-}
-
-qint64 Spitze()
-{
-    return status("VmHWM:");
-}
 
 QString Rolle()
 {

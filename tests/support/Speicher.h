@@ -1,17 +1,47 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <malloc.h>
+
 // This process's resident memory as Linux counts it, and the current test run again in a
-// process of its own, for tests that bound the memory of a piece of work.
+// process of its own, for tests that bound the memory of a piece of work. The figures are
+// inline, for the helper programs too.
 namespace Speicher {
+
+// A figure of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when there is none.
+inline qint64 Stand(const char *feld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &z : f.readAll().split('\n')) {
+        if (z.startsWith(feld))
+            return z.mid(qsizetype(qstrlen(feld))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 // Gives freed memory back to the system and forgets the peak so far: the resident memory now,
 // in kB.
-qint64 Neubeginn();
+inline qint64 Neubeginn()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+    f.close();
+    return Stand("VmRSS:");
+}
+
 // The peak resident memory since, in kB.
-qint64 Spitze();
+inline qint64 Spitze()
+{
+    return Stand("VmHWM:");
+}
 
 // The role this process runs the current test in (GB_TEST_ROLLE); empty in the test run itself.
 QString Rolle();

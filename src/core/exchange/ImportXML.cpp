@@ -73,7 +73,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     Schreiber s(ordner, *format, ergaenzen);
     Ersetzen ersetze(ueberschreiben, *format);
     gb::Datenbank &db = GlobaleDaten::DB();
-    // The pictures of the models a little ahead are encoded on the workers meanwhile.
+    // The pictures of the models a little ahead, as far as they are read, are encoded on the
+    // workers meanwhile.
     constexpr qint64 Voraus = 32;
     const auto jedes = [&](auto fn) {
         qint64 vorgemerkt = 0;
@@ -82,7 +83,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             if (!m)
                 return;
             for (; vorgemerkt < nr + Voraus; ++vorgemerkt) {
-                const Modelle::Modell *v = q.Hole(vorgemerkt);
+                const Modelle::Modell *v = q.Schon(vorgemerkt);
                 if (!v)
                     break;
                 s.vormerken(v->knoten);
@@ -94,7 +95,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     // The whole import is one transaction: a failed or killed import, or a file that breaks
     // off after its first models, leaves the database as it was. It first goes in without
     // savepoints (on a local file each savepoint journals every page a model touches). Should
-    // any model fail, it is undone and written again model by model, each under its savepoint.
+    // any model fail, it is undone and the file read again, each model written under its
+    // savepoint: the models written are not kept meanwhile.
     // An element that holds elements, none of them known, is never written as an empty model.
     // A cause outside the program (a full disk, a lost server) would fail every model alike:
     // the import stops at it and says so once.
@@ -133,8 +135,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     } catch (const Unlesbar &) {
     }
     if (!fertig && !stoerung) {
-        if (!q.Ganz())
-            return nichtGelesen(q);
+        q.Nochmal();
         s.stelleHer(stand);
         int gut = 0;
         QStringList schlecht;
@@ -160,6 +161,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                 if (schritt)
                     schritt();
             });
+            if (!q.Ganz())
+                return nichtGelesen(q);
             if (!t.Commit())
                 throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
             e.geschrieben = gut;
@@ -169,10 +172,13 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             s.stelleHer(stand);
             pruefe(f);
             if (!stoerung) {
+                q.Nochmal();
                 jedes([&](qint64, const Modelle::Modell &m) {
                     e.fehlgeschlagen
                         << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
                 });
+                if (!q.Ganz())
+                    return nichtGelesen(q);
             }
         }
     }

@@ -89,7 +89,10 @@ private:
 };
 
 // The largest file read, and the deepest nest of elements (the program writes eight levels).
-constexpr qint64 GroesstDatei = qint64(1) << 30;
+// The check pass holds the whole file as a tree: up to about seven times its size for a flood
+// of empty elements, 1.8 GB at this size, which a collector's computer of 4 GB still holds; an
+// export of 256 MiB is some 400,000 models with their entries. The import pass holds a few MB.
+constexpr qint64 GroesstDatei = qint64(256) << 20;
 constexpr int GroessteTiefe = 256;
 
 struct Datei
@@ -103,8 +106,9 @@ struct Datei
 };
 
 // Reads a file with QXmlStreamReader. A document type declaration (and so every entity of one)
-// is refused, as are files larger than GroesstDatei and nests deeper than GroessteTiefe. The tree is held compactly: every
-// element costs a few times the bytes of its smallest form in the file.
+// is refused, as are files larger than GroesstDatei and nests deeper than GroessteTiefe. The
+// tree is held compactly: every element costs a few times the bytes of its smallest form in the
+// file.
 Datei Lies(const QString &pfad);
 Datei LiesText(const QByteArray &inhalt);
 
@@ -156,9 +160,11 @@ Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &or
                     const std::function<void()> &schritt = {},
                     const Import::Dateiformat &format = {}, bool ergaenzen = false);
 
-// Reads the file on a thread of its own while the models read so far are written, as
-// Importiere writes them; the formats are those the file names. A file that cannot be read to
-// its end leaves the database as it was (gelesen false).
+// Reads the file on a worker while the models read so far are written, as Importiere writes
+// them; the formats are those the file names. The reader waits for the writer, a few MB ahead,
+// and what is written is let go: after a model failed, the file is read once more for the
+// pass with savepoints. A file that cannot be read to its end, or that changed before the
+// second reading, leaves the database as it was (gelesen false).
 Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
                            const std::function<void()> &schritt = {}, bool ergaenzen = false);
 

@@ -20,14 +20,14 @@ QString Ersetzen::Fuer(qint64 nr, const Knoten &m)
 {
     if (!m_an)
         return QString();
-    if (nr < m_ids.size())
-        return m_ids[nr];
-    QString id = m_lauf.ModellID(schluessel(m));
-    if (!id.isEmpty() && !m_schon.contains(id))
-        m_schon.insert(id);
-    else
-        id.clear();
-    m_ids.append(id);
+    if (nr < m_gefragt)
+        return m_ids.value(nr);
+    ++m_gefragt;
+    const QString id = m_lauf.ModellID(schluessel(m));
+    if (id.isEmpty() || m_schon.contains(id))
+        return QString();
+    m_schon.insert(id);
+    m_ids.insert(nr, id);
     return id;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/db/BildVorrat.h"
 #include "core/exchange/ImportXML.h"
+#include "framework/Werkstatt.h"
 
 #include <QHash>
 #include <QList>
@@ -17,7 +18,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace ImportXML {
@@ -70,6 +70,15 @@ public:
     QString NameText(qint32 nr) const
     {
         return nr < m_geteilt.size() ? m_geteilt[nr] : Name(nr).toString();
+    }
+
+    // The memory it holds, about.
+    qint64 Bytes() const
+    {
+        return qint64(elemente.capacity()) * qint64(sizeof(Element))
+            + 2 * qint64(texte.capacity() + m_namen.capacity())
+            + 4 * qint64(m_namenAnfang.capacity() + m_plaetze.capacity())
+            + 8 * qint64(m_zeilen.capacity()) + 48 * qint64(m_geteilt.size());
     }
 
     // The file's line of a model element, for messages; 0 when it was not noted.
@@ -355,12 +364,13 @@ private:
     QHash<const char *, QString> m_texte;
 };
 
-// ---- The threaded source (ImportXMLQuelle.cpp)
+// ---- The source of the models (ImportXMLQuelle.cpp)
 
 // The model elements of a file in order, with their places. From a tree read whole they are
-// there at once; from a file, a thread of their own reads them while the import writes the
-// first ones, in batches of trees that stay until the import ends, since a second pass may
-// need them again.
+// there at once. From a file, a worker reads them while the import writes the first ones: they
+// come in batches that wait in a queue of a few MB (the worker's bound) and go once a later
+// model is asked for, so that the reader never runs far ahead of the writer. A second pass
+// reads the file again (Nochmal).
 class Modelle
 {
 public:
@@ -382,35 +392,59 @@ public:
     std::optional<Import::Dateiformat> Format();
 
     // Model nr, once it is read; nullptr after the last one, and once the file is known to be
-    // unreadable. Models stay where they are as more come.
+    // unreadable. Asked in order: from a file, a model stays valid until a later one is asked
+    // for, and an earlier one is gone.
     const Modell *Hole(qint64 nr);
+    // Model nr when it is read already, without waiting and without letting any go: a look
+    // ahead waiting for the reader could wait for the room its own batch takes.
+    const Modell *Schon(qint64 nr);
 
     // Whether the whole file was read; waits for its end.
     bool Ganz();
 
+    // From the first model again. A file is read anew; should it no longer be the file the
+    // first pass read (another file at its path, or changed), it counts as unreadable.
+    void Nochmal();
+
     // Why the file could not be read, once Ganz.
     QString Fehler() const { return m_fehler; }
 
-    // "list.line" when the file has more than one list, else the line; once Ganz.
+    // "list.line" when the file has more than one list, else the line; once Ganz, and in a
+    // second pass.
     QString Stelle(const Modell &m) const;
 
 private:
     static constexpr int Stapel = 64;
+    // The bytes of the batches read and not yet written.
+    static constexpr qint64 Warteschlange = qint64(4) << 20;
 
-    void lies(const QString &pfad);
+    struct Lieferung
+    {
+        std::shared_ptr<const Baum> baum;
+        std::vector<Modell> modelle;
+        qint64 erstes = 0; // the number of its first model
+        gb::Anteil anteil;
+    };
 
+    void starte();
+    void halte();
+    void lies();
+
+    QString m_pfad;
     std::mutex m_mutex;
     std::condition_variable m_neu;
-    std::deque<Modell> m_modelle;
-    std::vector<std::shared_ptr<const Baum>> m_baeume;
+    std::deque<Lieferung> m_lieferungen;
     Import::Dateiformat m_format;
     bool m_formatDa = false;
     bool m_fertig = false;
     bool m_ok = false;
-    int m_listen = 0;
+    std::atomic<int> m_listen {0}; // known at the end of the first pass
     QString m_fehler;
+    QByteArray m_kennung; // the file the first pass read
     std::atomic<bool> m_halt {false};
-    std::thread m_faden; // last: it starts once the rest is made
+    // Last: its reader ends before the rest goes.
+    std::unique_ptr<gb::Werkstatt> m_leser;
+    gb::Zusage<gb::Erledigt> m_lauf;
 };
 
 // ---- The replacement rule (ImportXMLErsetzen.cpp)
@@ -436,7 +470,10 @@ private:
     Sprachwahl m_sprachen;
     const Namen *m_nm = nullptr;
     QSet<QString> m_schon;
-    QVector<QString> m_ids;
+    // The answers so far: how many were asked, and the elements that replace a model; the
+    // rest replace none.
+    qint64 m_gefragt = 0;
+    QHash<qint64, QString> m_ids;
 };
 
 } // namespace detail

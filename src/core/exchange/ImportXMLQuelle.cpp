@@ -2,7 +2,25 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace ImportXML::detail {
+
+namespace {
+
+// What tells one file apart from another at the same path, or from itself changed.
+QByteArray kennung(QFile &f)
+{
+    struct stat st {};
+    if (::fstat(f.handle(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_dev)) + ' '
+        + QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(qlonglong(st.st_size))
+        + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+} // namespace
 
 Modelle::Modelle(const Knoten &wurzel, const Import::Dateiformat &format)
     : m_format(format)
@@ -10,27 +28,49 @@ Modelle::Modelle(const Knoten &wurzel, const Import::Dateiformat &format)
     , m_fertig(true)
     , m_ok(true)
 {
+    Lieferung alle;
     for (const Knoten &l : wurzel.kinder) {
         if (l.name != QLatin1String("Liste"))
             continue;
         ++m_listen;
         int zeile = 0;
         for (const Knoten &m : l.kinder)
-            m_modelle.push_back({m, m_listen, ++zeile});
+            alle.modelle.push_back({m, m_listen, ++zeile});
     }
+    m_lieferungen.push_back(std::move(alle));
 }
 
 Modelle::Modelle(const QString &pfad)
-    : m_faden([this, pfad] { lies(pfad); })
+    : m_pfad(pfad)
+    , m_leser(std::make_unique<gb::Werkstatt>(
+          gb::Werkstatt::Art {QStringLiteral("exchange file reader"), 1, Warteschlange, {}}))
 {
+    starte();
 }
 
 Modelle::~Modelle()
 {
-    if (m_faden.joinable()) {
-        m_halt = true;
-        m_faden.join();
+    halte();
+}
+
+void Modelle::starte()
+{
+    m_lauf = m_leser->Stelle([this] { lies(); });
+}
+
+void Modelle::halte()
+{
+    if (!m_leser)
+        return;
+    m_halt = true;
+    {
+        // What waits goes, and with it its bytes: a reader waiting for room wakes.
+        std::deque<Lieferung> weg;
+        std::lock_guard l(m_mutex);
+        weg.swap(m_lieferungen);
     }
+    m_lauf.Hole();
+    m_halt = false;
 }
 
 std::optional<Import::Dateiformat> Modelle::Format()
@@ -42,11 +82,45 @@ std::optional<Import::Dateiformat> Modelle::Format()
 
 const Modelle::Modell *Modelle::Hole(qint64 nr)
 {
+    std::deque<Lieferung> weg;
     std::unique_lock l(m_mutex);
-    m_neu.wait(l, [&] { return qint64(m_modelle.size()) > nr || m_fertig; });
-    if (m_fertig && !m_ok)
-        return nullptr;
-    return qint64(m_modelle.size()) > nr ? &m_modelle[size_t(nr)] : nullptr;
+    for (;;) {
+        // From a file, a batch goes once a later model is asked for.
+        while (m_leser && !m_lieferungen.empty()
+               && m_lieferungen.front().erstes + qint64(m_lieferungen.front().modelle.size())
+                   <= nr) {
+            weg.push_back(std::move(m_lieferungen.front()));
+            m_lieferungen.pop_front();
+        }
+        if (m_fertig && !m_ok)
+            return nullptr;
+        if (!m_lieferungen.empty() && m_lieferungen.front().erstes <= nr) {
+            const Lieferung &v = m_lieferungen.front();
+            const qint64 i = nr - v.erstes;
+            return i < qint64(v.modelle.size()) ? &v.modelle[size_t(i)] : nullptr;
+        }
+        if (m_fertig)
+            return nullptr;
+        if (!weg.empty()) {
+            // Their room first: the reader may wait for it to hand over the next batch.
+            l.unlock();
+            weg.clear();
+            l.lock();
+            continue;
+        }
+        m_neu.wait(l);
+    }
+}
+
+const Modelle::Modell *Modelle::Schon(qint64 nr)
+{
+    const std::lock_guard l(m_mutex);
+    for (const Lieferung &v : m_lieferungen) {
+        const qint64 i = nr - v.erstes;
+        if (i >= 0 && i < qint64(v.modelle.size()))
+            return &v.modelle[size_t(i)];
+    }
+    return nullptr;
 }
 
 bool Modelle::Ganz()
@@ -56,39 +130,70 @@ bool Modelle::Ganz()
     return m_ok;
 }
 
+void Modelle::Nochmal()
+{
+    if (!m_leser)
+        return;
+    halte();
+    {
+        std::lock_guard l(m_mutex);
+        m_lieferungen.clear();
+        m_fertig = false;
+        m_ok = false;
+    }
+    starte();
+}
+
 QString Modelle::Stelle(const Modell &m) const
 {
     return m_listen > 1 ? QString::number(m.liste) + QLatin1Char('.') + QString::number(m.zeile)
                         : QString::number(m.zeile);
 }
 
-void Modelle::lies(const QString &pfad)
+void Modelle::lies()
 {
     Datei d;
     int liste = 0;
     try {
-        QFile f(pfad);
+        QFile f(m_pfad);
         if (!f.open(QIODevice::ReadOnly)) {
             d.fehler = f.errorString();
         } else if (f.size() > GroesstDatei) {
             d = zuGross();
+        } else if (const QByteArray k = kennung(f); !m_kennung.isEmpty() && k != m_kennung) {
+            // A second pass must meet the models the first one wrote.
+            d.fehler = QStringLiteral("the file changed during the import");
         } else {
+            m_kennung = k;
             QXmlStreamReader r(&f);
             auto baum = std::make_shared<Baum>();
             Aufbau a(baum.get());
-            std::vector<Modell> stapel;
+            Lieferung stapel;
+            qint64 gelesen = 0;
             const auto gib = [&] {
+                // Waits while the batches not yet written fill the queue.
+                gb::Anteil platz = m_leser->Belege(
+                    baum->Bytes() + qint64(stapel.modelle.capacity() * sizeof(Modell)));
+                if (!platz || m_halt)
+                    return false;
+                stapel.baum = std::move(baum);
+                stapel.erstes = gelesen;
+                stapel.anteil = std::move(platz);
+                gelesen += qint64(stapel.modelle.size());
                 {
                     std::lock_guard l(m_mutex);
-                    m_modelle.insert(m_modelle.end(), stapel.begin(), stapel.end());
-                    m_baeume.push_back(std::move(baum));
+                    m_lieferungen.push_back(std::move(stapel));
                 }
                 m_neu.notify_all();
-                stapel.clear();
+                stapel = Lieferung();
+                stapel.modelle.reserve(Stapel);
                 baum = std::make_shared<Baum>();
                 a.NeuerBaum(baum.get());
+                return true;
             };
+            stapel.modelle.reserve(Stapel);
             bool inListe = false;
+            bool weiter = true;
             int zeile = 0;
             qint32 modell = -1;
             lauf(
@@ -115,30 +220,31 @@ void Modelle::lies(const QString &pfad)
                             baum->MerkeZeile(nr, dateiZeile);
                         }
                     }
-                    return !m_halt.load(std::memory_order_relaxed);
+                    return weiter && !m_halt.load(std::memory_order_relaxed);
                 },
                 [&](int tiefe) {
                     if (!inListe || tiefe < 2)
                         return;
                     a.Ende();
                     if (tiefe == 2) {
-                        stapel.push_back({Knoten(baum.get(), modell), liste, zeile});
-                        if (stapel.size() >= Stapel)
-                            gib();
+                        stapel.modelle.push_back({Knoten(baum.get(), modell), liste, zeile});
+                        if (stapel.modelle.size() >= Stapel)
+                            weiter = gib();
                     }
                 },
                 [&](QStringView t) { a.Text(t); });
-            if (d.ok && !stapel.empty())
+            if (d.ok && !stapel.modelle.empty())
                 gib();
         }
-    } catch (const std::exception &) {
+    } catch (...) {
+        // No memory left for a batch: the file counts as unreadable, and nothing is written.
         d.ok = false;
     }
     {
         std::lock_guard l(m_mutex);
         m_fehler = QStringLiteral("line %1: %2").arg(d.zeile).arg(d.fehler);
         m_listen = liste;
-        m_ok = d.ok;
+        m_ok = d.ok && !m_halt;
         m_fertig = true;
     }
     m_neu.notify_all();

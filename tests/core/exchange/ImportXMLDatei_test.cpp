@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// The import of an exchange file as the import window runs it: the file is read on a thread of
-// its own while the models read so far are written.
+// The import of an exchange file as the import window runs it: the file is read on a worker
+// while the models read so far are written.
 class ImportXMLDatei : public ModelleAktionenTest
 {
 protected:
@@ -94,6 +94,76 @@ TEST_P(ImportXMLDatei, ARefusedModelIsNamedByItsListAndLine)
     EXPECT_EQ(Anzahl(s("Modelle")), 249);
     EXPECT_EQ(Anzahl(s("Historie")), 249);
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 249);
+}
+
+// Models so large that one batch of them passes the reader's queue: the writer's look ahead
+// at the pictures of the models to come neither waits for a batch the reader cannot hand over
+// nor keeps one it let go, and every model is written once.
+TEST_P(ImportXMLDatei, ModelsLargerThanTheReadersQueueAreEachWrittenOnce)
+{
+    constexpr int n = 200;
+    const QByteArray fuellung(100 << 10, 'x');
+    QByteArray x = "<Gleisbuch><Liste>";
+    for (int i = 1; i <= n; ++i)
+        x += "<Zeile><Class>G" + QByteArray::number(i) + "</Class><Unbekannt>" + fuellung
+            + "</Unbekannt></Zeile>\n";
+    const QString pfad = datei(x + "</Liste></Gleisbuch>");
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path());
+    ASSERT_TRUE(e.gelesen);
+    EXPECT_EQ(e.geschrieben, n);
+    EXPECT_EQ(Anzahl(s("Modelle")), n);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("G%1").arg(n)}), 1);
+}
+
+// A file above the largest size is refused before it is read, by the check and by the import.
+TEST_P(ImportXMLDatei, AFileAboveTheLargestSizeIsRefusedUnread)
+{
+    const QMap<QString, QStringList> vorher = Inhalt();
+    const QString pfad = datei("<Gleisbuch>" + liste(1, 3) + "</Gleisbuch>");
+    // Zeros past the document, without taking the disk.
+    ASSERT_TRUE(QFile::resize(pfad, ImportXML::GroesstDatei + 1));
+    EXPECT_EQ(ImportXML::Lies(pfad).fehler, s("file too large"));
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path());
+    EXPECT_FALSE(e.gelesen);
+    EXPECT_EQ(Inhalt(), vorher);
+    ASSERT_TRUE(QFile::resize(pfad, ImportXML::GroesstDatei));
+    const ImportXML::Datei d = ImportXML::Lies(pfad);
+    EXPECT_FALSE(d.ok);
+    EXPECT_NE(d.fehler, s("file too large"));
+}
+
+// After a refused model the file is read once more for the pass with savepoints: one replaced
+// or changed meanwhile is not taken for the file the first pass read, and nothing is written.
+TEST_P(ImportXMLDatei, AFileChangedBeforeItsSecondReadingWritesNothing)
+{
+    VerweigereBaureihe(s("L1-50"));
+    const QMap<QString, QStringList> vorher = Inhalt();
+    for (const bool ersetzt : {false, true}) {
+        SCOPED_TRACE(ersetzt ? "another file at its path" : "changed in place");
+        const QString pfad = datei("<Gleisbuch>" + liste(1, 100) + "</Gleisbuch>");
+        int schritte = 0;
+        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path(), [&] {
+            // Still in the first pass, before the refused model.
+            if (++schritte != 10)
+                return;
+            if (ersetzt) {
+                const QString neu = dir.filePath(s("neu.xml"));
+                QFile f(neu);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("<Gleisbuch>" + liste(2, 100) + "</Gleisbuch>");
+                f.close();
+                ASSERT_TRUE(QFile::remove(pfad) && QFile::rename(neu, pfad));
+            } else {
+                QFile f(pfad);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("<!-- -->");
+            }
+        });
+        EXPECT_GE(schritte, 10);
+        EXPECT_FALSE(e.gelesen);
+        EXPECT_EQ(e.geschrieben, 0);
+        EXPECT_EQ(Inhalt(), vorher);
+    }
 }
 
 // A file that cannot be read to its end, however many of its models were written meanwhile,

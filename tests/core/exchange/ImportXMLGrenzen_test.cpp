@@ -191,4 +191,37 @@ TEST_P(ImportXMLAbbruch, AKilledImportLeavesNothingAndARerunWritesEachModelOnce)
     EXPECT_EQ(Anzahl(s("Historie")), n);
 }
 
+// A large file imported in a process of its own: the reader waits for the writer, so that the
+// import holds little beside a small multiple of the file's size, for empty model elements as
+// for elements of a new name each, and writes every model.
+TEST_P(ImportXMLAbbruch, ALargeFileImportsWithinASmallMultipleOfItsSize)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<QByteArray(qint64)> element;
+    };
+    const Fall faelle[] = {
+        {"empty models", [](qint64) { return QByteArray("<Zeile/>"); }},
+        {"a new name each", [](qint64 i) { return "<m" + QByteArray::number(i, 36) + "/>"; }},
+    };
+    constexpr qint64 n = 250000;
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = dir.filePath(QStringLiteral("gross.xml"));
+        const qint64 groesse = schreibe(pfad, "<G><Liste>", n, fall.element, "</Liste></G>");
+        ZweiteKopie k({pg() ? s("xml-speicher-pg") : s("xml-speicher"),
+                       pg() ? frisch->name : frisch->pfad, pfad});
+        const QStringList antwort = k.Zeile().split(QLatin1Char(' '));
+        ASSERT_EQ(k.Ende(), 0) << k.Fehler().toStdString();
+        ASSERT_EQ(antwort.size(), 3) << antwort.join(u' ').toStdString();
+        EXPECT_EQ(antwort[1].toLongLong(), n);
+        const qint64 gewachsen = antwort[2].toLongLong() * 1024;
+        std::cout << fall.name << ": " << groesse << " bytes, peak grew by "
+                  << double(gewachsen) / double(groesse) << " times the size" << std::endl;
+        EXPECT_LE(gewachsen, 2 * groesse + (qint64(16) << 20));
+        QFile::remove(pfad);
+    }
+}
+
 INSTANTIATE_BOTH_KINDS(ImportXMLAbbruch);
