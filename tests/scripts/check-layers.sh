@@ -71,14 +71,21 @@ if "$check" "$tmp/spaces" 2>/dev/null; then
     fails=1
 fi
 
+# code EXIT FILE CODE WHAT: a tree whose one file FILE holds the line CODE; on 1 the message
+# names the line and WHAT.
+code() {
+    local want="$1" file="$2" code="$3" what="$4"
+    probe "$file" "$code"
+    if [[ "$got" != "$want" ]] \
+        || { [[ "$want" == 1 ]] && ! grep -q "$file:1: $what" "$err"; }; then
+        failed "$file with '$code': exit $got, expected $want"
+    fi
+}
+
 # A question of the database's kind outside Dialekt fails, in code and not in a comment, in the
 # framework too; Dialekt and the interface may ask it, and a kind given as a value is no question.
 kind() {
-    local want="$1" file="$2" code="$3"
-    probe "$file" "$code"
-    if [[ "$got" != "$want" ]] || { [[ "$want" == 1 ]] && ! grep -q "$file:1: asks" "$err"; }; then
-        failed "$file with '$code': exit $got, expected $want"
-    fi
+    code "$1" "$2" "$3" asks
 }
 kind 1 core/output/A.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
 kind 1 gui/base/A.cpp 'bool a() { return GlobaleDaten::DatenbankTyp <= 3; }'
@@ -89,6 +96,33 @@ kind 0 core/db/A.cpp '// db.IstPostgreSQL() only in a comment'
 kind 0 core/db/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(); }'
 kind 1 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
 kind 0 framework/Datenbank.h 'bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }'
+
+# A thread started anywhere but in the worker facility fails, every way of starting one; the
+# facility's own files, the count of cores, sleeping and comments pass.
+while IFS='|' read -r want file line; do
+    code "$want" "$file" "$line" "starts a thread"
+done <<'FAELLE'
+1|core/sync/A.cpp|auto f = std::async(std::launch::async, kodiere, bytes);
+1|core/db/A.h|    std::vector<std::thread> m_faeden;
+1|core/dbadmin/A.cpp|        std::thread([fd] { ::close(fd); }).detach();
+1|core/db/A.cpp|std::jthread t(arbeite);
+1|gui/update/A.cpp|    QThreadPool::globalInstance()->start([] {});
+1|gui/ui/A.cpp|QFuture<int> f = QtConcurrent::run(rechne);
+1|gui/ui/A.cpp|class Laeufer : public QRunnable
+1|core/util/A.cpp|class Faden : public QThread
+1|core/util/A.cpp|QThread *t = QThread::create(arbeite);
+1|core/util/A.cpp|pthread_create(&t, nullptr, arbeite, nullptr);
+1|framework/Debug.cpp|std::thread t(arbeite);
+1|main.cpp|std::thread t(arbeite);
+0|core/output/A.cpp|const int kerne = std::max(1, QThread::idealThreadCount());
+0|core/dbadmin/A.cpp|        QThread::msleep(ulong(qMax(pause, 1)));
+0|core/db/A.cpp|std::this_thread::sleep_for(std::chrono::milliseconds(5));
+0|core/db/A.cpp|// not std::async: a gb::Werkstatt runs it
+0|core/db/A.cpp|std::future<int> f = p.get_future();
+0|core/db/A.cpp|#include <thread>
+0|framework/Werkstatt.cpp|m_z->threads.emplace_back([z = m_z] { arbeite(z); });
+0|framework/Werkstatt.h|std::vector<std::thread> threads;
+FAELLE
 
 # calls EXIT WANTED FILE CODE [FILE CODE ...]: compiles each FILE under src/ into an object of
 # its own, as CMake places them; the check of the objects exits EXIT and, on 1, prints every
