@@ -11,6 +11,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
@@ -136,7 +137,7 @@ bool sichereDatei(gb::Datenbank &db)
         const QByteArray block = quelle.read(1 << 20);
         ok = !block.isEmpty() && kopie.write(block) == block.size();
     }
-    ok = ok && quelle.error() == QFileDevice::NoError && kopie.commit();
+    ok = ok && quelle.error() == QFileDevice::NoError && Datei::Festschreiben(kopie);
     if (!ok) {
         kopie.cancelWriting();
         Debug::SchreibeDebug(QStringLiteral("Sicherung vor dem Update fehlgeschlagen: ") + ziel);

@@ -8,6 +8,7 @@
 #include "core/util/StringUtils.h"
 #include "core/prefs/SyncDienst.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Uhr.h"
@@ -100,7 +101,7 @@ void merkeNeueKennung()
     QSaveFile f(marke);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(AktuelleUmgebung().kennung().toUtf8() + '\n');
-        f.commit();
+        Datei::Festschreiben(f);
     }
 }
 
@@ -226,7 +227,7 @@ bool SchreibeDaten(const QString &datei, bool inBenutzung, const QString &benutz
     s.datum = QLocale::system().toString(jetzt.date(), QLocale::ShortFormat);
     QSaveFile f(datei);
     const QByteArray text = Text(s);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !Datei::Festschreiben(f)) {
         Debug::SchreibeDebug(QStringLiteral("Semaphoren-Datei nicht geschrieben: ")
                              + f.errorString());
         return false;
@@ -453,7 +454,7 @@ void GibSemaphoreFrei()
         if (g.vorher) {
             QSaveFile f(g.semaDatei);
             ok = f.open(QIODevice::WriteOnly) && f.write(*g.vorher) == g.vorher->size()
-                && f.commit();
+                && Datei::Festschreiben(f);
         } else {
             ok = QFile::remove(g.semaDatei);
         }

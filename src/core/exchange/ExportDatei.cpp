@@ -1,5 +1,6 @@
 #include "core/exchange/ExportDatei.h"
 
+#include "framework/Festschreiben.h"
 #include "framework/Programm.h"
 
 #include <QCoreApplication>
@@ -109,17 +110,8 @@ bool GanzeDatei::Commit()
     if (!m_offen)
         return false;
     m_offen = false;
-    if (m_sichern == Sichern::Sofort) {
-        // Qt's commit does not see a failure of its own last flush (a full disk) and puts an
-        // empty or cut file in place: the flush is checked first.
-        if (!m_sofort.flush()) {
-            gescheitert();
-            m_sofort.cancelWriting();
-            m_sofort.commit();
-            return false;
-        }
-        return m_sofort.commit() || gescheitert();
-    }
+    if (m_sichern == Sichern::Sofort)
+        return Datei::Festschreiben(m_sofort) || gescheitert();
     const bool geschrieben = m_temp.flush() || gescheitert();
     m_temp.close();
     if (!geschrieben || m_temp.error() != QFileDevice::NoError

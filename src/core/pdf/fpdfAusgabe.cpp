@@ -3,6 +3,7 @@
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -349,7 +350,7 @@ bool fpdf::Output(const QString &name, const QString &dest)
         if (ziel == QLatin1String("F")) {
             QSaveFile file(datei);
             const bool geschrieben = file.open(QIODevice::WriteOnly)
-                && file.write(buffer) == buffer.size() && file.commit();
+                && file.write(buffer) == buffer.size() && Datei::Festschreiben(file);
             if (!geschrieben) {
                 // An older file of the name would only mislead; nothing is opened.
                 Error(Resourcen::ResSchreibschutztDatei());

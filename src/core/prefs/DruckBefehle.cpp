@@ -3,6 +3,7 @@
 #include "core/prefs/PrefDatei.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ bool Schreibe(const Werte &w, QString &fehler)
     const QByteArray text = w.drucken.toUtf8() + '\n' + w.loeschen.toUtf8() + '\n';
     if (!datei.open(QIODevice::WriteOnly)
         || !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || datei.write(text) != text.size() || !datei.commit()) {
+        || datei.write(text) != text.size() || !Datei::Festschreiben(datei)) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
         return scheitern(grund);

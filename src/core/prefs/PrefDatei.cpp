@@ -3,6 +3,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ bool Schreiber::Abschliessen(QString &grund)
 {
     if (!m_datei)
         return false;
-    const bool ok = m_datei->commit();
+    const bool ok = Datei::Festschreiben(*m_datei);
     grund = m_datei->errorString();
     m_datei.reset();
     return ok;

@@ -1,5 +1,7 @@
 #include "core/prefs/Verbindungsdatei.h"
 
+#include "framework/Festschreiben.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -177,7 +179,7 @@ bool SchreibeDatei(const QString &pfad, const QByteArray &daten)
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    return Datei::Festschreiben(datei);
 }
 
 } // namespace Verbindungsdatei

@@ -12,6 +12,7 @@
 #include "core/sync/Synchronisieren.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 
@@ -177,7 +178,7 @@ bool Exportiere(const QString &pfad, bool full)
                         + QStringLiteral("</GeloeschtTabelle>"));
         fortschritt.Weiter();
     }
-    if (!f.commit()) {
+    if (!Datei::Festschreiben(f)) {
         Debug::SchreibeDebug(QStringLiteral("Sync export: %1: %2").arg(pfad, f.errorString()));
         Hooks::Message(StringUtils::ErsetzeText(ResNichtLesbar(), pfad));
         return false;

@@ -3,6 +3,7 @@
 #include "core/prefs/Resourcen.h"
 #include "core/update/UpdatePruefen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Festschreiben.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
@@ -239,7 +240,7 @@ bool UpdateLaden::abschliessen(QNetworkReply *a)
     if (ok)
         ok = !m_pruefsumme.isEmpty() && m_hash.Ergebnis().toHex() == m_pruefsumme;
     if (ok)
-        ok = m_datei && m_datei->commit();
+        ok = m_datei && Datei::Festschreiben(*m_datei);
     if (!ok) {
         verwerfen();
         Hooks::Message(StringUtils::ErsetzeText(ResLadeFehler()));

@@ -9,6 +9,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
@@ -298,7 +299,7 @@ void ModellBearbeiten::BildExportiere()
     if (bild.isNull())
         return;
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit())
+    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !Datei::Festschreiben(datei))
         Hooks::Message(Resourcen::ResSchreibschutztDatei());
 }
 

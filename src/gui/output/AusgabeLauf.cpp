@@ -7,6 +7,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Festschreiben.h"
 #include "framework/Hooks.h"
 #include "gui/output/DruckCUPS.h"
 #include "gui/output/DruckPDF.h"
@@ -307,7 +308,7 @@ bool AusgabeLauf::SendeCupsSeite()
     {
         QSaveFile datei(pfad);
         QImageWriter schreiber(&datei, "jpeg");
-        ok = datei.open(QIODevice::WriteOnly) && schreiber.write(d->seite) && datei.commit();
+        ok = datei.open(QIODevice::WriteOnly) && schreiber.write(d->seite) && Datei::Festschreiben(datei);
     }
     if (!ok) {
         m_cupsFehler = true;

@@ -5,6 +5,7 @@
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Festschreiben.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"
 
@@ -49,7 +50,7 @@ bool SchreibePNG(const QImage &bild, const QString &datei)
     if (ok) {
         // Named explicitly: the file name need not end in ".png".
         QImageWriter w(&f, QByteArrayLiteral("png"));
-        ok = w.write(bild) && f.commit();
+        ok = w.write(bild) && Datei::Festschreiben(f);
     }
     if (!ok) {
         f.cancelWriting();

@@ -4,6 +4,7 @@
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Festschreiben.h"
 #include "framework/Hooks.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/Menue.h"
@@ -346,7 +347,7 @@ void LebenBearbeiten::BildExportiere()
     if (pfad.isEmpty())
         return;
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || !LebenBild.save(&datei, "PNG") || !datei.commit())
+    if (!datei.open(QIODevice::WriteOnly) || !LebenBild.save(&datei, "PNG") || !Datei::Festschreiben(datei))
         Hooks::Message(Resourcen::ResSchreibschutztDatei());
 }
 
