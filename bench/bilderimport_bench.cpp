@@ -8,6 +8,9 @@
 // cpu_per_picture_ms (the process's CPU time / pictures, every thread) and cpu_ratio (that
 // over floor_ms): on a shared machine the CPU ratio shows the work, the wall ratio the cores
 // actually had.
+// The picture reduction (BM_Reduktion) of the same 64 models, imported outside the timing, to
+// 800 x 600: each picture is decoded, scaled and encoded on every core ahead of its row; the
+// same counters against the same floor (a reduced picture's PNG is a quarter of the floor's).
 // The imported models are removed again outside the timing.
 //
 //   build-bench/bench/bench_bilderimport [--benchmark_filter=...]
@@ -16,6 +19,7 @@
 #include "support/PngBoden.h"
 #include "support/Steckbriefe.h"
 
+#include "core/db/BildReduktion.h"
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ImportFelder.h"
@@ -191,8 +195,59 @@ void BM_TextMitBildern(benchmark::State &state)
     }
 }
 
+void BM_Reduktion(benchmark::State &state)
+{
+    Bestand &b = bestand();
+    QString xml = s("<Gleisbuch><Liste>");
+    for (int i = 0; i < Anzahl; ++i)
+        xml += s("<Zeile><Class>BR %1</Class><Picture1>foto%1.jpg</Picture1></Zeile>").arg(i);
+    xml += s("</Liste></Gleisbuch>");
+    BildReduktion::Auswahl a;
+    a.modelle = true;
+    a.maxBreite = 800;
+    a.maxHoehe = 600;
+    double summe = 0;
+    double cpu = 0;
+    int laeufe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
+        if (ImportXML::Importiere(d.wurzel, false, b.dir.path()).geschrieben != Anzahl)
+            state.SkipWithError("not every model was imported");
+        state.ResumeTiming();
+        QElapsedTimer uhr;
+        uhr.start();
+        const double cpu0 = prozessCpuMs();
+        BildReduktion::Reduzieren(a);
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        cpu += prozessCpuMs() - cpu0;
+        summe += ms;
+        ++laeufe;
+        state.SetIterationTime(ms / 1e3);
+        state.PauseTiming();
+        int klein = 0;
+        gb::RowSet rs = b.db->SQLSelect(s("select Bild1PNG, Bild1JPEG from Modelle"));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QImage png = Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1PNG")));
+            const QImage jpeg = Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1JPEG")));
+            klein += png.size() == QSize(800, 600) && jpeg.size() == QSize(800, 600);
+        }
+        rs.Close();
+        if (klein != Anzahl)
+            state.SkipWithError("not every picture was reduced");
+        pruefe(state, b, summe / laeufe, cpu / laeufe);
+        raeume(*b.db);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_Reduktion)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_XmlMitBildern)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

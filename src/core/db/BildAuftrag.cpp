@@ -1,5 +1,6 @@
 #include "core/db/BildAuftrag.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -7,7 +8,7 @@ namespace {
 
 using Hilfsroutinen::BildFehler;
 
-BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG)
+BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG, bool beiseite)
 {
     BildAuftrag::Ergebnis e;
     BildFehler fehler = BildFehler::Keiner;
@@ -32,7 +33,7 @@ BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG)
             return e;
         }
     }
-    if (auto k = Hilfsroutinen::KodiereBild(bild, mitPNG))
+    if (auto k = Hilfsroutinen::KodiereBild(bild, mitPNG, beiseite))
         e.kodiert = std::make_shared<const Hilfsroutinen::BildKodiert>(std::move(*k));
     else
         e.fehler = Hilfsroutinen::BildFehlerText(BildFehler::KeinBild, q.name);
@@ -45,7 +46,7 @@ BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG)
 
 BildAuftrag::Ergebnis BildAuftrag::Jetzt(Quelle quelle)
 {
-    return arbeite(quelle, Hilfsroutinen::MitPNG());
+    return arbeite(quelle, Hilfsroutinen::MitPNG(), true);
 }
 
 qint64 BildAuftrag::Bytes(const QString &datei)
@@ -53,6 +54,16 @@ qint64 BildAuftrag::Bytes(const QString &datei)
     QImageReader r(datei);
     const QSize g = r.size();
     return QFileInfo(datei).size() + (g.isValid() ? qint64(g.width()) * g.height() * 4 : 0);
+}
+
+qint64 BildAuftrag::Bytes(const QByteArray &daten)
+{
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader r(&puffer);
+    const QSize g = r.size();
+    return daten.size() + (g.isValid() ? qint64(g.width()) * g.height() * 4 : 0);
 }
 
 BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werkstatt)
@@ -63,9 +74,14 @@ BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werk
     if (bytes < 0)
         bytes = quelle.daten.size() + quelle.bild.sizeInBytes();
     gb::Werkstatt &w = werkstatt ? *werkstatt : gb::Werkstatt::Allgemein();
+    // A picture of its own (an editor's) has its two encodings made at once; a workshop of the
+    // caller's already keeps every core busy with one picture each.
+    const bool beiseite = !werkstatt;
     // Never waits: the caller holds the results itself and takes them in its own order.
     a.m_zusage = w.StelleSofort(
-        [quelle = std::move(quelle), mitPNG]() mutable { return arbeite(quelle, mitPNG); },
+        [quelle = std::move(quelle), mitPNG, beiseite]() mutable {
+            return arbeite(quelle, mitPNG, beiseite);
+        },
         bytes);
     return a;
 }

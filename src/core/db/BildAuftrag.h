@@ -45,6 +45,9 @@ public:
     static Ergebnis Jetzt(Quelle quelle);
     // The bytes a picture file takes in flight: the file and its decoded picture.
     static qint64 Bytes(const QString &datei);
+    // The same for a picture's encoded bytes (a stored or received picture); only the header is
+    // read.
+    static qint64 Bytes(const QByteArray &daten);
 
     bool Gueltig() const { return m_zusage.Gueltig() || m_fertig != nullptr; }
     bool Bereit() const { return m_fertig || m_zusage.Bereit(); }

@@ -5,6 +5,7 @@
 #include "core/util/PngKodierer.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Werkstatt.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,7 +15,10 @@
 #include <QPainter>
 #include <QVector>
 
+#include <atomic>
 #include <cstring>
+#include <future>
+#include <memory>
 
 namespace Hilfsroutinen {
 
@@ -415,20 +419,57 @@ bool MitPNG()
     return !aufServer();
 }
 
-std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG)
+namespace {
+
+// The JPEG of a picture taken by whichever comes first: a worker, or the thread that made the
+// PNG meanwhile.
+struct JpegBeiseite
+{
+    std::atomic<bool> genommen {false};
+    QByteArray jpeg;
+    std::promise<void> fertig;
+};
+
+} // namespace
+
+std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool beiseite)
 {
     if (bild.isNull())
         return std::nullopt;
     BildKodiert k;
     k.groesse = bild.size();
-    k.jpeg = kodiere(bild, "JPEG");
-    if (k.jpeg.isEmpty())
-        return std::nullopt;
+    std::shared_ptr<JpegBeiseite> b;
+    std::future<void> fertig;
+    if (beiseite && mitPNG) {
+        b = std::make_shared<JpegBeiseite>();
+        fertig = b->fertig.get_future();
+        gb::Werkstatt::Allgemein().StelleSofort([b, bild] {
+            if (b->genommen.exchange(true))
+                return;
+            try {
+                b->jpeg = kodiere(bild, "JPEG");
+            } catch (...) {
+                b->jpeg.clear();
+            }
+            b->fertig.set_value();
+        });
+    }
     if (mitPNG) {
         k.png = PngKodierer::Kodiere(bild);
-        if (k.png.isEmpty())
+        if (k.png.isEmpty()) {
+            if (b)
+                b->genommen.store(true); // a worker not begun leaves it
             return std::nullopt;
+        }
     }
+    if (b && b->genommen.exchange(true)) {
+        fertig.wait();
+        k.jpeg = std::move(b->jpeg);
+    } else {
+        k.jpeg = kodiere(bild, "JPEG");
+    }
+    if (k.jpeg.isEmpty() || (mitPNG && k.png.isEmpty()))
+        return std::nullopt;
     return k;
 }
 
@@ -452,7 +493,7 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
     // Checked before the encoding, which takes far longer than the check.
     QStringList namen;
     pruefe(tabelle, {prefix}, namen);
-    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
+    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
     if (!k)
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
     return BildSpeichern(rs, tabelle, prefix, *k, pfad, shellPfad, eingearbeitet, geaendert);
@@ -482,7 +523,7 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
     // Checked before the encoding, which takes far longer than the check.
     QStringList namen;
     pruefe(tabelle, {prefix}, namen);
-    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG());
+    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
     if (!k)
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
     return BildErsetzen(tabelle, id, prefix, *k, geaendert);

@@ -90,8 +90,10 @@ struct BildKodiert
 // Whether the open database keeps a PNG beside the JPEG (a local file); ask on the main thread.
 bool MitPNG();
 // Both encodings, the JPEG at the encoder's default quality; nothing when either fails (a null
-// picture, one the encoder cannot write).
-std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG);
+// picture, one the encoder cannot write). With beiseite the JPEG is made on a worker while this
+// thread makes the PNG, so that one picture takes only as long as its PNG; a worker that has not
+// begun it by then leaves it to this thread, so the call never waits on a queue.
+std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool beiseite = false);
 // BildSpeichern with the picture already encoded for the open database; raises gb::DBFehler
 // when it was encoded for the other kind.
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,

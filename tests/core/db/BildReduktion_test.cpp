@@ -2,11 +2,13 @@
 
 #include "support/FortschrittProtokoll.h"
 
+#include "core/db/BildAuftrag.h"
 #include "core/db/BildReduktion.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
 #include "framework/Debug.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,6 +39,23 @@ TEST(BildReduktionMass, NewSizesKeepTheAspectAndCutToWholePixels)
     for (const Fall &f : faelle)
         EXPECT_EQ(BildReduktion::NeueGroesse(f.alt, f.w, f.h), f.neu)
             << f.alt.width() << "x" << f.alt.height();
+}
+
+// A stored or received picture in flight counts its bytes and its decoded pixels: the bound of
+// the reduction and of a phone's pictures is one of decoded bytes. Its bytes are no file name.
+TEST(BildReduktionMass, APictureGivenByItsBytesCountsItsDecodedPixels)
+{
+    for (const char *format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        QImage bild(300, 200, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(bild.save(&puffer, format));
+        EXPECT_EQ(BildAuftrag::Bytes(daten), daten.size() + 300 * 200 * 4);
+    }
+    EXPECT_EQ(BildAuftrag::Bytes(QByteArray("no picture")), 10);
 }
 
 TEST(BildReduktionMass, AMaximumCountsAboveTen)

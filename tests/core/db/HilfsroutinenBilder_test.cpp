@@ -2,6 +2,7 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/util/PngKodierer.h"
+#include "framework/Werkstatt.h"
 
 #include <QDir>
 #include <QFile>
@@ -543,6 +544,31 @@ TEST(BildDatei, AJPEGCopyIsKnownByItsPNGsSizeAndItsTransparency)
             EXPECT_EQ(deckend, f.deckend) << f.name;
         }
     }
+}
+
+// The JPEG made on a worker beside the PNG is the JPEG made in turn; a worker that cannot take
+// it (here its job fails before it runs) leaves it to the caller, and a picture the JPEG cannot
+// hold fails either way.
+TEST(BildDatei, AJPEGMadeBesideThePNGIsTheSameAndNeverLost)
+{
+    QImage bild(120, 80, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+    const auto inTurn = Hilfsroutinen::KodiereBild(bild, true, false);
+    ASSERT_TRUE(inTurn);
+    for (bool scheitert : {false, true}) {
+        SCOPED_TRACE(scheitert);
+        if (scheitert)
+            gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
+        const auto beside = Hilfsroutinen::KodiereBild(bild, true, true);
+        gb::Werkstatt::SetzePruefung({});
+        ASSERT_TRUE(beside);
+        EXPECT_EQ(beside->jpeg, inTurn->jpeg);
+        EXPECT_EQ(beside->png, inTurn->png);
+        EXPECT_EQ(beside->groesse, QSize(120, 80));
+    }
+    EXPECT_FALSE(Hilfsroutinen::KodiereBild(QImage(70000, 2, QImage::Format_RGB32), true, true));
 }
 
 TEST(BildDatei, EveryFailureHasItsMessage)
