@@ -137,6 +137,20 @@ protected:
     static inline EigenerServer *server = nullptr;
 };
 
+// Runs f with TMPDIR at ordner, so that the fixture's database is made there.
+template <class F>
+void MitTmpdir(const QString &ordner, F &&f)
+{
+    const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray alt = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ordner));
+    f();
+    if (hatte)
+        qputenv("TMPDIR", alt);
+    else
+        qunsetenv("TMPDIR");
+}
+
 // A tmpfs of the given size, mounted for the object's lifetime.
 class KleinePlatte
 {

@@ -148,11 +148,7 @@ protected:
         SKIP_WITHOUT_ROOT();
         const QString ordner = Ordner();
         ASSERT_FALSE(ordner.isEmpty());
-        // The database's folder is made there.
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", ordner.toLocal8Bit());
-        EditorStoerung::SetUp();
-        qputenv("TMPDIR", tmp);
+        Stoerungen::MitTmpdir(ordner, [this] { EditorStoerung::SetUp(); });
         ASSERT_TRUE(db->pfad.startsWith(ordner));
     }
     virtual QString Ordner() = 0;

@@ -300,10 +300,7 @@ protected:
     {
         SKIP_WITHOUT_ROOT();
         ASSERT_TRUE(platte.Bereit());
-        const QByteArray tmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", platte.Pfad().toLocal8Bit());
-        ImportFensterTest::SetUp();
-        qputenv("TMPDIR", tmp);
+        Stoerungen::MitTmpdir(platte.Pfad(), [this] { ImportFensterTest::SetUp(); });
         ASSERT_TRUE(frisch->pfad.startsWith(platte.Pfad()));
     }
     Stoerungen::KleinePlatte platte {16 * 1024 * 1024};
