@@ -210,6 +210,7 @@ QSqlQuery Datenbank::prepare(const QString &sql, const QVariantList &params)
 RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
 {
     sichereVerbindung();
+    vorSchreiben(sql);
     if (std::optional<RowSet> rs = eigeneAbfrage(sql, params))
         return std::move(*rs);
     QSqlQuery q = prepare(sql, params);
@@ -232,6 +233,7 @@ void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
 bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
 {
     sichereVerbindung();
+    vorSchreiben(sql);
     try {
         verbindungFrei();
     } catch (const DBFehler &) {

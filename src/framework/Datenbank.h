@@ -258,6 +258,24 @@ public:
     // Keeps the lock of a local database file until the connection closes.
     void HalteSperre(std::shared_ptr<void> sperre) { m_sperre = std::move(sperre); }
 
+    // Holds the writes of a local file (DatenbankSchreibschutz.cpp): before a statement that
+    // would change the file runs, halt is called, outside the library, for as long as the hold
+    // stands; it may wait, ask, and end the hold (GibSchreibenFrei) or make the connection
+    // read-only. Selects run on meanwhile. A server's writes are the server's to keep.
+    using Halt = std::function<void(Datenbank &)>;
+    void HalteSchreiben(Halt halt);
+    bool SchreibenGehalten() const { return bool(m_halt); }
+    void GibSchreibenFrei();
+    // Calls the hold's function now, as a statement that writes would.
+    void Entscheide();
+    // From now on the library refuses every change of the file (and false lets it write again).
+    void NurLesen(bool nurLesen = true);
+    bool IstNurLesen() const { return m_nurLesen; }
+    // Takes over the hold and the read-only state of the connection that had the file before.
+    void UebernimmSchreibschutz(const Datenbank &vorher);
+    // Stops a running statement of this connection; callable from any thread.
+    virtual void Unterbrich() {}
+
 protected:
     friend class RowSet;
     friend struct detail::PgStrom;
@@ -291,6 +309,16 @@ protected:
     virtual void schliesseBibliothek() = 0;
     // The way an insert writes its rows here.
     virtual std::unique_ptr<detail::EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) = 0;
+    // Whether this connection's writes can be held (a local file's only).
+    virtual bool schreibenHaltbar() const { return false; }
+    // Whether sql would change the file (asked only while its writes are held).
+    virtual bool schreibt(const QString &) { return false; }
+    // Makes the library refuse (or allow again) every change of the file.
+    virtual void sperreSchreiben(bool) {}
+
+    // Before a statement: when writes are held and sql would write, the hold decides first.
+    void vorSchreiben(const QString &sql);
+    void vorSchreiben();
 
     void setError(const QSqlError &e);
     void setError(int code, const QString &message);
@@ -310,6 +338,8 @@ protected:
     bool m_rollbackOnly = false;
     int m_savepoint = 0;
     std::shared_ptr<void> m_sperre;
+    Halt m_halt;
+    bool m_nurLesen = false;
     std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
     bool m_sendet = false;
 };

@@ -69,6 +69,7 @@ void Einfuegen::bereite(const DatabaseRow &row)
 
 void Einfuegen::Zeile(const DatabaseRow &row, qint64 marke)
 {
+    m_db.vorSchreiben();
     if (!m_cols.isEmpty() && !gleicheSpalten(row)) {
         m_db.InsertRecord(m_table, row);
         return;

@@ -120,6 +120,7 @@ public:
     void Merke(const std::shared_ptr<SqliteCursor> &cursor);
     // Throws when the library ended the open transaction by itself after a failure.
     void PruefeTransaktion();
+    void Unterbrich() override;
 
 protected:
     std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) override;
@@ -128,6 +129,9 @@ protected:
     void sichereVerbindung() override;
     void schliesseBibliothek() override;
     std::unique_ptr<EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) override;
+    bool schreibenHaltbar() const override { return true; }
+    bool schreibt(const QString &sql) override;
+    void sperreSchreiben(bool nurLesen) override;
 
 private:
     SqliteDatenbank() = default;

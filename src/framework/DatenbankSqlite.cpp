@@ -83,6 +83,7 @@ std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool cre
     const QString optionen = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
     db->m_db.setConnectOptions(lesend ? optionen + QStringLiteral(";QSQLITE_OPEN_READONLY")
                                       : optionen);
+    db->m_nurLesen = lesend;
     // Without create, refuse to make an empty file where none was.
     if (!create && !QFileInfo::exists(path))
         throw DBFehler(-1, QStringLiteral("The database file does not exist: %1").arg(path));
