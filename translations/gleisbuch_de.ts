@@ -440,6 +440,44 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
     </message>
 </context>
 <context>
+    <name>DBPruefung</name>
+    <message>
+        <source>The database ^1 is damaged: a part of it cannot be read.<byte value="xd"/><byte value="xd"/>^P has not written anything into it.</source>
+        <comment>ResBeschaedigt</comment>
+        <translation>Die Datenbank ^1 ist beschädigt: ein Teil von ihr kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>^P hat nichts in sie geschrieben.</translation>
+    </message>
+    <message>
+        <source>Open it read-only to look at your collection and to export what can still be read: nothing is written into the file then. Or quit and restore your latest backup of the database. Or let ^P reorganize it: the reorganization rebuilds the file and mends damaged indexes, but it cannot bring back data that cannot be read.</source>
+        <comment>ResWasTun</comment>
+        <translation>Öffnen Sie sie schreibgeschützt, um Ihre Sammlung anzusehen und zu exportieren, was sich noch lesen lässt: dann wird nichts in die Datei geschrieben. Oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her. Oder lassen Sie ^P sie reorganisieren: die Reorganisation baut die Datei neu auf und repariert beschädigte Indizes, kann aber Daten, die sich nicht lesen lassen, nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <comment>ResNurLesen</comment>
+        <translation>Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>Reorganize</source>
+        <comment>ResReorganisieren</comment>
+        <translation>Reorganisieren</translation>
+    </message>
+    <message>
+        <source>Checking the database...</source>
+        <comment>ResPruefeFortschritt</comment>
+        <translation>Die Datenbank wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The reorganization has repaired the database ^1.</source>
+        <comment>ResRepariert</comment>
+        <translation>Die Reorganisation hat die Datenbank ^1 repariert.</translation>
+    </message>
+    <message>
+        <source>The reorganization could not repair the database: it is still damaged.<byte value="xd"/><byte value="xd"/>Open it read-only to export what can still be read, or quit and restore your latest backup.</source>
+        <comment>ResNichtRepariert</comment>
+        <translation>Die Reorganisation konnte die Datenbank nicht reparieren: sie ist noch beschädigt.<byte value="xd"/><byte value="xd"/>Öffnen Sie sie schreibgeschützt, um zu exportieren, was sich noch lesen lässt, oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung wieder her.</translation>
+    </message>
+</context>
+<context>
     <name>DBSperre</name>
     <message>
         <source>The database ^1 is in use by another copy of ^P.<byte value="xd"/><byte value="xd"/>Maybe you started ^P twice. This copy of ^P will quit now.</source>
@@ -4273,6 +4311,20 @@ The file is unchanged. ^P is now terminated; please start it again.</source>
 ^2
 
 Die Datei ist unverändert. ^P wird jetzt beendet; bitte starten Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database ^1 is damaged: a part of it cannot be read.
+
+No backup was made of it, and no older backup was deleted.</source>
+        <comment>ResBackupBeschaedigt</comment>
+        <translation>Die Datenbank ^1 ist beschädigt: ein Teil von ihr kann nicht gelesen werden.
+
+Sie wurde nicht gesichert, und es wurde keine ältere Datensicherung gelöscht.</translation>
+    </message>
+    <message>
+        <source>The backup of the database was written to ^1.</source>
+        <comment>ResBackupGeschrieben</comment>
+        <translation>Die Datensicherung der Datenbank wurde nach ^1 geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,11 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBPruefung.h"
+#include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/exchange/ExportDatei.h"
@@ -509,11 +512,49 @@ QWidget *zeigeUpdate(const QString &name, const QString &seite)
 }
 
 // The questions of the database import and the file-server sharing, in the question hook's box.
-const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver", "conflict"};
+const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver", "conflict",
+                                "damaged"};
+
+// A collector's database file, as the messages about it name it.
+const QString sammlung = QStringLiteral("/home/anna/Documents/Gleisbuch/Trains.rsd");
+
+// The messages about the database file, in the message hook's box.
+const QStringList meldungSeiten {"inuse", "otherhost", "repaired", "notrepaired", "backupdamaged",
+                                 "backupwritten"};
+
+QWidget *zeigeMeldung(const QString &seite)
+{
+    QString text;
+    if (seite == QLatin1String("inuse") || seite == QLatin1String("otherhost")) {
+        text = Programm::MitName(DBSperre::ResInBenutzung()).replace(QStringLiteral("^1"), sammlung);
+        if (seite == QLatin1String("otherhost"))
+            text += QStringLiteral("\r\r")
+                + Programm::MitName(DBSperre::ResAndererRechner())
+                      .replace(QStringLiteral("^1"), QStringLiteral("werkstatt-pc"))
+                      .replace(QStringLiteral("^2"), sammlung + QStringLiteral(".lock"));
+    } else if (seite == QLatin1String("repaired")) {
+        text = DBPruefung::ResRepariert().replace(QStringLiteral("^1"), sammlung);
+    } else if (seite == QLatin1String("notrepaired")) {
+        text = DBPruefung::ResNichtRepariert();
+    } else if (seite == QLatin1String("backupdamaged")) {
+        text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                   .replace(QStringLiteral("^1"), sammlung);
+    } else {
+        text = Datensicherung::ResBackupGeschrieben().replace(
+            QStringLiteral("^1"),
+            QStringLiteral("/home/anna/Documents/Gleisbuch/Backups/Trains-2403051407.rsd"));
+    }
+    return zeige(App::MeldungsFenster(text));
+}
 
 QWidget *zeigeFrage(const QString &seite)
 {
     const QStringList startOderEnde {ServerSemaphore::ResStarten(), Resourcen::ResBeenden()};
+    if (seite == QLatin1String("damaged"))
+        return zeige(App::FrageFenster(
+            Programm::MitName(DBPruefung::ResBeschaedigt()).replace(QStringLiteral("^1"), sammlung),
+            Programm::MitName(DBPruefung::ResWasTun()),
+            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(), DBPruefung::ResReorganisieren()}));
     if (seite == QLatin1String("semaphore"))
         return zeige(App::FrageFenster(StringUtils::ErsetzeText(ServerSemaphore::ResFehlerSema()),
                                        QString(), startOderEnde));
@@ -794,8 +835,11 @@ const QList<Ansicht> &alleFenster()
          }},
         {"units", "the unit popup on a length", {}, zeigeEinheiten, loesche},
         {"question",
-         "a question of the database import or the file-server sharing, or a save's conflict",
+         "a question of the database import or the file-server sharing, or a save's conflict, "
+         "or what to do with a damaged database",
          fragenSeiten, zeigeFrage, loesche},
+        {"message", "a message about the database file: in use, repaired, backed up",
+         meldungSeiten, zeigeMeldung, loesche},
         {"overview", "an overview or evaluation window, its first folder opened",
          uebersichtSeiten, zeigeUebersicht, schliesseFenster},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,

@@ -18,13 +18,23 @@ namespace DBAktualisieren {
 
 // --- Version check --------------------------------------------------------------------------
 
+// What the version check read of a local file's pages.
+enum class Seiten {
+    Ungelesen, // the header only: the pages are still to be read (DBPruefung::Begleite)
+    Heil, // every page, and each is sound
+    Beschaedigt, // every page, and some are damaged; nothing was written into the file
+};
+
 // Checks a local database file: refuses a write-protected or locked file, a file that is not
 // a readable database (message, no forced quit), a newer schema and a backup copy; upgrades
-// schemas 17 to 21 and stamps the file with the schema and the program's version. True when
-// the file may be opened for use. Every page is read (quick_check) only after an unclean end
-// of a run (a journal beside the file) and before an upgrade or rebuild; otherwise the header
-// tells whether the file is complete.
-bool Versionspruefung(const QString &datei);
+// schemas 17 to 21 and stamps the file with the schema and the program's version when they
+// differ. True when the file may be opened for use. Every page is read (quick_check) before
+// anything is written (an upgrade, a rebuild, a new stamp) and after an unclean end of a run
+// (a journal beside the file); otherwise the header tells whether the file is complete, and
+// seiten says that the pages are still to be read. A damaged file is refused, unless the caller
+// asks through seiten and the file is of the current schema: then it is left unwritten and
+// seiten is Seiten::Beschaedigt.
+bool Versionspruefung(const QString &datei, Seiten *seiten = nullptr);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);
 

@@ -3,6 +3,7 @@
 #include "core/util/StringUtils.h"
 
 #include "core/db/DBAktualisierenIntern.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "framework/Datenbank.h"
@@ -50,20 +51,20 @@ Zugriff schreibZugriff(gb::Datenbank &db)
     throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
 
-// Reads every page once, so that a damaged file is found before the upgrade rewrites it.
-bool unbeschaedigt(gb::Datenbank &db)
+// Reads every page once, so that a damaged file is found before anything is written into it.
+// A read that fails for another reason (the file is busy) raises.
+Seiten liesSeiten(gb::Datenbank &db)
 {
-    gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
-    bool ok = !rs.AfterLastRow();
-    for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const QString zeile = rs.Value(0).toString();
-        if (zeile.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
-            Debug::SchreibeDebug(zeile);
-            ok = false;
-        }
+    QString text;
+    switch (DBPruefung::Pruefe(db, &text)) {
+    case DBPruefung::Befund::Heil:
+        return Seiten::Heil;
+    case DBPruefung::Befund::Beschaedigt:
+        return Seiten::Beschaedigt;
+    case DBPruefung::Befund::Ungeprueft:
+        break;
     }
-    rs.Close();
-    return ok;
+    throw gb::DBFehler(db.ErrorCode() ? db.ErrorCode() : -1, text);
 }
 
 quint32 grossEndian(const QByteArray &b, int von, int laenge)
@@ -143,7 +144,7 @@ bool Versionspruefung(gb::Datenbank *db)
     return TesteNeuer(GetDBSchema(&d));
 }
 
-bool Versionspruefung(const QString &datei)
+bool Versionspruefung(const QString &datei, Seiten *seiten)
 {
     if (datei.isEmpty() || Beendet() || !QFileInfo(datei).isFile())
         return false;
@@ -172,6 +173,8 @@ bool Versionspruefung(const QString &datei)
     gb::Datenbank &db = *verbindung;
 
     qint64 schema = 0;
+    Seiten gelesen = Seiten::Ungelesen;
+    bool stempeln = false;
     try {
         switch (schreibZugriff(db)) {
         case Zugriff::Frei:
@@ -183,18 +186,16 @@ bool Versionspruefung(const QString &datei)
             ErzwungenesEnde(ResSchreibGeschuetzt());
             return false;
         }
-        // Reading every page would cost seconds on every start of a file full of pictures.
-        // SQLite's commits survive a crash, so the pages are read where they may have been
-        // left half-written (a journal was found) and before an upgrade rewrites the file;
-        // a file cut short is found on every start from its header alone.
+        // Reading every page here would cost seconds on every start of a file full of
+        // pictures: the pages are read here where they may have been left half-written (a
+        // journal was found) and before anything is written into the file; otherwise beside
+        // the work on it (DBPruefung::Begleite). A file cut short is found from its header.
         if (!IstVollstaendig(datei)) {
             meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
             return false;
         }
-        if (unsauber && !unbeschaedigt(db)) {
-            meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
-            return false;
-        }
+        if (unsauber)
+            gelesen = liesSeiten(db);
         if (!db.Tabellen().contains(QStringLiteral("voreinstellung"))) {
             meldeKeineDatenbank(datei, QStringLiteral("Tabelle Voreinstellung fehlt"));
             return false;
@@ -202,7 +203,11 @@ bool Versionspruefung(const QString &datei)
         schema = GetDBSchema(&db);
         const bool umbau = schema < AktuellesSchema
             || (schema == AktuellesSchema && ListenLayoutFehlt(&db));
-        if (!unsauber && umbau && !unbeschaedigt(db)) {
+        stempeln = umbau || !StempelAktuell(&db);
+        if (gelesen == Seiten::Ungelesen && stempeln)
+            gelesen = liesSeiten(db);
+        // Read-only use needs the current schema: a damaged older file cannot be used at all.
+        if (gelesen == Seiten::Beschaedigt && (!seiten || umbau)) {
             meldeKeineDatenbank(datei, QStringLiteral("quick_check meldet Fehler"));
             return false;
         }
@@ -217,10 +222,19 @@ bool Versionspruefung(const QString &datei)
     // A newer schema and a backup copy are refused before anything is written to the file.
     if (!TesteNeuer(schema) || !TesteBackup(datei))
         return false;
+    if (gelesen == Seiten::Beschaedigt) {
+        *seiten = gelesen;
+        return !Beendet();
+    }
 
     try {
         if (!AktualisiereDB(&db, gb::DBTyp::SQLite))
             return false;
+        if (seiten)
+            *seiten = gelesen;
+        // A file stamped so already is not written: a start writes nothing into it.
+        if (!stempeln)
+            return !Beendet();
         // The stamp replaces two rows by delete and insert: both or neither.
         gb::Transaktion tx(db);
         SetDBVersion(&db, StringUtils::GetProgVersion());

@@ -1,5 +1,6 @@
 #include "core/db/DBSchemaNummer.h"
 
+#include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
@@ -77,6 +78,29 @@ void SetDBSchema(gb::Datenbank *db)
 void SetDBVersion(gb::Datenbank *db, const QString &version)
 {
     ersetzeZeile(offen(db), feldVersion, version);
+}
+
+bool StempelAktuell(gb::Datenbank *db)
+{
+    gb::RowSet rs = offen(db).SQLSelect(
+        QStringLiteral("select Feld, Wert from Voreinstellung where Nummer = ? and Feld in (?, ?)"),
+        {1, feldSchema, feldVersion});
+    int schema = 0;
+    int version = 0;
+    bool gleich = true;
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString feld = rs.Text(QStringLiteral("Feld"));
+        const QString wert = rs.Text(QStringLiteral("Wert"));
+        if (feld == feldSchema) {
+            ++schema;
+            gleich = gleich && wert == QString::number(AktuellesSchema);
+        } else {
+            ++version;
+            gleich = gleich && wert == StringUtils::GetProgVersion();
+        }
+    }
+    rs.Close();
+    return gleich && schema == 1 && version == 1;
 }
 
 QString ResKeinUpdate(const QString &)

@@ -22,6 +22,8 @@ qint64 GetDBSchema(gb::Datenbank *db);
 void SetDBSchema(gb::Datenbank *db);
 // Replaces the version row by one holding version. Opens no transaction of its own.
 void SetDBVersion(gb::Datenbank *db, const QString &version);
+// Whether the schema and version rows are one each and hold what this program stamps.
+bool StempelAktuell(gb::Datenbank *db);
 
 // The leading decimal number of a text, truncated toward zero (0 when there is none).
 qint64 FuehrendeZahl(const QString &text);

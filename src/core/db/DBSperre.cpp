@@ -58,6 +58,8 @@ public:
     Halter &operator=(const Halter &) = delete;
     ~Halter()
     {
+        for (const auto &fn : m_beimLoslassen)
+            fn();
         if (m_datei)
             m_datei->unlock();
         // Closing a descriptor drops every lock this process holds on the file through
@@ -149,6 +151,8 @@ public:
         return true;
     }
 
+    std::vector<std::function<void()>> m_beimLoslassen;
+
 private:
     std::unique_ptr<QLockFile> m_datei;
     std::vector<std::pair<QString, int>> m_inodes;
@@ -197,6 +201,12 @@ std::optional<Sperre> Nimm(const QString &datei)
     if (!id.isEmpty())
         gehalten().insert(id, halter);
     return halter;
+}
+
+void BeimLoslassen(const Sperre &sperre, std::function<void()> fn)
+{
+    if (sperre)
+        sperre->m_beimLoslassen.push_back(std::move(fn));
 }
 
 void MeldeZweiteKopie(const QString &datei)

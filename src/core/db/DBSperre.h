@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,9 @@ using Sperre = std::shared_ptr<Halter>;
 std::optional<Sperre> Nimm(const QString &datei);
 // The path of the lock file of a database file.
 QString SperrDatei(const QString &datei);
+// Runs fn when this copy lets go of the file, while it still holds it: after the last
+// connection of this process on it has closed.
+void BeimLoslassen(const Sperre &sperre, std::function<void()> fn);
 // Tells that another copy has the file datei and requests the quit.
 void MeldeZweiteKopie(const QString &datei);
 

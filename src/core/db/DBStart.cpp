@@ -1,6 +1,7 @@
 #include "core/db/DBStart.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
 #include "core/db/DBWechsel.h"
@@ -42,8 +43,9 @@ void oeffneDBLokal()
                 return;
             }
             bool geprueft = false;
+            auto seiten = DBAktualisieren::Seiten::Ungelesen;
             try {
-                geprueft = DBAktualisieren::Versionspruefung(pfad);
+                geprueft = DBAktualisieren::Versionspruefung(pfad, &seiten);
             } catch (const gb::DBFehler &e) {
                 Debug::SchreibeDebug(e.message());
                 if (!DBWechsel::Beendet())
@@ -57,6 +59,10 @@ void oeffneDBLokal()
                 try {
                     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
                     db->HalteSperre(*sperre);
+                    if (!DBPruefung::Uebernimm(db, seiten, *sperre)) {
+                        db->Close();
+                        return;
+                    }
                     GlobaleDaten::Datenbank = db;
                     GlobaleDaten::DatenbankPfad
                         = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());

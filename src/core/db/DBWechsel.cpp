@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
@@ -186,8 +187,9 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         return false;
     }
     bool geprueft = false;
+    auto seiten = DBAktualisieren::Seiten::Ungelesen;
     try {
-        geprueft = DBAktualisieren::Versionspruefung(pfad);
+        geprueft = DBAktualisieren::Versionspruefung(pfad, &seiten);
     } catch (const gb::DBFehler &e) {
         if (!Beendet())
             meldeFehler(e);
@@ -205,6 +207,10 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         return false;
     }
     neu->HalteSperre(*sperre);
+    if (!DBPruefung::Uebernimm(neu, seiten, *sperre)) {
+        neu->Close();
+        return false;
+    }
     GlobaleDaten::Datenbank = neu;
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;

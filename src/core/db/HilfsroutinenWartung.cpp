@@ -61,7 +61,7 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
 
 } // namespace
 
-void Reorganisieren(gb::Datenbank *dbp, bool fortschritt)
+void Reorganisieren(gb::Datenbank *dbp, bool fortschritt, bool pruefen)
 {
     gb::Datenbank &db = offen(dbp);
     // Closed again however the work ends, also when a statement is refused.
@@ -86,7 +86,8 @@ void Reorganisieren(gb::Datenbank *dbp, bool fortschritt)
     }
     GlobaleDaten::KategorienPuffer.clear();
     GlobaleDaten::VorgabePuffer.clear();
-    DBIntegrity(&db);
+    if (pruefen)
+        DBIntegrity(&db);
 }
 
 void ReIndex(gb::Datenbank *dbp, const QString &tabelle)

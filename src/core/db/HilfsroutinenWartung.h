@@ -14,8 +14,9 @@ namespace Hilfsroutinen {
 // database (not while a transaction is open, which neither kind allows) and, for a local file,
 // checks its integrity (a message per reported problem). Empties the category and preset
 // caches. With fortschritt the progress window shows "Reorganize" meanwhile and is closed
-// again also when a refused statement raises gb::DBFehler.
-void Reorganisieren(gb::Datenbank *db, bool fortschritt);
+// again also when a refused statement raises gb::DBFehler. Without pruefen the integrity check
+// is the caller's.
+void Reorganisieren(gb::Datenbank *db, bool fortschritt, bool pruefen = true);
 // REINDEX of one of the program's tables (any other name raises gb::DBFehler).
 void ReIndex(gb::Datenbank *db, const QString &tabelle);
 // SQLite only: "PRAGMA integrity_check"; shows ResDBIntegraty once per reported problem.

@@ -178,6 +178,12 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
             PufferSchreibe(feld, nummer, wert);
         return true;
     }
+    // A file open read-only (it is damaged) keeps this run's settings in memory only.
+    if (db->IstNurLesen()) {
+        for (const auto &[feld, wert] : felder)
+            PufferSchreibe(feld, nummer, wert);
+        return true;
+    }
 
     // Each key once: the last value given for it.
     QList<std::pair<QString, QString>> gespeichert;
@@ -193,6 +199,25 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
         }
     }
     const int tiefeVorher = db->TransaktionsTiefe();
+    // A local file is this copy's alone, so what it read is what the file holds: a key that
+    // holds its value already is not written again. A start then writes nothing into a file
+    // used before (the window flags), and so never waits for the check of its pages.
+    if (Dialekt::IstDatei(*db) && tiefeVorher == 0 && cachebar(nummer)) {
+        gespeichert.removeIf([&](const std::pair<QString, QString> &f) {
+            QString alt;
+            const QString wert = f.second == GlobaleDaten::LeerEintrag() ? QString() : f.second;
+            try {
+                return LadeFeld(f.first, nummer, alt) && alt == wert;
+            } catch (const gb::DBFehler &) {
+                return false; // the write tells the failure
+            }
+        });
+        if (gespeichert.isEmpty()) {
+            for (const auto &[feld, wert] : felder)
+                PufferSchreibe(feld, nummer, wert);
+            return true;
+        }
+    }
     bool ok = false;
     try {
         if (!DBInterface::DBTransactionBegin(db)) {

@@ -1,5 +1,6 @@
 #include "core/dbadmin/Datensicherung.h"
 
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
 #include "core/dbadmin/DateiKopie.h"
@@ -135,13 +136,18 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
 
     // The lock stays ours while the connection is closed, so no other copy takes the file.
     const auto sperre = DBSperre::Nimm(dbPfad);
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
+    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    if (alt)
+        alt->Close();
     GlobaleDaten::Datenbank.reset();
 
     QString fehler;
     const QString neu = DateiKopie::InOrdner(dbPfad, ordner, fehler);
-    bool ok = !neu.isEmpty() && DateiKopie::Umbenennen(neu, ziel, fehler);
+    // Every page of the copy is read before it takes its name: a copy of a damaged file must
+    // never push out an older, sound backup.
+    const DBPruefung::Befund befund = neu.isEmpty() ? DBPruefung::Befund::Ungeprueft
+                                                    : DBPruefung::PruefeDatei(neu, &fehler);
+    bool ok = befund == DBPruefung::Befund::Heil && DateiKopie::Umbenennen(neu, ziel, fehler);
     if (ok)
         LoeschAltSicherungen(QFileInfo(dbPfad).fileName(), ordner, behalten, ziel);
     else if (!neu.isEmpty())
@@ -160,8 +166,17 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
     }
     if (sperre && *sperre)
         offen->HalteSperre(*sperre);
+    if (alt)
+        offen->UebernimmSchreibschutz(*alt);
     GlobaleDaten::Datenbank = offen;
 
+    if (befund == DBPruefung::Befund::Beschaedigt) {
+        Debug::SchreibeDebug(QStringLiteral("Keine Datensicherung, Datenbank beschädigt: ")
+                             + fehler);
+        Hooks::Message(Programm::MitName(ResBackupBeschaedigt())
+                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(dbPfad)));
+        return false;
+    }
     if (!ok) {
         Debug::SchreibeDebug(QStringLiteral("Datensicherung fehlgeschlagen: ") + fehler);
         Hooks::Message(StringUtils::ErsetzeText(ResBackupFehler(),
@@ -174,7 +189,7 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
     return true;
 }
 
-bool Datensicherung()
+bool Datensicherung(bool sagen)
 {
     if (Dialekt::IstServer(GlobaleDaten::DatenbankTyp) || !datenbankOffen()
         || !GlobaleDaten::VorEin)
@@ -194,13 +209,22 @@ bool Datensicherung()
     }
     const QString name = QFileInfo(GlobaleDaten::DatenbankPfad).fileName();
     const QString ziel = QDir(ordner).filePath(GetZielname(name, Uhr::Jetzt()));
-    return SichereDatei(ziel, GlobaleDaten::VorEin->GetMaxBackup());
+    if (!SichereDatei(ziel, GlobaleDaten::VorEin->GetMaxBackup()))
+        return false;
+    if (sagen)
+        Hooks::Message(
+            ResBackupGeschrieben().replace(QStringLiteral("^1"), QDir::toNativeSeparators(ziel)));
+    return true;
 }
 
 void AutoDatensicherung()
 {
     if (!GlobaleDaten::VorEin || !datenbankOffen()
         || Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
+        return;
+    // A file opened read-only is damaged and unchanged: nothing to back up, and its copy would
+    // be refused anyway.
+    if (GlobaleDaten::Datenbank->IstNurLesen())
         return;
     if (IstFaellig(GlobaleDaten::VorEin->GetDatensicherung(),
                    GlobaleDaten::VorEin->GetLetztDatensicherung(), jetzt()))
@@ -247,6 +271,22 @@ QString ResWiederOeffnen(const QString &)
         "After the backup the database ^1 could not be opened again.\n\n^2\n\nThe file is "
         "unchanged. ^P is now terminated; please start it again.",
         "ResWiederOeffnen");
+}
+
+QString ResBackupBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate(
+        "Datensicherung",
+        "The database ^1 is damaged: a part of it cannot be read.\n\nNo backup was made of it, "
+        "and no older backup was deleted.",
+        "ResBackupBeschaedigt");
+}
+
+QString ResBackupGeschrieben(const QString &)
+{
+    return QCoreApplication::translate("Datensicherung",
+                                       "The backup of the database was written to ^1.",
+                                       "ResBackupGeschrieben");
 }
 
 } // namespace Datensicherung

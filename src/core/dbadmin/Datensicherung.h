@@ -14,8 +14,8 @@
 namespace Datensicherung {
 
 // One backup now, asking for the backup folder when none is stored or it is gone. True when a
-// backup was written.
-bool Datensicherung();
+// backup was written; with sagen the user is told where.
+bool Datensicherung(bool sagen = false);
 // At quit: a backup when the interval code says one is due.
 void AutoDatensicherung();
 
@@ -26,8 +26,9 @@ bool IstFaellig(qint64 code, double letzt, double jetzt);
 
 // Copies the open database onto the file ziel in the backup folder and, once the copy holds
 // its name, prunes the older backups of the same database so that behalten remain with it;
-// records the time of the backup. False (with a message) when the copy failed; nothing was
-// pruned then.
+// records the time of the backup. Every page of the copy is read before it takes its name: a
+// copy of a damaged file is removed. False (with a message) when the copy failed or the file is
+// damaged; nothing was pruned then.
 bool SichereDatei(const QString &ziel, qint64 behalten);
 
 // The backups of the database file name in the folder, oldest first.
@@ -53,5 +54,9 @@ QString ResBackNichtGewaehlt(const QString &kommentar = QString());
 QString ResBackupFehler(const QString &kommentar = QString());
 // "^1" the database file, "^2" the reason.
 QString ResWiederOeffnen(const QString &kommentar = QString());
+// "^1" the database file.
+QString ResBackupBeschaedigt(const QString &kommentar = QString());
+// "^1" the backup file.
+QString ResBackupGeschrieben(const QString &kommentar = QString());
 
 } // namespace Datensicherung

@@ -1,6 +1,7 @@
 #include "core/dbadmin/ImportDB.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
@@ -59,7 +60,9 @@ struct Aufraeumen
 // been touched yet.
 bool kopieBrauchbar(const QString &kopie, const QString &gewaehlt)
 {
-    if (!DBAktualisieren::IstVollstaendig(kopie)) {
+    // Every page of the copy is read: a damaged file must never take the open one's place.
+    if (!DBAktualisieren::IstVollstaendig(kopie)
+        || DBPruefung::PruefeDatei(kopie) == DBPruefung::Befund::Beschaedigt) {
         meldeKeineDatenbank(gewaehlt);
         return false;
     }
@@ -270,6 +273,8 @@ void Importieren()
         }
         if (sperre && *sperre)
             wieder->HalteSperre(*sperre);
+        if (alt)
+            wieder->UebernimmSchreibschutz(*alt);
         GlobaleDaten::Datenbank = wieder;
         if (const auto &liste = DBWechsel::AktuelleOberflaeche().Aktualisiere)
             liste();

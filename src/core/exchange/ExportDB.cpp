@@ -133,6 +133,7 @@ DBKopie KopiereDB(const QString &ziel)
     if (neu) {
         if (sperre && *sperre)
             neu->HalteSperre(*sperre);
+        neu->UebernimmSchreibschutz(*alt);
         GlobaleDaten::Datenbank = neu;
     } else {
         ok = false;

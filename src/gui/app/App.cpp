@@ -73,8 +73,8 @@ QString zeilen(QString text)
 void installiereDialoge()
 {
     Hooks::SetMessage([](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
-        box.exec();
+        std::unique_ptr<QMessageBox> box(App::MeldungsFenster(text));
+        box->exec();
     });
     Hooks::SetQuestion(
         [](const QString &text, const QString &explanation, const QStringList &buttons) {
@@ -128,6 +128,11 @@ namespace App {
 app *Instanz()
 {
     return instanz;
+}
+
+QMessageBox *MeldungsFenster(const QString &text)
+{
+    return new QMessageBox(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
 }
 
 QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,

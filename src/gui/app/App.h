@@ -159,6 +159,9 @@ app *Instanz();
 QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
                           const QStringList &knoepfe, QList<QAbstractButton *> *gemacht = nullptr);
 
+// The box of the message hook: the text and an OK button. Owned by the caller.
+QMessageBox *MeldungsFenster(const QString &text);
+
 // For a German locale: installs the program's own catalogue eigeneQm and Qt's own (qtbase_de
 // from Qt's translations folder), so that the standard dialogs speak the same language. For
 // other languages nothing is installed. Returns how many catalogues were installed; they stay

@@ -311,7 +311,8 @@ bool app::AblagePapierformat_Action()
 
 bool app::AblageDatensicherung_Action()
 {
-    Datensicherung::Datensicherung();
+    // Asked for by hand: the user is told where the backup went.
+    Datensicherung::Datensicherung(true);
     return false;
 }
 

@@ -273,12 +273,27 @@ TEST_F(Versionspruefung, EveryPageIsReadAfterAnUncleanEnd)
                            {QString(300, QLatin1Char('a' + i % 26))});
         ASSERT_TRUE(tx.Commit());
     }
-    QByteArray b = lies(datei);
+    const QByteArray gesund = lies(datei);
+    QByteArray b = gesund;
     b.replace(b.size() - 4096, 64, QByteArray(64, '\xa5'));
     schreibe(datei, b);
 
-    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    // To be stamped, the file is read whole first: damaged, it is refused unwritten.
+    EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
+    EXPECT_EQ(lies(datei), b);
+    TestUmgebung::Zuruecksetzen();
+
+    // Stamped already, its pages are read beside the work, not here.
+    schreibe(datei, gesund);
+    ASSERT_TRUE(DBAktualisieren::Versionspruefung(datei));
+    b = lies(datei);
+    b.replace(b.size() - 4096, 64, QByteArray(64, '\xa5'));
+    schreibe(datei, b);
+    DBAktualisieren::Seiten seiten = DBAktualisieren::Seiten::Heil;
+    EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei, &seiten));
+    EXPECT_EQ(seiten, DBAktualisieren::Seiten::Ungelesen);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(lies(datei), b);
 
     TestUmgebung::Zuruecksetzen();
     schreibe(datei + QStringLiteral("-journal"), QByteArray());

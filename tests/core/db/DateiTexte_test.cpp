@@ -1,4 +1,6 @@
+#include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
+#include "core/dbadmin/Datensicherung.h"
 #include "support/TsUebersetzer.h"
 
 #include <QHash>
@@ -21,6 +23,15 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
     } texte[] = {
         {"DBSperre.ResInBenutzung", DBSperre::ResInBenutzung()},
         {"DBSperre.ResAndererRechner", DBSperre::ResAndererRechner()},
+        {"DBPruefung.ResBeschaedigt", DBPruefung::ResBeschaedigt()},
+        {"DBPruefung.ResWasTun", DBPruefung::ResWasTun()},
+        {"DBPruefung.ResNurLesen", DBPruefung::ResNurLesen()},
+        {"DBPruefung.ResReorganisieren", DBPruefung::ResReorganisieren()},
+        {"DBPruefung.ResPruefeFortschritt", DBPruefung::ResPruefeFortschritt()},
+        {"DBPruefung.ResRepariert", DBPruefung::ResRepariert()},
+        {"DBPruefung.ResNichtRepariert", DBPruefung::ResNichtRepariert()},
+        {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
+        {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},
     };
     for (const auto &t : texte) {
         SCOPED_TRACE(t.name);

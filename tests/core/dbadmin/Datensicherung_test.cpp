@@ -5,6 +5,8 @@
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "framework/Programm.h"
+#include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/FortschrittProtokoll.h"
 #include "support/TestUmgebung.h"
@@ -192,6 +194,52 @@ TEST_F(SicherungTest, FailedBackupPrunesNothingAndRecordsNothing)
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
     ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
     EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
+}
+
+// A damaged database is never backed up, by hand or at quit: every page of the copy is read
+// before it takes its name, the older backups all stay, and the user is told.
+TEST_F(SicherungTest, ADamagedDatabaseIsNotBackedUpAndTheOlderBackupsStay)
+{
+    QStringList alt = AlteSicherungen(3);
+    alt.sort();
+    GlobaleDaten::VorEin->SetMaxBackup(3);
+    GlobaleDaten::VorEin->SetDatensicherung(0);
+    Beschaedigung::Ueberschreibe(datei, QStringLiteral("ListenAusgabe"));
+    const QString meldung = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                                .replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei));
+    for (const bool vonHand : {true, false}) {
+        SCOPED_TRACE(vonHand);
+        TestUmgebung::Gesehen().meldungen.clear();
+        if (vonHand)
+            EXPECT_FALSE(Datensicherung::Datensicherung(true));
+        else
+            Datensicherung::AutoDatensicherung();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+        EXPECT_EQ(DBDateien::Inhalt(ordner), alt);
+        EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
+        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    }
+    // Opened read-only for what it still holds, it is not even tried at quit.
+    GlobaleDaten::Datenbank->NurLesen();
+    TestUmgebung::Gesehen().meldungen.clear();
+    Datensicherung::AutoDatensicherung();
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(DBDateien::Inhalt(ordner), alt);
+}
+
+// The backup asked for by hand says where it went; the one at quit says nothing.
+TEST_F(SicherungTest, TheBackupByHandSaysWhereItWent)
+{
+    ASSERT_TRUE(Datensicherung::Datensicherung(true));
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {Datensicherung::ResBackupGeschrieben().replace(
+                  QStringLiteral("^1"), QDir::toNativeSeparators(Ziel()))});
+    QFile::remove(Ziel());
+    TestUmgebung::Gesehen().meldungen.clear();
+    GlobaleDaten::VorEin->SetDatensicherung(0);
+    Datensicherung::AutoDatensicherung();
+    EXPECT_TRUE(QFile::exists(Ziel()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 }
 
 TEST_F(SicherungTest, FolderIsAskedForWhenMissingOrNeverChosen)

@@ -1,11 +1,13 @@
 #include "DBDateien.h"
 
+#include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -211,6 +213,15 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
          },
          QStringLiteral("The file ")},
         {"missing", [&] { return QDir(fremd).filePath("Fehlt.rsd"); }, QStringLiteral("The file ")},
+        {"damaged",
+         [&] {
+             // Stamped by this version: only reading every page finds the damage.
+             const QString p = programm(QStringLiteral("Kaputt.rsd"));
+             EXPECT_TRUE(DBAktualisieren::Versionspruefung(p));
+             Beschaedigung::Ueberschreibe(p, QStringLiteral("ListenAusgabe"));
+             return p;
+         },
+         QStringLiteral("The file ")},
     };
     for (const Fall &f : faelle) {
         TestUmgebung::Zuruecksetzen();

@@ -1,5 +1,7 @@
+#include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/Modal.h"
+#include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
@@ -7,6 +9,8 @@
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBPruefung.h"
+#include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/Import.h"
@@ -316,6 +320,72 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     EXPECT_FALSE(log.contains("Debugausgaben"));
     ASSERT_FALSE(systemLog.isEmpty());
     EXPECT_EQ(systemLog.first(), titel);
+}
+
+// A copy of a sound file with random bytes over one page of its models, started on: the
+// damage is told before anything is written into the file, and every byte of it stays as it
+// was through the run and the quit. Read-only, the main window shows the models, and a backup
+// asked for is refused, the backup folder left empty.
+TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
+{
+    for (const int antwort : {0, 1}) { // read-only, quit
+        SCOPED_TRACE(antwort);
+        TestUmgebung::Zuruecksetzen();
+        db = ProgrammDatenbank(3);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(200);
+            d->Close();
+        }
+        // Used before: its pages are read beside the start.
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+        MitDatenbank(home);
+        const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const QString frage = Programm::MitName(DBPruefung::ResBeschaedigt())
+                                  .replace(QStringLiteral("^1"),
+                                           QDir::toNativeSeparators(db->pfad));
+        QTemporaryDir sicherungen;
+        TestUmgebung::AntworteFrage(antwort);
+        TestUmgebung::AntworteDatei(sicherungen.path());
+        Lauf([&](app &) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            if (antwort == 1)
+                return; // the question asked for the quit
+            ASSERT_NE(Modelle::Offen(), nullptr);
+            EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), 200);
+            waehle("AblageDatensicherung");
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen.last(),
+                      Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                          .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
+            waehle("AblageBeenden");
+        });
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
+        EXPECT_EQ(GlobaleDaten::ForceQuit, antwort == 1);
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        EXPECT_TRUE(QDir(sicherungen.path()).isEmpty(QDir::AllEntries | QDir::Hidden
+                                                    | QDir::NoDotAndDotDot));
+    }
+}
+
+// File › Backup says where the copy went.
+TEST_F(StartTest, TheBackupMenuCommandSaysWhereTheCopyWent)
+{
+    MitDatenbank(home);
+    QTemporaryDir sicherungen;
+    Lauf([&](app &) {
+        GlobaleDaten::VorEin->SetBackupOrdnerPfad(sicherungen.path());
+        waehle("AblageDatensicherung");
+        const QStringList kopien = QDir(sicherungen.path()).entryList(QDir::Files);
+        ASSERT_EQ(kopien.size(), 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {Datensicherung::ResBackupGeschrieben().replace(
+                      QStringLiteral("^1"),
+                      QDir::toNativeSeparators(QDir(sicherungen.path()).filePath(kopien.first())))});
+        Hooks::RequestQuit();
+    });
 }
 
 TEST_F(StartTest, TheDistributionIsAskedForOnceAndDecidesWhetherTheSplashIsKept)

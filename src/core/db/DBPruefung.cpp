@@ -1,0 +1,424 @@
+#include "core/db/DBPruefung.h"
+
+#include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Festschreiben.h"
+#include "framework/Fortschritt.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+#include "framework/Werkstatt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace DBPruefung {
+
+namespace {
+
+// SQLite's codes of a file that cannot be read as a database: damaged (CORRUPT), not one at all
+// (NOTADB), or a disk that refuses to read it (IOERR).
+bool istSchaden(int code)
+{
+    return code == 11 || code == 26 || code == 10;
+}
+
+// A check running on a thread of its own, over the read-only connection that thread opens.
+// Its owner waits for it, or stops it.
+class Lauf
+{
+public:
+    Lauf(const QString &datei, DBSperre::Sperre sperre, std::weak_ptr<gb::Datenbank> ziel)
+        // The lock stays while the thread reads: letting it go closes a descriptor of the
+        // file, which would drop the reading connection's own locks.
+        : m_sperre(std::move(sperre))
+        , m_werkstatt({QStringLiteral("Pruefung"), 1, 0, datei})
+    {
+        m_werkstatt.StelleSofort([this, ziel = std::move(ziel)](gb::Datenbank *leser) {
+            arbeite(leser, ziel);
+        });
+    }
+    ~Lauf()
+    {
+        {
+            const std::lock_guard<std::mutex> l(m_mutex);
+            m_abbrechen = true;
+            if (m_leser)
+                m_leser->Unterbrich();
+        }
+        m_werkstatt.Abbrechen();
+    }
+    Lauf(const Lauf &) = delete;
+    Lauf &operator=(const Lauf &) = delete;
+
+    bool Warte(std::chrono::milliseconds zeit)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        return m_wecker.wait_for(l, zeit, [this] { return m_fertig; });
+    }
+    Befund Ergebnis(QString &text)
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        text = m_text;
+        return m_befund;
+    }
+
+private:
+    void arbeite(gb::Datenbank *leser, const std::weak_ptr<gb::Datenbank> &ziel)
+    {
+        Befund befund = Befund::Ungeprueft;
+        QString text = QStringLiteral("no connection");
+        bool weiter = false;
+        {
+            const std::lock_guard<std::mutex> l(m_mutex);
+            weiter = leser && !m_abbrechen;
+            if (weiter)
+                m_leser = leser;
+        }
+        if (weiter) {
+            befund = Pruefe(*leser, &text);
+            const std::lock_guard<std::mutex> l(m_mutex);
+            m_leser = nullptr;
+        }
+        {
+            const std::lock_guard<std::mutex> l(m_mutex);
+            m_befund = befund;
+            m_text = text;
+            m_fertig = true;
+        }
+        m_wecker.notify_all();
+        // Decided on the main thread as soon as it is idle, unless a write came first: the
+        // writes go on, or the damage is told.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app,
+                [ziel] {
+                    if (const gb::DatenbankPtr db = ziel.lock(); db && db->IsOpen())
+                        db->Entscheide();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wecker;
+    bool m_fertig = false;
+    bool m_abbrechen = false;
+    Befund m_befund = Befund::Ungeprueft;
+    QString m_text;
+    gb::Datenbank *m_leser = nullptr;
+    DBSperre::Sperre m_sperre;
+    gb::Werkstatt m_werkstatt;
+};
+
+// What the file system tells of a file: which file it is and when it was last changed. A file
+// that any program writes, or copies or restores over it, gets another one.
+QString abdruck(const QString &datei)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(qint64(st.st_ctim.tv_sec))
+        .arg(qint64(st.st_ctim.tv_nsec));
+}
+
+// The files this program let go of sound, each as it left it: one line each, its mark and then
+// its path, in the per-user settings folder.
+QString abdruckListe()
+{
+    if (GlobaleDaten::PrefOrdner.isEmpty())
+        return QString();
+    return QDir(GlobaleDaten::PrefOrdner)
+        .filePath(StringUtils::GetProgName() + QStringLiteral(".checked"));
+}
+
+std::mutex &abdruckSperre()
+{
+    static std::mutex m;
+    return m;
+}
+
+QStringList abdruckZeilen(const QString &liste)
+{
+    QFile f(liste);
+    if (liste.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether the file is as this program left it at the end of a run in which it was sound.
+bool unveraendert(const QString &datei)
+{
+    const QString a = abdruck(datei);
+    if (a.isEmpty())
+        return false;
+    const std::lock_guard<std::mutex> l(abdruckSperre());
+    for (const QString &z : abdruckZeilen(abdruckListe())) {
+        if (z.section(QLatin1Char('\t'), 0, 0) == a)
+            return true;
+    }
+    return false;
+}
+
+void merke(const QString &liste, const QString &datei)
+{
+    const QString a = abdruck(datei);
+    if (liste.isEmpty() || a.isEmpty())
+        return;
+    const std::lock_guard<std::mutex> l(abdruckSperre());
+    // One line a file (device and inode), the newest last, the last few files only.
+    const QString datei_ = a.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ');
+    QStringList zeilen = abdruckZeilen(liste);
+    zeilen.removeIf([&](const QString &z) { return z.startsWith(datei_); });
+    zeilen << a + QLatin1Char('\t') + QDir::toNativeSeparators(datei);
+    while (zeilen.size() > 32)
+        zeilen.removeFirst();
+    QSaveFile f(liste);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(zeilen.join(QLatin1Char('\n')).toUtf8() + '\n');
+    Datei::Festschreiben(f);
+}
+
+// The file is sound as this process holds it: when it lets go of it, it is noted as it is
+// then, so that the next run need not read it again.
+void alsHeil(const QString &datei, const DBSperre::Sperre &sperre)
+{
+    static std::vector<std::weak_ptr<DBSperre::Halter>> gemerkt;
+    if (!sperre || datei.isEmpty())
+        return;
+    std::erase_if(gemerkt, [](const auto &w) { return w.expired(); });
+    for (const auto &w : gemerkt) {
+        if (w.lock() == sperre)
+            return;
+    }
+    gemerkt.push_back(sperre);
+    DBSperre::BeimLoslassen(sperre, [liste = abdruckListe(), datei] { merke(liste, datei); });
+}
+
+// The hold's decision: waits for the check (a statement that writes is on its way), then lets
+// the writes go, or tells of the damage.
+void entscheide(gb::Datenbank &db, Lauf &lauf, const DBSperre::Sperre &sperre)
+{
+    using namespace std::chrono_literals;
+    if (!lauf.Warte(0ms)) {
+        Fortschritt::Sichtbar fenster;
+        Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
+        while (!lauf.Warte(100ms))
+            Fortschritt::Fortschritt().Bewege();
+    }
+    // Decided meanwhile, by a statement of the events that the progress window let run.
+    if (!db.SchreibenGehalten())
+        return;
+    QString text;
+    const Befund befund = lauf.Ergebnis(text);
+    if (befund == Befund::Beschaedigt)
+        db.NurLesen();
+    // Before the question, whose own events may come here again.
+    db.GibSchreibenFrei();
+    if (befund == Befund::Ungeprueft)
+        Debug::SchreibeDebug(QStringLiteral("Datenbank nicht geprüft: ") + text);
+    if (befund == Befund::Heil)
+        alsHeil(db.Pfad(), sperre);
+    if (befund == Befund::Beschaedigt)
+        Beschaedigt(db, text);
+}
+
+QString nativ(const gb::Datenbank &db)
+{
+    return QDir::toNativeSeparators(db.Pfad());
+}
+
+// The reorganisation on the damaged file, and the file read again: whether it is sound now.
+// Where the library cannot read a table the reorganisation is refused whole, and the file
+// stays as it was.
+bool repariere(gb::Datenbank &db)
+{
+    db.NurLesen(false);
+    try {
+        Hilfsroutinen::Reorganisieren(&db, true, false);
+    } catch (const gb::DBFehler &e) {
+        Debug::SchreibeDebug(QStringLiteral("Reorganisation: ") + e.message());
+    }
+    QString text;
+    if (Pruefe(db, &text) == Befund::Heil)
+        return true;
+    db.NurLesen();
+    Debug::SchreibeDebug(QStringLiteral("Datenbank bleibt beschädigt: ") + text);
+    return false;
+}
+
+} // namespace
+
+Befund Pruefe(gb::Datenbank &db, QString *text)
+{
+    QString erste;
+    Befund befund = Befund::Heil;
+    try {
+        gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
+        if (rs.AfterLastRow())
+            befund = Befund::Beschaedigt;
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            const QString zeile = rs.Value(0).toString();
+            if (zeile.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
+                if (erste.isEmpty())
+                    erste = zeile;
+                befund = Befund::Beschaedigt;
+            }
+        }
+        rs.Close();
+    } catch (const gb::DBFehler &e) {
+        befund = istSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
+        erste = e.message();
+    }
+    if (befund != Befund::Heil)
+        Debug::SchreibeDebug(QStringLiteral("quick_check: ") + erste);
+    if (text)
+        *text = erste;
+    return befund;
+}
+
+Befund PruefeDatei(const QString &datei, QString *text)
+{
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei);
+        const Befund befund = Pruefe(*db, text);
+        db->Close();
+        return befund;
+    } catch (const gb::DBFehler &e) {
+        if (text)
+            *text = e.message();
+        return istSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
+    }
+}
+
+void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre)
+{
+    if (!db || db->Pfad().isEmpty())
+        return;
+    auto lauf = std::make_shared<Lauf>(db->Pfad(), sperre, db);
+    db->HalteSchreiben([lauf, sperre](gb::Datenbank &d) { entscheide(d, *lauf, sperre); });
+}
+
+bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
+               const DBSperre::Sperre &sperre)
+{
+    switch (seiten) {
+    case DBAktualisieren::Seiten::Ungelesen:
+        // Left sound by the last run and changed by nobody since: nothing to read.
+        if (unveraendert(db->Pfad()))
+            alsHeil(db->Pfad(), sperre);
+        else
+            Begleite(db, sperre);
+        return true;
+    case DBAktualisieren::Seiten::Heil:
+        alsHeil(db->Pfad(), sperre);
+        return true;
+    case DBAktualisieren::Seiten::Beschaedigt:
+        break;
+    }
+    return Beschaedigt(*db, QString());
+}
+
+bool Beschaedigt(gb::Datenbank &db, const QString &befund)
+{
+    Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(db) + QStringLiteral(": ")
+                         + befund);
+    db.NurLesen();
+    bool reorganisieren = true;
+    for (;;) {
+        QStringList knoepfe {ResNurLesen(), Resourcen::ResBeenden()};
+        if (reorganisieren)
+            knoepfe << ResReorganisieren();
+        const QString text
+            = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(db));
+        const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()), knoepfe);
+        if (wahl == 0)
+            return true;
+        if (wahl != 2 || !reorganisieren) {
+            // Nothing of this run may be written: not the settings, not a backup.
+            GlobaleDaten::ForceQuit = true;
+            Hooks::RequestQuit();
+            return false;
+        }
+        reorganisieren = false;
+        if (repariere(db)) {
+            Hooks::Message(
+                Programm::MitName(ResRepariert()).replace(QStringLiteral("^1"), nativ(db)));
+            return true;
+        }
+        Hooks::Message(Programm::MitName(ResNichtRepariert()));
+    }
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+QString ResBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBPruefung",
+        "The database ^1 is damaged: a part of it cannot be read.\r\r^P has not written anything "
+        "into it.",
+        "ResBeschaedigt");
+}
+
+QString ResWasTun(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBPruefung",
+        "Open it read-only to look at your collection and to export what can still be read: "
+        "nothing is written into the file then. Or quit and restore your latest backup of the "
+        "database. Or let ^P reorganize it: the reorganization rebuilds the file and mends "
+        "damaged indexes, but it cannot bring back data that cannot be read.",
+        "ResWasTun");
+}
+
+QString ResNurLesen(const QString &)
+{
+    return QCoreApplication::translate("DBPruefung", "Open Read-Only", "ResNurLesen");
+}
+
+QString ResReorganisieren(const QString &)
+{
+    return QCoreApplication::translate("DBPruefung", "Reorganize", "ResReorganisieren");
+}
+
+QString ResPruefeFortschritt(const QString &)
+{
+    return QCoreApplication::translate("DBPruefung", "Checking the database...",
+                                       "ResPruefeFortschritt");
+}
+
+QString ResRepariert(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBPruefung", "The reorganization has repaired the database ^1.", "ResRepariert");
+}
+
+QString ResNichtRepariert(const QString &)
+{
+    return QCoreApplication::translate(
+        "DBPruefung",
+        "The reorganization could not repair the database: it is still damaged.\r\rOpen it "
+        "read-only to export what can still be read, or quit and restore your latest backup.",
+        "ResNichtRepariert");
+}
+
+} // namespace DBPruefung

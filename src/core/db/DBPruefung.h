@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBSperre.h"
+#include "framework/Datenbank.h"
+
+#include <QString>
+
+// Whether a local database file is sound: every page of it read (SQLite's quick_check). A file
+// opened at start-up or from the menu is read so beside the work on it, on a thread of its own
+// over a connection that cannot write; the open connection writes nothing until the check has
+// passed. A damaged file is told before anything is written into it, with what the user can do.
+// A file that was sound when this program let go of it, and that nothing has changed since
+// (the file system's device, inode, size and change times, kept in the settings folder), is not
+// read again: only a file changed elsewhere, copied, restored, or left by a run that ended
+// without letting go of it is read at its next opening.
+namespace DBPruefung {
+
+enum class Befund {
+    Heil,
+    Beschaedigt,
+    Ungeprueft, // could not be read to the end for another reason (busy, interrupted)
+};
+
+// Reads every page of the open local database; the library's first finding in text.
+Befund Pruefe(gb::Datenbank &db, QString *text = nullptr);
+// The same for a file, over a connection of its own that cannot write it.
+Befund PruefeDatei(const QString &datei, QString *text = nullptr);
+
+// Checks the file of db (a local database just opened, held by sperre) beside the work on it.
+// The statements of db that would write wait until the check has passed, with the progress
+// window when they must; when it finds the file damaged, Beschaedigt asks what to do, at the
+// next statement that would write or as soon as the program is idle, whichever comes first.
+void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre);
+
+// A local file just opened as db, after its version check: pages not read yet are read beside
+// the work (Begleite) unless the file is as this program last left it sound; a file found
+// damaged is asked about (Beschaedigt). False when the program quits instead.
+bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
+               const DBSperre::Sperre &sperre);
+
+// The file of db is damaged: nothing may be written into it until the user decides. Asks:
+// read-only (db is read-only from now on, true), reorganize (the reorganisation runs, and the
+// file is checked again: true when it is sound now, else the question comes again without
+// it), or quit (the program quits without writing anything, false).
+bool Beschaedigt(gb::Datenbank &db, const QString &befund);
+
+// --- Texts ----------------------------------------------------------------------------------
+
+// "^1" the database file.
+QString ResBeschaedigt(const QString &kommentar = QString());
+QString ResWasTun(const QString &kommentar = QString());
+QString ResNurLesen(const QString &kommentar = QString());
+QString ResReorganisieren(const QString &kommentar = QString());
+QString ResPruefeFortschritt(const QString &kommentar = QString());
+// "^1" the database file.
+QString ResRepariert(const QString &kommentar = QString());
+QString ResNichtRepariert(const QString &kommentar = QString());
+
+} // namespace DBPruefung

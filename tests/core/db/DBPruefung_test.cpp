@@ -1,0 +1,289 @@
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBPruefung.h"
+#include "core/db/DBWechsel.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "framework/Programm.h"
+#include "support/Beschaedigung.h"
+#include "support/ModellFabrik.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString frage(const QString &pfad)
+{
+    return Programm::MitName(DBPruefung::ResBeschaedigt())
+        .replace(QStringLiteral("^1"), QDir::toNativeSeparators(pfad));
+}
+
+// Lets the main thread's queued calls run until the question was asked, or ten seconds passed.
+bool warteAufFrage()
+{
+    QDeadlineTimer frist(10'000);
+    while (TestUmgebung::Gesehen().fragen.isEmpty() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !TestUmgebung::Gesehen().fragen.isEmpty();
+}
+
+void vergissDatenbank()
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::DatenbankTyp = 0;
+}
+
+enum class Weg { Start, Waehler, Menue };
+// When the damage is found: beside the work, told when the program is idle or when something
+// is to be written, or before the file is used at all, because the file is to be stamped (the
+// first start of a new version), which reads every page first.
+enum class Wann { Leerlauf, Schreiben, Stempel };
+
+struct Fall
+{
+    const char *name;
+    Weg weg;
+    Wann wann;
+    int antwort; // 0 read-only, 1 quit
+};
+
+} // namespace
+
+// A copy of a sound file with random bytes over one page of its models, opened the three ways a
+// collector opens a file: at start-up, in the chooser and from the menu. The damage is told
+// (when the program is idle, or at once when something is to be written), the bytes of the file
+// stay as they were, and read-only keeps them so for the rest of the run.
+class BeschaedigteDatei : public ::testing::TestWithParam<Fall>
+{
+protected:
+    void SetUp() override
+    {
+        db = ProgrammDatenbank(gb::DBTyp::SQLite);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(200);
+            d->Close();
+        }
+        // A file used before carries this version's stamp.
+        if (GetParam().wann != Wann::Stempel) {
+            ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        }
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+        vorher = Beschaedigung::Pruefsumme(db->pfad);
+        Verbindungsdatei::Felder f {3, db->pfad, {}, {}, 0, {}, {}};
+        QByteArray b;
+        ASSERT_TRUE(Verbindungsdatei::Schreibe(f, b));
+        u.SchreibeDatei(b);
+    }
+    void TearDown() override { vergissDatenbank(); }
+
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    QByteArray vorher;
+};
+
+TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
+{
+    const Fall fall = GetParam();
+    TestUmgebung::AntworteFrage(fall.antwort);
+    std::unique_ptr<Voreinstellungen> start;
+    switch (fall.weg) {
+    case Weg::Start:
+        start = std::make_unique<Voreinstellungen>();
+        GlobaleDaten::VorEin = start.get();
+        break;
+    case Weg::Waehler:
+        TestUmgebung::AntworteDatei(db->pfad);
+        EXPECT_TRUE(DBWechsel::WaehleOeffnen(false));
+        break;
+    case Weg::Menue: {
+        auto anderes = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
+        GlobaleDaten::Datenbank = anderes->db;
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        GlobaleDaten::DatenbankPfad = anderes->pfad;
+        u.MitVoreinstellungen();
+        TestUmgebung::AntworteDatei(db->pfad);
+        DBWechsel::LokalOeffnen();
+        break;
+    }
+    }
+    if (fall.wann == Wann::Stempel && fall.antwort == 1) {
+        // Asked before the file was used: it is not opened at all.
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_TRUE(!GlobaleDaten::Datenbank || GlobaleDaten::Datenbank->Pfad() != db->pfad);
+        GlobaleDaten::VorEin = nullptr;
+        start.reset();
+        vergissDatenbank();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+        return;
+    }
+    ASSERT_TRUE(GlobaleDaten::Datenbank) << "the file opens";
+    EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+              QFileInfo(db->pfad).canonicalFilePath());
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written while it was checked";
+
+    if (fall.wann == Wann::Schreiben) {
+        // Something to be written at once: it waits for the check, which finds the damage.
+        EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+            QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1) << "asked before it was written";
+    }
+    ASSERT_TRUE(warteAufFrage());
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+
+    if (fall.antwort == 1) {
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        EXPECT_GE(TestUmgebung::Gesehen().quitAnfragen, 1);
+    } else {
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        ASSERT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+        // Read-only: what can be read is read, nothing is written, however asked.
+        EXPECT_GT(GlobaleDaten::Datenbank
+                      ->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Voreinstellung"))
+                      .toInt(),
+                  0);
+        if (GlobaleDaten::VorEin) {
+            GlobaleDaten::VorEin->SetOffen(QStringLiteral("Zugbildung"));
+            EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Zugbildung")));
+            GlobaleDaten::VorEin->Speichern();
+        }
+        EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+            QStringLiteral("UPDATE Voreinstellung SET Wert = Wert")));
+    }
+    GlobaleDaten::VorEin = nullptr;
+    start.reset();
+    vergissDatenbank();
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, BeschaedigteDatei,
+    ::testing::Values(Fall {"StartIdleQuit", Weg::Start, Wann::Leerlauf, 1},
+                      Fall {"StartWriteReadOnly", Weg::Start, Wann::Schreiben, 0},
+                      Fall {"ChooserIdleReadOnly", Weg::Waehler, Wann::Leerlauf, 0},
+                      Fall {"ChooserWriteQuit", Weg::Waehler, Wann::Schreiben, 1},
+                      Fall {"MenuIdleReadOnly", Weg::Menue, Wann::Leerlauf, 0},
+                      Fall {"MenuWriteQuit", Weg::Menue, Wann::Schreiben, 1},
+                      Fall {"StartStampQuit", Weg::Start, Wann::Stempel, 1},
+                      Fall {"ChooserStampReadOnly", Weg::Waehler, Wann::Stempel, 0}),
+    [](const ::testing::TestParamInfo<Fall> &i) { return std::string(i.param.name); });
+
+// A sound file used before: opening it writes nothing into it, its check passes beside the work
+// and then lets the writes go, which reach the file. Let go of sound, it is not read again at
+// its next opening, until something else writes into it.
+TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+    // The first time: read beside the work.
+    const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+    TestUmgebung::AntworteDatei(db->pfad);
+    ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    QDeadlineTimer frist(10'000);
+    while (GlobaleDaten::Datenbank->SchreibenGehalten() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(GlobaleDaten::Datenbank->SchreibenGehalten()) << "the check never passed";
+    u.MitVoreinstellungen();
+    GlobaleDaten::VorEin->SetOffen(QStringLiteral("Historie"));
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+    EXPECT_FALSE(GlobaleDaten::Datenbank->IstNurLesen());
+    EXPECT_EQ(OffenFlag(*GlobaleDaten::Datenbank, QStringLiteral("Historie")), QStringLiteral("1"));
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    vergissDatenbank();
+    EXPECT_NE(Beschaedigung::Pruefsumme(db->pfad), vorher);
+
+    // Let go of sound and unchanged since: nothing to read, nothing held.
+    TestUmgebung::AntworteDatei(db->pfad);
+    ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_FALSE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    vergissDatenbank();
+
+    // Changed by another program since: read again, and the damage is found.
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("ListenAusgabe"));
+    TestUmgebung::AntworteDatei(db->pfad);
+    TestUmgebung::AntworteFrage(1);
+    ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    EXPECT_TRUE(warteAufFrage());
+    vergissDatenbank();
+}
+
+// Reorganize repairs what the reorganisation can rebuild (an index page whose cell pointers
+// were damaged) and the file is used as before; where it cannot read a page at all (random
+// bytes over a page of the models) the file is still damaged, the question comes again without
+// that choice, and read-only then writes nothing more.
+TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataToTheUser)
+{
+    struct Fall
+    {
+        const char *seite;
+        bool repariert;
+    } faelle[] = {{"ModelleListe", true}, {"Modelle", false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.seite);
+        WechselUmgebung u;
+        auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(200);
+            d->Close();
+        }
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        if (f.repariert)
+            Beschaedigung::Zellzeiger(db->pfad, QLatin1String(f.seite));
+        else
+            Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(f.seite));
+        const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+        TestUmgebung::AntworteFrage(2); // reorganize
+        TestUmgebung::AntworteFrage(0); // read-only, when asked again
+        TestUmgebung::AntworteDatei(db->pfad);
+        ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+        ASSERT_TRUE(warteAufFrage());
+        ASSERT_TRUE(GlobaleDaten::Datenbank);
+        gb::Datenbank &offen = *GlobaleDaten::Datenbank;
+        const QString pfad = QDir::toNativeSeparators(db->pfad);
+        if (f.repariert) {
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                      QStringList {Programm::MitName(DBPruefung::ResRepariert())
+                                       .replace(QStringLiteral("^1"), pfad)});
+            EXPECT_FALSE(offen.IstNurLesen());
+            EXPECT_EQ(DBPruefung::Pruefe(offen), DBPruefung::Befund::Heil);
+            EXPECT_EQ(offen.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(),
+                      200);
+            EXPECT_TRUE(offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+        } else {
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList(2, frage(db->pfad)));
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                      QStringList {Programm::MitName(DBPruefung::ResNichtRepariert())});
+            EXPECT_TRUE(offen.IstNurLesen());
+            EXPECT_FALSE(GlobaleDaten::ForceQuit);
+            EXPECT_FALSE(offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+            vergissDatenbank();
+            // The reorganisation was refused whole where it met the damaged data.
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+        }
+        vergissDatenbank();
+        TestUmgebung::Zuruecksetzen();
+    }
+}
