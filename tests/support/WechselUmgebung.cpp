@@ -145,6 +145,15 @@ DBWechsel::ServerDaten TestServer(const QString &name, const QString &password)
     return {name, TestUmgebung::PgHost(), TestUmgebung::PgPort(), TestUmgebung::PgUser(), password};
 }
 
+void VergissDatenbank()
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::DatenbankTyp = 0;
+}
+
 void SchliesseHauptfenster()
 {
     GlobaleDaten::AutoBeenden = false;

@@ -63,6 +63,8 @@ std::unique_ptr<TestUmgebung::FrischeDatenbank> ProgrammDatenbank(int typ);
 std::unique_ptr<TestUmgebung::FrischeDatenbank> OffeneProgrammDatenbank(int typ);
 // The values of a login to the test server's database name.
 DBWechsel::ServerDaten TestServer(const QString &name, const QString &password = QString());
+// Closes and forgets the open database as a program that ends (or crashes) does.
+void VergissDatenbank();
 // Closes the main window if it is open, as the shutdown does: no quit is asked for.
 void SchliesseHauptfenster();
 // A local port on which nothing listens.

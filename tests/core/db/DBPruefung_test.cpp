@@ -34,15 +34,6 @@ bool warteAufFrage()
     return !TestUmgebung::Gesehen().fragen.isEmpty();
 }
 
-void vergissDatenbank()
-{
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
-    GlobaleDaten::DatenbankPfad.clear();
-    GlobaleDaten::DatenbankTyp = 0;
-}
-
 enum class Weg { Start, Waehler, Menue };
 // When the damage is found: beside the work, told when the program is idle or when something
 // is to be written, or before the file is used at all, because the file is to be stamped (the
@@ -85,7 +76,7 @@ protected:
         ASSERT_TRUE(Verbindungsdatei::Schreibe(f, b));
         u.SchreibeDatei(b);
     }
-    void TearDown() override { vergissDatenbank(); }
+    void TearDown() override { VergissDatenbank(); }
 
     WechselUmgebung u;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
@@ -124,7 +115,7 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
         EXPECT_TRUE(!GlobaleDaten::Datenbank || GlobaleDaten::Datenbank->Pfad() != db->pfad);
         GlobaleDaten::VorEin = nullptr;
         start.reset();
-        vergissDatenbank();
+        VergissDatenbank();
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
         return;
     }
@@ -164,7 +155,7 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
     }
     GlobaleDaten::VorEin = nullptr;
     start.reset();
-    vergissDatenbank();
+    VergissDatenbank();
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
 }
@@ -207,7 +198,7 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     EXPECT_EQ(OffenFlag(*GlobaleDaten::Datenbank, QStringLiteral("Historie")), QStringLiteral("1"));
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
-    vergissDatenbank();
+    VergissDatenbank();
     EXPECT_NE(Beschaedigung::Pruefsumme(db->pfad), vorher);
 
     // Let go of sound and unchanged since: nothing to read, nothing held.
@@ -215,7 +206,7 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
     ASSERT_TRUE(GlobaleDaten::Datenbank);
     EXPECT_FALSE(GlobaleDaten::Datenbank->SchreibenGehalten());
-    vergissDatenbank();
+    VergissDatenbank();
 
     // Changed by another program since: read again, and the damage is found.
     Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("ListenAusgabe"));
@@ -225,7 +216,7 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     ASSERT_TRUE(GlobaleDaten::Datenbank);
     EXPECT_TRUE(GlobaleDaten::Datenbank->SchreibenGehalten());
     EXPECT_TRUE(warteAufFrage());
-    vergissDatenbank();
+    VergissDatenbank();
 }
 
 // Reorganize repairs what the reorganisation can rebuild (an index page whose cell pointers
@@ -279,11 +270,11 @@ TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataTo
             EXPECT_TRUE(offen.IstNurLesen());
             EXPECT_FALSE(GlobaleDaten::ForceQuit);
             EXPECT_FALSE(offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
-            vergissDatenbank();
+            VergissDatenbank();
             // The reorganisation was refused whole where it met the damaged data.
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
         }
-        vergissDatenbank();
+        VergissDatenbank();
         TestUmgebung::Zuruecksetzen();
     }
 }

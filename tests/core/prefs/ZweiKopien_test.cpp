@@ -33,16 +33,6 @@ QByteArray verbindung(const QString &pfad)
     return b;
 }
 
-// Forgets the open database as a program that ends (or crashes) does.
-void vergissDatenbank()
-{
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
-    GlobaleDaten::DatenbankPfad.clear();
-    GlobaleDaten::DatenbankTyp = 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -56,7 +46,7 @@ protected:
         db = ProgrammDatenbank(gb::DBTyp::SQLite);
         u.SchreibeDatei(verbindung(db->pfad));
     }
-    void TearDown() override { vergissDatenbank(); }
+    void TearDown() override { VergissDatenbank(); }
     void erwarteAbgewiesen(const QByteArray &vorher)
     {
         // The message names the file that is in use, as this copy named it.
@@ -109,7 +99,7 @@ TEST_F(ZweiKopien, OpenFileIsLockedAgainstOtherCopiesUntilClosed)
     // Within this process the lock is shared, not refused.
     EXPECT_TRUE(DBSperre::Nimm(db->pfad).has_value());
 
-    vergissDatenbank();
+    VergissDatenbank();
     EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
     ZweiteKopie dritte({QStringLiteral("sperre"), db->pfad});
     EXPECT_EQ(dritte.Zeile(), QStringLiteral("gesperrt"));
@@ -160,7 +150,7 @@ TEST_F(ZweiKopien, CopyReachingTheFileByAnotherNameIsRefused)
             ZweiteKopie zweite({QStringLiteral("sperre"), anderer});
             EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
             EXPECT_EQ(zweite.Ende(), 0);
-            vergissDatenbank();
+            VergissDatenbank();
         }
     }
     QFile::remove(nebenan);
@@ -259,7 +249,7 @@ protected:
     // The next start, after the program was killed: it must open the file without asking.
     void naechsterStart(const QString &pfad)
     {
-        vergissDatenbank();
+        VergissDatenbank();
         TestUmgebung::Zuruecksetzen();
         GlobaleDaten::PrefOrdner = u.PrefOrdner();
         const int chooser = u.aufrufe.waehleDB;
@@ -286,7 +276,7 @@ TEST_F(VerbindungSofort, CreatedInTheChooserAtTheFirstStart)
     EXPECT_EQ(Verbindungsdatei::Lese(u.DateiInhalt()).felder.pfad,
               QDir::toNativeSeparators(QFileInfo(neu).absoluteFilePath()));
     naechsterStart(neu);
-    vergissDatenbank();
+    VergissDatenbank();
 }
 
 TEST_F(VerbindungSofort, ChosenInTheChooserOrOpenedFromTheMenu)
@@ -308,7 +298,7 @@ TEST_F(VerbindungSofort, ChosenInTheChooserOrOpenedFromTheMenu)
     DBWechsel::LokalOeffnen();
     ASSERT_TRUE(GlobaleDaten::Datenbank);
     naechsterStart(zweite->pfad);
-    vergissDatenbank();
+    VergissDatenbank();
 }
 
 // ---------------------------------------------------------------------------------------------
