@@ -716,12 +716,17 @@ const QList<Ansicht> &alleFenster()
          },
          loesche},
         {"progress",
-         "the progress window during a picture download",
-         {},
-         [](const QString &) -> QWidget * {
+         "the progress window during a picture download, or while a write waits for the "
+         "check of the database file",
+         {"download", "check"},
+         [](const QString &seite) -> QWidget * {
              auto *f = new FortschrittFenster;
-             f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
-             f->SetzeAktWert(4);
+             if (seite == QLatin1String("check")) {
+                 f->SetzeStart(DBPruefung::ResPruefeFortschritt(), 0);
+             } else {
+                 f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
+                 f->SetzeAktWert(4);
+             }
              return zeige(f);
          },
          loesche},

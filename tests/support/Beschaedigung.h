@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 // A database file damaged as a failing disk or a broken copy leaves it: one page overwritten by
@@ -69,9 +71,12 @@ inline void Zellzeiger(const QString &pfad, const QString &name)
     ASSERT_EQ(f.write(QByteArray(4, '\xff')), 4);
 }
 
-inline QByteArray Pruefsumme(const QString &pfad)
+// The file's SHA-256 in hex, as a test failure prints it.
+inline std::string Pruefsumme(const QString &pfad)
 {
-    return QCryptographicHash::hash(Dateien::lies(pfad), QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(Dateien::lies(pfad), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 } // namespace Beschaedigung

@@ -80,7 +80,7 @@ protected:
 
     WechselUmgebung u;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
-    QByteArray vorher;
+    std::string vorher;
 };
 
 TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
@@ -181,7 +181,7 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
     // The first time: read beside the work.
-    const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
     TestUmgebung::AntworteDatei(db->pfad);
     ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
     ASSERT_TRUE(GlobaleDaten::Datenbank);
@@ -244,7 +244,7 @@ TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataTo
             Beschaedigung::Zellzeiger(db->pfad, QLatin1String(f.seite));
         else
             Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(f.seite));
-        const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
         TestUmgebung::AntworteFrage(2); // reorganize
         TestUmgebung::AntworteFrage(0); // read-only, when asked again
         TestUmgebung::AntworteDatei(db->pfad);

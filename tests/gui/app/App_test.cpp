@@ -341,7 +341,7 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
         Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         MitDatenbank(home);
-        const QByteArray vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
         const QString frage = Programm::MitName(DBPruefung::ResBeschaedigt())
                                   .replace(QStringLiteral("^1"),
                                            QDir::toNativeSeparators(db->pfad));
