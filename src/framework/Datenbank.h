@@ -274,7 +274,7 @@ public:
     // Takes over the hold and the read-only state of the connection that had the file before.
     void UebernimmSchreibschutz(const Datenbank &vorher);
     // Stops a running statement of this connection; callable from any thread.
-    virtual void Unterbrich() {}
+    virtual void Unterbrich() { }
 
 protected:
     friend class RowSet;
@@ -314,7 +314,7 @@ protected:
     // Whether sql would change the file (asked only while its writes are held).
     virtual bool schreibt(const QString &) { return false; }
     // Makes the library refuse (or allow again) every change of the file.
-    virtual void sperreSchreiben(bool) {}
+    virtual void sperreSchreiben(bool) { }
 
     // Before a statement: when writes are held and sql would write, the hold decides first.
     void vorSchreiben(const QString &sql);

@@ -64,8 +64,7 @@ bool SqliteDatenbank::schreibt(const QString &sql)
     // fails on its own.
     sqlite3_stmt *st = nullptr;
     const QByteArray text = sql.toUtf8();
-    const bool ja
-        = sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr)
+    const bool ja = sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &st, nullptr)
             == SQLITE_OK
         && st && !sqlite3_stmt_readonly(st);
     sqlite3_finalize(st);

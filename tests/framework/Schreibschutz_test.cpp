@@ -41,8 +41,7 @@ TEST_F(SchreibschutzTest, EveryStatementThatWritesAsksTheHoldFirst)
         bool schreibt;
     } faelle[] = {
         {"select", [&] { db->SelectWert(QStringLiteral("SELECT COUNT(*) FROM t")); }, false},
-        {"pragma", [&] { db->SQLSelect(QStringLiteral("PRAGMA table_info(t)")).Close(); },
-         false},
+        {"pragma", [&] { db->SQLSelect(QStringLiteral("PRAGMA table_info(t)")).Close(); }, false},
         {"begin and rollback",
          [&] {
              db->SQLExecute(QStringLiteral("BEGIN"));
@@ -52,7 +51,10 @@ TEST_F(SchreibschutzTest, EveryStatementThatWritesAsksTheHoldFirst)
         {"update", [&] { db->SQLExecute(QStringLiteral("UPDATE t SET Wert = 'b'")); }, true},
         {"try", [&] { db->TryExecute(QStringLiteral("DELETE FROM t WHERE ID = 99")); }, true},
         {"insert record",
-         [&] { db->InsertRecord(QStringLiteral("t"), {{QStringLiteral("Wert"), 1}}); }, true},
+         [&] {
+             db->InsertRecord(QStringLiteral("t"), {{QStringLiteral("Wert"), 1}});
+         },
+         true},
         {"prepared insert",
          [&] {
              Einfuegen e(*db, QStringLiteral("t"));
@@ -99,8 +101,7 @@ TEST_F(SchreibschutzTest, AReadOnlyConnectionLeavesEveryByteOfTheFile)
             e.Fertig();
         },
         DBFehler);
-    EXPECT_EQ(db->SelectWert(QStringLiteral("SELECT Wert FROM t")).toString(),
-              QStringLiteral("a"));
+    EXPECT_EQ(db->SelectWert(QStringLiteral("SELECT Wert FROM t")).toString(), QStringLiteral("a"));
     db->Close();
     EXPECT_EQ(pruefsumme(frisch.pfad), vorher);
 }

@@ -526,7 +526,8 @@ QWidget *zeigeMeldung(const QString &seite)
 {
     QString text;
     if (seite == QLatin1String("inuse") || seite == QLatin1String("otherhost")) {
-        text = Programm::MitName(DBSperre::ResInBenutzung()).replace(QStringLiteral("^1"), sammlung);
+        text = Programm::MitName(DBSperre::ResInBenutzung())
+                   .replace(QStringLiteral("^1"), sammlung);
         if (seite == QLatin1String("otherhost"))
             text += QStringLiteral("\r\r")
                 + Programm::MitName(DBSperre::ResAndererRechner())
@@ -552,9 +553,11 @@ QWidget *zeigeFrage(const QString &seite)
     const QStringList startOderEnde {ServerSemaphore::ResStarten(), Resourcen::ResBeenden()};
     if (seite == QLatin1String("damaged"))
         return zeige(App::FrageFenster(
-            Programm::MitName(DBPruefung::ResBeschaedigt()).replace(QStringLiteral("^1"), sammlung),
+            Programm::MitName(DBPruefung::ResBeschaedigt())
+                .replace(QStringLiteral("^1"), sammlung),
             Programm::MitName(DBPruefung::ResWasTun()),
-            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(), DBPruefung::ResReorganisieren()}));
+            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(),
+             DBPruefung::ResReorganisieren()}));
     if (seite == QLatin1String("semaphore"))
         return zeige(App::FrageFenster(StringUtils::ErsetzeText(ServerSemaphore::ResFehlerSema()),
                                        QString(), startOderEnde));

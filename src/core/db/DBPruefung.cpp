@@ -45,9 +45,8 @@ public:
         : m_sperre(std::move(sperre))
         , m_werkstatt({QStringLiteral("Pruefung"), 1, 0, datei})
     {
-        m_werkstatt.StelleSofort([this, ziel = std::move(ziel)](gb::Datenbank *leser) {
-            arbeite(leser, ziel);
-        });
+        m_werkstatt.StelleSofort(
+            [this, ziel = std::move(ziel)](gb::Datenbank *leser) { arbeite(leser, ziel); });
     }
     ~Lauf()
     {
@@ -126,7 +125,7 @@ private:
 // that any program writes, or copies or restores over it, gets another one.
 QString abdruck(const QString &datei)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QString();
     return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")

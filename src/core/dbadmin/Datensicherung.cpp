@@ -145,8 +145,8 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
     const QString neu = DateiKopie::InOrdner(dbPfad, ordner, fehler);
     // Every page of the copy is read before it takes its name: a copy of a damaged file must
     // never push out an older, sound backup.
-    const DBPruefung::Befund befund = neu.isEmpty() ? DBPruefung::Befund::Ungeprueft
-                                                    : DBPruefung::PruefeDatei(neu, &fehler);
+    const DBPruefung::Befund befund
+        = neu.isEmpty() ? DBPruefung::Befund::Ungeprueft : DBPruefung::PruefeDatei(neu, &fehler);
     bool ok = befund == DBPruefung::Befund::Heil && DateiKopie::Umbenennen(neu, ziel, fehler);
     if (ok)
         LoeschAltSicherungen(QFileInfo(dbPfad).fileName(), ordner, behalten, ziel);
@@ -284,9 +284,8 @@ QString ResBackupBeschaedigt(const QString &)
 
 QString ResBackupGeschrieben(const QString &)
 {
-    return QCoreApplication::translate("Datensicherung",
-                                       "The backup of the database was written to ^1.",
-                                       "ResBackupGeschrieben");
+    return QCoreApplication::translate(
+        "Datensicherung", "The backup of the database was written to ^1.", "ResBackupGeschrieben");
 }
 
 } // namespace Datensicherung

@@ -262,14 +262,16 @@ TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataTo
             EXPECT_EQ(DBPruefung::Pruefe(offen), DBPruefung::Befund::Heil);
             EXPECT_EQ(offen.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(),
                       200);
-            EXPECT_TRUE(offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+            EXPECT_TRUE(
+                offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
         } else {
             EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList(2, frage(db->pfad)));
             EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
                       QStringList {Programm::MitName(DBPruefung::ResNichtRepariert())});
             EXPECT_TRUE(offen.IstNurLesen());
             EXPECT_FALSE(GlobaleDaten::ForceQuit);
-            EXPECT_FALSE(offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+            EXPECT_FALSE(
+                offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
             VergissDatenbank();
             // The reorganisation was refused whole where it met the damaged data.
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);

@@ -342,15 +342,15 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         MitDatenbank(home);
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
-        const QString frage = Programm::MitName(DBPruefung::ResBeschaedigt())
-                                  .replace(QStringLiteral("^1"),
-                                           QDir::toNativeSeparators(db->pfad));
+        const QString frage
+            = Programm::MitName(DBPruefung::ResBeschaedigt())
+                  .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad));
         QTemporaryDir sicherungen;
         TestUmgebung::AntworteFrage(antwort);
         TestUmgebung::AntworteDatei(sicherungen.path());
         Lauf([&](app &) {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             if (antwort == 1)
                 return; // the question asked for the quit
@@ -365,8 +365,8 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
         EXPECT_EQ(GlobaleDaten::ForceQuit, antwort == 1);
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
-        EXPECT_TRUE(QDir(sicherungen.path()).isEmpty(QDir::AllEntries | QDir::Hidden
-                                                    | QDir::NoDotAndDotDot));
+        EXPECT_TRUE(QDir(sicherungen.path())
+                        .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 }
 
@@ -380,10 +380,11 @@ TEST_F(StartTest, TheBackupMenuCommandSaysWhereTheCopyWent)
         waehle("AblageDatensicherung");
         const QStringList kopien = QDir(sicherungen.path()).entryList(QDir::Files);
         ASSERT_EQ(kopien.size(), 1);
-        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-                  QStringList {Datensicherung::ResBackupGeschrieben().replace(
-                      QStringLiteral("^1"),
-                      QDir::toNativeSeparators(QDir(sicherungen.path()).filePath(kopien.first())))});
+        EXPECT_EQ(
+            TestUmgebung::Gesehen().meldungen,
+            QStringList {Datensicherung::ResBackupGeschrieben().replace(
+                QStringLiteral("^1"),
+                QDir::toNativeSeparators(QDir(sicherungen.path()).filePath(kopien.first())))});
         Hooks::RequestQuit();
     });
 }
