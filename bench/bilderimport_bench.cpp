@@ -104,7 +104,31 @@ double prozessCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-void pruefe(benchmark::State &state, Bestand &b, double ms, double cpuMs)
+// Times the measured work of one iteration: its wall time is the iteration's, and wall and
+// process CPU are averaged over the iterations so far.
+struct Uhr
+{
+    double summe = 0;
+    double cpu = 0;
+    int laeufe = 0;
+
+    template<class F>
+    auto Miss(benchmark::State &state, F &&arbeit)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        const double cpu0 = prozessCpuMs();
+        auto ergebnis = arbeit();
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        cpu += prozessCpuMs() - cpu0;
+        summe += ms;
+        ++laeufe;
+        state.SetIterationTime(ms / 1e3);
+        return ergebnis;
+    }
+};
+
+void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
 {
     const int mitBild =
         b.db->SelectWert(s("select count(*) from Modelle where Bild1PNG is not null and "
@@ -115,6 +139,8 @@ void pruefe(benchmark::State &state, Bestand &b, double ms, double cpuMs)
     if (b.bodenMs <= 0)
         state.SkipWithError("the floor's PNG does not read back");
     const double kerne = QThread::idealThreadCount();
+    const double ms = uhr.summe / uhr.laeufe;
+    const double cpuMs = uhr.cpu / uhr.laeufe;
     const double proBild = ms / Anzahl;
     state.counters["per_picture_ms"] = proBild;
     state.counters["floor_ms"] = b.bodenMs;
@@ -131,24 +157,15 @@ void BM_XmlMitBildern(benchmark::State &state)
     for (int i = 0; i < Anzahl; ++i)
         xml += s("<Zeile><Class>BR %1</Class><Picture1>foto%1.jpg</Picture1></Zeile>").arg(i);
     xml += s("</Liste></Gleisbuch>");
-    double summe = 0;
-    double cpu = 0;
-    int laeufe = 0;
+    Uhr uhr;
     for (auto _ : state) {
         const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
-        QElapsedTimer uhr;
-        uhr.start();
-        const double cpu0 = prozessCpuMs();
-        const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, b.dir.path());
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
-        cpu += prozessCpuMs() - cpu0;
-        summe += ms;
-        ++laeufe;
-        state.SetIterationTime(ms / 1e3);
+        const ImportXML::Ergebnis e = uhr.Miss(
+            state, [&] { return ImportXML::Importiere(d.wurzel, false, b.dir.path()); });
         state.PauseTiming();
         if (e.geschrieben != Anzahl)
             state.SkipWithError("not every model was imported");
-        pruefe(state, b, summe / laeufe, cpu / laeufe);
+        pruefe(state, b, uhr);
         raeume(*b.db);
         state.ResumeTiming();
     }
@@ -170,26 +187,17 @@ void BM_TextMitBildern(benchmark::State &state)
     QStringList zeilen;
     for (int i = 0; i < Anzahl; ++i)
         zeilen << s("BR %1;foto%1.jpg").arg(i);
-    double summe = 0;
-    double cpu = 0;
-    int laeufe = 0;
+    Uhr uhr;
     for (auto _ : state) {
         ImportVorschau::Vorschau v = ImportVorschau::Spalten(z);
         ImportVorschau::Fuelle(v, zeilen, s(";"));
-        QElapsedTimer uhr;
-        uhr.start();
-        const double cpu0 = prozessCpuMs();
-        const ImportVorschau::Ergebnis e =
-            ImportVorschau::Importiere(v, false, b.dir.path(), {}, false);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
-        cpu += prozessCpuMs() - cpu0;
-        summe += ms;
-        ++laeufe;
-        state.SetIterationTime(ms / 1e3);
+        const ImportVorschau::Ergebnis e = uhr.Miss(state, [&] {
+            return ImportVorschau::Importiere(v, false, b.dir.path(), {}, false);
+        });
         state.PauseTiming();
         if (!e.ok || e.geschrieben != Anzahl)
             state.SkipWithError("not every row was imported");
-        pruefe(state, b, summe / laeufe, cpu / laeufe);
+        pruefe(state, b, uhr);
         raeume(*b.db);
         state.ResumeTiming();
     }
@@ -206,24 +214,17 @@ void BM_Reduktion(benchmark::State &state)
     a.modelle = true;
     a.maxBreite = 800;
     a.maxHoehe = 600;
-    double summe = 0;
-    double cpu = 0;
-    int laeufe = 0;
+    Uhr uhr;
     for (auto _ : state) {
         state.PauseTiming();
         const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
         if (ImportXML::Importiere(d.wurzel, false, b.dir.path()).geschrieben != Anzahl)
             state.SkipWithError("not every model was imported");
         state.ResumeTiming();
-        QElapsedTimer uhr;
-        uhr.start();
-        const double cpu0 = prozessCpuMs();
-        BildReduktion::Reduzieren(a);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
-        cpu += prozessCpuMs() - cpu0;
-        summe += ms;
-        ++laeufe;
-        state.SetIterationTime(ms / 1e3);
+        uhr.Miss(state, [&] {
+            BildReduktion::Reduzieren(a);
+            return true;
+        });
         state.PauseTiming();
         int klein = 0;
         gb::RowSet rs = b.db->SQLSelect(s("select Bild1PNG, Bild1JPEG from Modelle"));
@@ -235,7 +236,7 @@ void BM_Reduktion(benchmark::State &state)
         rs.Close();
         if (klein != Anzahl)
             state.SkipWithError("not every picture was reduced");
-        pruefe(state, b, summe / laeufe, cpu / laeufe);
+        pruefe(state, b, uhr);
         raeume(*b.db);
         state.ResumeTiming();
     }
