@@ -67,18 +67,19 @@ bool spieleZurueck(const QString &neu, QString &fehler)
 
 } // namespace
 
-bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler)
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *fehlerNr)
 {
     // The program's files keep no write-ahead log; one found belongs to another program.
     if (QFileInfo::exists(quelle + QStringLiteral("-wal"))) {
         fehler = QDir::toNativeSeparators(quelle + QStringLiteral("-wal"));
         return false;
     }
-    const QString neu = DateiKopie::InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler);
+    const QString neu
+        = DateiKopie::InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler, fehlerNr);
     if (neu.isEmpty())
         return false;
     bool ok = !QFileInfo::exists(journal(quelle))
-        || DateiKopie::Kopiere(journal(quelle), journal(neu), fehler);
+        || DateiKopie::Kopiere(journal(quelle), journal(neu), fehler, fehlerNr);
     ok = ok && spieleZurueck(neu, fehler);
     // What lies beside the target under the journal's names would be played into the copy.
     for (const QString &neben :

@@ -13,8 +13,10 @@
 namespace Ausweichkopie {
 
 // Copies the local file quelle, with the journal beside it, to ziel: the copy whole, as last
-// saved, or ziel as it was (false, the reason in fehler). quelle is only read.
-bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler);
+// saved, or ziel as it was (false, the reason in fehler, the system's error number in fehlerNr
+// when one was the cause of the copy's failure). quelle is only read.
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler,
+             int *fehlerNr = nullptr);
 
 // Whether the open database is a local file that such a copy can be made of.
 bool Moeglich();

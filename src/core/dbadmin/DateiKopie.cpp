@@ -18,9 +18,11 @@ namespace DateiKopie {
 
 namespace {
 
-QString systemFehler()
+// The reason of the system call just failed, its number kept in nr.
+QString systemFehler(int &nr)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    nr = errno;
+    return QString::fromLocal8Bit(std::strerror(nr));
 }
 
 // Closing the last name's descriptor of a large file frees its blocks, which takes as long as
@@ -61,7 +63,7 @@ int halte(const QString &pfad)
 constexpr qint64 Schritt = qint64(64) << 20;
 
 // Moves every byte from one descriptor to the other, in the kernel where it can.
-bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
+bool uebertrage(int von, int nach, qint64 laenge, QString &fehler, int &nr)
 {
     qint64 rest = laenge;
     qint64 geschickt = 0; // bytes handed to the disk's writeback
@@ -86,7 +88,7 @@ bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
                 if (w < 0) {
                     if (errno == EINTR)
                         continue;
-                    fehler = systemFehler();
+                    fehler = systemFehler(nr);
                     return false;
                 }
                 geschrieben += w;
@@ -95,7 +97,7 @@ bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fehler = systemFehler();
+            fehler = systemFehler(nr);
             return false;
         }
         if (n == 0) // the source got shorter while it was copied
@@ -117,8 +119,13 @@ bool uebertrage(int von, int nach, qint64 laenge, QString &fehler)
 
 } // namespace
 
-QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehler)
+QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehler,
+                 int *fehlerNr)
 {
+    int nr = 0;
+    if (!fehlerNr)
+        fehlerNr = &nr;
+    *fehlerNr = 0;
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly)) {
         fehler = ein.errorString();
@@ -129,6 +136,7 @@ QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehl
                                                  + QFileInfo(quelle).fileName()
                                                  + QStringLiteral(".XXXXXX")));
     if (!aus.open()) {
+        *fehlerNr = errno;
         fehler = aus.errorString();
         return QString();
     }
@@ -136,11 +144,11 @@ QString InOrdner(const QString &quelle, const QString &zielOrdner, QString &fehl
     // the other computers' users), and always the owner's own.
     aus.setPermissions(ein.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int nach = aus.handle();
-    if (!uebertrage(ein.handle(), nach, laenge, fehler))
+    if (!uebertrage(ein.handle(), nach, laenge, fehler, *fehlerNr))
         return QString();
     // Only a copy of the full length that reached the disk may replace anything.
     if (::fdatasync(nach) != 0) {
-        fehler = systemFehler();
+        fehler = systemFehler(*fehlerNr);
         return QString();
     }
     if (QFileInfo(aus.fileName()).size() != laenge || ein.size() != laenge) {
@@ -156,7 +164,8 @@ bool Umbenennen(const QString &von, const QString &ziel, QString &fehler)
     const int alt = halte(ziel);
     // rename() replaces the target in one step; QFile::rename would refuse an existing one.
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(ziel).constData()) != 0) {
-        fehler = systemFehler();
+        int nr = 0;
+        fehler = systemFehler(nr);
         if (alt >= 0)
             ::close(alt);
         return false;
@@ -175,9 +184,9 @@ bool Entferne(const QString &pfad)
     return ok;
 }
 
-bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler)
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *fehlerNr)
 {
-    const QString neu = InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler);
+    const QString neu = InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler, fehlerNr);
     if (neu.isEmpty())
         return false;
     if (!Umbenennen(neu, ziel, fehler)) {

@@ -4,7 +4,9 @@
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/dbadmin/DateiKopie.h"
 #include "core/exchange/Export.h"
+#include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -13,9 +15,9 @@
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -49,45 +51,39 @@ bool hatNebendateien(const QString &pfad)
     return false;
 }
 
+// The copy is made under a hidden name beside the target and takes the target's name only
+// whole; a failure leaves neither of them, and the reason's number for the message.
 bool kopiere(const QString &quelle, const QString &ziel)
 {
-    QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 groesse = ein.size();
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly))
-        return false;
-    qint64 kopiert = 0;
-    QByteArray block;
-    while (!(block = ein.read(1 << 20)).isEmpty()) {
-        if (aus.write(block) != block.size()) {
-            aus.cancelWriting();
-            break;
-        }
-        kopiert += block.size();
-    }
-    if (ein.error() != QFileDevice::NoError || kopiert != groesse || groesse <= 0) {
-        aus.cancelWriting();
-        aus.commit();
-        return false;
-    }
+    QString fehler;
+    int nr = 0;
+    const QString neu
+        = DateiKopie::InOrdner(quelle, QFileInfo(ziel).absolutePath(), fehler, &nr);
+    ExportFehler::Merke(nr);
+    bool ok = !neu.isEmpty() && QFileInfo(neu).size() > 0;
     // A journal left beside the target would be played into the copy when it is opened.
     for (const char *rest : {"-journal", "-wal", "-shm"}) {
         const QString neben = ziel + QLatin1String(rest);
-        if (QFileInfo::exists(neben) && !QFile::remove(neben)) {
-            aus.cancelWriting();
-            aus.commit();
-            return false;
+        if (ok && QFileInfo::exists(neben) && !QFile::remove(neben)) {
+            fehler = QDir::toNativeSeparators(neben);
+            ok = false;
         }
     }
-    return aus.commit() && QFileInfo(ziel).size() == groesse;
+    ok = ok && DateiKopie::Umbenennen(neu, ziel, fehler);
+    if (!ok) {
+        if (!neu.isEmpty())
+            QFile::remove(neu);
+        Debug::SchreibeDebug(QStringLiteral("ExportiereDB: copy to %1 failed: %2")
+                                 .arg(QDir::toNativeSeparators(ziel), fehler));
+    }
+    return ok;
 }
 
 } // namespace
 
 DBKopie KopiereDB(const QString &ziel)
 {
+    ExportFehler::Vergiss();
     const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
     const QString quelle = GlobaleDaten::DatenbankPfad;
     if (!alt || !alt->IsOpen() || !Dialekt::IstDatei(*alt) || quelle.isEmpty()
@@ -110,7 +106,10 @@ DBKopie KopiereDB(const QString &ziel)
     // could read the file again, so the one open stays open and the copy takes the journal.
     if (hatNebendateien(quelle)) {
         QString fehler;
-        if (Ausweichkopie::Kopiere(quelle, ziel, fehler))
+        int nr = 0;
+        const bool ok = Ausweichkopie::Kopiere(quelle, ziel, fehler, &nr);
+        ExportFehler::Merke(nr);
+        if (ok)
             return DBKopie::Ok;
         Debug::SchreibeDebug(QStringLiteral("ExportiereDB: %1").arg(fehler));
         return DBKopie::Fehler;
@@ -119,8 +118,6 @@ DBKopie KopiereDB(const QString &ziel)
     const std::optional<DBSperre::Sperre> sperre = DBSperre::Nimm(quelle);
     alt->Close();
     bool ok = DBAktualisieren::IstVollstaendig(quelle) && kopiere(quelle, ziel);
-    if (!ok)
-        Debug::SchreibeDebug(QStringLiteral("ExportiereDB: copy to %1 failed").arg(ziel));
 
     gb::DatenbankPtr neu;
     try {
@@ -155,7 +152,7 @@ void ExportiereDB()
         Hooks::Message(StringUtils::ErsetzeText(ResGleichDatei()));
         break;
     case DBKopie::Fehler:
-        Hooks::Message(Resourcen::ResSchreibschutztDatei());
+        Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztDatei()));
         break;
     }
 }

@@ -2,6 +2,7 @@
 #include "support/Stoerungen.h"
 
 #include "core/exchange/Export.h"
+#include "core/exchange/ExportDB.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
@@ -119,7 +120,26 @@ protected:
                  Resourcen::ResSchreibschutztOrdner()},
                 {"text file of a list", s("Liste.txt"),
                  [this] { Export::ExportiereDatei(Liste(), s("Liste"), true); },
+                 Resourcen::ResSchreibschutztDatei()},
+                {"database", s("Kopie.rsd"), [] { Export::ExportiereDB(); },
                  Resourcen::ResSchreibschutztDatei()}};
+    }
+
+    // The open database's file: its bytes, and whether the program still works in it.
+    QByteArray Datenbank() const
+    {
+        QFile f(GlobaleDaten::DatenbankPfad);
+        return f.open(QIODevice::ReadOnly)
+            ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5)
+            : QByteArray();
+    }
+    void WeiterOffen(const QByteArray &vorher, const QString &pfad)
+    {
+        EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
+        EXPECT_EQ(Datenbank(), vorher);
+        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+        EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(s("select count(*) from Modelle")).toInt(),
+                  ids.size());
     }
 
     // The disk filled to its last block: a list's small text file finds no room either.
@@ -181,6 +201,8 @@ TEST_P(ExportVollePlatte, AnExportThatFindsTheDiskFullSaysSo)
     QTemporaryDir schutzOrdner(s("/var/tmp/gleisbuch-export-XXXXXX"));
     ASSERT_TRUE(schutzOrdner.isValid());
     const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    const QString datenbank = GlobaleDaten::DatenbankPfad;
+    const QByteArray inhalt = Datenbank();
     for (const Befehl &b : Befehle()) {
         SCOPED_TRACE(b.name);
         const QString ordner = platte.Pfad(s("voll-%1").arg(b.name));
@@ -205,5 +227,50 @@ TEST_P(ExportVollePlatte, AnExportThatFindsTheDiskFullSaysSo)
         b.fuehreAus();
         ASSERT_EQ(g.meldungen.size(), vorher + 2);
         EXPECT_EQ(g.meldungen.last(), b.schreibschutz);
+        EXPECT_TRUE(Dateien(geschuetzt).isEmpty());
+        WeiterOffen(inhalt, datenbank);
     }
+    // The connection the database export opened goes before the database's folder does.
+    frisch->AlsGlobale();
+}
+
+// A copy of the database that only part of fits: neither the part nor a hidden file stays on
+// the disk, a copy made earlier under the chosen name stays as it was, and the program goes on
+// in its database, unchanged.
+TEST_P(ExportVollePlatte, ADatabaseCopyThatDoesNotFitLeavesTheEarlierCopyAndTheDatabase)
+{
+    const QString datenbank = GlobaleDaten::DatenbankPfad;
+    const QByteArray inhalt = Datenbank();
+    const qint64 groesse = QFileInfo(datenbank).size();
+    ASSERT_GT(groesse, 1024 * 1024);
+    const QString ordner = platte.Pfad(s("kopien"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString ziel = ordner + s("/Kopie.rsd");
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("an earlier copy");
+    alt.close();
+    const QMap<QString, QByteArray> frueher = Dateien(ordner);
+
+    platte.Fuelle(groesse / 2);
+    TestUmgebung::AntworteDatei(ziel);
+    Export::ExportiereDB();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ExportFehler::ResVoll()});
+    EXPECT_EQ(Dateien(ordner), frueher)
+        << QStringList(Dateien(ordner).keys()).join(s(", ")).toStdString();
+    WeiterOffen(inhalt, datenbank);
+
+    // With room again the copy is made whole under the chosen name.
+    platte.Leere();
+    TestUmgebung::AntworteDatei(ziel);
+    Export::ExportiereDB();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(Dateien(ordner).keys(), frueher.keys());
+    {
+        const gb::DatenbankPtr kopie = gb::Datenbank::OeffneSQLite(ziel, false);
+        EXPECT_EQ(kopie->SelectWert(s("select count(*) from Modelle")).toInt(), ids.size());
+        kopie->Close();
+    }
+    WeiterOffen(inhalt, datenbank);
+    frisch->AlsGlobale();
 }

@@ -6,6 +6,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportDB.h"
+#include "core/exchange/ExportDatei.h"
 #include "framework/Hooks.h"
 
 #include <QCloseEvent>
@@ -372,10 +373,27 @@ TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndK
     ASSERT_TRUE(QFileInfo::exists(quelle + s("-journal")));
     const qsizetype meldungen = TestUmgebung::Gesehen().meldungen.size();
 
+    // On a full disk the message names it, and neither the copy nor its journal stays there.
+    {
+        Stoerungen::KleinePlatte platte(1024 * 1024);
+        ASSERT_TRUE(platte.Bereit());
+        platte.Fuelle();
+        TestUmgebung::AntworteDatei(platte.Pfad(s("Export.rsd")));
+        Export::ExportiereDB();
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.last().toStdString(),
+                  ExportFehler::ResVoll().toStdString());
+        EXPECT_EQ(QDir(platte.Pfad()).entryList(QDir::AllEntries | QDir::Hidden
+                                                | QDir::NoDotAndDotDot),
+                  QStringList {s("fuellung")});
+        EXPECT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+        EXPECT_TRUE(QFileInfo::exists(quelle + s("-journal")));
+    }
+
     // File > Export > Database: the copy as last saved, the open database left open.
     TestUmgebung::AntworteDatei(ziel);
     Export::ExportiereDB();
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen)
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1)
         << TestUmgebung::Gesehen().meldungen.join(s("\n---\n")).toStdString();
     EXPECT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
     ASSERT_TRUE(QFileInfo::exists(ziel));
