@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTcpSocket>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // The program's sync server on a free loopback port with the phone at 127.0.0.1 approved, for
@@ -18,6 +20,27 @@ public:
     TelefonServer();
     ~TelefonServer();
     quint16 Port() const;
+};
+
+// A fixture whose cases have the sync server running, unless its base skipped them.
+template<class Basis>
+class MitTelefonServer : public Basis
+{
+protected:
+    void SetUp() override
+    {
+        Basis::SetUp();
+        if (this->IsSkipped())
+            return;
+        server = std::make_unique<TelefonServer>();
+        ASSERT_GT(server->Port(), 0);
+    }
+    void TearDown() override
+    {
+        server.reset();
+        Basis::TearDown();
+    }
+    std::unique_ptr<TelefonServer> server;
 };
 
 // A phone for the tests: speaks the sync protocol over a real socket to the server on this

@@ -53,22 +53,9 @@ class ZweiDesktopsTest : public EditorAbgleichTest
 INSTANTIATE_KIND(ZweiDesktopsTest, 5);
 
 // The phone and the editor share this computer's database, of either kind.
-class SyncNebenEditorTest : public EditorAbgleichTest
+class SyncNebenEditorTest : public MitTelefonServer<EditorAbgleichTest>
 {
 protected:
-    void SetUp() override
-    {
-        EditorAbgleichTest::SetUp();
-        if (IsSkipped())
-            return;
-        server = std::make_unique<TelefonServer>();
-        ASSERT_GT(server->Port(), 0);
-    }
-    void TearDown() override
-    {
-        server.reset();
-        EditorAbgleichTest::TearDown();
-    }
     // The phone takes the model as the desktop sends it (a row the desktop stamped within the
     // exchange's second is not sent: the phone keeps the copy it has), changes the purchase
     // price (minor units) and sends the row back.
@@ -87,7 +74,6 @@ protected:
         ASSERT_EQ(Wert(id, "KaufPreis").toLongLong(), preis);
     }
     QStringList telefon;
-    std::unique_ptr<TelefonServer> server;
 };
 INSTANTIATE_BOTH_KINDS(SyncNebenEditorTest);
 

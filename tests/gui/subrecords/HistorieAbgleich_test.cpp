@@ -29,22 +29,9 @@ protected:
 using HistorieZweiDesktopsTest = HistorieAbgleichTest;
 INSTANTIATE_KIND(HistorieZweiDesktopsTest, 5);
 
-class HistorieSyncTest : public HistorieAbgleichTest
+class HistorieSyncTest : public MitTelefonServer<HistorieAbgleichTest>
 {
 protected:
-    void SetUp() override
-    {
-        HistorieAbgleichTest::SetUp();
-        if (IsSkipped())
-            return;
-        server = std::make_unique<TelefonServer>();
-        ASSERT_GT(server->Port(), 0);
-    }
-    void TearDown() override
-    {
-        server.reset();
-        HistorieAbgleichTest::TearDown();
-    }
     // The phone sends the first entry back as it holds it, with a title of its own.
     void TelefonSpeichert(const QString &titel)
     {
@@ -63,7 +50,6 @@ protected:
                   s("<MML><SetHistorieOK></MML>"));
         ASSERT_EQ(Wert("Historie", id, "Titel").toString(), titel);
     }
-    std::unique_ptr<TelefonServer> server;
 };
 INSTANTIATE_BOTH_KINDS(HistorieSyncTest);
 
