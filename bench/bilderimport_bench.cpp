@@ -2,15 +2,24 @@
 // text file (BM_TextMitBildern) of 64 models, each naming its own 1600 x 1200 camera-like JPEG
 // photograph, as the import windows run them. The pictures are encoded on every core ahead of
 // the rows that store them. Goal: per picture within 1.3 x the one-picture floor divided by the
-// cores. The floor is measured in the same run: the photograph's PNG written by zlib itself at
-// level 1 with one fixed filter, on one thread (floor_ms); cores is what the workers take.
-// Counters: per_picture_ms (wall / pictures), ratio (per_picture_ms / (floor_ms / cores)),
-// cpu_per_picture_ms (the process's CPU time / pictures, every thread) and cpu_ratio (that
-// over floor_ms): on a shared machine the CPU ratio shows the work, the wall ratio the cores
-// actually had.
+// cores. The floor: the photograph's PNG written by zlib itself at level 1 with one fixed
+// filter, on one thread, the fastest of three, measured after each iteration since a shared
+// machine's speed drifts (floor_ms, their median); cores is what the workers take.
+// Counters, each the median over the iterations: per_picture_ms (wall / pictures), ratio
+// (per_picture_ms / (floor_ms / cores), iteration by iteration), cpu_per_picture_ms (the
+// process's CPU time / pictures, every thread) and cpu_ratio (that over floor_ms): on a shared
+// machine the CPU ratio shows the work, the wall ratio the cores actually had.
+// parallel_floor_ratio is the anchor for what the cores give: the floor's encoding of as many
+// pictures on as many threads as there are cores, per picture, over floor_ms / cores (1 if
+// every core ran as fast as one alone), parallel_floor_ms that per picture, and
+// ratio_to_parallel_floor per_picture_ms over it. calling_thread_cpu_ms is the CPU time of the thread
+// that runs the work (the window's thread in the program), which writes every row in turn.
 // The picture reduction (BM_Reduktion) of the same 64 models, imported outside the timing, to
-// 800 x 600: each picture is decoded, scaled and encoded on every core ahead of its row; the
-// same counters against the same floor (a reduced picture's PNG is a quarter of the floor's).
+// 800 x 600: each picture is decoded, scaled and encoded on every core ahead of its row, and
+// each row is saved on its own; then the database is reorganised. The same counters against
+// the same floor (a reduced picture's PNG is a quarter of the floor's), and reorganisation_ms:
+// one more reorganisation outside the timing, with ratio_without_reorganisation the ratio of
+// the time less that.
 // The imported models are removed again outside the timing.
 //
 //   build-bench/bench/bench_bilderimport [--benchmark_filter=...]
@@ -22,6 +31,7 @@
 #include "core/db/BildReduktion.h"
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/HilfsroutinenWartung.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
@@ -36,6 +46,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -54,7 +66,8 @@ struct Bestand
     QTemporaryDir dir;
     gb::DatenbankPtr db;
     std::unique_ptr<Voreinstellungen> vor;
-    double bodenMs = 0;
+    QImage bild; // the floor's photograph
+    bool bodenGut = true;
 };
 
 Bestand &bestand()
@@ -72,22 +85,55 @@ Bestand &bestand()
             for (int i = v - 1; i < Anzahl; i += 4)
                 foto.save(b.dir.filePath(s("foto%1.jpg").arg(i)), "JPEG");
         }
-        // The floor: the median of five on one thread.
-        const QImage bild = Steckbriefe::Foto(1);
-        std::vector<double> zeiten;
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer uhr;
-            uhr.start();
-            const QByteArray png = PngBoden::Kodiere(bild);
-            zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
-            if (!PngBoden::GleichePixel(png, bild))
-                b.bodenMs = -1;
-        }
-        std::sort(zeiten.begin(), zeiten.end());
-        if (b.bodenMs == 0)
-            b.bodenMs = zeiten[2];
+        b.bild = Steckbriefe::Foto(1);
     }
     return b;
+}
+
+// The floor, measured beside each run since a shared machine's speed drifts: the fastest of
+// three on one thread.
+double boden(Bestand &b)
+{
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const QByteArray png = PngBoden::Kodiere(b.bild);
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        if (!PngBoden::GleichePixel(png, b.bild))
+            b.bodenGut = false;
+        best = i == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+// The same floor for as many pictures as a run stores, on as many threads as there are
+// cores: the wall time per picture that encoding alone takes on this machine now.
+double parallelerBoden(Bestand &b, int kerne)
+{
+    std::atomic<int> naechstes {0};
+    std::atomic<int> gut {0};
+    QElapsedTimer uhr;
+    uhr.start();
+    std::vector<std::thread> faeden;
+    for (int k = 0; k < kerne; ++k) {
+        faeden.emplace_back([&] {
+            while (naechstes.fetch_add(1) < Anzahl)
+                gut += !PngBoden::Kodiere(b.bild).isEmpty();
+        });
+    }
+    for (std::thread &f : faeden)
+        f.join();
+    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    if (gut != Anzahl)
+        b.bodenGut = false;
+    return ms / Anzahl;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 void raeume(gb::Datenbank &db)
@@ -97,35 +143,45 @@ void raeume(gb::Datenbank &db)
     db.SQLExecute(s("delete from Modelle"));
 }
 
-double prozessCpuMs()
+double cpuMs(clockid_t uhr)
 {
     timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Times the measured work of one iteration: its wall time is the iteration's, and wall and
-// process CPU are averaged over the iterations so far.
+// Times the measured work of one iteration, with the floor and the parallel floor measured
+// beside it outside the timing. The counters are medians over the iterations.
 struct Uhr
 {
-    double summe = 0;
-    double cpu = 0;
-    int laeufe = 0;
+    std::vector<double> ms, cpu, faden, boden, parallel, verhaeltnis;
 
     template<class F>
     auto Miss(benchmark::State &state, F &&arbeit)
     {
         QElapsedTimer uhr;
         uhr.start();
-        const double cpu0 = prozessCpuMs();
+        const double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double faden0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         auto ergebnis = arbeit();
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
-        cpu += prozessCpuMs() - cpu0;
-        summe += ms;
-        ++laeufe;
-        state.SetIterationTime(ms / 1e3);
+        const double wand = double(uhr.nsecsElapsed()) / 1e6;
+        cpu.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+        faden.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - faden0);
+        ms.push_back(wand);
+        state.SetIterationTime(wand / 1e3);
         return ergebnis;
     }
+    // After the iteration's work, outside the timing.
+    void Boden(Bestand &b)
+    {
+        const int kerne = QThread::idealThreadCount();
+        boden.push_back(boden_(b));
+        parallel.push_back(parallelerBoden(b, kerne));
+        verhaeltnis.push_back(ms.back() / Anzahl / (boden.back() / kerne));
+    }
+
+private:
+    static double boden_(Bestand &b) { return ::boden(b); }
 };
 
 void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
@@ -136,18 +192,20 @@ void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
             .toInt();
     if (mitBild != Anzahl)
         state.SkipWithError("not every model got its picture");
-    if (b.bodenMs <= 0)
+    if (!b.bodenGut)
         state.SkipWithError("the floor's PNG does not read back");
     const double kerne = QThread::idealThreadCount();
-    const double ms = uhr.summe / uhr.laeufe;
-    const double cpuMs = uhr.cpu / uhr.laeufe;
-    const double proBild = ms / Anzahl;
-    state.counters["per_picture_ms"] = proBild;
-    state.counters["floor_ms"] = b.bodenMs;
+    const double bodenMs = median(uhr.boden);
+    state.counters["per_picture_ms"] = median(uhr.ms) / Anzahl;
+    state.counters["floor_ms"] = bodenMs;
     state.counters["cores"] = kerne;
-    state.counters["ratio"] = proBild / (b.bodenMs / kerne);
-    state.counters["cpu_per_picture_ms"] = cpuMs / Anzahl;
-    state.counters["cpu_ratio"] = cpuMs / Anzahl / b.bodenMs;
+    state.counters["ratio"] = median(uhr.verhaeltnis);
+    state.counters["parallel_floor_ms"] = median(uhr.parallel);
+    state.counters["parallel_floor_ratio"] = median(uhr.parallel) / (bodenMs / kerne);
+    state.counters["ratio_to_parallel_floor"] = median(uhr.ms) / Anzahl / median(uhr.parallel);
+    state.counters["cpu_per_picture_ms"] = median(uhr.cpu) / Anzahl;
+    state.counters["cpu_ratio"] = median(uhr.cpu) / Anzahl / bodenMs;
+    state.counters["calling_thread_cpu_ms"] = median(uhr.faden);
 }
 
 void BM_XmlMitBildern(benchmark::State &state)
@@ -163,6 +221,7 @@ void BM_XmlMitBildern(benchmark::State &state)
         const ImportXML::Ergebnis e = uhr.Miss(
             state, [&] { return ImportXML::Importiere(d.wurzel, false, b.dir.path()); });
         state.PauseTiming();
+        uhr.Boden(b);
         if (e.geschrieben != Anzahl)
             state.SkipWithError("not every model was imported");
         pruefe(state, b, uhr);
@@ -195,6 +254,7 @@ void BM_TextMitBildern(benchmark::State &state)
             return ImportVorschau::Importiere(v, false, b.dir.path(), {}, false);
         });
         state.PauseTiming();
+        uhr.Boden(b);
         if (!e.ok || e.geschrieben != Anzahl)
             state.SkipWithError("not every row was imported");
         pruefe(state, b, uhr);
@@ -215,6 +275,7 @@ void BM_Reduktion(benchmark::State &state)
     a.maxBreite = 800;
     a.maxHoehe = 600;
     Uhr uhr;
+    std::vector<double> reorgMs;
     for (auto _ : state) {
         state.PauseTiming();
         const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
@@ -226,6 +287,13 @@ void BM_Reduktion(benchmark::State &state)
             return true;
         });
         state.PauseTiming();
+        uhr.Boden(b);
+        // The reorganisation that ends the reduction, once more on its own: about what it
+        // took of the time above (the freed pages it dropped are not read).
+        QElapsedTimer reorg;
+        reorg.start();
+        Hilfsroutinen::Reorganisieren(b.db.get(), false);
+        reorgMs.push_back(double(reorg.nsecsElapsed()) / 1e6);
         int klein = 0;
         gb::RowSet rs = b.db->SQLSelect(s("select Bild1PNG, Bild1JPEG from Modelle"));
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -237,6 +305,10 @@ void BM_Reduktion(benchmark::State &state)
         if (klein != Anzahl)
             state.SkipWithError("not every picture was reduced");
         pruefe(state, b, uhr);
+        const double kerne = QThread::idealThreadCount();
+        state.counters["reorganisation_ms"] = median(reorgMs);
+        state.counters["ratio_without_reorganisation"] = (median(uhr.ms) - median(reorgMs))
+            / Anzahl / (median(uhr.boden) / kerne);
         raeume(*b.db);
         state.ResumeTiming();
     }

@@ -178,6 +178,10 @@ private:
 // A row to insert: column names with their values, in order.
 using DatabaseRow = QVector<std::pair<QString, QVariant>>;
 
+// The page size of a local file written here: new files start with it, an older one takes it
+// when it is reorganised.
+inline constexpr int SqliteSeite = 32768;
+
 // One open connection, SQLite file or PostgreSQL server database.
 //
 // Transactions nest: only the outermost Begin starts one and only the outermost Commit

@@ -102,6 +102,13 @@ std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool cre
     const QVariant handle = db->m_db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         db->m_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    // A picture is stored twice in a few megabytes: with small pages each takes hundreds of
+    // them, and writing them costs more than encoding it. A new file starts with large pages;
+    // an older one gets them at its next reorganisation, which rewrites every page anyway.
+    if (!lesend && db->m_sqlite) {
+        const QByteArray seite = "PRAGMA page_size = " + QByteArray::number(gb::SqliteSeite);
+        sqlite3_exec(db->m_sqlite, seite.constData(), nullptr, nullptr, nullptr);
+    }
     return db;
 }
 

@@ -1,7 +1,6 @@
 #include "core/db/BildReduktion.h"
 
 #include "core/db/BildVorrat.h"
-#include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenWartung.h"
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace BildReduktion {
 
@@ -34,23 +32,32 @@ QStringList ids(const QString &sql)
 
 // One list: the IDs first, then row by row, so that no read of the table is open while its
 // rows are written.
-void reduziereListe(const QString &titel, const QString &idSql,
-                    const std::function<gb::RowSet(const QString &)> &zeile, const QString &tabelle,
-                    const QStringList &gruppen, const Auswahl &a)
+void reduziereListe(const QString &titel, const QString &tabelle, const QStringList &gruppen,
+                    const Auswahl &a)
 {
+    // Only the stored PNG columns are read, and only a row's ID to see that it is still there:
+    // the whole row holds the JPEG copies as well, megabytes that nothing here uses. The table
+    // and column names are the program's own constants.
+    QStringList spalten {QStringLiteral("ID")};
+    for (const QString &g : gruppen)
+        spalten << g + QStringLiteral("PNG");
+    const QString bilderSql = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
+                                  .arg(spalten.join(QStringLiteral(", ")), tabelle);
+    const QString daSql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle);
+    gb::Datenbank &db = GlobaleDaten::DB();
     Fortschritt::Fortschritt().SetzeStart(
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
     // each row is written in turn as ReduziereBild writes it.
     BildVorrat vorrat(QStringLiteral("picture reduction"));
-    const QStringList alle = ids(idSql);
-    constexpr qsizetype Voraus = 16;
+    const QStringList alle = ids(QStringLiteral("SELECT ID FROM ") + tabelle);
+    constexpr qsizetype Voraus = 32;
     qsizetype gelesen = 0;
     const auto schluessel = [](const QString &id, const QString &g) {
         return id + QLatin1Char('/') + g;
     };
     const auto vormerken = [&](const QString &id) {
-        gb::RowSet rs = zeile(id);
+        gb::RowSet rs = db.SQLSelect(bilderSql, {id});
         if (rs.AfterLastRow())
             return; // deleted meanwhile
         for (const QString &g : gruppen) {
@@ -82,7 +89,7 @@ void reduziereListe(const QString &titel, const QString &idSql,
             if (!e || !e->kodiert)
                 continue;
             // Read ahead: a row deleted since is skipped, as it was when read then.
-            if (zeile(alle.at(i)).AfterLastRow())
+            if (db.SelectWert(daSql, {alle.at(i)}).toLongLong() == 0)
                 continue;
             Hilfsroutinen::BildErsetzen(tabelle, alle.at(i), g, *e->kodiert,
                                         Hilfsroutinen::GetDatumHeute());
@@ -136,24 +143,59 @@ Ergebnis ReduziereBild(const gb::RowSet &rs, const QString &tabelle, const QStri
     return Ergebnis::Reduziert;
 }
 
+namespace {
+
+// The library of this system overwrites every freed page with zeros, and journals it first:
+// replacing a photograph of megabytes by its reduced copy wrote it twice more. The
+// reorganisation that ends the reduction drops every freed page anyway, so meanwhile only
+// what costs no more writing is overwritten; afterwards the setting is what it was.
+class OhneNullen
+{
+public:
+    explicit OhneNullen(gb::Datenbank &db)
+        : m_db(db.IstPostgreSQL() ? nullptr : &db)
+    {
+        if (!m_db)
+            return;
+        m_vorher = m_db->SelectWert(QStringLiteral("PRAGMA secure_delete")).toInt();
+        m_db->SQLExecute(QStringLiteral("PRAGMA secure_delete = FAST"));
+    }
+    ~OhneNullen()
+    {
+        if (!m_db)
+            return;
+        try {
+            m_db->SQLExecute(QStringLiteral("PRAGMA secure_delete = %1").arg(m_vorher));
+        } catch (const gb::DBFehler &) {
+            // A connection that failed meanwhile is closed again anyway.
+        }
+    }
+    OhneNullen(const OhneNullen &) = delete;
+    OhneNullen &operator=(const OhneNullen &) = delete;
+
+private:
+    gb::Datenbank *m_db;
+    int m_vorher = 1;
+};
+
+} // namespace
+
 void Reduzieren(const Auswahl &a)
 {
     {
         Fortschritt::Sichtbar fenster;
+        const OhneNullen ohneNullen(GlobaleDaten::DB());
         Debug::SchreibeDebug(QStringLiteral("Reduzieren "));
         if (a.modelle)
-            reduziereListe(ResModelle(), QStringLiteral("SELECT ID FROM Modelle"),
-                           DBInterface::DBSelModellID, QStringLiteral("Modelle"),
+            reduziereListe(ResModelle(), QStringLiteral("Modelle"),
                            {QStringLiteral("Bild1"), QStringLiteral("Bild2"),
                             QStringLiteral("Bild3"), QStringLiteral("Bild4")},
                            a);
         if (a.lebenslauf)
-            reduziereListe(Resourcen::ResLebenslauf(), QStringLiteral("SELECT ID FROM Lebenslauf"),
-                           DBInterface::DBSelLebenID, QStringLiteral("Lebenslauf"),
+            reduziereListe(Resourcen::ResLebenslauf(), QStringLiteral("Lebenslauf"),
                            {QStringLiteral("Bild")}, a);
         if (a.dokumente)
-            reduziereListe(Resourcen::ResDokumente(), QStringLiteral("SELECT ID FROM Dokumente"),
-                           DBInterface::DBSelDokuID, QStringLiteral("Dokumente"),
+            reduziereListe(Resourcen::ResDokumente(), QStringLiteral("Dokumente"),
                            {QStringLiteral("Bild")}, a);
     }
     Debug::SchreibeDebug(QStringLiteral("Reduzieren Ende"));

@@ -52,7 +52,7 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
     gb::Datenbank &db = GlobaleDaten::DB();
     // The table name is one of the program's own (the callers pass constants).
     gb::RowSet rs
-        = db.SQLSelect(QStringLiteral("select * from %1 where ID = ?").arg(tabelle), {id});
+        = db.SQLSelect(QStringLiteral("select ID from %1 where ID = ?").arg(tabelle), {id});
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
     const QString pfad = QDir::toNativeSeparators(datei);

@@ -3,63 +3,154 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageWriter>
+#include <QtEndian>
 
-#include <png.h>
+#include <libdeflate.h>
 
-#include <csetjmp>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace PngKodierer {
 
 namespace {
 
+// libdeflate's fastest level: about half the time of zlib's level 1 for about as many bytes; it
+// deflates the whole picture at once instead of streaming it.
 constexpr int Stufe = 1;
 // Qt's PNG handler reads its compression on a scale of 0 to 100 (times 9 / 91), so level 1 is
 // any value from 11 to 20; 1 would give level 0, no compression at all.
 constexpr int QtStufe = 15;
+// The pixels' stream goes out in IDAT chunks of this size, as writers commonly split it.
+constexpr qsizetype IdatGroesse = 256 * 1024;
 
-void anhaengen(png_structp png, png_bytep daten, png_size_t n)
+struct Freigabe
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char *>(daten), qsizetype(n));
+    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+};
+
+// One per thread: a compressor holds its tables, and the workers encode picture after picture.
+libdeflate_compressor *kompressor()
+{
+    thread_local std::unique_ptr<libdeflate_compressor, Freigabe> k(
+        libdeflate_alloc_compressor(Stufe));
+    return k.get();
 }
 
-void nichts(png_structp) { }
-
-// libpng reports its errors by a long jump back here; between setjmp and the jump only plain
-// values live on this frame, so nothing is skipped that needs destroying.
-bool schreibe(const QImage &zeilen, bool alpha, int dpmX, int dpmY, QPoint versatz,
-              QByteArray *ziel)
+void chunk(QByteArray &aus, const char *typ, const char *inhalt, qsizetype n)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
+    char laenge[4];
+    qToBigEndian<quint32>(quint32(n), laenge);
+    aus.append(laenge, 4);
+    quint32 crc = libdeflate_crc32(0, typ, 4);
+    if (n > 0)
+        crc = libdeflate_crc32(crc, inhalt, size_t(n));
+    aus.append(typ, 4);
+    aus.append(inhalt, n);
+    char pruef[4];
+    qToBigEndian<quint32>(crc, pruef);
+    aus.append(pruef, 4);
+}
+
+// The bytes of a row as the PNG holds them (RGB or RGBA, 8 bits each), for the formats that
+// map onto them byte for byte; the others are converted first.
+void pixel(const QImage &bild, int y, uchar *aus)
+{
+    const uchar *q = bild.constScanLine(y);
+    const int b = bild.width();
+    switch (bild.format()) {
+    case QImage::Format_RGB32:
+        for (int x = 0; x < b; ++x) {
+            const QRgb p = reinterpret_cast<const QRgb *>(q)[x];
+            aus[3 * x] = uchar(qRed(p));
+            aus[3 * x + 1] = uchar(qGreen(p));
+            aus[3 * x + 2] = uchar(qBlue(p));
+        }
+        break;
+    case QImage::Format_ARGB32:
+        for (int x = 0; x < b; ++x) {
+            const QRgb p = reinterpret_cast<const QRgb *>(q)[x];
+            aus[4 * x] = uchar(qRed(p));
+            aus[4 * x + 1] = uchar(qGreen(p));
+            aus[4 * x + 2] = uchar(qBlue(p));
+            aus[4 * x + 3] = uchar(qAlpha(p));
+        }
+        break;
+    case QImage::Format_RGBX8888:
+        for (int x = 0; x < b; ++x)
+            std::memcpy(aus + 3 * x, q + 4 * x, 3);
+        break;
+    case QImage::Format_RGB888:
+        std::memcpy(aus, q, size_t(b) * 3);
+        break;
+    default: // RGBA8888
+        std::memcpy(aus, q, size_t(b) * 4);
+        break;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
+}
+
+// The PNG's pixel stream before deflating: each row behind its filter byte, Up (the row's
+// bytes less the row's above).
+std::vector<uchar> gefiltert(const QImage &bild, int kanaele)
+{
+    const size_t zeile = size_t(bild.width()) * size_t(kanaele);
+    const int hoehe = bild.height();
+    std::vector<uchar> roh((zeile + 1) * size_t(hoehe));
+    std::vector<uchar> vorige(zeile, 0);
+    std::vector<uchar> jetzt(zeile);
+    for (int y = 0; y < hoehe; ++y) {
+        pixel(bild, y, jetzt.data());
+        uchar *z = roh.data() + (zeile + 1) * size_t(y);
+        z[0] = 2; // Up
+        const uchar *v = vorige.data();
+        const uchar *j = jetzt.data();
+        for (size_t i = 0; i < zeile; ++i)
+            z[1 + i] = uchar(j[i] - v[i]);
+        std::swap(vorige, jetzt);
     }
-    png_set_write_fn(png, ziel, anhaengen, nichts);
-    png_set_compression_level(png, Stufe);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_buffer_size(png, 256 * 1024);
-    const int hoehe = zeilen.height();
-    png_set_IHDR(png, info, png_uint_32(zeilen.width()), png_uint_32(hoehe), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (dpmX > 0 && dpmY > 0)
-        png_set_pHYs(png, info, png_uint_32(dpmX), png_uint_32(dpmY), PNG_RESOLUTION_METER);
-    if (!versatz.isNull())
-        png_set_oFFs(png, info, versatz.x(), versatz.y(), PNG_OFFSET_PIXEL);
-    png_write_info(png, info);
-    for (int y = 0; y < hoehe; ++y)
-        png_write_row(png, const_cast<png_bytep>(zeilen.constScanLine(y)));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return roh;
+}
+
+QByteArray schreibe(const QImage &zeilen, bool alpha, int dpmX, int dpmY, QPoint versatz)
+{
+    libdeflate_compressor *k = kompressor();
+    if (!k)
+        return QByteArray();
+    std::vector<uchar> roh = gefiltert(zeilen, alpha ? 4 : 3);
+    std::vector<uchar> gepackt(libdeflate_zlib_compress_bound(k, roh.size()));
+    const size_t n =
+        libdeflate_zlib_compress(k, roh.data(), roh.size(), gepackt.data(), gepackt.size());
+    if (n == 0)
+        return QByteArray();
+    roh = {};
+
+    char ihdr[13] = {};
+    qToBigEndian<quint32>(quint32(zeilen.width()), ihdr);
+    qToBigEndian<quint32>(quint32(zeilen.height()), ihdr + 4);
+    ihdr[8] = 8; // bits a channel
+    ihdr[9] = alpha ? 6 : 2; // RGBA or RGB
+    QByteArray aus;
+    aus.reserve(qsizetype(n) + qsizetype(n) / IdatGroesse * 12 + 128);
+    aus.append("\x89PNG\r\n\x1a\n", 8);
+    chunk(aus, "IHDR", ihdr, sizeof ihdr);
+    if (!versatz.isNull()) {
+        char offs[9] = {};
+        qToBigEndian<qint32>(versatz.x(), offs);
+        qToBigEndian<qint32>(versatz.y(), offs + 4);
+        chunk(aus, "oFFs", offs, sizeof offs); // unit 0: pixels
+    }
+    if (dpmX > 0 && dpmY > 0) {
+        char phys[9] = {};
+        qToBigEndian<quint32>(quint32(dpmX), phys);
+        qToBigEndian<quint32>(quint32(dpmY), phys + 4);
+        phys[8] = 1; // per metre
+        chunk(aus, "pHYs", phys, sizeof phys);
+    }
+    const char *d = reinterpret_cast<const char *>(gepackt.data());
+    for (qsizetype ab = 0; ab < qsizetype(n); ab += IdatGroesse)
+        chunk(aus, "IDAT", d + ab, std::min(IdatGroesse, qsizetype(n) - ab));
+    chunk(aus, "IEND", nullptr, 0);
+    return aus;
 }
 
 bool eigenerWeg(const QImage &bild)
@@ -76,6 +167,12 @@ bool eigenerWeg(const QImage &bild)
     default:
         return false;
     }
+}
+
+bool direkt(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_RGB888
+        || f == QImage::Format_RGBX8888 || f == QImage::Format_RGBA8888;
 }
 
 QByteArray mitQt(const QImage &bild)
@@ -99,18 +196,15 @@ QByteArray Kodiere(const QImage &bild)
     if (!eigenerWeg(bild))
         return mitQt(bild);
     // Qt writes a picture with an alpha channel as RGBA, without premultiplied colours, and
-    // any other as RGB.
+    // any other as RGB. Premultiplied colours are converted as Qt's writer converts them; the
+    // other formats are read row by row, without a copy of the whole picture.
     const bool alpha = bild.hasAlphaChannel();
-    const QImage zeilen =
-        bild.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QByteArray daten;
-    // A photograph keeps about a third of its bytes.
-    daten.reserve(qsizetype(zeilen.sizeInBytes() / 2));
-    if (zeilen.isNull()
-        || !schreibe(zeilen, alpha, bild.dotsPerMeterX(), bild.dotsPerMeterY(), bild.offset(),
-                     &daten))
+    const QImage zeilen = direkt(bild.format())
+        ? bild
+        : bild.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (zeilen.isNull())
         return QByteArray();
-    return daten;
+    return schreibe(zeilen, alpha, bild.dotsPerMeterX(), bild.dotsPerMeterY(), bild.offset());
 }
 
 } // namespace PngKodierer

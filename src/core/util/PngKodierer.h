@@ -4,9 +4,10 @@
 #include <QImage>
 
 // The PNG encoding of a stored picture. A PNG is lossless at every compression level: the level
-// changes only its size and the time it takes. zlib's level 1 with one fixed filter ("Up")
-// takes a fraction of the time of the writer's default (level 6 with a filter chosen per row)
-// for a few per cent more bytes on a photograph, so a picture is stored at that level.
+// changes only its size and the time it takes. One fixed filter ("Up") and libdeflate's fastest
+// level take a small fraction of the time of the writer's default (zlib level 6 with a filter
+// chosen per row), and about half of zlib's own level 1, for a few per cent more or fewer
+// bytes on a photograph, so a picture is stored that way.
 namespace PngKodierer {
 
 // The picture as PNG, with the pixels, colour type, resolution and offset that Qt's own writer

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace BildTest;
@@ -215,3 +216,40 @@ TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
 }
 
 INSTANTIATE_BOTH_KINDS(BildReduktionTest);
+
+class BildReduktionDatei : public BildReduktionTest
+{
+};
+
+// The old pictures' bytes are gone from the file once the reduction has ended, and the
+// library's setting for freed pages is as it was before.
+TEST_P(BildReduktionDatei, NoByteOfTheOldPicturesStaysInTheFile)
+{
+    const QString m = fabrik->Modell();
+    QImage foto(640, 480, QImage::Format_RGB32);
+    QRandomGenerator zufall(11);
+    for (int y = 0; y < foto.height(); ++y) {
+        for (int x = 0; x < foto.width(); ++x)
+            foto.setPixel(x, y, zufall.generate() | 0xff000000u);
+    }
+    Speichere(s("Modelle"), m, s("Bild1"), foto);
+    const QByteArray alt = Inhalt(s("Modelle"), m, s("Bild1PNG"));
+    ASSERT_GT(alt.size(), 100000);
+    const int vorher = db().SelectWert(s("PRAGMA secure_delete")).toInt();
+
+    BildReduktion::Auswahl a;
+    a.modelle = true;
+    a.maxBreite = 64;
+    a.maxHoehe = 64;
+    BildReduktion::Reduzieren(a);
+    ASSERT_EQ(Groesse(s("Modelle"), m, s("Bild1PNG")), QSize(64, 48));
+    EXPECT_EQ(db().SelectWert(s("PRAGMA secure_delete")).toInt(), vorher);
+
+    QFile datei(frisch->pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    for (const qsizetype ab : {alt.size() / 4, alt.size() / 2, alt.size() - 300})
+        EXPECT_FALSE(inhalt.contains(alt.mid(ab, 64))) << ab;
+}
+
+INSTANTIATE_KIND(BildReduktionDatei, 3);

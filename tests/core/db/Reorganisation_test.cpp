@@ -62,3 +62,43 @@ TEST_P(ReorganisationTest, InsideATransactionTheCompactionWaits)
 }
 
 INSTANTIATE_BOTH_KINDS(ReorganisationTest);
+
+// A file's page size, read on a connection of its own.
+class SeitenTest : public ReorganisationTest
+{
+protected:
+    int Seite(gb::Datenbank &d) { return d.SelectWert(s("PRAGMA page_size")).toInt(); }
+};
+
+// Pictures of megabytes fill hundreds of small pages each: a new file starts with large ones,
+// and a file made with small pages keeps them, its rows untouched, until it is reorganised.
+TEST_P(SeitenTest, ANewFileHasLargePagesAndAnOlderOneGetsThemWhenReorganised)
+{
+    EXPECT_EQ(Seite(db()), gb::SqliteSeite);
+    const QString m = fabrik->Modell({{s("Baureihe"), s("BR 01")}});
+    // As an older file was made: small pages.
+    db().SQLExecute(s("PRAGMA page_size = 4096"));
+    db().SQLExecute(s("VACUUM"));
+    ASSERT_EQ(Seite(db()), 4096);
+    frisch->db.reset();
+    GlobaleDaten::Datenbank.reset();
+
+    {
+        const gb::DatenbankPtr lesend = gb::Datenbank::OeffneSQLiteLesend(frisch->pfad);
+        EXPECT_EQ(Seite(*lesend), 4096);
+    }
+    frisch->db = gb::Datenbank::OeffneSQLite(frisch->pfad, false);
+    frisch->AlsGlobale();
+    EXPECT_EQ(Seite(db()), 4096);
+    EXPECT_EQ(db().SelectWert(s("SELECT Baureihe FROM Modelle WHERE ID = ?"), {m}).toString(),
+              s("BR 01"));
+
+    Hilfsroutinen::Reorganisieren(&db(), false);
+    EXPECT_EQ(Seite(db()), gb::SqliteSeite);
+    EXPECT_EQ(Seite(*frisch->ZweiteVerbindung()), gb::SqliteSeite);
+    EXPECT_EQ(db().SelectWert(s("SELECT Baureihe FROM Modelle WHERE ID = ?"), {m}).toString(),
+              s("BR 01"));
+    EXPECT_EQ(db().SelectWert(s("PRAGMA integrity_check")).toString(), s("ok"));
+}
+
+INSTANTIATE_KIND(SeitenTest, 3);
