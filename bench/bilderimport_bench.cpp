@@ -12,8 +12,9 @@
 // parallel_floor_ratio is the anchor for what the cores give: the floor's encoding of as many
 // pictures on as many threads as there are cores, per picture, over floor_ms / cores (1 if
 // every core ran as fast as one alone), parallel_floor_ms that per picture, and
-// ratio_to_parallel_floor per_picture_ms over it. calling_thread_cpu_ms is the CPU time of the thread
-// that runs the work (the window's thread in the program), which writes every row in turn.
+// ratio_to_parallel_floor per_picture_ms over it. calling_thread_cpu_ms is the CPU time of the
+// thread that runs the work (the window's thread in the program), which writes every row in
+// turn.
 // The picture reduction (BM_Reduktion) of the same 64 models, imported outside the timing, to
 // 800 x 600: each picture is decoded, scaled and encoded on every core ahead of its row, and
 // each row is saved on its own; then the database is reorganised. The same counters against
