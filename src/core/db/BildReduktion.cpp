@@ -1,6 +1,7 @@
 #include "core/db/BildReduktion.h"
 
 #include "core/db/BildVorrat.h"
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenWartung.h"
@@ -153,7 +154,7 @@ class OhneNullen
 {
 public:
     explicit OhneNullen(gb::Datenbank &db)
-        : m_db(db.IstPostgreSQL() ? nullptr : &db)
+        : m_db(Dialekt::IstDatei(db) ? &db : nullptr)
     {
         if (!m_db)
             return;
