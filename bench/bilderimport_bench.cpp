@@ -47,8 +47,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -89,46 +87,6 @@ Bestand &bestand()
         b.bild = Steckbriefe::Foto(1);
     }
     return b;
-}
-
-// The floor, measured beside each run since a shared machine's speed drifts: the fastest of
-// three on one thread.
-double boden(Bestand &b)
-{
-    double best = 0;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        const QByteArray png = PngBoden::Kodiere(b.bild);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
-        if (!PngBoden::GleichePixel(png, b.bild))
-            b.bodenGut = false;
-        best = i == 0 ? ms : std::min(best, ms);
-    }
-    return best;
-}
-
-// The same floor for as many pictures as a run stores, on as many threads as there are
-// cores: the wall time per picture that encoding alone takes on this machine now.
-double parallelerBoden(Bestand &b, int kerne)
-{
-    std::atomic<int> naechstes {0};
-    std::atomic<int> gut {0};
-    QElapsedTimer uhr;
-    uhr.start();
-    std::vector<std::thread> faeden;
-    for (int k = 0; k < kerne; ++k) {
-        faeden.emplace_back([&] {
-            while (naechstes.fetch_add(1) < Anzahl)
-                gut += !PngBoden::Kodiere(b.bild).isEmpty();
-        });
-    }
-    for (std::thread &f : faeden)
-        f.join();
-    const double ms = double(uhr.nsecsElapsed()) / 1e6;
-    if (gut != Anzahl)
-        b.bodenGut = false;
-    return ms / Anzahl;
 }
 
 double median(std::vector<double> v)
@@ -176,13 +134,10 @@ struct Uhr
     void Boden(Bestand &b)
     {
         const int kerne = QThread::idealThreadCount();
-        boden.push_back(boden_(b));
-        parallel.push_back(parallelerBoden(b, kerne));
+        boden.push_back(PngBoden::Schnellste(b.bild, b.bodenGut));
+        parallel.push_back(PngBoden::Parallel(b.bild, Anzahl, kerne, b.bodenGut));
         verhaeltnis.push_back(ms.back() / Anzahl / (boden.back() / kerne));
     }
-
-private:
-    static double boden_(Bestand &b) { return ::boden(b); }
 };
 
 void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)

@@ -13,10 +13,13 @@
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 #include "support/PgZaehler.h"
+#include "support/PngBoden.h"
+#include "support/Steckbriefe.h"
 #include "support/SyncKlient.h"
 
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
@@ -24,11 +27,15 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -257,6 +264,123 @@ BENCHMARK(BM_ModelleEmpfangen)
     ->Iterations(1)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// A phone sends 64 models, each with a new camera-like 1600 x 1200 photograph as its first
+// picture: SetModelle alone, timed; every picture is decoded and stored in both encodings on
+// every core ahead of its row. Goal as for the imports: per picture within 1.3 x the
+// one-picture floor over the cores. The floor (the fastest of three on one thread) and the
+// parallel floor (as many pictures on as many threads as there are cores) are measured after
+// each iteration, as in bench_bilderimport, whose counters these are. Before each iteration the
+// stored pictures are cleared, outside the timing; after it every model must hold its picture
+// again, in its size.
+void BM_BilderEmpfangen(benchmark::State &state)
+{
+    constexpr int Anzahl = 64;
+    const int typ = int(state.range(0));
+    static std::map<int, Bestand> alle;
+    Bestand &b = alle[typ];
+    if (!b.db) {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = oeffne(typ, s("gb_bench_sync_bilder"), *b.dir);
+        if (!b.db) {
+            state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+            return;
+        }
+        DBSchema::Erstelle(b.db.get(), typ);
+        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+        ModellFabrik f(*b.db);
+        const QStringList ids = f.VieleModelle(Anzahl);
+        QByteArray fotos[4];
+        for (int v = 0; v < 4; ++v) {
+            QBuffer puffer(&fotos[v]);
+            puffer.open(QIODevice::WriteOnly);
+            Steckbriefe::Foto(v + 1).save(&puffer, "JPEG");
+        }
+        gb::Transaktion t(*b.db);
+        for (int i = 0; i < Anzahl; ++i)
+            b.db->SQLExecute(s("update Modelle set Bild1JPEG = ?, Bild1Geaendert = ?, "
+                               "Geaendert = ? where ID = ?"),
+                             {f.Bild(fotos[i % 4]), ModellFabrik::Datum(2024, 1, 1),
+                              ModellFabrik::Datum(2024, 6, 1), ids.at(i)});
+        t.Commit();
+    }
+    alsProgramm(b, typ);
+    Server server;
+    SyncKlient k(server.Port());
+    const QString seit = s("2023-01-01 00:00:00 +0000");
+    // With a reset the pictures go out in full, as a new phone gets them.
+    k.Beginne(seit, true);
+    const QStringList modelle = k.HoleAlle(s("Modelle"));
+    if (modelle.size() != Anzahl) {
+        state.SkipWithError("fetched counts differ");
+        return;
+    }
+    const QString alleZeilen = modelle.join(s("<Zeile>"));
+    const QImage bild = Steckbriefe::Foto(1);
+    const int kerne = QThread::idealThreadCount();
+    bool bodenGut = true;
+    std::vector<double> ms, cpu, boden, parallel, verhaeltnis;
+    const auto leere = [&] {
+        gb::RowSet rs = b.db->SQLSelect(s("select ID from Modelle"));
+        Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        leere();
+        k.Beginne(seit);
+        timespec c0 {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+        QElapsedTimer uhr;
+        uhr.start();
+        state.ResumeTiming();
+        const bool ok = k.Lang(s("SetModelle"), alleZeilen, 1 << 20)
+            == s("<MML><SetModelleOK></MML>");
+        state.PauseTiming();
+        ms.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        timespec c1 {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+        cpu.push_back(double(c1.tv_sec - c0.tv_sec) * 1e3 + double(c1.tv_nsec - c0.tv_nsec) / 1e6);
+        state.SetIterationTime(ms.back() / 1e3);
+        if (!ok) {
+            state.SkipWithError("SetModelle was refused");
+            return;
+        }
+        int gross = 0;
+        gb::RowSet rs = b.db->SQLSelect(s("select * from Modelle"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            gross += Hilfsroutinen::BildLaden(rs, s("Bild1"), false).size() == bild.size();
+        rs.Close();
+        if (gross != Anzahl) {
+            state.SkipWithError("not every picture was stored");
+            return;
+        }
+        boden.push_back(PngBoden::Schnellste(bild, bodenGut));
+        parallel.push_back(PngBoden::Parallel(bild, Anzahl, kerne, bodenGut));
+        verhaeltnis.push_back(ms.back() / Anzahl / (boden.back() / kerne));
+        state.ResumeTiming();
+    }
+    if (!bodenGut)
+        state.SkipWithError("the floor's PNG does not read back");
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["per_picture_ms"] = median(ms) / Anzahl;
+    state.counters["floor_ms"] = median(boden);
+    state.counters["cores"] = kerne;
+    state.counters["ratio"] = median(verhaeltnis);
+    state.counters["parallel_floor_ms"] = median(parallel);
+    state.counters["parallel_floor_ratio"] = median(parallel) / (median(boden) / kerne);
+    state.counters["ratio_to_parallel_floor"] = median(ms) / Anzahl / median(parallel);
+    state.counters["cpu_per_picture_ms"] = median(cpu) / Anzahl;
+    state.counters["cpu_ratio"] = median(cpu) / Anzahl / median(boden);
+}
+BENCHMARK(BM_BilderEmpfangen)
+    ->Arg(gb::DBTyp::SQLite)
+    ->Arg(gb::DBTyp::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 // The models, history and life log fetched, sent back (pictures unchanged) and fetched again.
 void BM_HinUndZurueck(benchmark::State &state)

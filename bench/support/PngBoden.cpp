@@ -1,10 +1,16 @@
 #include "support/PngBoden.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace PngBoden {
 
@@ -79,6 +85,42 @@ bool GleichePixel(const QByteArray &png, const QImage &bild)
     puffer.open(QIODevice::ReadOnly);
     QImageReader r(&puffer, "png");
     return r.read().convertToFormat(QImage::Format_RGB32) == bild;
+}
+
+double Schnellste(const QImage &bild, bool &gut)
+{
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const QByteArray png = Kodiere(bild);
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        if (!GleichePixel(png, bild))
+            gut = false;
+        best = i == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+double Parallel(const QImage &bild, int anzahl, int kerne, bool &gut)
+{
+    std::atomic<int> naechstes {0};
+    std::atomic<int> fertig {0};
+    QElapsedTimer uhr;
+    uhr.start();
+    std::vector<std::thread> faeden;
+    for (int k = 0; k < kerne; ++k) {
+        faeden.emplace_back([&] {
+            while (naechstes.fetch_add(1) < anzahl)
+                fertig += !Kodiere(bild).isEmpty();
+        });
+    }
+    for (std::thread &f : faeden)
+        f.join();
+    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    if (fertig != anzahl)
+        gut = false;
+    return ms / anzahl;
 }
 
 } // namespace PngBoden

@@ -288,7 +288,9 @@ class EinfuegenVoll : public EinfuegenTest
 TEST_P(EinfuegenVoll, AFullFileKeepsNothingOfTheTransaction)
 {
     const int seiten = db().SelectWert(s("pragma page_count")).toInt();
-    db().SQLExecute(s("pragma max_page_count = %1").arg(seiten + 40));
+    // Room for 160 KB more, a fraction of the rows.
+    const int frei = 160 * 1024 / db().SelectWert(s("pragma page_size")).toInt();
+    db().SQLExecute(s("pragma max_page_count = %1").arg(seiten + frei));
     Einfuegen e(db(), s("e"));
     lokal(e);
     bool abgelehnt = false;

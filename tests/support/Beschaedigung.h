@@ -16,36 +16,54 @@
 // random bytes, the rest of the file as it was.
 namespace Beschaedigung {
 
-// The number of a leaf page of the table or index name (SQLite's own map of the file); 0 when
-// it has none.
+// The number of a leaf page of the table or index name (SQLite's own map of the file): its
+// second, or its only one where all its rows fit one page; 0 when it has none.
 inline int BlattSeite(const QString &pfad, const QString &name)
 {
     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
-    const int seite = db->SelectWert(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? "
-                                                    "AND pagetype = 'leaf' ORDER BY pageno "
-                                                    "LIMIT 1 OFFSET 1"),
-                                     {name})
-                          .toInt();
+    int seite = 0;
+    gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND "
+                                                 "pagetype = 'leaf' ORDER BY pageno LIMIT 2"),
+                                  {name});
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        seite = rs.Value(0).toInt();
+    rs.Close();
     db->Close();
     return seite;
 }
 
-// Writes 4 KB of random bytes over a leaf page of name in the file (pages of 4 KB); the file no
-// longer checks sound afterwards (the test fails where it would).
+// The page size a database file's header gives (bytes 16 and 17; 1 stands for 65536).
+inline int SeitenGroesse(const QByteArray &datei)
+{
+    if (datei.size() < 100)
+        return 0;
+    const int g = (uchar(datei.at(16)) << 8) | uchar(datei.at(17));
+    return g == 1 ? 65536 : g;
+}
+
+// The file's page size.
+inline int SeitenGroesse(const QString &pfad)
+{
+    gb::DatenbankPtr leser = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const int groesse = leser->SelectWert(QStringLiteral("PRAGMA page_size")).toInt();
+    leser->Close();
+    return groesse;
+}
+
+// Writes random bytes over a leaf page of name in the file; the file no longer checks sound
+// afterwards (the test fails where it would).
 inline void Ueberschreibe(const QString &pfad, const QString &name)
 {
     const int seite = BlattSeite(pfad, name);
     ASSERT_GT(seite, 1) << name.toStdString();
-    gb::DatenbankPtr leser = gb::Datenbank::OeffneSQLiteLesend(pfad);
-    const int groesse = leser->SelectWert(QStringLiteral("PRAGMA page_size")).toInt();
-    leser->Close();
-    ASSERT_EQ(groesse, 4096);
-    QByteArray bytes(4096, Qt::Uninitialized);
+    const int groesse = SeitenGroesse(pfad);
+    ASSERT_GE(groesse, 512);
+    QByteArray bytes(groesse, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
                                           bytes.size() / 4);
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(seite - 1) * 4096));
+    ASSERT_TRUE(f.seek(qint64(seite - 1) * groesse));
     ASSERT_EQ(f.write(bytes), bytes.size());
     f.close();
     QString befund;
@@ -65,9 +83,11 @@ inline void Zellzeiger(const QString &pfad, const QString &name)
 {
     const int seite = BlattSeite(pfad, name);
     ASSERT_GT(seite, 1) << name.toStdString();
+    const int groesse = SeitenGroesse(pfad);
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(seite - 1) * 4096 + 8));
+    // Behind the leaf page's header of 8 bytes.
+    ASSERT_TRUE(f.seek(qint64(seite - 1) * groesse + 8));
     ASSERT_EQ(f.write(QByteArray(4, '\xff')), 4);
 }
 

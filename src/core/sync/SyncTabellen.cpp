@@ -468,11 +468,6 @@ bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, Daten &daten, Ausgabe &a
     return true;
 }
 
-QString alleSpalten(const Tabelle &t)
-{
-    return QStringLiteral("select * from ") + t.tabelle;
-}
-
 // The columns the rows go out from. A local file keeps the pictures in the row, and SQLite
 // reads every column a select names: with "select *" the pictures were read for each row,
 // sent or not. Their lengths tell whether there is one; the bytes are read when it goes out.
@@ -685,7 +680,9 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
     for (const auto &[gruppe, text] : w.bilder) {
         if (text == KeineAenderung)
             continue;
-        gb::RowSet rs = db.SQLSelect(alleSpalten(t) + QStringLiteral(" where ID = ?"), {id});
+        // Only the ID: the whole row would bring the pictures stored before, megabytes each.
+        gb::RowSet rs = db.SQLSelect(
+            QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?"), {id});
         if (rs.AfterLastRow())
             continue;
         if (text.isEmpty()) {

@@ -1,3 +1,4 @@
+#include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
@@ -221,14 +222,15 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
          [&] {
              baue(22);
              const QByteArray b = lies(datei);
-             schreibe(datei, b.left(b.size() - 4096));
+             schreibe(datei, b.left(b.size() - Beschaedigung::SeitenGroesse(b)));
          },
          keineDB, false},
         {"damaged pages",
          [&] {
              baue(21);
              QByteArray b = lies(datei);
-             for (int i = 4096; i < b.size(); i += 4096)
+             const int seite = Beschaedigung::SeitenGroesse(b);
+             for (int i = seite; i < b.size(); i += seite)
                  b.replace(i, 64, QByteArray(64, '\xa5'));
              schreibe(datei, b);
          },
@@ -275,7 +277,7 @@ TEST_F(Versionspruefung, EveryPageIsReadAfterAnUncleanEnd)
     }
     const QByteArray gesund = lies(datei);
     QByteArray b = gesund;
-    b.replace(b.size() - 4096, 64, QByteArray(64, '\xa5'));
+    b.replace(b.size() - Beschaedigung::SeitenGroesse(b), 64, QByteArray(64, '\xa5'));
     schreibe(datei, b);
 
     // To be stamped, the file is read whole first: damaged, it is refused unwritten.
@@ -287,7 +289,7 @@ TEST_F(Versionspruefung, EveryPageIsReadAfterAnUncleanEnd)
     schreibe(datei, gesund);
     ASSERT_TRUE(DBAktualisieren::Versionspruefung(datei));
     b = lies(datei);
-    b.replace(b.size() - 4096, 64, QByteArray(64, '\xa5'));
+    b.replace(b.size() - Beschaedigung::SeitenGroesse(b), 64, QByteArray(64, '\xa5'));
     schreibe(datei, b);
     DBAktualisieren::Seiten seiten = DBAktualisieren::Seiten::Heil;
     EXPECT_TRUE(DBAktualisieren::Versionspruefung(datei, &seiten));

@@ -62,7 +62,8 @@ protected:
         db = ProgrammDatenbank(gb::DBTyp::SQLite);
         {
             gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            ModellFabrik(*d).VieleModelle(200);
+            // Enough models that the index and the table take more than one page each.
+            ModellFabrik(*d).VieleModelle(1500);
             d->Close();
         }
         // A file used before carries this version's stamp.
@@ -236,7 +237,8 @@ TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataTo
         auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
         {
             gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            ModellFabrik(*d).VieleModelle(200);
+            // Enough models that the index and the table take more than one page each.
+            ModellFabrik(*d).VieleModelle(1500);
             d->Close();
         }
         ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
@@ -261,7 +263,7 @@ TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataTo
             EXPECT_FALSE(offen.IstNurLesen());
             EXPECT_EQ(DBPruefung::Pruefe(offen), DBPruefung::Befund::Heil);
             EXPECT_EQ(offen.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(),
-                      200);
+                      1500);
             EXPECT_TRUE(
                 offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
         } else {
