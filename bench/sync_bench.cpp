@@ -30,13 +30,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <map>
 #include <memory>
 
@@ -160,6 +163,92 @@ struct Server
     QTemporaryDir ordner;
 };
 
+// A phone on a thread of its own with blocking reads, so that the server's event loop runs
+// freely on this thread meanwhile: the tests' client shares the thread with the server and lets
+// it run only every 10 ms, which a transfer of megabytes would time instead of the server. The
+// requests go out in turn on one connection, as a phone sends them; the answers' bodies come
+// back in their order (an empty one where none came).
+class Telefon
+{
+public:
+    explicit Telefon(quint16 port)
+        : m_port(port)
+    {
+    }
+
+    void Befehl(const QString &name, const QString &parameter = QString())
+    {
+        m_rumpfe << QStringLiteral("<MML><ShortMessage><%1>%2</%1></MML>").arg(name, parameter);
+    }
+    void Beginne(const QString &abgleich)
+    {
+        Befehl(QStringLiteral("TesteVerbindung"));
+        Befehl(QStringLiteral("GlobalReset"));
+        Befehl(QStringLiteral("AbgleichZeit"), abgleich);
+    }
+    // A long command in pieces of 1 MB.
+    void Lang(const QString &name, const QString &parameter)
+    {
+        m_rumpfe << QStringLiteral("<MML><Start></MML>");
+        const QString befehl = QStringLiteral("<%1>%2</%1>").arg(name, parameter);
+        for (qsizetype i = 0; i < befehl.size(); i += 1 << 20)
+            m_rumpfe << QStringLiteral("<MML><Content>") + befehl.mid(i, 1 << 20)
+                    + QStringLiteral("</MML>");
+        m_rumpfe << QStringLiteral("<MML><Finish></MML>");
+    }
+
+    // Sends everything, running this thread's events until the last answer is in.
+    QStringList Sende()
+    {
+        QStringList antworten;
+        std::atomic<bool> fertig {false};
+        std::thread faden([&] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress(QHostAddress::LocalHost), m_port);
+            if (socket.waitForConnected(60000)) {
+                QByteArray eingang;
+                int nummer = 0;
+                for (const QString &r : std::as_const(m_rumpfe)) {
+                    const QByteArray daten = r.toUtf8();
+                    socket.write("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Request: "
+                                 + QByteArray::number(++nummer) + "\r\nContent-Length: "
+                                 + QByteArray::number(daten.size()) + "\r\n\r\n" + daten);
+                    QString antwort;
+                    for (;;) {
+                        const qsizetype ende = eingang.indexOf("\r\n\r\n");
+                        const qsizetype cl = eingang.indexOf("Content-Length: ");
+                        if (ende >= 0 && cl >= 0 && cl < ende) {
+                            const qint64 laenge =
+                                eingang.mid(cl + 16, eingang.indexOf('\r', cl) - cl - 16)
+                                    .toLongLong();
+                            if (eingang.size() - ende - 4 >= laenge) {
+                                antwort = QString::fromUtf8(eingang.mid(ende + 4, laenge));
+                                eingang.remove(0, ende + 4 + laenge);
+                                break;
+                            }
+                        }
+                        if (!socket.waitForReadyRead(60000))
+                            break;
+                        eingang += socket.readAll();
+                    }
+                    antworten << antwort;
+                }
+            }
+            fertig = true;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        });
+        while (!fertig)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        faden.join();
+        m_rumpfe.clear();
+        return antworten;
+    }
+
+private:
+    quint16 m_port;
+    QStringList m_rumpfe;
+};
+
 QStringList holeFlach(SyncKlient &k, const char *tabelle)
 {
     const QString inhalt = SyncKlient::MMLInhalt(k.Befehl(s("Get") + s(tabelle)));
@@ -266,7 +355,7 @@ BENCHMARK(BM_ModelleEmpfangen)
     ->MeasureProcessCPUTime();
 
 // A phone sends 64 models, each with a new camera-like 1600 x 1200 photograph as its first
-// picture: SetModelle alone, timed; every picture is decoded and stored in both encodings on
+// picture, 16 models to a command (a long command takes at most 16 MB): SetModelle alone, timed; every picture is decoded and stored in both encodings on
 // every core ahead of its row. Goal as for the imports: per picture within 1.3 x the
 // one-picture floor over the cores. The floor (the fastest of three on one thread) and the
 // parallel floor (as many pictures on as many threads as there are cores) are measured after
@@ -315,7 +404,36 @@ void BM_BilderEmpfangen(benchmark::State &state)
         state.SkipWithError("fetched counts differ");
         return;
     }
-    const QString alleZeilen = modelle.join(s("<Zeile>"));
+    // The desktop sends a phone its pictures small; the phone sends back the photographs it
+    // took: each row's picture becomes one of four camera-like photographs in full.
+    QString fotos[4];
+    for (int v = 0; v < 4; ++v) {
+        QByteArray jpeg;
+        QBuffer puffer(&jpeg);
+        puffer.open(QIODevice::WriteOnly);
+        Steckbriefe::Foto(v + 1).save(&puffer, "JPEG");
+        fotos[v] = QString::fromLatin1(jpeg.toBase64());
+    }
+    QStringList zeilen;
+    int ersetzt = 0;
+    for (int i = 0; i < Anzahl; ++i) {
+        QStringList felder = modelle.at(i).split(s("<Spalte>"));
+        for (QString &f : felder) {
+            if (f.startsWith(s("/9j/"))) { // a JPEG's first bytes in base64
+                f = fotos[i % 4];
+                ++ersetzt;
+            }
+        }
+        zeilen << felder.join(s("<Spalte>"));
+    }
+    if (ersetzt != Anzahl) {
+        state.SkipWithError("not every fetched row held its picture");
+        return;
+    }
+    // A long command takes at most 16 MB: the phone sends its photographs 16 models at a time.
+    QStringList stapel;
+    for (int i = 0; i < Anzahl; i += 16)
+        stapel << zeilen.mid(i, 16).join(s("<Zeile>"));
     const QImage bild = Steckbriefe::Foto(1);
     const int kerne = QThread::idealThreadCount();
     bool bodenGut = true;
@@ -327,14 +445,18 @@ void BM_BilderEmpfangen(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         leere();
-        k.Beginne(seit);
+        Telefon telefon(server.Port());
+        telefon.Beginne(seit);
+        for (const QString &teil : std::as_const(stapel))
+            telefon.Lang(s("SetModelle"), teil);
         timespec c0 {};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
         QElapsedTimer uhr;
         uhr.start();
         state.ResumeTiming();
-        const bool ok = k.Lang(s("SetModelle"), alleZeilen, 1 << 20)
-            == s("<MML><SetModelleOK></MML>");
+        const QStringList antworten = telefon.Sende();
+        const bool ok = antworten.size() >= 3 + stapel.size()
+            && antworten.count(s("<MML><SetModelleOK></MML>")) == stapel.size();
         state.PauseTiming();
         ms.push_back(double(uhr.nsecsElapsed()) / 1e6);
         timespec c1 {};

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace {
 
 using Hilfsroutinen::BildFehler;
@@ -13,6 +15,14 @@ BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG, bool beiseite
     BildAuftrag::Ergebnis e;
     BildFehler fehler = BildFehler::Keiner;
     QImage bild;
+    if (!q.base64.isEmpty()) {
+        // Bytes that are not base64 are no picture, as an empty text is none.
+        auto roh = QByteArray::fromBase64Encoding(
+            q.base64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+        q.base64.clear();
+        if (roh)
+            q.daten = std::move(roh.decoded);
+    }
     if (!q.datei.isEmpty())
         bild = Hilfsroutinen::GetBildByPfad(q.datei, &fehler);
     else if (!q.daten.isEmpty())
@@ -64,6 +74,21 @@ qint64 BildAuftrag::Bytes(const QByteArray &daten)
     QImageReader r(&puffer);
     const QSize g = r.size();
     return daten.size() + (g.isValid() ? qint64(g.width()) * g.height() * 4 : 0);
+}
+
+qint64 BildAuftrag::BytesBase64(const QByteArray &base64)
+{
+    // The header is near the start; whole groups of four characters. Where it lies further in
+    // (large metadata before a JPEG's frame), all of it is decoded.
+    const qsizetype kopf = std::min<qsizetype>(base64.size(), 64 * 1024) & ~qsizetype(3);
+    const qint64 ohneKopf = base64.size() / 4 * 3;
+    if (const auto roh = QByteArray::fromBase64Encoding(base64.left(kopf))) {
+        const qint64 mitPixeln = Bytes(roh.decoded);
+        if (mitPixeln > roh.decoded.size())
+            return mitPixeln - roh.decoded.size() + ohneKopf;
+    }
+    const auto ganz = QByteArray::fromBase64Encoding(base64);
+    return ganz ? Bytes(ganz.decoded) : ohneKopf;
 }
 
 BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werkstatt)

@@ -27,6 +27,7 @@ public:
     struct Quelle
     {
         QByteArray daten; // a file's bytes, decoded on the worker
+        QByteArray base64; // or those bytes in base64 (as a phone sends them), decoded there too
         QImage bild; // or a picture held
         QString datei; // or a picture file, read and decoded on the worker
         QString name; // names the picture in a failure
@@ -48,6 +49,8 @@ public:
     // The same for a picture's encoded bytes (a stored or received picture); only the header is
     // read.
     static qint64 Bytes(const QByteArray &daten);
+    // The same for those bytes in base64; only the header's part is decoded.
+    static qint64 BytesBase64(const QByteArray &base64);
 
     bool Gueltig() const { return m_zusage.Gueltig() || m_fertig != nullptr; }
     bool Bereit() const { return m_fertig || m_zusage.Bereit(); }

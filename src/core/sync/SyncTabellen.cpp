@@ -625,14 +625,12 @@ void vormerkeBilder(const QString &id, const Werte &w, BildVorrat &vorrat)
     for (const auto &[gruppe, text] : w.bilder) {
         if (text == KeineAenderung || text.isEmpty())
             continue;
+        // Decoded from base64 on the worker too: a photograph is megabytes of text.
         BildAuftrag::Quelle q;
-        const auto roh = QByteArray::fromBase64Encoding(
-            text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-        if (roh)
-            q.daten = roh.decoded;
+        q.base64 = text.toLatin1();
         q.name = gruppe;
         q.mitBild = false;
-        const qint64 bytes = BildAuftrag::Bytes(q.daten);
+        const qint64 bytes = BildAuftrag::BytesBase64(q.base64);
         vorrat.Vormerken(bildSchluessel(id, gruppe), std::move(q), bytes);
     }
 }

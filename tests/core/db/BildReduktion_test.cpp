@@ -6,6 +6,7 @@
 #include "core/db/BildReduktion.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "framework/Debug.h"
 
 #include <QBuffer>
@@ -57,6 +58,34 @@ TEST(BildReduktionMass, APictureGivenByItsBytesCountsItsDecodedPixels)
         EXPECT_EQ(BildAuftrag::Bytes(daten), daten.size() + 300 * 200 * 4);
     }
     EXPECT_EQ(BildAuftrag::Bytes(QByteArray("no picture")), 10);
+}
+
+// A phone's picture comes in base64 and counts as its bytes would, also where metadata of
+// more than the first part read puts the JPEG's frame far in; text that is no picture counts
+// only its bytes.
+TEST(BildReduktionMass, APictureInBase64CountsItsDecodedPixels)
+{
+    QImage bild(300, 200, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(bild.save(&puffer, "JPEG"));
+    QByteArray weit = jpeg;
+    for (int i = 0; i < 3; ++i) {
+        // A comment segment of 60,000 bytes behind the start of image.
+        QByteArray kommentar("\xff\xfe", 2);
+        kommentar += char(60002 >> 8);
+        kommentar += char(60002 & 0xff);
+        kommentar += QByteArray(60000, 'k');
+        weit.insert(2, kommentar);
+    }
+    ASSERT_EQ(Hilfsroutinen::BildAusDaten(weit).size(), QSize(300, 200));
+    for (const QByteArray &daten : {jpeg, weit}) {
+        SCOPED_TRACE(daten.size());
+        EXPECT_EQ(BildAuftrag::BytesBase64(daten.toBase64()), BildAuftrag::Bytes(daten));
+    }
+    EXPECT_EQ(BildAuftrag::BytesBase64(QByteArray("bm8gcGljdHVyZQ==")), 10);
 }
 
 TEST(BildReduktionMass, AMaximumCountsAboveTen)
