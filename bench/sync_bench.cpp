@@ -304,8 +304,11 @@ void BM_ModelleEmpfangen(benchmark::State &state)
     }
     const QString alle = modelle.join(s("<Zeile>"));
     const auto empfange = [&] {
-        k.Beginne(seit);
-        return k.Lang(s("SetModelle"), alle, 1 << 20) == s("<MML><SetModelleOK></MML>");
+        Telefon telefon(server.Port());
+        telefon.Beginne(seit);
+        telefon.Lang(s("SetModelle"), alle);
+        const QStringList antworten = telefon.Sende();
+        return !antworten.isEmpty() && antworten.last() == s("<MML><SetModelleOK></MML>");
     };
     for (auto _ : state) {
         if (!empfange()) {
