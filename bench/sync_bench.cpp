@@ -42,6 +42,8 @@
 #include <thread>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -140,6 +142,27 @@ Bestand &bestand(int typ)
     }
     alsProgramm(b, typ);
     return b;
+}
+
+// A database of its own per kind and name, with the program's tables, made on first use (neu
+// then set); none without a server, and the benchmark says so.
+Bestand *eigenerBestand(benchmark::State &state, int typ, const char *name, bool &neu)
+{
+    static std::map<std::pair<int, std::string>, Bestand> alle;
+    Bestand &b = alle[{typ, name}];
+    neu = false;
+    if (!b.db) {
+        b.dir = std::make_unique<QTemporaryDir>();
+        b.db = oeffne(typ, s(name), *b.dir);
+        if (!b.db) {
+            state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
+            return nullptr;
+        }
+        DBSchema::Erstelle(b.db.get(), typ);
+        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+        neu = true;
+    }
+    return &b;
 }
 
 struct Server
@@ -369,17 +392,12 @@ void BM_BilderEmpfangen(benchmark::State &state)
 {
     constexpr int Anzahl = 64;
     const int typ = int(state.range(0));
-    static std::map<int, Bestand> alle;
-    Bestand &b = alle[typ];
-    if (!b.db) {
-        b.dir = std::make_unique<QTemporaryDir>();
-        b.db = oeffne(typ, s("gb_bench_sync_bilder"), *b.dir);
-        if (!b.db) {
-            state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
-            return;
-        }
-        DBSchema::Erstelle(b.db.get(), typ);
-        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+    bool neu = false;
+    Bestand *bp = eigenerBestand(state, typ, "gb_bench_sync_bilder", neu);
+    if (!bp)
+        return;
+    Bestand &b = *bp;
+    if (neu) {
         ModellFabrik f(*b.db);
         const QStringList ids = f.VieleModelle(Anzahl);
         QByteArray fotos[4];
@@ -558,19 +576,13 @@ BENCHMARK(BM_HinUndZurueck)
 void BM_DateiZehntausend(benchmark::State &state)
 {
     const int typ = int(state.range(0));
-    static std::map<int, Bestand> alle;
-    Bestand &b = alle[typ];
-    if (!b.db) {
-        b.dir = std::make_unique<QTemporaryDir>();
-        b.db = oeffne(typ, s("gb_bench_sync_datei"), *b.dir);
-        if (!b.db) {
-            state.SkipWithError("no PostgreSQL server (GB_TEST_PGHOST)");
-            return;
-        }
-        DBSchema::Erstelle(b.db.get(), typ);
-        Hilfsroutinen::ErzeugeIDSequenz(*b.db);
+    bool neu = false;
+    Bestand *bp = eigenerBestand(state, typ, "gb_bench_sync_datei", neu);
+    if (!bp)
+        return;
+    Bestand &b = *bp;
+    if (neu)
         ModellFabrik(*b.db).VieleModelle(10000);
-    }
     alsProgramm(b, typ);
     const QString pfad = b.dir->filePath(s("Export.mml"));
     for (auto _ : state) {
