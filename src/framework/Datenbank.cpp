@@ -230,6 +230,24 @@ void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
         raise();
 }
 
+void Datenbank::SQLExecuteJe(const QString &sql, const std::vector<QVariantList> &werte)
+{
+    if (werte.size() > 1) {
+        sendeWartende();
+        sichereVerbindung();
+        vorSchreiben(sql);
+        verbindungFrei();
+        if (const std::optional<bool> ok = zusammen(sql, werte)) {
+            if (!*ok)
+                raise();
+            detail::schemaGeaendert(this, sql);
+            return;
+        }
+    }
+    for (const QVariantList &w : werte)
+        SQLExecute(sql, w);
+}
+
 bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
 {
     sichereVerbindung();

@@ -220,6 +220,11 @@ public:
     RowSet SQLSelect(const QString &sql, const QVariantList &params = {});
     // Runs a statement without result. Throws DBFehler.
     void SQLExecute(const QString &sql, const QVariantList &params = {});
+    // Runs the statement once with each list of values, in their order, as SQLExecute would.
+    // On a server inside a transaction they go out together and the answers are read after
+    // the last: one wait instead of one per statement. The first refused one throws DBFehler;
+    // the ones after it do not run.
+    void SQLExecuteJe(const QString &sql, const std::vector<QVariantList> &werte);
     // Runs a statement and reports failure in the error state instead of throwing.
     bool TryExecute(const QString &sql, const QVariantList &params = {});
     // Inserts one row into a table; the table and column names must come from the program.
@@ -319,6 +324,12 @@ protected:
     virtual bool schreibt(const QString &) { return false; }
     // Makes the library refuse (or allow again) every change of the file.
     virtual void sperreSchreiben(bool) { }
+    // SQLExecuteJe's statements sent together: false, with the error set, when one was
+    // refused; nullopt where this connection sends them one by one.
+    virtual std::optional<bool> zusammen(const QString &, const std::vector<QVariantList> &)
+    {
+        return std::nullopt;
+    }
 
     // Before a statement: when writes are held and sql would write, the hold decides first.
     void vorSchreiben(const QString &sql);

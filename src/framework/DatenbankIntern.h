@@ -173,9 +173,14 @@ protected:
     bool commitGehalten(QSqlQuery &commit) override;
     void schliesseBibliothek() override;
     std::unique_ptr<EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) override;
+    std::optional<bool> zusammen(const QString &sql,
+                                 const std::vector<QVariantList> &alle) override;
 
 private:
     PgDatenbank() = default;
+    // The name of the server's prepared statement for sql, prepared on first use. Throws
+    // DBFehler.
+    QByteArray vorbereitet(const QString &sql, int anzahl);
     bool wiederverbinden();
     void merkeSitzung();
 

@@ -527,26 +527,43 @@ bool PgDatenbank::werteWieAbfragen(const QVariantList &params) const
     return m_pgconn && !params.isEmpty();
 }
 
-std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantList &params)
+namespace {
+
+// A statement's values in the library's text form, as the server's prepared statement takes
+// them.
+struct PgWerte
 {
-    verbindungFrei();
+    explicit PgWerte(const QVariantList &params)
+        : texte(std::size_t(params.size()))
+        , werte(texte.size(), nullptr)
+        , laengen(texte.size(), 0)
+        , formate(texte.size(), 0)
+    {
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
+                werte[i] = texte[i].constData();
+                laengen[i] = int(texte[i].size());
+            }
+        }
+    }
+    int Anzahl() const { return int(texte.size()); }
+
+    std::vector<QByteArray> texte;
+    std::vector<const char *> werte;
+    std::vector<int> laengen;
+    std::vector<int> formate;
+};
+
+} // namespace
+
+QByteArray PgDatenbank::vorbereitet(const QString &sql, int anzahl)
+{
     PGconn *conn = m_pgconn;
     int platzhalter = 0;
     const QByteArray text = pgPlatzhalter(sql, platzhalter);
-    if (platzhalter != params.size()) {
+    if (platzhalter != anzahl) {
         setError(-1, QStringLiteral("Parameter count mismatch"));
         raise();
-    }
-    const std::size_t n = std::size_t(params.size());
-    std::vector<QByteArray> texte(n);
-    std::vector<const char *> werte(n, nullptr);
-    std::vector<int> laengen(n, 0);
-    std::vector<int> formate(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
-            werte[i] = texte[i].constData();
-            laengen[i] = int(texte[i].size());
-        }
     }
     // A result that Qt's driver left unread would refuse the new statement.
     while (PGresult *rest = PQgetResult(conn))
@@ -569,7 +586,7 @@ std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantL
         }
         Vorrat::PgEintrag e;
         e.name = "gb_s" + QByteArray::number(++vorrat.pgNamen);
-        PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), int(n), nullptr);
+        PGresult *r = PQprepare(conn, e.name.constData(), text.constData(), anzahl, nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
             const int code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
             const QString meldung = pgMeldung(r, conn);
@@ -581,9 +598,17 @@ std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantL
         vorbereitet = vorrat.pg.insert(sql, e);
     }
     vorbereitet->zuletzt = ++vorrat.pgUhr;
-    const QByteArray name = vorbereitet->name;
-    if (!PQsendQueryPrepared(conn, name.constData(), int(n), werte.data(), laengen.data(),
-                             formate.data(), 0)) {
+    return vorbereitet->name;
+}
+
+std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantList &params)
+{
+    verbindungFrei();
+    PGconn *conn = m_pgconn;
+    const PgWerte w(params);
+    const QByteArray name = vorbereitet(sql, w.Anzahl());
+    if (!PQsendQueryPrepared(conn, name.constData(), w.Anzahl(), w.werte.data(),
+                             w.laengen.data(), w.formate.data(), 0)) {
         setError(-1, pgMeldung(nullptr, conn));
         raise();
     }
@@ -594,6 +619,71 @@ std::shared_ptr<PgStrom> PgDatenbank::Starte(const QString &sql, const QVariantL
     m_strom = strom;
     m_stroeme.Merke(strom);
     return strom;
+}
+
+std::optional<bool> PgDatenbank::zusammen(const QString &sql, const std::vector<QVariantList> &alle)
+{
+    // Outside a transaction each statement commits on its own, as one by one.
+    if (!m_pgconn || !m_db.isOpen() || m_depth == 0)
+        return std::nullopt;
+    PGconn *conn = m_pgconn;
+    const QByteArray name = vorbereitet(sql, alle.empty() ? 0 : int(alle.front().size()));
+    if (!PQenterPipelineMode(conn))
+        return std::nullopt;
+    // The statements are small and their answers smaller: neither side's buffer fills while
+    // the other waits, so the sending may block.
+    bool gesendet = true;
+    for (const QVariantList &params : alle) {
+        const PgWerte w(params);
+        if (w.Anzahl() != int(alle.front().size())
+            || !PQsendQueryPrepared(conn, name.constData(), w.Anzahl(), w.werte.data(),
+                                    w.laengen.data(), w.formate.data(), 0)) {
+            gesendet = false;
+            break;
+        }
+    }
+    gesendet = PQpipelineSync(conn) == 1 && gesendet;
+    // Every answer is read up to the sync; the first refusal says why. The statements after it
+    // were not run (the server answers them as aborted).
+    int code = 0;
+    QString meldung;
+    bool ende = false;
+    while (!ende) {
+        PGresult *r = PQgetResult(conn);
+        if (!r) {
+            // Between the statements' answers; only a lost connection gives nothing more.
+            if (PQstatus(conn) == CONNECTION_BAD)
+                break;
+            continue;
+        }
+        switch (PQresultStatus(r)) {
+        case PGRES_PIPELINE_SYNC:
+            ende = true;
+            break;
+        case PGRES_COMMAND_OK:
+        case PGRES_TUPLES_OK:
+        case PGRES_PIPELINE_ABORTED:
+            break;
+        default:
+            if (code == 0) {
+                code = pgCode(PQresultErrorField(r, PG_DIAG_SQLSTATE), conn);
+                meldung = pgMeldung(r, conn);
+            }
+            break;
+        }
+        PQclear(r);
+    }
+    PQexitPipelineMode(conn);
+    if (code == 0 && (!gesendet || !ende)) {
+        code = -1;
+        meldung = pgMeldung(nullptr, conn);
+    }
+    if (code != 0) {
+        setError(code, meldung);
+        return false;
+    }
+    ClearError();
+    return true;
 }
 
 } // namespace detail

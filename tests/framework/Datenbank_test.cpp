@@ -101,6 +101,44 @@ TEST_P(DatenbankTest, TolerantFailureKeepsTheTransactionUsable)
     EXPECT_EQ(count(), 2);
 }
 
+// Statements sent together run in their order, a refusal stops them where it stands, and a
+// savepoint around them undoes all of them; outside a transaction each one kept is kept.
+TEST_P(DatenbankTest, StatementsSentTogetherRunInOrderAndStopAtTheFirstRefusal)
+{
+    Datenbank &db = *fresh->db;
+    db.SQLExecute(QStringLiteral("CREATE TABLE z (ID INTEGER PRIMARY KEY, Wert TEXT NOT NULL)"));
+    for (int i = 1; i <= 4; ++i)
+        db.SQLExecute(QStringLiteral("INSERT INTO z (ID, Wert) VALUES (?, 'alt')"), {i});
+    const QString sql = QStringLiteral("UPDATE z SET Wert = ? WHERE ID = ?");
+    const auto werte = [&] {
+        QStringList out;
+        RowSet rs = db.SQLSelect(QStringLiteral("SELECT Wert FROM z ORDER BY ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            out << rs.Text(QStringLiteral("Wert"));
+        return out;
+    };
+    const QVariant null = QVariant(QMetaType::fromType<QString>());
+    {
+        Transaktion tx(db);
+        db.SQLExecuteJe(sql, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2},
+                              {QStringLiteral("x"), 3}, {QStringLiteral("c"), 3}});
+        EXPECT_EQ(werte(), QStringList({"a", "b", "c", "alt"}));
+        // The second is refused (no value): none of the three stays, the transaction goes on.
+        EXPECT_FALSE(db.Tolerant([&] {
+            db.SQLExecuteJe(sql, {{QStringLiteral("d"), 1}, {null, 2}, {QStringLiteral("e"), 4}});
+        }));
+        EXPECT_EQ(werte(), QStringList({"a", "b", "c", "alt"}));
+        db.SQLExecuteJe(sql, {{QStringLiteral("f"), 4}});
+        ASSERT_TRUE(tx.Commit());
+    }
+    EXPECT_EQ(werte(), QStringList({"a", "b", "c", "f"}));
+    // Outside a transaction: the first is kept, the refusal throws, the third does not run.
+    EXPECT_THROW(db.SQLExecuteJe(sql, {{QStringLiteral("g"), 1}, {null, 2},
+                                       {QStringLiteral("h"), 3}}),
+                 DBFehler);
+    EXPECT_EQ(werte(), QStringList({"g", "b", "c", "f"}));
+}
+
 TEST_P(DatenbankTest, GlobalBracketLogsRefusalsAndReportsFailedCommit)
 {
     QTemporaryDir dir;

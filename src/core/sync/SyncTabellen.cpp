@@ -635,9 +635,39 @@ void vormerkeBilder(const QString &id, const Werte &w, BildVorrat &vorrat)
     }
 }
 
+// The updates of a group's rows, sent together (on a server one wait for all of them instead
+// of one each). They go in their order: before an update of another form, before a picture is
+// stored, and at the group's end.
+class Aenderungen
+{
+public:
+    explicit Aenderungen(gb::Datenbank &db)
+        : m_db(db)
+    {
+    }
+    void Aendere(const QString &sql, QVariantList werte)
+    {
+        if (sql != m_sql)
+            Fertig();
+        m_sql = sql;
+        m_werte.push_back(std::move(werte));
+    }
+    void Fertig()
+    {
+        if (!m_werte.empty())
+            m_db.SQLExecuteJe(m_sql, m_werte);
+        m_werte.clear();
+    }
+
+private:
+    gb::Datenbank &m_db;
+    QString m_sql;
+    std::vector<QVariantList> m_werte;
+};
+
 void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
                    int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein,
-                   BildVorrat *vorrat = nullptr)
+                   BildVorrat *vorrat = nullptr, Aenderungen *aenderungen = nullptr)
 {
     const QDateTime stempel = z.eingearbeitet.value_or(Hilfsroutinen::GetDatumHeute());
     gb::DatabaseRow spalten = w.spalten;
@@ -656,8 +686,12 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         // each row waits for one answer instead of three (prepare, run, release).
         const QString sql = QStringLiteral("update ") + t.tabelle + QStringLiteral(" set ")
             + zuweisung.join(QStringLiteral(", ")) + QStringLiteral(" where ID = ?");
-        gb::RowSet rs = db.SQLSelect(sql, werte);
-        rs.Close();
+        if (aenderungen) {
+            aenderungen->Aendere(sql, std::move(werte));
+        } else {
+            gb::RowSet rs = db.SQLSelect(sql, werte);
+            rs.Close();
+        }
     } else {
         gb::DatabaseRow neu {{QStringLiteral("ID"), id}};
         neu += spalten;
@@ -678,6 +712,9 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
     for (const auto &[gruppe, text] : w.bilder) {
         if (text == KeineAenderung)
             continue;
+        // The row's own update goes before its picture.
+        if (aenderungen)
+            aenderungen->Fertig();
         // Only the ID: the whole row would bring the pictures stored before, megabytes each.
         gb::RowSet rs = db.SQLSelect(
             QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?"), {id});
@@ -860,8 +897,11 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
             vormerkeBilder(g.id, g.w, vorrat);
         const bool ok = db.Tolerant([&] {
             gb::Einfuegen ein(db, t.tabelle);
+            Aenderungen aenderungen(db);
             for (Geprueft &g : gruppe)
-                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein, &vorrat);
+                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein, &vorrat,
+                              &aenderungen);
+            aenderungen.Fertig();
             ein.Fertig();
         });
         for (Geprueft &g : gruppe) {
