@@ -232,8 +232,9 @@ void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
 
 void Datenbank::SQLExecuteJe(const QString &sql, const std::vector<QVariantList> &werte)
 {
+    // A refused gathered row is thrown as such, with its mark.
+    sendeWartende();
     if (werte.size() > 1) {
-        sendeWartende();
         sichereVerbindung();
         vorSchreiben(sql);
         verbindungFrei();
@@ -244,8 +245,13 @@ void Datenbank::SQLExecuteJe(const QString &sql, const std::vector<QVariantList>
             return;
         }
     }
-    for (const QVariantList &w : werte)
-        SQLExecute(sql, w);
+    // One by one, each kept prepared as a select is: a local file's library then parses the
+    // statement once, not once a row.
+    for (const QVariantList &w : werte) {
+        RowSet rs = SQLSelect(sql, w);
+        rs.Close();
+    }
+    detail::schemaGeaendert(this, sql);
 }
 
 bool Datenbank::TryExecute(const QString &sql, const QVariantList &params)
