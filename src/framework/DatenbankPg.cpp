@@ -648,14 +648,17 @@ std::optional<bool> PgDatenbank::zusammen(const QString &sql, const std::vector<
     int code = 0;
     QString meldung;
     bool ende = false;
+    int leer = 0;
     while (!ende) {
         PGresult *r = PQgetResult(conn);
         if (!r) {
-            // Between the statements' answers; only a lost connection gives nothing more.
-            if (PQstatus(conn) == CONNECTION_BAD)
+            // One ends each statement's answers; a second in a row means nothing more is
+            // coming (a sync that did not go out, a lost connection).
+            if (++leer >= 2 || PQstatus(conn) == CONNECTION_BAD)
                 break;
             continue;
         }
+        leer = 0;
         switch (PQresultStatus(r)) {
         case PGRES_PIPELINE_SYNC:
             ende = true;
