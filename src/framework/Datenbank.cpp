@@ -222,6 +222,24 @@ RowSet Datenbank::SQLSelect(const QString &sql, const QVariantList &params)
     return RowSet(std::make_unique<detail::QtZeilen>(std::move(q)), this, sql, params);
 }
 
+RowSet Datenbank::SQLSelectNachSchluessel(const QString &spalten, const QString &tabelle,
+                                          const QString &bedingung, const QVariantList &params,
+                                          const QString &schluessel)
+{
+    if (std::optional<RowSet> rs = inTeilen(spalten, tabelle, bedingung, params, schluessel))
+        return std::move(*rs);
+    return SQLSelect(NachSchluesselSQL(spalten, tabelle, bedingung, schluessel), params);
+}
+
+QString Datenbank::NachSchluesselSQL(const QString &spalten, const QString &tabelle,
+                                     const QString &bedingung, const QString &schluessel)
+{
+    QString sql = QStringLiteral("select ") + spalten + QStringLiteral(" from ") + tabelle;
+    if (!bedingung.isEmpty())
+        sql += QStringLiteral(" Where ") + bedingung;
+    return sql + QStringLiteral(" order by ") + schluessel;
+}
+
 void Datenbank::SQLExecute(const QString &sql, const QVariantList &params)
 {
     // A refused gathered row is thrown as such, with its mark.

@@ -218,6 +218,17 @@ public:
 
     // Runs a select with bound parameters ("?" placeholders on both kinds). Throws DBFehler.
     RowSet SQLSelect(const QString &sql, const QVariantList &params = {});
+    // The rows of "select spalten from tabelle [Where bedingung] order by schluessel", where
+    // schluessel is a column without NULLs. On a server outside a transaction a large table is
+    // read in ranges of the key, each on a connection of its own, side by side: the server
+    // reads and formats a wide row on one core per statement. The rows come in the order of
+    // the one select; each range sees the table as of its own start. Throws DBFehler.
+    RowSet SQLSelectNachSchluessel(const QString &spalten, const QString &tabelle,
+                                   const QString &bedingung, const QVariantList &params,
+                                   const QString &schluessel);
+    // The one select that it reads.
+    static QString NachSchluesselSQL(const QString &spalten, const QString &tabelle,
+                                     const QString &bedingung, const QString &schluessel);
     // Runs a statement without result. Throws DBFehler.
     void SQLExecute(const QString &sql, const QVariantList &params = {});
     // Runs the statement once with each list of values, in their order, as SQLExecute would.
@@ -240,6 +251,8 @@ public:
     // Counts the statements that succeeded, on every connection: whether a database worked
     // again since a failure.
     static quint64 Gelungen();
+    // Counts the ranges of SQLSelectNachSchluessel read on connections of their own.
+    static quint64 InTeilenGelesen();
 
     // Nesting transaction bracket. Begin/Commit return false when the database refused.
     bool Begin();
@@ -324,6 +337,12 @@ protected:
     virtual bool schreibt(const QString &) { return false; }
     // Makes the library refuse (or allow again) every change of the file.
     virtual void sperreSchreiben(bool) { }
+    // SQLSelectNachSchluessel's ranges side by side; nullopt where one select reads them.
+    virtual std::optional<RowSet> inTeilen(const QString &, const QString &, const QString &,
+                                           const QVariantList &, const QString &)
+    {
+        return std::nullopt;
+    }
     // SQLExecuteJe's statements sent together: false, with the error set, when one was
     // refused; nullopt where this connection sends them one by one.
     virtual std::optional<bool> zusammen(const QString &, const std::vector<QVariantList> &)

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -103,6 +104,8 @@ private:
     std::vector<std::weak_ptr<T>> m_liste;
 };
 
+class PgZeilen;
+
 // The SQLite library's back end: selects and inserts through its own handle of the connection
 // (DatenbankSqlite.cpp).
 class SqliteDatenbank final : public Datenbank
@@ -160,6 +163,8 @@ public:
     std::shared_ptr<PgStrom> Starte(const QString &sql, const QVariantList &params);
     // The result whose rows the server is still sending, read to its end first.
     void Puffere();
+    // Rows read on another connection, let go with this one's when it closes.
+    void Uebernimm(const std::shared_ptr<PgStrom> &strom);
     // Sets the error state from a connection that broke and throws.
     [[noreturn]] void VerbindungWeg();
 
@@ -175,6 +180,9 @@ protected:
     std::unique_ptr<EinfuegeWeg> einfuegeWeg(Einfuegen &einfuegen) override;
     std::optional<bool> zusammen(const QString &sql,
                                  const std::vector<QVariantList> &alle) override;
+    std::optional<RowSet> inTeilen(const QString &spalten, const QString &tabelle,
+                                   const QString &bedingung, const QVariantList &params,
+                                   const QString &schluessel) override;
 
 private:
     PgDatenbank() = default;
@@ -183,6 +191,12 @@ private:
     QByteArray vorbereitet(const QString &sql, int anzahl);
     bool wiederverbinden();
     void merkeSitzung();
+    // The rows of a select, its first one taken; prepared again once where the server dropped
+    // the statement or another session changed the table's columns.
+    std::unique_ptr<PgZeilen> zeilenVon(const QString &sql, const QVariantList &params);
+    // The keys that cut the table into teile ranges of about one size, from the server's
+    // statistics; empty where it keeps none or the table is small.
+    QStringList teilGrenzen(const QString &tabelle, const QString &schluessel);
 
     PGconn *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
     std::weak_ptr<PgStrom> m_strom; // the result whose rows the server is still sending
@@ -344,15 +358,27 @@ private:
     bool m_aufZeile = false;
 };
 
-// Rows the server sends one at a time (PgStrom).
+// A later range of a select read side by side (PgDatenbank::inTeilen): hole gives its rows,
+// read on a connection of its own, or none, and then the statement runs on this connection.
+struct PgTeil
+{
+    std::function<std::shared_ptr<PgStrom>()> hole;
+    QString sql;
+    QVariantList params;
+    std::shared_ptr<PgStrom> strom; // once taken
+};
+
+// Rows the server sends one at a time (PgStrom), of one statement or of its ranges in turn.
 class PgZeilen final : public Zeilen
 {
 public:
     // Takes the first row: a refused statement throws here.
     PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db);
+    // The ranges that follow this statement's rows.
+    void Anhaengen(std::vector<PgTeil> teile);
     void Spalten(QStringList &namen, QHash<QString, int> &index) override;
     bool AufZeile() const override { return m_aufZeile && m_strom && m_strom->aufZeile; }
-    void Weiter() override { m_aufZeile = m_strom->Weiter(); }
+    void Weiter() override;
     void Zurueck(const QString &sql, const QVariantList &params) override;
     int Anzahl() override;
     QVariant Wert(int i) const override;
@@ -361,9 +387,14 @@ public:
     bool Null(int i) const override { return m_strom->Null(i); }
 
 private:
+    PgStrom &nimm(PgTeil &teil);
+
     std::shared_ptr<PgStrom> m_strom; // none when running again failed
     PgDatenbank *m_db;
     bool m_aufZeile = false;
+    std::vector<PgTeil> m_teile; // the ranges still to come
+    std::size_t m_naechster = 0;
+    int m_vorher = 0; // the rows of the ranges already read
 };
 
 // DatenbankZeilen.cpp: each lower-case name's first index; a value's text as the stores
@@ -390,5 +421,34 @@ void schemaGeaendert(const Datenbank *db, const QString &sql);
 int pgCode(const char *sqlstate, PGconn *conn);
 QString pgMeldung(const PGresult *r, PGconn *conn);
 bool pgParameter(const QVariant &v, QByteArray &text, int &format);
+// "?" outside quotes becomes the server's "$n"; anzahl counts them.
+QByteArray pgPlatzhalter(const QString &sql, int &anzahl);
+// Makes a session's own settings on another connection, in one statement; false if refused.
+bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>> &sitzung);
+
+// A statement's values in the library's text form, as the server's prepared statement takes
+// them.
+struct PgWerte
+{
+    explicit PgWerte(const QVariantList &params)
+        : texte(std::size_t(params.size()))
+        , werte(texte.size(), nullptr)
+        , laengen(texte.size(), 0)
+        , formate(texte.size(), 0)
+    {
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
+                werte[i] = texte[i].constData();
+                laengen[i] = int(texte[i].size());
+            }
+        }
+    }
+    int Anzahl() const { return int(texte.size()); }
+
+    std::vector<QByteArray> texte;
+    std::vector<const char *> werte;
+    std::vector<int> laengen;
+    std::vector<int> formate;
+};
 
 } // namespace gb::detail

@@ -69,6 +69,12 @@ QDateTime pgWanduhr(const QString &text)
     return Wanduhr(tag, zeit);
 }
 
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+
 // "?" outside quotes becomes the server's "$n".
 QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
 {
@@ -90,12 +96,6 @@ QByteArray pgPlatzhalter(const QString &sql, int &anzahl)
     }
     return out.toUtf8();
 }
-
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-namespace detail {
 
 // A lock conflict or deadlock is the program's "locked"; the causes outside the program have
 // their codes; every other SQLSTATE is -1.
@@ -480,10 +480,15 @@ std::optional<RowSet> PgDatenbank::eigeneAbfrage(const QString &sql, const QVari
 {
     if (!m_pgconn || !m_db.isOpen())
         return std::nullopt;
+    std::unique_ptr<PgZeilen> zeilen = zeilenVon(sql, params);
+    ClearError();
+    return RowSet(std::move(zeilen), this, sql, params);
+}
+
+std::unique_ptr<PgZeilen> PgDatenbank::zeilenVon(const QString &sql, const QVariantList &params)
+{
     try {
-        std::shared_ptr<PgStrom> strom = Starte(sql, params);
-        ClearError();
-        return RowSet(std::make_unique<PgZeilen>(std::move(strom), *this), this, sql, params);
+        return std::make_unique<PgZeilen>(Starte(sql, params), *this);
     } catch (const DBFehler &e) {
         // Another session changed the table's columns, or the statement was dropped:
         // prepared again once, where no transaction was aborted by the refusal.
@@ -494,9 +499,7 @@ std::optional<RowSet> PgDatenbank::eigeneAbfrage(const QString &sql, const QVari
             throw;
         pg.remove(sql);
     }
-    std::shared_ptr<PgStrom> strom = Starte(sql, params);
-    ClearError();
-    return RowSet(std::make_unique<PgZeilen>(std::move(strom), *this), this, sql, params);
+    return std::make_unique<PgZeilen>(Starte(sql, params), *this);
 }
 
 bool PgDatenbank::commitGehalten(QSqlQuery &q)
@@ -527,34 +530,6 @@ bool PgDatenbank::werteWieAbfragen(const QVariantList &params) const
     return m_pgconn && !params.isEmpty();
 }
 
-namespace {
-
-// A statement's values in the library's text form, as the server's prepared statement takes
-// them.
-struct PgWerte
-{
-    explicit PgWerte(const QVariantList &params)
-        : texte(std::size_t(params.size()))
-        , werte(texte.size(), nullptr)
-        , laengen(texte.size(), 0)
-        , formate(texte.size(), 0)
-    {
-        for (std::size_t i = 0; i < texte.size(); ++i) {
-            if (pgParameter(params.at(qsizetype(i)), texte[i], formate[i])) {
-                werte[i] = texte[i].constData();
-                laengen[i] = int(texte[i].size());
-            }
-        }
-    }
-    int Anzahl() const { return int(texte.size()); }
-
-    std::vector<QByteArray> texte;
-    std::vector<const char *> werte;
-    std::vector<int> laengen;
-    std::vector<int> formate;
-};
-
-} // namespace
 
 QByteArray PgDatenbank::vorbereitet(const QString &sql, int anzahl)
 {

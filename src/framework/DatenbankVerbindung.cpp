@@ -78,6 +78,38 @@ void PgDatenbank::merkeSitzung()
     PQclear(r);
 }
 
+bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>> &sitzung)
+{
+    if (sitzung.empty())
+        return true;
+    QByteArray sql("SELECT ");
+    std::vector<const char *> werte;
+    for (const auto &[name, wert] : sitzung) {
+        if (!werte.empty())
+            sql += ", ";
+        sql += "set_config($" + QByteArray::number(werte.size() + 1) + ", $"
+            + QByteArray::number(werte.size() + 2) + ", false)";
+        werte.push_back(name.constData());
+        werte.push_back(wert.constData());
+    }
+    PGresult *r = PQexecParams(conn, sql.constData(), int(werte.size()), nullptr, werte.data(),
+                               nullptr, nullptr, 0);
+    bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    if (ok)
+        return true;
+    // One refused setting keeps none of the others: each alone then, as many as take.
+    ok = true;
+    for (const auto &[name, wert] : sitzung) {
+        const char *paar[] = {name.constData(), wert.constData()};
+        r = PQexecParams(conn, "SELECT set_config($1, $2, false)", 2, nullptr, paar, nullptr,
+                         nullptr, 0);
+        ok = PQresultStatus(r) == PGRES_TUPLES_OK && ok;
+        PQclear(r);
+    }
+    return ok;
+}
+
 void PgDatenbank::sichereVerbindung()
 {
     // A server that went away while the connection was idle has closed its end: the socket
@@ -131,11 +163,7 @@ bool PgDatenbank::wiederverbinden()
         return false;
     }
     m_fehlversuch = 0;
-    for (const auto &[name, wert] : m_sitzung) {
-        const char *werte[] = {name.constData(), wert.constData()};
-        PQclear(PQexecParams(conn, "SELECT set_config($1, $2, false)", 2, nullptr, werte, nullptr,
-                             nullptr, 0));
-    }
+    pgSitzung(conn, m_sitzung);
     ClearError();
     Debug::SchreibeDebug(QStringLiteral("Connection to the database server made again"));
     return true;

@@ -16,6 +16,42 @@ PgZeilen::PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db)
     m_aufZeile = m_strom->Weiter();
 }
 
+void PgZeilen::Anhaengen(std::vector<PgTeil> teile)
+{
+    m_teile = std::move(teile);
+    m_naechster = 0;
+    if (!m_aufZeile)
+        Weiter();
+}
+
+void PgZeilen::Weiter()
+{
+    m_aufZeile = m_strom->Weiter();
+    while (!m_aufZeile && m_naechster < m_teile.size()) {
+        PgTeil &teil = m_teile[m_naechster++];
+        nimm(teil);
+        m_vorher += m_strom->db ? m_strom->anzahl : 0;
+        m_strom = std::move(teil.strom);
+        m_aufZeile = m_strom->Weiter();
+    }
+}
+
+PgStrom &PgZeilen::nimm(PgTeil &teil)
+{
+    if (!teil.strom) {
+        std::shared_ptr<PgStrom> gelesen = teil.hole ? teil.hole() : nullptr;
+        teil.hole = nullptr;
+        if (gelesen) {
+            m_db->Uebernimm(gelesen);
+            teil.strom = std::move(gelesen);
+        } else {
+            // Its own connection gave nothing (refused, or none to be had): read it here.
+            teil.strom = m_db->Starte(teil.sql, teil.params);
+        }
+    }
+    return *teil.strom;
+}
+
 void PgZeilen::Spalten(QStringList &namen, QHash<QString, int> &index)
 {
     for (int i = 0; i < m_strom->Spalten(); ++i)
@@ -29,6 +65,9 @@ void PgZeilen::Zurueck(const QString &sql, const QVariantList &params)
         return;
     // The rest of this run goes before the statement is sent again.
     m_strom->Verwerfen();
+    m_teile.clear();
+    m_naechster = 0;
+    m_vorher = 0;
     if (!m_strom->db)
         return;
     m_aufZeile = false;
@@ -43,7 +82,13 @@ int PgZeilen::Anzahl()
         return -1;
     // The server tells the number only at the end: the rest is read ahead.
     m_strom->Puffern();
-    return m_strom->db ? m_strom->anzahl : 0;
+    int anzahl = m_vorher + (m_strom->db ? m_strom->anzahl : 0);
+    for (std::size_t i = m_naechster; i < m_teile.size(); ++i) {
+        PgStrom &strom = nimm(m_teile[i]);
+        strom.Puffern();
+        anzahl += strom.db ? strom.anzahl : 0;
+    }
+    return anzahl;
 }
 
 QVariant PgZeilen::Wert(int i) const

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,32 @@ QString s(const char *t)
 {
     return QString::fromUtf8(t);
 }
+
+// A table of n rows whose keys were written out of order, analysed on a server so that its
+// statistics cut it into ranges.
+void grosseTabelle(Datenbank &db, int n)
+{
+    const bool pg = db.IstPostgreSQL();
+    db.SQLExecute(s("CREATE TABLE g (ID VARCHAR(20) PRIMARY KEY, Nr INTEGER, Wert VARCHAR(30))"));
+    const QString zeilen = pg
+        ? s("INSERT INTO g SELECT 'K' || lpad(((n * 7919) % %1)::text, 6, '0'), n % 100, "
+            "'Wert ' || n FROM generate_series(1, %1) n")
+        : s("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) "
+            "INSERT INTO g SELECT 'K' || substr('000000' || ((n * 7919) % %1), -6), "
+            "n % 100, 'Wert ' || n FROM r");
+    db.SQLExecute(zeilen.arg(n));
+    db.SQLExecute(s("ANALYZE g"));
+}
+
+QStringList alleZeilen(RowSet &rs)
+{
+    QStringList out;
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        out << rs.Text(s("ID")) + QLatin1Char('|') + rs.Text(s("Nr")) + QLatin1Char('|')
+                + rs.Text(s("Wert"));
+    return out;
+}
+
 } // namespace
 
 class RowSetTest : public ::testing::TestWithParam<int>
@@ -166,14 +193,14 @@ TEST_P(RowSetTest, CellsAreTheOnesTheQtDriverReads)
                              pg ? s("boolean") : s("INTEGER"), pg ? s("oid") : s("INTEGER")));
     // NUL, bytes above 127, quotes and what looks like an escape.
     const QByteArray bild = QByteArray::fromHex("00ff7f27225c5c783431");
-    const QVariant lo = pg ? db().SelectWert(s("SELECT lo_from_bytea(0, ?)"), {bild})
-                           : QVariant(qint64(77));
+    const QVariant lo
+        = pg ? db().SelectWert(s("SELECT lo_from_bytea(0, ?)"), {bild}) : QVariant(qint64(77));
     const QVariant keinText(QMetaType(QMetaType::QString));
     const QVariantList zeilen[] = {
         {s("1"), qint64(9'007'199'254'740'993), 7, -2.25, s("Grüße, Œuvre, 日本 'x' \"y\" ?"),
          s("ab"), s("2021-02-03"), s("2020-05-01 14:30:05"), bild, true, lo},
-        {s("2"), qint64(-5), -3, 1e300, s(""), s("€"), s("1715-01-01"),
-         s("1715-01-01 00:00:00"), QByteArray(""), false, qint64(0)},
+        {s("2"), qint64(-5), -3, 1e300, s(""), s("€"), s("1715-01-01"), s("1715-01-01 00:00:00"),
+         QByteArray(""), false, qint64(0)},
         {s("3"), keinText, keinText, keinText, keinText, keinText, keinText, keinText,
          QVariant(QMetaType(QMetaType::QByteArray)), keinText, keinText},
     };
@@ -217,8 +244,7 @@ TEST_P(RowSetTest, CellsAreTheOnesTheQtDriverReads)
     EXPECT_EQ(rs.Blob(s("b")), bild);
     EXPECT_EQ(rs.Integer(s("g")), 9'007'199'254'740'993);
     if (pg) {
-        EXPECT_EQ(db().SelectWert(s("SELECT lo_get(?)"), {rs.Integer(s("l"))}).toByteArray(),
-                  bild);
+        EXPECT_EQ(db().SelectWert(s("SELECT lo_get(?)"), {rs.Integer(s("l"))}).toByteArray(), bild);
     }
     rs.MoveNext();
     EXPECT_EQ(rs.Text(s("c")).trimmed(), s("€"));
@@ -267,9 +293,9 @@ TEST_P(RowSetTest, ALargeResultSurvivesStatementsBetweenItsRows)
 {
     const int n = 5000;
     const QString reihe = GetParam() == DBTyp::PostgreSQL
-                              ? s("SELECT n, 'Zeile ' || n AS t FROM generate_series(1, %1) n")
-                              : s("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r "
-                                  "WHERE n < %1) SELECT n, 'Zeile ' || n AS t FROM r");
+        ? s("SELECT n, 'Zeile ' || n AS t FROM generate_series(1, %1) n")
+        : s("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r "
+            "WHERE n < %1) SELECT n, 'Zeile ' || n AS t FROM r");
     RowSet rs = db().SQLSelect(reihe.arg(n) + s(" ORDER BY n"));
     int erwartet = 1;
     for (; !rs.AfterLastRow(); rs.MoveNext(), ++erwartet) {
@@ -330,6 +356,51 @@ TEST_P(RowSetTest, DatesReadAsTheStoredTextOnBothKinds)
     EXPECT_EQ(rs.Text(s("wann")), s("2020-05-01 14:30:05"));
 }
 
+// A large table read by its key gives the one select's rows in its order, with a filter too,
+// counted ahead and started again; on a server its later ranges came from connections of their
+// own.
+TEST_P(RowSetTest, ALargeTableReadByItsKeyGivesTheOneSelectsRows)
+{
+    const int n = 80000;
+    grosseTabelle(db(), n);
+    const bool pg = GetParam() == DBTyp::PostgreSQL;
+    const QString spalten = s("ID, Nr, Wert");
+    struct Fall
+    {
+        QString bedingung;
+        QVariantList params;
+        int zeilen;
+    };
+    for (const Fall &f : {Fall {QString(), {}, n},
+                          Fall {s("Nr < ? and Wert <> '?'"), {qint64(30)}, n * 30 / 100}}) {
+        SCOPED_TRACE(f.bedingung.toStdString());
+        RowSet eins = db().SQLSelect(
+            Datenbank::NachSchluesselSQL(spalten, s("g"), f.bedingung, s("ID")), f.params);
+        const QStringList erwartet = alleZeilen(eins);
+        ASSERT_EQ(erwartet.size(), f.zeilen);
+
+        const quint64 vorher = Datenbank::InTeilenGelesen();
+        RowSet rs = db().SQLSelectNachSchluessel(spalten, s("g"), f.bedingung, f.params, s("ID"));
+        EXPECT_EQ(alleZeilen(rs), erwartet);
+        EXPECT_EQ(Datenbank::InTeilenGelesen() - vorher, pg ? 2u : 0u);
+        EXPECT_EQ(rs.RowCount(), f.zeilen);
+
+        // Counted in the middle of a later range, then started again from the first row.
+        RowSet zweite
+            = db().SQLSelectNachSchluessel(spalten, s("g"), f.bedingung, f.params, s("ID"));
+        for (int i = 0; i < f.zeilen * 3 / 4; ++i)
+            zweite.MoveNext();
+        EXPECT_EQ(zweite.RowCount(), f.zeilen);
+        EXPECT_EQ(zweite.Text(s("ID")) + QLatin1Char('|') + zweite.Text(s("Nr")) + QLatin1Char('|')
+                      + zweite.Text(s("Wert")),
+                  erwartet.at(f.zeilen * 3 / 4));
+        zweite.MoveFirst();
+        EXPECT_EQ(alleZeilen(zweite), erwartet);
+    }
+    EXPECT_THROW(db().SQLSelectNachSchluessel(spalten, s("g"), s("gibtsnicht = 1"), {}, s("ID")),
+                 DBFehler);
+}
+
 INSTANTIATE_BOTH_KINDS(RowSetTest);
 
 TEST(RowSetSQLite, AnErrorOnALaterRowRaisesInsteadOfEndingTheResult)
@@ -379,6 +450,43 @@ TEST_P(RowSetServer, AFailureOnALaterRowRaisesWhereItIsReached)
     EXPECT_TRUE(leer.AfterLastRow());
     EXPECT_EQ(leer.ColumnCount(), 0);
     EXPECT_FALSE(db.Error());
+}
+
+// A range that its own connection cannot read (a temporary table only this session sees) is
+// read on this one; inside a transaction nothing goes elsewhere, so that its changes are seen.
+TEST_P(RowSetServer, WhatOnlyThisSessionSeesIsReadByItsKeyHere)
+{
+    SKIP_WITHOUT_SERVER(GetParam());
+    TestUmgebung::FrischeDatenbank fresh(GetParam());
+    Datenbank &db = *fresh.db;
+    grosseTabelle(db, 80000);
+    db.SQLExecute(s("CREATE TEMPORARY TABLE auswahl AS SELECT ID FROM g WHERE Nr = 7"));
+    const QString spalten = s("ID, Nr, Wert");
+    const QString bedingung = s("ID IN (SELECT ID FROM auswahl)");
+    const auto nurSieben = [&](RowSet rs, int zeilen, const QString &letzte) {
+        const quint64 vorher = Datenbank::InTeilenGelesen();
+        const QStringList alle = alleZeilen(rs);
+        EXPECT_EQ(Datenbank::InTeilenGelesen(), vorher);
+        ASSERT_EQ(alle.size(), zeilen);
+        QStringList sortiert = alle;
+        std::sort(sortiert.begin(), sortiert.end());
+        EXPECT_EQ(alle, sortiert);
+        for (const QString &z : alle)
+            EXPECT_TRUE(z.contains(s("|7|"))) << z.toStdString();
+        EXPECT_TRUE(alle.last().startsWith(letzte)) << alle.last().toStdString();
+    };
+    nurSieben(db.SQLSelectNachSchluessel(spalten, s("g"), bedingung, {}, s("ID")), 800, s("K"));
+    {
+        Transaktion tx(db);
+        db.SQLExecute(s("INSERT INTO g VALUES ('Z1', 7, 'neu')"));
+        db.SQLExecute(s("INSERT INTO auswahl VALUES ('Z1')"));
+        nurSieben(db.SQLSelectNachSchluessel(spalten, s("g"), bedingung, {}, s("ID")), 801,
+                  s("Z1|"));
+        const quint64 vorher = Datenbank::InTeilenGelesen();
+        RowSet alle = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+        EXPECT_EQ(alleZeilen(alle).last(), s("Z1|7|neu"));
+        EXPECT_EQ(Datenbank::InTeilenGelesen(), vorher);
+    }
 }
 
 INSTANTIATE_KIND(RowSetServer, DBTyp::PostgreSQL);

@@ -2,6 +2,7 @@
 #include "core/db/DBInterfaceIntern.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
 
 namespace DBInterface {
 
@@ -185,7 +186,16 @@ gb::RowSet DBSelModelle()
     return Select(QStringLiteral("select * from Modelle"));
 }
 
-QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
+namespace {
+
+struct ListenAbfrage
+{
+    QString spalten;
+    QString bedingung;
+    QVariantList params;
+};
+
+ListenAbfrage listenAbfrage(const ModellListenFilter &f)
 {
     // Each column once: the list finds a column by its name, and a server formats and sends
     // every column it is asked for, a repeated one too.
@@ -203,8 +213,6 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
     }
     if (!spalten.contains(QStringLiteral("ID"), Qt::CaseInsensitive))
         spalten << QStringLiteral("ID");
-    QString sql = QStringLiteral("select ") + spalten.join(QLatin1Char(','))
-        + QStringLiteral(" from Modelle");
 
     Bedingungen b;
     const QString baureihe = f.baureihe.trimmed();
@@ -238,20 +246,28 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
     for (int i = 0; i < 5; ++i)
         b.Gleich(kategorien[i], f.kategorie[i]);
 
-    if (!b.m_teile.isEmpty())
-        sql += QStringLiteral(" Where ") + b.m_teile.join(QStringLiteral(" and "));
-    // One order on both kinds, which the list's sort keeps among equal cells: a server gives
-    // an updated row back at the end of an unordered result.
-    sql += QStringLiteral(" order by ID");
-    params = b.m_params;
-    return sql;
+    return {spalten.join(QLatin1Char(',')), b.m_teile.join(QStringLiteral(" and ")), b.m_params};
+}
+
+// One order on both kinds, which the list's sort keeps among equal cells: a server gives an
+// updated row back at the end of an unordered result.
+const QString Ordnung = QStringLiteral("ID");
+
+} // namespace
+
+QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
+{
+    const ListenAbfrage a = listenAbfrage(f);
+    params = a.params;
+    return gb::Datenbank::NachSchluesselSQL(a.spalten, QStringLiteral("Modelle"), a.bedingung,
+                                            Ordnung);
 }
 
 gb::RowSet DBSelModelle(const ModellListenFilter &f)
 {
-    QVariantList params;
-    const QString sql = ModellListenSQL(f, params);
-    return Select(sql, params);
+    const ListenAbfrage a = listenAbfrage(f);
+    return GlobaleDaten::DB().SQLSelectNachSchluessel(a.spalten, QStringLiteral("Modelle"),
+                                                      a.bedingung, a.params, Ordnung);
 }
 
 } // namespace DBInterface

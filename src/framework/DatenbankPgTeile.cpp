@@ -1,0 +1,220 @@
+#include "framework/Datenbank.h"
+#include "framework/DatenbankIntern.h"
+#include "framework/Werkstatt.h"
+
+#include <QScopeGuard>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+// A large select read in ranges of its key, each on a connection of its own, side by side
+// (Datenbank::SQLSelectNachSchluessel). The server reads and formats the rows of one statement
+// on one core; the main list's 100,000 wide rows kept it busy while the program waited.
+
+namespace gb::detail {
+
+namespace {
+
+std::atomic<quint64> gelesen {0};
+
+// The server's estimate of rows that one range is worth, and the most ranges.
+constexpr double ZeilenJeTeil = 25000;
+constexpr int MeisteTeile = 4;
+
+// Threads of their own: the ranges mostly wait on the server, and a list read while every
+// general worker decodes pictures must not wait for them.
+Werkstatt &teilWerkstatt()
+{
+    static Werkstatt w(Werkstatt::Art {QStringLiteral("ranges"), MeisteTeile - 1, 0, QString()});
+    return w;
+}
+
+// What the library connected with (the password too), to open another connection like it.
+struct Zugang
+{
+    std::vector<QByteArray> namen;
+    std::vector<QByteArray> werte;
+    std::vector<std::pair<QByteArray, QByteArray>> sitzung;
+
+    Zugang() = default;
+    Zugang(const Zugang &) = delete;
+    Zugang &operator=(const Zugang &) = delete;
+    ~Zugang()
+    {
+        for (QByteArray &w : werte)
+            w.fill('\0');
+    }
+};
+
+std::shared_ptr<const Zugang> zugangVon(PGconn *conn,
+                                        const std::vector<std::pair<QByteArray, QByteArray>> &s)
+{
+    PQconninfoOption *optionen = PQconninfo(conn);
+    if (!optionen)
+        return nullptr;
+    auto z = std::make_shared<Zugang>();
+    for (PQconninfoOption *o = optionen; o->keyword; ++o) {
+        if (o->val && *o->val) {
+            z->namen.emplace_back(o->keyword);
+            z->werte.emplace_back(o->val);
+            std::memset(o->val, 0, std::strlen(o->val));
+        }
+    }
+    PQconninfoFree(optionen);
+    z->sitzung = s;
+    return z;
+}
+
+// One range's rows, read to their end on a connection of its own; none where it could not be
+// opened or the server refused (the range then runs on the program's connection, which reports
+// why, should it refuse there too).
+std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &text,
+                                  const QVariantList &params)
+{
+    std::vector<const char *> namen;
+    std::vector<const char *> werte;
+    for (std::size_t i = 0; i < z.namen.size(); ++i) {
+        namen.push_back(z.namen[i].constData());
+        werte.push_back(z.werte[i].constData());
+    }
+    namen.push_back(nullptr);
+    werte.push_back(nullptr);
+    PGconn *conn = PQconnectdbParams(namen.data(), werte.data(), 0);
+    const auto zu = qScopeGuard([conn] { PQfinish(conn); });
+    if (PQstatus(conn) != CONNECTION_OK || !pgSitzung(conn, z.sitzung))
+        return nullptr;
+    const PgWerte w(params);
+    if (!PQsendQueryParams(conn, text.constData(), w.Anzahl(), nullptr, w.werte.data(),
+                           w.laengen.data(), w.formate.data(), 0))
+        return nullptr;
+    PQsetSingleRowMode(conn);
+    auto strom = std::make_shared<PgStrom>();
+    strom->conn = conn;
+    strom->Puffern();
+    strom->conn = nullptr;
+    if (strom->gescheitert || !strom->kopf)
+        return nullptr;
+    ++gelesen;
+    return strom;
+}
+
+} // namespace
+
+void PgDatenbank::Uebernimm(const std::shared_ptr<PgStrom> &strom)
+{
+    strom->db = this;
+    m_stroeme.Merke(strom);
+}
+
+QStringList PgDatenbank::teilGrenzen(const QString &tabelle, const QString &schluessel)
+{
+    // The bounds of the key's histogram cut the table into parts of about one size, as of
+    // its last analysis; newer rows only make the parts less even.
+    double zeilen = 0;
+    QStringList grenzen;
+    try {
+        RowSet rs = SQLSelect(
+            QStringLiteral(
+                "select c.reltuples, u.grenze from pg_class c"
+                " join pg_namespace n on n.oid = c.relnamespace"
+                " join pg_stats s on s.schemaname = n.nspname and s.tablename = c.relname"
+                " and s.attname = ?"
+                " cross join lateral unnest(s.histogram_bounds::text::text[])"
+                " with ordinality u(grenze, nr)"
+                " where n.nspname = current_schema() and c.relname = ? order by u.nr"),
+            {schluessel.toLower(), tabellenName(tabelle)});
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            zeilen = rs.Value(0).toDouble();
+            grenzen << rs.Value(1).toString();
+        }
+    } catch (const DBFehler &) {
+        // A server without these views reads the table in one.
+        ClearError();
+        return {};
+    }
+    const int teile = std::min(MeisteTeile, int(zeilen / ZeilenJeTeil));
+    if (teile < 2 || grenzen.size() <= teile)
+        return {};
+    QStringList schnitte;
+    for (int j = 1; j < teile; ++j) {
+        const QString &g = grenzen.at(j * (grenzen.size() - 1) / teile);
+        if (schnitte.isEmpty() || schnitte.last() != g)
+            schnitte << g;
+    }
+    return schnitte;
+}
+
+std::optional<RowSet> PgDatenbank::inTeilen(const QString &spalten, const QString &tabelle,
+                                            const QString &bedingung, const QVariantList &params,
+                                            const QString &schluessel)
+{
+    // Inside a transaction the other connections would not see what it changed.
+    if (!m_pgconn || !m_db.isOpen() || m_depth > 0)
+        return std::nullopt;
+    const QStringList schnitte = teilGrenzen(tabelle, schluessel);
+    if (schnitte.isEmpty() || !m_pgconn)
+        return std::nullopt;
+    const std::shared_ptr<const Zugang> zugang = zugangVon(m_pgconn, m_sitzung);
+    if (!zugang)
+        return std::nullopt;
+
+    QString kopf = QStringLiteral("select ") + spalten + QStringLiteral(" from ") + tabelle
+        + QStringLiteral(" Where ");
+    if (!bedingung.isEmpty())
+        kopf += QLatin1Char('(') + bedingung + QStringLiteral(") and ");
+    const auto teil = [&](qsizetype i, QVariantList &werte) {
+        werte = params;
+        QString sql = kopf;
+        if (i > 0) {
+            sql += schluessel + QStringLiteral(" >= ?");
+            werte << schnitte.at(i - 1);
+        }
+        if (i < schnitte.size()) {
+            if (i > 0)
+                sql += QStringLiteral(" and ");
+            sql += schluessel + QStringLiteral(" < ?");
+            werte << schnitte.at(i);
+        }
+        return sql + QStringLiteral(" order by ") + schluessel;
+    };
+
+    // The later ranges first, so that their servers' work runs while the first one streams.
+    std::vector<PgTeil> teile;
+    for (qsizetype i = 1; i <= schnitte.size(); ++i) {
+        PgTeil t;
+        t.sql = teil(i, t.params);
+        int anzahl = 0;
+        const QByteArray text = pgPlatzhalter(t.sql, anzahl);
+        if (anzahl == t.params.size()) {
+            auto zusage
+                = std::make_shared<Zusage<std::shared_ptr<PgStrom>>>(teilWerkstatt().StelleSofort(
+                    [zugang, text, werte = t.params] { return leseTeil(*zugang, text, werte); }));
+            t.hole = [zusage]() -> std::shared_ptr<PgStrom> {
+                std::optional<std::shared_ptr<PgStrom>> s = zusage->Hole();
+                return s ? *s : nullptr;
+            };
+        }
+        teile.push_back(std::move(t));
+    }
+    QVariantList werte;
+    const QString erster = teil(0, werte);
+    std::unique_ptr<PgZeilen> zeilen = zeilenVon(erster, werte);
+    zeilen->Anhaengen(std::move(teile));
+    ClearError();
+    return RowSet(std::move(zeilen), this,
+                  NachSchluesselSQL(spalten, tabelle, bedingung, schluessel), params);
+}
+
+} // namespace gb::detail
+
+namespace gb {
+
+quint64 Datenbank::InTeilenGelesen()
+{
+    return detail::gelesen;
+}
+
+} // namespace gb
