@@ -6,19 +6,36 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <algorithm>
+
 namespace SyncHttp {
 
 namespace {
 
 const QString CNT = QStringLiteral("<MML><CNT></MML>");
 
+// Where a search without regard to case finds a marker that begins with '<', at the pace of a
+// search for one character: no other character folds to '<'. A piece of a long command is a
+// megabyte of text, searched for several markers.
+qsizetype finde(QStringView text, QLatin1StringView marker)
+{
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        if (text.sliced(i).startsWith(marker, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 Stand NaechsteAnfrage(QByteArray &puffer, Anfrage &anfrage)
 {
-    qsizetype ende = puffer.indexOf("\r\n\r\n");
+    // Sought only where a header may end: the buffer grows by a block at a time up to a whole
+    // body, and is looked at again each time.
+    const QByteArrayView vorn = QByteArrayView(puffer).first(std::min(puffer.size(), MaxKopf + 4));
+    qsizetype ende = vorn.indexOf("\r\n\r\n");
     qsizetype trenner = 4;
-    const qsizetype lf = puffer.indexOf("\n\n");
+    const qsizetype lf = vorn.indexOf("\n\n");
     if (lf >= 0 && (ende < 0 || lf < ende)) {
         ende = lf;
         trenner = 2;
@@ -92,15 +109,15 @@ QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatc
     if (anfrage == g.letztParameter)
         return g.letztRueck;
     g.letztParameter = anfrage;
-    const qsizetype auf = anfrage.indexOf(QLatin1String("<MML>"), 0, Qt::CaseInsensitive);
-    const qsizetype zu = anfrage.indexOf(QLatin1String("</MML>"), 0, Qt::CaseInsensitive);
+    const qsizetype auf = finde(anfrage, QLatin1StringView("<MML>"));
+    const qsizetype zu = finde(anfrage, QLatin1StringView("</MML>"));
     if (auf < 0 || zu < 0 || zu < auf + 5)
         return g.letztRueck = Fehler;
     QString inhalt = anfrage.mid(auf + 5, zu - auf - 5);
     if (inhalt.isEmpty())
         return g.letztRueck = Fehler;
     const auto entferne = [&inhalt](const char *marker) {
-        const qsizetype i = inhalt.indexOf(QLatin1String(marker), 0, Qt::CaseInsensitive);
+        const qsizetype i = finde(inhalt, QLatin1StringView(marker));
         if (i < 0)
             return false;
         inhalt.remove(i, qsizetype(qstrlen(marker)));

@@ -227,6 +227,10 @@ TEST(SyncHttpAnfrage, RefusesOversizedAndWebRequests)
         {"POST / HTTP/1.1\r\norigin: http://evil\r\n\r\n<MML>", SyncHttp::Stand::Web},
         {"POST / HTTP/1.1\r\nSec-Fetch-Mode: no-cors\r\n\r\n<MML>", SyncHttp::Stand::Web},
         {"GET / HTTP/1.1\r\nSEC-FETCH-SITE: cross-site\r\n\r\n", SyncHttp::Stand::Web},
+        {"POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\n\n\nab", SyncHttp::Stand::Fertig},
+        {"POST / HTTP/1.1\nContent-Length: 2\n\nab\r\n\r\n", SyncHttp::Stand::Fertig},
+        {"POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\n" + QByteArray(20000, 'b'),
+         SyncHttp::Stand::Fertig},
     };
     for (const auto &f : faelle) {
         QByteArray puffer = f.anfrage;
@@ -261,6 +265,13 @@ TEST(SyncHttpNachricht, ShortLongAndRepeatedMessages)
     EXPECT_EQ(SyncHttp::BearbeiteParameter(g, req("<MML><ShortMessage><A></A></MML>"), d),
               s("<MML><OK></MML>"));
     EXPECT_EQ(ausgefuehrt, QStringList {s("<A></A>")});
+    // Markers in any case, after other tags; the first closing one ends the message.
+    EXPECT_EQ(
+        SyncHttp::BearbeiteParameter(g, req("<x><mMl><A><shortMESSAGE></A></mml><B></MML>"), d),
+        s("<MML><OK></MML>"));
+    EXPECT_EQ(ausgefuehrt.last(), s("<A></A>"));
+    EXPECT_EQ(SyncHttp::BearbeiteParameter(g, req("</MML><MML><ShortMessage><A></A></MML>"), d),
+              Fehler);
 
     ausgefuehrt.clear();
     EXPECT_EQ(SyncHttp::BearbeiteParameter(g, req("<MML><Start></MML>"), d), s("<MML><CNT></MML>"));
