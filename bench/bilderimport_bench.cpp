@@ -22,6 +22,11 @@
 // one more reorganisation outside the timing, with ratio_without_reorganisation the ratio of
 // the time less that.
 // The imported models are removed again outside the timing.
+// The schema upgrade of a file that schema 17's program left (BM_Umstellung17): 64 models whose
+// first picture column holds the photograph as a JPEG, made outside the timing, brought to the
+// current schema; step 17 writes each picture again as the PNG its column is named for, on
+// every core ahead of the rows. The same counters against the same floor, with the whole
+// upgrade (its reorganisation too) timed, and reorganisation_ms as above.
 //
 //   build-bench/bench/bench_bilderimport [--benchmark_filter=...]
 
@@ -29,7 +34,10 @@
 #include "support/PngBoden.h"
 #include "support/Steckbriefe.h"
 
+#include "AlteSchemata.h"
+
 #include "core/db/BildReduktion.h"
+#include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenWartung.h"
@@ -40,6 +48,7 @@
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
@@ -270,8 +279,80 @@ void BM_Reduktion(benchmark::State &state)
     }
 }
 
+void BM_Umstellung17(benchmark::State &state)
+{
+    Bestand &b = bestand();
+    std::vector<QByteArray> fotos;
+    for (int v = 1; v <= 4; ++v) {
+        QFile f(b.dir.filePath(s("foto%1.jpg").arg(v - 1)));
+        f.open(QIODevice::ReadOnly);
+        fotos.push_back(f.readAll());
+    }
+    Uhr uhr;
+    std::vector<double> reorgMs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        gb::DatenbankPtr alt = gb::Datenbank::OeffneSQLite(dir.filePath(s("Alt.rsd")), true);
+        AlteSchemata::Baue(*alt, 17);
+        {
+            gb::Transaktion tx(*alt);
+            for (int i = 0; i < Anzahl; ++i)
+                alt->InsertRecord(s("Modelle"),
+                                  {{s("ID"), s("%1").arg(100001 + i)},
+                                   {s("Baureihe"), s("BR %1").arg(i)},
+                                   {s("Bild1Pict"), fotos[std::size_t(i % 4)]},
+                                   {s("Bild1JPEG"), fotos[std::size_t(i % 4)]},
+                                   {s("Bild1Eingearbeitet"), 0}});
+            if (!tx.Commit())
+                state.SkipWithError("the old file could not be filled");
+        }
+        GlobaleDaten::Datenbank = alt;
+        state.ResumeTiming();
+        const bool ok = uhr.Miss(
+            state, [&] { return DBAktualisieren::AktualisiereDB(alt.get(), gb::DBTyp::SQLite); });
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("the upgrade failed");
+        uhr.Boden(b);
+        QElapsedTimer reorg;
+        reorg.start();
+        Hilfsroutinen::Reorganisieren(alt.get(), false);
+        reorgMs.push_back(double(reorg.nsecsElapsed()) / 1e6);
+        int png = 0;
+        gb::RowSet rs = alt->SQLSelect(s("select Bild1PNG from Modelle"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            png += AlteSchemata::Format(rs.Blob(s("Bild1PNG"))) == "png"
+                && Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1PNG"))).size() == b.bild.size();
+        rs.Close();
+        if (png != Anzahl)
+            state.SkipWithError("not every picture was written again as a PNG");
+        GlobaleDaten::Datenbank = b.db;
+        alt->Close();
+        const double kerne = QThread::idealThreadCount();
+        const double bodenMs = median(uhr.boden);
+        state.counters["per_picture_ms"] = median(uhr.ms) / Anzahl;
+        state.counters["floor_ms"] = bodenMs;
+        state.counters["cores"] = kerne;
+        state.counters["ratio"] = median(uhr.verhaeltnis);
+        state.counters["parallel_floor_ratio"] = median(uhr.parallel) / (bodenMs / kerne);
+        state.counters["ratio_to_parallel_floor"] = median(uhr.ms) / Anzahl / median(uhr.parallel);
+        state.counters["cpu_ratio"] = median(uhr.cpu) / Anzahl / bodenMs;
+        state.counters["calling_thread_cpu_ms"] = median(uhr.faden);
+        state.counters["reorganisation_ms"] = median(reorgMs);
+        state.counters["ratio_without_reorganisation"]
+            = (median(uhr.ms) - median(reorgMs)) / Anzahl / (bodenMs / kerne);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_Umstellung17)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_Reduktion)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

@@ -3,6 +3,8 @@
 #include "core/util/PngKodierer.h"
 #include "core/util/StringUtils.h"
 
+#include "core/db/BildAuftrag.h"
+#include "core/db/BildVorrat.h"
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
@@ -27,6 +29,11 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QSet>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace DBAktualisieren {
 
@@ -307,38 +314,75 @@ QByteArray umkodiert(const QByteArray &bytes, const QByteArray &format)
     return neu;
 }
 
+// A picture of a row on its way to the new table: the value as it stays, or its bytes being
+// converted on a worker.
+struct Umkodierung
+{
+    QVariant alt;
+    QByteArray bytes;
+    qint64 oid = 0; // the server's object that held them
+    gb::Zusage<QByteArray> neu;
+};
+
+// The pictures are converted on every core, a number of rows ahead of the row that stores
+// them; the rows are still written one after another, in their order, in the upgrade's
+// transaction.
 class BildKopie
 {
 public:
-    explicit BildKopie(gb::Datenbank &db)
+    // platz(bytes) writes rows still waiting until bytes more fit within the bound.
+    BildKopie(gb::Datenbank &db, std::function<void(qint64)> platz)
         : m_db(db)
+        , m_platz(std::move(platz))
+        , m_werkstatt(
+              gb::Werkstatt::Art {QStringLiteral("upgrade"), 0, BildVorrat::Grenze, QString()})
     {
     }
 
-    QVariant Wert(const QVariant &alt, const QString &spalte)
+    bool HatPlatz(qint64 bytes) const { return m_werkstatt.HatPlatz(bytes); }
+
+    Umkodierung Starte(const QVariant &alt, const QString &spalte)
     {
+        Umkodierung u;
+        u.alt = alt;
         if (alt.isNull())
-            return QVariant();
-        const QByteArray format = zielFormat(spalte);
+            return u;
         if (!Dialekt::GrosseObjekte(m_db)) {
             if (alt.typeId() != QMetaType::QByteArray)
-                return alt;
-            const QByteArray bytes = alt.toByteArray();
-            return bytes.isEmpty() ? alt : QVariant(umkodiert(bytes, format));
+                return u;
+            u.bytes = alt.toByteArray();
+            if (u.bytes.isEmpty())
+                return u;
+        } else {
+            // On the server the column holds the ID of a large object.
+            u.oid = alt.toLongLong();
+            if (u.oid == 0)
+                return u;
+            bool vorhanden = false;
+            u.bytes = Dialekt::LiesObjekt(m_db, u.oid, &vorhanden);
+            if (!vorhanden)
+                return u; // a dangling ID stays what it was
         }
-        // On the server the column holds the ID of a large object.
-        const qint64 oid = alt.toLongLong();
-        if (oid == 0)
-            return alt;
-        bool vorhanden = false;
-        const QByteArray bytes = Dialekt::LiesObjekt(m_db, oid, &vorhanden);
-        if (!vorhanden)
-            return alt; // a dangling ID stays what it was
-        const QByteArray neu = umkodiert(bytes, format);
-        if (neu == bytes)
-            return alt;
-        const qint64 neuOid = Dialekt::NeuesObjekt(m_db, neu);
-        m_ersetzt.insert(oid);
+        const qint64 bytes = BildAuftrag::Bytes(u.bytes);
+        m_platz(bytes);
+        u.neu = m_werkstatt.StelleSofort(
+            [b = u.bytes, format = zielFormat(spalte)] { return umkodiert(b, format); }, bytes);
+        return u;
+    }
+
+    QVariant Wert(Umkodierung &u)
+    {
+        if (!u.neu.Gueltig())
+            return u.alt;
+        const std::optional<QByteArray> neu = u.neu.Hole();
+        if (!neu)
+            throw gb::DBFehler(-1, QStringLiteral("Bild nicht umgewandelt: ") + u.neu.Fehler());
+        if (!Dialekt::GrosseObjekte(m_db))
+            return QVariant(*neu);
+        if (*neu == u.bytes)
+            return u.alt;
+        const qint64 neuOid = Dialekt::NeuesObjekt(m_db, *neu);
+        m_ersetzt.insert(u.oid);
         return neuOid;
     }
 
@@ -352,7 +396,9 @@ public:
 
 private:
     gb::Datenbank &m_db;
+    std::function<void(qint64)> m_platz;
     QSet<qint64> m_ersetzt;
+    gb::Werkstatt m_werkstatt;
 };
 
 QVariant datumWert(gb::Datenbank &db, const QVariant &alt)
@@ -420,22 +466,49 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         if (!spaltenAbSchema19.contains(s.name, Qt::CaseInsensitive))
             spalten << &s;
     }
-    BildKopie bilder(db);
+    // Rows whose pictures are being converted, oldest first.
+    struct Wartend
+    {
+        QVector<QVariant> alt;
+        std::vector<std::pair<int, Umkodierung>> bilder;
+    };
+    std::deque<Wartend> wartend;
+    constexpr std::size_t Vorlauf = 32;
     qint64 kopiert = 0;
-    const auto schreibe = [&](const QVector<QVariant> &alt) {
+    const auto schreibeAeltesten = [&](BildKopie &bilder) {
+        Wartend w = std::move(wartend.front());
+        wartend.pop_front();
+        for (auto &[i, u] : w.bilder)
+            w.alt[i] = bilder.Wert(u);
         gb::DatabaseRow zeile;
         for (int i = 0; i < spalten.size(); ++i) {
             const DBSchema::Spalte &s = *spalten.at(i);
-            QVariant v = alt.at(i);
-            if (s.typ == QLatin1String("Blob"))
-                v = bilder.Wert(v, s.name);
-            else if (s.typ == QLatin1String("Date"))
+            QVariant v = w.alt.at(i);
+            if (s.typ == QLatin1String("Date"))
                 v = datumWert(db, v);
             zeile.append({s.name, v});
         }
         db.InsertRecord(QStringLiteral("Modelle"), zeile);
         Debug::DBErrorDebug(&db);
         ++kopiert;
+    };
+    BildKopie *kopie = nullptr;
+    BildKopie bilder(db, [&](qint64 bytes) {
+        // A row waits for its pictures' room only behind the rows before it.
+        while (!wartend.empty() && !kopie->HatPlatz(bytes))
+            schreibeAeltesten(*kopie);
+    });
+    kopie = &bilder;
+    const auto schreibe = [&](const QVector<QVariant> &alt) {
+        Wartend w;
+        w.alt = alt;
+        for (int i = 0; i < spalten.size(); ++i) {
+            if (spalten.at(i)->typ == QLatin1String("Blob"))
+                w.bilder.emplace_back(i, bilder.Starte(alt.at(i), spalten.at(i)->name));
+        }
+        wartend.push_back(std::move(w));
+        while (wartend.size() > Vorlauf)
+            schreibeAeltesten(bilder);
     };
 
     // The server hands a result over row by row and drops it when another statement runs, so
@@ -459,6 +532,8 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
     rs.Close();
     for (const QVector<QVariant> &alt : std::as_const(gelesen))
         schreibe(alt);
+    while (!wartend.empty())
+        schreibeAeltesten(bilder);
 
     // The old table goes only when every row arrived.
     if (zeilen(db, temp) != kopiert || zeilen(db, QStringLiteral("Modelle")) != kopiert)

@@ -9,15 +9,18 @@
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Programm.h"
+#include "framework/Werkstatt.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -463,6 +466,58 @@ TEST_P(Treiber, AnErrorInStep17RollsBackAndRaises)
     EXPECT_THROW(AktualisiereDB(&db(), typ()), DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Abbild(db()), vorher);
+}
+
+// Step 17 converts the pictures of many models on the workers, each stored with its own row; a
+// picture that a worker cannot convert undoes the whole upgrade.
+TEST_P(Treiber, Step17ConvertsTheModelsPicturesOnWorkersAndAFailedOneUndoesAll)
+{
+    baue(17);
+    const int n = 45; // more rows than are converted ahead
+    const auto wert = [&](const QByteArray &bytes) {
+        if (!postgres())
+            return QVariant(bytes);
+        return db().SelectWert(q("SELECT CAST(lo_from_bytea(0, ?) AS bigint)"), {bytes});
+    };
+    {
+        Transaktion tx(db());
+        for (int i = 0; i < n; ++i) {
+            // Each in the other column's format, so that both are converted.
+            const QVariant nein = postgres() ? QVariant(false) : QVariant(0);
+            db().InsertRecord(q("Modelle"),
+                              {{q("ID"), q("3%1").arg(i, 5, 10, QLatin1Char('0'))},
+                               {q("Bild1Pict"), wert(AlteSchemata::Jpeg(i))},
+                               {q("Bild1JPEG"), wert(AlteSchemata::Png(i))},
+                               {q("Bild1Eingearbeitet"), nein}});
+        }
+        ASSERT_TRUE(tx.Commit());
+    }
+    const QStringList vorher = Abbild(db());
+    std::atomic<int> auftraege {0};
+    gb::Werkstatt::SetzePruefung([&](const QString &name) {
+        if (name == q("upgrade") && ++auftraege == 40)
+            throw std::runtime_error("seam");
+    });
+    EXPECT_THROW(AktualisiereDB(&db(), typ()), DBFehler);
+    gb::Werkstatt::SetzePruefung({});
+    EXPECT_GE(auftraege.load(), 40);
+    EXPECT_EQ(Abbild(db()), vorher);
+
+    ASSERT_TRUE(AktualisiereDB(&db(), typ()));
+    const auto pixel = [](const QByteArray &bytes) {
+        return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+    };
+    for (int i = 0; i < n; ++i) {
+        const QString id = q("3%1").arg(i, 5, 10, QLatin1Char('0'));
+        SCOPED_TRACE(id.toStdString());
+        const QByteArray png = Bild(db(), q("Modelle"), q("Bild1PNG"), id);
+        const QByteArray jpeg = Bild(db(), q("Modelle"), q("Bild1JPEG"), id);
+        EXPECT_EQ(AlteSchemata::Format(png), "png");
+        EXPECT_EQ(AlteSchemata::Format(jpeg), "jpeg");
+        // The PNG holds exactly the pixels of the row's own JPEG.
+        EXPECT_EQ(pixel(png), pixel(AlteSchemata::Jpeg(i)));
+    }
+    EXPECT_EQ(verwaisteBilder(db()), 0);
 }
 
 // A fill that fails shows the message and is undone as a whole; the upgrade goes on.
