@@ -14,18 +14,6 @@ namespace {
 
 const QString CNT = QStringLiteral("<MML><CNT></MML>");
 
-// Where a search without regard to case finds a marker that begins with '<', at the pace of a
-// search for one character: no other character folds to '<'. A piece of a long command is a
-// megabyte of text, searched for several markers.
-qsizetype finde(QStringView text, QLatin1StringView marker)
-{
-    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
-        if (text.sliced(i).startsWith(marker, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 Stand NaechsteAnfrage(QByteArray &puffer, Anfrage &anfrage)
@@ -109,27 +97,27 @@ QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatc
     if (anfrage == g.letztParameter)
         return g.letztRueck;
     g.letztParameter = anfrage;
-    const qsizetype auf = finde(anfrage, QLatin1StringView("<MML>"));
-    const qsizetype zu = finde(anfrage, QLatin1StringView("</MML>"));
+    const qsizetype auf = Synchronisieren::FindeMarke(anfrage, u"<MML>");
+    const qsizetype zu = Synchronisieren::FindeMarke(anfrage, u"</MML>");
     if (auf < 0 || zu < 0 || zu < auf + 5)
         return g.letztRueck = Fehler;
     QString inhalt = anfrage.mid(auf + 5, zu - auf - 5);
     if (inhalt.isEmpty())
         return g.letztRueck = Fehler;
-    const auto entferne = [&inhalt](const char *marker) {
-        const qsizetype i = finde(inhalt, QLatin1StringView(marker));
+    const auto entferne = [&inhalt](QStringView marker) {
+        const qsizetype i = Synchronisieren::FindeMarke(inhalt, marker);
         if (i < 0)
             return false;
-        inhalt.remove(i, qsizetype(qstrlen(marker)));
+        inhalt.remove(i, marker.size());
         return true;
     };
-    if (entferne("<ShortMessage>"))
+    if (entferne(u"<ShortMessage>"))
         return g.letztRueck = ausfuehren(g.zustand, inhalt);
     if (inhalt.compare(QLatin1String("<Start>"), Qt::CaseInsensitive) == 0) {
         g.headerPuffer.clear();
         return g.letztRueck = CNT;
     }
-    if (entferne("<Content>")) {
+    if (entferne(u"<Content>")) {
         if (g.headerPuffer.size() + inhalt.size() > MaxLangeNachricht) {
             g.headerPuffer.clear();
             return g.letztRueck = Fehler;

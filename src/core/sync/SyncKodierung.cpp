@@ -185,15 +185,40 @@ QImage Text2Bild(const QString &text)
     return bild;
 }
 
+qsizetype FindeMarke(QStringView text, QStringView marke, qsizetype ab)
+{
+    if (marke.isEmpty() || marke.front() != u'<')
+        return text.indexOf(marke, ab, Qt::CaseInsensitive);
+    for (qsizetype i = text.indexOf(u'<', ab); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        if (text.sliced(i).startsWith(marke, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+QStringList TeileAn(const QString &text, const QString &marke)
+{
+    if (marke.isEmpty())
+        return text.split(marke, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    QStringList teile;
+    qsizetype start = 0;
+    for (qsizetype i = FindeMarke(text, marke); i >= 0; i = FindeMarke(text, marke, start)) {
+        teile << text.mid(start, i - start);
+        start = i + marke.size();
+    }
+    teile << text.mid(start);
+    return teile;
+}
+
 QString GetTeilInhalt(const QString &text, const QString &tag)
 {
     const QString auf = QLatin1Char('<') + tag.toLower() + QLatin1Char('>');
     const QString zu = QStringLiteral("</") + tag.toLower() + QLatin1Char('>');
-    const qsizetype a = text.indexOf(auf, 0, Qt::CaseInsensitive);
+    const qsizetype a = FindeMarke(text, auf);
     if (a < 0)
         return QString();
     const qsizetype start = a + auf.size();
-    const qsizetype z = text.indexOf(zu, start, Qt::CaseInsensitive);
+    const qsizetype z = FindeMarke(text, zu, start);
     return z < 0 ? text.mid(start) : text.mid(start, z - start);
 }
 

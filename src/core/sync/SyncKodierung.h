@@ -20,6 +20,14 @@ inline const QString Fehler = QStringLiteral("<Fehler>");
 
 QString MML(const QString &inhalt);
 
+// Where a search without regard to case finds the marker from ab on. A marker that begins with
+// '<', as the markup's all do, is found at the pace of a search for one character (no other
+// character folds to '<'): a long command is megabytes of text.
+qsizetype FindeMarke(QStringView text, QStringView marke, qsizetype ab = 0);
+// The parts between the markers, empty ones kept, as text.split(marke, Qt::KeepEmptyParts,
+// Qt::CaseInsensitive) gives them.
+QStringList TeileAn(const QString &text, const QString &marke);
+
 // The date text read by position in local time; a text beginning "1970-01-01" gives the
 // program's invalid date, and so does a text whose positions hold no possible date.
 QDateTime SQLDate2Date(const QString &text);

@@ -917,9 +917,9 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
         }
         gruppe.clear();
     };
-    for (const QString &zeileText : zeilen.split(Zeile, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
+    for (const QString &zeileText : TeileAn(zeilen, Zeile)) {
         ++nummer;
-        const QStringList felder = zeileText.split(Spalte, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        const QStringList felder = TeileAn(zeileText, Spalte);
         if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty())
             continue;
         Geprueft g;
@@ -934,6 +934,8 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
             continue;
         }
         g.anzahl = int(felder.size());
+        // Its pictures start now, while the rows after it are read.
+        vormerkeBilder(g.id, g.w, vorrat);
         gruppe.push_back(std::move(g));
         if (gruppe.size() >= GruppenGroesse) {
             schreibeGruppe();

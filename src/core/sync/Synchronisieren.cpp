@@ -149,8 +149,8 @@ QString SetGeloescht(const Zustand &z, const QString &zeilen)
     gb::Transaktion tx(db);
     bool fehler = false;
     int abgelehnt = 0;
-    for (const QString &zeile : zeilen.split(Zeile, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
-        const QStringList f = zeile.split(Spalte, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    for (const QString &zeile : TeileAn(zeilen, Zeile)) {
+        const QStringList f = TeileAn(zeile, Spalte);
         if (f.size() != 3)
             continue;
         const QDateTime datum = SQLDate2Date(f.at(0));

@@ -173,6 +173,29 @@ TEST(SyncMarkup, PartsAndCommands)
     }
 }
 
+// The markup's own search and split give what Qt's search without regard to case gives.
+TEST(SyncMarkup, MarkersAreFoundAndSplitAsWithoutRegardToCase)
+{
+    const QString texte[] = {s(""),
+                             s("a"),
+                             s("<Zeile>"),
+                             s("a<Zeile>b"),
+                             s("<zeile><ZEILE>b<Zeile>"),
+                             s("<<Zeile><"),
+                             s("x<Zeil"),
+                             s("a<Spalte>b<SPALTE><spalte>"),
+                             s("1<\u017Fpalte>2"),
+                             s("ä<Zeile>ö<Spalte>ü")};
+    for (const QString &marke : {Zeile, Spalte, s("ohne<")}) {
+        for (const QString &t : texte) {
+            SCOPED_TRACE((t + s(" / ") + marke).toStdString());
+            EXPECT_EQ(TeileAn(t, marke), t.split(marke, Qt::KeepEmptyParts, Qt::CaseInsensitive));
+            for (qsizetype ab = 0; ab <= t.size(); ++ab)
+                EXPECT_EQ(FindeMarke(t, marke, ab), t.indexOf(marke, ab, Qt::CaseInsensitive));
+        }
+    }
+}
+
 TEST(SyncMarkup, IDsAndMarkers)
 {
     for (const char *id : {"1234567890", "abc-DEF_9", "x"})
