@@ -149,14 +149,9 @@ struct Uhr
     }
 };
 
-void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
+// The counters of a run against the floor and the parallel floor.
+void zaehle(benchmark::State &state, const Bestand &b, const Uhr &uhr)
 {
-    const int mitBild =
-        b.db->SelectWert(s("select count(*) from Modelle where Bild1PNG is not null and "
-                           "Bild1JPEG is not null"))
-            .toInt();
-    if (mitBild != Anzahl)
-        state.SkipWithError("not every model got its picture");
     if (!b.bodenGut)
         state.SkipWithError("the floor's PNG does not read back");
     const double kerne = QThread::idealThreadCount();
@@ -171,6 +166,25 @@ void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
     state.counters["cpu_per_picture_ms"] = median(uhr.cpu) / Anzahl;
     state.counters["cpu_ratio"] = median(uhr.cpu) / Anzahl / bodenMs;
     state.counters["calling_thread_cpu_ms"] = median(uhr.faden);
+}
+
+void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
+{
+    const int mitBild =
+        b.db->SelectWert(s("select count(*) from Modelle where Bild1PNG is not null and "
+                           "Bild1JPEG is not null"))
+            .toInt();
+    if (mitBild != Anzahl)
+        state.SkipWithError("not every model got its picture");
+    zaehle(state, b, uhr);
+}
+
+// One more reorganisation timed on its own (reorganisation_ms), and the ratio without it.
+void zaehleReorganisation(benchmark::State &state, const Uhr &uhr, const std::vector<double> &ms)
+{
+    state.counters["reorganisation_ms"] = median(ms);
+    state.counters["ratio_without_reorganisation"] = (median(uhr.ms) - median(ms)) / Anzahl
+        / (median(uhr.boden) / QThread::idealThreadCount());
 }
 
 void BM_XmlMitBildern(benchmark::State &state)
@@ -270,10 +284,7 @@ void BM_Reduktion(benchmark::State &state)
         if (klein != Anzahl)
             state.SkipWithError("not every picture was reduced");
         pruefe(state, b, uhr);
-        const double kerne = QThread::idealThreadCount();
-        state.counters["reorganisation_ms"] = median(reorgMs);
-        state.counters["ratio_without_reorganisation"] = (median(uhr.ms) - median(reorgMs))
-            / Anzahl / (median(uhr.boden) / kerne);
+        zaehleReorganisation(state, uhr, reorgMs);
         raeume(*b.db);
         state.ResumeTiming();
     }
@@ -329,19 +340,8 @@ void BM_Umstellung17(benchmark::State &state)
             state.SkipWithError("not every picture was written again as a PNG");
         GlobaleDaten::Datenbank = b.db;
         alt->Close();
-        const double kerne = QThread::idealThreadCount();
-        const double bodenMs = median(uhr.boden);
-        state.counters["per_picture_ms"] = median(uhr.ms) / Anzahl;
-        state.counters["floor_ms"] = bodenMs;
-        state.counters["cores"] = kerne;
-        state.counters["ratio"] = median(uhr.verhaeltnis);
-        state.counters["parallel_floor_ratio"] = median(uhr.parallel) / (bodenMs / kerne);
-        state.counters["ratio_to_parallel_floor"] = median(uhr.ms) / Anzahl / median(uhr.parallel);
-        state.counters["cpu_ratio"] = median(uhr.cpu) / Anzahl / bodenMs;
-        state.counters["calling_thread_cpu_ms"] = median(uhr.faden);
-        state.counters["reorganisation_ms"] = median(reorgMs);
-        state.counters["ratio_without_reorganisation"]
-            = (median(uhr.ms) - median(reorgMs)) / Anzahl / (bodenMs / kerne);
+        zaehle(state, b, uhr);
+        zaehleReorganisation(state, uhr, reorgMs);
         state.ResumeTiming();
     }
 }

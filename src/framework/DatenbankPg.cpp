@@ -530,7 +530,6 @@ bool PgDatenbank::werteWieAbfragen(const QVariantList &params) const
     return m_pgconn && !params.isEmpty();
 }
 
-
 QByteArray PgDatenbank::vorbereitet(const QString &sql, int anzahl)
 {
     PGconn *conn = m_pgconn;
