@@ -492,13 +492,11 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         Debug::DBErrorDebug(&db);
         ++kopiert;
     };
-    BildKopie *kopie = nullptr;
     BildKopie bilder(db, [&](qint64 bytes) {
         // A row waits for its pictures' room only behind the rows before it.
-        while (!wartend.empty() && !kopie->HatPlatz(bytes))
-            schreibeAeltesten(*kopie);
+        while (!wartend.empty() && !bilder.HatPlatz(bytes))
+            schreibeAeltesten(bilder);
     });
-    kopie = &bilder;
     const auto schreibe = [&](const QVector<QVariant> &alt) {
         Wartend w;
         w.alt = alt;

@@ -893,8 +893,6 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
             gruppenIds << g.id;
         QSet<QString> da = vorhanden(db, t, gruppenIds);
         QSet<QString> daDanach = da;
-        for (const Geprueft &g : gruppe)
-            vormerkeBilder(g.id, g.w, vorrat);
         const bool ok = db.Tolerant([&] {
             gb::Einfuegen ein(db, t.tabelle);
             Aenderungen aenderungen(db);
