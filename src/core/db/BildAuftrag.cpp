@@ -79,13 +79,17 @@ qint64 BildAuftrag::Bytes(const QByteArray &daten)
 qint64 BildAuftrag::BytesBase64(const QByteArray &base64)
 {
     // The header is near the start; whole groups of four characters. Where it lies further in
-    // (large metadata before a JPEG's frame), all of it is decoded.
-    const qsizetype kopf = std::min<qsizetype>(base64.size(), 64 * 1024) & ~qsizetype(3);
+    // (large metadata before a JPEG's frame), more is decoded, at last all of it.
     const qint64 ohneKopf = base64.size() / 4 * 3;
-    if (const auto roh = QByteArray::fromBase64Encoding(base64.left(kopf))) {
-        const qint64 mitPixeln = Bytes(roh.decoded);
-        if (mitPixeln > roh.decoded.size())
-            return mitPixeln - roh.decoded.size() + ohneKopf;
+    for (const qsizetype vorn : {qsizetype(8 * 1024), qsizetype(64 * 1024)}) {
+        const qsizetype kopf = std::min<qsizetype>(base64.size(), vorn) & ~qsizetype(3);
+        if (const auto roh = QByteArray::fromBase64Encoding(base64.left(kopf))) {
+            const qint64 mitPixeln = Bytes(roh.decoded);
+            if (mitPixeln > roh.decoded.size())
+                return mitPixeln - roh.decoded.size() + ohneKopf;
+        }
+        if (kopf >= base64.size() - 3)
+            break;
     }
     const auto ganz = QByteArray::fromBase64Encoding(base64);
     return ganz ? Bytes(ganz.decoded) : ohneKopf;

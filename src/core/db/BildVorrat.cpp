@@ -24,11 +24,16 @@ BildAuftrag::Quelle dateiQuelle(const QString &datei)
 
 } // namespace
 
+bool BildVorrat::Vorgemerkt(const QString &schluessel) const
+{
+    return m_laufend.count(schluessel)
+        || std::any_of(m_wartend.begin(), m_wartend.end(),
+                       [&](const Wartend &w) { return w.schluessel == schluessel; });
+}
+
 void BildVorrat::Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle, qint64 bytes)
 {
-    if (schluessel.isEmpty() || m_laufend.count(schluessel)
-        || std::any_of(m_wartend.begin(), m_wartend.end(),
-                       [&](const Wartend &w) { return w.schluessel == schluessel; }))
+    if (schluessel.isEmpty() || Vorgemerkt(schluessel))
         return;
     m_wartend.push_back({schluessel, std::move(quelle), bytes});
     nachfuellen();

@@ -27,6 +27,8 @@ public:
     // A picture a later row will store, under a key of the caller's: started as soon as the
     // bound has room (one always gets in). A key already marked stays as it was.
     void Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle, qint64 bytes);
+    // Whether a picture is marked under the key and not yet taken.
+    bool Vorgemerkt(const QString &schluessel) const;
     // A picture file, under its path.
     void VormerkeDatei(const QString &datei);
     // The picture marked under the key, waiting for its worker; none for a key not marked.

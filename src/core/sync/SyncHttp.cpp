@@ -89,7 +89,8 @@ QString FehlerSeite()
     return StringUtils::ErsetzeText(text);
 }
 
-QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatcher &ausfuehren)
+QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatcher &ausfuehren,
+                           const Voraus &voraus)
 {
     using Synchronisieren::Fehler;
     if (anfrage.size() < 12)
@@ -101,32 +102,43 @@ QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatc
     const qsizetype zu = Synchronisieren::FindeMarke(anfrage, u"</MML>");
     if (auf < 0 || zu < 0 || zu < auf + 5)
         return g.letztRueck = Fehler;
-    QString inhalt = anfrage.mid(auf + 5, zu - auf - 5);
+    // A view: a piece of a long message is a megabyte, copied once, into the message.
+    const QStringView inhalt = QStringView(anfrage).sliced(auf + 5, zu - auf - 5);
     if (inhalt.isEmpty())
         return g.letztRueck = Fehler;
-    const auto entferne = [&inhalt](QStringView marker) {
-        const qsizetype i = Synchronisieren::FindeMarke(inhalt, marker);
-        if (i < 0)
-            return false;
-        inhalt.remove(i, marker.size());
-        return true;
+    // The text without the first of the marker, as before and after it.
+    const auto ohne = [&inhalt](qsizetype i, QStringView marker) {
+        return std::pair {inhalt.first(i), inhalt.sliced(i + marker.size())};
     };
-    if (entferne(u"<ShortMessage>"))
-        return g.letztRueck = ausfuehren(g.zustand, inhalt);
+    if (const qsizetype i = Synchronisieren::FindeMarke(inhalt, u"<ShortMessage>"); i >= 0) {
+        const auto [vor, nach] = ohne(i, u"<ShortMessage>");
+        return g.letztRueck = ausfuehren(g.zustand, vor.toString().append(nach));
+    }
     if (inhalt.compare(QLatin1String("<Start>"), Qt::CaseInsensitive) == 0) {
         g.headerPuffer.clear();
+        g.zustand.vorlauf.reset();
         return g.letztRueck = CNT;
     }
-    if (entferne(u"<Content>")) {
-        if (g.headerPuffer.size() + inhalt.size() > MaxLangeNachricht) {
+    if (const qsizetype i = Synchronisieren::FindeMarke(inhalt, u"<Content>"); i >= 0) {
+        const auto [vor, nach] = ohne(i, u"<Content>");
+        if (g.headerPuffer.size() + vor.size() + nach.size() > MaxLangeNachricht) {
             g.headerPuffer.clear();
+            g.zustand.vorlauf.reset();
             return g.letztRueck = Fehler;
         }
-        g.headerPuffer += inhalt;
+        g.headerPuffer.append(vor);
+        g.headerPuffer.append(nach);
+        if (voraus)
+            voraus(g.zustand, g.headerPuffer, false);
         return g.letztRueck = CNT;
     }
-    if (inhalt.compare(QLatin1String("<Finish>"), Qt::CaseInsensitive) == 0)
-        return g.letztRueck = ausfuehren(g.zustand, g.headerPuffer);
+    if (inhalt.compare(QLatin1String("<Finish>"), Qt::CaseInsensitive) == 0) {
+        if (voraus)
+            voraus(g.zustand, g.headerPuffer, true);
+        g.letztRueck = ausfuehren(g.zustand, g.headerPuffer);
+        g.zustand.vorlauf.reset();
+        return g.letztRueck;
+    }
     return g.letztRueck = Fehler;
 }
 

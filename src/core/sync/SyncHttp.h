@@ -52,6 +52,10 @@ constexpr qsizetype MaxLangeNachricht = 16 * 1024 * 1024;
 
 // Answers the MML of a POST: short messages, the pieces of a long one, repeats.
 using Dispatcher = std::function<QString(Synchronisieren::Zustand &, const QString &)>;
-QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatcher &ausfuehren);
+// Shown the long message so far after each piece, and once more whole (ende) before it is
+// carried out.
+using Voraus = std::function<void(Synchronisieren::Zustand &, const QString &, bool ende)>;
+QString BearbeiteParameter(Gegenstelle &g, const QString &anfrage, const Dispatcher &ausfuehren,
+                           const Voraus &voraus = {});
 
 } // namespace SyncHttp

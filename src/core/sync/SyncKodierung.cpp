@@ -201,12 +201,22 @@ QStringList TeileAn(const QString &text, const QString &marke)
     if (marke.isEmpty())
         return text.split(marke, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     QStringList teile;
+    for (const QStringView teil : TeileAn(QStringView(text), QStringView(marke)))
+        teile << teil.toString();
+    return teile;
+}
+
+QList<QStringView> TeileAn(QStringView text, QStringView marke)
+{
+    if (marke.isEmpty())
+        return text.split(marke, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    QList<QStringView> teile;
     qsizetype start = 0;
     for (qsizetype i = FindeMarke(text, marke); i >= 0; i = FindeMarke(text, marke, start)) {
-        teile << text.mid(start, i - start);
+        teile << text.sliced(start, i - start);
         start = i + marke.size();
     }
-    teile << text.mid(start);
+    teile << text.sliced(start);
     return teile;
 }
 
@@ -224,16 +234,21 @@ QString GetTeilInhalt(const QString &text, const QString &tag)
 
 void TeileParameter(const QString &befehl, QString &name, QString &parameter)
 {
+    parameter = TeileParameter(QStringView(befehl), name).toString();
+}
+
+QStringView TeileParameter(QStringView befehl, QString &name)
+{
     name.clear();
-    parameter.clear();
     const qsizetype ende = befehl.indexOf(QLatin1Char('>'));
     if (!befehl.startsWith(QLatin1Char('<')) || ende < 0)
-        return;
-    name = befehl.mid(1, ende - 1);
-    parameter = befehl.mid(ende + 1);
+        return {};
+    name = befehl.sliced(1, ende - 1).toString();
+    QStringView parameter = befehl.sliced(ende + 1);
     const QString zu = QStringLiteral("</") + name + QLatin1Char('>');
     if (parameter.endsWith(zu, Qt::CaseInsensitive))
         parameter.chop(zu.size());
+    return parameter;
 }
 
 bool GueltigeID(const QString &id)

@@ -27,6 +27,8 @@ qsizetype FindeMarke(QStringView text, QStringView marke, qsizetype ab = 0);
 // The parts between the markers, empty ones kept, as text.split(marke, Qt::KeepEmptyParts,
 // Qt::CaseInsensitive) gives them.
 QStringList TeileAn(const QString &text, const QString &marke);
+// The same parts as views into the text, copying nothing.
+QList<QStringView> TeileAn(QStringView text, QStringView marke);
 
 // The date text read by position in local time; a text beginning "1970-01-01" gives the
 // program's invalid date, and so does a text whose positions hold no possible date.
@@ -64,6 +66,8 @@ QString GetTeilInhalt(const QString &text, const QString &tag);
 // does not start with "<" or has no ">" gives an empty name; a missing closing tag leaves the
 // parameters whole.
 void TeileParameter(const QString &befehl, QString &name, QString &parameter);
+// The same, with the parameter as a view into befehl: a long command is megabytes.
+QStringView TeileParameter(QStringView befehl, QString &name);
 
 // An ID as the exchange accepts it: 1 to 64 characters of digits, letters, "-" and "_".
 bool GueltigeID(const QString &id);

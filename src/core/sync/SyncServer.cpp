@@ -374,7 +374,9 @@ void SyncServer::neueVerbindung(QTcpServer *server)
 
 void SyncServer::nimm(Verbindung &v)
 {
-    const qsizetype platz = MaxGepuffert - LeseBlock - v.puffer.size();
+    // No more than is there: a read allocates all it may take, a megabyte for each block.
+    const qsizetype platz = std::min<qsizetype>(MaxGepuffert - LeseBlock - v.puffer.size(),
+                                                v.socket->bytesAvailable());
     if (platz > 0)
         v.puffer += v.socket->read(platz);
     if (v.puffer.isEmpty())
@@ -489,7 +491,8 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
     SyncHttp::Gegenstelle &g = m_gegenstellen[v.adresse];
     // The answer is written through the socket only if it is still connected afterwards.
     QPointer<QTcpSocket> noch(socket);
-    const QString antwort = SyncHttp::BearbeiteParameter(g, text, m_dispatcher);
+    const QString antwort
+        = SyncHttp::BearbeiteParameter(g, text, m_dispatcher, &Synchronisieren::LiesVoraus);
     if (noch && noch->state() == QAbstractSocket::ConnectedState)
         noch->write(SyncHttp::Antwort(antwort));
 }

@@ -494,22 +494,29 @@ QString auswahl(const Tabelle &t, const gb::Datenbank &db)
 struct Werte
 {
     gb::DatabaseRow spalten;
-    QVector<std::pair<QString, QString>> bilder; // group, picture text
+    // group, picture text: a view into the received rows, which outlive it (a photograph is
+    // megabytes of text)
+    QVector<std::pair<QString, QStringView>> bilder;
     QStringList verweise;
+    int nummer = 0; // the row's place in its command
 };
 
-bool pruefe(const Tabelle &t, const QStringList &felder, Werte &w, QString &grund)
+bool pruefe(const Tabelle &t, const QList<QStringView> &felder, Werte &w, QString &grund)
 {
     const int n = int(felder.size());
     for (int i = 1; i < t.felder.size(); ++i) {
         const Feld &fd = t.felder.at(i);
         if (i >= n)
             continue; // an older layout: the new row takes neuOhne, a stored row keeps it
-        const QString &roh = felder.at(i);
-        if (fd.ein != Ein::Bild && roh.size() > MaxTextLaenge) {
+        if (fd.ein == Ein::Bild) {
+            w.bilder.append({fd.spalte, felder.at(i)});
+            continue;
+        }
+        if (felder.at(i).size() > MaxTextLaenge) {
             grund = fd.spalte + QStringLiteral(": too long");
             return false;
         }
+        const QString roh = felder.at(i).toString();
         QVariant wert;
         switch (fd.ein) {
         case Ein::Schluessel:
@@ -561,7 +568,6 @@ bool pruefe(const Tabelle &t, const QStringList &felder, Werte &w, QString &grun
             wert = KorrigiereVorgabewert(roh, fd.extra);
             break;
         case Ein::Bild:
-            w.bilder.append({fd.spalte, roh});
             continue;
         }
         w.spalten.append({fd.spalte, wert});
@@ -612,27 +618,34 @@ struct Geprueft
     Werte w;
 };
 
-// Writes the row: an update when da holds its ID, else an insert (through ein when given, which
-// may send it later) and its ID added to da.
-QString bildSchluessel(const QString &id, const QString &gruppe)
+// A received picture's key: its row's place in the command, so that a row sent twice, or one
+// refused before another of the same ID, never gives its picture to the other.
+QString bildSchluessel(int nummer, const QString &gruppe)
 {
-    return id + QLatin1Char('/') + gruppe;
+    return QString::number(nummer) + QLatin1Char('/') + gruppe;
 }
 
-// Has the vorrat decode and encode the received pictures of a row ahead of its writing.
-void vormerkeBilder(const QString &id, const Werte &w, BildVorrat &vorrat)
+// Has the vorrat decode and encode a received picture ahead of its row's writing.
+void vormerkeBild(int nummer, const QString &gruppe, QStringView text, BildVorrat &vorrat)
 {
-    for (const auto &[gruppe, text] : w.bilder) {
-        if (text == KeineAenderung || text.isEmpty())
-            continue;
-        // Decoded from base64 on the worker too: a photograph is megabytes of text.
-        BildAuftrag::Quelle q;
-        q.base64 = text.toLatin1();
-        q.name = gruppe;
-        q.mitBild = false;
-        const qint64 bytes = BildAuftrag::BytesBase64(q.base64);
-        vorrat.Vormerken(bildSchluessel(id, gruppe), std::move(q), bytes);
-    }
+    if (text == KeineAenderung || text.isEmpty())
+        return;
+    const QString schluessel = bildSchluessel(nummer, gruppe);
+    if (vorrat.Vorgemerkt(schluessel))
+        return; // started while the command came in
+    // Decoded from base64 on the worker too: a photograph is megabytes of text.
+    BildAuftrag::Quelle q;
+    q.base64 = text.toLatin1();
+    q.name = gruppe;
+    q.mitBild = false;
+    const qint64 bytes = BildAuftrag::BytesBase64(q.base64);
+    vorrat.Vormerken(schluessel, std::move(q), bytes);
+}
+
+void vormerkeBilder(const Werte &w, BildVorrat &vorrat)
+{
+    for (const auto &[gruppe, text] : w.bilder)
+        vormerkeBild(w.nummer, gruppe, text, vorrat);
 }
 
 // The updates of a group's rows, sent together (on a server one wait for all of them instead
@@ -665,6 +678,8 @@ private:
     std::vector<QVariantList> m_werte;
 };
 
+// Writes the row: an update when da holds its ID, else an insert (through ein when given, which
+// may send it later) and its ID added to da.
 void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
                    int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein,
                    BildVorrat *vorrat = nullptr, Aenderungen *aenderungen = nullptr)
@@ -709,28 +724,43 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         }
         da.insert(id);
     }
+    // The pictures to remove go first and together: every statement on the row writes all of
+    // it again, with the megabytes of a picture stored just before.
+    QStringList weg;
+    bool neueBilder = false;
     for (const auto &[gruppe, text] : w.bilder) {
-        if (text == KeineAenderung)
+        if (text.isEmpty())
+            weg << gruppe;
+        else if (text != KeineAenderung)
+            neueBilder = true;
+    }
+    if (weg.isEmpty() && !neueBilder)
+        return;
+    // The row's own update goes before its pictures.
+    if (aenderungen)
+        aenderungen->Fertig();
+    // Only the ID: the whole row would bring the pictures stored before, megabytes each.
+    const QString nurID
+        = QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?");
+    if (!weg.isEmpty()) {
+        gb::RowSet rs = db.SQLSelect(nurID, {id});
+        if (rs.AfterLastRow())
+            return;
+        Hilfsroutinen::BildLoeschen(rs, t.tabelle, weg, false);
+    }
+    for (const auto &[gruppe, text] : w.bilder) {
+        if (text == KeineAenderung || text.isEmpty())
             continue;
-        // The row's own update goes before its picture.
-        if (aenderungen)
-            aenderungen->Fertig();
-        // Only the ID: the whole row would bring the pictures stored before, megabytes each.
-        gb::RowSet rs = db.SQLSelect(
-            QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?"), {id});
+        gb::RowSet rs = db.SQLSelect(nurID, {id});
         if (rs.AfterLastRow())
             continue;
-        if (text.isEmpty()) {
-            Hilfsroutinen::BildLoeschen(rs, t.tabelle, gruppe, false);
-            continue;
-        }
         // Encoded on a worker when it was marked ahead (a group's rows), else here.
         std::optional<BildAuftrag::Ergebnis> e;
         if (vorrat)
-            e = vorrat->Nimm(bildSchluessel(id, gruppe));
+            e = vorrat->Nimm(bildSchluessel(w.nummer, gruppe));
         std::optional<Hilfsroutinen::BildKodiert> hier;
         if (!e) {
-            const QImage bild = Text2Bild(text);
+            const QImage bild = Text2Bild(text.toString());
             if (!bild.isNull()) {
                 hier = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
                 if (!hier)
@@ -870,7 +900,73 @@ QString GetTabelle(const Tabelle &t, Zustand &z, const QString &parameter, bool 
     return wrap ? MML(text) : text;
 }
 
-Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
+struct Vorlauf
+{
+    const Tabelle *tabelle = nullptr; // none: a command without pictures to look ahead for
+    qsizetype gelesen = 0; // where the next row begins
+    int nummer = 0; // of the rows read so far, as SetTabelle counts them
+    bool ganz = false; // the command is whole: its SetTabelle may take the pictures
+    // The pictures are encoded as this database keeps them.
+    std::weak_ptr<gb::Datenbank> datenbank = GlobaleDaten::Datenbank;
+    BildVorrat vorrat {QStringLiteral("sync pictures")};
+};
+
+void LiesVoraus(Zustand &z, const QString &puffer, bool ende)
+{
+    if (!z.Bereit() || !GlobaleDaten::Datenbank)
+        return;
+    if (z.vorlauf && z.vorlauf->datenbank.lock() != GlobaleDaten::Datenbank)
+        z.vorlauf.reset();
+    if (!z.vorlauf) {
+        const qsizetype zu = puffer.indexOf(QLatin1Char('>'));
+        if (zu < 0 && !ende)
+            return; // the name is still to come
+        auto v = std::make_shared<Vorlauf>();
+        if (puffer.startsWith(QLatin1Char('<')) && zu > 0) {
+            const QString name = puffer.mid(1, zu - 1);
+            v->gelesen = zu + 1;
+            const Tabelle *t = name.startsWith(QLatin1String("Set"), Qt::CaseInsensitive)
+                ? FindeTabelle(name.mid(3))
+                : nullptr;
+            const auto bild = [](const Feld &f) { return f.ein == Ein::Bild; };
+            if (t && std::any_of(t->felder.begin(), t->felder.end(), bild))
+                v->tabelle = t;
+        }
+        z.vorlauf = std::move(v);
+    }
+    Vorlauf &v = *z.vorlauf;
+    v.ganz = ende;
+    if (!v.tabelle)
+        return;
+    const Tabelle &t = *v.tabelle;
+    // The rows end where the command's parameter ends once it is whole: before its closing tag.
+    QStringView text(puffer);
+    if (ende) {
+        QString name;
+        const QStringView parameter = TeileParameter(text, name);
+        text = text.first(parameter.data() - text.data() + parameter.size());
+    }
+    while (v.gelesen <= text.size()) {
+        const qsizetype naechste = FindeMarke(text, Zeile, v.gelesen);
+        if (naechste < 0 && !ende)
+            return; // the row goes on in the next piece
+        const qsizetype bis = naechste < 0 ? text.size() : naechste;
+        const QList<QStringView> felder = TeileAn(text.sliced(v.gelesen, bis - v.gelesen), Spalte);
+        v.gelesen = bis + Zeile.size();
+        ++v.nummer;
+        if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty())
+            continue;
+        const QString id = felder.at(0).toString();
+        if (!GueltigeID(id))
+            continue;
+        for (qsizetype i = 1; i < std::min<qsizetype>(felder.size(), t.felder.size()); ++i) {
+            if (t.felder.at(i).ein == Ein::Bild)
+                vormerkeBild(v.nummer, t.felder.at(i).spalte, felder.at(i), v.vorrat);
+        }
+    }
+}
+
+Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen)
 {
     Empfang e;
     if (zeilen.isEmpty())
@@ -881,8 +977,13 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
     bool fehler = false;
     int nummer = 0;
     std::vector<Geprueft> gruppe;
-    // The received pictures are decoded and encoded on every core ahead of their rows.
-    BildVorrat vorrat(QStringLiteral("sync pictures"));
+    // The received pictures are decoded and encoded on every core ahead of their rows; those
+    // of a long command started while its pieces came in.
+    std::optional<BildVorrat> eigener;
+    BildVorrat &vorrat = z.vorlauf && z.vorlauf->ganz && z.vorlauf->tabelle == &t
+            && z.vorlauf->datenbank.lock() == GlobaleDaten::Datenbank
+        ? z.vorlauf->vorrat
+        : eigener.emplace(QStringLiteral("sync pictures"));
     // The rows are written in groups, each under one savepoint, with the stored IDs read once
     // and new rows sent together: on a server every statement waits for its answer. A group
     // that fails is undone and written again row by row, each under its own savepoint, so that
@@ -915,13 +1016,13 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
         }
         gruppe.clear();
     };
-    for (const QString &zeileText : TeileAn(zeilen, Zeile)) {
+    for (const QStringView zeileText : TeileAn(zeilen, QStringView(Zeile))) {
         ++nummer;
-        const QStringList felder = TeileAn(zeileText, Spalte);
+        const QList<QStringView> felder = TeileAn(zeileText, Spalte);
         if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty())
             continue;
         Geprueft g;
-        g.id = felder.at(0);
+        g.id = felder.at(0).toString();
         QString grund;
         if (!GueltigeID(g.id) || !pruefe(t, felder, g.w, grund)) {
             ++e.ungueltig;
@@ -932,8 +1033,9 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen)
             continue;
         }
         g.anzahl = int(felder.size());
+        g.w.nummer = nummer;
         // Its pictures start now, while the rows after it are read.
-        vormerkeBilder(g.id, g.w, vorrat);
+        vormerkeBilder(g.w, vorrat);
         gruppe.push_back(std::move(g));
         if (gruppe.size() >= GruppenGroesse) {
             schreibeGruppe();

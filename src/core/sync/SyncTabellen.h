@@ -107,7 +107,14 @@ struct Empfang
     int geschrieben = 0;
     int ungueltig = 0; // well-formed but with a value the exchange refuses
 };
-Empfang SetTabelle(const Tabelle &t, const Zustand &z, const QString &zeilen);
+Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen);
+
+// The pieces of a long command received so far (puffer, without the markup of the pieces):
+// the pictures of its complete rows are decoded and encoded now, on every core, while the
+// phone sends the rest. With ende, the command is whole and its last row is taken too; its
+// SetTabelle then takes the pictures from there. Only rows as SetTabelle will split them are
+// looked at; what it refuses is never stored.
+void LiesVoraus(Zustand &z, const QString &puffer, bool ende);
 
 // The preset reference to store for a received value of that kind.
 QString KorrigiereVorgabewert(const QString &wert, const QString &art);

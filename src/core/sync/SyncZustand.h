@@ -31,6 +31,9 @@ struct Cursor
     QHash<QString, GelesenesDatum> daten; // stored date texts read so far
 };
 
+// The pictures of a long command being received, started before its last piece (SyncTabellen).
+struct Vorlauf;
+
 // What ties the commands of one exchange together. Each phone has its own, and the sync file
 // export works on a copy of its own.
 struct Zustand
@@ -42,6 +45,8 @@ struct Zustand
     std::optional<Cursor> cursModelle;
     // The database the cursors were read from; another one drops them.
     std::weak_ptr<gb::Datenbank> datenbank;
+    // Of the long command being received; dropped with its pieces.
+    std::shared_ptr<Vorlauf> vorlauf;
 
     // Table commands need the stamp and the comparison time.
     bool Bereit() const { return letztAbgleich.has_value() && eingearbeitet.has_value(); }

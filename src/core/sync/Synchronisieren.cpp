@@ -52,7 +52,7 @@ const Loeschziel *loeschziel(const QString &tabelle)
     return nullptr;
 }
 
-QString ausfuehren(Zustand &z, const QString &name, const QString &parameter)
+QString ausfuehren(Zustand &z, const QString &name, QStringView parameter)
 {
     if (ist(name, "TesteVerbindung")) {
         z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
@@ -64,7 +64,7 @@ QString ausfuehren(Zustand &z, const QString &name, const QString &parameter)
     }
     if (ist(name, "AbgleichZeit")) {
         z.DropCursors();
-        z.letztAbgleich = SQLDate2Date(parameter);
+        z.letztAbgleich = SQLDate2Date(parameter.toString());
         return QStringLiteral("<MML><AbgleichZeitOK></MML>");
     }
     if (ist(name, "SetAktualisieren")) {
@@ -88,9 +88,9 @@ QString ausfuehren(Zustand &z, const QString &name, const QString &parameter)
     if (z.datenbank.lock() != GlobaleDaten::Datenbank)
         z.DropCursors();
     if (geloescht)
-        return get ? GetGeloescht(z, true) : SetGeloescht(z, parameter);
+        return get ? GetGeloescht(z, true) : SetGeloescht(z, parameter.toString());
     if (get)
-        return GetTabelle(*t, z, parameter, true, false);
+        return GetTabelle(*t, z, parameter.toString(), true, false);
     const Empfang e = SetTabelle(*t, z, parameter);
     if (e.ungueltig > 0)
         Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 wrote %2 rows, refused %3")
@@ -105,8 +105,7 @@ QString ausfuehren(Zustand &z, const QString &name, const QString &parameter)
 QString Synchronisiere(Zustand &z, const QString &befehl)
 {
     QString name;
-    QString parameter;
-    TeileParameter(befehl, name, parameter);
+    const QStringView parameter = TeileParameter(QStringView(befehl), name);
     try {
         return ausfuehren(z, name, parameter);
     } catch (const gb::DBFehler &e) {

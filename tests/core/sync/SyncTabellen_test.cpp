@@ -3,7 +3,11 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/sync/SyncHttp.h"
 #include "framework/Werkstatt.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <atomic>
 
@@ -384,6 +388,155 @@ TEST_P(SyncTest, RefreshPrunesTheLogOlderThanAYear)
     SetzeGesamtAktualisierung(nullptr);
     EXPECT_EQ(Anzahl(s("Geloescht")), 1);
     EXPECT_EQ(aktualisiert, 1);
+}
+
+// A long command as a phone sends it: the markup of its pieces, through the server's handling.
+class Gegenstelle
+{
+public:
+    QString Nachricht(const QString &mml)
+    {
+        return SyncHttp::BearbeiteParameter(
+            g, QStringLiteral("POST / HTTP/1.1\r\nX-Request: %1\r\n\r\n").arg(++m_nummer) + mml,
+            &Synchronisieren::Synchronisiere, &Synchronisieren::LiesVoraus);
+    }
+    QString Kurz(const QString &name, const QString &parameter = QString())
+    {
+        return Nachricht(
+            QStringLiteral("<MML><ShortMessage><%1>%2</%1></MML>").arg(name, parameter));
+    }
+    void Beginne()
+    {
+        ASSERT_EQ(Kurz(QStringLiteral("TesteVerbindung")),
+                  QStringLiteral("<MML><VerbindungOK></MML>"));
+        Kurz(QStringLiteral("GlobalReset"), QStringLiteral("0"));
+        Kurz(QStringLiteral("AbgleichZeit"), QStringLiteral("1970-01-01 00:00:00 +0000"));
+    }
+    // The text in pieces of the given size, after the start.
+    void Teile(const QString &text, qsizetype stueck)
+    {
+        for (qsizetype i = 0; i < text.size(); i += stueck)
+            ASSERT_EQ(Nachricht(QStringLiteral("<MML><Content>") + text.mid(i, stueck)
+                                + QStringLiteral("</MML>")),
+                      QStringLiteral("<MML><CNT></MML>"));
+    }
+    SyncHttp::Gegenstelle g;
+
+private:
+    int m_nummer = 0;
+};
+
+// Waits until n jobs of the sync's pictures ran (or ten seconds passed).
+bool wartetAuf(const std::atomic<int> &jobs, int n)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (jobs.load() < n && uhr.elapsed() < 10000)
+        QThread::msleep(2);
+    return jobs.load() >= n;
+}
+
+// The pictures of a long command's rows are encoded while its later pieces still come, and the
+// rows are stored as when the pictures began at its end: wherever the pieces cut the rows and
+// their markers, with refused rows and an ID sent twice (the later row wins), each row with
+// its own picture.
+TEST_P(SyncTest, ALongCommandsPicturesBeginBeforeItsLastPiece)
+{
+    std::atomic<int> jobs {0};
+    gb::Werkstatt::SetzePruefung([&jobs](const QString &name) {
+        if (name == QLatin1String("sync pictures"))
+            ++jobs;
+    });
+    const Synchronisieren::Tabelle &t = *Synchronisieren::FindeTabelle(s("Modelle"));
+    int ganz = 1;
+    while (t.felder.at(ganz).ein != Synchronisieren::Ein::Ganz)
+        ++ganz;
+    for (const qsizetype stueck :
+         {qsizetype(7), qsizetype(61), qsizetype(1000), qsizetype(1) << 20}) {
+        SCOPED_TRACE(stueck);
+        const QString n = QString::number(stueck);
+        Gegenstelle p;
+        p.Beginne();
+        const auto zeile = [](const QString &id, const QString &bild1, const QString &bild2 = {}) {
+            QStringList f = ModellFelder(id);
+            f[18] = bild1;
+            f[20] = bild2;
+            return Reihe(f);
+        };
+        // Refused for its number: the row after it has the same ID and another picture.
+        QStringList falsch = ModellFelder(s("C") + n);
+        falsch[18] = JpegText(Qt::darkRed, 90, 90);
+        falsch[ganz] = s("eins");
+        const QStringList zeilen {
+            zeile(s("A") + n, JpegText(Qt::red, 600, 500)),
+            zeile(s("B") + n, JpegText(Qt::blue, 400, 300), JpegText(Qt::green, 200, 100)),
+            zeile(s("kein ID ") + n, JpegText(Qt::cyan, 90, 90)),
+            Reihe(falsch),
+            zeile(s("C") + n, JpegText(Qt::gray, 120, 60)),
+            zeile(s("A") + n, JpegText(Qt::yellow, 320, 240)),
+            zeile(s("E") + n, JpegText(Qt::magenta, 100, 80)),
+        };
+        const QString befehl = s("<SetModelle>") + zeilen.join(Zeile) + s("</SetModelle>");
+        jobs = 0;
+        ASSERT_EQ(p.Nachricht(s("<MML><Start></MML>")), s("<MML><CNT></MML>"));
+        p.Teile(befehl, stueck);
+        // All but the last row's, which waits for the end, and the one without a valid ID.
+        EXPECT_TRUE(wartetAuf(jobs, 6));
+        EXPECT_EQ(p.Nachricht(s("<MML><Finish></MML>")), s("<MML><SetModelleOK></MML>"));
+        EXPECT_EQ(jobs.load(), 7);
+        const auto groesse = [&](const QString &id, const char *spalte) {
+            return QImage::fromData(Gespeichert(s("Modelle"), id, s(spalte))).size();
+        };
+        EXPECT_EQ(groesse(s("A") + n, "Bild1JPEG"), QSize(320, 240));
+        EXPECT_EQ(groesse(s("B") + n, "Bild1JPEG"), QSize(400, 300));
+        EXPECT_EQ(groesse(s("B") + n, "Bild2JPEG"), QSize(200, 100));
+        EXPECT_EQ(groesse(s("C") + n, "Bild1JPEG"), QSize(120, 60));
+        EXPECT_EQ(groesse(s("E") + n, "Bild1JPEG"), QSize(100, 80));
+        if (!pg()) {
+            EXPECT_EQ(groesse(s("E") + n, "Bild1PNG"), QSize(100, 80));
+        }
+        EXPECT_TRUE(Text(s("Modelle"), s("kein ID ") + n, s("ID")).isEmpty());
+    }
+    gb::Werkstatt::SetzePruefung({});
+}
+
+// What was read ahead of a command the phone began again is never stored, and a short command
+// between the pieces stores its own picture.
+TEST_P(SyncTest, AStartAgainDropsThePicturesReadAheadAndShortCommandsKeepTheirOwn)
+{
+    std::atomic<int> jobs {0};
+    gb::Werkstatt::SetzePruefung([&jobs](const QString &name) {
+        if (name == QLatin1String("sync pictures"))
+            ++jobs;
+    });
+    Gegenstelle p;
+    p.Beginne();
+    const auto zeile = [](const QString &id, const QString &bild) {
+        QStringList f = ModellFelder(id);
+        f[18] = bild;
+        return Reihe(f);
+    };
+    ASSERT_EQ(p.Nachricht(s("<MML><Start></MML>")), s("<MML><CNT></MML>"));
+    p.Teile(s("<SetModelle>") + zeile(s("A"), JpegText(Qt::red, 600, 500)) + Zeile, 1000);
+    EXPECT_TRUE(wartetAuf(jobs, 1));
+    // Begun again, with another picture for the same model.
+    ASSERT_EQ(p.Nachricht(s("<MML><Start></MML>")), s("<MML><CNT></MML>"));
+    const QString befehl = s("<SetModelle>") + zeile(s("A"), JpegText(Qt::blue, 400, 300)) + Zeile
+        + zeile(s("B"), JpegText(Qt::green, 200, 100)) + s("</SetModelle>");
+    const qsizetype mitte = befehl.indexOf(Zeile) + Zeile.size() + 10;
+    p.Teile(befehl.left(mitte), 1 << 20);
+    EXPECT_EQ(p.Kurz(s("SetModelle"), zeile(s("B"), JpegText(Qt::yellow, 320, 240))),
+              s("<MML><SetModelleOK></MML>"));
+    const auto groesse = [&](const QString &id) {
+        return QImage::fromData(Gespeichert(s("Modelle"), id, s("Bild1JPEG"))).size();
+    };
+    EXPECT_EQ(groesse(s("B")), QSize(320, 240));
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("A"), s("Bild1JPEG")).isEmpty());
+    p.Teile(befehl.mid(mitte), 1 << 20);
+    EXPECT_EQ(p.Nachricht(s("<MML><Finish></MML>")), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(groesse(s("A")), QSize(400, 300));
+    EXPECT_EQ(groesse(s("B")), QSize(200, 100));
+    gb::Werkstatt::SetzePruefung({});
 }
 
 INSTANTIATE_BOTH_KINDS(SyncTest);
