@@ -198,8 +198,6 @@ qsizetype FindeMarke(QStringView text, QStringView marke, qsizetype ab)
 
 QStringList TeileAn(const QString &text, const QString &marke)
 {
-    if (marke.isEmpty())
-        return text.split(marke, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     QStringList teile;
     for (const QStringView teil : TeileAn(QStringView(text), QStringView(marke)))
         teile << teil.toString();

@@ -918,13 +918,13 @@ void LiesVoraus(Zustand &z, const QString &puffer, bool ende)
     if (z.vorlauf && z.vorlauf->datenbank.lock() != GlobaleDaten::Datenbank)
         z.vorlauf.reset();
     if (!z.vorlauf) {
-        const qsizetype zu = puffer.indexOf(QLatin1Char('>'));
-        if (zu < 0 && !ende)
+        if (!ende && !puffer.contains(QLatin1Char('>')))
             return; // the name is still to come
         auto v = std::make_shared<Vorlauf>();
-        if (puffer.startsWith(QLatin1Char('<')) && zu > 0) {
-            const QString name = puffer.mid(1, zu - 1);
-            v->gelesen = zu + 1;
+        QString name;
+        const QStringView parameter = TeileParameter(QStringView(puffer), name);
+        if (!name.isEmpty()) {
+            v->gelesen = parameter.data() - puffer.data();
             const Tabelle *t = name.startsWith(QLatin1String("Set"), Qt::CaseInsensitive)
                 ? FindeTabelle(name.mid(3))
                 : nullptr;
