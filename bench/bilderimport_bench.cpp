@@ -22,6 +22,10 @@
 // one more reorganisation outside the timing, with ratio_without_reorganisation the ratio of
 // the time less that.
 // The imported models are removed again outside the timing.
+// A text file's import marks every row's picture before its first row
+// (BM_VieleVorgemerkt): 20,000 rows, each naming its own photograph (links to the 64), all
+// but the first hundred or so waiting for room. Timed: the marking, on the calling thread,
+// which is the window's.
 // The schema upgrade of a file that schema 17's program left (BM_Umstellung17): 64 models whose
 // first picture column holds the photograph as a JPEG, made outside the timing, brought to the
 // current schema; step 17 writes each picture again as the PNG its column is named for, on
@@ -37,6 +41,7 @@
 #include "AlteSchemata.h"
 
 #include "core/db/BildReduktion.h"
+#include "core/db/BildVorrat.h"
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
@@ -47,8 +52,10 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
@@ -346,8 +353,37 @@ void BM_Umstellung17(benchmark::State &state)
     }
 }
 
+void BM_VieleVorgemerkt(benchmark::State &state)
+{
+    constexpr int Viele = 20000;
+    Bestand &b = bestand();
+    const QString ordner = b.dir.filePath(s("viele"));
+    QStringList dateien;
+    QDir().mkpath(ordner);
+    for (int i = 0; i < Viele; ++i) {
+        dateien << ordner + s("/foto%1.jpg").arg(i);
+        if (!QFileInfo::exists(dateien.last())
+            && !QFile::link(b.dir.filePath(s("foto%1.jpg").arg(i % Anzahl)), dateien.last())) {
+            state.SkipWithError("the links could not be made");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        auto vorrat = std::make_unique<BildVorrat>(s("import pictures"));
+        for (const QString &datei : std::as_const(dateien))
+            vorrat->VormerkeDatei(datei);
+        state.PauseTiming();
+        if (!vorrat->Vorgemerkt(dateien.first()) || !vorrat->Vorgemerkt(dateien.last()))
+            state.SkipWithError("not every picture was marked");
+        vorrat.reset(); // what waits is dropped
+        state.ResumeTiming();
+    }
+    state.counters["pictures"] = Viele;
+}
+
 } // namespace
 
+BENCHMARK(BM_VieleVorgemerkt)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Umstellung17)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

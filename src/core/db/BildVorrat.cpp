@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 BildVorrat::BildVorrat(const QString &name, qint64 grenze)
     : m_werkstatt(gb::Werkstatt::Art {name, 0, grenze, QString()})
 {
@@ -26,9 +24,7 @@ BildAuftrag::Quelle dateiQuelle(const QString &datei)
 
 bool BildVorrat::Vorgemerkt(const QString &schluessel) const
 {
-    return m_laufend.count(schluessel)
-        || std::any_of(m_wartend.begin(), m_wartend.end(),
-                       [&](const Wartend &w) { return w.schluessel == schluessel; });
+    return m_laufend.count(schluessel) || m_wartendNach.contains(schluessel);
 }
 
 void BildVorrat::Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle, qint64 bytes)
@@ -36,6 +32,7 @@ void BildVorrat::Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle
     if (schluessel.isEmpty() || Vorgemerkt(schluessel))
         return;
     m_wartend.push_back({schluessel, std::move(quelle), bytes});
+    m_wartendNach.insert(schluessel, std::prev(m_wartend.end()));
     nachfuellen();
 }
 
@@ -59,6 +56,7 @@ void BildVorrat::nachfuellen()
             return;
         Wartend w = std::move(m_wartend.front());
         m_wartend.pop_front();
+        m_wartendNach.remove(w.schluessel);
         starte(std::move(w));
     }
 }
@@ -68,12 +66,13 @@ std::optional<BildAuftrag::Ergebnis> BildVorrat::Nimm(const QString &schluessel)
     auto it = m_laufend.find(schluessel);
     if (it == m_laufend.end()) {
         // Still waiting for room: it goes now, ahead of the others.
-        const auto w = std::find_if(m_wartend.begin(), m_wartend.end(),
-                                    [&](const Wartend &x) { return x.schluessel == schluessel; });
-        if (w == m_wartend.end())
+        const auto w = m_wartendNach.constFind(schluessel);
+        if (w == m_wartendNach.cend())
             return std::nullopt;
-        Wartend x = std::move(*w);
-        m_wartend.erase(w);
+        const std::list<Wartend>::iterator stelle = *w;
+        m_wartendNach.erase(w);
+        Wartend x = std::move(*stelle);
+        m_wartend.erase(stelle);
         starte(std::move(x));
         it = m_laufend.find(schluessel);
     }

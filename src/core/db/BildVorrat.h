@@ -2,9 +2,10 @@
 
 #include "core/db/BildAuftrag.h"
 
+#include <QHash>
 #include <QString>
 
-#include <deque>
+#include <list>
 #include <map>
 #include <optional>
 
@@ -51,5 +52,8 @@ private:
 
     gb::Werkstatt m_werkstatt;
     std::map<QString, BildAuftrag> m_laufend;
-    std::deque<Wartend> m_wartend;
+    // In their order, and found by key: an import marks every row's picture at once, and all
+    // but the first few hundred wait for room.
+    std::list<Wartend> m_wartend;
+    QHash<QString, std::list<Wartend>::iterator> m_wartendNach;
 };

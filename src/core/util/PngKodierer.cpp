@@ -91,16 +91,19 @@ void pixel(const QImage &bild, int y, uchar *aus)
 
 // The PNG's pixel stream before deflating: each row behind its filter byte, Up (the row's
 // bytes less the row's above).
-std::vector<uchar> gefiltert(const QImage &bild, int kanaele)
+// Not value-initialised: every byte is written, and zeroing megabytes first costs a few per
+// cent of the picture.
+std::unique_ptr<uchar[]> gefiltert(const QImage &bild, int kanaele, size_t &groesse)
 {
     const size_t zeile = size_t(bild.width()) * size_t(kanaele);
     const int hoehe = bild.height();
-    std::vector<uchar> roh((zeile + 1) * size_t(hoehe));
+    groesse = (zeile + 1) * size_t(hoehe);
+    std::unique_ptr<uchar[]> roh(new uchar[groesse]);
     std::vector<uchar> vorige(zeile, 0);
     std::vector<uchar> jetzt(zeile);
     for (int y = 0; y < hoehe; ++y) {
         pixel(bild, y, jetzt.data());
-        uchar *z = roh.data() + (zeile + 1) * size_t(y);
+        uchar *z = roh.get() + (zeile + 1) * size_t(y);
         z[0] = 2; // Up
         const uchar *v = vorige.data();
         const uchar *j = jetzt.data();
@@ -116,13 +119,14 @@ QByteArray schreibe(const QImage &zeilen, bool alpha, int dpmX, int dpmY, QPoint
     libdeflate_compressor *k = kompressor();
     if (!k)
         return QByteArray();
-    std::vector<uchar> roh = gefiltert(zeilen, alpha ? 4 : 3);
-    std::vector<uchar> gepackt(libdeflate_zlib_compress_bound(k, roh.size()));
-    const size_t n =
-        libdeflate_zlib_compress(k, roh.data(), roh.size(), gepackt.data(), gepackt.size());
+    size_t rohGroesse = 0;
+    std::unique_ptr<uchar[]> roh = gefiltert(zeilen, alpha ? 4 : 3, rohGroesse);
+    const size_t platz = libdeflate_zlib_compress_bound(k, rohGroesse);
+    std::unique_ptr<uchar[]> gepackt(new uchar[platz]);
+    const size_t n = libdeflate_zlib_compress(k, roh.get(), rohGroesse, gepackt.get(), platz);
     if (n == 0)
         return QByteArray();
-    roh = {};
+    roh.reset();
 
     char ihdr[13] = {};
     qToBigEndian<quint32>(quint32(zeilen.width()), ihdr);
@@ -146,7 +150,7 @@ QByteArray schreibe(const QImage &zeilen, bool alpha, int dpmX, int dpmY, QPoint
         phys[8] = 1; // per metre
         chunk(aus, "pHYs", phys, sizeof phys);
     }
-    const char *d = reinterpret_cast<const char *>(gepackt.data());
+    const char *d = reinterpret_cast<const char *>(gepackt.get());
     for (qsizetype ab = 0; ab < qsizetype(n); ab += IdatGroesse)
         chunk(aus, "IDAT", d + ab, std::min(IdatGroesse, qsizetype(n) - ab));
     chunk(aus, "IEND", nullptr, 0);

@@ -590,6 +590,28 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
     EXPECT_GT(vorrat.Spitze(), 0);
     // A picture taken before its turn starts at once: at most one more than the bound.
     EXPECT_LE(vorrat.Spitze(), 4 * eins);
+
+    // Room for one: every other waits. Each marked twice is one job, found by its key, the
+    // last one taken first; what was taken is marked no more.
+    BildVorrat enger(s("test"), eins);
+    const auto farbe = [&](const BildAuftrag::Ergebnis &r) {
+        const bool lokal = GetParam() == gb::DBTyp::SQLite;
+        return Hilfsroutinen::BildAusDaten(lokal ? r.kodiert->png : r.kodiert->jpeg)
+            .pixelColor(5, 5)
+            .hsvHue();
+    };
+    for (const QString &datei : dateien) {
+        enger.VormerkeDatei(datei);
+        enger.VormerkeDatei(datei);
+    }
+    for (int i : {9, 0, 5, 1, 2, 3, 4, 6, 7, 8}) {
+        ASSERT_TRUE(enger.Vorgemerkt(dateien.at(i)));
+        const std::optional<BildAuftrag::Ergebnis> r = enger.Nimm(dateien.at(i));
+        ASSERT_TRUE(r && r->kodiert) << i;
+        EXPECT_NEAR(farbe(*r), 15 + i * 30, 5) << i;
+        EXPECT_FALSE(enger.Vorgemerkt(dateien.at(i)));
+        EXPECT_FALSE(enger.Nimm(dateien.at(i)));
+    }
 }
 
 // A file that names no formats was written in the formats of some database: its amounts carry
