@@ -91,8 +91,8 @@ void pixel(const QImage &bild, int y, uchar *aus)
 
 // The PNG's pixel stream before deflating: each row behind its filter byte, Up (the row's
 // bytes less the row's above).
-// Not value-initialised: every byte is written, and zeroing megabytes first costs a few per
-// cent of the picture.
+// Not value-initialised: every byte is written, and zeroing the megabytes first is time for
+// nothing.
 std::unique_ptr<uchar[]> gefiltert(const QImage &bild, int kanaele, size_t &groesse)
 {
     const size_t zeile = size_t(bild.width()) * size_t(kanaele);
