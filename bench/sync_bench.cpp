@@ -42,6 +42,7 @@
 #include <thread>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -381,17 +382,20 @@ BENCHMARK(BM_ModelleEmpfangen)
     ->MeasureProcessCPUTime();
 
 // A phone sends 64 models, each with a new camera-like 1600 x 1200 photograph as its first
-// picture, 16 models to a command (a long command takes at most 16 MB): SetModelle alone, timed; every picture is decoded and stored in both encodings on
-// every core ahead of its row. Goal as for the imports: per picture within 1.3 x the
-// one-picture floor over the cores. The floor (the fastest of three on one thread) and the
-// parallel floor (as many pictures on as many threads as there are cores) are measured after
-// each iteration, as in bench_bilderimport, whose counters these are. Before each iteration the
-// stored pictures are cleared, outside the timing; after it every model must hold its picture
-// again, in its size.
+// picture, 16 models to a command (a long command takes at most 16 MB): SetModelle alone, timed;
+// every picture is decoded and stored in both encodings on every core ahead of its row. Goal as
+// for the imports: per picture within 1.3 x the one-picture floor over the cores. The floor (the
+// fastest of three on one thread) and the parallel floor (as many pictures on as many threads as
+// there are cores) are measured after each iteration, as in bench_bilderimport, whose counters
+// these are. Before each iteration, outside the timing, the stored pictures are cleared
+// (stored:0) or each model is given a photograph of its own in full (stored:1: the phone's
+// photograph replaces the one the desktop keeps); after it every model must hold the phone's
+// picture, in its size.
 void BM_BilderEmpfangen(benchmark::State &state)
 {
     constexpr int Anzahl = 64;
     const int typ = int(state.range(0));
+    const bool gespeichert = state.range(1) != 0;
     bool neu = false;
     Bestand *bp = eigenerBestand(state, typ, "gb_bench_sync_bilder", neu);
     if (!bp)
@@ -459,9 +463,21 @@ void BM_BilderEmpfangen(benchmark::State &state)
     const int kerne = QThread::idealThreadCount();
     bool bodenGut = true;
     std::vector<double> ms, cpu, boden, parallel, verhaeltnis;
+    // The desktop's own photograph: another than the phone's, and larger, so that a picture
+    // left unreplaced shows in the check after the iteration.
+    std::optional<Hilfsroutinen::BildKodiert> alt;
+    if (gespeichert)
+        alt = Hilfsroutinen::KodiereBild(Steckbriefe::Foto(5, QSize(1800, 1350)), true);
     const auto leere = [&] {
         gb::RowSet rs = b.db->SQLSelect(s("select ID from Modelle"));
-        Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+        if (!alt) {
+            Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+            return;
+        }
+        gb::Transaktion t(*b.db);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            Hilfsroutinen::BildErsetzen(s("Modelle"), rs.Text(s("ID")), s("Bild1"), *alt, {});
+        t.Commit();
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -519,8 +535,11 @@ void BM_BilderEmpfangen(benchmark::State &state)
     state.counters["cpu_ratio"] = median(cpu) / Anzahl / median(boden);
 }
 BENCHMARK(BM_BilderEmpfangen)
-    ->Arg(gb::DBTyp::SQLite)
-    ->Arg(gb::DBTyp::PostgreSQL)
+    ->ArgNames({"", "stored"})
+    ->Args({gb::DBTyp::SQLite, 0})
+    ->Args({gb::DBTyp::PostgreSQL, 0})
+    ->Args({gb::DBTyp::SQLite, 1})
+    ->Args({gb::DBTyp::PostgreSQL, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseManualTime();

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSet>
 #include <QVector>
 
 #include <atomic>
@@ -221,10 +222,39 @@ struct Herkunft
     bool nurGeaendert = false; // only the group's changed date
 };
 
-// Writes both encodings of a group of one row and, when given, its origin, in one statement
-// within one transaction.
+// What removing the groups' pictures sets in their row: no encodings and, unless the path is
+// kept, the empty path.
+gb::DatabaseRow leer(const BildTabelle &t, const QStringList &gruppen, bool pfadBehalten)
+{
+    const bool pfad = t.hatPfad && !pfadBehalten;
+    gb::DatabaseRow z;
+    for (const QString &g : gruppen) {
+        z.append({g + QStringLiteral("PNG"), QVariant()});
+        z.append({g + QStringLiteral("JPEG"), QVariant()});
+        if (pfad)
+            z.append({g + QStringLiteral("Pfad"), QStringLiteral("")});
+    }
+    return z;
+}
+
+// The assignments of an update, a value that is none written as NULL.
+void zuweisen(const gb::DatabaseRow &z, QStringList &setzen, QVariantList &werte)
+{
+    for (const auto &[spalte, wert] : z) {
+        if (!wert.isValid()) {
+            setzen << spalte + QStringLiteral(" = NULL");
+        } else {
+            setzen << spalte + QStringLiteral(" = ?");
+            werte << wert;
+        }
+    }
+}
+
+// Writes both encodings of a group of one row and, when given, its origin and the other columns
+// of dazu, in one statement within one transaction.
 void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id,
-                  const BildKodiert &kodiert, const Herkunft *herkunft)
+                  const BildKodiert &kodiert, const Herkunft *herkunft,
+                  const gb::DatabaseRow &dazu = {})
 {
     gb::Datenbank &db = GlobaleDaten::DB();
     const bool pg = Dialekt::GrosseObjekte(db);
@@ -252,8 +282,25 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
                   << gb::DatumText(herkunft->geaendert);
         }
     }
-    const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
-                               .arg(QLatin1String(t.tabelle), setzen.join(QStringLiteral(", ")));
+    // The others go first, each column once: the picture's own values win, and of the others
+    // the last, as when each had been written in turn.
+    QStringList andere;
+    QVariantList andereWerte;
+    gb::DatabaseRow uebrig;
+    QSet<QString> gesehen;
+    for (const QString &z : std::as_const(setzen))
+        gesehen.insert(z.left(z.indexOf(QLatin1Char(' '))).toLower());
+    for (auto it = dazu.crbegin(); it != dazu.crend(); ++it) {
+        const QString name = it->first.toLower();
+        if (!gesehen.contains(name)) {
+            gesehen.insert(name);
+            uebrig.prepend(*it);
+        }
+    }
+    zuweisen(uebrig, andere, andereWerte);
+    const QString update
+        = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
+              .arg(QLatin1String(t.tabelle), (andere + setzen).join(QStringLiteral(", ")));
 
     gb::Transaktion tx(db);
     const bool aussen = db.TransaktionsTiefe() == 1;
@@ -262,7 +309,7 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
                {id})
              .toLongLong())
         throw gb::DBFehler(-1, QStringLiteral("%1: no row %2").arg(QLatin1String(t.tabelle), id));
-    QVariantList params;
+    QVariantList params = andereWerte;
     if (pg) {
         // New objects for the new picture: a reused object would keep the tail of a longer
         // old picture. The old ones go in the same transaction.
@@ -501,7 +548,8 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
 
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
                    const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert)
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert,
+                   const gb::DatabaseRow &dazu)
 {
     QStringList namen;
     const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
@@ -511,7 +559,7 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
                   + (shellPfad.isEmpty() ? namen.first() + QStringLiteral("Pfad")
                                          : QStringLiteral("DateiPfadShell")));
     const Herkunft herkunft {pfad, shellPfad, eingearbeitet, geaendert};
-    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), kodiert, &herkunft);
+    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), kodiert, &herkunft, dazu);
     return true;
 }
 
@@ -703,7 +751,6 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     gb::Datenbank &db = GlobaleDaten::DB();
     QStringList spalten;
     const BildTabelle &t = pruefe(tabelle, gruppen, spalten);
-    const bool pfad = t.hatPfad && !pfadBehalten;
     const bool pg = Dialekt::GrosseObjekte(db);
 
     // Only the IDs are taken from the row set, which may be older than a picture stored since;
@@ -713,11 +760,8 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
         ids << rs.Text(QStringLiteral("ID"));
 
     QStringList setzen;
-    for (const QString &g : spalten) {
-        setzen << g + QStringLiteral("PNG = NULL") << g + QStringLiteral("JPEG = NULL");
-        if (pfad)
-            setzen << g + QStringLiteral("Pfad = ?");
-    }
+    QVariantList leerWerte;
+    zuweisen(leer(t, spalten, pfadBehalten), setzen, leerWerte);
     const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
                                .arg(QLatin1String(t.tabelle), setzen.join(QStringLiteral(", ")));
 
@@ -726,16 +770,19 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gru
     for (const QString &id : std::as_const(ids)) {
         if (pg)
             loeseObjekte(db, t, spalten, id);
-        QVariantList params;
-        if (pfad) {
-            for (int i = 0; i < spalten.size(); ++i)
-                params << QVariant(QStringLiteral(""));
-        }
-        params << id;
-        db.SQLExecute(update, params);
+        db.SQLExecute(update, QVariantList(leerWerte) << id);
     }
     if (!tx.Commit() && aussen)
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+}
+
+gb::DatabaseRow BildLeer(const QString &tabelle, const QStringList &gruppen)
+{
+    // On a server the objects go first, which only BildLoeschen does.
+    if (aufServer())
+        throw gb::DBFehler(-1, QStringLiteral("BildLeer: a server's pictures are large objects"));
+    QStringList spalten;
+    return leer(pruefe(tabelle, gruppen, spalten), spalten, false);
 }
 
 QString ResKeineBildgruppe()

@@ -95,10 +95,12 @@ bool MitPNG();
 // begun it by then leaves it to this thread, so the call never waits on a queue.
 std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool beiseite = false);
 // BildSpeichern with the picture already encoded for the open database; raises gb::DBFehler
-// when it was encoded for the other kind.
+// when it was encoded for the other kind. The row's other columns of dazu are written in the
+// same statement: on a local file every statement on a row writes its pictures again.
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
                    const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert);
+                   const QDateTime &eingearbeitet, const QDateTime &geaendert,
+                   const gb::DatabaseRow &dazu = {});
 // The values of a group's PNG and JPEG columns for a row about to be inserted with the
 // picture: on a local file the two encodings, on a server two new large objects (so call it
 // inside the insert's transaction). Raises gb::DBFehler when it was encoded for the other kind.
@@ -168,6 +170,10 @@ void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe,
 // The same for several groups of one table in one pass.
 void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
                   bool pfadBehalten);
+// What BildLoeschen sets in a row of a local file for the groups (the path not kept), to go
+// with the row's other columns into one statement. Raises gb::DBFehler on a server, whose
+// pictures' objects are unlinked first.
+gb::DatabaseRow BildLeer(const QString &tabelle, const QStringList &gruppen);
 
 // Texts
 QString ResKeineBildgruppe();

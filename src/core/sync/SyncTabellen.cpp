@@ -689,7 +689,16 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
     for (const auto &p : t.immer)
         spalten.append(p);
     spalten.append({QStringLiteral("Eingearbeitet"), gb::DatumText(stempel)});
-    if (da.contains(id)) {
+    QStringList weg;
+    bool neueBilder = false;
+    for (const auto &[gruppe, text] : w.bilder) {
+        if (text.isEmpty())
+            weg << gruppe;
+        else if (text != KeineAenderung)
+            neueBilder = true;
+    }
+    const bool aendern = da.contains(id);
+    const auto aendere = [&] {
         QStringList zuweisung;
         QVariantList werte;
         for (const auto &[c, v] : spalten) {
@@ -707,6 +716,27 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
             gb::RowSet rs = db.SQLSelect(sql, werte);
             rs.Close();
         }
+    };
+    // Only the ID: the whole row would bring the pictures stored before, megabytes each.
+    const QString nurID
+        = QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?");
+    // The pictures to remove go first and together: every statement on the row writes all of
+    // it again, with the megabytes of a picture stored before.
+    const auto entferne = [&] {
+        gb::RowSet rs = db.SQLSelect(nurID, {id});
+        if (!rs.AfterLastRow())
+            Hilfsroutinen::BildLoeschen(rs, t.tabelle, weg, false);
+    };
+    // On a local file the row holds its pictures: an update's columns and the pictures it
+    // removes go with its first new picture, in one statement.
+    const bool zusammen = aendern && neueBilder && !Dialekt::GrosseObjekte(db);
+    gb::DatabaseRow dazu;
+    if (zusammen) {
+        dazu = spalten;
+        if (!weg.isEmpty())
+            dazu += Hilfsroutinen::BildLeer(t.tabelle, weg);
+    } else if (aendern) {
+        aendere();
     } else {
         gb::DatabaseRow neu {{QStringLiteral("ID"), id}};
         neu += spalten;
@@ -724,30 +754,14 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         }
         da.insert(id);
     }
-    // The pictures to remove go first and together: every statement on the row writes all of
-    // it again, with the megabytes of a picture stored just before.
-    QStringList weg;
-    bool neueBilder = false;
-    for (const auto &[gruppe, text] : w.bilder) {
-        if (text.isEmpty())
-            weg << gruppe;
-        else if (text != KeineAenderung)
-            neueBilder = true;
-    }
     if (weg.isEmpty() && !neueBilder)
         return;
-    // The row's own update goes before its pictures.
+    // The updates before go first, and the row's own (an insert's or, unless it goes with its
+    // picture, an update's) before its pictures.
     if (aenderungen)
         aenderungen->Fertig();
-    // Only the ID: the whole row would bring the pictures stored before, megabytes each.
-    const QString nurID
-        = QStringLiteral("select ID from ") + t.tabelle + QStringLiteral(" where ID = ?");
-    if (!weg.isEmpty()) {
-        gb::RowSet rs = db.SQLSelect(nurID, {id});
-        if (rs.AfterLastRow())
-            return;
-        Hilfsroutinen::BildLoeschen(rs, t.tabelle, weg, false);
-    }
+    if (!weg.isEmpty() && !zusammen)
+        entferne();
     for (const auto &[gruppe, text] : w.bilder) {
         if (text == KeineAenderung || text.isEmpty())
             continue;
@@ -781,10 +795,19 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         const QDateTime bildDatum = datumVon(w, gruppe + QStringLiteral("Geaendert"));
         if (t.bildStempelAlsGeaendert)
             Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
-                                         bildDatum, stempel);
+                                         bildDatum, stempel, dazu);
         else
             Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
-                                         stempel, bildDatum);
+                                         stempel, bildDatum, dazu);
+        dazu.clear();
+    }
+    // No picture of the row could be stored: its columns and removals on their own.
+    if (zusammen && !dazu.isEmpty()) {
+        aendere();
+        if (aenderungen)
+            aenderungen->Fertig();
+        if (!weg.isEmpty())
+            entferne();
     }
 }
 

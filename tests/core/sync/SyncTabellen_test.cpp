@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/sync/SyncHttp.h"
 #include "framework/Werkstatt.h"
 
@@ -263,6 +264,59 @@ TEST_P(SyncTest, ModelPicturesTravelAndStayWhenUnchanged)
     EXPECT_TRUE(Gespeichert(s("Modelle"), s("MB"), s("Bild1JPEG")).isEmpty());
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 0);
+    }
+}
+
+// A stored model's new picture goes into one statement with the row's fields and the pictures
+// the row removes. Where no picture of the row can be read, its fields and removals are written
+// all the same.
+TEST_P(SyncTest, AStoredModelsNewPictureComesWithItsFieldsAndRemovals)
+{
+    Beginne();
+    QStringList f = ModellFelder(s("MR"));
+    f[14] = s("BR 01");
+    f[18] = JpegText(Qt::red, 600, 500);
+    f[20] = JpegText(Qt::blue, 400, 300);
+    ASSERT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    ASSERT_FALSE(Gespeichert(s("Modelle"), s("MR"), s("Bild2JPEG")).isEmpty());
+    const auto bild = [&](const char *gruppe) {
+        return Hilfsroutinen::BildAusDaten(
+            Gespeichert(s("Modelle"), s("MR"), s(gruppe) + s("JPEG")));
+    };
+
+    // The new picture's own date wins over the row's.
+    f[1] = d("2025-01-01 01:01:01");
+    f[14] = s("BR 03");
+    f[18] = JpegText(Qt::green, 320, 240);
+    f[19] = d("2025-05-05 05:05:05");
+    f[20] = QString();
+    ASSERT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Text(s("Modelle"), s("MR"), s("Baureihe")), s("BR 03"));
+    EXPECT_EQ(bild("Bild1").size(), QSize(320, 240));
+    EXPECT_GT(bild("Bild1").pixelColor(10, 10).green(), 200);
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("MR"), s("Bild2JPEG")).isEmpty());
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("MR"), s("Bild2PNG")).isEmpty());
+    EXPECT_EQ(Datum(s("Modelle"), s("MR"), s("Geaendert")),
+              QDateTime(QDate(2025, 5, 5), QTime(5, 5, 5)));
+
+    // The first picture cannot be read: the second takes the fields.
+    f[14] = s("BR 05");
+    f[18] = s("not a picture");
+    f[20] = JpegText(Qt::blue, 200, 100);
+    ASSERT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Text(s("Modelle"), s("MR"), s("Baureihe")), s("BR 05"));
+    EXPECT_EQ(bild("Bild1").size(), QSize(320, 240));
+    EXPECT_EQ(bild("Bild2").size(), QSize(200, 100));
+
+    // None can be read: the fields and the removal on their own.
+    f[14] = s("BR 10");
+    f[20] = QString();
+    ASSERT_EQ(Befehl(s("SetModelle"), Reihe(f)), s("<MML><SetModelleOK></MML>"));
+    EXPECT_EQ(Text(s("Modelle"), s("MR"), s("Baureihe")), s("BR 10"));
+    EXPECT_EQ(bild("Bild1").size(), QSize(320, 240));
+    EXPECT_TRUE(Gespeichert(s("Modelle"), s("MR"), s("Bild2JPEG")).isEmpty());
+    if (pg()) {
+        EXPECT_EQ(GrosseObjekte(), 2);
     }
 }
 
