@@ -123,9 +123,14 @@ struct Bestand
     QString id;
 };
 
+// The connection must close while the application is alive: the library's own registry
+// of connections is gone once static objects are destroyed.
+bool bestandOffen = false;
+
 Bestand &bestand()
 {
     static Bestand b;
+    bestandOffen = true;
     if (!b.db) {
         b.db = gb::Datenbank::OeffneSQLite(b.dir.filePath(s("Bilder.rsd")), true);
         DBSchema::Erstelle(b.db.get(), gb::DBTyp::SQLite);
@@ -231,5 +236,7 @@ int main(int argc, char **argv)
     BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
+    if (bestandOffen)
+        bestand().db.reset();
     return 0;
 }
