@@ -59,6 +59,33 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
         throw *fehler;
 }
 
+// The reorganisation copies the whole file into a temporary one and back. With the library's
+// small default cache both spill as they go, and every spill of the copy back waits for the
+// journal to reach the disk: a larger cache for the while spares most of that. Memory is taken
+// only as pages come, and given back when the old size is set again.
+class GrosserPuffer
+{
+public:
+    explicit GrosserPuffer(gb::Datenbank &db) : m_db(db)
+    {
+        if (!Dialekt::IstDatei(db))
+            return;
+        m_vorher = db.SelectWert(QStringLiteral("PRAGMA cache_size"));
+        db.SQLExecute(QStringLiteral("PRAGMA cache_size = -262144")); // KiB: 256 MiB at most
+    }
+    ~GrosserPuffer()
+    {
+        if (m_vorher.isValid() && m_db.IsOpen())
+            m_db.TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(m_vorher.toLongLong()));
+    }
+    GrosserPuffer(const GrosserPuffer &) = delete;
+    GrosserPuffer &operator=(const GrosserPuffer &) = delete;
+
+private:
+    gb::Datenbank &m_db;
+    QVariant m_vorher;
+};
+
 } // namespace
 
 void Reorganisieren(gb::Datenbank *dbp, bool fortschritt, bool pruefen)
@@ -77,6 +104,7 @@ void Reorganisieren(gb::Datenbank *dbp, bool fortschritt, bool pruefen)
         if (!tx.Commit())
             Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion"));
     }
+    GrosserPuffer puffer(db);
     if (db.TransaktionsTiefe() == 0) {
         db.SQLExecute(QStringLiteral("VACUUM"));
         Debug::DBErrorDebug(&db);

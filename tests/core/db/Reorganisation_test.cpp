@@ -102,3 +102,18 @@ TEST_P(SeitenTest, ANewFileHasLargePagesAndAnOlderOneGetsThemWhenReorganised)
 }
 
 INSTANTIATE_KIND(SeitenTest, 3);
+
+// The reorganisation takes a large cache for its copies; the connection keeps its own size
+// afterwards, also when the compaction is refused (here: a select of its own still being read).
+TEST_P(SeitenTest, TheConnectionKeepsItsCacheSizeAfterwards)
+{
+    db().SQLExecute(s("PRAGMA cache_size = -3000"));
+    Hilfsroutinen::Reorganisieren(&db(), false);
+    EXPECT_EQ(db().SelectWert(s("PRAGMA cache_size")).toInt(), -3000);
+
+    gb::RowSet offen = db().SQLSelect(s("SELECT ID FROM ListenAusgabe"));
+    ASSERT_FALSE(offen.AfterLastRow());
+    EXPECT_THROW(Hilfsroutinen::Reorganisieren(&db(), false), gb::DBFehler);
+    offen.Close();
+    EXPECT_EQ(db().SelectWert(s("PRAGMA cache_size")).toInt(), -3000);
+}
