@@ -38,7 +38,6 @@
 #include <cstdio>
 #include <ctime>
 #include <atomic>
-#include <cstdlib>
 #include <thread>
 #include <map>
 #include <memory>
@@ -108,10 +107,21 @@ void alsProgramm(Bestand &b, int typ)
 
 // 1,000 models with four pictures changed in 2020 (the models in 2024), 5,000 history and
 // 2,000 life-log entries.
-Bestand &bestand(int typ)
+std::map<int, Bestand> &bestaende()
 {
     static std::map<int, Bestand> alle;
-    Bestand &b = alle[typ];
+    return alle;
+}
+
+std::map<std::pair<int, std::string>, Bestand> &eigeneBestaende()
+{
+    static std::map<std::pair<int, std::string>, Bestand> alle;
+    return alle;
+}
+
+Bestand &bestand(int typ)
+{
+    Bestand &b = bestaende()[typ];
     if (!b.db) {
         b.dir = std::make_unique<QTemporaryDir>();
         b.db = oeffne(typ, s("gb_bench_sync"), *b.dir);
@@ -149,8 +159,7 @@ Bestand &bestand(int typ)
 // then set); none without a server, and the benchmark says so.
 Bestand *eigenerBestand(benchmark::State &state, int typ, const char *name, bool &neu)
 {
-    static std::map<std::pair<int, std::string>, Bestand> alle;
-    Bestand &b = alle[{typ, name}];
+    Bestand &b = eigeneBestaende()[{typ, name}];
     neu = false;
     if (!b.db) {
         b.dir = std::make_unique<QTemporaryDir>();
@@ -627,7 +636,10 @@ int main(int argc, char **argv)
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
     BenchMain::Laufe(argc, argv);
-    // The collections' connections are statics that would close after the application object.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // The collections' connections close, and their files go, while the application is alive.
+    GlobaleDaten::VorEin = nullptr;
+    GlobaleDaten::Datenbank.reset();
+    bestaende().clear();
+    eigeneBestaende().clear();
+    return 0;
 }
