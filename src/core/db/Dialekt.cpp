@@ -223,6 +223,20 @@ qint64 NeuesObjekt(gb::Datenbank &db, const QByteArray &daten)
     return oid;
 }
 
+std::pair<qint64, qint64> ZweiObjekte(gb::Datenbank &db, const QByteArray &daten)
+{
+    // The bytes cross once; the server makes both objects of them.
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT lo_from_bytea(0, d), lo_from_bytea(0, d) "
+                                                "FROM (SELECT CAST(? AS bytea) AS d) b"),
+                                 {daten});
+    const std::pair<qint64, qint64> oids {rs.AfterLastRow() ? 0 : rs.Value(0).toLongLong(),
+                                          rs.AfterLastRow() ? 0 : rs.Value(1).toLongLong()};
+    rs.Close();
+    if (oids.first <= 0 || oids.second <= 0)
+        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    return oids;
+}
+
 QVariant KopiereObjekt(gb::Datenbank &db, qint64 oid)
 {
     const QVariant neu = db.SelectWert(QStringLiteral("SELECT lo_from_bytea(0, lo_get(m.oid)) "

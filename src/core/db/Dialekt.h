@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 namespace gb {
 class Datenbank;
 }
@@ -99,6 +101,8 @@ bool GrosseObjekte(const gb::Datenbank &db);
 QByteArray LiesObjekt(gb::Datenbank &db, qint64 oid, bool *vorhanden = nullptr);
 // A new large object; raises gb::DBFehler when the server makes none.
 qint64 NeuesObjekt(gb::Datenbank &db, const QByteArray &daten);
+// Two new large objects of the same bytes, as a picture's two columns on a server hold them.
+std::pair<qint64, qint64> ZweiObjekte(gb::Datenbank &db, const QByteArray &daten);
 // A new large object with the content of another; invalid when that one is gone.
 QVariant KopiereObjekt(gb::Datenbank &db, qint64 oid);
 // Unlinks the large objects that the rows of a select name; objects already gone are skipped.

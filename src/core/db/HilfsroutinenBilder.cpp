@@ -314,7 +314,8 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
         // New objects for the new picture: a reused object would keep the tail of a longer
         // old picture. The old ones go in the same transaction.
         loeseObjekte(db, t, {gruppe}, id);
-        params << Dialekt::NeuesObjekt(db, jpeg) << Dialekt::NeuesObjekt(db, jpeg);
+        const auto [erstes, zweites] = Dialekt::ZweiObjekte(db, jpeg);
+        params << erstes << zweites;
     } else {
         params << png << jpeg;
     }
@@ -526,8 +527,10 @@ std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QStr
     const bool pg = Dialekt::GrosseObjekte(db);
     if (kodiert.jpeg.isEmpty() || (!pg && kodiert.png.isEmpty()))
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
-    if (pg)
-        return {Dialekt::NeuesObjekt(db, kodiert.jpeg), Dialekt::NeuesObjekt(db, kodiert.jpeg)};
+    if (pg) {
+        const auto [erstes, zweites] = Dialekt::ZweiObjekte(db, kodiert.jpeg);
+        return {erstes, zweites};
+    }
     return {kodiert.png, kodiert.jpeg};
 }
 
