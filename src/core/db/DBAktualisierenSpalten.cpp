@@ -7,7 +7,9 @@
 #include "framework/Debug.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // Steps 19 to 21: the columns that Modelle gained after the rebuild of step 18.
 namespace DBAktualisieren {
@@ -66,6 +68,22 @@ void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
         FuellFehler(*fehler);
 }
 
+// Gives the columns of Modelle their first values where a row has none, in one statement: each
+// statement on a row writes the whole row again, its pictures with it.
+void fuelleModelle(gb::Datenbank &db,
+                   std::initializer_list<std::pair<const char *, const char *>> spalten)
+{
+    QStringList setzen;
+    QStringList leer;
+    for (const auto &[spalte, wert] : spalten) {
+        const QString name = QLatin1String(spalte);
+        setzen << QStringLiteral("%1 = COALESCE(%1, %2)").arg(name, QLatin1String(wert));
+        leer << name + QStringLiteral(" IS NULL");
+    }
+    db.SQLExecute(QStringLiteral("Update Modelle Set ") + setzen.join(QStringLiteral(", "))
+                  + QStringLiteral(" where ") + leer.join(QStringLiteral(" or ")));
+}
+
 } // namespace
 
 bool AktualisiereDB19(gb::Datenbank *db, int)
@@ -85,9 +103,7 @@ void InitialisiereDB19(gb::Datenbank *dbp, int)
             QStringLiteral("Update Ersatzteile Set Hersteller = '' where Hersteller IS NULL"));
         db.SQLExecute(QStringLiteral(
             "Update Ersatzteile Set ArtikelNummer = '' where ArtikelNummer IS NULL"));
-        db.SQLExecute(QStringLiteral("Update Modelle Set LadeGut = '' where LadeGut IS NULL"));
-        db.SQLExecute(
-            QStringLiteral("Update Modelle Set Aufschrift = '' where Aufschrift IS NULL"));
+        fuelleModelle(db, {{"LadeGut", "''"}, {"Aufschrift", "''"}});
         // Bound, so that each kind gets its own form of false; a failure here is tolerated.
         db.Tolerant([&] {
             db.SQLExecute(
@@ -111,9 +127,7 @@ void InitialisiereDB20(gb::Datenbank *dbp, int)
 {
     gb::Datenbank &db = Offen(dbp);
     fuelle(db, [&] {
-        db.SQLExecute(QStringLiteral("Update Modelle Set Massstab = '' where Massstab IS NULL"));
-        db.SQLExecute(
-            QStringLiteral("Update Modelle Set Mindestradius = '' where Mindestradius IS NULL"));
+        fuelleModelle(db, {{"Massstab", "''"}, {"Mindestradius", "''"}});
         DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Massstab"),
                                         DBAnlegen::VorgabeMassstab());
         DBAnlegen::SchreibeVorgabewerte(&db, QStringLiteral("Mindestradius"),
@@ -156,10 +170,7 @@ void InitialisiereDB21(gb::Datenbank *dbp, int)
 {
     gb::Datenbank &db = Offen(dbp);
     fuelle(db, [&] {
-        db.SQLExecute(
-            QStringLiteral("Update Modelle Set ModellGewicht = 0 where ModellGewicht IS NULL"));
-        db.SQLExecute(QStringLiteral(
-            "Update Modelle Set SammlungsNummer = '' where SammlungsNummer IS NULL"));
+        fuelleModelle(db, {{"ModellGewicht", "0"}, {"SammlungsNummer", "''"}});
         Hilfsroutinen::TesteListenAusgbe(&db);
     });
 }

@@ -554,7 +554,9 @@ TEST_P(Treiber, Step21TakesAColumnThatIsThereAlready)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(GetDBSchema(&db()), 22);
+    // One fill gives both columns their values: the row with a weight still gets its number.
     EXPECT_EQ(modell(db(), "ModellGewicht", "100001").toDouble(), 0.35);
+    EXPECT_EQ(modell(db(), "SammlungsNummer", "100001"), QString());
     EXPECT_EQ(modell(db(), "ModellGewicht", "100002").toDouble(), 0.0);
     EXPECT_EQ(modell(db(), "SammlungsNummer", "100002"), QString());
 }
