@@ -66,17 +66,26 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
 class GrosserPuffer
 {
 public:
-    explicit GrosserPuffer(gb::Datenbank &db) : m_db(db)
+    explicit GrosserPuffer(gb::Datenbank &db)
+        : m_db(db)
     {
         if (!Dialekt::IstDatei(db))
             return;
-        m_vorher = db.SelectWert(QStringLiteral("PRAGMA cache_size"));
-        db.SQLExecute(QStringLiteral("PRAGMA cache_size = -262144")); // KiB: 256 MiB at most
+        // Only a help: the work goes on with the cache it has if the size cannot be set.
+        const QVariant vorher = db.SelectWert(QStringLiteral("PRAGMA cache_size"));
+        if (db.TryExecute(QStringLiteral("PRAGMA cache_size = -262144"))) // KiB: 256 MiB at most
+            m_vorher = vorher;
     }
     ~GrosserPuffer()
     {
-        if (m_vorher.isValid() && m_db.IsOpen())
-            m_db.TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(m_vorher.toLongLong()));
+        // Also while a failure of the work unwinds: nothing may leave here.
+        try {
+            if (m_vorher.isValid() && m_db.IsOpen())
+                m_db.TryExecute(
+                    QStringLiteral("PRAGMA cache_size = %1").arg(m_vorher.toLongLong()));
+        } catch (...) {
+            Debug::SchreibeDebug(QStringLiteral("Seitenpuffer nicht zurückgesetzt"));
+        }
     }
     GrosserPuffer(const GrosserPuffer &) = delete;
     GrosserPuffer &operator=(const GrosserPuffer &) = delete;
