@@ -281,7 +281,10 @@ TEST_P(DatenbankTest, TransactionWhoseConnectionIsGoneEndsWithoutThrowing)
         }
         // SQLite's rollback throws on the closed connection; the log keeps what it was.
         const bool geloggt = !log.filter(QStringLiteral("Rollback fehlgeschlagen")).isEmpty();
-        std::_Exit(geloggt || fresh->db->IstPostgreSQL() ? 0 : 1);
+        const int code = geloggt || fresh->db->IstPostgreSQL() ? 0 : 1;
+        // The child made its own database when it started again; _Exit runs no destructor.
+        fresh.reset();
+        std::_Exit(code);
     };
     EXPECT_EXIT(ende(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(count(), 0);
