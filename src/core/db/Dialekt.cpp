@@ -229,8 +229,9 @@ std::pair<qint64, qint64> ZweiObjekte(gb::Datenbank &db, const QByteArray &daten
     gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT lo_from_bytea(0, d), lo_from_bytea(0, d) "
                                                 "FROM (SELECT CAST(? AS bytea) AS d) b"),
                                  {daten});
-    const std::pair<qint64, qint64> oids {rs.AfterLastRow() ? 0 : rs.Value(0).toLongLong(),
-                                          rs.AfterLastRow() ? 0 : rs.Value(1).toLongLong()};
+    std::pair<qint64, qint64> oids {0, 0};
+    if (!rs.AfterLastRow())
+        oids = {rs.Value(0).toLongLong(), rs.Value(1).toLongLong()};
     rs.Close();
     if (oids.first <= 0 || oids.second <= 0)
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
