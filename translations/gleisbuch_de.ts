@@ -87,7 +87,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Maximum heigth:</source>
+        <source>Maximum height:</source>
         <comment>ResMaxHoeheDP</comment>
         <translation>Maximale Höhe:</translation>
     </message>
@@ -96,6 +96,18 @@
         <source>Reduce</source>
         <comment>ResReduziere</comment>
         <translation>Reduziere</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reduction has finished: ^1 pictures were reduced.</source>
+        <comment>ResFertig</comment>
+        <translation>Die Verkleinerung ist beendet: ^1 Bilder wurden verkleinert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reduction has finished: one picture was reduced.</source>
+        <comment>ResFertigEins</comment>
+        <translation>Die Verkleinerung ist beendet: ein Bild wurde verkleinert.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include "core/db/BildReduktion.h"
 #include "core/db/DBInterface.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
@@ -60,6 +61,7 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
+#include "gui/ui/BildReduzieren.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/EinheitenPopUp.h"
 #include "gui/sync/SyncFreigabe.h"
@@ -873,6 +875,14 @@ const QList<Ansicht> &alleFenster()
          "a database that cannot be written: full, write-protected, server lost, unsaved, "
          "retry, copy; an export on a full disk",
          stoerungSeiten, zeigeStoerung, loesche},
+        {"reduce", "the picture reduction dialog, or the message that ends a reduction",
+         {"done"},
+         [](const QString &seite) -> QWidget * {
+             if (seite == QLatin1String("done"))
+                 return zeige(App::MeldungsFenster(BildReduktion::Fertig(12)));
+             return zeige(new BildReduzieren);
+         },
+         loesche},
     };
     return tabelle;
 }

@@ -163,16 +163,16 @@ BildReduktion::Auswahl BildReduzieren::Auswahl() const
     return a;
 }
 
-void BildReduzieren::Reduzieren()
+int BildReduzieren::Reduzieren()
 {
-    BildReduktion::Reduzieren(Auswahl());
+    return BildReduktion::Reduzieren(Auswahl());
 }
 
 void BildReduzieren::OK_Action()
 {
     // A database refusal ends the reduction here and is reported; no exception leaves a slot.
     try {
-        Reduzieren();
+        Hooks::Message(BildReduktion::Fertig(Reduzieren()));
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
         Hooks::Message(e.message());
