@@ -332,9 +332,9 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     <name>DBKopieren</name>
     <message>
         <location filename="../src/core/dbadmin/DBKopieren.cpp" line="+487"/>
-        <source>The data could not be copied. The database that was to receive them is unchanged.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <source>The data could not be copied. The database that was to receive them is unchanged.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResKopierFehler</comment>
-        <translation>Die Daten konnten nicht kopiert werden. Die Datenbank, die sie aufnehmen sollte, ist unverändert.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+        <translation>Die Daten konnten nicht kopiert werden. Die Datenbank, die sie aufnehmen sollte, ist unverändert.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -370,6 +370,12 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <source>This action could not be completed.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResAbgebrochen</comment>
         <translation>Diese Aktion konnte nicht abgeschlossen werden.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The database reported an error.</source>
+        <comment>ResAbgelehnt</comment>
+        <translation>Die Datenbank hat einen Fehler gemeldet.</translation>
     </message>
 </context>
 <context>
@@ -416,9 +422,9 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
     <name>DBWechsel</name>
     <message>
         <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>
-        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResWechselFehler</comment>
-        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
 </context>
 <context>
@@ -3960,14 +3966,14 @@ PostgreSQL-Server</translation>
         <translation>^1 Modelle wurden importiert.</translation>
     </message>
     <message>
-        <source>Nothing was imported: the database refused row ^1 (^2). The database is as it was before the import.</source>
+        <source>Nothing was imported: the database refused row ^1. The database is as it was before the import.</source>
         <comment>ResNichtsImportiert</comment>
-        <translation>Es wurde nichts importiert: Die Datenbank hat Zeile ^1 abgelehnt (^2). Die Datenbank ist wie vor dem Import.</translation>
+        <translation>Es wurde nichts importiert: Die Datenbank hat Zeile ^1 abgelehnt. Die Datenbank ist wie vor dem Import.</translation>
     </message>
     <message>
-        <source>Nothing was imported: the database refused to complete the import (^1). The database is as it was before the import.</source>
+        <source>Nothing was imported: the database refused to complete the import. The database is as it was before the import.</source>
         <comment>ResCommitFehler</comment>
-        <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt (^1). Die Datenbank ist wie vor dem Import.</translation>
+        <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt. Die Datenbank ist wie vor dem Import.</translation>
     </message>
     <message>
         <source>Nothing was imported. The database is as it was before the import.<byte value="xd"/><byte value="xd"/>^1</source>

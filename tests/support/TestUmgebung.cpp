@@ -47,10 +47,15 @@ void Installiere()
         d.Auswahl()->SetzeIndex(0);
         d.OK_Action();
     });
-    Hooks::SetMessage([](const QString &text) { protokoll.meldungen << text; });
-    Hooks::SetQuestion([](const QString &text, const QString &erklaerung, const QStringList &) {
+    Hooks::SetMessage([](const QString &text, const QString &details) {
+        protokoll.meldungen << text;
+        protokoll.details << details;
+    });
+    Hooks::SetQuestion([](const QString &text, const QString &erklaerung, const QStringList &,
+                          const QString &details) {
         protokoll.fragen << text;
         protokoll.erklaerungen << erklaerung;
+        protokoll.frageDetails << details;
         if (waehrendFrage)
             waehrendFrage();
         return frageAntworten.isEmpty() ? 1 : frageAntworten.dequeue();

@@ -1,6 +1,8 @@
 #include "core/db/DBStoerung.h"
 
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
 
 #include <QCoreApplication>
 
@@ -29,14 +31,18 @@ QString Ursache(gb::Ursache ursache)
 QString Text(const gb::DBFehler &f)
 {
     const QString ursache = Ursache(f.ursache());
-    if (ursache.isEmpty())
-        return f.message();
-    return f.message().isEmpty() ? ursache : ursache + QStringLiteral("\r\r") + f.message();
+    return ursache.isEmpty() ? ResAbgelehnt() : ursache;
 }
 
 QString Meldung(const gb::DBFehler &f)
 {
     return StringUtils::ErsetzeText(ResAbgebrochen(), Text(f));
+}
+
+void Melde(const QString &vorlage, const gb::DBFehler &f, const QString &spur)
+{
+    Debug::SchreibeDebug(spur.isEmpty() ? f.message() : spur + QStringLiteral(": ") + f.message());
+    Hooks::Message(StringUtils::ErsetzeText(vorlage, Text(f)), f.message());
 }
 
 QString ResVoll()
@@ -69,6 +75,12 @@ QString ResAbgebrochen()
 {
     return QCoreApplication::translate("DBStoerung", "This action could not be completed.\r\r^1",
                                        "ResAbgebrochen");
+}
+
+QString ResAbgelehnt()
+{
+    return QCoreApplication::translate("DBStoerung", "The database reported an error.",
+                                       "ResAbgelehnt");
 }
 
 } // namespace DBStoerung

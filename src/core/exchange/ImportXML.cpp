@@ -139,6 +139,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         s.stelleHer(stand);
         int gut = 0;
         QStringList schlecht;
+        QStringList details;
         try {
             gb::Transaktion t(db);
             jedes([&](qint64 nr, const Modelle::Modell &m) {
@@ -154,9 +155,11 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                 } else {
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
+                    const gb::DBFehler f(db.ErrorCode(), db.ErrorMessage());
                     schlecht << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                         db.ErrorMessage());
-                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + schlecht.last());
+                                                         DBStoerung::Text(f));
+                    details << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
+                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + details.last());
                 }
                 if (schritt)
                     schritt();
@@ -167,6 +170,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                 throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
             e.geschrieben = gut;
             e.fehlgeschlagen = schlecht;
+            e.details = details.join(QLatin1Char('\r'));
         } catch (const gb::DBFehler &f) {
             // Nothing is kept: every model is reported.
             s.stelleHer(stand);
@@ -174,9 +178,11 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             if (!stoerung) {
                 q.Nochmal();
                 jedes([&](qint64, const Modelle::Modell &m) {
-                    e.fehlgeschlagen
-                        << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
+                    e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                                 DBStoerung::Text(f));
                 });
+                Debug::SchreibeDebug(QStringLiteral("XML import: ") + f.message());
+                e.details = f.message();
                 if (!q.Ganz())
                     return nichtGelesen(q);
             }
@@ -189,6 +195,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         halt.umgebung = true;
         halt.meldung = StringUtils::ErsetzeText(Import::ResNichtsImportiertUmgebung(),
                                                 DBStoerung::Text(*stoerung));
+        halt.details = stoerung->message();
         return halt;
     }
     e.bilderUebersprungen = s.bilderUebersprungen;

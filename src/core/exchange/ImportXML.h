@@ -143,6 +143,7 @@ struct Ergebnis
     int bilderUebersprungen = 0;
     QStringList fehlgeschlagen; // "list.line: reason" of the models not written
     QString meldung;            // for the user; empty when all went well
+    QString details; // the database's own words of its failures, for the message's details
     bool gelesen = true; // false: the file could not be read, and nothing was written
     // A cause outside the program (a full disk, a lost server) stopped it: nothing was
     // written, and the same import may run again once the cause is mended.

@@ -1,8 +1,8 @@
 #include "gui/ui/BildReduzieren.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
-#include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/ui/Formular.h"
 
@@ -174,8 +174,7 @@ void BildReduzieren::OK_Action()
     try {
         Hooks::Message(BildReduktion::Fertig(Reduzieren()));
     } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        Hooks::Message(e.message());
+        DBStoerung::Melde(DBStoerung::ResAbgebrochen(), e);
     }
     accept();
 }

@@ -262,7 +262,11 @@ TEST_P(BildReduzierenTest, ARefusalIsReportedAndTheDialogStillCloses)
     BildReduzieren::Zeige();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeichert(), QSize(100, 66)); // the pictures were stored before
+    // In the user's words, the database's own behind the message's details.
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+              s("This action could not be completed.\r\rThe database reported an error."));
+    EXPECT_FALSE(TestUmgebung::Gesehen().details.first().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
