@@ -1161,6 +1161,21 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <translation>Das nächste Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
     </message>
     <message>
+        <source>This model no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResModellWeg</comment>
+        <translation>Dieses Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This document no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResDokuWeg</comment>
+        <translation>Dieses Dokument gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This document no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResDokuGeloescht</comment>
+        <translation>Dieses Dokument gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
         <comment>ResUngueltigesFeld</comment>
         <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte korrigieren Sie ihn zuerst.</translation>
@@ -3063,6 +3078,11 @@ PostgreSQL-Server</translation>
         <source>The next entry no longer exists: it was deleted, perhaps by another user.</source>
         <comment>ResEintragFehlt</comment>
         <translation>Der nächste Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This entry no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResEintragWeg</comment>
+        <translation>Diesen Eintrag gibt es nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>

@@ -70,7 +70,8 @@ struct Rueckrufe
     // Hides the model editor, sets it up for a new model (SetzeEinfuegen) and shows it.
     std::function<void(const EinfuegeWerte &)> einfuegen;
     // Hides the model editor, sets it up for the model with the ID at that list position
-    // (SetzeAendern) and shows it.
+    // (SetzeAendern) and shows it; a model gone meanwhile is told instead and the lists are
+    // read again.
     std::function<void(const QString &id, int position)> aendern;
     // The delete question; true for OK. Without it nothing is ever deleted.
     std::function<bool()> frageLoeschen;

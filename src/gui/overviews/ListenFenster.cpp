@@ -318,7 +318,9 @@ void ListenFenster::OeffneModell(int spalte)
          [liste, spalte](int n) { return liste ? modellZeile(liste, spalte, n) : QString(); }});
     ModellBearbeiten &editor = Fenster::ModellBearbeiten();
     editor.hide();
-    editor.SetzeAendern(id, position);
+    // A model gone meanwhile has been told and has left the rebuilt list.
+    if (!editor.SetzeAendern(id, position))
+        return;
     editor.show();
     l->SetzeAusgewaehlt(zeile, false);
 }

@@ -134,6 +134,14 @@ bool UnterEditor::SchreibenErlaubt() const
 
 // ---- Mode and opening --------------------------------------------------------------------------
 
+bool UnterEditor::EintragWeg()
+{
+    Hooks::Message(ResEintragWeg());
+    close();
+    OeffnerAktualisieren();
+    return false;
+}
+
 QString UnterEditor::Key() const
 {
     if (!m_registriert)
@@ -443,6 +451,13 @@ QString UnterEditor::ResEintragFehlt()
     return QCoreApplication::translate(
         "UnterEditor", "The next entry no longer exists: it was deleted, perhaps by another user.",
         "ResEintragFehlt");
+}
+
+QString UnterEditor::ResEintragWeg()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "This entry no longer exists: it was deleted, perhaps by another user.",
+        "ResEintragWeg");
 }
 
 QString UnterEditor::ResUngueltigesFeld()

@@ -166,6 +166,7 @@ public:
     // Texts
     static QString ResOeffnerGeschlossen();
     static QString ResEintragFehlt();
+    static QString ResEintragWeg();
     static QString ResUngueltigesFeld();
     static QString ResSpeichernFehler();
 
@@ -179,6 +180,10 @@ protected:
     // Registers the window under the mode's key: the open flag, the Window menu and the stored
     // geometry.
     void Registriere(bool aendern);
+    // For SetzeAendern when the record is gone (another client deleted it since the opener's
+    // list was built): the user told, the window closed before it was shown, the opener's
+    // lists rebuilt. False, for SetzeAendern to return.
+    bool EintragWeg();
 
     // OK: writes the record, new or changed, while the fields are valid, and closes the window
     // when that worked; a failed save keeps the window and its input.
