@@ -121,10 +121,11 @@ public:
             return s->state() == QAbstractSocket::ConnectedState;
         }));
     }
-    // Every connection either taken by the server or refused by it (with the other floods).
-    bool Entschieden(std::initializer_list<const Flut *> andere = {}) const
+    // Every connection either taken by the server or refused by it (with the other floods and
+    // as many more of others).
+    bool Entschieden(std::initializer_list<const Flut *> andere = {}, int weitere = 0) const
     {
-        int offen = Offen();
+        int offen = Offen() + weitere;
         for (const Flut *f : andere)
             offen += f->Offen();
         return Fertig() && std::all_of(andere.begin(), andere.end(), [](const Flut *f) {
@@ -330,6 +331,73 @@ TEST(SyncServerVerbindung, AnApprovedAddressAndAFloodKeepNoOtherApprovedPhoneOut
                       QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>"))
                 << eigeneZuerst << " " << i;
         }
+    }
+}
+
+// The phone at 127.0.0.2 comes back on a new connection at once, as it does between two
+// commands, while 127.0.0.1 (approved) and a flood of unapproved addresses hold every other slot:
+// the server sees the new connection before the close of the old one, or never sees that close
+// (the phone lost the network). The phone takes the place of its own old connection, never the
+// slot of anyone else nor a connection of its own that is still open.
+TEST(SyncServerVerbindung, APhoneComingBackAtOnceTakesThePlaceOfItsOldConnection)
+{
+    enum class Alt { Geschlossen, NieGeschlossen, NebenEinerOffenen };
+    const struct
+    {
+        const char *name;
+        Alt alt;
+    } faelle[] = {
+        {"closed, the next one opened at once", Alt::Geschlossen},
+        {"its close never came", Alt::NieGeschlossen},
+        {"closed beside one it keeps open", Alt::NebenEinerOffenen},
+    };
+    QList<QHostAddress> fremde;
+    for (int n = 3; n <= 10; ++n)
+        fremde << lo(n);
+    const QString antwort = QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>");
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        LaufenderServer server; // 127.0.0.1 approved
+        SyncServer &srv = SyncServer::Instanz();
+        srv.SetzeDispatcher(&echo);
+        SyncFreigaben::Genehmige(lo(2).toString());
+        const auto telefon = [&] {
+            return std::make_unique<SyncKlient>(server.Port(), QHostAddress::LocalHost, lo(2));
+        };
+        std::unique_ptr<SyncKlient> bleibt;
+        if (f.alt == Alt::NebenEinerOffenen) {
+            bleibt = telefon();
+            ASSERT_EQ(bleibt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        }
+        std::unique_ptr<SyncKlient> alt = telefon();
+        ASSERT_EQ(alt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        const int eigene = bleibt ? 2 : 1;
+
+        Flut flut(server.Port(), fremde, 40, true);
+        Flut andere(server.Port(), {lo(1)}, 8, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flut.Entschieden({&andere}, eigene); }, 30000));
+        ASSERT_EQ(srv.Verbindungen(), SyncServer::MaxVerbindungen);
+        const int fremdeOffen = flut.Offen();
+        const int andereOffen = andere.Offen();
+
+        for (int runde = 0; runde < 3; ++runde) {
+            SCOPED_TRACE(runde);
+            if (f.alt != Alt::NieGeschlossen)
+                alt.reset();
+            std::unique_ptr<SyncKlient> neu = telefon();
+            ASSERT_TRUE(neu->Verbunden());
+            EXPECT_EQ(neu->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+            if (f.alt == Alt::NieGeschlossen) {
+                EXPECT_TRUE(alt->WirdGeschlossen());
+            }
+            alt = std::move(neu);
+        }
+        if (bleibt) {
+            EXPECT_EQ(bleibt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        }
+        EXPECT_EQ(srv.Verbindungen(lo(2).toString()), eigene);
+        EXPECT_EQ(flut.Offen(), fremdeOffen);
+        EXPECT_EQ(andere.Offen(), andereOffen);
     }
 }
 
