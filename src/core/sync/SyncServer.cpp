@@ -553,7 +553,10 @@ namespace Synchronisieren {
 void SyncServerRestart(bool an)
 {
     SyncServer &server = SyncServer::Instanz();
-    if (!an) {
+    // Neither the switch nor the port comes from a file that someone else could have written,
+    // whatever the caller read.
+    SyncEinstellungen::MeldeAbweisung();
+    if (!an || SyncEinstellungen::Abgewiesen()) {
         server.Stoppe();
         return;
     }

@@ -179,7 +179,8 @@ private:
 
 namespace Synchronisieren {
 
-// Starts the server on the stored port (stopping it first) or stops it.
+// Starts the server on the stored port (stopping it first) or stops it. A refused settings file
+// (SyncEinstellungen::Abgewiesen) is told once and keeps it stopped.
 void SyncServerRestart(bool an);
 // Fills the settings' hooks: the server switch and the list of approved phones.
 void InstalliereDienst();

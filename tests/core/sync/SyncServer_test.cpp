@@ -2,18 +2,26 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
+#include "support/Dateien.h"
+#include "support/Stoerungen.h"
 #include "support/SyncKlient.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Synchronisieren;
 
@@ -631,6 +639,80 @@ TEST(SyncServerFreigabe, AnApprovalThatCannotBeStoredIsToldAndGivesNoAccess)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
         QStringLiteral("could not be saved")));
     GlobaleDaten::PrefOrdner = vorher;
+}
+
+// The switch on, a free port and 127.0.0.1 approved, in a settings file that someone else could
+// have written: the server stays off, whether the main window or the preferences start it, and
+// the file is told once. Saved again by its owner, the settings start it.
+TEST(SyncServerFreigabe, ASettingsFileThatOthersCouldHaveWrittenKeepsTheServerOff)
+{
+    QTemporaryDir ordner;
+    QTemporaryDir anderswo;
+    GlobaleDaten::PrefOrdner = ordner.path();
+    const QString pfad = SyncEinstellungen::Pfad();
+    quint16 port = 0;
+    {
+        QTcpServer frei;
+        ASSERT_TRUE(frei.listen(QHostAddress::Any, 0));
+        port = frei.serverPort();
+    }
+    const QByteArray text = "1\n" + QByteArray::number(port) + "\n127.0.0.1\n";
+    const auto rechte = [](const QString &p, mode_t modus) {
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), modus), 0);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> lege;
+        bool root = false;
+    } faelle[] = {
+        {"a link to a file of the attacker's",
+         [&] {
+             const QString boese = QDir(anderswo.path()).filePath(QStringLiteral("boese"));
+             Dateien::schreibe(boese, text);
+             rechte(boese, 0600);
+             ASSERT_TRUE(QFile::link(boese, pfad));
+         }},
+        {"a file of another user",
+         [&] {
+             Dateien::schreibe(pfad, text);
+             rechte(pfad, 0600);
+             ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), 4711, 4711), 0);
+         },
+         true},
+        {"writable by the group",
+         [&] {
+             Dateien::schreibe(pfad, text);
+             rechte(pfad, 0620);
+         }},
+    };
+    SyncServer &srv = SyncServer::Instanz();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.root && !Stoerungen::IstRoot())
+            continue;
+        QFile::remove(pfad);
+        f.lege();
+        const qsizetype vorher = TestUmgebung::Gesehen().meldungen.size();
+        SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+        EXPECT_FALSE(srv.Laeuft());
+        SyncServerRestart(true);
+        EXPECT_FALSE(srv.Laeuft());
+        SyncServerRestart(false);
+        EXPECT_FALSE(SyncFreigaben::IstGenehmigt(Telefon));
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), vorher + 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(pfad));
+        srv.Stoppe();
+    }
+
+    QString fehler;
+    ASSERT_TRUE(SyncEinstellungen::Schreibe({true, QString::number(port), {}}, fehler))
+        << qPrintable(fehler);
+    SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+    EXPECT_TRUE(srv.Laeuft());
+    EXPECT_EQ(srv.Port(), port);
+    srv.Stoppe();
+    GlobaleDaten::PrefOrdner.clear();
 }
 
 TEST_P(SyncTest, PiecesOverTheSocketArriveWhole)
