@@ -3871,6 +3871,26 @@ PostgreSQL-Server</translation>
         <comment>ResNichtGeschrieben</comment>
         <translation>Die Einstellungen der Synchronisation mit dem Telefon konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
     </message>
+    <message>
+        <source>The settings of the phone synchronization were not used: ^2<byte value="xd"/><byte value="xd"/>The phone synchronization stays off, and no phone is approved, until its settings are saved again on the Synchronization page of the Options window.<byte value="xd"/><byte value="xd"/>File: ^1</source>
+        <comment>ResNichtVerwendet</comment>
+        <translation>Die Einstellungen der Synchronisation mit dem Telefon wurden nicht verwendet: ^2<byte value="xd"/><byte value="xd"/>Die Synchronisation mit dem Telefon bleibt ausgeschaltet, und kein Telefon ist zugelassen, bis ihre Einstellungen auf der Seite „Synchronisation“ des Fensters „Einstellungen“ erneut gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1</translation>
+    </message>
+    <message>
+        <source>the file is a symbolic link.</source>
+        <comment>ResVerknuepfung</comment>
+        <translation>Die Datei ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user.</source>
+        <comment>ResFremd</comment>
+        <translation>Die Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>other users may change the file.</source>
+        <comment>ResBeschreibbar</comment>
+        <translation>Andere Benutzer dürfen die Datei ändern.</translation>
+    </message>
 </context>
 <context>
     <name>VoreinSpeichern</name>
