@@ -112,22 +112,26 @@ bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>
 
 void PgDatenbank::sichereVerbindung()
 {
-    // A server that went away while the connection was idle has closed its end: the socket
-    // reads as ended, and the connection is made again before this statement instead of
-    // failing it. Not while rows or a copy still belong to the connection (its socket then
-    // holds them).
-    if (m_pgconn && m_depth == 0 && m_strom.expired() && m_wartende.empty() && m_db.isOpen()) {
+    // Outside a transaction a connection that broke is made again before this statement goes
+    // out, and the statement runs on the new one. So the connection is freed first (reading a
+    // streaming result to its end finds a break under it), then the idle socket is read: a
+    // server that went away has left its last notice there and after it the end, which only a
+    // read past the notice sees. A statement that broke while waiting for its answer is never
+    // sent again: the server may have done it. Inserts gathering rows keep the connection.
+    if (m_pgconn && m_depth == 0 && m_wartende.empty() && m_db.isOpen()) {
+        Puffere();
         PGconn *conn = m_pgconn;
         pollfd p {PQsocket(conn), POLLIN, 0};
-        if (p.fd >= 0 && ::poll(&p, 1, 0) > 0)
-            PQconsumeInput(conn);
+        while (p.fd >= 0 && PQstatus(conn) == CONNECTION_OK && ::poll(&p, 1, 0) > 0
+               && PQconsumeInput(conn)) {
+        }
     }
     if (m_db.isOpen())
         return;
     if (!VerbindungVerloren())
         throw KeineDatenbank();
     // A transaction broke with its session: its statements are gone, so it stays broken until
-    // its outermost end. Outside one the next statement connects again.
+    // its outermost end.
     if (m_depth == 0 && m_fehlversuch != durchgang && wiederverbinden())
         return;
     VerbindungWeg();
