@@ -8,6 +8,9 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <iterator>
+#include <vector>
+
 // What caused a failure, and a server connection that broke and is made again (the server's
 // back end).
 
@@ -78,6 +81,29 @@ void PgDatenbank::merkeSitzung()
     PQclear(r);
 }
 
+bool pgAntwortet(const QString &name, const QString &host, int port, const QString &user)
+{
+    // Qt's driver keeps no more of a failed opening than its text. A ping sends no password
+    // and counts any answer of the server, a request for a password too, as being there; the
+    // server answered the opening just now, so it is given little time (the least the
+    // library takes) instead of a silent host's whole time-out again.
+    const QByteArray werte[]
+        = {name.toUtf8(), host.toUtf8(), port > 0 ? QByteArray::number(port) : QByteArray(),
+           user.toUtf8(), QByteArrayLiteral("2")};
+    const char *const alle[] = {"dbname", "host", "port", "user", "connect_timeout"};
+    std::vector<const char *> namen;
+    std::vector<const char *> gesetzt;
+    for (std::size_t i = 0; i < std::size(alle); ++i) {
+        if (!werte[i].isEmpty()) {
+            namen.push_back(alle[i]);
+            gesetzt.push_back(werte[i].constData());
+        }
+    }
+    namen.push_back(nullptr);
+    gesetzt.push_back(nullptr);
+    return PQpingParams(namen.data(), gesetzt.data(), 0) == PQPING_OK;
+}
+
 bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>> &sitzung)
 {
     if (sitzung.empty())
@@ -123,8 +149,7 @@ void PgDatenbank::sichereVerbindung()
         PGconn *conn = m_pgconn;
         pollfd p {PQsocket(conn), POLLIN, 0};
         while (p.fd >= 0 && PQstatus(conn) == CONNECTION_OK && ::poll(&p, 1, 0) > 0
-               && PQconsumeInput(conn)) {
-        }
+               && PQconsumeInput(conn)) { }
     }
     if (m_db.isOpen())
         return;
