@@ -2461,6 +2461,11 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
         <translation>Passwort nicht gespeichert<byte value="xd"/><byte value="xd"/>Das Passwort für den Server konnte nicht im Passwortspeicher des Desktops (Schlüsselbund) abgelegt werden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>^P schreibt es nie in eine Datei und fragt daher beim nächsten Start wieder danach. Starten Sie einen Passwortspeicher (etwa den GNOME-Schlüsselbund oder KWallet), damit es erhalten bleibt.</translation>
     </message>
     <message>
+        <source>Login refused<byte value="xd"/><byte value="xd"/>The server refused the login:<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4<byte value="xd"/><byte value="xd"/>The server reported:<byte value="xd"/>^5</source>
+        <comment>ResAnmeldungAbgewiesen</comment>
+        <translation>Anmeldung abgewiesen<byte value="xd"/><byte value="xd"/>Der Server hat die Anmeldung abgewiesen:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>Der Server meldete:<byte value="xd"/>^5</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Write protected
 
@@ -2750,6 +2755,11 @@ Wegen Änderungen in den Bibliotheken kann der CubeSQL-Server nicht mehr unterst
         <source>This program uses a database for storing all informations (trains,...). At startup no database was found. This may have several reasons. For example the file &quot;Trains.rsd&quot; was deleted or moved into another folder. Or the database server is not running.<byte value="xd"/><byte value="xd"/>You have now  the possibility to select an existing database (e.g. &quot;Trains.rsd&quot;) or create a new one.</source>
         <comment>ResHinweis</comment>
         <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start wurde keine Datenbank gefunden. Das kann mehrere Gründe haben. Zum Beispiel wurde die Datei &quot;Modellbahn.rsd&quot; gelöscht oder in einen anderen Ordner verschoben. Oder der Datenbankserver läuft nicht.<byte value="xd"/><byte value="xd"/>Sie können jetzt eine vorhandene Datenbank auswählen (z. B. &quot;Modellbahn.rsd&quot;) oder eine neue anlegen.</translation>
+    </message>
+    <message>
+        <source>This program uses a database for storing all informations (trains,...). At startup the database on the server could not be opened.<byte value="xd"/><byte value="xd"/>You have now the possibility to open it with other login data, to select another existing database or to create a new one.</source>
+        <comment>ResHinweisServer</comment>
+        <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start konnte die Datenbank auf dem Server nicht geöffnet werden.<byte value="xd"/><byte value="xd"/>Sie können sie jetzt mit anderen Anmeldedaten öffnen, eine andere vorhandene Datenbank auswählen oder eine neue anlegen.</translation>
     </message>
     <message>
         <location line="+12"/>

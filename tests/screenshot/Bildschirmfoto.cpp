@@ -688,6 +688,14 @@ const QList<Ansicht> &alleFenster()
          {},
          [](const QString &) { return zeige(new WaehleDB); },
          loesche},
+        {"chooser-server",
+         "the database chooser at a start whose server database could not be opened",
+         {},
+         [](const QString &) {
+             GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;
+             return zeige(new WaehleDB);
+         },
+         loesche},
         {"login",
          "the server login",
          {},

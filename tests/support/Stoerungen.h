@@ -84,6 +84,34 @@ public:
         return skript({QStringLiteral("--resume"), m_dir.path(), QString::number(m_portNr)});
     }
 
+    // The user, a superuser made here, logs in on 127.0.0.1 only with the password, as on a
+    // server set up with passwords; the others are trusted as before. The server starts again
+    // to read its rules.
+    bool MitPasswort(const QString &user, const QString &passwort)
+    {
+        try {
+            gb::DatenbankPtr db = gb::Datenbank::OeffnePostgreSQL(
+                QStringLiteral("postgres"), QStringLiteral("127.0.0.1"), m_portNr,
+                QStringLiteral("postgres"), QString());
+            db->SQLExecute(QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER PASSWORD '%2'")
+                               .arg(user, passwort));
+        } catch (const gb::DBFehler &e) {
+            m_log += e.message();
+            return false;
+        }
+        QFile hba(QDir(m_dir.path()).filePath(QStringLiteral("data/pg_hba.conf")));
+        if (!hba.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray regeln = hba.readAll();
+        hba.close();
+        if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        hba.write("host all \"" + user.toUtf8() + "\" 127.0.0.1/32 scram-sha-256\n" + regeln);
+        hba.close();
+        Halte();
+        return SetzeFort();
+    }
+
 private:
     bool skript(const QStringList &argumente)
     {
