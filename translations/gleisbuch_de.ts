@@ -3104,6 +3104,11 @@ PostgreSQL-Server</translation>
         <comment>ResSpeichernFehler</comment>
         <translation>Der Eintrag konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
+    <message>
+        <source>This entry could not be saved. Close the window and lose what you entered?</source>
+        <comment>ResNichtGespeichert</comment>
+        <translation>Dieser Eintrag konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>HistorieBearbeiten</name>

@@ -589,14 +589,17 @@ QWidget *zeigeFrage(const QString &seite)
 }
 
 // The messages of a database that cannot be written, in the message hook's box, and the
-// editor's question after a failed save, in the question hook's.
-const QStringList stoerungSeiten {"full",  "readonly", "connection", "unsaved",
+// editors' question after a failed save, in the question hook's.
+const QStringList stoerungSeiten {"full",  "readonly", "connection", "unsaved", "unsavedentry",
                                   "retry", "copy",     "export"};
 
 QWidget *zeigeStoerung(const QString &seite)
 {
-    if (seite == QLatin1String("unsaved"))
-        return zeige(App::FrageFenster(ModellBearbeiten::ResNichtGespeichert(), QString(),
+    if (seite == QLatin1String("unsaved") || seite == QLatin1String("unsavedentry"))
+        return zeige(App::FrageFenster(seite == QLatin1String("unsaved")
+                                           ? ModellBearbeiten::ResNichtGespeichert()
+                                           : UnterEditor::ResNichtGespeichert(),
+                                       QString(),
                                        {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
     if (seite == QLatin1String("retry"))
         return zeige(App::FrageFenster(
@@ -878,8 +881,8 @@ const QList<Ansicht> &alleFenster()
         {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
         {"fault",
-         "a database that cannot be written: full, write-protected, server lost, unsaved, "
-         "retry, copy; an export on a full disk",
+         "a database that cannot be written: full, write-protected, server lost, unsaved "
+         "model or entry, retry, copy; an export on a full disk",
          stoerungSeiten, zeigeStoerung, loesche},
     };
     return tabelle;

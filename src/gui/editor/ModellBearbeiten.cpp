@@ -725,14 +725,15 @@ void ModellBearbeiten::MeldeSpeicherFehler(const gb::DBFehler &f)
 
 void ModellBearbeiten::Abbrechen_Action()
 {
-    close();
+    if (DarfSchliessen())
+        close();
 }
 
 bool ModellBearbeiten::DarfSchliessen()
 {
-    // After a failed save the typed model lives in this window only: it goes when the user
-    // says so (Cancel, or this question), never by a close box pressed in passing. A quit
-    // cannot be refused.
+    // After a failed save the typed model lives in this window only, as the failure told: it
+    // goes when the user answers this question, never by Cancel, Escape or a close box
+    // pressed in passing. A quit cannot be refused.
     if (!m_nichtGespeichert || !IsGeaendert() || Hooks::QuitRequested())
         return true;
     return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),

@@ -169,6 +169,7 @@ public:
     static QString ResEintragWeg();
     static QString ResUngueltigesFeld();
     static QString ResSpeichernFehler();
+    static QString ResNichtGespeichert();
 
 protected:
     // Builds the form's controls from the table.
@@ -188,7 +189,7 @@ protected:
     // OK: writes the record, new or changed, while the fields are valid, and closes the window
     // when that worked; a failed save keeps the window and its input.
     virtual void OK_Action();
-    virtual void Abbrechen_Action() { close(); }
+    virtual void Abbrechen_Action();
     virtual void Event_Activate() { }
     // The closing after the geometry was stored under key; key is empty when the window was
     // never registered.
@@ -211,6 +212,9 @@ protected:
 
 private:
     bool Schritt(int richtung);
+    // Whether the window may close when the user closes it: after a failed save only once the
+    // user agreed to lose the entries.
+    bool DarfSchliessen();
 
     Rahmen m_rahmen;
     QWidget *m_inhalt;
@@ -219,4 +223,5 @@ private:
     bool m_registriert = false;
     bool m_schliesst = false;
     bool m_vorgabePruefung = false;
+    bool m_nichtGespeichert = false; // the last save failed; the entries live here only
 };
