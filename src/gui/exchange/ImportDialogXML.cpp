@@ -171,9 +171,12 @@ void ImportDialogXML::TesteDatei()
         if (!d.ok) {
             m_laeuft = false;
             m_modell->Setze(m_modell->kopf, {});
-            Hooks::Message(ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
-                           + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
-                                                      QString::number(d.zeile), d.fehler));
+            Hooks::Message(d.zuGross
+                               ? ImportXML::ZuGross()
+                               : ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
+                                   + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
+                                                              QString::number(d.zeile),
+                                                              d.fehler));
             return;
         }
         m_ergaenzen = Ergaenzen()->isChecked();
@@ -184,7 +187,7 @@ void ImportDialogXML::TesteDatei()
     }
     QVector<QStringList> zeilen;
     for (const auto &f : std::as_const(m_fehler))
-        zeilen << QStringList {QString::number(f.zeile), f.feld, f.text};
+        zeilen << QStringList {f.zeile > 0 ? QString::number(f.zeile) : QString(), f.feld, f.text};
     m_modell->Setze(m_modell->kopf, zeilen);
     m_laeuft = false;
     OK()->setEnabled(m_dateiOK);
@@ -210,7 +213,7 @@ void ImportDialogXML::ImportiereDatei()
     }
     m_laeuft = false;
     if (!gelesen) {
-        Hooks::Message(ImportXML::ResXMLFehler());
+        Hooks::Message(e.meldung.isEmpty() ? ImportXML::ResXMLFehler() : e.meldung);
         return;
     }
     if (e.umgebung) {

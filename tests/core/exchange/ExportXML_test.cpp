@@ -728,9 +728,11 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
     frisch->AlsGlobale();
 }
 
-// An element that holds elements but none this program knows in any of its languages would
-// become an empty model: the check names it and its line, and the import writes no blank.
-TEST_P(ExportXMLTest, AnElementOfUnknownNamesIsNeitherPassedNorImportedAsABlank)
+// An element of a list that holds elements but none this program knows in any of its
+// languages would become an empty model, and one whose name is no language's model element is
+// no model: the check names each with its line, and the import writes neither, as a blank nor
+// as a model of what it holds, and says so once for a file of many.
+TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImported)
 {
     QFile f(Ziel());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -738,26 +740,58 @@ TEST_P(ExportXMLTest, AnElementOfUnknownNamesIsNeitherPassedNorImportedAsABlank)
             "<Zeile><Class>Bekannt</Class>\n</Zeile>\n"
             "<Zeile></Zeile>\n"
             "<Zeile>\n<Classe>Fremd</Classe>\n<Fabricant>6162</Fabricant>\n</Zeile>\n"
+            "<a/>\n"
+            "<Modell><Class>Fremd</Class></Modell>\n"
             "</Liste></Gleisbuch>");
     f.close();
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
         = ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format);
-    ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0].zeile, 3);
-    EXPECT_EQ(fehler[0].feld, s("Zeile"));
-    EXPECT_EQ(fehler[0].text, s("The element Zeile in line 4 of the file holds no element that "
-                                "Gleisbuch knows: it would become an empty model."));
+    ASSERT_EQ(fehler.size(), 3);
+    const struct
+    {
+        int zeile;
+        const char *feld, *text;
+    } erwartet[] = {
+        {3, "Zeile",
+         "The element Zeile in line 4 of the file holds no element that Gleisbuch knows: it "
+         "would become an empty model."},
+        {4, "a",
+         "The element a in line 8 of the file is not a model: the models of a list are its "
+         "elements <Zeile>."},
+        {5, "Modell",
+         "The element Modell in line 9 of the file is not a model: the models of a list are its "
+         "elements <Zeile>."},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fehler[i].zeile, erwartet[i].zeile);
+        EXPECT_EQ(fehler[i].feld, s(erwartet[i].feld));
+        EXPECT_EQ(fehler[i].text, s(erwartet[i].text));
+    }
 
-    // The import pass keeps the rest and says which element it left out, and why.
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    // The import pass (as on a file changed since its check) keeps the rest and says which
+    // elements it left out, and why.
+    ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 2);
-    ASSERT_EQ(e.fehlgeschlagen.size(), 1);
-    EXPECT_EQ(e.fehlgeschlagen[0], s("Line 3: ") + fehler[0].text);
+    EXPECT_EQ(e.nichtGeschrieben, 3);
+    ASSERT_EQ(e.fehlgeschlagen.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(fehler[i].zeile) + fehler[i].text);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle where Baureihe = 'Bekannt'")).toInt(),
               1);
+
+    // Thousands of them: the message lists twenty and says there are more.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Gleisbuch><Liste>" + QByteArray("<a/>").repeated(5000) + "</Liste></Gleisbuch>");
+    f.close();
+    e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    EXPECT_EQ(e.geschrieben, 0);
+    EXPECT_EQ(e.nichtGeschrieben, 5000);
+    EXPECT_EQ(e.fehlgeschlagen.size(), 20);
+    EXPECT_TRUE(e.meldung.endsWith(s("\r...")));
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
 }
 
 // The settings a database writes and reads values with.

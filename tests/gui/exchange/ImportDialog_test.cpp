@@ -254,6 +254,33 @@ TEST_P(ImportFensterTest, XmlWindowReadsAGermanFileAndRefusesAnUnknownOne)
     EXPECT_FALSE(fremd.OK()->isEnabled());
 }
 
+// A file past the size the import reads is refused with that size, by the check and by the
+// import of a file that grew since its check; nothing is written.
+TEST_P(ImportFensterTest, XmlWindowNamesTheLimitOfAFileTooLarge)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("gross.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+    f.close();
+    const QString meldung = s("The XML file cannot be read.\r\rIt may hold up to 256 MB.");
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(f.fileName());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    // Grown past the limit (a sparse file: no disk is taken).
+    ASSERT_TRUE(f.resize(ImportXML::GroesstDatei + 1));
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.OK()->click();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.Aktualisieren()->click();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+    EXPECT_FALSE(d.OK()->isEnabled());
+    d.reject();
+}
+
 INSTANTIATE_KIND(ImportFensterTest, 3);
 
 // Every import window in English and in German: no text is cut or covered.
