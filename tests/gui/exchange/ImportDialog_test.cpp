@@ -315,6 +315,44 @@ TEST_P(ImportFensterTexte, TextsReadWhole)
     }
 }
 
+// The XML window's error list in English and in German: every message reads whole in its
+// cell, at the column's width as the window opens and narrowed by a wider field column.
+TEST_P(ImportFensterTexte, XmlErrorsReadWholeInTheirCells)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("fehler.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste><Zeile><Drivenaxles>2.5</Drivenaxles><Picture1>"
+            "/ein/sehr/langer/pfad/zu/einem/bild/das/es/nicht/gibt/lokomotive-br-01.jpg"
+            "</Picture1><PurchaseDate>14/03/2026</PurchaseDate><PurchasePrice>1.234,56"
+            "</PurchasePrice><Category1>Nirgends</Category1></Zeile><a><Class>X</Class></a>"
+            "<Zeile><Fremd>1</Fremd></Zeile></Liste></G>");
+    f.close();
+    for (const bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "de" : "en");
+        std::optional<DeutscheTexte> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Geladen());
+        }
+        ImportDialogXML x(nullptr);
+        x.show();
+        x.SetzeDatei(f.fileName());
+        ASSERT_EQ(x.Fehler().size(), 7);
+        // Tall enough to show every row.
+        x.resize(x.width(), 900);
+        QCoreApplication::processEvents();
+        auto *liste = x.findChild<QTreeView *>();
+        for (const int feld : {130, 230}) {
+            liste->setColumnWidth(1, feld);
+            QCoreApplication::processEvents();
+            const auto gekuerzt = GekuerzteSpalten(&x);
+            EXPECT_TRUE(gekuerzt.isEmpty()) << feld << "\n" << Beschreibe(gekuerzt);
+        }
+        x.reject();
+    }
+}
+
 INSTANTIATE_KIND(ImportFensterTexte, 3);
 
 namespace {
