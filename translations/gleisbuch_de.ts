@@ -4093,6 +4093,21 @@ PostgreSQL-Server</translation>
         <translation>Das Element ^1 in Zeile ^2 der Datei enthält kein Element, das ^P kennt: Es würde zu einem leeren Modell.</translation>
     </message>
     <message>
+        <source>The element ^1 in line ^2 of the file is not a model: the models of a list are its elements &lt;^3&gt;.</source>
+        <comment>ResKeinModell</comment>
+        <translation>Das Element ^1 in Zeile ^2 der Datei ist kein Modell: Die Modelle einer Liste sind ihre Elemente &lt;^3&gt;.</translation>
+    </message>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>It may hold up to ^1 MB.</source>
+        <comment>ResZuGross</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Sie darf bis zu ^1 MB umfassen.</translation>
+    </message>
+    <message>
+        <source>^1 more faults are not listed.</source>
+        <comment>ResWeitereFehler</comment>
+        <translation>^1 weitere Fehler sind nicht aufgeführt.</translation>
+    </message>
+    <message>
         <source>Import from XML-File</source>
         <comment>ResFensterTitel</comment>
         <translation>Import aus XML-Datei</translation>
