@@ -10,6 +10,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSperre.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
@@ -183,6 +184,20 @@ protected:
             QDir(ordner).filePath(QStringLiteral("Gleisbuch.ini")), daten));
     }
 
+    // A program database of 200 models, used before (its pages are read beside the start),
+    // named by the connection file in home.
+    void MitGebrauchterDatenbank()
+    {
+        db = ProgrammDatenbank(3);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(200);
+            d->Close();
+        }
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitDatenbank(home);
+    }
+
     // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result.
     int Lauf(const std::function<void(app &)> &waehrend = {})
     {
@@ -325,22 +340,15 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
 // A copy of a sound file with random bytes over one page of its models, started on: the
 // damage is told before anything is written into the file, and every byte of it stays as it
 // was through the run and the quit. Read-only, the main window shows the models, and a backup
-// asked for is refused, the backup folder left empty.
+// asked for is refused, the backup folder left empty. Either way the run lets go of the file:
+// its lock file would keep every other copy (on a file server, every other computer) off it.
 TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
 {
     for (const int antwort : {0, 1}) { // read-only, quit
         SCOPED_TRACE(antwort);
         TestUmgebung::Zuruecksetzen();
-        db = ProgrammDatenbank(3);
-        {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            ModellFabrik(*d).VieleModelle(200);
-            d->Close();
-        }
-        // Used before: its pages are read beside the start.
-        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitGebrauchterDatenbank();
         Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
-        MitDatenbank(home);
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
         const QString frage
             = Programm::MitName(DBPruefung::ResBeschaedigt())
@@ -367,6 +375,7 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
         EXPECT_TRUE(QDir(sicherungen.path())
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
     }
 }
 
