@@ -2,6 +2,7 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
@@ -376,6 +377,71 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_TRUE(QDir(sicherungen.path())
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
+    }
+}
+
+// A file found sound and let go of is not read at its next openings; then the blocks of one
+// page of its models are overwritten beneath its mounted file system (a loop-mounted image),
+// which leaves everything the file system records of it as it was: only reading the file
+// finds that. It is read again once its last read that found it sound is a week old, or at
+// its tenth opening since, and the damage is told; the runs between read nothing of it.
+TEST_F(StartTest, DamageThatKeepsTheFilesRecordIsFoundByAReadAWeekOrTenOpeningsLater)
+{
+    SKIP_WITHOUT_ROOT();
+    struct Fall
+    {
+        const char *name;
+        qint64 tageSpaeter; // between two openings
+        int gefundenBei; // the opening, counted from the one that found it sound
+    } faelle[] = {{"a week later", 7, 1}, {"the same day", 0, 10}};
+    const QDateTime start(QDate(2024, 3, 4), QTime(9, 0));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TestUmgebung::Zuruecksetzen();
+        QFile::remove(QDir(home).filePath(QStringLiteral("Gleisbuch.checked")));
+        Stoerungen::Abbild abbild(64 * 1024 * 1024);
+        ASSERT_TRUE(abbild.Bereit());
+        Stoerungen::MitTmpdir(abbild.Pfad(), [&] { MitGebrauchterDatenbank(); });
+        ASSERT_TRUE(db->pfad.startsWith(abbild.Pfad()));
+        // Every run waits for a read that it began, so that a damage it read is told.
+        const auto oeffne = [&](qint64 tage) {
+            const TestUmgebung::FesteUhr uhr(start.addDays(tage));
+            const qsizetype vorher = TestUmgebung::Gesehen().fragen.size();
+            TestUmgebung::AntworteFrage(1); // quit
+            Lauf([&](app &) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return Hooks::QuitRequested() || !GlobaleDaten::Datenbank
+                            || !GlobaleDaten::Datenbank->SchreibenGehalten();
+                    },
+                    10'000));
+                if (!Hooks::QuitRequested())
+                    waehle("AblageBeenden");
+            });
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+            return TestUmgebung::Gesehen().fragen.size() > vorher;
+        };
+        ASSERT_FALSE(oeffne(0)) << "the sound file was taken for damaged";
+
+        const QString vorher = DBPruefung::Abdruck(db->pfad);
+        const int seite = Beschaedigung::BlattSeite(db->pfad, QStringLiteral("Modelle"));
+        const int groesse = Beschaedigung::SeitenGroesse(db->pfad);
+        ASSERT_GT(seite, 1);
+        QByteArray zufall(groesse, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(zufall.data()),
+                                              zufall.size() / 4);
+        ASSERT_TRUE(abbild.Ueberschreibe(db->pfad, qint64(seite - 1) * groesse, zufall));
+        ASSERT_EQ(DBPruefung::Abdruck(db->pfad), vorher) << "the file system noticed the damage";
+        ASSERT_EQ(DBPruefung::PruefeDatei(db->pfad), DBPruefung::Befund::Beschaedigt);
+
+        for (int n = 1; n <= fall.gefundenBei; ++n) {
+            SCOPED_TRACE(n);
+            const bool gefunden = oeffne(fall.tageSpaeter * n);
+            ASSERT_EQ(gefunden, n == fall.gefundenBei);
+        }
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        db.reset();
     }
 }
 
