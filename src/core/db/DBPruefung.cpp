@@ -1,6 +1,7 @@
 #include "core/db/DBPruefung.h"
 
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
@@ -393,8 +394,10 @@ bool Beschaedigt(gb::Datenbank &db, const QString &befund)
         const QString text
             = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(db));
         const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()), knoepfe);
-        if (wahl == 0)
+        if (wahl == 0) {
+            Schreibschutz::Gewechselt();
             return true;
+        }
         if (wahl != 2 || !reorganisieren) {
             // Nothing of this run may be written: not the settings, not a backup.
             GlobaleDaten::ForceQuit = true;
@@ -405,6 +408,7 @@ bool Beschaedigt(gb::Datenbank &db, const QString &befund)
         if (repariere(db)) {
             Hooks::Message(
                 Programm::MitName(ResRepariert()).replace(QStringLiteral("^1"), nativ(db)));
+            Schreibschutz::Gewechselt();
             return true;
         }
         Hooks::Message(Programm::MitName(ResNichtRepariert()));

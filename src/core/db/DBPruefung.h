@@ -41,15 +41,17 @@ QString Abdruck(const QString &datei);
 void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre);
 
 // A local file just opened as db, after its version check: pages not read yet are read beside
-// the work (Begleite) unless the file is as this program last left it sound; a file found
-// damaged is asked about (Beschaedigt). False when the program quits instead.
+// the work (Begleite) unless the file is as this program last left it sound and its next read
+// is not due yet; a file found damaged is asked about (Beschaedigt). False when the program
+// quits instead.
 bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
                const DBSperre::Sperre &sperre);
 
 // The file of db is damaged: nothing may be written into it until the user decides. Asks:
 // read-only (db is read-only from now on, true), reorganize (the reorganisation runs, and the
 // file is checked again: true when it is sound now, else the question comes again without
-// it), or quit (the program quits without writing anything, false).
+// it), or quit (the program quits without writing anything, false). The windows follow the
+// choice (Schreibschutz).
 bool Beschaedigt(gb::Datenbank &db, const QString &befund);
 
 // --- Texts ----------------------------------------------------------------------------------

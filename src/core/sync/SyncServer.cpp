@@ -1,5 +1,6 @@
 #include "core/sync/SyncServer.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncKodierung.h"
@@ -502,7 +503,8 @@ namespace Synchronisieren {
 void SyncServerRestart(bool an)
 {
     SyncServer &server = SyncServer::Instanz();
-    if (!an) {
+    // A phone would write into a file kept read-only.
+    if (!an || Schreibschutz::Aktiv()) {
         server.Stoppe();
         return;
     }

@@ -12,6 +12,8 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
+#include "core/db/DBStoerung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
@@ -38,7 +40,9 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/HauptMenueItems.h"
+#include "gui/base/Menue.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/SteckbriefDrucken.h"
@@ -378,6 +382,101 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
     }
+}
+
+// Read-only, the main window says so below its list, and nothing that would write can be done:
+// the record buttons and the menu commands that would write are off, and what still asks to
+// write (a key, a pasted list, a document handed over, a window that was open already) is
+// refused with a message that names the read-only run, and the phone server stops. The exports
+// work; every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunSaysSoRefusesEveryWriteAndStillExports)
+{
+    MitGebrauchterDatenbank();
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QString verweigert = Programm::MitName(Schreibschutz::ResVerweigert());
+    QTemporaryDir ausgabe;
+    const QString liste = QDir(ausgabe.path()).filePath(QStringLiteral("liste.txt"));
+    const QString mml = QDir(ausgabe.path()).filePath(QStringLiteral("phone.mml"));
+    Dateien::schreibe(mml, QByteArray());
+    // This computer's direct phone sync is on: the server started with the main window.
+    const int port = FreierPort();
+    GlobaleDaten::PrefOrdner = home;
+    ASSERT_TRUE(Voreinstellungen::SetPort(QString::number(port)));
+    ASSERT_TRUE(Voreinstellungen::SetiOSSyncDirekt(true));
+    SyncFreigabe::Installiere();
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &anwendung) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+        // A phone would write into the file.
+        EXPECT_FALSE(SyncServer::Instanz().Laeuft());
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, quint16(port));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return phone.state() == QAbstractSocket::UnconnectedState; }, 10'000));
+        EXPECT_EQ(phone.error(), QAbstractSocket::ConnectionRefusedError);
+        Modelle *m = Modelle::Offen();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->GetListAnzahl(), 200);
+        m->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+        const auto *zeile = m->findChild<QLabel *>(QStringLiteral("Schreibschutz"));
+        ASSERT_NE(zeile, nullptr) << "the main window does not say that the run is read-only";
+        EXPECT_TRUE(zeile->isVisible());
+        EXPECT_EQ(zeile->text(), Schreibschutz::ResHinweis());
+        EXPECT_TRUE(VerdeckteTexte(m).isEmpty()) << Beschreibe(VerdeckteTexte(m));
+
+        m->HauptlisteBox()->SetzeAusgewaehlt(0, true);
+        m->DimButtons();
+        for (const QPushButton *k : {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+            EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+        Menue::Aktualisiere();
+        const auto an = [](const char *name) {
+            return HauptMenue::Instanz()->Finde(QLatin1String(name))->Enabled();
+        };
+        for (const char *name : {"AblageReorg", "AblageReduzieren", "BearbeitenVoreinstellungen",
+                                 "ImportierenDatei", "ImportierenClipboard", "ImportierenXML",
+                                 "ImportierenDB", "SyncImport", "EditLoeschen"})
+            EXPECT_FALSE(an(name)) << name;
+        for (const char *name :
+             {"ExportierenDatei", "ExportierenXML", "ExportierenHTML", "ExportierenPDF",
+              "AblageDrucken", "AblageSteckbrief", "SyncExportKomplett", "LokalOeffnen"})
+            EXPECT_TRUE(an(name)) << name;
+
+        const auto gesagt = [&](const char *was, const std::function<void()> &tue) {
+            TestUmgebung::Gesehen().meldungen.clear();
+            tue();
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {verweigert}) << was;
+        };
+        gesagt("insert", [&] { m->Einfuege(); });
+        gesagt("backspace", [&] {
+            m->HauptlisteBox()->setFocus();
+            QTest::keyClick(m->HauptlisteBox(), Qt::Key_Backspace);
+        });
+        gesagt("pasted models", [&] {
+            m->HauptlisteBox()->SetzeAusgewaehlt(1, true);
+            m->HauptlisteBox()->MenuAction(QStringLiteral("EditCopy"), 0);
+            m->HauptlisteBox()->MenuAction(QStringLiteral("EditPaste"), 0);
+        });
+        gesagt("a phone's file", [&] { anwendung.Event_OpenDocument(mml); });
+        TestUmgebung::Gesehen().meldungen.clear();
+        Schutz::Ausfuehren([] {
+            GlobaleDaten::DB().SQLExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = 'x'"));
+        });
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {StringUtils::ErsetzeText(DBStoerung::ResAbgebrochen(), verweigert)})
+            << "a window open before the choice";
+        EXPECT_EQ(m->GetListAnzahl(), 200);
+
+        m->HauptlisteBox()->AuswahlAufheben();
+        TestUmgebung::AntworteDatei(liste);
+        waehle("ExportierenDatei");
+        EXPECT_EQ(lies(liste).count('\n'), 200);
+        waehle("AblageBeenden");
+    });
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
 }
 
 // A file found sound and let go of is not read at its next openings; then the blocks of one
