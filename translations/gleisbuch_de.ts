@@ -337,6 +337,19 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Schreibschutz</name>
+    <message>
+        <source>^P has the database open read-only in this run, because it is damaged: nothing can be changed in it. Export what can still be read, or quit and restore your latest backup of the database.</source>
+        <comment>ResVerweigert</comment>
+        <translation>^P hat die Datenbank in diesem Lauf schreibgeschützt geöffnet, weil sie beschädigt ist: In ihr kann nichts geändert werden. Exportieren Sie, was noch gelesen werden kann, oder beenden Sie ^P und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
+    </message>
+    <message>
+        <source>Read-only: the database is damaged, and nothing is written into it in this run. Exports and prints work.</source>
+        <comment>ResHinweis</comment>
+        <translation>Schreibgeschützt: Die Datenbank ist beschädigt, in diesem Lauf wird nichts in sie geschrieben. Exportieren und Drucken sind möglich.</translation>
+    </message>
+</context>
+<context>
     <name>DBStoerung</name>
     <message>
         <location filename="../src/core/db/DBStoerung.cpp" line="+42"/>

@@ -686,6 +686,18 @@ const QList<Ansicht> &alleFenster()
              return &m;
          },
          schliesseFenster},
+        {"readonly",
+         "the main window in a run on a damaged file opened read-only",
+         {},
+         [](const QString &) -> QWidget * {
+             GlobaleDaten::DB().NurLesen();
+             Modelle &m = Fenster::Modelle();
+             m.activateWindow();
+             (void)QTest::qWaitForWindowExposed(&m);
+             QTest::qWait(200);
+             return &m;
+         },
+         schliesseFenster},
         {"chooser",
          "the database chooser",
          {},

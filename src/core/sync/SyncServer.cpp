@@ -1,5 +1,6 @@
 #include "core/sync/SyncServer.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncKodierung.h"
@@ -554,9 +555,9 @@ void SyncServerRestart(bool an)
 {
     SyncServer &server = SyncServer::Instanz();
     // Neither the switch nor the port comes from a file that someone else could have written,
-    // whatever the caller read.
+    // whatever the caller read; and a phone would write into a file kept read-only.
     SyncEinstellungen::MeldeAbweisung();
-    if (!an || SyncEinstellungen::Abgewiesen()) {
+    if (!an || SyncEinstellungen::Abgewiesen() || Schreibschutz::Aktiv()) {
         server.Stoppe();
         return;
     }
