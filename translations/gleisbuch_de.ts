@@ -349,6 +349,19 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Schreibschutz</name>
+    <message>
+        <source>^P has the database open read-only in this run, because it is damaged: nothing can be changed in it. Export what can still be read, or quit and restore your latest backup of the database.</source>
+        <comment>ResVerweigert</comment>
+        <translation>^P hat die Datenbank in diesem Lauf schreibgeschützt geöffnet, weil sie beschädigt ist: In ihr kann nichts geändert werden. Exportieren Sie, was noch gelesen werden kann, oder beenden Sie ^P und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
+    </message>
+    <message>
+        <source>Read-only: the database is damaged, and nothing is written into it in this run. Exports and prints work.</source>
+        <comment>ResHinweis</comment>
+        <translation>Schreibgeschützt: Die Datenbank ist beschädigt, in diesem Lauf wird nichts in sie geschrieben. Exportieren und Drucken sind möglich.</translation>
+    </message>
+</context>
+<context>
     <name>DBStoerung</name>
     <message>
         <location filename="../src/core/db/DBStoerung.cpp" line="+42"/>
@@ -1177,6 +1190,21 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <source>The next model no longer exists: it was deleted, perhaps by another user.</source>
         <comment>ResModellFehlt</comment>
         <translation>Das nächste Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This model no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResModellWeg</comment>
+        <translation>Dieses Modell gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This document no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResDokuWeg</comment>
+        <translation>Dieses Dokument gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>This document no longer exists: it was deleted, perhaps by another user. Your changes were not saved.</source>
+        <comment>ResDokuGeloescht</comment>
+        <translation>Dieses Dokument gibt es nicht mehr: Es wurde gelöscht, vielleicht von einem anderen Benutzer. Ihre Änderungen wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
@@ -2464,6 +2492,11 @@ Deshalb kann die Datei nicht geschrieben werden. Bitte wählen Sie einen anderen
         <translation>Passwort nicht gespeichert<byte value="xd"/><byte value="xd"/>Das Passwort für den Server konnte nicht im Passwortspeicher des Desktops (Schlüsselbund) abgelegt werden:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>^P schreibt es nie in eine Datei und fragt daher beim nächsten Start wieder danach. Starten Sie einen Passwortspeicher (etwa den GNOME-Schlüsselbund oder KWallet), damit es erhalten bleibt.</translation>
     </message>
     <message>
+        <source>Login refused<byte value="xd"/><byte value="xd"/>The server refused the login:<byte value="xd"/><byte value="xd"/>    DatabaseName: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    UserName: ^4<byte value="xd"/><byte value="xd"/>The server reported:<byte value="xd"/>^5</source>
+        <comment>ResAnmeldungAbgewiesen</comment>
+        <translation>Anmeldung abgewiesen<byte value="xd"/><byte value="xd"/>Der Server hat die Anmeldung abgewiesen:<byte value="xd"/><byte value="xd"/>    Datenbankname: ^1<byte value="xd"/>    Host: ^2<byte value="xd"/>    Port: ^3<byte value="xd"/>    Benutzername: ^4<byte value="xd"/><byte value="xd"/>Der Server meldete:<byte value="xd"/>^5</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Write protected
 
@@ -2753,6 +2786,11 @@ Wegen Änderungen in den Bibliotheken kann der CubeSQL-Server nicht mehr unterst
         <source>This program uses a database for storing all informations (trains,...). At startup no database was found. This may have several reasons. For example the file &quot;Trains.rsd&quot; was deleted or moved into another folder. Or the database server is not running.<byte value="xd"/><byte value="xd"/>You have now  the possibility to select an existing database (e.g. &quot;Trains.rsd&quot;) or create a new one.</source>
         <comment>ResHinweis</comment>
         <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start wurde keine Datenbank gefunden. Das kann mehrere Gründe haben. Zum Beispiel wurde die Datei &quot;Modellbahn.rsd&quot; gelöscht oder in einen anderen Ordner verschoben. Oder der Datenbankserver läuft nicht.<byte value="xd"/><byte value="xd"/>Sie können jetzt eine vorhandene Datenbank auswählen (z. B. &quot;Modellbahn.rsd&quot;) oder eine neue anlegen.</translation>
+    </message>
+    <message>
+        <source>This program uses a database for storing all informations (trains,...). At startup the database on the server could not be opened.<byte value="xd"/><byte value="xd"/>You have now the possibility to open it with other login data, to select another existing database or to create a new one.</source>
+        <comment>ResHinweisServer</comment>
+        <translation>Dieses Programm speichert alle Informationen (Züge, ...) in einer Datenbank. Beim Start konnte die Datenbank auf dem Server nicht geöffnet werden.<byte value="xd"/><byte value="xd"/>Sie können sie jetzt mit anderen Anmeldedaten öffnen, eine andere vorhandene Datenbank auswählen oder eine neue anlegen.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3083,6 +3121,11 @@ PostgreSQL-Server</translation>
         <translation>Der nächste Eintrag existiert nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
     </message>
     <message>
+        <source>This entry no longer exists: it was deleted, perhaps by another user.</source>
+        <comment>ResEintragWeg</comment>
+        <translation>Diesen Eintrag gibt es nicht mehr: Er wurde gelöscht, vielleicht von einem anderen Benutzer.</translation>
+    </message>
+    <message>
         <source>A field marked in red holds a value that cannot be saved. Correct it first.</source>
         <comment>ResUngueltigesFeld</comment>
         <translation>Ein rot markiertes Feld enthält einen Wert, der nicht gespeichert werden kann. Bitte zuerst korrigieren.</translation>
@@ -3091,6 +3134,11 @@ PostgreSQL-Server</translation>
         <source>The entry could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResSpeichernFehler</comment>
         <translation>Der Eintrag konnte nicht gespeichert werden. Es wurde nichts verändert.<byte value="xd"/><byte value="xd"/>^1</translation>
+    </message>
+    <message>
+        <source>This entry could not be saved. Close the window and lose what you entered?</source>
+        <comment>ResNichtGespeichert</comment>
+        <translation>Dieser Eintrag konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3917,26 @@ PostgreSQL-Server</translation>
         <comment>ResNichtGeschrieben</comment>
         <translation>Die Einstellungen der Synchronisation mit dem Telefon konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
     </message>
+    <message>
+        <source>The settings of the phone synchronization were not used: ^2<byte value="xd"/><byte value="xd"/>The phone synchronization stays off, and no phone is approved, until its settings are saved again on the Synchronization page of the Options window.<byte value="xd"/><byte value="xd"/>File: ^1</source>
+        <comment>ResNichtVerwendet</comment>
+        <translation>Die Einstellungen der Synchronisation mit dem Telefon wurden nicht verwendet: ^2<byte value="xd"/><byte value="xd"/>Die Synchronisation mit dem Telefon bleibt ausgeschaltet, und kein Telefon ist zugelassen, bis ihre Einstellungen auf der Seite „Synchronisation“ des Fensters „Einstellungen“ erneut gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1</translation>
+    </message>
+    <message>
+        <source>the file is a symbolic link.</source>
+        <comment>ResVerknuepfung</comment>
+        <translation>Die Datei ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user.</source>
+        <comment>ResFremd</comment>
+        <translation>Die Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>other users may change the file.</source>
+        <comment>ResBeschreibbar</comment>
+        <translation>Andere Benutzer dürfen die Datei ändern.</translation>
+    </message>
 </context>
 <context>
     <name>VoreinSpeichern</name>
@@ -4054,6 +4122,21 @@ PostgreSQL-Server</translation>
         <source>The element ^1 in line ^2 of the file holds no element that ^P knows: it would become an empty model.</source>
         <comment>ResUnbekannt</comment>
         <translation>Das Element ^1 in Zeile ^2 der Datei enthält kein Element, das ^P kennt: Es würde zu einem leeren Modell.</translation>
+    </message>
+    <message>
+        <source>The element ^1 in line ^2 of the file is not a model: the models of a list are its elements &lt;^3&gt;.</source>
+        <comment>ResKeinModell</comment>
+        <translation>Das Element ^1 in Zeile ^2 der Datei ist kein Modell: Die Modelle einer Liste sind ihre Elemente &lt;^3&gt;.</translation>
+    </message>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>It may hold up to ^1 MB.</source>
+        <comment>ResZuGross</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Sie darf bis zu ^1 MB umfassen.</translation>
+    </message>
+    <message>
+        <source>^1 more faults are not listed.</source>
+        <comment>ResWeitereFehler</comment>
+        <translation>^1 weitere Fehler sind nicht aufgeführt.</translation>
     </message>
     <message>
         <source>Import from XML-File</source>

@@ -74,6 +74,9 @@ constexpr int DBFehlerEA = 10; // the disk refused to read or write (SQLITE_IOER
 constexpr int DBFehlerVoll = 13; // no space left (SQLITE_FULL; the server's 53100)
 constexpr int DBFehlerOeffnen = 14; // a file it needs cannot be opened (SQLITE_CANTOPEN)
 constexpr int DBFehlerVerbindung = -2; // the connection to the server is lost
+// The server answered a connection's opening and refused it: the password, the user, the
+// database, or the server's rules for who may connect (its message says which).
+constexpr int DBFehlerAbgewiesen = -3;
 
 // Why a statement failed where the cause lies outside the program: the statement was sound and
 // succeeds once the surroundings are mended (space freed, a permission restored, the server
@@ -202,7 +205,8 @@ public:
     static std::shared_ptr<Datenbank> OeffneSQLite(const QString &path, bool create);
     // Opens an existing local file read-only: every write through it fails. Throws DBFehler.
     static std::shared_ptr<Datenbank> OeffneSQLiteLesend(const QString &path);
-    // Connects to a PostgreSQL database. Throws DBFehler; the message never holds the password.
+    // Connects to a PostgreSQL database. Throws DBFehler, with DBFehlerAbgewiesen where the
+    // server refused the login; the message never holds the password.
     static std::shared_ptr<Datenbank> OeffnePostgreSQL(const QString &name, const QString &host,
                                                        int port, const QString &user,
                                                        const QString &password);

@@ -423,6 +423,9 @@ QString pgMeldung(const PGresult *r, PGconn *conn);
 bool pgParameter(const QVariant &v, QByteArray &text, int &format);
 // "?" outside quotes becomes the server's "$n"; anzahl counts them.
 QByteArray pgPlatzhalter(const QString &sql, int &anzahl);
+// DatenbankVerbindung.cpp: whether a server answers at the place (a connection that did not
+// open: it refused the login rather than could not be reached).
+bool pgAntwortet(const QString &name, const QString &host, int port, const QString &user);
 // Makes a session's own settings on another connection, in one statement; false if refused.
 bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>> &sitzung);
 

@@ -426,7 +426,7 @@ std::shared_ptr<Datenbank> PgDatenbank::Oeffne(const QString &name, const QStrin
         QString msg = messageOf(db->m_db.lastError());
         if (!password.isEmpty())
             msg.replace(password, QStringLiteral("***"));
-        throw DBFehler(-1, msg);
+        throw DBFehler(pgAntwortet(name, host, port, user) ? DBFehlerAbgewiesen : -1, msg);
     }
     db->m_db.setPassword(QString()); // the open connection needs it no more
     {

@@ -8,6 +8,9 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <iterator>
+#include <vector>
+
 // What caused a failure, and a server connection that broke and is made again (the server's
 // back end).
 
@@ -78,6 +81,29 @@ void PgDatenbank::merkeSitzung()
     PQclear(r);
 }
 
+bool pgAntwortet(const QString &name, const QString &host, int port, const QString &user)
+{
+    // Qt's driver keeps no more of a failed opening than its text. A ping sends no password
+    // and counts any answer of the server, a request for a password too, as being there; the
+    // server answered the opening just now, so it is given little time (the least the
+    // library takes) instead of a silent host's whole time-out again.
+    const QByteArray werte[]
+        = {name.toUtf8(), host.toUtf8(), port > 0 ? QByteArray::number(port) : QByteArray(),
+           user.toUtf8(), QByteArrayLiteral("2")};
+    const char *const alle[] = {"dbname", "host", "port", "user", "connect_timeout"};
+    std::vector<const char *> namen;
+    std::vector<const char *> gesetzt;
+    for (std::size_t i = 0; i < std::size(alle); ++i) {
+        if (!werte[i].isEmpty()) {
+            namen.push_back(alle[i]);
+            gesetzt.push_back(werte[i].constData());
+        }
+    }
+    namen.push_back(nullptr);
+    gesetzt.push_back(nullptr);
+    return PQpingParams(namen.data(), gesetzt.data(), 0) == PQPING_OK;
+}
+
 bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>> &sitzung)
 {
     if (sitzung.empty())
@@ -112,22 +138,25 @@ bool pgSitzung(PGconn *conn, const std::vector<std::pair<QByteArray, QByteArray>
 
 void PgDatenbank::sichereVerbindung()
 {
-    // A server that went away while the connection was idle has closed its end: the socket
-    // reads as ended, and the connection is made again before this statement instead of
-    // failing it. Not while rows or a copy still belong to the connection (its socket then
-    // holds them).
-    if (m_pgconn && m_depth == 0 && m_strom.expired() && m_wartende.empty() && m_db.isOpen()) {
+    // Outside a transaction a connection that broke is made again before this statement goes
+    // out, and the statement runs on the new one. So the connection is freed first (reading a
+    // streaming result to its end finds a break under it), then the idle socket is read: a
+    // server that went away has left its last notice there and after it the end, which only a
+    // read past the notice sees. A statement that broke while waiting for its answer is never
+    // sent again: the server may have done it. Inserts gathering rows keep the connection.
+    if (m_pgconn && m_depth == 0 && m_wartende.empty() && m_db.isOpen()) {
+        Puffere();
         PGconn *conn = m_pgconn;
         pollfd p {PQsocket(conn), POLLIN, 0};
-        if (p.fd >= 0 && ::poll(&p, 1, 0) > 0)
-            PQconsumeInput(conn);
+        while (p.fd >= 0 && PQstatus(conn) == CONNECTION_OK && ::poll(&p, 1, 0) > 0
+               && PQconsumeInput(conn)) { }
     }
     if (m_db.isOpen())
         return;
     if (!VerbindungVerloren())
         throw KeineDatenbank();
     // A transaction broke with its session: its statements are gone, so it stays broken until
-    // its outermost end. Outside one the next statement connects again.
+    // its outermost end.
     if (m_depth == 0 && m_fehlversuch != durchgang && wiederverbinden())
         return;
     VerbindungWeg();

@@ -90,6 +90,54 @@ TEST_P(ServerAusfall, ALostConnectionIsToldAsSuchAndMadeAgainWithItsSession)
     EXPECT_EQ(Anzahl(), 2);
 }
 
+// A desktop left idle through an outage: the server closed the connection, and once it is back
+// the first action goes through on a new connection, each write applied once.
+TEST_P(ServerAusfall, TheFirstStatementAfterTheServerCameBackGoesThroughOnce)
+{
+    std::optional<RowSet> gelesen;
+    struct Fall
+    {
+        const char *was;
+        std::function<void()> vorher;
+        std::function<void()> tue;
+        int zeilen; // of t afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"a select", {}, [&] { EXPECT_EQ(Anzahl(), 1); }, 1},
+        {"a write with values", {},
+         [&] {
+             db().SQLExecute(s("INSERT INTO t (ID, Wert) VALUES (?, ?)"), {s("2"), s("mit")});
+         },
+         2},
+        {"a write without values", {},
+         [&] { db().SQLExecute(s("INSERT INTO t (ID, Wert) VALUES ('3', 'ohne')")); }, 3},
+        {"a transaction", {},
+         [&] {
+             Transaktion t(db());
+             db().SQLExecute(s("INSERT INTO t (ID) VALUES (?)"), {s("4")});
+             EXPECT_TRUE(t.Commit());
+         },
+         4},
+        {"a select while the rows of an earlier one are still held",
+         [&] {
+             gelesen = db().SQLSelect(s("SELECT ID FROM t"));
+             while (!gelesen->AfterLastRow())
+                 gelesen->MoveNext();
+         },
+         [&] { EXPECT_EQ(Anzahl(), 4); }, 4},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.vorher)
+            f.vorher();
+        Weg();
+        Zurueck();
+        const auto fehler = Fehler(f.tue);
+        EXPECT_FALSE(fehler) << fehler->message().toStdString();
+        EXPECT_EQ(Anzahl(), f.zeilen);
+    }
+}
+
 TEST_P(ServerAusfall, OneActionWaitsForOneAttemptToConnect)
 {
     Weg();
@@ -136,10 +184,9 @@ TEST_P(ServerAusfall, RowsCutOffByTheOutageFailRatherThanEndEarly)
     rs.MoveNext();
     Weg();
     Zurueck();
-    // Another statement finds the connection broken (failing itself, as it is the first to
-    // learn) and the next connects again; the rows still to come went with the old session.
-    Fehler([&] { Anzahl(); });
-    QCoreApplication::processEvents();
+    // Another statement reads the rest first, which finds the connection broken before the
+    // statement went out: it runs on a new connection. The rows still to come went with the old
+    // session.
     EXPECT_EQ(Anzahl(), 1);
     int gelesen = 1;
     const auto f = Fehler([&] {

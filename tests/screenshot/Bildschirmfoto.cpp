@@ -591,15 +591,18 @@ QWidget *zeigeFrage(const QString &seite)
 }
 
 // The messages of a database that cannot be written or refused a save, in the message hook's
-// box with the database's words behind its details button, and the editor's question after a
+// box with the database's words behind its details button, and the editors' question after a
 // failed save, in the question hook's.
-const QStringList stoerungSeiten {"full",    "readonly", "connection", "refused",
-                                  "unsaved", "retry",    "copy",       "export"};
+const QStringList stoerungSeiten {"full",         "readonly", "connection", "refused", "unsaved",
+                                  "unsavedentry", "retry",    "copy",       "export"};
 
 QWidget *zeigeStoerung(const QString &seite)
 {
-    if (seite == QLatin1String("unsaved"))
-        return zeige(App::FrageFenster(ModellBearbeiten::ResNichtGespeichert(), QString(),
+    if (seite == QLatin1String("unsaved") || seite == QLatin1String("unsavedentry"))
+        return zeige(App::FrageFenster(seite == QLatin1String("unsaved")
+                                           ? ModellBearbeiten::ResNichtGespeichert()
+                                           : UnterEditor::ResNichtGespeichert(),
+                                       QString(),
                                        {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
     if (seite == QLatin1String("retry")) {
         const gb::DBFehler f(gb::DBFehlerEA, QStringLiteral("disk I/O error"));
@@ -682,10 +685,30 @@ const QList<Ansicht> &alleFenster()
              return &m;
          },
          schliesseFenster},
+        {"readonly",
+         "the main window in a run on a damaged file opened read-only",
+         {},
+         [](const QString &) -> QWidget * {
+             GlobaleDaten::DB().NurLesen();
+             Modelle &m = Fenster::Modelle();
+             m.activateWindow();
+             (void)QTest::qWaitForWindowExposed(&m);
+             QTest::qWait(200);
+             return &m;
+         },
+         schliesseFenster},
         {"chooser",
          "the database chooser",
          {},
          [](const QString &) { return zeige(new WaehleDB); },
+         loesche},
+        {"chooser-server",
+         "the database chooser at a start whose server database could not be opened",
+         {},
+         [](const QString &) {
+             GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;
+             return zeige(new WaehleDB);
+         },
          loesche},
         {"login",
          "the server login",
@@ -870,7 +893,7 @@ const QList<Ansicht> &alleFenster()
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
         {"fault",
          "a database that cannot be written: full, write-protected, server lost, refused, "
-         "unsaved, retry, copy; an export on a full disk",
+         "unsaved model or entry, retry, copy; an export on a full disk",
          stoerungSeiten, zeigeStoerung, loesche},
         {"reduce", "the picture reduction dialog, or the message that ends a reduction",
          {"done"},

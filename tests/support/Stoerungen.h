@@ -1,7 +1,8 @@
 #pragma once
 
 // Faults of the surroundings, made for real: a PostgreSQL server of the test's own that it
-// kills and starts again, a small disk (a tmpfs) and a file or folder made immutable. Root only
+// kills and starts again, a small disk (a tmpfs), a disk whose blocks change beneath its file
+// system (a loop-mounted image) and a file or folder made immutable. Root only
 // (CI runs as root): the cases skip without it. Header only: the test programs know the source
 // folder, where scripts/start-postgres lies.
 
@@ -16,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace Stoerungen {
@@ -82,6 +89,34 @@ public:
     {
         m_angehalten = false;
         return skript({QStringLiteral("--resume"), m_dir.path(), QString::number(m_portNr)});
+    }
+
+    // The user, a superuser made here, logs in on 127.0.0.1 only with the password, as on a
+    // server set up with passwords; the others are trusted as before. The server starts again
+    // to read its rules.
+    bool MitPasswort(const QString &user, const QString &passwort)
+    {
+        try {
+            gb::DatenbankPtr db = gb::Datenbank::OeffnePostgreSQL(
+                QStringLiteral("postgres"), QStringLiteral("127.0.0.1"), m_portNr,
+                QStringLiteral("postgres"), QString());
+            db->SQLExecute(QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER PASSWORD '%2'")
+                               .arg(user, passwort));
+        } catch (const gb::DBFehler &e) {
+            m_log += e.message();
+            return false;
+        }
+        QFile hba(QDir(m_dir.path()).filePath(QStringLiteral("data/pg_hba.conf")));
+        if (!hba.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray regeln = hba.readAll();
+        hba.close();
+        if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        hba.write("host all \"" + user.toUtf8() + "\" 127.0.0.1/32 scram-sha-256\n" + regeln);
+        hba.close();
+        Halte();
+        return SetzeFort();
     }
 
 private:
@@ -190,6 +225,78 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+// An ext4 file system in an image file, mounted through a loop device for the object's
+// lifetime. Its files' bytes can be overwritten beneath it, through the image, as a disk that
+// returns other bytes without an error or an image restored under the mounted file system
+// does: everything the file system records of the file (device, inode, size, times) stays.
+class Abbild
+{
+public:
+    explicit Abbild(qint64 bytes)
+        : m_bild(QDir(m_bildOrdner.path()).filePath(QStringLiteral("abbild.img")))
+    {
+        QFile f(m_bild);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(bytes))
+            return;
+        f.close();
+        m_ok = Rufe(QStringLiteral("mkfs.ext4"),
+                    {QStringLiteral("-q"), QStringLiteral("-F"), m_bild})
+            && Rufe(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("loop"), m_bild, m_dir.path()});
+    }
+    ~Abbild()
+    {
+        if (m_ok)
+            Rufe(QStringLiteral("umount"), {m_dir.path()});
+    }
+    Abbild(const Abbild &) = delete;
+    Abbild &operator=(const Abbild &) = delete;
+
+    bool Bereit() const { return m_ok; }
+    QString Pfad() const { return m_dir.path(); }
+
+    // Writes bytes over the file's own from stelle on, into the blocks that hold them in the
+    // image, and lets the system forget the pages of the file it keeps, so that the next read
+    // of the file finds the new bytes. False when a block could not be found or written.
+    bool Ueberschreibe(const QString &datei, qint64 stelle, const QByteArray &bytes) const
+    {
+        const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC);
+        const int bild = ::open(QFile::encodeName(m_bild).constData(), O_RDWR | O_CLOEXEC);
+        bool ok = fd >= 0 && bild >= 0 && ::fsync(fd) == 0;
+        for (qint64 i = 0; ok && i < bytes.size();) {
+            // Where the extent that holds byte stelle + i lies in the image.
+            alignas(fiemap) char puffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+            auto *karte = reinterpret_cast<fiemap *>(puffer);
+            karte->fm_start = quint64(stelle + i);
+            karte->fm_length = quint64(bytes.size() - i);
+            karte->fm_flags = FIEMAP_FLAG_SYNC;
+            karte->fm_extent_count = 1;
+            ok = ::ioctl(fd, FS_IOC_FIEMAP, karte) == 0 && karte->fm_mapped_extents == 1;
+            if (!ok)
+                break;
+            const fiemap_extent &e = karte->fm_extents[0];
+            const qint64 hier = stelle + i;
+            const qint64 n
+                = std::min<qint64>(bytes.size() - i, qint64(e.fe_logical + e.fe_length) - hier);
+            const qint64 ort = qint64(e.fe_physical) + (hier - qint64(e.fe_logical));
+            ok = n > 0 && ::pwrite(bild, bytes.constData() + i, size_t(n), off_t(ort)) == n;
+            i += n;
+        }
+        ok = ok && ::fsync(bild) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (bild >= 0)
+            ::close(bild);
+        return ok;
+    }
+
+private:
+    QTemporaryDir m_bildOrdner;
+    QTemporaryDir m_dir;
+    QString m_bild;
     bool m_ok = false;
 };
 

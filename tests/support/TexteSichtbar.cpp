@@ -20,11 +20,14 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -203,6 +206,22 @@ QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster)
     return liste;
 }
 
+namespace {
+
+// The height of a text broken into lines of that width, within a word only where the word is
+// wider; a line break of the text starts a line.
+int umbrochen(const QFont &schrift, const QString &text, int breite)
+{
+    QTextDocument d;
+    d.setDefaultFont(schrift);
+    d.setDocumentMargin(0);
+    d.setPlainText(text);
+    d.setTextWidth(std::max(breite, 1));
+    return int(std::ceil(d.size().height()));
+}
+
+} // namespace
+
 QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster)
 {
     QList<VerdeckterText> liste;
@@ -235,9 +254,20 @@ QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster)
                     continue;
                 const QModelIndex zelle = i.siblingAtColumn(c);
                 const QString text = m->data(zelle).toString();
-                const int raum = t->visualRect(zelle).width();
+                const QRect rechteck = t->visualRect(zelle);
+                if (text.isEmpty())
+                    continue;
+                if (t->wordWrap()) {
+                    // Broken into lines as wide as the cell: they must fit its height.
+                    const int bedarf = umbrochen(t->font(), text, rechteck.width() - zellRand);
+                    if (rechteck.height() < bedarf)
+                        liste.append({name, text, rechteck.height(), bedarf,
+                                      QStringLiteral("cell cut below")});
+                    continue;
+                }
+                const int raum = rechteck.width();
                 const int bedarf = fm.horizontalAdvance(text) + zellRand;
-                if (!text.isEmpty() && raum < bedarf)
+                if (raum < bedarf)
                     liste.append({name, text, raum, bedarf, QStringLiteral("cell cut")});
             }
         }

@@ -24,7 +24,8 @@ struct VerdeckterText
 // overlay and may lie over it.
 QList<VerdeckterText> VerdeckteTexte(const QWidget *fenster);
 // Every column heading of a list in the window that its column is too narrow for, and every
-// cell text in view that its cell cuts (measured in the list's font).
+// cell text in view that its cell cuts (measured in the list's font; in a list that wraps its
+// texts, broken into lines as wide as the cell).
 QList<VerdeckterText> GekuerzteSpalten(const QWidget *fenster);
 // Every column heading of a list in the window, as its header draws it, that runs past its
 // column, or is shortened without "…" at its end or without a tooltip that shows it whole;

@@ -3,6 +3,9 @@
 #include "framework/Datenbank.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 // Creating a new database: the tables, keys and indexes, the seed rows (preset lists, the
 // category tree, the list columns) and the schema row.
@@ -42,6 +45,22 @@ void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bo
 
 // --- Seeding --------------------------------------------------------------------------------
 
+// The seed in one shipped language (the empty code: the interface's): each preset kind with its
+// list, in the order of the kinds' keys, and the category tree, each category after its parent.
+struct SaatListe
+{
+    const char *art;
+    QString liste;
+};
+std::vector<SaatListe> SaatVorgaben(QStringView sprache = {});
+struct SaatKategorie
+{
+    QString nummer, mutter;
+    int ebene;
+    QString wert;
+};
+std::vector<SaatKategorie> SaatKategorien(QStringView sprache = {});
+
 // Seeds the preset lists, the category tree and the list columns into db.
 void VorgabeInit(gb::Datenbank *db);
 // One preset row of kind art per ";"-separated entry of liste (an empty text writes none).
@@ -62,24 +81,25 @@ QString ResNoDB(const QString &kommentar = QString());
 // Shown when the file of the open database is chosen as the place of a new one.
 QString ResOffeneDB();
 
-QString VorgabeAktion();
-QString VorgabeBeleuchtArt();
-QString VorgabeBewertung();
-QString VorgabeDigitalSchnittstelle();
-QString VorgabeErsatzteil();
-QString VorgabeGeschwindigkeit();
-QString VorgabeGleissystem();
-QString VorgabeLackierung();
-QString VorgabeMotorTyp();
-QString VorgabeOrt();
-QString VorgabePantograph();
-QString KategorieEbene1();
-QString KategorieEbene3();
-QString KategorieEbene4();
-QString KategorieEbene5();
-QString ResWaggon();
-QString ResAuto();
-QString ResTriebwagen();
+// In one shipped language ("en", "de"); the empty code is the interface's.
+QString VorgabeAktion(QStringView sprache = {});
+QString VorgabeBeleuchtArt(QStringView sprache = {});
+QString VorgabeBewertung(QStringView sprache = {});
+QString VorgabeDigitalSchnittstelle(QStringView sprache = {});
+QString VorgabeErsatzteil(QStringView sprache = {});
+QString VorgabeGeschwindigkeit(QStringView sprache = {});
+QString VorgabeGleissystem(QStringView sprache = {});
+QString VorgabeLackierung(QStringView sprache = {});
+QString VorgabeMotorTyp(QStringView sprache = {});
+QString VorgabeOrt(QStringView sprache = {});
+QString VorgabePantograph(QStringView sprache = {});
+QString KategorieEbene1(QStringView sprache = {});
+QString KategorieEbene3(QStringView sprache = {});
+QString KategorieEbene4(QStringView sprache = {});
+QString KategorieEbene5(QStringView sprache = {});
+QString ResWaggon(QStringView sprache = {});
+QString ResAuto(QStringView sprache = {});
+QString ResTriebwagen(QStringView sprache = {});
 
 // The fixed seed lists, the same in every language (also written by the upgrade steps).
 QString VorgabeLadegut();

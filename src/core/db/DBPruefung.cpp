@@ -1,6 +1,7 @@
 #include "core/db/DBPruefung.h"
 
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
@@ -9,6 +10,7 @@
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "framework/Uhr.h"
 #include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -121,25 +124,10 @@ private:
     gb::Werkstatt m_werkstatt;
 };
 
-// What the file system tells of a file: which file it is and when it was last changed. A file
-// that any program writes, or copies or restores over it, gets another one.
-QString abdruck(const QString &datei)
-{
-    struct stat st = {};
-    if (::stat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QString();
-    return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
-        .arg(quint64(st.st_dev))
-        .arg(quint64(st.st_ino))
-        .arg(qint64(st.st_size))
-        .arg(qint64(st.st_mtim.tv_sec))
-        .arg(qint64(st.st_mtim.tv_nsec))
-        .arg(qint64(st.st_ctim.tv_sec))
-        .arg(qint64(st.st_ctim.tv_nsec));
-}
-
-// The files this program let go of sound, each as it left it: one line each, its mark and then
-// its path, in the per-user settings folder.
+// The files this program let go of sound, each as it left it: one line each, its mark, its
+// path, when it was last read whole and found sound (seconds since 1970, UTC) and how often it
+// was opened since without being read. A line of an older version has neither: its file is
+// read at its next opening.
 QString abdruckListe()
 {
     if (GlobaleDaten::PrefOrdner.isEmpty())
@@ -162,23 +150,55 @@ QStringList abdruckZeilen(const QString &liste)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Whether the file is as this program left it at the end of a run in which it was sound.
-bool unveraendert(const QString &datei)
+// The last read of a file that found it sound, and the openings since that did not read it.
+struct Gelesen
 {
-    const QString a = abdruck(datei);
-    if (a.isEmpty())
-        return false;
-    const std::lock_guard<std::mutex> l(abdruckSperre());
-    for (const QString &z : abdruckZeilen(abdruckListe())) {
-        if (z.section(QLatin1Char('\t'), 0, 0) == a)
-            return true;
-    }
-    return false;
+    qint64 wann = 0;
+    int ohneLesen = 0;
+};
+
+Gelesen jetztGelesen()
+{
+    return {Uhr::Jetzt().toSecsSinceEpoch(), 0};
 }
 
-void merke(const QString &liste, const QString &datei)
+// Damage that leaves the file system's record of a file as it was (a disk that returns other
+// bytes without an error, an image restored under a mounted file system) is found only by
+// reading the file: a file is read whole again once its last such read is a week old, and at
+// the latest at its tenth opening after it.
+constexpr qint64 LesenNachSekunden = 7 * 24 * 3600;
+constexpr int OhneLesenHoechstens = 9;
+
+// A file that need not be read at this opening: as this program left it at the end of a run,
+// and last read and found sound recently enough. What this opening counts for it then;
+// nullopt when it is to be read.
+std::optional<Gelesen> ohneLesen(const QString &datei)
 {
-    const QString a = abdruck(datei);
+    const QString a = Abdruck(datei);
+    if (a.isEmpty())
+        return std::nullopt;
+    const std::lock_guard<std::mutex> l(abdruckSperre());
+    for (const QString &z : abdruckZeilen(abdruckListe())) {
+        const QStringList teile = z.split(QLatin1Char('\t'));
+        if (teile.value(0) != a)
+            continue;
+        // Counted from the end: a path may hold a tab.
+        bool ok1 = false, ok2 = false;
+        const Gelesen g {teile.size() >= 4 ? teile.at(teile.size() - 2).toLongLong(&ok1) : 0,
+                         teile.size() >= 4 ? teile.last().toInt(&ok2) : 0};
+        const qint64 alter = Uhr::Jetzt().toSecsSinceEpoch() - g.wann;
+        // A clock set back may not put the read off either.
+        if (!ok1 || !ok2 || alter < 0 || alter >= LesenNachSekunden
+            || g.ohneLesen >= OhneLesenHoechstens)
+            return std::nullopt;
+        return Gelesen {g.wann, g.ohneLesen + 1};
+    }
+    return std::nullopt;
+}
+
+void merke(const QString &liste, const QString &datei, const Gelesen &gelesen)
+{
+    const QString a = Abdruck(datei);
     if (liste.isEmpty() || a.isEmpty())
         return;
     const std::lock_guard<std::mutex> l(abdruckSperre());
@@ -186,7 +206,9 @@ void merke(const QString &liste, const QString &datei)
     const QString datei_ = a.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ');
     QStringList zeilen = abdruckZeilen(liste);
     zeilen.removeIf([&](const QString &z) { return z.startsWith(datei_); });
-    zeilen << a + QLatin1Char('\t') + QDir::toNativeSeparators(datei);
+    zeilen << QStringList {a, QDir::toNativeSeparators(datei), QString::number(gelesen.wann),
+                           QString::number(gelesen.ohneLesen)}
+                  .join(QLatin1Char('\t'));
     while (zeilen.size() > 32)
         zeilen.removeFirst();
     QSaveFile f(liste);
@@ -197,19 +219,27 @@ void merke(const QString &liste, const QString &datei)
 }
 
 // The file is sound as this process holds it: when it lets go of it, it is noted as it is
-// then, so that the next run need not read it again.
-void alsHeil(const QString &datei, const DBSperre::Sperre &sperre)
+// then (this run's own writes included), with the last read that found it sound, so that the
+// next run need not read it again before that read is due.
+void alsHeil(const QString &datei, const DBSperre::Sperre &sperre, const Gelesen &gelesen)
 {
-    static std::vector<std::weak_ptr<DBSperre::Halter>> gemerkt;
+    static std::vector<std::pair<std::weak_ptr<DBSperre::Halter>, std::shared_ptr<Gelesen>>>
+        gemerkt;
     if (!sperre || datei.isEmpty())
         return;
-    std::erase_if(gemerkt, [](const auto &w) { return w.expired(); });
-    for (const auto &w : gemerkt) {
-        if (w.lock() == sperre)
+    std::erase_if(gemerkt, [](const auto &g) { return g.first.expired(); });
+    for (const auto &[w, g] : gemerkt) {
+        if (w.lock() == sperre) {
+            // Read again while it is held: the newer read counts.
+            if (gelesen.wann >= g->wann)
+                *g = gelesen;
             return;
+        }
     }
-    gemerkt.push_back(sperre);
-    DBSperre::BeimLoslassen(sperre, [liste = abdruckListe(), datei] { merke(liste, datei); });
+    auto g = std::make_shared<Gelesen>(gelesen);
+    gemerkt.emplace_back(sperre, g);
+    DBSperre::BeimLoslassen(sperre,
+                            [liste = abdruckListe(), datei, g] { merke(liste, datei, *g); });
 }
 
 // The hold's decision: waits for the check (a statement that writes is on its way), then lets
@@ -235,7 +265,7 @@ void entscheide(gb::Datenbank &db, Lauf &lauf, const DBSperre::Sperre &sperre)
     if (befund == Befund::Ungeprueft)
         Debug::SchreibeDebug(QStringLiteral("Datenbank nicht geprüft: ") + text);
     if (befund == Befund::Heil)
-        alsHeil(db.Pfad(), sperre);
+        alsHeil(db.Pfad(), sperre, jetztGelesen());
     if (befund == Befund::Beschaedigt)
         Beschaedigt(db, text);
 }
@@ -265,6 +295,21 @@ bool repariere(gb::Datenbank &db)
 }
 
 } // namespace
+
+QString Abdruck(const QString &datei)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(qint64(st.st_ctim.tv_sec))
+        .arg(qint64(st.st_ctim.tv_nsec));
+}
 
 Befund Pruefe(gb::Datenbank &db, QString *text)
 {
@@ -321,14 +366,14 @@ bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
 {
     switch (seiten) {
     case DBAktualisieren::Seiten::Ungelesen:
-        // Left sound by the last run and changed by nobody since: nothing to read.
-        if (unveraendert(db->Pfad()))
-            alsHeil(db->Pfad(), sperre);
+        // Left sound by the last run and changed by nobody since: nothing to read yet.
+        if (const std::optional<Gelesen> g = ohneLesen(db->Pfad()))
+            alsHeil(db->Pfad(), sperre, *g);
         else
             Begleite(db, sperre);
         return true;
     case DBAktualisieren::Seiten::Heil:
-        alsHeil(db->Pfad(), sperre);
+        alsHeil(db->Pfad(), sperre, jetztGelesen());
         return true;
     case DBAktualisieren::Seiten::Beschaedigt:
         break;
@@ -349,8 +394,10 @@ bool Beschaedigt(gb::Datenbank &db, const QString &befund)
         const QString text
             = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(db));
         const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()), knoepfe);
-        if (wahl == 0)
+        if (wahl == 0) {
+            Schreibschutz::Gewechselt();
             return true;
+        }
         if (wahl != 2 || !reorganisieren) {
             // Nothing of this run may be written: not the settings, not a backup.
             GlobaleDaten::ForceQuit = true;
@@ -361,6 +408,7 @@ bool Beschaedigt(gb::Datenbank &db, const QString &befund)
         if (repariere(db)) {
             Hooks::Message(
                 Programm::MitName(ResRepariert()).replace(QStringLiteral("^1"), nativ(db)));
+            Schreibschutz::Gewechselt();
             return true;
         }
         Hooks::Message(Programm::MitName(ResNichtRepariert()));

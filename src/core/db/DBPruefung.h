@@ -12,8 +12,11 @@
 // passed. A damaged file is told before anything is written into it, with what the user can do.
 // A file that was sound when this program let go of it, and that nothing has changed since
 // (the file system's device, inode, size and change times, kept in the settings folder), is not
-// read again: only a file changed elsewhere, copied, restored, or left by a run that ended
-// without letting go of it is read at its next opening.
+// read at its next opening: only a file changed elsewhere, copied, restored, or left by a run
+// that ended without letting go of it is. Damage that leaves that record as it was is found by
+// a read alone: a file is read again once its last read that found it sound is a week old, and
+// at the latest at the tenth opening since; only such a read renews when it was last found
+// sound.
 namespace DBPruefung {
 
 enum class Befund {
@@ -26,6 +29,10 @@ enum class Befund {
 Befund Pruefe(gb::Datenbank &db, QString *text = nullptr);
 // The same for a file, over a connection of its own that cannot write it.
 Befund PruefeDatei(const QString &datei, QString *text = nullptr);
+// What the file system records of a file (device, inode, size, modification and change
+// times), as the settings folder keeps it; empty when there is no such file. A file that any
+// program writes, or copies or restores over it, gets another one.
+QString Abdruck(const QString &datei);
 
 // Checks the file of db (a local database just opened, held by sperre) beside the work on it.
 // The statements of db that would write wait until the check has passed, with the progress
@@ -34,15 +41,17 @@ Befund PruefeDatei(const QString &datei, QString *text = nullptr);
 void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre);
 
 // A local file just opened as db, after its version check: pages not read yet are read beside
-// the work (Begleite) unless the file is as this program last left it sound; a file found
-// damaged is asked about (Beschaedigt). False when the program quits instead.
+// the work (Begleite) unless the file is as this program last left it sound and its next read
+// is not due yet; a file found damaged is asked about (Beschaedigt). False when the program
+// quits instead.
 bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
                const DBSperre::Sperre &sperre);
 
 // The file of db is damaged: nothing may be written into it until the user decides. Asks:
 // read-only (db is read-only from now on, true), reorganize (the reorganisation runs, and the
 // file is checked again: true when it is sound now, else the question comes again without
-// it), or quit (the program quits without writing anything, false).
+// it), or quit (the program quits without writing anything, false). The windows follow the
+// choice (Schreibschutz).
 bool Beschaedigt(gb::Datenbank &db, const QString &befund);
 
 // --- Texts ----------------------------------------------------------------------------------

@@ -85,33 +85,50 @@ void oeffneDBRealServer()
     waehleDBSchritt();
 }
 
-// Without a password (none is kept for the connection on this computer, for example with no
-// credential store running) a server that asks for one refuses: the user is told that the
-// password is missing, not that the server cannot be reached, and asked for it.
-gb::DatenbankPtr verbindeOhnePasswort(bool &eingegeben)
+// Connects to the server database of the connection fields. Without a password (none is
+// kept for the connection on this computer, for example with no credential store running) a
+// server that asks for one refuses: the user is told that the password is missing, not that
+// the server cannot be reached, and asked for it. A password that the server refuses, typed
+// or kept, is asked for again until the server takes one or the user cancels. eingegeben
+// tells that the connection took a password typed here.
+gb::DatenbankPtr verbindeServer(bool &eingegeben)
 {
-    gb::DatenbankPtr db = DBWechsel::VerbindeServer(false);
-    if (db)
-        return db;
-    const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
-    Hooks::Message(DBWechsel::PasswortFehlt(d));
-    // The message said that the store may not keep it: a failed write later says no more.
-    Schluesselbund::Aktuell().ErstmalsNichtGehalten(
-        Verbindungsdatei::SchluesselbundName(d.host, d.port, d.name, d.user));
+    bool abgewiesen = false;
+    gb::DatenbankPtr db;
+    if (GlobaleDaten::DatenbankPassword.isEmpty()) {
+        db = DBWechsel::VerbindeServer(false);
+        if (db)
+            return db;
+        const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
+        Hooks::Message(DBWechsel::PasswortFehlt(d));
+        // The message said that the store may not keep it: a failed write later says no more.
+        Schluesselbund::Aktuell().ErstmalsNichtGehalten(
+            Verbindungsdatei::SchluesselbundName(d.host, d.port, d.name, d.user));
+    } else {
+        db = DBWechsel::VerbindeServer(true, &abgewiesen);
+        if (db || !abgewiesen)
+            return db;
+    }
     const auto &login = DBWechsel::AktuelleOberflaeche().ServerEingabe;
-    if (!login || !login())
-        return {};
-    db = DBWechsel::VerbindeServer();
-    eingegeben = db != nullptr;
-    return db;
+    for (;;) {
+        // The refused password is not offered again.
+        GlobaleDaten::DatenbankPassword.clear();
+        if (!login || !login())
+            return {};
+        db = DBWechsel::VerbindeServer(true, &abgewiesen);
+        if (db) {
+            eingegeben = true;
+            return db;
+        }
+        if (!abgewiesen || DBWechsel::Beendet())
+            return {};
+    }
 }
 
 void oeffneDBPostgres()
 {
     bool eingegeben = false;
-    gb::DatenbankPtr db = GlobaleDaten::DatenbankPassword.isEmpty()
-        ? verbindeOhnePasswort(eingegeben)
-        : DBWechsel::VerbindeServer();
+    gb::DatenbankPtr db = verbindeServer(eingegeben);
     if (!db) {
         waehleDBSchritt();
         return;

@@ -1,8 +1,10 @@
 #include "core/db/DBStoerung.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "framework/Programm.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +32,10 @@ QString Ursache(gb::Ursache ursache)
 
 QString Text(const gb::DBFehler &f)
 {
+    // The damaged file kept as it is in this run: no permission to restore, the user is told
+    // why nothing can be changed.
+    if (f.code() == gb::DBFehlerNurLesen && Schreibschutz::Aktiv())
+        return Programm::MitName(Schreibschutz::ResVerweigert());
     const QString ursache = Ursache(f.ursache());
     return ursache.isEmpty() ? ResAbgelehnt() : ursache;
 }

@@ -342,7 +342,13 @@ QString PasswortFehlt(const ServerDaten &d)
                                     QString::number(d.port), d.user, QString());
 }
 
-gb::DatenbankPtr VerbindeServer(bool melden)
+QString AnmeldungAbgewiesen(const ServerDaten &d, const QString &grund)
+{
+    return StringUtils::ErsetzeText(Resourcen::ResAnmeldungAbgewiesen(), d.name, d.host,
+                                    QString::number(d.port), d.user, grund);
+}
+
+gb::DatenbankPtr VerbindeServer(bool melden, bool *abgewiesen)
 {
     const ServerDaten d = AusVerbindungsfeldern();
     try {
@@ -352,8 +358,11 @@ gb::DatenbankPtr VerbindeServer(bool melden)
         if (!d.password.isEmpty())
             grund.replace(d.password, QStringLiteral("***"));
         Debug::SchreibeDebug(QStringLiteral("Keine Verbindung zum Server: ") + grund);
+        const bool nein = e.code() == gb::DBFehlerAbgewiesen;
+        if (abgewiesen)
+            *abgewiesen = nein;
         if (melden)
-            Hooks::Message(FehlerDBServer(d));
+            Hooks::Message(nein ? AnmeldungAbgewiesen(d, grund) : FehlerDBServer(d));
         return {};
     }
 }
@@ -445,6 +454,12 @@ bool WaehleOeffnen(bool server)
 void WaehleBeenden()
 {
     GlobaleDaten::ForceQuit = true;
+}
+
+bool WaehleServerZuerst()
+{
+    const int typ = GlobaleDaten::DatenbankTyp;
+    return Dialekt::IstServer(typ) && !Dialekt::Abgeloest(typ);
 }
 
 // ---------------------------------------------------------------------------------------------

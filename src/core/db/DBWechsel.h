@@ -58,12 +58,16 @@ void UebernehmeLogin(const QString &name, const QString &host, const QString &po
                      const QString &user, const QString &password);
 int PortAusText(const QString &text);
 
-// Connects to the server database that the connection fields describe. On failure shows
-// Resourcen::ResFehlerDBServer with name, host, port and user (never the password) unless
-// melden is false, logs the server's reason, and gives an empty pointer.
-gb::DatenbankPtr VerbindeServer(bool melden = true);
+// Connects to the server database that the connection fields describe. On failure logs the
+// server's reason and gives an empty pointer, abgewiesen (where given) telling whether the
+// server refused the login; unless melden is false it shows AnmeldungAbgewiesen then, or
+// Resourcen::ResFehlerDBServer where the server could not be reached, with name, host, port
+// and user (never the password).
+gb::DatenbankPtr VerbindeServer(bool melden = true, bool *abgewiesen = nullptr);
 // The connection-error text filled in.
 QString FehlerDBServer(const ServerDaten &d);
+// The text that the server refused the login, filled in the same way and with its reason.
+QString AnmeldungAbgewiesen(const ServerDaten &d, const QString &grund);
 // The text that no password is kept for the connection, filled in the same way.
 QString PasswortFehlt(const ServerDaten &d);
 
@@ -94,6 +98,9 @@ bool WaehleNeu(bool server);
 bool WaehleOeffnen(bool server);
 // The chooser's Quit.
 void WaehleBeenden();
+// Whether the chooser starts on the server's form: the database that the start could not open
+// is a server's.
+bool WaehleServerZuerst();
 
 // --- Texts ----------------------------------------------------------------------------------
 

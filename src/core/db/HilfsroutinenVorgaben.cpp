@@ -1,6 +1,10 @@
 #include "core/db/HilfsroutinenVorgaben.h"
 
+#include "core/db/DBAnlegen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Sprachen.h"
+
+#include <QSet>
 
 namespace Hilfsroutinen {
 
@@ -85,6 +89,78 @@ QHash<QString, QString> AlleVorgaben()
 QHash<QString, QString> AlleKategorien()
 {
     return alleTexte(DBInterface::DBSelKategorienTexte(), QStringLiteral("Nummer"));
+}
+
+namespace {
+
+QString schluessel(const QString &a, const QString &b)
+{
+    return a + QChar(0x1F) + b;
+}
+
+// The seed of every shipped language, taken once: the catalogues do not change while the
+// program runs.
+struct Saat
+{
+    QHash<QString, QVector<int>> plaetze; // kind + text -> positions
+    QSet<QString> kategorien; // number + parent + level + text
+    QHash<QString, QStringList> unter; // parent + text -> numbers
+    QHash<QString, QStringList> aufEbene; // level + text -> numbers
+
+    Saat()
+    {
+        const auto dazu = [](QStringList &l, const QString &n) {
+            if (!l.contains(n))
+                l << n;
+        };
+        for (const QString &sprache : Sprachen::Alle()) {
+            for (const DBAnlegen::SaatListe &l : DBAnlegen::SaatVorgaben(sprache)) {
+                const QString art = QString::fromLatin1(l.art);
+                const QStringList werte = l.liste.split(QLatin1Char(';'));
+                for (int i = 0; i < werte.size(); ++i) {
+                    QVector<int> &p = plaetze[schluessel(art, werte[i])];
+                    if (!p.contains(i))
+                        p << i;
+                }
+            }
+            for (const DBAnlegen::SaatKategorie &k : DBAnlegen::SaatKategorien(sprache)) {
+                const QString ebene = QString::number(k.ebene);
+                kategorien.insert(k.nummer + QChar(0x1F) + schluessel(k.mutter, ebene) + QChar(0x1F)
+                                  + k.wert);
+                dazu(unter[schluessel(k.mutter, k.wert)], k.nummer);
+                dazu(aufEbene[schluessel(ebene, k.wert)], k.nummer);
+            }
+        }
+    }
+};
+
+const Saat &saat()
+{
+    static const Saat s;
+    return s;
+}
+
+} // namespace
+
+QVector<int> SaatVorgabePlaetze(const QString &art, const QString &wert)
+{
+    return saat().plaetze.value(schluessel(art, wert));
+}
+
+bool IstSaatKategorie(const QString &nummer, const QString &mutter, int ebene, const QString &wert)
+{
+    return saat().kategorien.contains(
+        nummer + QChar(0x1F) + schluessel(mutter, QString::number(ebene)) + QChar(0x1F) + wert);
+}
+
+QStringList SaatKategorienUnter(const QString &mutter, const QString &wert)
+{
+    return saat().unter.value(schluessel(mutter, wert));
+}
+
+QStringList SaatKategorienAufEbene(const QString &wert, int ebene)
+{
+    return saat().aufEbene.value(schluessel(QString::number(ebene), wert));
 }
 
 QString Vorgabe2ID(const QString &wert, const QString &art)

@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -26,6 +28,18 @@ QHash<QString, QString> AlleKategorien();
 // The ID of the preset of that kind whose text is exactly the given one; the empty text when
 // there is none. Not cached.
 QString Vorgabe2ID(const QString &wert, const QString &art);
+
+// The seed's presets and categories in every shipped language, each by its place in the seed:
+// a preset's position in its kind's list, a category's number. One stored with its place's
+// seed text in one language is that seed, and an import may name it in any other.
+// The positions (from 0) of the kind's seed list whose entry is that text in some language.
+QVector<int> SaatVorgabePlaetze(const QString &art, const QString &wert);
+// Whether a stored category is the seed's category of its number in some language.
+bool IstSaatKategorie(const QString &nummer, const QString &mutter, int ebene, const QString &wert);
+// The numbers of the seed's categories of that text in some language, below that parent or on
+// that level.
+QStringList SaatKategorienUnter(const QString &mutter, const QString &wert);
+QStringList SaatKategorienAufEbene(const QString &wert, int ebene);
 
 // A preset list changed (a value added, renamed or deleted): whoever shows preset lists
 // refills them. Each watcher is kept under its key; a new one under the same key replaces it.

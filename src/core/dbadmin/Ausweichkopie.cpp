@@ -106,8 +106,10 @@ bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *f
 
 bool Moeglich()
 {
+    // A file kept read-only is damaged: a copy to work in would be damaged too.
     return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && Dialekt::IstDatei(*GlobaleDaten::Datenbank) && !GlobaleDaten::DatenbankPfad.isEmpty();
+        && Dialekt::IstDatei(*GlobaleDaten::Datenbank) && !GlobaleDaten::DatenbankPfad.isEmpty()
+        && !GlobaleDaten::Datenbank->IstNurLesen();
 }
 
 bool Erstelle(const QString &ziel, QString &fehler, QString *details)

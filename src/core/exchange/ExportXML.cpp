@@ -48,8 +48,8 @@ struct Namen
 
     Namen()
     {
-        zeileStart = SetzeStartTag(ResZeile());
-        zeileEnde = SetzeEndeTag(ResZeile());
+        zeileStart = SetzeStartTag(ResZeile(sprache));
+        zeileEnde = SetzeEndeTag(ResZeile(sprache));
         for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n) {
             titel[size_t(n)] = ImportFelder::Titel(n, sprache);
             start[size_t(n)] = SetzeStartTag(titel[size_t(n)]);
@@ -487,9 +487,9 @@ QString ResListe()
     return QCoreApplication::translate("Export", "Liste", "ResListe");
 }
 
-QString ResZeile()
+QString ResZeile(QStringView sprache)
 {
-    return QCoreApplication::translate("Export", "Zeile", "ResZeile");
+    return Sprachen::Text(sprache, "Export", QT_TRANSLATE_NOOP3("Export", "Zeile", "ResZeile"));
 }
 
 } // namespace Export

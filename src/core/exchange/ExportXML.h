@@ -41,6 +41,7 @@ QString XMLWert(const QString &text);
 QString BildDateiname(const QString &titel, const QString &id);
 
 QString ResListe();
-QString ResZeile();
+// In one shipped language; the empty code is the interface's.
+QString ResZeile(QStringView sprache = {});
 
 } // namespace Export

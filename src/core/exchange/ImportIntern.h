@@ -41,9 +41,11 @@ struct Lauf::Daten
 {
     bool vorgabenGelesen = false;
     QHash<QString, QString> vorgaben; // kind + value -> ID (the first stored)
+    QHash<QString, QString> saatVorgaben; // kind + seed position -> ID (the first stored)
     bool kategorienGelesen = false;
     QHash<QString, QStringList> unter; // parent + text -> numbers
     QSet<QString> aufEbene; // level + text
+    QSet<QString> saatKategorien; // numbers of the seed's categories still as the seed named them
     bool modelleGelesen = false;
     // The ID and the six values of every stored model, one after the other in one block of
     // text: a collection has a hundred thousand models, each value its own string would be
@@ -88,6 +90,10 @@ struct Lauf::Daten
 
     void leseVorgaben();
     void leseKategorien();
+    // What a seed's preset or category named in another shipped language is here: the one
+    // stored as the seed of that place, when exactly one is.
+    QString saatVorgabe(const QString &art, const QString &wert) const;
+    QStringList saatDa(const QStringList &nummern) const;
     void leseModelle();
 };
 

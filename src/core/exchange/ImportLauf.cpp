@@ -1,6 +1,7 @@
 #include "core/exchange/ImportIntern.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 
 #include <algorithm>
@@ -50,14 +51,49 @@ void Lauf::Daten::leseVorgaben()
     if (vorgabenGelesen)
         return;
     gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
-        QStringLiteral("select ID, Art, Wert from Vorgabewerte order by ID"));
+        QStringLiteral("select ID, Art, Wert, ZusatzName from Vorgabewerte order by ID"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        const QString k
-            = schluesselText(rs.Text(QStringLiteral("Art")), rs.Text(QStringLiteral("Wert")));
+        const QString art = rs.Text(QStringLiteral("Art"));
+        const QString wert = rs.Text(QStringLiteral("Wert"));
+        const QString id = rs.Text(QStringLiteral("ID"));
+        const QString k = schluesselText(art, wert);
         if (!vorgaben.contains(k))
-            vorgaben.insert(k, rs.Text(QStringLiteral("ID")));
+            vorgaben.insert(k, id);
+        // Only the seed leaves the contact columns NULL: every other writer, and the editing
+        // of a seed's contact, stores empty texts. A user's preset is never taken for a seed.
+        if (!rs.IsNull(QStringLiteral("ZusatzName")))
+            continue;
+        for (const int p : Hilfsroutinen::SaatVorgabePlaetze(art, wert)) {
+            const QString platz = schluesselText(art, QString::number(p));
+            if (!saatVorgaben.contains(platz))
+                saatVorgaben.insert(platz, id);
+        }
     }
     vorgabenGelesen = true;
+}
+
+QString Lauf::Daten::saatVorgabe(const QString &art, const QString &wert) const
+{
+    QString gefunden;
+    for (const int p : Hilfsroutinen::SaatVorgabePlaetze(art, wert)) {
+        const QString id = saatVorgaben.value(schluesselText(art, QString::number(p)));
+        if (id.isEmpty())
+            continue;
+        if (!gefunden.isEmpty() && gefunden != id)
+            return QString();
+        gefunden = id;
+    }
+    return gefunden;
+}
+
+QStringList Lauf::Daten::saatDa(const QStringList &nummern) const
+{
+    QStringList da;
+    for (const QString &n : nummern) {
+        if (saatKategorien.contains(n))
+            da << n;
+    }
+    return da;
 }
 
 void Lauf::Daten::leseKategorien()
@@ -68,10 +104,13 @@ void Lauf::Daten::leseKategorien()
         QStringLiteral("select Nummer, MotherNummer, Wert, Ebene from Kategorien order by ID"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString wert = rs.Text(QStringLiteral("Wert"));
-        unter[schluesselText(rs.Text(QStringLiteral("MotherNummer")), wert)].append(
-            rs.Text(QStringLiteral("Nummer")));
-        aufEbene.insert(
-            schluesselText(QString::number(rs.Integer(QStringLiteral("Ebene"))), wert));
+        const QString mutter = rs.Text(QStringLiteral("MotherNummer"));
+        const QString nummer = rs.Text(QStringLiteral("Nummer"));
+        const int ebene = int(rs.Integer(QStringLiteral("Ebene")));
+        unter[schluesselText(mutter, wert)].append(nummer);
+        aufEbene.insert(schluesselText(QString::number(ebene), wert));
+        if (Hilfsroutinen::IstSaatKategorie(nummer, mutter, ebene, wert))
+            saatKategorien.insert(nummer);
     }
     kategorienGelesen = true;
 }
@@ -113,7 +152,7 @@ Lauf::~Lauf() = default;
 bool Lauf::VorgabeDa(const QString &wert, const QString &art)
 {
     d->leseVorgaben();
-    return d->vorgaben.contains(schluesselText(art, wert));
+    return d->vorgaben.contains(schluesselText(art, wert)) || !d->saatVorgabe(art, wert).isEmpty();
 }
 
 QString Lauf::VorgabeID(const QString &wert, const QString &art)
@@ -122,7 +161,11 @@ QString Lauf::VorgabeID(const QString &wert, const QString &art)
     if (wert.isEmpty())
         return leer;
     d->leseVorgaben();
-    return d->vorgaben.value(schluesselText(art, wert), leer);
+    const auto it = d->vorgaben.constFind(schluesselText(art, wert));
+    if (it != d->vorgaben.cend())
+        return *it;
+    const QString saat = d->saatVorgabe(art, wert);
+    return saat.isEmpty() ? leer : saat;
 }
 
 QString Lauf::Vorgabe(const QString &wert, const QString &art)
@@ -155,13 +198,15 @@ void Lauf::SetzeErgaenzen(bool ergaenzen)
 bool Lauf::KategorieAufEbene(const QString &wert, int ebene)
 {
     d->leseKategorien();
-    return d->aufEbene.contains(schluesselText(QString::number(ebene), wert));
+    return d->aufEbene.contains(schluesselText(QString::number(ebene), wert))
+        || !d->saatDa(Hilfsroutinen::SaatKategorienAufEbene(wert, ebene)).isEmpty();
 }
 
 QStringList Lauf::KategorienUnter(const QString &mutter, const QString &wert)
 {
     d->leseKategorien();
-    return d->unter.value(schluesselText(mutter, wert));
+    const QStringList genau = d->unter.value(schluesselText(mutter, wert));
+    return genau.isEmpty() ? d->saatDa(Hilfsroutinen::SaatKategorienUnter(mutter, wert)) : genau;
 }
 
 QString Lauf::ModellID(const Schluessel &s)
@@ -224,6 +269,7 @@ void Lauf::VergissIDs()
     d->ids.clear();
     d->vorgabenGelesen = false;
     d->vorgaben.clear();
+    d->saatVorgaben.clear();
 }
 
 void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 marke)

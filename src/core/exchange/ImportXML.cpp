@@ -43,10 +43,44 @@ QString ResUnbekannt()
         "ResUnbekannt");
 }
 
+QString ResKeinModell()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The element ^1 in line ^2 of the file is not a model: the models of a list are its "
+        "elements <^3>.",
+        "ResKeinModell");
+}
+
+QString ResZuGross()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML", "The XML file cannot be read.\r\rIt may hold up to ^1 MB.",
+        "ResZuGross");
+}
+
+QString ResWeitereFehler()
+{
+    return QCoreApplication::translate("ImportDialogXML", "^1 more faults are not listed.",
+                                       "ResWeitereFehler");
+}
+
 QString Unbekannt(const Knoten &modell)
 {
     return StringUtils::ErsetzeText(ResUnbekannt(), modell.name, QString::number(modell.Zeile()))
         .replace(QLatin1String("^P"), StringUtils::GetProgName());
+}
+
+QString KeinModell(const Knoten &element, const QStringList &modellNamen)
+{
+    return StringUtils::ErsetzeText(ResKeinModell(), element.name,
+                                    QString::number(element.Zeile()),
+                                    modellNamen.join(QStringLiteral(">, <")));
+}
+
+QString ZuGross()
+{
+    return StringUtils::ErsetzeText(ResZuGross(), QString::number(GroesstDatei >> 20));
 }
 
 namespace {
@@ -60,7 +94,21 @@ Ergebnis nichtGelesen(const Modelle &q)
     Debug::SchreibeDebug(QStringLiteral("XML import: ") + q.Fehler());
     Ergebnis e;
     e.gelesen = false;
+    if (q.ZuGross())
+        e.meldung = ZuGross();
     return e;
+}
+
+// The models not written: the first as many as the message lists, and the count of all, so
+// that a file of a flood of refused elements is not held again as their messages.
+constexpr int GezeigteFehlschlaege = 20;
+
+template<typename Text>
+void fehlschlag(Ergebnis &e, Text &&text)
+{
+    if (e.fehlgeschlagen.size() < GezeigteFehlschlaege)
+        e.fehlgeschlagen << text();
+    ++e.nichtGeschrieben;
 }
 
 Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
@@ -97,7 +145,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     // savepoints (on a local file each savepoint journals every page a model touches). Should
     // any model fail, it is undone and the file read again, each model written under its
     // savepoint: the models written are not kept meanwhile.
-    // An element that holds elements, none of them known, is never written as an empty model.
+    // An element that is not a model element, or that holds elements, none of them known, is
+    // never written: it would be an empty model, or one of what the check did not see.
     // A cause outside the program (a full disk, a lost server) would fail every model alike:
     // the import stops at it and says so once.
     struct Unlesbar
@@ -114,8 +163,9 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         gb::Transaktion t(db);
         int n = 0;
         jedes([&](qint64 nr, const Modelle::Modell &m) {
-            const QString ersetzt = ersetze.Fuer(nr, m.knoten);
-            if (!s.lesbar(m.knoten))
+            const bool abgelehnt = !s.lesbar(m.knoten);
+            const QString ersetzt = ersetze.Fuer(nr, abgelehnt ? Knoten() : m.knoten);
+            if (abgelehnt)
                 throw Unlesbar();
             s.modell(m.knoten, ersetzt);
             ++n;
@@ -138,16 +188,19 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         q.Nochmal();
         s.stelleHer(stand);
         int gut = 0;
-        QStringList schlecht;
+        Ergebnis schlecht;
         QStringList details;
         try {
             gb::Transaktion t(db);
             jedes([&](qint64 nr, const Modelle::Modell &m) {
                 const int vorher = s.bilderUebersprungen;
-                const QString ersetzt = ersetze.Fuer(nr, m.knoten);
-                if (!s.lesbar(m.knoten)) {
-                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                         Unbekannt(m.knoten));
+                const bool lesbar = s.lesbar(m.knoten);
+                const QString ersetzt = ersetze.Fuer(nr, lesbar ? m.knoten : Knoten());
+                if (!lesbar) {
+                    fehlschlag(schlecht, [&] {
+                        return StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                        s.abgelehnt(m.knoten));
+                    });
                 } else if (db.Tolerant([&] { s.modell(m.knoten, ersetzt); })) {
                     ++gut;
                 } else if (gb::UrsacheVon(db.ErrorCode()) != gb::Ursache::Anweisung) {
@@ -156,10 +209,16 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
                     const gb::DBFehler f(db.ErrorCode(), db.ErrorMessage());
-                    schlecht << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                         DBStoerung::Text(f));
-                    details << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
-                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + details.last());
+                    const QString eigene
+                        = StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
+                    // The details hold the database's words of the lines the message lists.
+                    if (schlecht.fehlgeschlagen.size() < GezeigteFehlschlaege)
+                        details << eigene;
+                    fehlschlag(schlecht, [&] {
+                        return StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                        DBStoerung::Text(f));
+                    });
+                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + eigene);
                 }
                 if (schritt)
                     schritt();
@@ -169,7 +228,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             if (!t.Commit())
                 throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
             e.geschrieben = gut;
-            e.fehlgeschlagen = schlecht;
+            e.fehlgeschlagen = schlecht.fehlgeschlagen;
+            e.nichtGeschrieben = schlecht.nichtGeschrieben;
             e.details = details.join(QLatin1Char('\r'));
         } catch (const gb::DBFehler &f) {
             // Nothing is kept: every model is reported.
@@ -178,8 +238,10 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             if (!stoerung) {
                 q.Nochmal();
                 jedes([&](qint64, const Modelle::Modell &m) {
-                    e.fehlgeschlagen << StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                                 DBStoerung::Text(f));
+                    fehlschlag(e, [&] {
+                        return StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                        DBStoerung::Text(f));
+                    });
                 });
                 Debug::SchreibeDebug(QStringLiteral("XML import: ") + f.message());
                 e.details = f.message();
@@ -200,8 +262,8 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
     }
     e.bilderUebersprungen = s.bilderUebersprungen;
     if (!e.fehlgeschlagen.isEmpty()) {
-        QStringList zeilen = e.fehlgeschlagen.mid(0, 20);
-        if (e.fehlgeschlagen.size() > 20)
+        QStringList zeilen = e.fehlgeschlagen;
+        if (e.nichtGeschrieben > e.fehlgeschlagen.size())
             zeilen << QStringLiteral("...");
         e.meldung = StringUtils::ErsetzeText(ResModelleFehlgeschlagen(),
                                              QString::number(e.geschrieben),

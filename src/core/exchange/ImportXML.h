@@ -18,6 +18,9 @@ QString ResXMLFehler();
 QString ResZeileFehler();
 QString ResModelleFehlgeschlagen();
 QString ResUnbekannt();
+QString ResKeinModell();
+QString ResZuGross();
+QString ResWeitereFehler();
 
 class Baum;
 struct Knoten;
@@ -94,6 +97,8 @@ private:
 // export of 256 MiB is some 400,000 models with their entries. The import pass holds a few MB.
 constexpr qint64 GroesstDatei = qint64(256) << 20;
 constexpr int GroessteTiefe = 256;
+// The faults a check pass lists: a file of faults alone is no longer held as many times again.
+constexpr int GroessteFehlerzahl = 1000;
 
 struct Datei
 {
@@ -103,6 +108,7 @@ struct Datei
     Import::Dateiformat format; // the writer's formats, as far as the document element names them
     QString fehler; // why it could not be read
     qint64 zeile = 0; // where
+    bool zuGross = false; // larger than GroesstDatei
 };
 
 // Reads a file with QXmlStreamReader. A document type declaration (and so every entity of one)
@@ -123,16 +129,22 @@ QString XmlWert(const QString &text);
 // Why a model element that holds elements, but none this program knows in any of its
 // languages, is not read: it would become an empty model. Names the element and its line.
 QString Unbekannt(const Knoten &modell);
+// Why an element of a list whose name is not that of a model element (modellNamen, of every
+// shipped language) is not read. Names the element and its line.
+QString KeinModell(const Knoten &element, const QStringList &modellNamen);
+// Why a file larger than GroesstDatei is not read; names the limit.
+QString ZuGross();
 
 struct FehlerZeile
 {
-    int zeile = 0; // the model element's position within its list element, from 1
+    int zeile = 0; // the model element's position within its list element, from 1; 0 for none
     QString feld;
     QString text;
 };
 
 // The check pass; it writes nothing. Values are read in the formats the file names
-// (Datei::format). schritt, when given, is called after each model element.
+// (Datei::format). schritt, when given, is called after each model element. It lists the first
+// GroessteFehlerzahl faults, and then a row that says how many more it found.
 QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
                            const std::function<void()> &schritt = {},
                            const Import::Dateiformat &format = {});
@@ -141,10 +153,15 @@ struct Ergebnis
 {
     int geschrieben = 0;
     int bilderUebersprungen = 0;
-    QStringList fehlgeschlagen; // "list.line: reason" of the models not written
-    QString meldung;            // for the user; empty when all went well
+    // "list.line: reason" of the first models not written, as many as the message lists, and
+    // how many were not written in all.
+    QStringList fehlgeschlagen;
+    qint64 nichtGeschrieben = 0;
+    QString meldung; // for the user; empty when all went well
     QString details; // the database's own words of its failures, for the message's details
-    bool gelesen = true; // false: the file could not be read, and nothing was written
+    // false: the file could not be read, and nothing was written; meldung then says why when
+    // the user can mend it (a file too large), else it is empty.
+    bool gelesen = true;
     // A cause outside the program (a full disk, a lost server) stopped it: nothing was
     // written, and the same import may run again once the cause is mended.
     bool umgebung = false;

@@ -274,6 +274,7 @@ enum class Abschnitt { Keiner, Historie, Funktionen, Zugbildung, Lebenslauf, Dok
 struct Namen
 {
     QString sprache;
+    QString modell; // the name of a model element
     QVector<QString> feld; // index n: element name of field n (1 to 85)
     QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
     QHash<QString, int> zweites; // a name two titles share -> the second field
@@ -301,6 +302,11 @@ class Sprachwahl
 public:
     explicit Sprachwahl(const QString &dateiSprache);
     const Namen &Fuer(const Knoten &modell);
+    // Whether an element of a list is read as a model: its name is a language's model
+    // element's, and it holds no elements or one known in some language (else it would become
+    // an empty model). Why it is not, empty when it is.
+    bool Lesbar(const Knoten &modell);
+    QString Abgelehnt(const Knoten &modell);
 
 private:
     std::vector<std::unique_ptr<Namen>> m_namen;
@@ -332,11 +338,9 @@ public:
     void stelleHer(const Stand &st);
     void vergissIDs() { m_lauf.VergissIDs(); }
 
-    // False for an element that holds elements, none of which is known in any language.
-    bool lesbar(const Knoten &m)
-    {
-        return m.kinder.isEmpty() || m_sprachen.Fuer(m).kenntEines(m);
-    }
+    // Why an element of a list is not written; empty when it is (Sprachwahl::Abgelehnt).
+    QString abgelehnt(const Knoten &m) { return m_sprachen.Abgelehnt(m); }
+    bool lesbar(const Knoten &m) { return m_sprachen.Lesbar(m); }
     void modell(const Knoten &m, const QString &ersetze);
     // Has the model's pictures encoded ahead of its writing.
     void vormerken(const Knoten &m);
@@ -406,8 +410,9 @@ public:
     // first pass read (another file at its path, or changed), it counts as unreadable.
     void Nochmal();
 
-    // Why the file could not be read, once Ganz.
+    // Why the file could not be read, once Ganz; whether it was too large to be read.
     QString Fehler() const { return m_fehler; }
+    bool ZuGross() const { return m_zuGross; }
 
     // "list.line" when the file has more than one list, else the line; once Ganz, and in a
     // second pass.
@@ -440,6 +445,7 @@ private:
     bool m_ok = false;
     std::atomic<int> m_listen {0}; // known at the end of the first pass
     QString m_fehler;
+    bool m_zuGross = false;
     QByteArray m_kennung; // the file the first pass read
     std::atomic<bool> m_halt {false};
     // Last: its reader ends before the rest goes.

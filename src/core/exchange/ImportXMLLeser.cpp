@@ -15,6 +15,7 @@ Datei zuGross()
 {
     Datei d;
     d.fehler = QStringLiteral("file too large");
+    d.zuGross = true;
     return d;
 }
 

@@ -1,12 +1,14 @@
 #include "core/exchange/ImportXMLIntern.h"
 
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/exchange/ExportXML.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Sprachen.h"
 #include "core/util/StringUtils.h"
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 
 namespace ImportXML::detail {
@@ -26,6 +28,7 @@ QString name(const QString &titel)
 
 Namen::Namen(const QString &sprache)
     : sprache(sprache)
+    , modell(name(Export::ResZeile(sprache)))
 {
     feld.resize(ImportFelder::ElementAnzahl + 1);
     for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n)
@@ -121,6 +124,27 @@ const Namen &Sprachwahl::Fuer(const Knoten &modell)
     if (bestAnzahl > 0)
         m_zuletzt = beste;
     return *m_namen[size_t(beste)];
+}
+
+bool Sprachwahl::Lesbar(const Knoten &modell)
+{
+    const bool name = std::any_of(m_namen.cbegin(), m_namen.cend(),
+                                  [&](const auto &nm) { return nm->modell == modell.name; });
+    return name && (modell.kinder.isEmpty() || Fuer(modell).kenntEines(modell));
+}
+
+QString Sprachwahl::Abgelehnt(const Knoten &modell)
+{
+    if (Lesbar(modell))
+        return QString();
+    QStringList namen;
+    for (const auto &nm : m_namen) {
+        if (nm->modell == modell.name)
+            return Unbekannt(modell);
+        if (!namen.contains(nm->modell))
+            namen << nm->modell;
+    }
+    return KeinModell(modell, namen);
 }
 
 namespace {

@@ -25,17 +25,32 @@ public:
         m_lauf.SetzeDateiformat(format);
     }
 
-    QVector<FehlerZeile> fehler;
+    // The faults listed, and then how many more there were.
+    QVector<FehlerZeile> Fehler() const
+    {
+        QVector<FehlerZeile> alle = m_fehler;
+        if (m_weitere > 0)
+            alle.append({0, QString(),
+                         StringUtils::ErsetzeText(ResWeitereFehler(),
+                                                  QString::number(m_weitere))});
+        return alle;
+    }
 
     void modell(int zeile, const Knoten &m)
     {
         // Each model's chain stands alone: a level the model does not give is empty.
         m_lauf.testKategorien = {};
-        m_nm = &m_sprachen.Fuer(m);
-        if (!m.kinder.isEmpty() && !m_nm->kenntEines(m)) {
-            fehler.append({zeile + 1, m.name, Unbekannt(m)});
+        if (m_fehler.size() >= GroessteFehlerzahl) {
+            // Past the list only counted: a flood of refused elements costs no messages.
+            if (!m_sprachen.Lesbar(m)) {
+                ++m_weitere;
+                return;
+            }
+        } else if (const QString grund = m_sprachen.Abgelehnt(m); !grund.isEmpty()) {
+            dazu({zeile + 1, m.name, grund});
             return;
         }
+        m_nm = &m_sprachen.Fuer(m);
         const QVector<int> f = felder(m_lauf, *m_nm, m);
         for (int i = 0; i < m.kinder.size(); ++i) {
             const Knoten &k = m.kinder[i];
@@ -51,12 +66,20 @@ public:
     }
 
 private:
+    void dazu(FehlerZeile f)
+    {
+        if (m_fehler.size() < GroessteFehlerzahl)
+            m_fehler.append(std::move(f));
+        else
+            ++m_weitere;
+    }
+
     void melde(int zeile, const QString &feld, const QString &meldung, const QString &wert)
     {
-        fehler.append({zeile + 1, feld,
-                       StringUtils::ErsetzeText(
-                           StringUtils::ErsetzeText(meldung, wert).replace(
-                               QLatin1String("^P"), StringUtils::GetProgName()))});
+        dazu({zeile + 1, feld,
+              StringUtils::ErsetzeText(StringUtils::ErsetzeText(meldung, wert)
+                                           .replace(QLatin1String("^P"),
+                                                    StringUtils::GetProgName()))});
     }
 
     void element(int zeile, const Feld &f, const Knoten &k)
@@ -70,7 +93,7 @@ private:
             if (!Import::TesteFeld(m_lauf, f, wert, m_ergaenzen, m_ordner, meldung))
                 melde(zeile, k.name, meldung, roh);
         } catch (const gb::DBFehler &) {
-            fehler.append({zeile + 1, QString(), ResXMLFehler()});
+            dazu({zeile + 1, QString(), ResXMLFehler()});
         }
     }
 
@@ -134,7 +157,7 @@ private:
                                        return Import::TesteBetrag(m_lauf, w, m);
                                    }});
                     } catch (const gb::DBFehler &) {
-                        fehler.append({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
+                        dazu({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
                     }
                 };
                 eintraege(zeile, c, m_nm->historie, {vorgabe("Aktion"), datum(), laenge(250)},
@@ -169,10 +192,12 @@ private:
                 break;
             }
         } catch (const gb::DBFehler &) {
-            fehler.append({zeile + 1, titel, ResXMLFehler()});
+            dazu({zeile + 1, titel, ResXMLFehler()});
         }
     }
 
+    QVector<FehlerZeile> m_fehler;
+    qint64 m_weitere = 0;
     bool m_ergaenzen;
     QString m_ordner;
     Import::Lauf m_lauf;
@@ -203,7 +228,7 @@ QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &
         if (schritt)
             schritt();
     });
-    return p.fehler;
+    return p.Fehler();
 }
 
 } // namespace ImportXML

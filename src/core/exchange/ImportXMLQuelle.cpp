@@ -243,6 +243,7 @@ void Modelle::lies()
     {
         std::lock_guard l(m_mutex);
         m_fehler = QStringLiteral("line %1: %2").arg(d.zeile).arg(d.fehler);
+        m_zuGross = d.zuGross;
         m_listen = liste;
         m_ok = d.ok && !m_halt;
         m_fertig = true;

@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionen.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"
@@ -37,11 +38,16 @@ void Aktionen::melde()
 void Aktionen::DimButtons()
 {
     m_knoepfe = Knopfregel(m_liste.AusgewaehltAnzahl(), EditorOffen());
+    // The editor opens to write: a read-only run has none of the four.
+    if (Schreibschutz::Aktiv())
+        m_knoepfe = {false, false, false, false};
     melde();
 }
 
 void Aktionen::Einfuege(const EinfuegeWerte &werte)
 {
+    if (Schreibschutz::Verweigert())
+        return;
     m_knoepfe.einfuegen = false;
     m_knoepfe.aendern = false;
     melde();
@@ -55,7 +61,7 @@ void Aktionen::Einfuege(const EinfuegeWerte &werte)
 bool Aktionen::Aendere()
 {
     const int zeile = m_liste.AktuelleZeile();
-    if (zeile < 0)
+    if (zeile < 0 || Schreibschutz::Verweigert())
         return false;
     m_knoepfe.einfuegen = false;
     m_knoepfe.aendern = false;
@@ -69,7 +75,7 @@ bool Aktionen::Aendere()
 
 bool Aktionen::Loesche()
 {
-    if (!m_rueckrufe.frageLoeschen || !m_rueckrufe.frageLoeschen())
+    if (Schreibschutz::Verweigert() || !m_rueckrufe.frageLoeschen || !m_rueckrufe.frageLoeschen())
         return false;
     // Taken before the first delete: the list stays as it is while the run goes through it.
     QStringList ids;
@@ -98,6 +104,8 @@ QString Aktionen::KopiereModell()
 
 QString Aktionen::KopiereModell(const QString &id)
 {
+    if (Schreibschutz::Verweigert())
+        return QString();
     const QString neu = TiefeKopie(id);
     if (neu.isEmpty())
         return neu;

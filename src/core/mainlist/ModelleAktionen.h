@@ -70,7 +70,8 @@ struct Rueckrufe
     // Hides the model editor, sets it up for a new model (SetzeEinfuegen) and shows it.
     std::function<void(const EinfuegeWerte &)> einfuegen;
     // Hides the model editor, sets it up for the model with the ID at that list position
-    // (SetzeAendern) and shows it.
+    // (SetzeAendern) and shows it; a model gone meanwhile is told instead and the lists are
+    // read again.
     std::function<void(const QString &id, int position)> aendern;
     // The delete question; true for OK. Without it nothing is ever deleted.
     std::function<bool()> frageLoeschen;
@@ -81,7 +82,8 @@ struct Rueckrufe
 };
 
 // The main window's record actions over its list. A database error is not caught: the
-// operation stops with everything it wrote undone and gb::DBFehler passes to the caller.
+// operation stops with everything it wrote undone and gb::DBFehler passes to the caller. In a
+// read-only run (Schreibschutz) every button is off, and each action only says why.
 class Aktionen
 {
 public:
@@ -90,7 +92,7 @@ public:
     Rueckrufe &Hooks() { return m_rueckrufe; }
     const Knoepfe &Zustand() const { return m_knoepfe; }
 
-    // Sets the buttons by the selection and the open model editor.
+    // Sets the buttons by the selection, the open model editor and a read-only run.
     void DimButtons();
     // Opens the model editor on a new model prefilled with the filter values, then deselects
     // the list's current row.

@@ -5,6 +5,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -47,14 +48,15 @@ bool schreibe(const QString &id, const QStringList &spalten, const QVariantList 
     QVariantList params = werte;
     params << id;
     gb::Datenbank &db = GlobaleDaten::DB();
-    const bool da
-        = db.SelectWert(QStringLiteral("select count(*) from Dokumente where ID = ?"), {id}).toInt()
-        > 0;
-    if (!da)
+    gb::Transaktion t(db);
+    // Read and locked first: a row another client deletes meanwhile is found missing, not
+    // taken for written by an update that touched nothing.
+    if (!Abgleich::LiesGesperrt(Tabelle, {}, id))
         return false;
     db.SQLExecute(QStringLiteral("update Dokumente set ") + setzen.join(QStringLiteral(", "))
                       + QStringLiteral(" where ID = ?"),
                   params);
+    UnterSatz::Commit(t, db);
     return true;
 }
 
@@ -184,10 +186,7 @@ Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
         schreibe(id, spalten, werte);
     const Abgleich::Stand nachher
         = Abgleich::LiesGesperrt(Tabelle, spalten, id).value_or(Abgleich::Stand());
-    if (!t.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage().isEmpty()
-                                               ? QStringLiteral("COMMIT refused")
-                                               : db.ErrorMessage());
+    UnterSatz::Commit(t, db);
     Abgleich::Gespeichert(basis, nachher);
     return Ergebnis::Geschrieben;
 }

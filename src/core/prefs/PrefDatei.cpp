@@ -3,11 +3,16 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
-#include "framework/Festschreiben.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace PrefDatei {
 
@@ -46,16 +51,19 @@ bool Schreiber::Vorbereite(const QString &pfad, const QByteArray &text, QString 
         return scheitern(QString());
     if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
         return scheitern(QFileInfo(pfad).absolutePath());
-    m_datei = std::make_unique<QSaveFile>(pfad);
-    // No writing in place: a failure half-way must leave the old file whole.
-    m_datei->setDirectWriteFallback(false);
-    if (!m_datei->open(QIODevice::WriteOnly))
+    // A file of its own beside the old one, made new (never an existing one) and for the owner
+    // only: what these files hold is nobody else's business (a mount password, approved
+    // phones). QSaveFile would write where a symbolic link in the file's place points.
+    m_datei = std::make_unique<QTemporaryFile>(pfad + QStringLiteral(".XXXXXX"));
+    if (!m_datei->open())
         return scheitern(m_datei->errorString());
-    // What these files hold is nobody else's business: a mount password, approved phones.
-    if (!m_datei->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return scheitern(m_datei->errorString());
-    if (m_datei->write(text) != text.size())
-        return scheitern(m_datei->errorString());
+    m_ziel = pfad;
+    // On the disk before it takes the old file's place: a crash leaves the one or the other.
+    if (m_datei->write(text) != text.size() || !m_datei->flush()
+        || ::fsync(int(m_datei->handle())) != 0)
+        return scheitern(m_datei->error() != QFileDevice::NoError
+                             ? m_datei->errorString()
+                             : QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 
@@ -63,22 +71,36 @@ bool Schreiber::Abschliessen(QString &grund)
 {
     if (!m_datei)
         return false;
-    const bool ok = Datei::Festschreiben(*m_datei);
-    grund = m_datei->errorString();
-    m_datei.reset();
-    return ok;
+    // Named only now (the system may make it without a name): a crash before leaves nothing.
+    const QString neben = m_datei->fileName();
+    m_datei->close();
+    if (m_datei->error() != QFileDevice::NoError) {
+        grund = m_datei->errorString();
+        Verwerfen();
+        return false;
+    }
+    // A rename replaces whatever is in the file's place, a link too, and follows nothing.
+    if (::rename(QFile::encodeName(neben).constData(), QFile::encodeName(m_ziel).constData())
+        != 0) {
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+        Verwerfen();
+        return false;
+    }
+    m_datei->setAutoRemove(false);
+    Verwerfen();
+    return true;
 }
 
 void Schreiber::Verwerfen()
 {
-    if (m_datei)
-        m_datei->cancelWriting();
+    // The file beside goes with the object, unless it took the old one's place.
     m_datei.reset();
+    m_ziel.clear();
 }
 
 QString Schreiber::Pfad() const
 {
-    return m_datei ? m_datei->fileName() : QString();
+    return m_datei ? m_ziel : QString();
 }
 
 } // namespace PrefDatei

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QTemporaryFile;
 
 // The small files of the preference folder that hold this computer's settings.
 namespace PrefDatei {
@@ -20,8 +20,8 @@ bool NichtGeschrieben(const QString &vorlage, const QString &pfad, const QString
 
 // Writing in two steps, so that the file can follow a database transaction: Vorbereite writes
 // the new text beside the file (readable and writable by the owner only), Abschliessen puts it
-// in the old file's place in one rename, Verwerfen (or the destructor) leaves the old file as
-// it was.
+// in the old file's place in one rename, which replaces a symbolic link there instead of
+// writing through it; Verwerfen (or the destructor) leaves the old file as it was.
 class Schreiber
 {
 public:
@@ -38,7 +38,8 @@ public:
     QString Pfad() const;
 
 private:
-    std::unique_ptr<QSaveFile> m_datei;
+    std::unique_ptr<QTemporaryFile> m_datei;
+    QString m_ziel;
 };
 
 } // namespace PrefDatei

@@ -931,6 +931,15 @@ QString ResPasswortNichtGehalten()
         "ResPasswortNichtGehalten");
 }
 
+QString ResAnmeldungAbgewiesen()
+{
+    return QCoreApplication::translate(
+        "Resourcen",
+        "Login refused\r\rThe server refused the login:\r\r    DatabaseName: ^1\r    Host: ^2\r"
+        "    Port: ^3\r    UserName: ^4\r\rThe server reported:\r^5",
+        "ResAnmeldungAbgewiesen");
+}
+
 QString ResSchreibschutztOrdner()
 {
     return QCoreApplication::translate(

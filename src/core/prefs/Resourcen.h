@@ -202,6 +202,8 @@ QString ResFehlerDBServer();
 // store could not keep; "^1" to "^4" as in ResFehlerDBServer.
 QString ResPasswortFehlt();
 QString ResPasswortNichtGehalten();
+// The server refused the login; "^1" to "^4" as in ResFehlerDBServer, "^5" what it said.
+QString ResAnmeldungAbgewiesen();
 QString ResSchreibschutztOrdner();
 QString ResSchreibschutztDatei();
 QString ResFehler();

@@ -1,12 +1,18 @@
 #include "core/prefs/SyncEinstellungen.h"
 
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace SyncEinstellungen {
 
@@ -20,18 +26,26 @@ QByteArray zeile(QString wert)
     return wert.toUtf8() + '\n';
 }
 
-// What identifies one version of the file: every write puts a new file in its place.
+// What identifies one version of the file: every write puts a new file in its place, and a
+// change of its owner or its permissions changes its inode's time.
 struct Kennung
 {
     bool da = false;
     dev_t geraet = 0;
     ino_t knoten = 0;
     off_t groesse = 0;
+    mode_t modus = 0;
+    uid_t besitzer = 0;
     timespec zeit {};
+    timespec inodeZeit {};
     bool operator==(const Kennung &k) const
     {
+        const auto gleich = [](const timespec &a, const timespec &b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return da == k.da && geraet == k.geraet && knoten == k.knoten && groesse == k.groesse
-            && zeit.tv_sec == k.zeit.tv_sec && zeit.tv_nsec == k.zeit.tv_nsec;
+            && modus == k.modus && besitzer == k.besitzer && gleich(zeit, k.zeit)
+            && gleich(inodeZeit, k.inodeZeit);
     }
 };
 
@@ -39,14 +53,46 @@ Kennung kennung(const QString &pfad)
 {
     struct stat st {};
     Kennung k;
-    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+    // The link itself, not where it points: a link is refused whatever it points to.
+    if (pfad.isEmpty() || ::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
         return k;
     k.da = true;
     k.geraet = st.st_dev;
     k.knoten = st.st_ino;
     k.groesse = st.st_size;
+    k.modus = st.st_mode;
+    k.besitzer = st.st_uid;
     k.zeit = st.st_mtim;
+    k.inodeZeit = st.st_ctim;
     return k;
+}
+
+// The settings open this computer to its network, so they are taken, as ssh takes its keys,
+// only from a file that nobody but its owner could have written: not through a symbolic link
+// (to a file someone else chose), not from another user's file, not from one that others may
+// change. The reason for a refusal, empty for a sound or a missing file.
+QString lies(const QString &pfad, Werte &w)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? ResVerknuepfung() : QString();
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QString();
+    }
+    // What is checked is what is read: the open file, not the name again.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    if (st.st_uid != ::geteuid())
+        return ResFremd();
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return ResBeschreibbar();
+    // A few short lines; a file far larger is not one of ours.
+    w = AusText(datei.read(1 << 20));
+    return QString();
 }
 
 // The server asks for the approved phones at every connection; the file is read again only
@@ -57,6 +103,8 @@ struct Zwischenspeicher
     Kennung kennung;
     Werte werte;
     bool gueltig = false;
+    QString abgewiesen; // why this version was refused
+    bool gemeldet = false;
 };
 
 Zwischenspeicher &speicher()
@@ -72,6 +120,8 @@ void merke(const QString &pfad, const Werte &w)
     z.kennung = kennung(pfad);
     z.werte = w;
     z.gueltig = true;
+    z.abgewiesen.clear();
+    z.gemeldet = false;
 }
 
 bool nichtGeschrieben(const QString &pfad, const QString &grund, QString &fehler)
@@ -128,15 +178,33 @@ Werte Lese()
     if (z.gueltig && z.pfad == pfad && z.kennung == jetzt)
         return z.werte;
     Werte w;
-    QFile datei(pfad);
-    // A few short lines; a file far larger is not one of ours.
-    if (jetzt.da && QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly))
-        w = AusText(datei.read(1 << 20));
+    z.abgewiesen = jetzt.da ? lies(pfad, w) : QString();
+    z.gemeldet = false;
     z.pfad = pfad;
     z.kennung = jetzt;
     z.werte = w;
     z.gueltig = true;
     return w;
+}
+
+bool Abgewiesen()
+{
+    Lese();
+    return !speicher().abgewiesen.isEmpty();
+}
+
+void MeldeAbweisung()
+{
+    Lese();
+    Zwischenspeicher &z = speicher();
+    if (z.abgewiesen.isEmpty() || z.gemeldet)
+        return;
+    z.gemeldet = true;
+    const QString text = StringUtils::ErsetzeText(ResNichtVerwendet(),
+                                                  QDir::toNativeSeparators(z.pfad), z.abgewiesen);
+    Debug::SchreibeDebug(QStringLiteral("Nicht verwendet: ") + z.pfad + QStringLiteral(": ")
+                         + z.abgewiesen);
+    Hooks::Message(text);
 }
 
 bool Schreibe(const Werte &w, QString &fehler)
@@ -179,6 +247,34 @@ QString ResNichtGeschrieben()
         "SyncEinstellungen",
         "The settings of the phone synchronization could not be saved.\r\rFile: ^1\r^2",
         "ResNichtGeschrieben");
+}
+
+QString ResNichtVerwendet()
+{
+    return QCoreApplication::translate(
+        "SyncEinstellungen",
+        "The settings of the phone synchronization were not used: ^2\r\rThe phone "
+        "synchronization stays off, and no phone is approved, until its settings are saved "
+        "again on the Synchronization page of the Options window.\r\rFile: ^1",
+        "ResNichtVerwendet");
+}
+
+QString ResVerknuepfung()
+{
+    return QCoreApplication::translate("SyncEinstellungen", "the file is a symbolic link.",
+                                       "ResVerknuepfung");
+}
+
+QString ResFremd()
+{
+    return QCoreApplication::translate("SyncEinstellungen", "the file belongs to another user.",
+                                       "ResFremd");
+}
+
+QString ResBeschreibbar()
+{
+    return QCoreApplication::translate("SyncEinstellungen", "other users may change the file.",
+                                       "ResBeschreibbar");
 }
 
 } // namespace SyncEinstellungen

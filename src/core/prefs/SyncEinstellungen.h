@@ -30,11 +30,18 @@ QString Pfad();
 QByteArray Text(const Werte &w);
 Werte AusText(const QByteArray &text);
 
-// The stored settings (read again only when the file changed).
+// The stored settings (read again only when the file changed). A file that someone else could
+// have written (a symbolic link, another user's file, one writable by the group or others)
+// gives the defaults.
 Werte Lese();
+// Whether the file was refused so.
+bool Abgewiesen();
+// Tells a refused file through the message hook, once for each version of it.
+void MeldeAbweisung();
 
 // Writes the settings; false, with a message in fehler, when the file could not be written:
-// the old file then stays as it was.
+// the old file then stays as it was. A symbolic link in the file's place is replaced, never
+// written through.
 bool Schreibe(const Werte &w, QString &fehler);
 
 // The switch and the port as the preferences' OK writes them, in two steps (PrefDatei.h); the
@@ -53,5 +60,10 @@ private:
 
 // "^1" the file, "^2" the reason.
 QString ResNichtGeschrieben();
+QString ResNichtVerwendet();
+// The reasons for ResNichtVerwendet.
+QString ResVerknuepfung();
+QString ResFremd();
+QString ResBeschreibbar();
 
 } // namespace SyncEinstellungen

@@ -78,11 +78,18 @@ public:
     // "-" width "-" height of the screen's available area; empty without a screen.
     static QString ScreenSizeSuffix(const QScreen *screen);
 
+    // Open flags. Whether a window of this program is open is known here, in memory: a row
+    // "Offen" + key that could not be written (a lost server, a file that cannot be written),
+    // or one that another copy of the program wrote, never decides it. The rows follow ("1"
+    // open, "0" closed) wherever they can be written.
     void SetOffen(const QString &key);
     void ResetOffen(const QString &key);
     // The same for several windows in one write.
     void ResetOffen(const QStringList &keys);
-    bool IstOffen(const QString &key);
+    // Closed in memory only: the row keeps what it holds (a window closed during the shutdown
+    // stays "1" there).
+    void VergissOffen(const QString &key);
+    bool IstOffen(const QString &key) const;
 
     // Window values under "Wert" + name, number n. The windows layer binds them to its
     // controls: a text field takes the text form (left alone when it returns false), a check
@@ -279,4 +286,5 @@ private:
     bool LadeFlag(const QString &feld, bool vorgabe);
 
     std::unique_ptr<VoreinSpeicher> m_speicher;
+    QSet<QString> m_offen; // the keys of the windows open in this program
 };

@@ -90,25 +90,34 @@ bool Voreinstellungen::GetFensterInfo(const QString &name, qint64 &left, qint64 
 
 void Voreinstellungen::SetOffen(const QString &key)
 {
+    m_offen.insert(key);
     SpeichereFeld(QStringLiteral("Offen") + key, Flag(true));
 }
 
 void Voreinstellungen::ResetOffen(const QString &key)
 {
+    m_offen.remove(key);
     SpeichereFeld(QStringLiteral("Offen") + key, Flag(false));
 }
 
 void Voreinstellungen::ResetOffen(const QStringList &keys)
 {
     QList<std::pair<QString, QString>> felder;
-    for (const QString &key : keys)
+    for (const QString &key : keys) {
+        m_offen.remove(key);
         felder.append({QStringLiteral("Offen") + key, Flag(false)});
+    }
     SpeichereFelder(felder);
 }
 
-bool Voreinstellungen::IstOffen(const QString &key)
+void Voreinstellungen::VergissOffen(const QString &key)
 {
-    return LadeFlag(QStringLiteral("Offen") + key, false);
+    m_offen.remove(key);
+}
+
+bool Voreinstellungen::IstOffen(const QString &key) const
+{
+    return m_offen.contains(key);
 }
 
 void Voreinstellungen::SetFensterWert(const QString &name, qint64 n, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -201,7 +202,7 @@ void SyncImport()
 
 bool SyncImport(const QString &pfad, bool nachfrage)
 {
-    if (pfad.isEmpty())
+    if (pfad.isEmpty() || Schreibschutz::Verweigert())
         return false;
     QFile f(pfad);
     Inhalt inhalt;

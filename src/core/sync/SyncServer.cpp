@@ -1,5 +1,6 @@
 #include "core/sync/SyncServer.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncKodierung.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+
+#include <poll.h>
 
 namespace SyncAdressen {
 
@@ -162,6 +165,13 @@ QString kennung(const QHostAddress &a)
     bool v4 = false;
     const quint32 x = a.toIPv4Address(&v4);
     return v4 ? QHostAddress(x).toString() : a.toString();
+}
+
+// Whether the peer has closed the connection, which the event loop may not have told yet.
+bool geschlossen(const QTcpSocket *socket)
+{
+    pollfd p {int(socket->socketDescriptor()), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 } // namespace
@@ -327,11 +337,52 @@ bool SyncServer::platzFuer(const QString &adresse) const
     return fremd < MaxVerbindungen - FreiFuerGenehmigte && reserveBleibt;
 }
 
+bool SyncServer::raeumeFuer(const QString &adresse)
+{
+    // A phone that closes a connection and opens the next at once is seen at the new one
+    // first, and one that lost the network never closed its last: either way the server still
+    // counts the old one, and the flood holds every other slot. The phone's own connections
+    // make room for it, a closed one first, else its oldest; never a slot of anyone else.
+    if (!SyncFreigaben::IstGenehmigt(adresse))
+        return false;
+    QList<QTcpSocket *> zu;
+    QTcpSocket *aelteste = nullptr;
+    quint64 nummer = 0;
+    for (const auto &v : std::as_const(m_verbindungen)) {
+        if (v->adresse != adresse)
+            continue;
+        if (geschlossen(v->socket)) {
+            zu << v->socket;
+        } else if (!aelteste || v->nummer < nummer) {
+            aelteste = v->socket;
+            nummer = v->nummer;
+        }
+    }
+    if (!zu.isEmpty()) {
+        for (QTcpSocket *s : std::as_const(zu))
+            schliesse(s);
+        if (platzFuer(adresse))
+            return true;
+    }
+    if (!aelteste)
+        return false;
+    schliesse(aelteste);
+    return true;
+}
+
+void SyncServer::schliesse(QTcpSocket *socket)
+{
+    m_verbindungen.remove(socket);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void SyncServer::neueVerbindung(QTcpServer *server)
 {
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         const QString adresse = kennung(socket->peerAddress());
-        if (!SyncAdressen::Erlaubt(socket->peerAddress()) || !platzFuer(adresse)) {
+        if (!SyncAdressen::Erlaubt(socket->peerAddress())
+            || !(platzFuer(adresse) || raeumeFuer(adresse))) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -343,6 +394,7 @@ void SyncServer::neueVerbindung(QTcpServer *server)
         auto v = std::make_shared<Verbindung>();
         v->socket = socket;
         v->adresse = adresse;
+        v->nummer = ++m_angekommen;
         v->leerlauf = new QTimer(socket);
         v->leerlauf->setSingleShot(true);
         v->leerlauf->setInterval(m_leerlaufMs);
@@ -502,7 +554,10 @@ namespace Synchronisieren {
 void SyncServerRestart(bool an)
 {
     SyncServer &server = SyncServer::Instanz();
-    if (!an) {
+    // Neither the switch nor the port comes from a file that someone else could have written,
+    // whatever the caller read; and a phone would write into a file kept read-only.
+    SyncEinstellungen::MeldeAbweisung();
+    if (!an || SyncEinstellungen::Abgewiesen() || Schreibschutz::Aktiv()) {
         server.Stoppe();
         return;
     }

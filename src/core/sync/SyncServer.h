@@ -139,6 +139,7 @@ private:
         QTimer *frist = nullptr;
         QByteArray puffer;
         bool beschaeftigt = false;
+        quint64 nummer = 0; // the order of arrival
     };
 
     SyncServer();
@@ -146,6 +147,8 @@ private:
     void folgeAdressen();
     void neueVerbindung(QTcpServer *server);
     bool platzFuer(const QString &adresse) const;
+    bool raeumeFuer(const QString &adresse);
+    void schliesse(QTcpSocket *socket);
     void nimm(Verbindung &v);
     void lese(QTcpSocket *socket);
     void antworte(Verbindung &v, const SyncHttp::Anfrage &a);
@@ -161,6 +164,7 @@ private:
     // Addresses that could not be listened on, told once in the debug log.
     QSet<QString> m_gescheitert;
     QHash<QTcpSocket *, std::shared_ptr<Verbindung>> m_verbindungen;
+    quint64 m_angekommen = 0;
     QHash<QString, SyncHttp::Gegenstelle> m_gegenstellen;
     QString m_offen;
     QDeadlineTimer m_ruhe; // no question before it has run out
@@ -175,7 +179,8 @@ private:
 
 namespace Synchronisieren {
 
-// Starts the server on the stored port (stopping it first) or stops it.
+// Starts the server on the stored port (stopping it first) or stops it. A refused settings file
+// (SyncEinstellungen::Abgewiesen) is told once and keeps it stopped.
 void SyncServerRestart(bool an);
 // Fills the settings' hooks: the server switch and the list of approved phones.
 void InstalliereDienst();

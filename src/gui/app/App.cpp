@@ -5,11 +5,13 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/db/Schreibschutz.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/Synchronisieren.h"
 #include "core/update/UpdateLaden.h"
@@ -291,6 +293,16 @@ app::app(const Startoptionen &optionen)
         Drucken::ExportiereListePDF(l, spannen, titel);
     };
     ApplicationAddMenuHandlers();
+    // A damaged file kept read-only, or mended: the main window says so, and the phone server
+    // runs only while a phone may write.
+    Schreibschutz::SetzeBeobachter([] {
+        if (Modelle *m = Modelle::Offen()) {
+            m->ZeigeSchreibschutz();
+            if (GlobaleDaten::VorEin)
+                SyncDienst::ServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+        }
+        Menue::AnfrageAktualisieren();
+    });
 
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
@@ -306,6 +318,7 @@ app::~app()
     HauptMenue::SetzeDispatch(nullptr);
     HauptMenue::Freigeben();
     Hooks::SetQuit(nullptr);
+    Schreibschutz::SetzeBeobachter(nullptr);
     if (m_vorEin && GlobaleDaten::VorEin == m_vorEin.get())
         GlobaleDaten::VorEin = nullptr;
     if (instanz == this) {

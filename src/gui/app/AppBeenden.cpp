@@ -63,6 +63,9 @@ void app::Beende()
 bool app::Event_CancelClose()
 {
     if (GlobaleDaten::ForceQuit) {
+        // Nothing is saved, but the file is let go: its lock file would tell every other
+        // computer that it is still in use. Closing writes nothing into it.
+        schliesseDatenbank();
         VerwaltungHooks::GibSemaphoreFrei();
         return false;
     }

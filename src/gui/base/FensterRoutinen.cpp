@@ -82,6 +82,8 @@ void SpeichereFensterInfo(QWidget *fenster, const QString &key)
         if (GlobaleDaten::FensterStatusSpeichern) {
             GlobaleDaten::VorEin->ResetOffen(key);
             Menue::AnfrageAktualisieren();
+        } else {
+            GlobaleDaten::VorEin->VergissOffen(key);
         }
     }
     Menue::FensterMenueDelete(fenster->windowTitle());

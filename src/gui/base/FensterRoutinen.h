@@ -8,7 +8,8 @@ class QWidget;
 
 // Window geometry, the open-window registry and list column widths. Every window that keeps
 // its place registers under its window key while it is set up and saves in its close handler;
-// the geometry, the open flag and the widths are rows of the settings table.
+// the geometry and the widths are rows of the settings table, and so is the open flag, which
+// the settings object also knows in memory (Voreinstellungen::IstOffen).
 namespace FensterRoutinen {
 
 // For windows the user may resize: restores position and size, sets the open flag and enters
@@ -16,8 +17,8 @@ namespace FensterRoutinen {
 bool LadeFensterInfo(QWidget *fenster, const QString &key);
 // For dialogs of fixed size: the same, but the position only.
 void LadeDialogInfo(QWidget *fenster, const QString &key);
-// From the close handler: stores position and size, clears the open flag while window state
-// is being saved, and takes the window out of the Window menu.
+// From the close handler: stores position and size, clears the open flag (its row only while
+// window state is being saved), and takes the window out of the Window menu.
 void SpeichereFensterInfo(QWidget *fenster, const QString &key);
 
 // Whether a window placed at left, top starts inside the available area of a screen.

@@ -1,6 +1,7 @@
 #include "gui/base/Menue.h"
 
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -74,6 +75,7 @@ void Aktualisiere()
             AdjustMenu();
         if (auto *fenster = dynamic_cast<MenueFenster *>(FrontFenster()))
             fenster->EnableMenuItems();
+        DisableNurLesen();
     });
 }
 
@@ -158,6 +160,18 @@ void DisableUnterFenster()
     setze(QStringLiteral("AblageDatensicherung"), false);
     setze(QStringLiteral("AblageReorg"), false);
     setze(QStringLiteral("BearbeitenVoreinstellungen"), false);
+}
+
+void DisableNurLesen()
+{
+    if (!Schreibschutz::Aktiv())
+        return;
+    // Exports, prints, the backup (which says itself why it makes none) and the database
+    // commands that open another one stay.
+    for (const char *name :
+         {"AblageReorg", "AblageReduzieren", "BearbeitenVoreinstellungen", "ImportierenDatei",
+          "ImportierenClipboard", "ImportierenXML", "ImportierenDB", "SyncImport", "EditLoeschen"})
+        setze(QLatin1String(name), false);
 }
 
 // ---- Start-up adjustment and web-fetch texts

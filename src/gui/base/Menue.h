@@ -25,6 +25,9 @@ void SetGlobalItems();
 void DisableServer();
 // The addition of the picture window and the four record editors while they are in front.
 void DisableUnterFenster();
+// The last rule of a pass, over the front window's additions: in a read-only run the commands
+// that would write are off.
+void DisableNurLesen();
 
 // Once at start-up: drops the privacy item and the separator after About, fills in the name.
 void SetMenuOS();

@@ -1,5 +1,6 @@
 #include "gui/catalog/VorgabeVerwalten.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
@@ -78,6 +79,8 @@ VorgabeVerwalten::~VorgabeVerwalten()
 
 QString VorgabeVerwalten::Zeige(const QString &name, const QString &art)
 {
+    if (Schreibschutz::Verweigert())
+        return QString();
     VorgabeVerwalten v;
     v.Setze(name, art);
     v.exec();

@@ -34,7 +34,9 @@ WaehleDB::WaehleDB(QWidget *parent)
     symbol->setGeometry(20, 20, 32, 32);
     symbol->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 
-    m_hinweis = new QLabel(zeilen(ResHinweis()), this);
+    // A server that refused or could not be reached is no file that was deleted.
+    const bool server = DBWechsel::WaehleServerZuerst();
+    m_hinweis = new QLabel(zeilen(server ? ResHinweisServer() : ResHinweis()), this);
     m_hinweis->setObjectName(QStringLiteral("Hinweistext"));
     m_hinweis->setGeometry(73, 20, 420, 159);
     m_hinweis->setWordWrap(true);
@@ -47,7 +49,7 @@ WaehleDB::WaehleDB(QWidget *parent)
     m_typ->setObjectName(QStringLiteral("Typ"));
     m_typ->setGeometry(257, 192, 236, 20);
     m_typ->addItems(ResDatenbankTypen().split(QLatin1Char('\n')));
-    m_typ->setCurrentIndex(0);
+    m_typ->setCurrentIndex(server ? 1 : 0);
     typText->setBuddy(m_typ);
 
     m_beenden = new QPushButton(Resourcen::ResBeenden(), this);
@@ -121,6 +123,16 @@ QString WaehleDB::ResHinweis(const QString &)
         "You have now  the possibility to select an existing database (e.g. \"Trains.rsd\") or "
         "create a new one.",
         "ResHinweis");
+}
+
+QString WaehleDB::ResHinweisServer(const QString &)
+{
+    return QCoreApplication::translate(
+        "WaehleDB",
+        "This program uses a database for storing all informations (trains,...). At startup the "
+        "database on the server could not be opened.\r\rYou have now the possibility to open it "
+        "with other login data, to select another existing database or to create a new one.",
+        "ResHinweisServer");
 }
 
 QString WaehleDB::ResdatenbanktypDP(const QString &)

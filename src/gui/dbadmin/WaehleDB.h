@@ -7,8 +7,9 @@ class QLabel;
 class QPushButton;
 
 // The database chooser of the start-up: shown when the database of the connection file cannot
-// be used. The user opens or creates a local or a server database, or quits. It closes only
-// when a database is open, a quit is under way, or the user chose Quit.
+// be used, on the form of that database's kind. The user opens or creates a local or a server
+// database, or quits. It closes only when a database is open, a quit is under way, or the
+// user chose Quit.
 class WaehleDB : public QDialog
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
     static QString Fenstertitel(const QString &kommentar = QString());
     static QString ResHinweis(const QString &kommentar = QString());
+    // In place of ResHinweis where the start could not open a server's database.
+    static QString ResHinweisServer(const QString &kommentar = QString());
     static QString ResdatenbanktypDP(const QString &kommentar = QString());
     static QString ResDatenbankTypen(const QString &kommentar = QString());
     static QString ResOeffnen(const QString &kommentar = QString());

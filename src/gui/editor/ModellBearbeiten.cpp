@@ -234,7 +234,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     EingabeTesten = true;
 }
 
-void ModellBearbeiten::SetzeAendern(const QString &id, int position)
+bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
 {
     setWindowTitle(ResAendernTitel());
     m_key = KeyAendern;
@@ -247,10 +247,14 @@ void ModellBearbeiten::SetzeAendern(const QString &id, int position)
     OK()->setText(Resourcen::ResAendern());
     OK()->setEnabled(true);
     if (!WerteEintragen(id)) {
-        // No such row: keep the ID, so that OK reports the model missing and closing tidies.
-        ModellID = id;
+        // An empty form would take input that no save could store.
+        Hooks::Message(ResModellWeg());
+        VerwirfUnfertig();
+        DialogHilfsroutinen::AktualisiereFenster();
+        return false;
     }
     DimVorZurueck();
+    return true;
 }
 
 void ModellBearbeiten::VerwirfUnfertig()
@@ -721,14 +725,15 @@ void ModellBearbeiten::MeldeSpeicherFehler(const gb::DBFehler &f)
 
 void ModellBearbeiten::Abbrechen_Action()
 {
-    close();
+    if (DarfSchliessen())
+        close();
 }
 
 bool ModellBearbeiten::DarfSchliessen()
 {
-    // After a failed save the typed model lives in this window only: it goes when the user
-    // says so (Cancel, or this question), never by a close box pressed in passing. A quit
-    // cannot be refused.
+    // After a failed save the typed model lives in this window only, as the failure told: it
+    // goes when the user answers this question, never by Cancel, Escape or a close box
+    // pressed in passing. A quit cannot be refused.
     if (!m_nichtGespeichert || !IsGeaendert() || Hooks::QuitRequested())
         return true;
     return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),
@@ -913,6 +918,29 @@ QString ModellBearbeiten::ResModellFehlt()
         "ModellBearbeiten",
         "The next model no longer exists: it was deleted, perhaps by another user.",
         "ResModellFehlt");
+}
+
+QString ModellBearbeiten::ResModellWeg()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten", "This model no longer exists: it was deleted, perhaps by another user.",
+        "ResModellWeg");
+}
+
+QString ModellBearbeiten::ResDokuWeg()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This document no longer exists: it was deleted, perhaps by another user.", "ResDokuWeg");
+}
+
+QString ModellBearbeiten::ResDokuGeloescht()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This document no longer exists: it was deleted, perhaps by another user. Your changes "
+        "were not saved.",
+        "ResDokuGeloescht");
 }
 
 QString ModellBearbeiten::ResUngueltigesFeld()

@@ -49,8 +49,10 @@ public:
     void SetzeEinfuegen(const QString &baureihe, int haendler, int gesellschaft, int epoche,
                         int hersteller, int ort, int bewertung, int kategorie1, int protokoll,
                         int kategorie2, int kategorie3, int kategorie4, int kategorie5);
-    // The model with that record ID, at that row of the main list (for stepping).
-    void SetzeAendern(const QString &id, int position);
+    // The model with that record ID, at that row of the main list (for stepping). False when
+    // no model has the ID any more (another client deleted it since the opener's list was
+    // built): the user was told, the editor closed unshown and the open lists rebuilt.
+    bool SetzeAendern(const QString &id, int position);
     // After a sub-record of the model changed elsewhere: re-check and rebuild the lists; typed
     // values stay.
     void Aktualisiere() override;
@@ -262,6 +264,9 @@ public:
     static QString ResModellGeloescht();
     static QString ResUngueltigesFeld();
     static QString ResModellFehlt();
+    static QString ResModellWeg();
+    static QString ResDokuWeg();
+    static QString ResDokuGeloescht();
     static QString ResAufraeumenFehler();
     static QString ResNichtGespeichert();
     static QString ResErneut();

@@ -64,6 +64,21 @@ void meldeFehler(const gb::DBFehler &f)
     DBStoerung::Melde(ModellBearbeiten::ResSpeichernFehler(), f);
 }
 
+// A document another client deleted since the list was read: told, and the list read again
+// (later when called from inside an edit of the list).
+void dokuWeg(ModellBearbeiten &e, const QString &text, bool spaeter)
+{
+    Hooks::Message(text);
+    const auto neu = [&e] {
+        e.ErstelleDokuListe();
+        e.DimButtons();
+    };
+    if (spaeter)
+        QTimer::singleShot(0, &e, [neu] { Schutz::Ausfuehren(neu); });
+    else
+        neu();
+}
+
 bool oeffneDatei(const QString &pfad)
 {
     if (!Dokumente::IstOeffenbar(pfad)) {
@@ -327,13 +342,16 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
     bool gefragt = false;
     try {
         if (geladen == m_dokuGeladen.end()) { // a row the list did not read: written as it is
-            Dokumente::Aendere(id, texte.titel, texte.text, texte.rtf);
+            if (!Dokumente::Aendere(id, texte.titel, texte.text, texte.rtf))
+                dokuWeg(*this, ResDokuGeloescht(), true);
             return;
         }
         Abgleich::Basis &basis = geladen->second;
+        Dokumente::Ergebnis e = Dokumente::Ergebnis::Geschrieben;
         const bool gespeichert = Konfliktfrage::Speichere(
             [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
-                if (Dokumente::Aendere(id, texte, basis, &k) == Dokumente::Ergebnis::Konflikt)
+                e = Dokumente::Aendere(id, texte, basis, &k);
+                if (e == Dokumente::Ergebnis::Konflikt)
                     return std::nullopt;
                 return true;
             },
@@ -348,6 +366,10 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
             },
             [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Ueberschreibe(basis, k); },
             [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Behalte(basis, k); });
+        if (gespeichert && e == Dokumente::Ergebnis::KeinDokument) {
+            dokuWeg(*this, ResDokuGeloescht(), true);
+            return;
+        }
         // The list shows what is stored now; not from inside the edit that called here.
         if (gespeichert && gefragt)
             QTimer::singleShot(0, this,
@@ -383,15 +405,18 @@ void ModellBearbeiten::OeffneDoku()
     if (zeile < 0)
         return;
     const QString id = l->Zelle(zeile, SpalteID);
+    gb::RowSet rs = DBInterface::DBSelDokuID(id);
+    if (rs.AfterLastRow()) {
+        dokuWeg(*this, ResDokuWeg(), false);
+        return;
+    }
     const int art = l->Zelle(zeile, SpalteArt).toInt();
     switch (art) {
     case Dokumente::URL:
+        rs.Close();
         Hilfsroutinen::StarteBrowser(l->Zelle(zeile, SpalteURL));
         return;
     case Dokumente::Datei: {
-        gb::RowSet rs = DBInterface::DBSelDokuID(id);
-        if (rs.AfterLastRow())
-            return;
         const QString pfad = Dokumente::DateiPfad(rs.Text(QStringLiteral("DateiPfadShell")));
         rs.Close();
         if (!pfad.isEmpty() && QFileInfo::exists(pfad))
@@ -401,9 +426,6 @@ void ModellBearbeiten::OeffneDoku()
         return;
     }
     case Dokumente::Bild: {
-        gb::RowSet rs = DBInterface::DBSelDokuID(id);
-        if (rs.AfterLastRow())
-            return;
         const QImage bild = Hilfsroutinen::BildLaden(rs, QStringLiteral("Bild"), true);
         rs.Close();
         if (bild.isNull())
@@ -412,6 +434,7 @@ void ModellBearbeiten::OeffneDoku()
         return;
     }
     case Dokumente::Notiz: {
+        rs.Close();
         if (!dialoge().notiz) {
             Spaeter::NichtVerfuegbar();
             return;
@@ -444,8 +467,11 @@ void ModellBearbeiten::DokuPfadNeuZuordnung(const QString &alterPfad)
     const int zeile = l->AuswahlIndex();
     if (zeile >= 0) {
         try {
-            Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1), l->Zelle(zeile, 2),
-                                  pfad, Dokumente::ShellForm(pfad));
+            if (!Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1),
+                                       l->Zelle(zeile, 2), pfad, Dokumente::ShellForm(pfad))) {
+                dokuWeg(*this, ResDokuGeloescht(), false);
+                return;
+            }
         } catch (const gb::DBFehler &f) {
             meldeFehler(f);
         }

@@ -16,13 +16,106 @@
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/ListenKopf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The error list's cells break their texts into lines as wide as the column, within a word
+// only where the word is wider, and each row is as high as its longest text: a message reads
+// whole at every width of its column, in every language.
+class Umbruch : public QStyledItemDelegate
+{
+public:
+    explicit Umbruch(QTreeView *liste)
+        : QStyledItemDelegate(liste)
+        , m_liste(liste)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QSize zeile = QStyledItemDelegate::sizeHint(option, index);
+        QTextLayout l(text(o), o.font);
+        const qreal hoehe
+            = brich(l, m_liste->header()->sectionSize(index.column()) - 2 * rand(o));
+        return {zeile.width(),
+                std::max(zeile.height(),
+                         zeile.height() - QFontMetrics(o.font).height() + int(std::ceil(hoehe)))};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        QTextLayout l(text(o), o.font);
+        o.text.clear();
+        const QWidget *w = o.widget;
+        QStyle *stil = w ? w->style() : QApplication::style();
+        stil->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const int r = rand(o);
+        const qreal hoehe = brich(l, o.rect.width() - 2 * r);
+        const QPalette::ColorGroup gruppe = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (o.state & QStyle::State_Active)                               ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+        p->save();
+        p->setPen(o.palette.color(gruppe, (o.state & QStyle::State_Selected)
+                                               ? QPalette::HighlightedText
+                                               : QPalette::Text));
+        l.draw(p, QPointF(o.rect.left() + r, o.rect.top() + (o.rect.height() - hoehe) / 2));
+        p->restore();
+    }
+
+private:
+    static QString text(const QStyleOptionViewItem &o)
+    {
+        QString t = o.text;
+        return t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+
+    // Lays the text out in lines of that width; their height.
+    static qreal brich(QTextLayout &l, int breite)
+    {
+        QTextOption satz;
+        satz.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        l.setTextOption(satz);
+        qreal y = 0;
+        l.beginLayout();
+        for (QTextLine z = l.createLine(); z.isValid(); z = l.createLine()) {
+            z.setLineWidth(std::max(breite, 1));
+            z.setPosition(QPointF(0, y));
+            y += z.height();
+        }
+        l.endLayout();
+        return y;
+    }
+
+    static int rand(const QStyleOptionViewItem &o)
+    {
+        const QWidget *w = o.widget;
+        const QStyle *stil = w ? w->style() : QApplication::style();
+        return stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &o, w) + 1;
+    }
+
+    QTreeView *m_liste;
+};
+
+} // namespace
 
 QString ImportDialogXML::ResFensterTitel()
 {
@@ -93,6 +186,12 @@ ImportDialogXML::ImportDialogXML(QWidget *parent)
     m_liste->setFocusPolicy(Qt::ClickFocus);
     m_liste->setColumnWidth(0, 50);
     m_liste->setColumnWidth(1, 130);
+    // The error takes the rest, its rows as high as their messages at the widths they have.
+    m_liste->header()->setStretchLastSection(true);
+    m_liste->setWordWrap(true);
+    m_liste->setItemDelegate(new Umbruch(m_liste));
+    connect(m_liste->header(), &QHeaderView::sectionResized, m_liste,
+            [this] { m_liste->doItemsLayout(); });
     l->addWidget(m_liste);
     OK()->setEnabled(false);
     OK()->setDefault(true);
@@ -171,9 +270,12 @@ void ImportDialogXML::TesteDatei()
         if (!d.ok) {
             m_laeuft = false;
             m_modell->Setze(m_modell->kopf, {});
-            Hooks::Message(ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
-                           + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
-                                                      QString::number(d.zeile), d.fehler));
+            Hooks::Message(d.zuGross
+                               ? ImportXML::ZuGross()
+                               : ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
+                                   + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
+                                                              QString::number(d.zeile),
+                                                              d.fehler));
             return;
         }
         m_ergaenzen = Ergaenzen()->isChecked();
@@ -183,8 +285,12 @@ void ImportDialogXML::TesteDatei()
         m_dateiOK = m_fehler.isEmpty();
     }
     QVector<QStringList> zeilen;
-    for (const auto &f : std::as_const(m_fehler))
-        zeilen << QStringList {QString::number(f.zeile), f.feld, f.text};
+    for (const auto &f : std::as_const(m_fehler)) {
+        // The messages' line breaks are carriage returns, which a cell does not break at.
+        QString text = f.text;
+        zeilen << QStringList {f.zeile > 0 ? QString::number(f.zeile) : QString(), f.feld,
+                               text.replace(QLatin1Char('\r'), QLatin1Char('\n'))};
+    }
     m_modell->Setze(m_modell->kopf, zeilen);
     m_laeuft = false;
     OK()->setEnabled(m_dateiOK);
@@ -210,7 +316,7 @@ void ImportDialogXML::ImportiereDatei()
     }
     m_laeuft = false;
     if (!gelesen) {
-        Hooks::Message(ImportXML::ResXMLFehler());
+        Hooks::Message(e.meldung.isEmpty() ? ImportXML::ResXMLFehler() : e.meldung);
         return;
     }
     if (e.umgebung) {

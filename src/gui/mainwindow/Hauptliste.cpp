@@ -161,13 +161,15 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             t.kopieren->setEnabled(k.kopieren);
     };
     // An editor whose set-up failed (the new ID could not be written, the model not read)
-    // goes again: hidden, it would keep the record buttons off.
-    const auto richteEin = [](const std::function<void(ModellBearbeiten &)> &setze) {
+    // goes again: hidden, it would keep the record buttons off. One that found its model gone
+    // has gone by itself.
+    const auto richteEin = [](const std::function<bool(ModellBearbeiten &)> &setze) {
         ModellBearbeiten::SetzeListe(Modelle::EditorListe());
         ModellBearbeiten &editor = Fenster::ModellBearbeiten();
         editor.hide();
         try {
-            setze(editor);
+            if (!setze(editor))
+                return;
         } catch (...) {
             editor.VerwirfUnfertig();
             throw;
@@ -179,10 +181,11 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             editor.SetzeEinfuegen(w.baureihe, w.haendler, w.gesellschaft, w.epoche, w.hersteller,
                                   w.ort, w.bewertung, w.kategorie1, w.protokoll, w.kategorie2,
                                   w.kategorie3, w.kategorie4, w.kategorie5);
+            return true;
         });
     };
     r.aendern = [richteEin](const QString &id, int position) {
-        richteEin([&](ModellBearbeiten &editor) { editor.SetzeAendern(id, position); });
+        richteEin([&](ModellBearbeiten &editor) { return editor.SetzeAendern(id, position); });
     };
     r.frageLoeschen = [] { return DialogHilfsroutinen::HazardLoeschen(); };
     r.aktualisiere = [this] {

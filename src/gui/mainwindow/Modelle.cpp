@@ -167,6 +167,8 @@ Modelle::Modelle(QWidget *parent)
     m_inhalt->resize(width(), height() - menueHoehe);
     m_form->Layout()->setGeometry(m_inhalt->rect());
 
+    ZeigeSchreibschutz();
+
     DialogHilfsroutinen::SetzeAktualisierung(fensterKey, [] {
         if (Modelle *m = Modelle::Offen())
             m->Aktualisiere();

@@ -101,6 +101,9 @@ public:
     // Also refills the filter popups and the column titles.
     void GesamtAktualisiere();
     void DimButtons();
+    // A read-only run (a damaged file kept as it is) says so in a line below the list, and its
+    // record buttons stay off.
+    void ZeigeSchreibschutz();
     QString GetID(int zeile) const;
     int GetListAnzahl() const;
     void Einfuege();
@@ -167,6 +170,7 @@ private:
 
     std::unique_ptr<Formular::Form> m_form;
     QWidget *m_inhalt = nullptr;
+    QLabel *m_schreibschutz = nullptr;
     CopyListe *m_liste = nullptr;
     std::unique_ptr<Hauptliste> m_hauptliste;
     ModellListe::FilterStand m_stand;

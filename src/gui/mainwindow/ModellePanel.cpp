@@ -1,8 +1,9 @@
 // The extended panel shown or hidden: the rows below it move, and the window's smallest height
-// follows.
+// follows. The same for the line of a read-only run below the content.
 
 #include "gui/mainwindow/Modelle.h"
 
+#include "core/db/Schreibschutz.h"
 #include "gui/mainwindow/ModelleIntern.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Formular.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 using ModelleIntern::designGroesse;
 using ModelleIntern::minBreite;
@@ -70,9 +72,35 @@ int Modelle::MinInhaltHoehe() const
     return qMax(minHoehe, kategorieTop + 90 + minHinweisHoehe + einfuegenAbstand + 30);
 }
 
+void Modelle::ZeigeSchreibschutz()
+{
+    const bool nurLesen = Schreibschutz::Aktiv();
+    if (nurLesen != (m_schreibschutz && !statusBar()->isHidden())) {
+        if (!m_schreibschutz) {
+            m_schreibschutz = new QLabel(Schreibschutz::ResHinweis(), this);
+            m_schreibschutz->setObjectName(QStringLiteral("Schreibschutz"));
+            QFont f = m_schreibschutz->font();
+            f.setBold(true);
+            m_schreibschutz->setFont(f);
+            // In line with the record buttons above it.
+            m_schreibschutz->setContentsMargins(Platz(Einfuegen()).left() - 2, 0, 0, 0);
+            statusBar()->setSizeGripEnabled(false);
+            statusBar()->addWidget(m_schreibschutz, 1);
+        }
+        // The content keeps its height: the line comes below it.
+        const int zeile = statusBar()->sizeHint().height();
+        statusBar()->setVisible(nurLesen);
+        SetzeMinimum();
+        resize(width(), height() + (nurLesen ? zeile : -zeile));
+    }
+    if (m_geoeffnet)
+        DimButtons();
+}
+
 void Modelle::SetzeMinimum()
 {
-    const int menueHoehe = menuBar()->sizeHint().height();
+    const int menueHoehe = menuBar()->sizeHint().height()
+        + (m_schreibschutz && !statusBar()->isHidden() ? statusBar()->sizeHint().height() : 0);
     const int hoehe = MinInhaltHoehe() + menueHoehe;
     setMinimumSize(minBreite, hoehe);
     // Bring the content up to the new minimum at once, before the rows are placed.

@@ -1,5 +1,6 @@
 #include "gui/overviews/ListenFenster.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -304,7 +305,7 @@ void ListenFenster::OeffneModell(int spalte)
     if (zeile < 0)
         return;
     const QString id = l->Zelle(zeile, spalte);
-    if (id.isEmpty())
+    if (id.isEmpty() || Schreibschutz::Verweigert())
         return;
     if (QPushButton *a = Aendern())
         a->setEnabled(false);
@@ -318,7 +319,9 @@ void ListenFenster::OeffneModell(int spalte)
          [liste, spalte](int n) { return liste ? modellZeile(liste, spalte, n) : QString(); }});
     ModellBearbeiten &editor = Fenster::ModellBearbeiten();
     editor.hide();
-    editor.SetzeAendern(id, position);
+    // A model gone meanwhile has been told and has left the rebuilt list.
+    if (!editor.SetzeAendern(id, position))
+        return;
     editor.show();
     l->SetzeAusgewaehlt(zeile, false);
 }

@@ -225,7 +225,7 @@ void ErsatzteilBearbeiten::SetzeEinfuegen(const QString &historieID)
     EingabeTesten = true;
 }
 
-void ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
+bool ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 {
     setWindowTitle(ResAendernTitel());
     Registriere(true);
@@ -236,10 +236,7 @@ void ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
     EinzelOK = AnzahlOK = GesamtOK = true;
     OK()->setText(Resourcen::ResAendern());
     OK()->setEnabled(true);
-    if (!WerteEintragen(id)) {
-        ErsatzteilID = id;
-        EingabeTesten = true;
-    }
+    return WerteEintragen(id) || EintragWeg();
 }
 
 // ---- The record --------------------------------------------------------------------------------

@@ -44,7 +44,8 @@ public:
 
     // ---- Set-up and the record -------------------------------------------------------------
     void SetzeEinfuegen(const QString &historieID);
-    void SetzeAendern(const QString &id, qint64 zeile);
+    // False, the window gone, when the part no longer exists (UnterEditor::EintragWeg).
+    bool SetzeAendern(const QString &id, qint64 zeile);
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
     bool DBEinfuegen() override;

@@ -134,8 +134,8 @@ template<class E> UnterFenster::Editor editor(E &(*instanz)())
         E &f = instanz();
         f.hide();
         f.SetzeOeffner(o);
-        f.SetzeAendern(id, zeile);
-        f.show();
+        if (f.SetzeAendern(id, zeile))
+            f.show();
     };
     return e;
 }
@@ -250,7 +250,7 @@ void HistorieBearbeiten::SetzeEinfuegen(const QString &modellID)
     EingabeTesten = true;
 }
 
-void HistorieBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
+bool HistorieBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 {
     setWindowTitle(ResAendernTitel());
     Registriere(true);
@@ -262,11 +262,7 @@ void HistorieBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
     DatumOK = true;
     OK()->setText(Resourcen::ResAendern());
     OK()->setEnabled(true);
-    if (!WerteEintragen(id)) {
-        // No such row: keep the ID, so that OK reports the entry gone and nothing is written.
-        HistorieID = id;
-        EingabeTesten = true;
-    }
+    return WerteEintragen(id) || EintragWeg();
 }
 
 void HistorieBearbeiten::LadeListenWerte(const QString &key)
@@ -581,9 +577,11 @@ void HistorieBearbeiten::Aendere()
     ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
     e.hide();
     e.SetzeOeffner(ersatzOeffner(this));
-    e.SetzeAendern(GetID(zeile), zeile);
-    e.show();
-    Hauptliste()->SetzeAusgewaehlt(zeile, false);
+    // A part gone meanwhile has been told and has left the rebuilt list.
+    if (e.SetzeAendern(GetID(zeile), zeile)) {
+        e.show();
+        Hauptliste()->SetzeAusgewaehlt(zeile, false);
+    }
     DimButtons();
 }
 

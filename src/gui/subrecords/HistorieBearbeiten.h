@@ -49,7 +49,8 @@ public:
 
     // ---- Set-up and the record -------------------------------------------------------------
     void SetzeEinfuegen(const QString &modellID);
-    void SetzeAendern(const QString &id, qint64 zeile);
+    // False, the window gone, when the entry no longer exists (UnterEditor::EintragWeg).
+    bool SetzeAendern(const QString &id, qint64 zeile);
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
     bool DBEinfuegen() override;

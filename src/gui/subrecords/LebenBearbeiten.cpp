@@ -184,10 +184,10 @@ void LebenBearbeiten::SetzeEinfuegen(const QString &modellID)
     EingabeTesten = true;
 }
 
-void LebenBearbeiten::SetzeAendern(const QString &id, int zeile)
+bool LebenBearbeiten::SetzeAendern(const QString &id, int zeile)
 {
     VonOK = BisOK = true;
-    AendernVorbereiten(ResAendernTitel(), id, zeile);
+    return AendernVorbereiten(ResAendernTitel(), id, zeile);
 }
 
 bool LebenBearbeiten::WerteEintragen(const QString &id)

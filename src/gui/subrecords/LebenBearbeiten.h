@@ -50,8 +50,9 @@ public:
     // A new entry of the model: its ID is drawn now, From starts the day after the last
     // entry's Till.
     void SetzeEinfuegen(const QString &modellID);
-    // The entry with that ID, at that row of the opener's list.
-    void SetzeAendern(const QString &id, int zeile);
+    // The entry with that ID, at that row of the opener's list; false, the window gone, when
+    // there is none.
+    bool SetzeAendern(const QString &id, int zeile);
 
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;

@@ -23,7 +23,7 @@ void ModellUnterEditor::EinfuegenVorbereiten(const QString &modellID)
     SetzeNotiz(QString(), QString());
 }
 
-void ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &id, int zeile)
+bool ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &id, int zeile)
 {
     // The title first: the Window menu lists the window under it.
     setWindowTitle(titel);
@@ -34,7 +34,7 @@ void ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &
     DimVorZurueck();
     OK()->setText(Resourcen::ResAendern());
     OK()->setEnabled(true);
-    WerteEintragen(id);
+    return WerteEintragen(id) || EintragWeg();
 }
 
 void ModellUnterEditor::FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer)

@@ -33,8 +33,9 @@ protected:
     // model kept. EingabeTesten is the caller's to set once its fields are filled.
     void EinfuegenVorbereiten(const QString &modellID);
     // What SetzeAendern shares: the change title, the change key, the row in the opener's list,
-    // the step buttons, OK as "Change", then the record loaded.
-    void AendernVorbereiten(const QString &titel, const QString &id, int zeile);
+    // the step buttons, OK as "Change", then the record loaded; false, the window gone, when
+    // there is none (see EintragWeg).
+    bool AendernVorbereiten(const QString &titel, const QString &id, int zeile);
 
     // Fills a preset popup of that kind (with an empty first row when leer is set, the editor
     // entry last) and binds it: choosing the editor entry while EingabeTesten is set opens the

@@ -37,10 +37,11 @@ public:
         EinfuegenVorbereiten(modellID);
         EingabeTesten = true;
     }
-    // The record with that ID, at that row of the opener's list.
-    void SetzeAendern(const QString &id, int zeile)
+    // The record with that ID, at that row of the opener's list; false, the window gone, when
+    // there is none.
+    bool SetzeAendern(const QString &id, int zeile)
     {
-        AendernVorbereiten(E::ResAendernTitel(), id, zeile);
+        return AendernVorbereiten(E::ResAendernTitel(), id, zeile);
     }
 
     bool WerteEintragen(const QString &id) override

@@ -135,6 +135,14 @@ bool UnterEditor::SchreibenErlaubt() const
 
 // ---- Mode and opening --------------------------------------------------------------------------
 
+bool UnterEditor::EintragWeg()
+{
+    Hooks::Message(ResEintragWeg());
+    close();
+    OeffnerAktualisieren();
+    return false;
+}
+
 QString UnterEditor::Key() const
 {
     if (!m_registriert)
@@ -289,8 +297,27 @@ void UnterEditor::OK_Action()
         DimOK();
         return;
     }
-    if (Aendern ? DBAenderung() : DBEinfuegen())
+    m_nichtGespeichert = !(Aendern ? DBAenderung() : DBEinfuegen());
+    if (!m_nichtGespeichert)
         close();
+}
+
+void UnterEditor::Abbrechen_Action()
+{
+    if (DarfSchliessen())
+        close();
+}
+
+bool UnterEditor::DarfSchliessen()
+{
+    // After a failed save the typed entry lives in this window only, as the failure told: it
+    // goes when the user answers this question, never by Cancel, Escape or a close box
+    // pressed in passing. A new entry is all typed; a changed one counts while it differs from
+    // the stored row. A quit cannot be refused.
+    if (!m_nichtGespeichert || (Aendern && !IsGeaendert()) || Hooks::QuitRequested())
+        return true;
+    return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),
+                                              Resourcen::ResAbbrechen());
 }
 
 // ---- Keys and stepping -------------------------------------------------------------------------
@@ -366,8 +393,11 @@ bool UnterEditor::Schritt(int richtung)
                                                   Resourcen::ResAendern(),
                                                   Resourcen::ResAbbrechen());
         // A save that failed keeps the record and its input on screen.
-        if (speichern && !DBAenderung())
-            return false;
+        if (speichern) {
+            m_nichtGespeichert = !DBAenderung();
+            if (m_nichtGespeichert)
+                return false;
+        }
     }
     const qint64 ziel = ListIndex + richtung;
     if (ziel < 0 || ziel >= OeffnerAnzahl()) {
@@ -381,6 +411,7 @@ bool UnterEditor::Schritt(int richtung)
         Hooks::Message(ResEintragFehlt());
         return false;
     }
+    m_nichtGespeichert = false;
     return true;
 }
 
@@ -390,7 +421,8 @@ bool UnterEditor::MenuAction(const QString &name, int index)
 {
     Q_UNUSED(index)
     if (name == QLatin1String("AblageSchliessen")) {
-        close();
+        if (DarfSchliessen())
+            close();
         return true;
     }
     return Menue_Action(name);
@@ -398,6 +430,11 @@ bool UnterEditor::MenuAction(const QString &name, int index)
 
 void UnterEditor::closeEvent(QCloseEvent *event)
 {
+    if (!m_schliesst && event->spontaneous()
+        && !Schutz::Ergebnis(true, [this] { return DarfSchliessen(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_schliesst)
         return;
@@ -445,6 +482,13 @@ QString UnterEditor::ResEintragFehlt()
         "ResEintragFehlt");
 }
 
+QString UnterEditor::ResEintragWeg()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "This entry no longer exists: it was deleted, perhaps by another user.",
+        "ResEintragWeg");
+}
+
 QString UnterEditor::ResUngueltigesFeld()
 {
     return QCoreApplication::translate(
@@ -458,4 +502,11 @@ QString UnterEditor::ResSpeichernFehler()
     return QCoreApplication::translate("UnterEditor",
                                        "The entry could not be saved. Nothing was changed.\r\r^1",
                                        "ResSpeichernFehler");
+}
+
+QString UnterEditor::ResNichtGespeichert()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "This entry could not be saved. Close the window and lose what you entered?",
+        "ResNichtGespeichert");
 }

@@ -167,8 +167,10 @@ public:
     // Texts
     static QString ResOeffnerGeschlossen();
     static QString ResEintragFehlt();
+    static QString ResEintragWeg();
     static QString ResUngueltigesFeld();
     static QString ResSpeichernFehler();
+    static QString ResNichtGespeichert();
 
 protected:
     // Builds the form's controls from the table.
@@ -180,11 +182,15 @@ protected:
     // Registers the window under the mode's key: the open flag, the Window menu and the stored
     // geometry.
     void Registriere(bool aendern);
+    // For SetzeAendern when the record is gone (another client deleted it since the opener's
+    // list was built): the user told, the window closed before it was shown, the opener's
+    // lists rebuilt. False, for SetzeAendern to return.
+    bool EintragWeg();
 
     // OK: writes the record, new or changed, while the fields are valid, and closes the window
     // when that worked; a failed save keeps the window and its input.
     virtual void OK_Action();
-    virtual void Abbrechen_Action() { close(); }
+    virtual void Abbrechen_Action();
     virtual void Event_Activate() { }
     // The closing after the geometry was stored under key; key is empty when the window was
     // never registered.
@@ -207,6 +213,9 @@ protected:
 
 private:
     bool Schritt(int richtung);
+    // Whether the window may close when the user closes it: after a failed save only once the
+    // user agreed to lose the entries.
+    bool DarfSchliessen();
 
     Rahmen m_rahmen;
     QWidget *m_inhalt;
@@ -215,4 +224,5 @@ private:
     bool m_registriert = false;
     bool m_schliesst = false;
     bool m_vorgabePruefung = false;
+    bool m_nichtGespeichert = false; // the last save failed; the entries live here only
 };

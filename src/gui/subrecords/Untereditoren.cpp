@@ -23,8 +23,8 @@ template<class E> UnterFenster::Editor editor(E &(*instanz)())
         E &f = instanz();
         f.hide();
         f.SetzeOeffner(Oeffner(o));
-        f.SetzeAendern(id, zeile);
-        f.show();
+        if (f.SetzeAendern(id, zeile))
+            f.show();
     };
     return e;
 }

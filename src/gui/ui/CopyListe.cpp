@@ -1,5 +1,6 @@
 #include "gui/ui/CopyListe.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/DialogPruefung.h"
@@ -101,6 +102,9 @@ bool CopyListe::_EditPaste_Action()
     const QStringList ids = ListenFormat::Dekodiere(daten->data(typ));
     if (ids.isEmpty())
         return false;
+    // Told once for the whole paste.
+    if (Schreibschutz::Verweigert())
+        return true;
     const auto mehr = MehrfachEigner().constFind(ListenName);
     if (mehr != MehrfachEigner().cend()) {
         const auto kopiere = mehr.value();

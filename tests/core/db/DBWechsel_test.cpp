@@ -393,7 +393,11 @@ TEST_P(DBWechselTest, PostgreSQLOeffnenRefusedLoginKeepsThePreviousDatabase)
     DBWechsel::PostgreSQLOeffnen();
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     const QString m = TestUmgebung::Gesehen().meldungen.first();
-    EXPECT_EQ(m, DBWechsel::FehlerDBServer(eingabe));
+    // The server refused the login, in its own words; it was not out of reach.
+    EXPECT_TRUE(m.startsWith(DBWechsel::AnmeldungAbgewiesen(eingabe, QString())))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("role \"gb_kein_nutzer\" does not exist")))
+        << m.toStdString();
     for (const QString &teil :
          {eingabe.name, eingabe.host, QString::number(eingabe.port), eingabe.user})
         EXPECT_TRUE(m.contains(teil)) << teil.toStdString();

@@ -1,5 +1,8 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/catalog/Kategorien.h"
+#include "core/catalog/VorgabeListe.h"
+#include "core/db/DBAnlegen.h"
 #include "core/db/DBSchema.h"
 #include "core/exchange/ExportXML.h"
 #include "core/exchange/ImportFelder.h"
@@ -462,9 +465,274 @@ TEST_P(ExportXMLTest, UpdatingReplacesTheModelThatAFileInTheOtherLanguageNames)
     EXPECT_EQ(db().SelectWert(s("select count(*) from Historie")).toInt(), 1);
 }
 
-// An element that holds elements but none this program knows in any of its languages would
-// become an empty model: the check names it and its line, and the import writes no blank.
-TEST_P(ExportXMLTest, AnElementOfUnknownNamesIsNeitherPassedNorImportedAsABlank)
+namespace {
+
+// A database as the program makes it under one interface language: its category tree and
+// presets in that language's words.
+struct Gesaet
+{
+    Gesaet(int typ, const char *sprache)
+        : f(typ)
+    {
+        Oberflaeche o(sprache);
+        EXPECT_TRUE(DBAnlegen::DBAnlegen(f.db.get(), typ));
+    }
+    // Makes it the program's database, with settings of its own.
+    void Oeffne()
+    {
+        f.AlsGlobale();
+        vor = std::make_unique<Voreinstellungen>(false);
+        GlobaleDaten::VorEin = vor.get();
+        vor->SetDatumFormat(0);
+        Hilfsroutinen::LadeUniqueID(true);
+    }
+    QString Vorgabe(const QString &art, const QString &wert)
+    {
+        return f.db
+            ->SelectWert(s("select ID from Vorgabewerte where Art = ? and Wert = ?"), {art, wert})
+            .toString();
+    }
+    // The numbers of a path of category names from level 1, "Top" past its end.
+    QStringList Kategorien(const QStringList &pfad)
+    {
+        QStringList out;
+        QString mutter = s("Top");
+        for (int i = 0; i < 5; ++i) {
+            if (i >= pfad.size()) {
+                out << s("Top");
+                continue;
+            }
+            mutter = f.db->SelectWert(s("select Nummer from Kategorien where MotherNummer = ? "
+                                        "and Wert = ? and Ebene = ?"),
+                                      {mutter, pfad[i], i + 1})
+                         .toString();
+            EXPECT_FALSE(mutter.isEmpty()) << pfad[i].toStdString();
+            out << mutter;
+        }
+        return out;
+    }
+
+    TestUmgebung::FrischeDatenbank f;
+    std::unique_ptr<Voreinstellungen> vor;
+};
+
+// A word of the seed in both shipped languages.
+struct Wort
+{
+    const char *en, *de;
+    QString in(const char *sprache) const
+    {
+        return s(QLatin1String(sprache) == QLatin1String("de") ? de : en);
+    }
+};
+
+} // namespace
+
+// A file written from a database made in either language imports into one made in either:
+// every model in its category, with its presets and those of its entries, as the seed of the
+// database it goes into names them; none is added, whether presets may be added or not.
+TEST_P(ExportXMLTest, TheSeedsCategoriesAndPresetsCrossTheLanguagesOfTheDatabases)
+{
+    struct Modell
+    {
+        const char *baureihe;
+        std::vector<Wort> pfad;
+    };
+    const Modell modelle[] = {
+        {"M1",
+         {{"Ownership", "Besitz"},
+          {"H0", "H0"},
+          {"Locomotive", "Lokomotive"},
+          {"Electric", "Elektro"},
+          {"Goods", "Güterverkehr"}}},
+        {"M2",
+         {{"Wanted", "Gesucht"}, {"N", "N"}, {"Wagon", "Wagen"}, {"Passenger", "Personenverkehr"}}},
+        {"M3",
+         {{"Scrapped", "Verschrottet"}, {"Z", "Z"}, {"Railcar", "Triebwagen"}, {"Steam", "Dampf"}}},
+    };
+    const struct
+    {
+        const char *spalte, *art;
+        Wort wort;
+    } vorgaben[] = {
+        {"Gleissystem", "Gleissystem", {"3-rail", "3 Leiter"}},
+        {"Ort", "Ort", {"Showcase", "Vitrine"}},
+        {"Bewertung", "Bewertung", {"2 well", "2 gut"}},
+        {"MotorTyp", "MotorTyp", {"Can motor", "Rundmotor"}},
+        {"Pantograph", "Pantograph", {"Single arm", "Einholm"}},
+        {"Lackierung", "Lackierung", {"Red", "Rot"}},
+        {"BeleuchtArt", "BeleuchtArt", {"3 Lights", "3 Lichter"}},
+        {"DigitalSchnittstelle", "DigitalSchnittstelle", {"DSS", "DSS"}},
+        {"GeschwindigkeitArt1", "Geschwindigkeit", {"Slow gear", "Langsamgang"}},
+    };
+    const Wort aktion {"Maintenance", "Wartung"};
+    const Wort teil {"Lamp", "Lampe"};
+    const Wort farbe {"Blue", "Blau"};
+    const char *sprachen[] = {"en", "de"};
+    for (const char *von : sprachen) {
+        for (const char *nach : sprachen) {
+            SCOPED_TRACE(std::string(von) + " -> " + nach);
+            Gesaet quelle(GetParam(), von);
+            quelle.Oeffne();
+            ModellFabrik qf(*quelle.f.db);
+            QStringList ids;
+            for (const Modell &m : modelle) {
+                QStringList pfad;
+                for (const Wort &w : m.pfad)
+                    pfad << w.in(von);
+                const QStringList nummern = quelle.Kategorien(pfad);
+                gb::DatabaseRow r {{s("Baureihe"), s(m.baureihe)}};
+                for (int i = 0; i < 5; ++i)
+                    r.append({s("Kategorie%1").arg(i + 1), nummern[i]});
+                for (const auto &v : vorgaben)
+                    r.append({s(v.spalte), quelle.Vorgabe(s(v.art), v.wort.in(von))});
+                const QString id = qf.Modell(r);
+                const QString h
+                    = qf.Historie(id, {{s("Aktion"), quelle.Vorgabe(s("Aktion"), aktion.in(von))}});
+                qf.Ersatzteil(h, {{s("Art"), quelle.Vorgabe(s("Ersatzteil"), teil.in(von))}});
+                qf.Leben(id, {{s("Lackierung"), quelle.Vorgabe(s("Lackierung"), farbe.in(von))}});
+                ids << id;
+            }
+            {
+                Oberflaeche o(von);
+                ASSERT_TRUE(Export::SchreibeXML(Ziel(), ids));
+            }
+
+            Gesaet ziel(GetParam(), nach);
+            ziel.Oeffne();
+            const int presets
+                = ziel.f.db->SelectWert(s("select count(*) from Vorgabewerte")).toInt();
+            {
+                Oberflaeche o(nach);
+                const ImportXML::Datei d = ImportXML::Lies(Ziel());
+                ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+                for (const bool ergaenzen : {false, true}) {
+                    for (const auto &f :
+                         ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+                        ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << ": "
+                                      << f.text.toStdString();
+                }
+                const ImportXML::Ergebnis e
+                    = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path(), {}, true);
+                ASSERT_EQ(e.geschrieben, 3) << e.meldung.toStdString();
+            }
+            EXPECT_EQ(ziel.f.db->SelectWert(s("select count(*) from Vorgabewerte")).toInt(),
+                      presets);
+            for (const Modell &m : modelle) {
+                SCOPED_TRACE(m.baureihe);
+                QStringList pfad;
+                for (const Wort &w : m.pfad)
+                    pfad << w.in(nach);
+                const QStringList nummern = ziel.Kategorien(pfad);
+                gb::RowSet rs = ziel.f.db->SQLSelect(s("select * from Modelle where Baureihe = ?"),
+                                                     {s(m.baureihe)});
+                ASSERT_FALSE(rs.AfterLastRow());
+                const QString id = rs.Text(s("ID"));
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(rs.Text(s("Kategorie%1").arg(i + 1)), nummern[i]) << i + 1;
+                for (const auto &v : vorgaben)
+                    EXPECT_EQ(rs.Text(s(v.spalte)), ziel.Vorgabe(s(v.art), v.wort.in(nach)))
+                        << v.spalte;
+                rs.Close();
+                const QString h
+                    = ziel.f.db->SelectWert(s("select ID from Historie where ModellID = ?"), {id})
+                          .toString();
+                EXPECT_EQ(ziel.f.db->SelectWert(s("select Aktion from Historie where ID = ?"), {h})
+                              .toString(),
+                          ziel.Vorgabe(s("Aktion"), aktion.in(nach)));
+                EXPECT_EQ(
+                    ziel.f.db
+                        ->SelectWert(s("select Art from Ersatzteile where HistorieID = ?"), {h})
+                        .toString(),
+                    ziel.Vorgabe(s("Ersatzteil"), teil.in(nach)));
+                EXPECT_EQ(ziel.f.db
+                              ->SelectWert(
+                                  s("select Lackierung from Lebenslauf where ModellID = ?"), {id})
+                              .toString(),
+                          ziel.Vorgabe(s("Lackierung"), farbe.in(nach)));
+            }
+            GlobaleDaten::VorEin = vorEin.get();
+            frisch->AlsGlobale();
+        }
+    }
+}
+
+// What the user made is no seed, nor is a seed the user renamed: a file from an English
+// database finds neither under the German word for its seed's name. Its category stays
+// unknown; its preset stays unknown, and is added where presets may be added, beside the
+// user's own of that word. A seed the user left as it was still crosses.
+TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
+{
+    Gesaet quelle(GetParam(), "en");
+    quelle.Oeffne();
+    ModellFabrik qf(*quelle.f.db);
+    const QStringList pfad = quelle.Kategorien({s("Wanted"), s("H0")});
+    const QString m1 = qf.Modell({{s("Baureihe"), s("M1")},
+                                  {s("Kategorie1"), pfad[0]},
+                                  {s("Kategorie2"), pfad[1]}});
+    const QString m2 = qf.Modell(
+        {{s("Baureihe"), s("M2")}, {s("Ort"), quelle.Vorgabe(s("Ort"), s("Showcase"))}});
+    qf.Historie(m2, {{s("Aktion"), quelle.Vorgabe(s("Aktion"), s("Maintenance"))}});
+    {
+        Oberflaeche o("en");
+        ASSERT_TRUE(Export::SchreibeXML(Ziel("kategorie.xml"), {m1}));
+        ASSERT_TRUE(Export::SchreibeXML(Ziel("vorgabe.xml"), {m2}));
+    }
+
+    Gesaet ziel(GetParam(), "de");
+    ziel.Oeffne();
+    // The user renames the seeds "Gesucht" and "Wartung" and makes a category and a preset of
+    // those names of their own.
+    const QString gesucht = ziel.Kategorien({s("Gesucht")})[0];
+    ASSERT_TRUE(Kategorien::Umbenennen(gesucht, s("Merkliste")));
+    Kategorien::Einfuegen(1, Kategorien::Wurzel(), gesucht, s("Gesucht"));
+    VorgabeListe::Speichern aktionen {s("Aktion"), VorgabeListe::Lade(s("Aktion")), {}};
+    for (VorgabeListe::Eintrag &e : aktionen.eintraege) {
+        if (e.wert == s("Wartung"))
+            e.wert = s("Pflege");
+    }
+    aktionen.eintraege.push_back({Hilfsroutinen::GetUniqueID(), s("Wartung")});
+    VorgabeListe::Speichere(aktionen);
+    const QString eigene = ziel.Vorgabe(s("Aktion"), s("Wartung"));
+    const QString vitrine = ziel.Vorgabe(s("Ort"), s("Vitrine"));
+    ASSERT_FALSE(eigene.isEmpty());
+
+    Oberflaeche o("de");
+    const auto fehler = [&](const char *datei, bool ergaenzen) {
+        const ImportXML::Datei d = ImportXML::Lies(Ziel(datei));
+        EXPECT_TRUE(d.ok) << d.fehler.toStdString();
+        QStringList out;
+        for (const auto &f : ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+            out << f.feld + s(": ") + f.text;
+        return out;
+    };
+    EXPECT_EQ(fehler("kategorie.xml", false),
+              (QStringList {s("Category1: Kategorie \"Wanted\" existiert nicht"),
+                            s("Category2: Kategorie \"H0\" existiert nicht")}));
+    EXPECT_EQ(fehler("vorgabe.xml", false),
+              QStringList {s("Action: Wert \"Maintenance\" existiert nicht")});
+    EXPECT_EQ(fehler("vorgabe.xml", true), QStringList {});
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(Ziel("vorgabe.xml"), false, ordner.path(), {}, true);
+    ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
+    const QString neu = ziel.Vorgabe(s("Aktion"), s("Maintenance"));
+    ASSERT_FALSE(neu.isEmpty());
+    EXPECT_NE(neu, eigene);
+    const QString id = ziel.f.db->SelectWert(s("select ID from Modelle")).toString();
+    EXPECT_EQ(ziel.f.db->SelectWert(s("select Ort from Modelle where ID = ?"), {id}).toString(),
+              vitrine);
+    EXPECT_EQ(ziel.f.db->SelectWert(s("select Aktion from Historie where ModellID = ?"), {id})
+                  .toString(),
+              neu);
+    GlobaleDaten::VorEin = vorEin.get();
+    frisch->AlsGlobale();
+}
+
+// An element of a list that holds elements but none this program knows in any of its
+// languages would become an empty model, and one whose name is no language's model element is
+// no model: the check names each with its line, and the import writes neither, as a blank nor
+// as a model of what it holds, and says so once for a file of many.
+TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImported)
 {
     QFile f(Ziel());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -472,26 +740,58 @@ TEST_P(ExportXMLTest, AnElementOfUnknownNamesIsNeitherPassedNorImportedAsABlank)
             "<Zeile><Class>Bekannt</Class>\n</Zeile>\n"
             "<Zeile></Zeile>\n"
             "<Zeile>\n<Classe>Fremd</Classe>\n<Fabricant>6162</Fabricant>\n</Zeile>\n"
+            "<a/>\n"
+            "<Modell><Class>Fremd</Class></Modell>\n"
             "</Liste></Gleisbuch>");
     f.close();
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
         = ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format);
-    ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0].zeile, 3);
-    EXPECT_EQ(fehler[0].feld, s("Zeile"));
-    EXPECT_EQ(fehler[0].text, s("The element Zeile in line 4 of the file holds no element that "
-                                "Gleisbuch knows: it would become an empty model."));
+    ASSERT_EQ(fehler.size(), 3);
+    const struct
+    {
+        int zeile;
+        const char *feld, *text;
+    } erwartet[] = {
+        {3, "Zeile",
+         "The element Zeile in line 4 of the file holds no element that Gleisbuch knows: it "
+         "would become an empty model."},
+        {4, "a",
+         "The element a in line 8 of the file is not a model: the models of a list are its "
+         "elements <Zeile>."},
+        {5, "Modell",
+         "The element Modell in line 9 of the file is not a model: the models of a list are its "
+         "elements <Zeile>."},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fehler[i].zeile, erwartet[i].zeile);
+        EXPECT_EQ(fehler[i].feld, s(erwartet[i].feld));
+        EXPECT_EQ(fehler[i].text, s(erwartet[i].text));
+    }
 
-    // The import pass keeps the rest and says which element it left out, and why.
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    // The import pass (as on a file changed since its check) keeps the rest and says which
+    // elements it left out, and why.
+    ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 2);
-    ASSERT_EQ(e.fehlgeschlagen.size(), 1);
-    EXPECT_EQ(e.fehlgeschlagen[0], s("Line 3: ") + fehler[0].text);
+    EXPECT_EQ(e.nichtGeschrieben, 3);
+    ASSERT_EQ(e.fehlgeschlagen.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(fehler[i].zeile) + fehler[i].text);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle where Baureihe = 'Bekannt'")).toInt(),
               1);
+
+    // Thousands of them: the message lists twenty and says there are more.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Gleisbuch><Liste>" + QByteArray("<a/>").repeated(5000) + "</Liste></Gleisbuch>");
+    f.close();
+    e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    EXPECT_EQ(e.geschrieben, 0);
+    EXPECT_EQ(e.nichtGeschrieben, 5000);
+    EXPECT_EQ(e.fehlgeschlagen.size(), 20);
+    EXPECT_TRUE(e.meldung.endsWith(s("\r...")));
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
 }
 
 // The settings a database writes and reads values with.

@@ -87,6 +87,50 @@ TEST(ImportXMLGrenzen, ReadingAFloodOfElementsStaysWithinASmallMultipleOfTheFile
     }
 }
 
+// A file of nothing but tiny elements that are no models, checked in a process of its own: the
+// check lists the first thousand, each with its line, and counts the rest in one row, so that it
+// holds little beyond the file's tree.
+TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAndCountsTheRest)
+{
+    const QString rolle = Speicher::Rolle();
+    if (rolle.isEmpty()) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString pfad = dir.filePath(QStringLiteral("flut.xml"));
+        constexpr qint64 n = (qint64(8) << 20) / 5;
+        const qint64 groesse = schreibe(
+            pfad, "<G><Liste>\n", n, [](qint64) { return QByteArray("<a/>\n"); }, "</Liste></G>");
+        const Speicher::Kind k = Speicher::ImKind(QStringLiteral("pruefen ") + pfad);
+        ASSERT_EQ(k.rc, 0) << k.ausgabe.toStdString();
+        ASSERT_EQ(k.zeilen.size(), 4) << k.ausgabe.toStdString();
+        EXPECT_EQ(k.zeilen[0], QString::number(ImportXML::GroessteFehlerzahl + 1));
+        EXPECT_EQ(k.zeilen[1], QStringLiteral("1 a The element a in line 2 of the file is not a "
+                                              "model: the models of a list are its elements "
+                                              "<Zeile>."));
+        EXPECT_EQ(k.zeilen[2], QStringLiteral("0  %1 more faults are not listed.")
+                                   .arg(n - ImportXML::GroessteFehlerzahl));
+        const double verhaeltnis = double(k.zeilen[3].toLongLong()) * 1024 / double(groesse);
+        std::cout << "check of " << groesse << " bytes: peak grew by " << verhaeltnis
+                  << " times the size" << std::endl;
+        EXPECT_LE(verhaeltnis, 8.0);
+        return;
+    }
+    const QString pfad = rolle.mid(rolle.indexOf(QLatin1Char(' ')) + 1);
+    const qint64 vorher = Speicher::Neubeginn();
+    const ImportXML::Datei d = ImportXML::Lies(pfad);
+    ASSERT_TRUE(d.ok) << d.fehler.toStdString();
+    const QVector<ImportXML::FehlerZeile> fehler
+        = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+    const qint64 gewachsen = Speicher::Spitze() - vorher;
+    const auto zeile = [](const ImportXML::FehlerZeile &f) {
+        return QStringLiteral("%1 %2 %3").arg(f.zeile).arg(f.feld, f.text);
+    };
+    Speicher::Melde(QString::number(fehler.size()));
+    Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.first()));
+    Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.last()));
+    Speicher::Melde(QString::number(gewachsen));
+}
+
 // The tree read compactly gives what the file holds.
 TEST(ImportXMLGrenzen, TheCompactTreeGivesElementsTextsAndNodeCounts)
 {
@@ -196,7 +240,7 @@ TEST_P(ImportXMLAbbruch, AKilledImportLeavesNothingAndARerunWritesEachModelOnce)
 
 // A large file imported in a process of its own: the reader waits for the writer, so that the
 // import holds little beside a small multiple of the file's size, for empty model elements as
-// for elements of a new name each, and writes every model.
+// for models that hold an element of a new name each, and writes every model.
 TEST_P(ImportXMLAbbruch, ALargeFileImportsWithinASmallMultipleOfItsSize)
 {
     struct Fall
@@ -206,7 +250,8 @@ TEST_P(ImportXMLAbbruch, ALargeFileImportsWithinASmallMultipleOfItsSize)
     };
     const Fall faelle[] = {
         {"empty models", [](qint64) { return QByteArray("<Zeile/>"); }},
-        {"a new name each", [](qint64 i) { return "<m" + QByteArray::number(i, 36) + "/>"; }},
+        {"a new name each",
+         [](qint64 i) { return "<Zeile><Class/><m" + QByteArray::number(i, 36) + "/></Zeile>"; }},
     };
     constexpr qint64 n = 250000;
     for (const Fall &fall : faelle) {

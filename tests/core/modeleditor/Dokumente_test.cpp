@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 class DokumenteTest : public ModelleAktionenTest
 {
 protected:
@@ -114,3 +118,61 @@ TEST_P(DokumenteTest, OnlyOrdinaryFilesAreOpened)
 }
 
 INSTANTIATE_BOTH_KINDS(DokumenteTest);
+
+// On a server the other desktop's delete is still under way when a write here begins: the
+// write waits for it and then finds the row gone, instead of an update that touched nothing
+// counting as written.
+class DokumenteServerTest : public DokumenteTest
+{
+};
+
+TEST_P(DokumenteServerTest, ADocumentDeletedWhileItsWriteWaitsIsFoundMissing)
+{
+    const QString m = fabrik->Modell();
+    const QString d = Dokumente::FuegeDateiEin(m, s("/alt/plan.pdf"));
+    std::promise<void> geloescht;
+    std::atomic<bool> fertig {false};
+    QString fehler;
+    std::thread andere([&] {
+        bool gemeldet = false;
+        try {
+            gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
+            zweite->Begin();
+            zweite->SQLExecute(s("delete from Dokumente where ID = ?"), {d});
+            geloescht.set_value();
+            gemeldet = true;
+            // Committed once this desktop's write waits for the row.
+            const auto wartet = [&zweite] {
+                return zweite
+                           ->SelectWert(s("select count(*) from pg_stat_activity where datname = "
+                                          "current_database() and pid <> pg_backend_pid() and "
+                                          "wait_event_type = 'Lock'"))
+                           .toInt()
+                    > 0;
+            };
+            while (!fertig && !wartet())
+                std::this_thread::yield();
+            zweite->Commit();
+            zweite->Close();
+        } catch (const gb::DBFehler &f) {
+            fehler = f.message();
+            if (!gemeldet)
+                geloescht.set_value();
+        }
+    });
+    geloescht.get_future().wait();
+    bool geschrieben = true;
+    try {
+        geschrieben = Dokumente::SetzePfade(d, s("plan.pdf"), s("/neu/plan.pdf"),
+                                            s("/neu/plan.pdf"), s("/neu/plan.pdf"));
+    } catch (const gb::DBFehler &f) {
+        ADD_FAILURE() << f.message().toStdString();
+    }
+    fertig = true;
+    andere.join();
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(db().SelectWert(s("select count(*) from Dokumente where ID = ?"), {d}).toInt(), 0);
+}
+
+INSTANTIATE_KIND(DokumenteServerTest, gb::DBTyp::PostgreSQL);

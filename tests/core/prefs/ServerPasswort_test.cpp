@@ -7,6 +7,7 @@
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
 #include "support/PgPasswortTuer.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 #include "support/ZweiteKopie.h"
@@ -39,6 +40,24 @@ QString gefuellt(const QString &text, const DBWechsel::ServerDaten &d)
                                     QString());
 }
 
+// A new run of the program: the fields and the messages of the last are gone, the connection
+// file stays; the credential store is the desktop's of that run.
+void NeuerLauf(WechselUmgebung &u, std::unique_ptr<Schluesselbund> store)
+{
+    if (GlobaleDaten::Datenbank)
+        GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::Datenbank.reset();
+    DBWechsel::InVerbindungsfelder({});
+    GlobaleDaten::DatenbankTyp = 0;
+    GlobaleDaten::DatenbankPfad.clear();
+    GlobaleDaten::ForceQuit = false;
+    Hooks::ResetQuitRequest();
+    DBWechsel::VergissLoginVersuch();
+    TestUmgebung::Gesehen().meldungen.clear();
+    u.aufrufe = {};
+    Schluesselbund::Setze(std::move(store));
+}
+
 // The test server behind a door that asks for a password, and a program database on it.
 class ServerPasswort : public ::testing::Test
 {
@@ -59,23 +78,7 @@ protected:
         GlobaleDaten::Datenbank.reset();
     }
 
-    // A new run of the program: the fields and the messages of the last are gone, the
-    // connection file stays; the credential store is the desktop's of that run.
-    void NeuerLauf(std::unique_ptr<Schluesselbund> store)
-    {
-        if (GlobaleDaten::Datenbank)
-            GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
-        DBWechsel::InVerbindungsfelder({});
-        GlobaleDaten::DatenbankTyp = 0;
-        GlobaleDaten::DatenbankPfad.clear();
-        GlobaleDaten::ForceQuit = false;
-        Hooks::ResetQuitRequest();
-        DBWechsel::VergissLoginVersuch();
-        TestUmgebung::Gesehen().meldungen.clear();
-        u.aufrufe = {};
-        Schluesselbund::Setze(std::move(store));
-    }
+    void NeuerLauf(std::unique_ptr<Schluesselbund> store) { ::NeuerLauf(u, std::move(store)); }
     bool Offen() const
     {
         return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
@@ -166,30 +169,6 @@ TEST_F(ServerPasswort, WithoutACredentialStoreTheNextStartAsksForThePassword)
     }
 }
 
-// A wrong password typed at the start's login: the server's refusal, then the chooser.
-TEST_F(ServerPasswort, AWrongPasswordAtTheStartLeadsToTheChooser)
-{
-    NeuerLauf(std::make_unique<KeinSchluesselbund>());
-    u.SchreibeDatei([&] {
-        QByteArray b;
-        EXPECT_TRUE(Verbindungsdatei::Schreibe(
-            {5, QString(), server.name, server.host, server.port, server.user, {}}, b));
-        return b;
-    }());
-    DBWechsel::ServerDaten falsch = server;
-    falsch.password = s("Falsch-Geraten-3");
-    u.logins.enqueue(falsch);
-    Voreinstellungen v;
-    EXPECT_FALSE(Offen());
-    DBWechsel::ServerDaten ohne = server;
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-              (QStringList {gefuellt(Resourcen::ResPasswortFehlt(), ohne),
-                            DBWechsel::FehlerDBServer(ohne)}));
-    EXPECT_EQ(u.aufrufe.waehleDB, 1);
-    EXPECT_EQ(tuer->falsch(), 1);
-    EXPECT_FALSE(u.IrgendwoSichtbar(s("Falsch-Geraten-3")));
-}
-
 // The real desktop store (QtKeychain) of a session whose message bus is nowhere, in a second
 // copy of the program's start: an older connection file's password cannot be kept, which the
 // user hears, and leaves the file; the next start says it is missing and takes it typed in.
@@ -239,6 +218,119 @@ TEST_F(ServerPasswort, TheDesktopStoreWithoutASessionBusKeepsNothingAndSaysSo)
     }
     EXPECT_FALSE(u.DateiInhalt().contains(geheim.toUtf8()));
     EXPECT_EQ(tuer->durch(), 2);
+}
+
+// A server set up with passwords, of the test's own, and a program database on it: its user
+// logs in with the password only.
+class AbgewiesenesPasswort : public Stoerungen::AufEigenemServer<::testing::Test>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AufEigenemServer::SetUpTestSuite();
+        mitPasswort = server && server->Laeuft() && server->MitPasswort(nutzer, geheim);
+    }
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(ServerBereit());
+        ASSERT_TRUE(mitPasswort) << server->Log().toStdString();
+        db = ProgrammDatenbank(gb::DBTyp::PostgreSQL);
+        zugang = {db->name, s("127.0.0.1"), TestUmgebung::PgPort(), nutzer, geheim};
+    }
+    void TearDown() override
+    {
+        if (GlobaleDaten::Datenbank)
+            GlobaleDaten::Datenbank->Close();
+        GlobaleDaten::Datenbank.reset();
+    }
+    bool Offen() const
+    {
+        return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+            && GlobaleDaten::Datenbank->DatenbankName() == db->name;
+    }
+
+    static inline const QString nutzer = s("gb_mit_passwort");
+    static inline const QString geheim = s("Richtig-Geheim-7");
+    static inline bool mitPasswort = false;
+    WechselUmgebung u;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    DBWechsel::ServerDaten zugang;
+};
+
+// A password that the server refuses at the start, typed at the login or kept: the user hears
+// that the server refused the login, in the server's words, and is asked for the password
+// again; the server is not called unreachable and no chooser claims a database deleted. Cancel
+// there leads to the chooser.
+TEST_F(AbgewiesenesPasswort, ARefusedPasswordAtTheStartIsAskedForAgain)
+{
+    const QString falsch = s("Falsch-Geraten-3");
+    DBWechsel::ServerDaten mitFalschem = zugang;
+    mitFalschem.password = falsch;
+    const QString fehlt = gefuellt(Resourcen::ResPasswortFehlt(), zugang);
+    struct Fall
+    {
+        const char *was;
+        QString gehalten; // the password in the credential store
+        QList<std::optional<DBWechsel::ServerDaten>> logins;
+        QStringList meldungen; // before the refusals, which follow
+        int abgewiesen;
+        bool offen;
+    };
+    const QList<Fall> faelle = {
+        {"none kept, a wrong one typed, then the right one", {}, {mitFalschem, zugang}, {fehlt},
+         1, true},
+        {"none kept, a wrong one typed, then Cancel", {}, {mitFalschem, std::nullopt}, {fehlt}, 1,
+         false},
+        {"a wrong one kept, then the right one typed", falsch, {zugang}, {}, 1, true},
+        {"a wrong one kept, twice a wrong one typed, then the right one", falsch,
+         {mitFalschem, mitFalschem, zugang}, {}, 3, true},
+    };
+    const QString schluessel
+        = Verbindungsdatei::SchluesselbundName(zugang.host, zugang.port, zugang.name, zugang.user);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto store = Schluesselbund::ImSpeicher();
+        if (!f.gehalten.isEmpty()) {
+            ASSERT_TRUE(store->Schreibe(schluessel, f.gehalten));
+        }
+        Schluesselbund &gespeichert = *store;
+        NeuerLauf(u, std::move(store));
+        u.SchreibeDatei([&] {
+            QByteArray b;
+            EXPECT_TRUE(Verbindungsdatei::Schreibe(
+                {5, QString(), zugang.name, zugang.host, zugang.port, zugang.user, {}}, b));
+            return b;
+        }());
+        for (const auto &login : f.logins)
+            u.logins.enqueue(login);
+        {
+            Voreinstellungen v;
+            EXPECT_EQ(Offen(), f.offen);
+            const QStringList &gesehen = TestUmgebung::Gesehen().meldungen;
+            ASSERT_EQ(gesehen.size(), f.meldungen.size() + f.abgewiesen)
+                << gesehen.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(gesehen.mid(0, f.meldungen.size()), f.meldungen);
+            for (const QString &m : gesehen.mid(f.meldungen.size())) {
+                EXPECT_TRUE(m.startsWith(DBWechsel::AnmeldungAbgewiesen(zugang, QString())))
+                    << m.toStdString();
+                EXPECT_TRUE(m.contains(s("password authentication failed"))) << m.toStdString();
+            }
+            EXPECT_FALSE(gesehen.contains(DBWechsel::FehlerDBServer(zugang)));
+            EXPECT_EQ(u.aufrufe.login, f.logins.size());
+            // Each login after a refusal starts without the refused password.
+            EXPECT_TRUE(u.aufrufe.loginVorschlag.password.isEmpty());
+            EXPECT_EQ(u.aufrufe.waehleDB, f.offen ? 0 : 1);
+            if (f.offen) {
+                Voreinstellungen::Speichern();
+                QString jetzt;
+                EXPECT_TRUE(gespeichert.Lese(schluessel, jetzt));
+                EXPECT_EQ(jetzt, geheim);
+            }
+        }
+        EXPECT_FALSE(u.IrgendwoSichtbar(falsch));
+        EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "PrefsUmgebung.h"
 
+#include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "support/Dateien.h"
+#include "support/Stoerungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using V = Voreinstellungen;
 using W = SyncEinstellungen::Werte;
@@ -115,3 +121,185 @@ TEST_P(SyncEinstellungenTest, SettingsThatCannotBeStoredLeaveTheOldOnes)
 }
 
 INSTANTIATE_BOTH_KINDS(SyncEinstellungenTest);
+
+// ---- A file that someone else could have written
+
+namespace {
+
+// A preference folder of its own, without a database, and a folder of the attacker's.
+class SyncDateiAngriff : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestUmgebung::Zuruecksetzen();
+        GlobaleDaten::PrefOrdner = ordner.path();
+    }
+    void TearDown() override { GlobaleDaten::PrefOrdner.clear(); }
+    QString dort(const char *name) const { return QDir(anderswo.path()).filePath(s(name)); }
+    static void rechte(const QString &pfad, mode_t modus)
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), modus), 0);
+    }
+    QTemporaryDir ordner;
+    QTemporaryDir anderswo;
+};
+
+const QByteArray Boese = "1\n8443\n10.0.0.66\n";
+
+} // namespace
+
+// Such a file would switch the server on, on a port and for a phone of the attacker's choice:
+// it gives the defaults, and is told once.
+TEST_F(SyncDateiAngriff, AFileThatOthersCouldHaveWrittenGivesTheDefaultsAndIsToldOnce)
+{
+    const QString pfad = SyncEinstellungen::Pfad();
+    const struct
+    {
+        const char *name;
+        std::function<void()> lege;
+        QString grund;
+        bool root = false; // to give a file away
+    } faelle[] = {
+        {"a link to a file of the attacker's",
+         [&] {
+             Dateien::schreibe(dort("boese"), Boese);
+             rechte(dort("boese"), 0600);
+             ASSERT_TRUE(QFile::link(dort("boese"), pfad));
+         },
+         SyncEinstellungen::ResVerknuepfung()},
+        {"a file of another user",
+         [&] {
+             Dateien::schreibe(pfad, Boese);
+             rechte(pfad, 0600);
+             ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), 4711, 4711), 0);
+         },
+         SyncEinstellungen::ResFremd(), true},
+        {"writable by the group",
+         [&] {
+             Dateien::schreibe(pfad, Boese);
+             rechte(pfad, 0620);
+         },
+         SyncEinstellungen::ResBeschreibbar()},
+        {"writable by everyone",
+         [&] {
+             Dateien::schreibe(pfad, Boese);
+             rechte(pfad, 0602);
+         },
+         SyncEinstellungen::ResBeschreibbar()},
+        {"made writable by the group after it was read",
+         [&] {
+             Dateien::schreibe(pfad, Boese);
+             rechte(pfad, 0600);
+             EXPECT_EQ(SyncEinstellungen::Lese().port, s("8443"));
+             rechte(pfad, 0660);
+         },
+         SyncEinstellungen::ResBeschreibbar()},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.root && !Stoerungen::IstRoot())
+            continue;
+        QFile::remove(pfad);
+        TestUmgebung::Gesehen().meldungen.clear();
+        f.lege();
+        EXPECT_EQ(SyncEinstellungen::Lese(), W {});
+        EXPECT_FALSE(V::GetiOSSyncDirekt());
+        EXPECT_TRUE(SyncEinstellungen::Abgewiesen());
+        SyncEinstellungen::MeldeAbweisung();
+        SyncEinstellungen::MeldeAbweisung();
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        const QString meldung = TestUmgebung::Gesehen().meldungen.first();
+        EXPECT_TRUE(meldung.contains(pfad)) << qPrintable(meldung);
+        EXPECT_TRUE(meldung.contains(f.grund)) << qPrintable(meldung);
+    }
+
+    // The owner's file, readable by others but changed by nobody else, is read.
+    QFile::remove(pfad);
+    TestUmgebung::Gesehen().meldungen.clear();
+    Dateien::schreibe(pfad, "1\n8081\n10.0.0.2\n");
+    rechte(pfad, 0644);
+    EXPECT_EQ(SyncEinstellungen::Lese(), (W {true, s("8081"), {s("10.0.0.2")}}));
+    EXPECT_FALSE(SyncEinstellungen::Abgewiesen());
+    SyncEinstellungen::MeldeAbweisung();
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+}
+
+// A link in the file's place points to a file the attacker wants overwritten (or created): every
+// write puts a file of the owner's in the link's place and leaves the other file as it was.
+TEST_F(SyncDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhereItPoints)
+{
+    const W werte {true, s("9090"), {s("10.0.0.2")}};
+    const struct
+    {
+        const char *name;
+        QString pfad;
+        std::function<bool(const std::function<void()> &pflanze)> schreibe;
+        QByteArray text;
+    } schreiber[] = {
+        {"an approval", SyncEinstellungen::Pfad(),
+         [&](const std::function<void()> &pflanze) {
+             pflanze();
+             QString fehler;
+             return SyncEinstellungen::Schreibe(werte, fehler);
+         },
+         SyncEinstellungen::Text(werte)},
+        {"the preferences' OK", SyncEinstellungen::Pfad(),
+         [&](const std::function<void()> &pflanze) {
+             pflanze();
+             SyncEinstellungen::Schreiber w;
+             QString fehler;
+             return w.Vorbereite(true, s("9090"), fehler) && w.Abschliessen(fehler);
+         },
+         "1\n9090\n"},
+        {"the preferences' OK, the link planted between its two steps", SyncEinstellungen::Pfad(),
+         [&](const std::function<void()> &pflanze) {
+             SyncEinstellungen::Schreiber w;
+             QString fehler;
+             if (!w.Vorbereite(true, s("9090"), fehler))
+                 return false;
+             pflanze();
+             return w.Abschliessen(fehler);
+         },
+         "1\n9090\n"},
+        {"the file-server settings", SemaDatei::Pfad(),
+         [&](const std::function<void()> &pflanze) {
+             pflanze();
+             QString fehler;
+             return SemaDatei::Schreibe(SemaDatei::Pfad(), SemaDatei::Werte {}, fehler);
+         },
+         SemaDatei::Text(SemaDatei::Werte {})},
+    };
+    for (const auto &w : schreiber) {
+        for (const bool da : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (da ? ", to a file" : ", to no file yet"));
+            QFile::remove(w.pfad);
+            const QString ziel = dort(da ? "wertvoll" : "neu");
+            QFile::remove(ziel);
+            if (da)
+                Dateien::schreibe(ziel, "wertvoll\n");
+            const auto pflanze = [&] {
+                QFile::remove(w.pfad);
+                ASSERT_TRUE(QFile::link(ziel, w.pfad));
+            };
+            ASSERT_TRUE(w.schreibe(pflanze));
+            EXPECT_EQ(QFile::exists(ziel), da);
+            if (da) {
+                EXPECT_EQ(Dateien::lies(ziel), QByteArray("wertvoll\n"));
+            }
+            const QFileInfo fi(w.pfad);
+            EXPECT_FALSE(fi.isSymLink());
+            EXPECT_TRUE(fi.isFile());
+            EXPECT_EQ(Dateien::lies(w.pfad), w.text);
+            EXPECT_EQ(
+                fi.permissions()
+                    & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    // What was written is the owner's and read again.
+    EXPECT_FALSE(SyncEinstellungen::Abgewiesen());
+    EXPECT_EQ(SyncEinstellungen::Lese(), (W {true, s("9090"), {}}));
+    // Nothing is left beside the files.
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}

@@ -1,3 +1,4 @@
+#include "core/prefs/PrefDatei.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "framework/Festschreiben.h"
 #include "support/Dateien.h"
@@ -42,8 +43,14 @@ const Schreiber schreiber[] = {
          return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size()
              && Datei::Festschreiben(f);
      }},
-    {"the connection file", [](const QString &pfad, const QByteArray &daten) {
+    {"the connection file",
+     [](const QString &pfad, const QByteArray &daten) {
          return Verbindungsdatei::SchreibeDatei(pfad, daten);
+     }},
+    {"a file of the preference folder", [](const QString &pfad, const QByteArray &daten) {
+         PrefDatei::Schreiber w;
+         QString grund;
+         return w.Vorbereite(pfad, daten, grund) && w.Abschliessen(grund);
      }}};
 
 } // namespace

@@ -330,7 +330,7 @@ TEST_P(VoreinstellungenStore, LastUniqueIDKeepsThirteenDigits)
     EXPECT_EQ(zeilen(QStringLiteral("LastUniqueID")), QStringList {QStringLiteral("42")});
 }
 
-TEST_P(VoreinstellungenStore, OpenFlagsAreTrueOnlyForOne)
+TEST_P(VoreinstellungenStore, OpenFlagsAreKnownInMemoryAndFollowedByTheirRows)
 {
     EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));
     vor->SetOffen(QStringLiteral("Modelle"));
@@ -339,7 +339,9 @@ TEST_P(VoreinstellungenStore, OpenFlagsAreTrueOnlyForOne)
     vor->ResetOffen(QStringLiteral("Modelle"));
     EXPECT_EQ(zeilen(QStringLiteral("OffenModelle")), QStringList {QStringLiteral("0")});
     EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));
-    for (const char *wert : {"true", " 1", "2", "_Leer_"}) {
+    // A row written behind its back (another copy of the program, a run that ended without
+    // its shutdown) opens no window here, not even a "1".
+    for (const char *wert : {"true", " 1", "2", "_Leer_", "1"}) {
         direkt(QStringLiteral("OffenX"), 1, QLatin1String(wert));
         vor->ResetPuffer();
         EXPECT_FALSE(vor->IstOffen(QStringLiteral("X"))) << wert;

@@ -2,18 +2,26 @@
 
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
+#include "support/Dateien.h"
+#include "support/Stoerungen.h"
 #include "support/SyncKlient.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Synchronisieren;
 
@@ -121,10 +129,11 @@ public:
             return s->state() == QAbstractSocket::ConnectedState;
         }));
     }
-    // Every connection either taken by the server or refused by it (with the other floods).
-    bool Entschieden(std::initializer_list<const Flut *> andere = {}) const
+    // Every connection either taken by the server or refused by it (with the other floods and
+    // as many more of others).
+    bool Entschieden(std::initializer_list<const Flut *> andere = {}, int weitere = 0) const
     {
-        int offen = Offen();
+        int offen = Offen() + weitere;
         for (const Flut *f : andere)
             offen += f->Offen();
         return Fertig() && std::all_of(andere.begin(), andere.end(), [](const Flut *f) {
@@ -330,6 +339,73 @@ TEST(SyncServerVerbindung, AnApprovedAddressAndAFloodKeepNoOtherApprovedPhoneOut
                       QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>"))
                 << eigeneZuerst << " " << i;
         }
+    }
+}
+
+// The phone at 127.0.0.2 comes back on a new connection at once, as it does between two
+// commands, while 127.0.0.1 (approved) and a flood of unapproved addresses hold every other slot:
+// the server sees the new connection before the close of the old one, or never sees that close
+// (the phone lost the network). The phone takes the place of its own old connection, never the
+// slot of anyone else nor a connection of its own that is still open.
+TEST(SyncServerVerbindung, APhoneComingBackAtOnceTakesThePlaceOfItsOldConnection)
+{
+    enum class Alt { Geschlossen, NieGeschlossen, NebenEinerOffenen };
+    const struct
+    {
+        const char *name;
+        Alt alt;
+    } faelle[] = {
+        {"closed, the next one opened at once", Alt::Geschlossen},
+        {"its close never came", Alt::NieGeschlossen},
+        {"closed beside one it keeps open", Alt::NebenEinerOffenen},
+    };
+    QList<QHostAddress> fremde;
+    for (int n = 3; n <= 10; ++n)
+        fremde << lo(n);
+    const QString antwort = QStringLiteral("<MML><TesteVerbindung></TesteVerbindung></MML>");
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        LaufenderServer server; // 127.0.0.1 approved
+        SyncServer &srv = SyncServer::Instanz();
+        srv.SetzeDispatcher(&echo);
+        SyncFreigaben::Genehmige(lo(2).toString());
+        const auto telefon = [&] {
+            return std::make_unique<SyncKlient>(server.Port(), QHostAddress::LocalHost, lo(2));
+        };
+        std::unique_ptr<SyncKlient> bleibt;
+        if (f.alt == Alt::NebenEinerOffenen) {
+            bleibt = telefon();
+            ASSERT_EQ(bleibt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        }
+        std::unique_ptr<SyncKlient> alt = telefon();
+        ASSERT_EQ(alt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        const int eigene = bleibt ? 2 : 1;
+
+        Flut flut(server.Port(), fremde, 40, true);
+        Flut andere(server.Port(), {lo(1)}, 8, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flut.Entschieden({&andere}, eigene); }, 30000));
+        ASSERT_EQ(srv.Verbindungen(), SyncServer::MaxVerbindungen);
+        const int fremdeOffen = flut.Offen();
+        const int andereOffen = andere.Offen();
+
+        for (int runde = 0; runde < 3; ++runde) {
+            SCOPED_TRACE(runde);
+            if (f.alt != Alt::NieGeschlossen)
+                alt.reset();
+            std::unique_ptr<SyncKlient> neu = telefon();
+            ASSERT_TRUE(neu->Verbunden());
+            EXPECT_EQ(neu->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+            if (f.alt == Alt::NieGeschlossen) {
+                EXPECT_TRUE(alt->WirdGeschlossen());
+            }
+            alt = std::move(neu);
+        }
+        if (bleibt) {
+            EXPECT_EQ(bleibt->Befehl(QStringLiteral("TesteVerbindung")), antwort);
+        }
+        EXPECT_EQ(srv.Verbindungen(lo(2).toString()), eigene);
+        EXPECT_EQ(flut.Offen(), fremdeOffen);
+        EXPECT_EQ(andere.Offen(), andereOffen);
     }
 }
 
@@ -563,6 +639,80 @@ TEST(SyncServerFreigabe, AnApprovalThatCannotBeStoredIsToldAndGivesNoAccess)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
         QStringLiteral("could not be saved")));
     GlobaleDaten::PrefOrdner = vorher;
+}
+
+// The switch on, a free port and 127.0.0.1 approved, in a settings file that someone else could
+// have written: the server stays off, whether the main window or the preferences start it, and
+// the file is told once. Saved again by its owner, the settings start it.
+TEST(SyncServerFreigabe, ASettingsFileThatOthersCouldHaveWrittenKeepsTheServerOff)
+{
+    QTemporaryDir ordner;
+    QTemporaryDir anderswo;
+    GlobaleDaten::PrefOrdner = ordner.path();
+    const QString pfad = SyncEinstellungen::Pfad();
+    quint16 port = 0;
+    {
+        QTcpServer frei;
+        ASSERT_TRUE(frei.listen(QHostAddress::Any, 0));
+        port = frei.serverPort();
+    }
+    const QByteArray text = "1\n" + QByteArray::number(port) + "\n127.0.0.1\n";
+    const auto rechte = [](const QString &p, mode_t modus) {
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), modus), 0);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> lege;
+        bool root = false;
+    } faelle[] = {
+        {"a link to a file of the attacker's",
+         [&] {
+             const QString boese = QDir(anderswo.path()).filePath(QStringLiteral("boese"));
+             Dateien::schreibe(boese, text);
+             rechte(boese, 0600);
+             ASSERT_TRUE(QFile::link(boese, pfad));
+         }},
+        {"a file of another user",
+         [&] {
+             Dateien::schreibe(pfad, text);
+             rechte(pfad, 0600);
+             ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), 4711, 4711), 0);
+         },
+         true},
+        {"writable by the group",
+         [&] {
+             Dateien::schreibe(pfad, text);
+             rechte(pfad, 0620);
+         }},
+    };
+    SyncServer &srv = SyncServer::Instanz();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.root && !Stoerungen::IstRoot())
+            continue;
+        QFile::remove(pfad);
+        f.lege();
+        const qsizetype vorher = TestUmgebung::Gesehen().meldungen.size();
+        SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+        EXPECT_FALSE(srv.Laeuft());
+        SyncServerRestart(true);
+        EXPECT_FALSE(srv.Laeuft());
+        SyncServerRestart(false);
+        EXPECT_FALSE(SyncFreigaben::IstGenehmigt(Telefon));
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), vorher + 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(pfad));
+        srv.Stoppe();
+    }
+
+    QString fehler;
+    ASSERT_TRUE(SyncEinstellungen::Schreibe({true, QString::number(port), {}}, fehler))
+        << qPrintable(fehler);
+    SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+    EXPECT_TRUE(srv.Laeuft());
+    EXPECT_EQ(srv.Port(), port);
+    srv.Stoppe();
+    GlobaleDaten::PrefOrdner.clear();
 }
 
 TEST_P(SyncTest, PiecesOverTheSocketArriveWhole)

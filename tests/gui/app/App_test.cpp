@@ -2,6 +2,7 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
@@ -10,6 +11,9 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSperre.h"
+#include "core/db/DBStoerung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
@@ -36,7 +40,9 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/HauptMenueItems.h"
+#include "gui/base/Menue.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/SteckbriefDrucken.h"
@@ -183,6 +189,20 @@ protected:
             QDir(ordner).filePath(QStringLiteral("Gleisbuch.ini")), daten));
     }
 
+    // A program database of 200 models, used before (its pages are read beside the start),
+    // named by the connection file in home.
+    void MitGebrauchterDatenbank()
+    {
+        db = ProgrammDatenbank(3);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(200);
+            d->Close();
+        }
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitDatenbank(home);
+    }
+
     // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result.
     int Lauf(const std::function<void(app &)> &waehrend = {})
     {
@@ -325,22 +345,15 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
 // A copy of a sound file with random bytes over one page of its models, started on: the
 // damage is told before anything is written into the file, and every byte of it stays as it
 // was through the run and the quit. Read-only, the main window shows the models, and a backup
-// asked for is refused, the backup folder left empty.
+// asked for is refused, the backup folder left empty. Either way the run lets go of the file:
+// its lock file would keep every other copy (on a file server, every other computer) off it.
 TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
 {
     for (const int antwort : {0, 1}) { // read-only, quit
         SCOPED_TRACE(antwort);
         TestUmgebung::Zuruecksetzen();
-        db = ProgrammDatenbank(3);
-        {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            ModellFabrik(*d).VieleModelle(200);
-            d->Close();
-        }
-        // Used before: its pages are read beside the start.
-        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitGebrauchterDatenbank();
         Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
-        MitDatenbank(home);
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
         const QString frage
             = Programm::MitName(DBPruefung::ResBeschaedigt())
@@ -367,6 +380,167 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
         EXPECT_TRUE(QDir(sicherungen.path())
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
+    }
+}
+
+// Read-only, the main window says so below its list, and nothing that would write can be done:
+// the record buttons and the menu commands that would write are off, and what still asks to
+// write (a key, a pasted list, a document handed over, a window that was open already) is
+// refused with a message that names the read-only run, and the phone server stops. The exports
+// work; every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunSaysSoRefusesEveryWriteAndStillExports)
+{
+    MitGebrauchterDatenbank();
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QString verweigert = Programm::MitName(Schreibschutz::ResVerweigert());
+    QTemporaryDir ausgabe;
+    const QString liste = QDir(ausgabe.path()).filePath(QStringLiteral("liste.txt"));
+    const QString mml = QDir(ausgabe.path()).filePath(QStringLiteral("phone.mml"));
+    Dateien::schreibe(mml, QByteArray());
+    // This computer's direct phone sync is on: the server started with the main window.
+    const int port = FreierPort();
+    GlobaleDaten::PrefOrdner = home;
+    ASSERT_TRUE(Voreinstellungen::SetPort(QString::number(port)));
+    ASSERT_TRUE(Voreinstellungen::SetiOSSyncDirekt(true));
+    SyncFreigabe::Installiere();
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &anwendung) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+        // A phone would write into the file.
+        EXPECT_FALSE(SyncServer::Instanz().Laeuft());
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, quint16(port));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return phone.state() == QAbstractSocket::UnconnectedState; }, 10'000));
+        EXPECT_EQ(phone.error(), QAbstractSocket::ConnectionRefusedError);
+        Modelle *m = Modelle::Offen();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->GetListAnzahl(), 200);
+        m->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+        const auto *zeile = m->findChild<QLabel *>(QStringLiteral("Schreibschutz"));
+        ASSERT_NE(zeile, nullptr) << "the main window does not say that the run is read-only";
+        EXPECT_TRUE(zeile->isVisible());
+        EXPECT_EQ(zeile->text(), Schreibschutz::ResHinweis());
+        EXPECT_TRUE(VerdeckteTexte(m).isEmpty()) << Beschreibe(VerdeckteTexte(m));
+
+        m->HauptlisteBox()->SetzeAusgewaehlt(0, true);
+        m->DimButtons();
+        for (const QPushButton *k : {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+            EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+        Menue::Aktualisiere();
+        const auto an = [](const char *name) {
+            return HauptMenue::Instanz()->Finde(QLatin1String(name))->Enabled();
+        };
+        for (const char *name : {"AblageReorg", "AblageReduzieren", "BearbeitenVoreinstellungen",
+                                 "ImportierenDatei", "ImportierenClipboard", "ImportierenXML",
+                                 "ImportierenDB", "SyncImport", "EditLoeschen"})
+            EXPECT_FALSE(an(name)) << name;
+        for (const char *name :
+             {"ExportierenDatei", "ExportierenXML", "ExportierenHTML", "ExportierenPDF",
+              "AblageDrucken", "AblageSteckbrief", "SyncExportKomplett", "LokalOeffnen"})
+            EXPECT_TRUE(an(name)) << name;
+
+        const auto gesagt = [&](const char *was, const std::function<void()> &tue) {
+            TestUmgebung::Gesehen().meldungen.clear();
+            tue();
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {verweigert}) << was;
+        };
+        gesagt("insert", [&] { m->Einfuege(); });
+        gesagt("backspace", [&] {
+            m->HauptlisteBox()->setFocus();
+            QTest::keyClick(m->HauptlisteBox(), Qt::Key_Backspace);
+        });
+        gesagt("pasted models", [&] {
+            m->HauptlisteBox()->SetzeAusgewaehlt(1, true);
+            m->HauptlisteBox()->MenuAction(QStringLiteral("EditCopy"), 0);
+            m->HauptlisteBox()->MenuAction(QStringLiteral("EditPaste"), 0);
+        });
+        gesagt("a phone's file", [&] { anwendung.Event_OpenDocument(mml); });
+        TestUmgebung::Gesehen().meldungen.clear();
+        Schutz::Ausfuehren([] {
+            GlobaleDaten::DB().SQLExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = 'x'"));
+        });
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                  QStringList {StringUtils::ErsetzeText(DBStoerung::ResAbgebrochen(), verweigert)})
+            << "a window open before the choice";
+        EXPECT_EQ(m->GetListAnzahl(), 200);
+
+        m->HauptlisteBox()->AuswahlAufheben();
+        TestUmgebung::AntworteDatei(liste);
+        waehle("ExportierenDatei");
+        EXPECT_EQ(lies(liste).count('\n'), 200);
+        waehle("AblageBeenden");
+    });
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+}
+
+// A file found sound and let go of is not read at its next openings; then the blocks of one
+// page of its models are overwritten beneath its mounted file system (a loop-mounted image),
+// which leaves everything the file system records of it as it was: only reading the file
+// finds that. It is read again once its last read that found it sound is a week old, or at
+// its tenth opening since, and the damage is told; the runs between read nothing of it.
+TEST_F(StartTest, DamageThatKeepsTheFilesRecordIsFoundByAReadAWeekOrTenOpeningsLater)
+{
+    SKIP_WITHOUT_ROOT();
+    struct Fall
+    {
+        const char *name;
+        qint64 tageSpaeter; // between two openings
+        int gefundenBei; // the opening, counted from the one that found it sound
+    } faelle[] = {{"a week later", 7, 1}, {"the same day", 0, 10}};
+    const QDateTime start(QDate(2024, 3, 4), QTime(9, 0));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TestUmgebung::Zuruecksetzen();
+        QFile::remove(QDir(home).filePath(QStringLiteral("Gleisbuch.checked")));
+        Stoerungen::Abbild abbild(64 * 1024 * 1024);
+        ASSERT_TRUE(abbild.Bereit());
+        Stoerungen::MitTmpdir(abbild.Pfad(), [&] { MitGebrauchterDatenbank(); });
+        ASSERT_TRUE(db->pfad.startsWith(abbild.Pfad()));
+        // Every run waits for a read that it began, so that a damage it read is told.
+        const auto oeffne = [&](qint64 tage) {
+            const TestUmgebung::FesteUhr uhr(start.addDays(tage));
+            const qsizetype vorher = TestUmgebung::Gesehen().fragen.size();
+            TestUmgebung::AntworteFrage(1); // quit
+            Lauf([&](app &) {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return Hooks::QuitRequested() || !GlobaleDaten::Datenbank
+                            || !GlobaleDaten::Datenbank->SchreibenGehalten();
+                    },
+                    10'000));
+                if (!Hooks::QuitRequested())
+                    waehle("AblageBeenden");
+            });
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+            return TestUmgebung::Gesehen().fragen.size() > vorher;
+        };
+        ASSERT_FALSE(oeffne(0)) << "the sound file was taken for damaged";
+
+        const QString vorher = DBPruefung::Abdruck(db->pfad);
+        const int seite = Beschaedigung::BlattSeite(db->pfad, QStringLiteral("Modelle"));
+        const int groesse = Beschaedigung::SeitenGroesse(db->pfad);
+        ASSERT_GT(seite, 1);
+        QByteArray zufall(groesse, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(zufall.data()),
+                                              zufall.size() / 4);
+        ASSERT_TRUE(abbild.Ueberschreibe(db->pfad, qint64(seite - 1) * groesse, zufall));
+        ASSERT_EQ(DBPruefung::Abdruck(db->pfad), vorher) << "the file system noticed the damage";
+        ASSERT_EQ(DBPruefung::PruefeDatei(db->pfad), DBPruefung::Befund::Beschaedigt);
+
+        for (int n = 1; n <= fall.gefundenBei; ++n) {
+            SCOPED_TRACE(n);
+            const bool gefunden = oeffne(fall.tageSpaeter * n);
+            ASSERT_EQ(gefunden, n == fall.gefundenBei);
+        }
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+        EXPECT_TRUE(GlobaleDaten::ForceQuit);
+        db.reset();
     }
 }
 

@@ -153,6 +153,8 @@ TEST_F(FensterRoutinenTest, ClosingDuringTheShutdownKeepsTheFlag)
     GlobaleDaten::FensterStatusSpeichern = false;
     FensterRoutinen::SpeichereFensterInfo(w.get(), QStringLiteral("AusgabenGraph"));
     EXPECT_EQ(wert(QStringLiteral("OffenAusgabenGraph")), QStringLiteral("1"));
+    // The program itself knows it closed.
+    EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("AusgabenGraph")));
     EXPECT_TRUE(wert(QStringLiteral("WinAusgabenGraph")).has_value());
     EXPECT_TRUE(fensterMenue().isEmpty());
 }

@@ -37,6 +37,30 @@ TEST_F(WaehleDBTest, Layout)
     EXPECT_FALSE(d.Hinweistext()->text().contains(QLatin1Char('\r')));
 }
 
+// The chooser opens on the form of the database that the start could not open: after a server's
+// it says so, not that a file was deleted or moved.
+TEST_F(WaehleDBTest, OpensOnTheFormOfTheDatabaseTheStartCouldNotOpen)
+{
+    const auto zeilen = [](QString t) { return t.replace(QLatin1Char('\r'), QLatin1Char('\n')); };
+    const struct
+    {
+        int typ;
+        int eintrag;
+        QString hinweis;
+    } faelle[] = {{0, 0, WaehleDB::ResHinweis()},
+                  {3, 0, WaehleDB::ResHinweis()},
+                  {4, 0, WaehleDB::ResHinweis()},
+                  {5, 1, WaehleDB::ResHinweisServer()}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.typ);
+        GlobaleDaten::DatenbankTyp = f.typ;
+        WaehleDB d;
+        EXPECT_EQ(d.Typ()->currentIndex(), f.eintrag);
+        EXPECT_EQ(d.Hinweistext()->text(), zeilen(f.hinweis));
+        EXPECT_EQ(d.Hinweistext()->text().contains(QStringLiteral("deleted")), f.eintrag == 0);
+    }
+}
+
 TEST_F(WaehleDBTest, QuitAndEscapeEndTheProgram)
 {
     for (bool escape : {false, true}) {

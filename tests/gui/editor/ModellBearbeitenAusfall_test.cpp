@@ -8,6 +8,12 @@
 #include "core/exchange/ExportDB.h"
 #include "core/exchange/ExportDatei.h"
 #include "framework/Hooks.h"
+#include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/FunktionBearbeiten.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/LebenBearbeiten.h"
+#include "gui/subrecords/Untereditoren.h"
+#include "gui/subrecords/ZugBearbeiten.h"
 
 #include <QCloseEvent>
 #include <QCryptographicHash>
@@ -51,7 +57,20 @@ protected:
     // Insert in the main window and the editor's save, each with the fault and once it is
     // mended.
     void Durchlaufe(const std::vector<Stoerung> &stoerungen);
+    // A new model whose save failed, let go by Cancel while the fault lasts.
+    void AbbruchNachFehler(const Stoerung &st);
+    // The same for a new entry of each sub-record editor.
+    void UnterAbbruchNachFehler(const Stoerung &st);
 };
+
+// The states of buttons as "1" (enabled) and "0".
+std::string Knoepfe(std::initializer_list<const QAbstractButton *> knoepfe)
+{
+    std::string k;
+    for (const QAbstractButton *b : knoepfe)
+        k += b->isEnabled() ? '1' : '0';
+    return k;
+}
 
 void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
 {
@@ -118,6 +137,207 @@ void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
         EXPECT_FALSE(Hooks::QuitRequested());
     }
+}
+
+void EditorStoerung::AbbruchNachFehler(const Stoerung &st)
+{
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    const auto knoepfe = [this] {
+        return Knoepfe(
+            {haupt().Einfuegen(), haupt().Aendern(), haupt().Loeschen(), haupt().Kopieren()});
+    };
+    haupt().DimButtons();
+    QTest::mouseClick(haupt().Einfuegen(), Qt::LeftButton);
+    Weiter();
+    ModellBearbeiten *e = ModellBearbeiten::Offen();
+    ASSERT_NE(e, nullptr);
+    const QString id = e->ModellID;
+    Tippe(e->Baureihe(), s("BR 86"));
+    haupt().DimButtons();
+    EXPECT_EQ(knoepfe(), "0000");
+    st.an();
+    QTest::mouseClick(e->OK(), Qt::LeftButton);
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_FALSE((g.meldungen + g.fragen).isEmpty());
+
+    // The failed save kept the entries: Escape and Cancel ask before they drop them, and the
+    // answer Cancel keeps the window with what was typed.
+    qsizetype fragen = g.fragen.size();
+    QTest::keyClick(e->Baureihe(), Qt::Key_Escape);
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_EQ(g.fragen.size(), fragen + 1);
+    EXPECT_EQ(g.fragen.last(), ModellBearbeiten::ResNichtGespeichert());
+    EXPECT_EQ(e->Baureihe()->text(), s("BR 86"));
+    QTest::mouseClick(e->Abbrechen(), Qt::LeftButton);
+    Weiter();
+    ASSERT_EQ(ModellBearbeiten::Offen(), e);
+    ASSERT_EQ(g.fragen.size(), fragen + 2);
+    EXPECT_EQ(g.fragen.last(), ModellBearbeiten::ResNichtGespeichert());
+    TestUmgebung::AntworteFrage(0);
+    QTest::mouseClick(e->Abbrechen(), Qt::LeftButton);
+    Weiter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(g.fragen.size(), fragen + 3);
+    EXPECT_EQ(g.quitAnfragen, 0);
+
+    // The editor is gone, though its open flag could not be written back: once the fault is
+    // mended the list reloads, its rows can be chosen and the four buttons follow them.
+    st.aus();
+    haupt().Aktualisiere();
+    haupt().DimButtons();
+    EXPECT_EQ(knoepfe(), "1000");
+    const int zeile = ZeileVon(s("BR 18"));
+    ASSERT_GE(zeile, 0);
+    haupt().HauptlisteBox()->SetzeAusgewaehlt(zeile, true);
+    EXPECT_EQ(knoepfe(), "1111");
+    EXPECT_EQ(haupt().HauptlisteBox()->AuswahlAnzahl(), 1);
+    EXPECT_FALSE(Wert(id, "ID").isValid());
+    // The row still says the editor is open: it could not be written back.
+    EXPECT_EQ(OffenFlag(*db->db, s("ModelleEinfuegen")), s("1"));
+
+    // And the next model goes in as it should.
+    fragen = g.fragen.size();
+    const qsizetype meldungen = g.meldungen.size();
+    QTest::mouseClick(haupt().Einfuegen(), Qt::LeftButton);
+    Weiter();
+    e = ModellBearbeiten::Offen();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(knoepfe(), "0000");
+    const QString neu = e->ModellID;
+    Tippe(e->Baureihe(), s("BR 86.1"));
+    QTest::mouseClick(e->OK(), Qt::LeftButton);
+    Weiter();
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(Wert(neu, "Baureihe").toString(), s("BR 86.1"));
+    haupt().DimButtons();
+    EXPECT_EQ(knoepfe().substr(0, 1), "1");
+    EXPECT_EQ(g.fragen.size(), fragen);
+    EXPECT_EQ(g.meldungen.size(), meldungen) << g.meldungen.join(s("\n---\n")).toStdString();
+}
+
+void EditorStoerung::UnterAbbruchNachFehler(const Stoerung &st)
+{
+    HistorieBearbeiten::Installiere();
+    Untereditoren::Installiere();
+    const QString modell = ids[2];
+    fabrik->Historie(modell, {{s("Titel"), s("Radsatz")}});
+    ModellBearbeiten *m = &Aendere(ZeileVon(s("BR 18")));
+    ASSERT_EQ(m->HistListe()->ZeilenAnzahl(), 1);
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+
+    // A spare part's opener is a history editor on the model's entry.
+    const auto historie = [m] {
+        m->HistListe()->SetzeAusgewaehlt(0, true);
+        m->DimButtons();
+        QTest::mouseClick(m->HistAendern(), Qt::LeftButton);
+        Weiter();
+        return HistorieBearbeiten::Offen();
+    };
+    struct Fall
+    {
+        const char *name;
+        const char *tabelle;
+        const char *eltern; // the column that names the parent
+        std::function<QAbstractButton *()> einfuegen; // the opener's insert button
+        std::function<UnterEditor *()> offen;
+        std::function<void()> dimButtons; // the opener's
+    };
+    const auto dimModell = [m] { m->DimButtons(); };
+    const Fall faelle[] = {
+        {"history entry", "Historie", "ModellID", [m] { return m->HistEinfuegen(); },
+         [] { return HistorieBearbeiten::Offen(); }, dimModell},
+        {"spare part", "ErsatzTeile", "HistorieID",
+         [] { return HistorieBearbeiten::Offen()->ErsatzEinfuegen(); },
+         [] { return ErsatzteilBearbeiten::Offen(); },
+         [] { HistorieBearbeiten::Offen()->DimButtons(); }},
+        {"decoder function", "Funktionen", "ModellID", [m] { return m->FunkEinfuegen(); },
+         [] { return FunktionBearbeiten::Offen(); }, dimModell},
+        {"life log", "Lebenslauf", "ModellID", [m] { return m->LebenEinfuegen(); },
+         [] { return LebenBearbeiten::Offen(); }, dimModell},
+        {"train", "Zugbildung", "ModellID", [m] { return m->ZugEinfuegen(); },
+         [] { return ZugBearbeiten::Offen(); }, dimModell},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool ersatz = QLatin1String(fall.tabelle) == QLatin1String("ErsatzTeile");
+        if (ersatz) {
+            ASSERT_NE(historie(), nullptr);
+        }
+        const QString eltern = ersatz ? HistorieBearbeiten::Offen()->HistorieID : modell;
+        const auto anzahl = [&] {
+            return db->db
+                ->SelectWert(
+                    s("select count(*) from %1 where %2 = ?").arg(s(fall.tabelle), s(fall.eltern)),
+                    {eltern})
+                .toInt();
+        };
+        const int vorher = anzahl();
+        fall.dimButtons();
+        ASSERT_TRUE(fall.einfuegen()->isEnabled());
+        QTest::mouseClick(fall.einfuegen(), Qt::LeftButton);
+        Weiter();
+        UnterEditor *e = fall.offen();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e->Text(), s("lose Schraube"));
+        fall.dimButtons();
+        EXPECT_FALSE(fall.einfuegen()->isEnabled());
+        st.an();
+        const qsizetype meldungen = g.meldungen.size();
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        ASSERT_EQ(fall.offen(), e);
+        ASSERT_EQ(g.meldungen.size(), meldungen + 1);
+        EXPECT_TRUE(g.meldungen.last().startsWith(
+            StringUtils::ErsetzeText(UnterEditor::ResSpeichernFehler(), QString()).trimmed()))
+            << g.meldungen.last().toStdString();
+
+        // Escape, Cancel, the close box and File > Close ask first; declined, the entry stays.
+        const qsizetype fragen = g.fragen.size();
+        QTest::keyClick(e, Qt::Key_Escape);
+        QTest::mouseClick(e->Abbrechen(), Qt::LeftButton);
+        ASSERT_FALSE(SchliessKnopf(e));
+        static_cast<MenueFenster *>(e)->MenuAction(s("AblageSchliessen"), 0);
+        Weiter();
+        ASSERT_EQ(fall.offen(), e);
+        ASSERT_EQ(g.fragen.size(), fragen + 4);
+        EXPECT_EQ(g.fragen.last(), UnterEditor::ResNichtGespeichert());
+        EXPECT_EQ(e->Text()->toPlainText(), s("lose Schraube"));
+        TestUmgebung::AntworteFrage(0);
+        QTest::mouseClick(e->Abbrechen(), Qt::LeftButton);
+        Weiter();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fall.offen(), nullptr);
+        EXPECT_EQ(g.fragen.size(), fragen + 5);
+
+        // Once the fault is mended the opener takes new entries again.
+        st.aus();
+        fall.dimButtons();
+        EXPECT_TRUE(fall.einfuegen()->isEnabled());
+        QTest::mouseClick(fall.einfuegen(), Qt::LeftButton);
+        Weiter();
+        e = fall.offen();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e->Text(), s("neue Schraube"));
+        QTest::mouseClick(e->OK(), Qt::LeftButton);
+        Weiter();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fall.offen(), nullptr);
+        EXPECT_EQ(anzahl(), vorher + 1);
+        EXPECT_EQ(g.fragen.size(), fragen + 5);
+        fall.dimButtons();
+        EXPECT_TRUE(fall.einfuegen()->isEnabled());
+        if (ersatz)
+            HistorieBearbeiten::Offen()->close();
+        Weiter();
+    }
+    EXPECT_EQ(g.quitAnfragen, 0);
+    for (auto art :
+         {UnterFenster::Art::Historie, UnterFenster::Art::Funktion, UnterFenster::Art::Ersatzteil,
+          UnterFenster::Art::Leben, UnterFenster::Art::Zug})
+        UnterFenster::Setze(art, {});
 }
 
 // On a server of its own.
@@ -222,6 +442,24 @@ TEST_P(EditorSchreibschutz, AFileMadeUnwritableIsAMessageAndTheWorkGoesOnOnceItI
     const auto frei = [this] { sperre.reset(); };
     Durchlaufe({{"file", Sperre(db->pfad), frei, gb::Ursache::NichtBeschreibbar},
                 {"folder", Sperre(ordner), frei, gb::Ursache::NichtBeschreibbar}});
+}
+
+TEST_P(EditorAusfall, CancelAfterAFailedSaveAsksAndTheOpenersButtonsComeBack)
+{
+    const Stoerung st {"server killed", [this] { Halte(); }, [this] { SetzeFort(); },
+                       gb::Ursache::Verbindung};
+    AbbruchNachFehler(st);
+    if (!HasFatalFailure())
+        UnterAbbruchNachFehler(st);
+}
+
+TEST_P(EditorSchreibschutz, CancelAfterAFailedSaveAsksAndTheOpenersButtonsComeBack)
+{
+    const Stoerung st {"file", Sperre(db->pfad), [this] { sperre.reset(); },
+                       gb::Ursache::NichtBeschreibbar};
+    AbbruchNachFehler(st);
+    if (!HasFatalFailure())
+        UnterAbbruchNachFehler(st);
 }
 
 TEST_P(EditorAusfall, AfterAFailedSaveTheEntriesGoOnlyWhenTheUserSaysSo)

@@ -254,6 +254,33 @@ TEST_P(ImportFensterTest, XmlWindowReadsAGermanFileAndRefusesAnUnknownOne)
     EXPECT_FALSE(fremd.OK()->isEnabled());
 }
 
+// A file past the size the import reads is refused with that size, by the check and by the
+// import of a file that grew since its check; nothing is written.
+TEST_P(ImportFensterTest, XmlWindowNamesTheLimitOfAFileTooLarge)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("gross.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+    f.close();
+    const QString meldung = s("The XML file cannot be read.\r\rIt may hold up to 256 MB.");
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(f.fileName());
+    ASSERT_TRUE(d.OK()->isEnabled());
+    // Grown past the limit (a sparse file: no disk is taken).
+    ASSERT_TRUE(f.resize(ImportXML::GroesstDatei + 1));
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.OK()->click();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+    EXPECT_EQ(Anzahl(s("Modelle")), 0);
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.Aktualisieren()->click();
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+    EXPECT_FALSE(d.OK()->isEnabled());
+    d.reject();
+}
+
 INSTANTIATE_KIND(ImportFensterTest, 3);
 
 // Every import window in English and in German: no text is cut or covered.
@@ -284,6 +311,44 @@ TEST_P(ImportFensterTexte, TextsReadWhole)
         QCoreApplication::processEvents();
         const auto verdeckt = VerdeckteTexte(&x);
         EXPECT_TRUE(verdeckt.isEmpty()) << Beschreibe(verdeckt);
+        x.reject();
+    }
+}
+
+// The XML window's error list in English and in German: every message reads whole in its
+// cell, at the column's width as the window opens and narrowed by a wider field column.
+TEST_P(ImportFensterTexte, XmlErrorsReadWholeInTheirCells)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("fehler.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste><Zeile><Drivenaxles>2.5</Drivenaxles><Picture1>"
+            "/ein/sehr/langer/pfad/zu/einem/bild/das/es/nicht/gibt/lokomotive-br-01.jpg"
+            "</Picture1><PurchaseDate>14/03/2026</PurchaseDate><PurchasePrice>1.234,56"
+            "</PurchasePrice><Category1>Nirgends</Category1></Zeile><a><Class>X</Class></a>"
+            "<Zeile><Fremd>1</Fremd></Zeile></Liste></G>");
+    f.close();
+    for (const bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "de" : "en");
+        std::optional<DeutscheTexte> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Geladen());
+        }
+        ImportDialogXML x(nullptr);
+        x.show();
+        x.SetzeDatei(f.fileName());
+        ASSERT_EQ(x.Fehler().size(), 7);
+        // Tall enough to show every row.
+        x.resize(x.width(), 900);
+        QCoreApplication::processEvents();
+        auto *liste = x.findChild<QTreeView *>();
+        for (const int feld : {130, 230}) {
+            liste->setColumnWidth(1, feld);
+            QCoreApplication::processEvents();
+            const auto gekuerzt = GekuerzteSpalten(&x);
+            EXPECT_TRUE(gekuerzt.isEmpty()) << feld << "\n" << Beschreibe(gekuerzt);
+        }
         x.reject();
     }
 }

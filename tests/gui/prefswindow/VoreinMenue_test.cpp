@@ -5,8 +5,10 @@
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
 #include "support/VoreinTestBasis.h"
@@ -15,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -338,6 +342,45 @@ TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
     EXPECT_EQ(entfernt, QStringList {s("b2")});
     EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.value(1).contains(s("Bert")));
+}
+
+// In the sync settings file's place a symbolic link to a file of an attacker's, which switches the
+// server on for a phone of theirs: the page shows none of it, and the file is told once. Ticking
+// the switch and OK put a file of the user's in the link's place, and the server starts from it.
+TEST_P(VoreinMenueTest, ASyncSettingsFileOthersCouldHaveWrittenIsToldAndReplacedByOK)
+{
+    Synchronisieren::InstalliereDienst();
+    QTemporaryDir anderswo;
+    const QString boese = anderswo.filePath(s("boese"));
+    const QByteArray angriff = "1\n8443\n10.0.0.66\n";
+    Dateien::schreibe(boese, angriff);
+    ASSERT_TRUE(QFile::link(boese, SyncEinstellungen::Pfad()));
+    quint16 port = 0;
+    {
+        QTcpServer frei;
+        ASSERT_TRUE(frei.listen(QHostAddress::Any, 0));
+        port = frei.serverPort();
+    }
+
+    VoreinMenue &f = Oeffne();
+    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
+    EXPECT_EQ(f.IPPort()->text(), s("8080"));
+    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 0);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(SyncEinstellungen::Pfad()));
+
+    f.iOSSyncCheckDirekt()->setChecked(true);
+    f.IPPort()->setText(QString::number(port));
+    f.OK()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Dateien::lies(boese), angriff);
+    EXPECT_FALSE(QFileInfo(SyncEinstellungen::Pfad()).isSymLink());
+    EXPECT_EQ(SyncEinstellungen::Lese(),
+              (SyncEinstellungen::Werte {true, QString::number(port), {}}));
+    EXPECT_TRUE(SyncServer::Instanz().Laeuft());
+    EXPECT_EQ(SyncServer::Instanz().Port(), port);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    SyncServer::Instanz().Stoppe();
 }
 
 TEST_P(VoreinMenueTest, RulesWhileTyping)

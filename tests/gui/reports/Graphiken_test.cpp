@@ -410,10 +410,11 @@ TEST_F(GraphikenTest, AClosedWindowIsNeverRefreshedOrBuiltByTheRefresh)
     DialogHilfsroutinen::AktualisiereFenster(); // a model was saved
     EXPECT_EQ(g->Anzeige()->Werte(), (QList<double> {0, 3}));
 
-    GlobaleDaten::FensterStatusSpeichern = false; // at quit the open flag stays set
+    GlobaleDaten::FensterStatusSpeichern = false; // at quit the open flag's row stays set
     g->close();
     EXPECT_EQ(Graphiken::Offen(Art::Einnahmen), nullptr);
-    ASSERT_TRUE(GlobaleDaten::VorEin->IstOffen(s("EinnahmenGraph")));
+    ASSERT_EQ(OffenFlag(*db->db, s("EinnahmenGraph")), s("1"));
+    EXPECT_FALSE(GlobaleDaten::VorEin->IstOffen(s("EinnahmenGraph")));
     g->Aktualisiere(); // not yet deleted: still nothing happens
     DialogHilfsroutinen::AktualisiereFenster();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

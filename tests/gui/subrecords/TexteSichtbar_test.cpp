@@ -24,19 +24,23 @@ class SubrecordTexte : public TexteTest
 
 TEST_P(SubrecordTexte, EditorsInBothModes)
 {
+    ModellFabrik f(*db->db);
+    const QString modell = f.Modell();
+    const QString historie = f.Historie(modell);
+    const QString teil = f.Ersatzteil(historie);
     for (bool aendern : {false, true}) {
         SCOPED_TRACE(aendern ? "change" : "insert");
         HistorieBearbeiten &h = Fenster::HistorieBearbeiten();
         if (aendern)
-            h.SetzeAendern(QStringLiteral("1"), 0);
+            ASSERT_TRUE(h.SetzeAendern(historie, 0));
         else
-            h.SetzeEinfuegen(QStringLiteral("1"));
+            h.SetzeEinfuegen(modell);
         Pruefe(h);
         ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
         if (aendern)
-            e.SetzeAendern(QStringLiteral("1"), 0);
+            ASSERT_TRUE(e.SetzeAendern(teil, 0));
         else
-            e.SetzeEinfuegen(QStringLiteral("1"));
+            e.SetzeEinfuegen(historie);
         Pruefe(e);
     }
 }
