@@ -31,7 +31,8 @@ struct Cursor
     QHash<QString, GelesenesDatum> daten; // stored date texts read so far
 };
 
-// The pictures of a long command being received, started before its last piece (SyncTabellen).
+// The pictures of a long command being received, started before its last piece
+// (SyncTabellenBilder).
 struct Vorlauf;
 
 // What ties the commands of one exchange together. Each phone has its own, and the sync file
