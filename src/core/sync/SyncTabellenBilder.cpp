@@ -1,6 +1,5 @@
 #include "core/sync/SyncTabellenIntern.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/sync/SyncKodierung.h"
 
 #include <algorithm>
@@ -34,16 +33,17 @@ void vormerkeBilder(const Werte &w, BildVorrat &vorrat)
         vormerkeBild(w.nummer, gruppe, text, vorrat);
 }
 
-void LiesVoraus(Zustand &z, const QString &puffer, bool ende)
+void LiesVoraus(const gb::DatenbankPtr &db, Zustand &z, const QString &puffer, bool ende)
 {
-    if (!z.Bereit() || !GlobaleDaten::Datenbank)
+    if (!z.Bereit() || !db)
         return;
-    if (z.vorlauf && z.vorlauf->datenbank.lock() != GlobaleDaten::Datenbank)
+    if (z.vorlauf && z.vorlauf->datenbank.lock() != db)
         z.vorlauf.reset();
     if (!z.vorlauf) {
         if (!ende && !puffer.contains(QLatin1Char('>')))
             return; // the name is still to come
         auto v = std::make_shared<Vorlauf>();
+        v->datenbank = db;
         QString name;
         const QStringView parameter = TeileParameter(QStringView(puffer), name);
         if (!name.isEmpty()) {

@@ -313,12 +313,11 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
 
 } // namespace
 
-Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen)
+Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStringView zeilen)
 {
     Empfang e;
     if (zeilen.isEmpty())
         return e;
-    gb::Datenbank &db = GlobaleDaten::DB();
     QStringList ids;
     gb::Transaktion tx(db);
     bool fehler = false;
@@ -328,7 +327,7 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen)
     // of a long command started while its pieces came in.
     std::optional<BildVorrat> eigener;
     BildVorrat &vorrat = z.vorlauf && z.vorlauf->ganz && z.vorlauf->tabelle == &t
-            && z.vorlauf->datenbank.lock() == GlobaleDaten::Datenbank
+            && z.vorlauf->datenbank.lock().get() == &db
         ? z.vorlauf->vorrat
         : eigener.emplace(QStringLiteral("sync pictures"));
     // The rows are written in groups, each under one savepoint, with the stored IDs read once
@@ -396,7 +395,7 @@ Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen)
     const QString meldung = db.ErrorMessage();
     if (!tx.Commit())
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
-    HebeIDMarke(ids);
+    HebeIDMarke(db, ids);
     if (fehler)
         throw gb::DBFehler(code, meldung);
     return e;
@@ -413,7 +412,7 @@ QString KorrigiereVorgabewert(const QString &wert, const QString &art)
     return erste.isNull() ? QStringLiteral("") : erste;
 }
 
-void HebeIDMarke(const QStringList &ids)
+void HebeIDMarke(gb::Datenbank &db, const QStringList &ids)
 {
     qint64 max = 0;
     for (const QString &id : ids) {
@@ -428,7 +427,6 @@ void HebeIDMarke(const QStringList &ids)
         return;
     if (max > GlobaleDaten::LastUniqueID)
         GlobaleDaten::LastUniqueID = max;
-    gb::Datenbank &db = GlobaleDaten::DB();
     if (Dialekt::IstServer(db.Typ()) && Dialekt::HatSequenzen(db.Typ()))
         Hilfsroutinen::HebeServerMarke(db, max);
 }

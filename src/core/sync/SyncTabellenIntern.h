@@ -4,7 +4,6 @@
 // core/sync/SyncTabellen*.cpp include it. The public side is SyncTabellen.h.
 
 #include "core/db/BildVorrat.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/sync/SyncTabellen.h"
 #include "framework/Datenbank.h"
 
@@ -38,7 +37,7 @@ struct Vorlauf
     int nummer = 0; // of the rows read so far, as SetTabelle counts them
     bool ganz = false; // the command is whole: its SetTabelle may take the pictures
     // The pictures are encoded as this database keeps them.
-    std::weak_ptr<gb::Datenbank> datenbank = GlobaleDaten::Datenbank;
+    std::weak_ptr<gb::Datenbank> datenbank;
     BildVorrat vorrat {QStringLiteral("sync pictures")};
 };
 

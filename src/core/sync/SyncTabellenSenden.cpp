@@ -3,7 +3,6 @@
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/sync/SyncKodierung.h"
 #include "framework/Debug.h"
 #include "framework/Werkstatt.h"
@@ -104,7 +103,7 @@ private:
 
 // The picture text of a group: empty without a picture, the marker when unchanged, else the
 // stored bytes to encode (which the caller does, the groups of a row side by side).
-QString bildFeld(const Tabelle &t, const gb::RowSet &rs, const QString &gruppe,
+QString bildFeld(gb::Datenbank &db, const Tabelle &t, const gb::RowSet &rs, const QString &gruppe,
                  const GelesenesDatum &geaendert, const Daten &daten, QByteArray &bytes)
 {
     const QString jpeg = gruppe + QStringLiteral("JPEG");
@@ -114,7 +113,6 @@ QString bildFeld(const Tabelle &t, const gb::RowSet &rs, const QString &gruppe,
     // An unchanged picture is not even read.
     if (!daten.BildSenden(geaendert))
         return KeineAenderung;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::RowSet eigen;
     const gb::RowSet *quelle = &rs;
     if (!Dialekt::GrosseObjekte(db)) {
@@ -156,7 +154,8 @@ QString kodiere(QByteArray daten)
 }
 
 // The row's fields as they go out; empty when a text would break the markup.
-QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, Daten &daten)
+QString zeile(gb::Datenbank &db, const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d,
+              Daten &daten)
 {
     QStringList felder;
     felder.reserve(t.felder.size());
@@ -196,7 +195,7 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
         }
         case Aus::Bild: {
             QByteArray bytes;
-            felder << bildFeld(t, rs, c, daten.OderJetzt(rs, c + QStringLiteral("Geaendert")),
+            felder << bildFeld(db, t, rs, c, daten.OderJetzt(rs, c + QStringLiteral("Geaendert")),
                                daten, bytes);
             if (!bytes.isEmpty()) {
                 const qint64 n = bytes.size();
@@ -227,12 +226,13 @@ QString zeile(const Tabelle &t, const gb::RowSet &rs, const GelesenesDatum &d, D
 }
 
 // One row: appended when the rule selects it. True when it went out.
-bool sendeZeile(const Tabelle &t, const gb::RowSet &rs, Daten &daten, Ausgabe &aus)
+bool sendeZeile(gb::Datenbank &db, const Tabelle &t, const gb::RowSet &rs, Daten &daten,
+                Ausgabe &aus)
 {
     const GelesenesDatum d = daten.OderJetzt(rs, QStringLiteral("Geaendert"));
     if (!daten.Gewaehlt(d))
         return false;
-    const QString text = zeile(t, rs, d, daten);
+    const QString text = zeile(db, t, rs, d, daten);
     if (text.isEmpty()) {
         ++aus.uebersprungen;
         return false;
@@ -267,15 +267,14 @@ QString auswahl(const Tabelle &t, const gb::Datenbank &db)
 
 } // namespace
 
-Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
+Rest Sende(gb::Datenbank &db, const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     if (!t.stueckweise || ganz) {
         QHash<QString, GelesenesDatum> gelesen;
         Daten daten(gelesen, z);
         gb::RowSet rs = db.SQLSelect(auswahl(t, db) + QStringLiteral(" order by ") + t.ordnung);
         for (; !rs.AfterLastRow(); rs.MoveNext())
-            sendeZeile(t, rs, daten, aus);
+            sendeZeile(db, t, rs, daten, aus);
         rs.Close();
         return Rest::Fertig;
     }
@@ -289,7 +288,6 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
             neu.ids << rs.Text(QStringLiteral("ID"));
         rs.Close();
         cursor = std::move(neu);
-        z.datenbank = GlobaleDaten::Datenbank;
     }
     if (!cursor)
         return Rest::Fertig;
@@ -322,7 +320,7 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
             QString text;
             einzeln.schreibe = [&text](const QString &teil) { text += teil; };
             einzeln.leer = true;
-            sendeZeile(t, rs, daten, einzeln);
+            sendeZeile(db, t, rs, daten, einzeln);
             aus.uebersprungen += einzeln.uebersprungen;
             if (!text.isEmpty())
                 cursor->zeilenLaenge = std::max<qint64>(text.size(), cursor->zeilenLaenge / 2);
@@ -344,13 +342,14 @@ Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start)
     return Rest::Fertig;
 }
 
-QString GetTabelle(const Tabelle &t, Zustand &z, const QString &parameter, bool wrap, bool ganz)
+QString GetTabelle(gb::Datenbank &db, const Tabelle &t, Zustand &z, const QString &parameter,
+                   bool wrap, bool ganz)
 {
     QString text;
     Ausgabe aus;
     aus.schreibe = [&text](const QString &teil) { text += teil; };
     const bool start = GetTeilInhalt(parameter, QStringLiteral("Art")) == QLatin1String("Start");
-    const Rest rest = Sende(t, z, aus, ganz, start);
+    const Rest rest = Sende(db, t, z, aus, ganz, start);
     if (aus.uebersprungen > 0)
         Debug::SchreibeDebug(QStringLiteral("Sync: Get%1 kept back %2 rows holding a marker")
                                  .arg(t.name)
