@@ -6,10 +6,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-#include <atomic>
-#include <future>
-#include <memory>
-
 namespace Hilfsroutinen {
 
 namespace {
@@ -25,15 +21,6 @@ QByteArray kodiere(const QImage &bild, const char *format)
     return daten;
 }
 
-// The JPEG of a picture taken by whichever comes first: a worker, or the thread that made the
-// PNG meanwhile.
-struct JpegBeiseite
-{
-    std::atomic<bool> genommen {false};
-    QByteArray jpeg;
-    std::promise<void> fertig;
-};
-
 } // namespace
 
 std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool beiseite)
@@ -42,36 +29,23 @@ std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool bei
         return std::nullopt;
     BildKodiert k;
     k.groesse = bild.size();
-    std::shared_ptr<JpegBeiseite> b;
-    std::future<void> fertig;
-    if (beiseite && mitPNG) {
-        b = std::make_shared<JpegBeiseite>();
-        fertig = b->fertig.get_future();
-        gb::Werkstatt::Allgemein().StelleSofort([b, bild] {
-            if (b->genommen.exchange(true))
-                return;
-            try {
-                b->jpeg = kodiere(bild, "JPEG");
-            } catch (...) {
-                b->jpeg.clear();
-            }
-            b->fertig.set_value();
-        });
-    }
+    // The JPEG is made by whichever comes first: a worker, or this thread once its PNG is made.
+    gb::Zusage<QByteArray> jpeg;
+    if (beiseite && mitPNG)
+        jpeg = gb::Werkstatt::Allgemein().Stelle([bild] { return kodiere(bild, "JPEG"); });
     if (mitPNG) {
         k.png = PngKodierer::Kodiere(bild);
         if (k.png.isEmpty()) {
-            if (b)
-                b->genommen.store(true); // a worker not begun leaves it
+            // A worker not begun leaves it; one that has begun makes it for nobody.
+            static_cast<void>(jpeg.Zuruecknehmen());
             return std::nullopt;
         }
     }
-    if (b && b->genommen.exchange(true)) {
-        fertig.wait();
-        k.jpeg = std::move(b->jpeg);
-    } else {
-        k.jpeg = kodiere(bild, "JPEG");
-    }
+    std::optional<QByteArray> vomWorker;
+    if (jpeg.Gueltig() && !jpeg.Zuruecknehmen())
+        vomWorker = jpeg.Hole();
+    // A worker's job that failed (no memory left there) leaves it to this thread as well.
+    k.jpeg = vomWorker ? std::move(*vomWorker) : kodiere(bild, "JPEG");
     if (k.jpeg.isEmpty() || (mitPNG && k.png.isEmpty()))
         return std::nullopt;
     return k;
