@@ -36,6 +36,11 @@ QString s(const char *t)
 }
 
 const QSize Leinwand(273, 139);
+// The pictures as the canvas gets them, the canvas's height high: the 6000 x 4000 file read at
+// twice its drawn size, the stored 2048 x 1365 ones loaded no larger than the canvas.
+const QSize VollGezeigt(417, 278);
+const QSize VierGezeigt(208, 139);
+const QColor Farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
 
 // A photo with some structure, encoded.
 QByteArray foto(QSize groesse, QColor farbe, const char *format)
@@ -84,12 +89,19 @@ struct Bestand
     QString id;
 };
 
+// The connections must close while the application is alive: the library's own registry of
+// connections is gone once static objects are destroyed.
+std::map<int, Bestand> &alle()
+{
+    static std::map<int, Bestand> a;
+    return a;
+}
+
 // kind 3: SQLite; 5: PostgreSQL (nullptr db without a server). A model with four pictures of a
 // reduced photo's size, stored as the editor stores them.
 Bestand &bestand(int typ)
 {
-    static std::map<int, Bestand> alle;
-    Bestand &b = alle[typ];
+    Bestand &b = alle()[typ];
     if (!b.db) {
         if (typ == gb::DBTyp::PostgreSQL) {
             const Sammlungen::Server srv = Sammlungen::PgServer();
@@ -110,11 +122,10 @@ Bestand &bestand(int typ)
         ModellFabrik f(*b.db);
         f.VieleModelle(1000);
         gb::DatabaseRow felder;
-        const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
         for (int n = 1; n <= 4; ++n) {
             felder.append({s("Bild%1PNG").arg(n), QVariant()});
             felder.append(
-                {s("Bild%1JPEG").arg(n), f.Bild(foto(QSize(2048, 1365), farben[n - 1], "JPEG"))});
+                {s("Bild%1JPEG").arg(n), f.Bild(foto(QSize(2048, 1365), Farben[n - 1], "JPEG"))});
         }
         b.id = f.Modell(felder);
     }
@@ -129,12 +140,19 @@ Bestand &bestand(int typ)
 void BM_Import24MP(benchmark::State &state)
 {
     const QString pfad = jpeg24();
+    BildSlots::Gelesen g;
     for (auto _ : state) {
-        BildSlots::Gelesen g = BildSlots::Lies(pfad, Leinwand);
-        if (g.daten.isEmpty() || g.anzeige.isNull())
-            state.SkipWithError("not read");
+        g = BildSlots::Lies(pfad, Leinwand);
         benchmark::DoNotOptimize(g);
+        if (!BenchMain::Pruefe(state, !g.daten.isEmpty() && !g.anzeige.isNull(), s("not read")))
+            return;
     }
+    // The file's bytes kept for the store, and the copy for the canvas at twice the size it is
+    // drawn there.
+    QFile f(pfad);
+    if (BenchMain::Pruefe(state, f.open(QIODevice::ReadOnly) && g.daten == f.readAll(),
+                          s("the bytes kept are not the file's")))
+        BenchMain::Gleich(state, g.anzeige.size(), VollGezeigt, s("the canvas's copy"));
 }
 
 // What OK adds for an imported slot: the picture decoded in full, then stored in both
@@ -142,8 +160,10 @@ void BM_Import24MP(benchmark::State &state)
 void BM_Voll24MP(benchmark::State &state)
 {
     const BildSlots::Gelesen g = BildSlots::Lies(jpeg24(), Leinwand);
+    QImage voll;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BildSlots::Voll(g.daten));
+        benchmark::DoNotOptimize(voll = BildSlots::Voll(g.daten));
+    BenchMain::Gleich(state, voll.size(), QSize(6000, 4000), s("the picture in full"));
 }
 
 void BM_LadeVierBilder(benchmark::State &state)
@@ -153,14 +173,29 @@ void BM_LadeVierBilder(benchmark::State &state)
         state.SkipWithError("no PostgreSQL server (GB_BENCH_PG)");
         return;
     }
+    std::array<QImage, 4> anzeige;
     for (auto _ : state) {
         std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(b.id, Leinwand);
-        if (!g || g->bilder[3].isNull())
-            state.SkipWithError("not loaded");
-        std::array<QImage, 4> anzeige;
+        if (!BenchMain::Pruefe(state, g.has_value(), s("not loaded")))
+            return;
         for (size_t n = 0; n < 4; ++n)
             anzeige[n] = BildSlots::Anzeige(g->bilder[n], Leinwand);
         benchmark::DoNotOptimize(anzeige);
+    }
+    // Each slot its own picture at the size the canvas draws it: the colour its gradient
+    // starts from in the top left corner.
+    for (size_t n = 0; n < 4; ++n) {
+        const QString slot = s("slot %1").arg(n + 1);
+        if (!BenchMain::Gleich(state, anzeige[n].size(), VierGezeigt, slot))
+            return;
+        const QColor ecke = anzeige[n].pixelColor(1, 1);
+        const QColor soll = Farben[n];
+        if (!BenchMain::Pruefe(state,
+                               std::abs(ecke.red() - soll.red()) < 24
+                                   && std::abs(ecke.green() - soll.green()) < 24
+                                   && std::abs(ecke.blue() - soll.blue()) < 24,
+                               slot + s(" holds another picture: ") + ecke.name()))
+            return;
     }
 }
 
@@ -177,8 +212,9 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
-    return 0;
+    alle().clear();
+    return status;
 }

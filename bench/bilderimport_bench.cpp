@@ -82,6 +82,7 @@ struct Bestand
     gb::DatenbankPtr db;
     std::unique_ptr<Voreinstellungen> vor;
     QImage bild; // the floor's photograph
+    QImage quellen[4]; // the photograph of file n, as it decodes, for models n, n + 4, ...
     bool bodenGut = true;
 };
 
@@ -104,6 +105,8 @@ Bestand &bestand()
             const QImage foto = Steckbriefe::Foto(v);
             for (int i = v - 1; i < Anzahl; i += 4)
                 foto.save(b.dir.filePath(s("foto%1.jpg").arg(i)), "JPEG");
+            b.quellen[v - 1] = QImage(b.dir.filePath(s("foto%1.jpg").arg(v - 1)))
+                                   .convertToFormat(QImage::Format_RGB32);
         }
         b.bild = Steckbriefe::Foto(1);
     }
@@ -164,8 +167,8 @@ struct Uhr
 // The counters of a run against the floor and the parallel floor.
 void zaehle(benchmark::State &state, const Bestand &b, const Uhr &uhr)
 {
-    if (!b.bodenGut)
-        state.SkipWithError("the floor's PNG does not read back");
+    if (!BenchMain::Pruefe(state, b.bodenGut, s("the floor's PNG does not read back")))
+        return;
     const double kerne = QThread::idealThreadCount();
     const double bodenMs = median(uhr.boden);
     state.counters["per_picture_ms"] = median(uhr.ms) / Anzahl;
@@ -180,15 +183,31 @@ void zaehle(benchmark::State &state, const Bestand &b, const Uhr &uhr)
     state.counters["calling_thread_cpu_ms"] = median(uhr.faden);
 }
 
-void pruefe(benchmark::State &state, Bestand &b, const Uhr &uhr)
+// Each of the 64 models ("BR 0" to "BR 63") is there once and holds its own photograph in both
+// encodings, a PNG and a JPEG that decode at the size given; with pixel, the PNG holds the very
+// pixels of the file its row named.
+bool pruefe(benchmark::State &state, Bestand &b, QSize groesse, bool pixel)
 {
-    const int mitBild =
-        b.db->SelectWert(s("select count(*) from Modelle where Bild1PNG is not null and "
-                           "Bild1JPEG is not null"))
-            .toInt();
-    if (mitBild != Anzahl)
-        state.SkipWithError("not every model got its picture");
-    zaehle(state, b, uhr);
+    std::vector<int> gesehen(Anzahl, 0);
+    int zeilen = 0, gut = 0;
+    gb::RowSet rs = b.db->SQLSelect(s("select Baureihe, Bild1PNG, Bild1JPEG from Modelle"));
+    for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen) {
+        const QString baureihe = rs.Text(s("Baureihe"));
+        bool zahl = false;
+        const int i = baureihe.mid(3).toInt(&zahl);
+        if (!baureihe.startsWith(s("BR ")) || !zahl || i < 0 || i >= Anzahl || gesehen[i]++)
+            continue;
+        const QByteArray png = rs.Blob(s("Bild1PNG"));
+        const QByteArray jpeg = rs.Blob(s("Bild1JPEG"));
+        const QImage ausPng = Hilfsroutinen::BildAusDaten(png);
+        gut += AlteSchemata::Format(png) == "png" && AlteSchemata::Format(jpeg) == "jpeg"
+            && ausPng.size() == groesse && Hilfsroutinen::BildAusDaten(jpeg).size() == groesse
+            && (!pixel || ausPng.convertToFormat(QImage::Format_RGB32) == b.quellen[i % 4]);
+    }
+    rs.Close();
+    return BenchMain::Gleich(state, zeilen, Anzahl, s("models"))
+        && BenchMain::Gleich(state, gut, Anzahl,
+                             s("models of their own with their photograph in both encodings"));
 }
 
 // One more reorganisation timed on its own (reorganisation_ms), and the ratio without it.
@@ -213,12 +232,14 @@ void BM_XmlMitBildern(benchmark::State &state)
             state, [&] { return ImportXML::Importiere(d.wurzel, false, b.dir.path()); });
         state.PauseTiming();
         uhr.Boden(b);
-        if (e.geschrieben != Anzahl)
-            state.SkipWithError("not every model was imported");
-        pruefe(state, b, uhr);
+        const bool gut = BenchMain::Gleich(state, e.geschrieben, Anzahl, s("models written"))
+            && pruefe(state, b, b.bild.size(), true);
         raeume(*b.db);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
+    zaehle(state, b, uhr);
 }
 
 void BM_TextMitBildern(benchmark::State &state)
@@ -246,12 +267,15 @@ void BM_TextMitBildern(benchmark::State &state)
         });
         state.PauseTiming();
         uhr.Boden(b);
-        if (!e.ok || e.geschrieben != Anzahl)
-            state.SkipWithError("not every row was imported");
-        pruefe(state, b, uhr);
+        const bool gut = BenchMain::Pruefe(state, e.ok, s("the import failed: ") + e.meldung)
+            && BenchMain::Gleich(state, e.geschrieben, Anzahl, s("rows written"))
+            && pruefe(state, b, b.bild.size(), true);
         raeume(*b.db);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
+    zaehle(state, b, uhr);
 }
 
 void BM_Reduktion(benchmark::State &state)
@@ -270,8 +294,12 @@ void BM_Reduktion(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
-        if (ImportXML::Importiere(d.wurzel, false, b.dir.path()).geschrieben != Anzahl)
-            state.SkipWithError("not every model was imported");
+        if (!BenchMain::Gleich(state,
+                               ImportXML::Importiere(d.wurzel, false, b.dir.path()).geschrieben,
+                               Anzahl, s("models imported"))) {
+            raeume(*b.db);
+            return;
+        }
         state.ResumeTiming();
         uhr.Miss(state, [&] {
             BildReduktion::Reduzieren(a);
@@ -285,21 +313,14 @@ void BM_Reduktion(benchmark::State &state)
         reorg.start();
         Hilfsroutinen::Reorganisieren(b.db.get(), false);
         reorgMs.push_back(double(reorg.nsecsElapsed()) / 1e6);
-        int klein = 0;
-        gb::RowSet rs = b.db->SQLSelect(s("select Bild1PNG, Bild1JPEG from Modelle"));
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            const QImage png = Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1PNG")));
-            const QImage jpeg = Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1JPEG")));
-            klein += png.size() == QSize(800, 600) && jpeg.size() == QSize(800, 600);
-        }
-        rs.Close();
-        if (klein != Anzahl)
-            state.SkipWithError("not every picture was reduced");
-        pruefe(state, b, uhr);
-        zaehleReorganisation(state, uhr, reorgMs);
+        const bool gut = pruefe(state, b, QSize(800, 600), false);
         raeume(*b.db);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
+    zaehle(state, b, uhr);
+    zaehleReorganisation(state, uhr, reorgMs);
 }
 
 void BM_Umstellung17(benchmark::State &state)
@@ -327,35 +348,44 @@ void BM_Umstellung17(benchmark::State &state)
                                    {s("Bild1Pict"), fotos[std::size_t(i % 4)]},
                                    {s("Bild1JPEG"), fotos[std::size_t(i % 4)]},
                                    {s("Bild1Eingearbeitet"), 0}});
-            if (!tx.Commit())
-                state.SkipWithError("the old file could not be filled");
+            if (!BenchMain::Pruefe(state, tx.Commit(), s("the old file could not be filled")))
+                return;
         }
         GlobaleDaten::Datenbank = alt;
         state.ResumeTiming();
         const bool ok = uhr.Miss(
             state, [&] { return DBAktualisieren::AktualisiereDB(alt.get(), gb::DBTyp::SQLite); });
         state.PauseTiming();
-        if (!ok)
-            state.SkipWithError("the upgrade failed");
+        if (!BenchMain::Pruefe(state, ok, s("the upgrade failed"))) {
+            GlobaleDaten::Datenbank = b.db;
+            return;
+        }
         uhr.Boden(b);
         QElapsedTimer reorg;
         reorg.start();
         Hilfsroutinen::Reorganisieren(alt.get(), false);
         reorgMs.push_back(double(reorg.nsecsElapsed()) / 1e6);
-        int png = 0;
-        gb::RowSet rs = alt->SQLSelect(s("select Bild1PNG from Modelle"));
-        for (; !rs.AfterLastRow(); rs.MoveNext())
-            png += AlteSchemata::Format(rs.Blob(s("Bild1PNG"))) == "png"
-                && Hilfsroutinen::BildAusDaten(rs.Blob(s("Bild1PNG"))).size() == b.bild.size();
+        // Each model's photograph written again as a PNG of its very pixels, its JPEG kept.
+        int zeilen = 0, png = 0;
+        gb::RowSet rs = alt->SQLSelect(s("select ID, Bild1PNG, Bild1JPEG from Modelle"));
+        for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen) {
+            const std::size_t v = std::size_t(rs.Text(s("ID")).toInt() - 100001) % 4;
+            const QByteArray p = rs.Blob(s("Bild1PNG"));
+            png += AlteSchemata::Format(p) == "png" && rs.Blob(s("Bild1JPEG")) == fotos[v]
+                && Hilfsroutinen::BildAusDaten(p).convertToFormat(QImage::Format_RGB32)
+                    == b.quellen[v];
+        }
         rs.Close();
-        if (png != Anzahl)
-            state.SkipWithError("not every picture was written again as a PNG");
         GlobaleDaten::Datenbank = b.db;
         alt->Close();
-        zaehle(state, b, uhr);
-        zaehleReorganisation(state, uhr, reorgMs);
+        if (!BenchMain::Gleich(state, zeilen, Anzahl, s("models"))
+            || !BenchMain::Gleich(state, png, Anzahl,
+                                  s("pictures written again as the PNG of their JPEG")))
+            return;
         state.ResumeTiming();
     }
+    zaehle(state, b, uhr);
+    zaehleReorganisation(state, uhr, reorgMs);
 }
 
 void BM_VieleVorgemerkt(benchmark::State &state)
@@ -369,7 +399,7 @@ void BM_VieleVorgemerkt(benchmark::State &state)
         dateien << ordner + s("/foto%1.jpg").arg(i);
         if (!QFileInfo::exists(dateien.last())
             && !QFile::link(b.dir.filePath(s("foto%1.jpg").arg(i % Anzahl)), dateien.last())) {
-            state.SkipWithError("the links could not be made");
+            BenchMain::Fehler(state, s("the links could not be made"));
             return;
         }
     }
@@ -378,9 +408,12 @@ void BM_VieleVorgemerkt(benchmark::State &state)
         for (const QString &datei : std::as_const(dateien))
             vorrat->VormerkeDatei(datei);
         state.PauseTiming();
-        if (!vorrat->Vorgemerkt(dateien.first()) || !vorrat->Vorgemerkt(dateien.last()))
-            state.SkipWithError("not every picture was marked");
+        const auto markiert
+            = std::count_if(dateien.cbegin(), dateien.cend(),
+                            [&](const QString &d) { return vorrat->Vorgemerkt(d); });
         vorrat.reset(); // what waits is dropped
+        if (!BenchMain::Gleich(state, qsizetype(markiert), dateien.size(), s("pictures marked")))
+            return;
         state.ResumeTiming();
     }
     state.counters["pictures"] = Viele;
@@ -414,10 +447,10 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QGuiApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     if (bestandOffen)
         bestand().db.reset();
-    return 0;
+    return status;
 }

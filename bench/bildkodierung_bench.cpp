@@ -89,9 +89,9 @@ void BM_PngBoden(benchmark::State &state)
     QByteArray png;
     for (auto _ : state)
         benchmark::DoNotOptimize(png = PngBoden::Kodiere(bild));
-    if (!PngBoden::GleichePixel(png, bild))
-        state.SkipWithError("the floor's PNG does not read back as the picture");
-    zaehler(state, png);
+    if (BenchMain::Pruefe(state, PngBoden::GleichePixel(png, bild),
+                          s("the floor's PNG does not read back as the picture")))
+        zaehler(state, png);
 }
 
 void BM_PngQtStandard(benchmark::State &state)
@@ -100,7 +100,9 @@ void BM_PngQtStandard(benchmark::State &state)
     QByteArray png;
     for (auto _ : state)
         benchmark::DoNotOptimize(png = qtStandard(bild));
-    zaehler(state, png);
+    if (BenchMain::Pruefe(state, PngBoden::GleichePixel(png, bild),
+                          s("Qt's PNG does not read back as the picture")))
+        zaehler(state, png);
 }
 
 // The program's PNG alone.
@@ -110,9 +112,9 @@ void BM_PngKodierer(benchmark::State &state)
     QByteArray png;
     for (auto _ : state)
         benchmark::DoNotOptimize(png = PngKodierer::Kodiere(bild));
-    if (!PngBoden::GleichePixel(png, bild))
-        state.SkipWithError("the PNG does not read back as the picture");
-    zaehler(state, png);
+    if (BenchMain::Pruefe(state, PngBoden::GleichePixel(png, bild),
+                          s("the PNG does not read back as the picture")))
+        zaehler(state, png);
 }
 
 struct Bestand
@@ -144,27 +146,53 @@ Bestand &bestand()
     return b;
 }
 
-// One picture stored as the model editor stores it: both encodings into the model's row.
-void BM_BildSpeichern(benchmark::State &state)
+// The model's first picture taken away, so that a store that writes nothing shows.
+void leere(Bestand &b)
 {
-    Bestand &b = bestand();
-    const QImage &bild = foto(state.range(0));
-    for (auto _ : state) {
-        gb::RowSet rs = DBInterface::DBSelModellID(b.id);
-        Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), bild, s("/fotos/lok.jpg"),
-                                     QString(), Hilfsroutinen::GetDatumUngueltig(),
-                                     Hilfsroutinen::GetDatumHeute());
-    }
+    b.db->SQLExecute(s("UPDATE Modelle SET Bild1PNG = NULL, Bild1JPEG = NULL WHERE ID = ?"),
+                     {b.id});
+}
+
+// The model holds the picture in both encodings: its PNG reads back as the very pixels, its
+// JPEG as a picture of the same size. Returns the PNG, empty when the check failed.
+QByteArray gespeichert(benchmark::State &state, Bestand &b, const QImage &bild)
+{
     const QByteArray png = b.db->SelectWert(s("SELECT Bild1PNG FROM Modelle WHERE ID = ?"),
                                             {b.id})
                                .toByteArray();
     const QByteArray jpeg = b.db->SelectWert(s("SELECT Bild1JPEG FROM Modelle WHERE ID = ?"),
                                              {b.id})
                                 .toByteArray();
-    if (!PngBoden::GleichePixel(png, bild) || !jpeg.startsWith("\xFF\xD8"))
-        state.SkipWithError("the stored picture does not read back");
-    zaehler(state, png);
+    if (!BenchMain::Pruefe(state, PngBoden::GleichePixel(png, bild),
+                           s("the stored PNG does not read back as the picture"))
+        || !BenchMain::Gleich(state, QImage::fromData(jpeg, "JPEG").size(), bild.size(),
+                              s("the stored JPEG's size")))
+        return {};
     state.counters["jpeg_bytes"] = double(jpeg.size());
+    return png;
+}
+
+void speichere(Bestand &b, const QImage &bild)
+{
+    gb::RowSet rs = DBInterface::DBSelModellID(b.id);
+    Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), bild, s("/fotos/lok.jpg"), QString(),
+                                 Hilfsroutinen::GetDatumUngueltig(),
+                                 Hilfsroutinen::GetDatumHeute());
+}
+
+// One picture stored as the model editor stores it: both encodings into the model's row. Each
+// iteration replaces the picture the one before stored, as a second store would: what the last
+// one left is checked.
+void BM_BildSpeichern(benchmark::State &state)
+{
+    Bestand &b = bestand();
+    const QImage &bild = foto(state.range(0));
+    leere(b);
+    for (auto _ : state)
+        speichere(b, bild);
+    const QByteArray png = gespeichert(state, b, bild);
+    if (!png.isEmpty())
+        zaehler(state, png);
 }
 
 double median(std::vector<double> v)
@@ -189,19 +217,18 @@ void BM_SpeichernGegenBoden(benchmark::State &state)
     Bestand &b = bestand();
     const QImage &bild = foto(state.range(0));
     std::vector<double> boden, speichern, verhaeltnis, cpuVerhaeltnis;
+    QByteArray bodenPng;
+    leere(b);
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
         double c0 = threadCpuMs();
-        benchmark::DoNotOptimize(PngBoden::Kodiere(bild));
+        benchmark::DoNotOptimize(bodenPng = PngBoden::Kodiere(bild));
         const double bodenMs = double(uhr.nsecsElapsed()) / 1e6;
         const double bodenCpu = threadCpuMs() - c0;
         uhr.restart();
         c0 = threadCpuMs();
-        gb::RowSet rs = DBInterface::DBSelModellID(b.id);
-        Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), bild, s("/fotos/lok.jpg"),
-                                     QString(), Hilfsroutinen::GetDatumUngueltig(),
-                                     Hilfsroutinen::GetDatumHeute());
+        speichere(b, bild);
         const double ms = double(uhr.nsecsElapsed()) / 1e6;
         const double cpu = threadCpuMs() - c0;
         state.SetIterationTime(ms / 1e3);
@@ -210,6 +237,11 @@ void BM_SpeichernGegenBoden(benchmark::State &state)
         verhaeltnis.push_back(ms / bodenMs);
         cpuVerhaeltnis.push_back(cpu / bodenCpu);
     }
+    // Both halves of the pair did their work: no ratio of a floor or a store that failed.
+    if (!BenchMain::Pruefe(state, PngBoden::GleichePixel(bodenPng, bild),
+                           s("the floor's PNG does not read back as the picture"))
+        || gespeichert(state, b, bild).isEmpty())
+        return;
     state.counters["floor_ms"] = median(boden);
     state.counters["store_ms"] = median(speichern);
     state.counters["ratio"] = median(verhaeltnis);
@@ -233,10 +265,10 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QGuiApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     if (bestandOffen)
         bestand().db.reset();
-    return 0;
+    return status;
 }

@@ -4,6 +4,7 @@
 //
 //   build/bench/bench_dbinterface [--benchmark_filter=...]
 
+#include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 
 #include "core/db/DBInterface.h"
@@ -129,8 +130,8 @@ void dbInterfaceListe(benchmark::State &state, int typ)
     for (auto _ : state) {
         int zeilen = 0;
         zeichen += listeDBInterface(f, namen, zeilen);
-        if (zeilen != anzahl)
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, zeilen, anzahl, QStringLiteral("rows")))
+            break;
     }
     benchmark::DoNotOptimize(zeichen);
     state.SetItemsProcessed(state.iterations() * anzahl);
@@ -185,8 +186,8 @@ void BM_ModellListe_BareSQLite(benchmark::State &state)
     for (auto _ : state) {
         int zeilen = 0;
         zeichen += listeBare(db, sql, zeilen);
-        if (zeilen != anzahl)
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, zeilen, anzahl, QStringLiteral("rows")))
+            break;
     }
     sqlite3_close(db);
     benchmark::DoNotOptimize(zeichen);
@@ -219,10 +220,9 @@ void BM_ModellListe_Verhaeltnis(benchmark::State &state)
         bare += t1 - t0;
         dbi += t2 - t1;
         // A failed anchor (a locked file) must not turn into a ratio.
-        if (zeilenBare != anzahl || zeilen != anzahl) {
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, zeilenBare, anzahl, QStringLiteral("rows of the bare query"))
+            || !BenchMain::Gleich(state, zeilen, anzahl, QStringLiteral("rows")))
             break;
-        }
     }
     sqlite3_close(db);
     benchmark::DoNotOptimize(zeichen);
@@ -257,12 +257,19 @@ void BM_Seeding(benchmark::State &state)
         }
         DBSchema::Erstelle(b.db.get(), typ);
         state.ResumeTiming();
-        ModellFabrik(*b.db).VieleModelle(anzahl);
+        const int gesaet = int(ModellFabrik(*b.db).VieleModelle(anzahl).size());
         state.PauseTiming();
+        const bool gut
+            = BenchMain::Gleich(state, gesaet, anzahl, QStringLiteral("IDs"))
+            && BenchMain::Gleich(
+                  state, b.db->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(),
+                  anzahl, QStringLiteral("models"));
         b.db->Close();
         if (!b.pgName.isEmpty())
             pgVerbindung(QStringLiteral("postgres"))
                 ->SQLExecute(QStringLiteral("DROP DATABASE ") + b.pgName);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
@@ -289,9 +296,7 @@ BENCHMARK(BM_Seeding)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::Datenbank.reset();
     for (auto &[schluessel, b] : alle()) {
         b.db->Close();
@@ -299,5 +304,5 @@ int main(int argc, char **argv)
             pgVerbindung(QStringLiteral("postgres"))
                 ->SQLExecute(QStringLiteral("DROP DATABASE ") + b.pgName);
     }
-    return 0;
+    return status;
 }

@@ -68,7 +68,25 @@ const QString &grosseDatenbank()
 
 void meldungIstFehler(benchmark::State &state)
 {
-    Hooks::SetMessage([&state](const QString &text) { state.SkipWithError(qPrintable(text)); });
+    Hooks::SetMessage([&state](const QString &text) { BenchMain::Fehler(state, text); });
+}
+
+// Whether the copy holds the bytes of the file it was made from.
+bool gleicheBytes(benchmark::State &state, const QString &kopie, const QString &quelle)
+{
+    QFile a(kopie), b(quelle);
+    bool gleich
+        = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() == b.size();
+    while (gleich && !b.atEnd())
+        gleich = a.read(1 << 20) == b.read(1 << 20);
+    return BenchMain::Pruefe(state, gleich,
+                             QStringLiteral("%1 does not hold the bytes of %2").arg(kopie, quelle));
+}
+
+qint64 ballast()
+{
+    return GlobaleDaten::Datenbank->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Ballast"))
+        .toLongLong();
 }
 
 void setzeBytes(benchmark::State &state)
@@ -131,8 +149,10 @@ void BM_KopieSchlicht(benchmark::State &state)
         if (sync)
             aufPlatte();
     }
+    const bool gut = gleicheBytes(state, QString::fromStdString(ziel.string()), grosseDatenbank());
     std::filesystem::remove(ziel);
-    setzeBytes(state);
+    if (gut)
+        setzeBytes(state);
 }
 
 void BM_Datensicherung(benchmark::State &state)
@@ -143,10 +163,16 @@ void BM_Datensicherung(benchmark::State &state)
     QDir().mkpath(sicherungen);
     const QString ziel = QDir(sicherungen).filePath(QStringLiteral("Gross-2401010000.rsd"));
     for (auto _ : state) {
-        if (!Datensicherung::SichereDatei(ziel, 1))
-            state.SkipWithError("backup failed");
+        const bool gesichert = Datensicherung::SichereDatei(ziel, 1);
+        // A message has stopped the run already.
+        if (state.error_occurred())
+            break;
         state.PauseTiming();
+        const bool gut = BenchMain::Pruefe(state, gesichert, QStringLiteral("backup failed"))
+            && gleicheBytes(state, ziel, grosseDatenbank());
         QFile::remove(ziel);
+        if (!gut)
+            break;
         state.ResumeTiming();
     }
     schliesseGlobale();
@@ -167,9 +193,22 @@ void BM_ImportDB(benchmark::State &state)
         return grosseDatenbank();
     });
     for (auto _ : state) {
+        // The open database lacks a row the chosen one has, so that only an import that took
+        // the chosen file's rows passes.
+        state.PauseTiming();
+        GlobaleDaten::Datenbank->SQLExecute(
+            QStringLiteral("DELETE FROM Ballast WHERE ID = (SELECT MIN(ID) FROM Ballast)"));
+        state.ResumeTiming();
         ImportDB::Importieren();
-        if (!GlobaleDaten::Datenbank || GlobaleDaten::ForceQuit)
-            state.SkipWithError("import failed");
+        if (state.error_occurred())
+            break;
+        state.PauseTiming();
+        if (!BenchMain::Pruefe(state, GlobaleDaten::Datenbank && !GlobaleDaten::ForceQuit,
+                               QStringLiteral("import failed"))
+            || !BenchMain::Gleich(state, ballast(), qint64(MegaBytes),
+                                  QStringLiteral("rows of the chosen file in the open one")))
+            break;
+        state.ResumeTiming();
     }
     schliesseGlobale();
     setzeBytes(state);
@@ -205,17 +244,25 @@ void BM_ServerKopieRein(benchmark::State &state)
     QFile::remove(s.serverKopie);
     if (::link(QFile::encodeName(grosseDatenbank()).constData(),
                QFile::encodeName(s.serverKopie).constData())
-        != 0)
-        state.SkipWithError("no hard link");
+        != 0) {
+        BenchMain::Fehler(state, QStringLiteral("no hard link"));
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         setzeZeit(s.lokal, QDateTime::currentDateTime().addSecs(-7200));
         setzeZeit(s.serverKopie, QDateTime::currentDateTime().addSecs(-3600));
         state.ResumeTiming();
         ServerSemaphore::DBAktualisieren(s.serverOrdner);
+        if (state.error_occurred())
+            break;
         state.PauseTiming();
-        if (QFileInfo(s.lokal).lastModified() < QDateTime::currentDateTime().addSecs(-60))
-            state.SkipWithError("not copied in");
+        if (!BenchMain::Pruefe(state,
+                               QFileInfo(s.lokal).lastModified()
+                                   >= QDateTime::currentDateTime().addSecs(-60),
+                               QStringLiteral("not copied in"))
+            || !gleicheBytes(state, s.lokal, s.serverKopie))
+            break;
         state.ResumeTiming();
     }
     setzeBytes(state);
@@ -226,10 +273,15 @@ void BM_ServerKopieRaus(benchmark::State &state)
     meldungIstFehler(state);
     Server s;
     for (auto _ : state) {
-        if (!ServerSemaphore::DBSichern(s.serverOrdner))
-            state.SkipWithError("copy-out failed");
+        const bool gesichert = ServerSemaphore::DBSichern(s.serverOrdner);
+        if (state.error_occurred())
+            break;
         state.PauseTiming();
+        const bool gut = BenchMain::Pruefe(state, gesichert, QStringLiteral("copy-out failed"))
+            && gleicheBytes(state, s.serverKopie, s.lokal);
         QFile::remove(s.serverKopie);
+        if (!gut)
+            break;
         state.ResumeTiming();
     }
     setzeBytes(state);
@@ -259,6 +311,5 @@ GB_BENCH(BM_KopieSchlicht)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -54,8 +54,10 @@ std::map<std::tuple<int, int, int>, Bestand> &alle()
     return a;
 }
 
-// One seeded database per kind, model count and history count, kept for the whole run. The
-// history entries lie in the last five years, two spare parts each.
+// One seeded database per kind, model count and history count, kept for the whole run. Every
+// model has a catalogue price and a current value, every tenth was sold 400 days ago, so that
+// each chart has amounts to add. The history entries lie in the last five years, two spare
+// parts each.
 Bestand &bestand(int typ, int modelle, int historie)
 {
     Bestand &b = alle()[{typ, modelle, historie}];
@@ -74,6 +76,12 @@ Bestand &bestand(int typ, int modelle, int historie)
     DBSchema::Erstelle(b.db.get(), typ);
     ModellFabrik f(*b.db);
     const QStringList ids = f.VieleModelle(modelle);
+    const QDate verkauft = QDate::currentDate().addDays(-400);
+    b.db->SQLExecute(s("update Modelle set KatalogPreis = KaufPreis + 250, "
+                       "AktuellerWert = KaufPreis / 2"));
+    b.db->SQLExecute(s("update Modelle set VerkaufsPreis = KaufPreis + 100, VerkaufsDatum = ? "
+                       "where ArtikelNummer like '%0'"),
+                     {ModellFabrik::Datum(verkauft.year(), verkauft.month(), verkauft.day())});
     if (historie > 0) {
         gb::Transaktion tx(*b.db);
         const QDate heute = QDate::currentDate();
@@ -93,6 +101,41 @@ Bestand &bestand(int typ, int modelle, int historie)
     return b;
 }
 
+qint64 summe(const QString &sql, const QVariantList &werte = {})
+{
+    return GlobaleDaten::DB().SelectWert(sql, werte).toLongLong();
+}
+
+// The chart's amounts against the database's own sums: a purchase or a sale counts once, in its
+// period (a spare part in its entry's), so the axis holds all of those from its first period
+// on; a model held counts in every period it is held, this month among them unless it was sold.
+bool summenGleich(benchmark::State &state, Diagramme::Art art, const GraphikAchse::Achse &a,
+                  bool ersatzteile)
+{
+    if (!BenchMain::Pruefe(state, !a.werte.isEmpty(), s("no periods")))
+        return false;
+    const Diagramme::Konfiguration &k = Diagramme::Konfig(art);
+    const QString wert = QString::fromLatin1(k.wert);
+    if (k.regel == Diagramme::Regel::Bestand)
+        return BenchMain::Gleich(
+            state, a.werte.last().Betrag,
+            summe(s("select sum(Anzahl * %1) from Modelle where VerkaufsPreis = 0").arg(wert)),
+            s("this month's amount"));
+    qint64 gesamt = 0;
+    for (const GraphikAchse::GraphikWert &w : a.werte)
+        gesamt += w.Betrag;
+    const QString anfang
+        = ModellFabrik::Datum(int(a.werte.first().Jahr), int(a.werte.first().Monat), 1);
+    qint64 soll = summe(s("select sum(Anzahl * %1) from Modelle where %2 >= ?")
+                            .arg(wert, QString::fromLatin1(k.datum)),
+                        {anfang});
+    if (ersatzteile)
+        soll += summe(s("select sum(Ersatzteile.Preis) from Ersatzteile join Historie on "
+                        "Ersatzteile.HistorieID = Historie.ID where Historie.Datum >= ?"),
+                      {anfang});
+    return BenchMain::Gleich(state, gesamt, soll, s("the amounts on the axis"));
+}
+
 void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatzteile)
 {
     if (typ == gb::DBTyp::PostgreSQL && pgHost().isEmpty()) {
@@ -106,14 +149,13 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     Diagramme::Filter f;
     f.ansicht = 0;
     f.ersatzteile = ersatzteile;
-    qint64 summe = 0;
+    GraphikAchse::Achse a;
     for (auto _ : state) {
-        const GraphikAchse::Achse a = Diagramme::Berechne(art, f);
-        for (const GraphikAchse::GraphikWert &w : a.werte)
-            summe += w.Betrag;
+        a = Diagramme::Berechne(art, f);
+        benchmark::DoNotOptimize(a);
     }
-    benchmark::DoNotOptimize(summe);
-    state.SetItemsProcessed(state.iterations() * anzahl);
+    if (summenGleich(state, art, a, ersatzteile))
+        state.SetItemsProcessed(state.iterations() * anzahl);
     GlobaleDaten::Datenbank.reset();
 }
 
@@ -161,8 +203,7 @@ void BM_Zeichnen61(benchmark::State &state)
         anzeige.Zeige(d);
         benchmark::DoNotOptimize(anzeige.Bild());
     }
-    if (anzeige.Kategorien().size() != 61)
-        state.SkipWithError("not 61 bars");
+    BenchMain::Gleich(state, anzeige.Kategorien().size(), qsizetype(61), s("bars"));
 }
 BENCHMARK(BM_Zeichnen61)->Unit(benchmark::kMillisecond);
 
@@ -172,7 +213,7 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::Datenbank.reset();
     for (auto &[schluessel, b] : alle()) {
         b.db->Close();
@@ -180,5 +221,5 @@ int main(int argc, char **argv)
             pgVerbindung(QStringLiteral("postgres"))
                 ->SQLExecute(QStringLiteral("DROP DATABASE ") + b.pgName);
     }
-    return 0;
+    return status;
 }

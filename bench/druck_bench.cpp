@@ -82,11 +82,30 @@ double prozessCpu()
         + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// What a written file holds: the page count it declares and its image objects.
+// What a written file holds: the page count it declares and its image objects (each picture
+// drawn is one of its own).
 struct Inhalt
 {
     qint64 seiten = 0;
     qint64 bilder = 0;
+};
+
+// A list page holds 73 rows, the first page 70 below the list's title.
+constexpr qint64 listenSeiten(qint64 zeilen)
+{
+    return 1 + (zeilen - 70 + 72) / 73;
+}
+
+constexpr qint64 alleFotos = qint64(Steckbriefe::Modelle) * Steckbriefe::FotosJeModell;
+
+// What each case's file must hold: its pages (the data sheets' counted by hand in a file of
+// each) and every photograph and thumbnail drawn.
+const Inhalt soll[] = {
+    {1'781, 0},
+    {1'993, alleFotos},
+    {listenSeiten(Sammlungen::K10Ohne.modelle), 0},
+    {listenSeiten(Sammlungen::K10Ohne.modelle), Sammlungen::K10Ohne.modelle},
+    {1'993, alleFotos},
 };
 
 Inhalt LiesInhalt(const QString &pfad)
@@ -166,8 +185,8 @@ public:
         m_offen.reset();
     }
 
-    // Prints once; what the file written holds.
-    Inhalt Laufe()
+    // Prints once.
+    void Laufe()
     {
         QFile::remove(m_antworten.pfad);
         m_antworten.meldung.clear();
@@ -179,10 +198,22 @@ public:
                                  false, s("Modelle"));
         if (!m_antworten.meldung.isEmpty())
             throw std::runtime_error(m_antworten.meldung.toStdString());
+    }
+
+    // What the file of the last print holds, when it is what the case must print; after it,
+    // outside the timing.
+    Inhalt Geprueft()
+    {
         const Inhalt in = LiesInhalt(m_antworten.pfad);
-        if (in.seiten < 1)
-            throw std::runtime_error("no PDF written");
         QFile::remove(m_antworten.pfad);
+        const Inhalt &erwartet = soll[m_nummer];
+        if (in.seiten != erwartet.seiten || in.bilder != erwartet.bilder)
+            throw std::runtime_error(QStringLiteral("%1 pages and %2 pictures, not %3 and %4")
+                                         .arg(in.seiten)
+                                         .arg(in.bilder)
+                                         .arg(erwartet.seiten)
+                                         .arg(erwartet.bilder)
+                                         .toStdString());
         return in;
     }
 
@@ -238,11 +269,14 @@ void BM_Druck(benchmark::State &state)
         Fall fall(nummer);
         for (auto _ : state) {
             const double c = prozessCpu();
-            in = fall.Laufe();
+            fall.Laufe();
             cpu += prozessCpu() - c;
+            state.PauseTiming();
+            in = fall.Geprueft();
+            state.ResumeTiming();
         }
     } catch (const std::exception &e) {
-        state.SkipWithError(e.what());
+        BenchMain::Fehler(state, QString::fromStdString(e.what()));
         return;
     }
     const double n = double(state.iterations());
@@ -283,14 +317,15 @@ void BM_FotosDekodieren(benchmark::State &state)
         for (std::thread &a : arbeiter)
             a.join();
         cpu += prozessCpu() - c;
-        if (gut != fotos.size())
-            state.SkipWithError("a photograph did not decode at its drawn size");
+        if (!BenchMain::Gleich(state, qsizetype(gut), fotos.size(),
+                               s("photographs decoded at their drawn size")))
+            return;
     }
+    if (!BenchMain::Gleich(state, fotos.size(), qsizetype(alleFotos), s("photographs")))
+        return;
     state.counters["photos"] = double(fotos.size());
     state.counters["cores"] = kerne;
     state.counters["process_cpu_s"] = cpu / double(state.iterations());
-    if (fotos.size() != 4000)
-        state.SkipWithError("not 4,000 photographs");
 }
 
 // The child: one case set up and printed once, then its figures on one line.
@@ -302,9 +337,10 @@ int kind(int nummer)
         QElapsedTimer uhr;
         const double c = prozessCpu();
         uhr.start();
-        const qint64 seiten = fall.Laufe().seiten;
+        fall.Laufe();
         const double wand = double(uhr.nsecsElapsed()) / 1e9;
         const double cpu = prozessCpu() - c;
+        const qint64 seiten = fall.Geprueft().seiten;
         printf("%.3f %.3f %lld %lld %lld\n", wand, cpu, static_cast<long long>(seiten),
                static_cast<long long>(basis),
                static_cast<long long>(BenchBestand::SpitzenSpeicher()));
@@ -327,8 +363,15 @@ void BM_Spitzenspeicher(benchmark::State &state)
     for (auto _ : state) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(), {s("--kind"), QString::number(nummer)});
-        if (!p.waitForFinished(1'800'000) || p.exitCode() != 0) {
-            state.SkipWithError(("the child failed: " + p.readAllStandardError()).constData());
+        if (!p.waitForFinished(1'800'000) || p.exitStatus() != QProcess::NormalExit
+            || p.exitCode() != 0) {
+            // Its last line says why.
+            BenchMain::Fehler(state,
+                              s("the child failed: ")
+                                  + QString::fromUtf8(p.readAllStandardError())
+                                        .trimmed()
+                                        .split(QLatin1Char('\n'))
+                                        .last());
             return;
         }
         w = p.readAllStandardOutput().trimmed().split(' ');
@@ -363,6 +406,5 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == s("--kind"))
         return kind(args.value(2).toInt());
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

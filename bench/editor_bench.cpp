@@ -153,6 +153,26 @@ void schliesse()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The editor shows the model at that position with its four pictures; the full model also
+// with its 50 sub-records.
+bool geladen(benchmark::State &state, ModellBearbeiten &e, const Bestand &b, int zeile)
+{
+    if (!BenchMain::Gleich(state, e.ModellID, b.ids.at(zeile), s("model"))
+        || !BenchMain::Gleich(state, e.ListIndex, qint64(zeile), s("position")))
+        return false;
+    for (int n = 0; n < 4; ++n)
+        if (!BenchMain::Pruefe(state, !e.Bilder[std::size_t(n)].isNull(),
+                               s("picture %1 not loaded").arg(n + 1)))
+            return false;
+    if (zeile > 0)
+        return true;
+    return BenchMain::Gleich(state, e.GetHistListAnzahl(), 20, s("history entries"))
+        && BenchMain::Gleich(state, e.GetFunkListAnzahl(), 10, s("functions"))
+        && BenchMain::Gleich(state, e.LebenListe()->ZeilenAnzahl(), 10, s("life-log entries"))
+        && BenchMain::Gleich(state, e.GetZugListAnzahl(), 5, s("trains"))
+        && BenchMain::Gleich(state, e.DokuListe()->ZeilenAnzahl(), 5, s("documents"));
+}
+
 // From nothing to the shown editor with the loaded model, as the main window's Change does.
 void BM_Open(benchmark::State &state)
 {
@@ -167,10 +187,11 @@ void BM_Open(benchmark::State &state)
         e.SetzeAendern(b.voll, 0);
         e.show();
         QCoreApplication::processEvents();
-        if (e.ModellID != b.voll || e.Bilder[3].isNull())
-            state.SkipWithError("model not loaded");
         state.PauseTiming();
+        const bool gut = geladen(state, e, b, 0);
         schliesse();
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
 }
@@ -204,8 +225,10 @@ void BM_Step(benchmark::State &state)
             summe += ns;
             ++schritte;
         }
-        if (e.ListIndex != 101)
-            state.SkipWithError("did not step");
+        state.PauseTiming();
+        if (!geladen(state, e, b, 101))
+            break;
+        state.ResumeTiming();
     }
     state.counters["step_ms"] = schritte ? double(summe) / double(schritte) / 1e6 : 0.0;
     state.counters["slowest_step_ms"] = double(langsamste) / 1e6;
@@ -229,11 +252,13 @@ void BM_OKVierBilder(benchmark::State &state)
     const bool warten = state.range(0) != 0;
     static QTemporaryDir ordner;
     QStringList dateien;
+    QList<QImage> quellen; // each file's photograph as it decodes
     for (int n = 1; n <= 4; ++n) {
         const QString pfad = ordner.filePath(s("foto%1.jpg").arg(n));
         if (!QFile::exists(pfad))
             Steckbriefe::Foto(n).save(pfad, "JPEG");
         dateien << pfad;
+        quellen << QImage(pfad).convertToFormat(QImage::Format_RGB32);
     }
     double wand = 0, cpu = 0, anker = 0;
     for (auto _ : state) {
@@ -248,8 +273,11 @@ void BM_OKVierBilder(benchmark::State &state)
                     f.open(QIODevice::ReadOnly);
                     return f.readAll();
                 }());
-                if (!Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG()))
-                    state.SkipWithError("the anchor did not encode");
+                const std::optional<Hilfsroutinen::BildKodiert> k
+                    = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+                if (!BenchMain::Pruefe(state, k.has_value() && bild.size() == QSize(1600, 1200),
+                                       s("the anchor did not encode")))
+                    return;
             }
             anker += double(uhr.nsecsElapsed()) / 1e6;
         }
@@ -261,8 +289,8 @@ void BM_OKVierBilder(benchmark::State &state)
         const QString id = e.ModellID;
         for (int n = 0; n < 4; ++n) {
             e.BildAuswahl(n)->click();
-            if (!e.BildDatei(dateien.at(n)))
-                state.SkipWithError("a photo was not taken");
+            if (!BenchMain::Pruefe(state, e.BildDatei(dateien.at(n)), s("a photo was not taken")))
+                return;
         }
         while (warten && !e.BilderKodiert())
             QThread::msleep(5);
@@ -275,20 +303,32 @@ void BM_OKVierBilder(benchmark::State &state)
         cpu += threadCpuMs() - cpu0;
         wand += double(uhr.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        if (ModellBearbeiten::Offen())
-            state.SkipWithError("the editor did not close");
-        const int bilder = b.db->SelectWert(s("SELECT COUNT(*) FROM Modelle WHERE ID = ? AND "
-                                              "Bild1JPEG IS NOT NULL AND Bild2JPEG IS NOT NULL "
-                                              "AND Bild3JPEG IS NOT NULL AND Bild4PNG IS NOT NULL"),
-                                           {id})
-                               .toInt();
-        if (bilder != 1)
-            state.SkipWithError("the model was not stored with its four pictures");
+        bool gut
+            = BenchMain::Pruefe(state, !ModellBearbeiten::Offen(), s("the editor did not close"));
         gb::RowSet rs = b.db->SQLSelect(s("SELECT * FROM Modelle WHERE ID = ?"), {id});
-        Hilfsroutinen::BildLoeschen(rs, s("Modelle"),
-                                    QStringList {s("Bild1"), s("Bild2"), s("Bild3"), s("Bild4")},
-                                    false);
+        gut = gut && BenchMain::Pruefe(state, !rs.AfterLastRow(), s("the model was not stored"));
+        // Each slot holds its own photograph as a JPEG, and on a local file as a PNG of the
+        // file's very pixels (a server keeps the JPEG in that column too).
+        for (int n = 1; gut && n <= 4; ++n) {
+            const QImage png = Hilfsroutinen::LadeBildSpalte(rs, s("Bild%1PNG").arg(n));
+            gut = BenchMain::Pruefe(state,
+                                    Hilfsroutinen::MitPNG()
+                                        ? png.convertToFormat(QImage::Format_RGB32)
+                                            == quellen.at(n - 1)
+                                        : png.size() == QSize(1600, 1200),
+                                    s("picture %1's PNG is not its photograph").arg(n))
+                && BenchMain::Gleich(
+                      state, Hilfsroutinen::LadeBildSpalte(rs, s("Bild%1JPEG").arg(n)).size(),
+                      QSize(1600, 1200), s("picture %1's JPEG").arg(n));
+        }
+        if (!rs.AfterLastRow())
+            Hilfsroutinen::BildLoeschen(
+                rs, s("Modelle"), QStringList {s("Bild1"), s("Bild2"), s("Bild3"), s("Bild4")},
+                false);
+        rs.Close();
         b.db->SQLExecute(s("DELETE FROM Modelle WHERE ID = ?"), {id});
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -318,7 +358,7 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     ModellBearbeiten::SetzeListe({});
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
@@ -327,5 +367,5 @@ int main(int argc, char **argv)
         if (b.db)
             b.db->Close();
     }
-    return 0;
+    return status;
 }

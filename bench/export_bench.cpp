@@ -26,8 +26,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -140,10 +142,26 @@ void XML(benchmark::State &state)
         return;
     }
     QTemporaryDir ziel;
+    const QString pfad = ziel.filePath(s("modelle.xml"));
     for (auto _ : state) {
-        if (!Export::SchreibeXML(ziel.filePath(s("modelle.xml")), b.ids))
-            state.SkipWithError("export failed");
+        if (!BenchMain::Pruefe(state, Export::SchreibeXML(pfad, b.ids), s("export failed")))
+            return;
     }
+    // Every model with its three entries, and with pictures its picture in a file of its own
+    // beside the exchange file, each a JPEG of the picture's size (as its header says).
+    QFile f(pfad);
+    const QByteArray xml = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QStringList bilder = QDir(ziel.path()).entryList(QDir::Files).filter(s(".jpg"));
+    int gut = 0;
+    for (const QString &bild : bilder) {
+        QImageReader r(ziel.filePath(bild));
+        gut += r.format() == "jpeg" && r.size() == QSize(1600, 1200);
+    }
+    const qsizetype mitBild = state.range(0) != 0 ? b.ids.size() : 0;
+    if (!BenchMain::Gleich(state, xml.count("<Zeile>"), 4 * b.ids.size(), s("rows in the file"))
+        || !BenchMain::Gleich(state, bilder.size(), mitBild, s("picture files"))
+        || !BenchMain::Gleich(state, qsizetype(gut), mitBild, s("pictures that decode")))
+        return;
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -172,17 +190,19 @@ void html(benchmark::State &state, int modelle, bool server, bool png, bool foto
     double cpu = 0;
     for (auto _ : state) {
         const double c = prozessCpu();
-        if (!Export::SchreibeHTML(ziel.filePath(s("Index.html")), liste))
-            state.SkipWithError("export failed");
+        const bool ok = Export::SchreibeHTML(ziel.filePath(s("Index.html")), liste);
         cpu += prozessCpu() - c;
+        if (!BenchMain::Pruefe(state, ok, s("export failed")))
+            return;
     }
     // The index page, and a picture and its preview for each model; with every field also a
     // page for its history, its functions and its formation.
     const QStringList dateien = QDir(ziel.path()).entryList(QDir::Files);
     const qsizetype seiten = alleFelder ? 3 * b.ids.size() : 0;
-    if (dateien.size() != 2 * b.ids.size() + 1 + seiten
-        || dateien.filter(s("Preview")).size() != b.ids.size())
-        state.SkipWithError("not every model has its picture, preview and pages");
+    if (!BenchMain::Gleich(state, dateien.size(), 2 * b.ids.size() + 1 + seiten, s("files"))
+        || !BenchMain::Gleich(state, dateien.filter(s("Preview")).size(), b.ids.size(),
+                              s("previews")))
+        return;
     state.counters["models/s"] = benchmark::Counter(
         double(b.ids.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["process_cpu_s"] = cpu / double(state.iterations());
@@ -230,10 +250,22 @@ void Text(benchmark::State &state)
         liste.Hinzufuegen({s("BR ") + n, s("Märklin"), n, s("12,50"), s("12.03.1999"), n});
     }
     QTemporaryDir ziel;
+    const QString pfad = ziel.filePath(s("liste.txt"));
     for (auto _ : state) {
-        if (!Export::SchreibeListe(ziel.filePath(s("liste.txt")), liste, s(";"), true))
-            state.SkipWithError("export failed");
+        if (!BenchMain::Pruefe(state, Export::SchreibeListe(pfad, liste, s(";"), true),
+                               s("export failed")))
+            return;
     }
+    // The headings, then every row with its cells.
+    QFile f(pfad);
+    const QStringList zeilen = f.open(QIODevice::ReadOnly)
+        ? QString::fromUtf8(f.readAll()).split(QRegularExpression(s("\\r?\\n")), Qt::SkipEmptyParts)
+        : QStringList();
+    if (BenchMain::Gleich(state, zeilen.size(), qsizetype(100'001), s("lines"))
+        && BenchMain::Gleich(state, zeilen.first(), s("Baureihe;Hersteller;Nummer;Preis;Datum"),
+                             s("headings")))
+        BenchMain::Gleich(state, zeilen.at(4712), s("BR 4711;Märklin;4711;12,50;12.03.1999"),
+                          s("row 4711"));
 }
 BENCHMARK(Text)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -242,6 +274,5 @@ BENCHMARK(Text)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

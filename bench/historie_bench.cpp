@@ -119,10 +119,14 @@ void BM_OeffneAendern(benchmark::State &state)
         e.SetzeAendern(id, zeile);
         e.show();
         QCoreApplication::processEvents();
-        if (e.HistorieID != id || e.GetListAnzahl() != state.range(0))
-            state.SkipWithError("entry not loaded");
         state.PauseTiming();
+        const bool gut = BenchMain::Gleich(state, e.HistorieID, id, s("entry"))
+            && BenchMain::Gleich(state, e.ModellID, b.modell, s("model"))
+            && BenchMain::Gleich(state, e.GetListAnzahl(), qint64(state.range(0)),
+                                 s("spare parts"));
         schliesse();
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
 }
@@ -138,7 +142,12 @@ void BM_OeffneNeu(benchmark::State &state)
         e.show();
         QCoreApplication::processEvents();
         state.PauseTiming();
+        const bool gut = BenchMain::Pruefe(state, e.isVisible(), s("the editor is not shown"))
+            && BenchMain::Gleich(state, e.ModellID, b.modell, s("model"))
+            && BenchMain::Gleich(state, e.GetListAnzahl(), qint64(0), s("spare parts"));
         schliesse();
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
 }
@@ -151,10 +160,13 @@ void BM_OeffneHistorieListe(benchmark::State &state)
         HistorieListe l;
         l.show();
         QCoreApplication::processEvents();
-        if (l.Hauptliste()->ZeilenAnzahl() == 0)
-            state.SkipWithError("empty pick list");
         state.PauseTiming();
+        // Each of the 500 entries has a text of its own: none is the same as another.
+        const bool gut = BenchMain::Gleich(state, l.Hauptliste()->ZeilenAnzahl(), 500,
+                                           s("entries in the pick list"));
         l.close();
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
 }
@@ -169,12 +181,12 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     Bestand &b = daten();
     b.vor.reset();
     if (b.db)
         b.db->Close();
-    return 0;
+    return status;
 }

@@ -106,12 +106,25 @@ ImportVorschau::Vorschau vorschau()
     return v;
 }
 
+// The presets the collection held before the imports: the ones an import added go again.
+QStringList &alteVorgaben()
+{
+    static QStringList ids;
+    return ids;
+}
+
 void aufraeumen(gb::Datenbank &db)
 {
     gb::Transaktion t(db);
     db.SQLExecute(s("delete from Modelle where Textfeld like 'Text %'"));
-    db.SQLExecute(s("delete from Vorgabewerte where Wert like 'Hersteller %' or Wert like "
-                    "'Vitrine %' or Wert like 'Händler %'"));
+    QStringList neu;
+    for (gb::RowSet rs = db.SQLSelect(s("select ID from Vorgabewerte")); !rs.AfterLastRow();
+         rs.MoveNext()) {
+        if (!alteVorgaben().contains(rs.Text(s("ID"))))
+            neu << rs.Text(s("ID"));
+    }
+    for (const QString &id : std::as_const(neu))
+        db.SQLExecute(s("delete from Vorgabewerte where ID = ?"), {id});
     t.Commit();
 }
 
@@ -124,8 +137,89 @@ std::unique_ptr<Sammlungen::Offen> oeffne(bool server)
     o->vor->SetAutoSeriennummer(true);
     o->vor->SetAutoSammlungsnummer(true);
     Hilfsroutinen::LadeUniqueID(true);
+    alteVorgaben().clear();
+    for (gb::RowSet rs = o->db->SQLSelect(s("select ID from Vorgabewerte")); !rs.AfterLastRow();
+         rs.MoveNext())
+        alteVorgaben() << rs.Text(s("ID"));
+    // The models a run that broke off left behind.
     aufraeumen(*o->db);
     return o;
+}
+
+qint64 anzahl(gb::Datenbank &db, const QString &sql, const QVariantList &werte = {})
+{
+    return db.SelectWert(sql, werte).toLongLong();
+}
+
+// The fields of the one row that sql finds, each as the text it must read as.
+bool zeileGleich(benchmark::State &state, gb::Datenbank &db, const QString &was, const QString &sql,
+                 const QVariantList &werte,
+                 const std::vector<std::pair<const char *, QString>> &soll)
+{
+    gb::RowSet rs = db.SQLSelect(sql, werte);
+    int zeilen = 0;
+    for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen) {
+        for (const auto &[spalte, wert] : soll) {
+            if (!BenchMain::Gleich(state, rs.Text(s(spalte)), wert, was + s(", ") + s(spalte)))
+                return false;
+        }
+    }
+    return BenchMain::Gleich(state, zeilen, 1, was);
+}
+
+// What a tabular import must leave: every row a model, and one of them (a maker, a place and a
+// dealer new to the lists) with each of its fields as the file gave it.
+bool tabelleGeprueft(benchmark::State &state, gb::Datenbank &db, int geschrieben)
+{
+    const int i = 4711;
+    return BenchMain::Gleich(state, geschrieben, Zeilen, s("rows written"))
+        && BenchMain::Gleich(state,
+                             anzahl(db,
+                                    s("select count(*) from Modelle where Textfeld like "
+                                      "'Text %'")),
+                             qint64(Zeilen), s("models imported"))
+        && zeileGleich(state, db, s("model %1").arg(i),
+                       s("select Baureihe, BetriebsNr, ArtikelNummer, Aufschrift, LieferNr,"
+                         " Bauart, Gattung, Antrieb, Kategorie1, KaufDatum, KaufPreis,"
+                         " AktuellerWert, KatalogPreis, VerkaufsPreis, Laenge, ModellGewicht,"
+                         " Gewicht, Leistung, Anzahl,"
+                         " case when Gesupert then 1 else 0 end as Gesupert,"
+                         " ErstProduktJahr, LetztProduktJahr, Baujahr,"
+                         " (select Wert from Vorgabewerte where ID = Hersteller) as Hersteller,"
+                         " (select Wert from Vorgabewerte where ID = Epoche) as Epoche,"
+                         " (select Wert from Vorgabewerte where ID = Ort) as Ort,"
+                         " (select Wert from Vorgabewerte where ID = Haendler) as Haendler,"
+                         " (select Wert from Vorgabewerte where ID = Lackierung) as Lackierung"
+                         " from Modelle where Textfeld = ?"),
+                       {s("Text %1").arg(i)},
+                       {{"Baureihe", s("BR %1").arg(i)},
+                        {"BetriebsNr", QString::number(i)},
+                        {"ArtikelNummer", s("A%1").arg(i)},
+                        {"Aufschrift", s("Aufschrift %1").arg(i)},
+                        {"LieferNr", s("L-%1").arg(i)},
+                        {"Bauart", s("Dampflok")},
+                        {"Gattung", s("S 36.20")},
+                        {"Antrieb", s("Zweizylinder")},
+                        {"Kategorie1", s("Top")},
+                        {"KaufDatum", s("1999-03-12 00:00:00")},
+                        {"KaufPreis", s("8990")},
+                        {"AktuellerWert", s("1250")},
+                        {"KatalogPreis", s("9900")},
+                        {"VerkaufsPreis", s("0")},
+                        {"Laenge", s("24.5")},
+                        {"ModellGewicht", s("0.5")},
+                        {"Gewicht", s("110")},
+                        {"Leistung", s("1620")},
+                        {"Gesupert", s("1")},
+                        {"Anzahl", s("1")},
+                        {"ErstProduktJahr", s("1985")},
+                        {"LetztProduktJahr", s("1990")},
+                        {"Baujahr", s("1934")},
+                        {"Hersteller", s("Hersteller %1").arg(i % 25)},
+                        {"Epoche", s("IV")},
+                        {"Ort", s("Vitrine %1").arg(i % 25)},
+                        {"Haendler", s("Händler %1").arg(i % 25)},
+                        {"Lackierung", s("grün")}});
 }
 
 void BM_Pruefen(benchmark::State &state)
@@ -136,15 +230,24 @@ void BM_Pruefen(benchmark::State &state)
         return;
     }
     ImportVorschau::Vorschau v = vorschau();
+    const qint64 vorher = anzahl(*o->db, s("select count(*) from Vorgabewerte"));
     Raten r;
     for (auto _ : state) {
         r.Start();
         const bool ok = ImportVorschau::Teste(v, true, true, QString());
         r.Stop();
-        if (!ok)
-            state.SkipWithError("check failed");
+        if (!BenchMain::Pruefe(state, ok, s("check failed")))
+            return;
     }
-    r.Melde(state, "rows/s");
+    // Every cell passed, no row matches a stored model, and the check wrote nothing.
+    qsizetype falsch = 0;
+    for (const QVector<bool> &zeile : std::as_const(v.fehler))
+        falsch += zeile.count(true);
+    if (BenchMain::Gleich(state, falsch, qsizetype(0), s("cells marked"))
+        && BenchMain::Gleich(state, v.treffer.count(s("1")), qsizetype(0), s("rows matched"))
+        && BenchMain::Gleich(state, anzahl(*o->db, s("select count(*) from Vorgabewerte")), vorher,
+                             s("presets after the check")))
+        r.Melde(state, "rows/s");
     aufraeumen(*o->db);
 }
 
@@ -160,12 +263,15 @@ void BM_Importieren(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const ImportVorschau::Ergebnis e = ImportVorschau::Importiere(v, false, QString());
+        const ImportVorschau::Ergebnis e
+            = ImportVorschau::Importiere(v, false, QString(), {}, true);
         r.Stop();
-        if (!e.ok)
-            state.SkipWithError(e.meldung.toUtf8().constData());
         state.PauseTiming();
+        const bool gut = BenchMain::Pruefe(state, e.ok, s("the import failed: ") + e.meldung)
+            && tabelleGeprueft(state, *o->db, e.geschrieben);
         aufraeumen(*o->db);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
     r.Melde(state, "rows/s");
@@ -189,6 +295,47 @@ QByteArray austauschDatei()
     }
     x += "</Liste></Gleisbuch>";
     return x;
+}
+
+// What an exchange file's import must leave: every model with its entry, its function and its
+// life-log entry, and one of them with each field as the file gave it.
+bool austauschGeprueft(benchmark::State &state, gb::Datenbank &db, int geschrieben)
+{
+    if (!BenchMain::Gleich(state, geschrieben, Zeilen, s("models written")))
+        return false;
+    for (const char *tabelle : {"Modelle", "Historie", "Funktionen", "Lebenslauf"}) {
+        if (!BenchMain::Gleich(state, anzahl(db, s("select count(*) from ") + s(tabelle)),
+                               qint64(Zeilen), s("rows of ") + s(tabelle)))
+            return false;
+    }
+    const int i = 4711;
+    const QString id
+        = db.SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR %1").arg(i)})
+              .toString();
+    return zeileGleich(state, db, s("model %1").arg(i),
+                       s("select ArtikelNummer, Laenge, case when Gesupert then 1 else 0 end"
+                         " as Gesupert, KaufPreis, KaufDatum,"
+                         " ErstProduktJahr, Aufschrift, NotizPlain from Modelle where ID = ?"),
+                       {id},
+                       {{"ArtikelNummer", s("A%1").arg(i)},
+                        {"Laenge", s("24.5")},
+                        {"Gesupert", s("1")},
+                        {"KaufPreis", s("8990")},
+                        {"KaufDatum", s("1999-03-12 00:00:00")},
+                        {"ErstProduktJahr", s("1985")},
+                        {"Aufschrift", s("Aufschrift")},
+                        {"NotizPlain", s("Notiz")}})
+        && zeileGleich(state, db, s("its history entry"),
+                       s("select Datum, Titel, Textfeld from Historie where ModellID = ?"), {id},
+                       {{"Datum", s("2000-02-01 00:00:00")},
+                        {"Titel", s("Gekauft")},
+                        {"Textfeld", s("bei Müller")}})
+        && zeileGleich(state, db, s("its function"),
+                       s("select Nummer, Wert from Funktionen where ModellID = ?"), {id},
+                       {{"Nummer", s("F0")}, {"Wert", s("Licht")}})
+        && zeileGleich(state, db, s("its life-log entry"),
+                       s("select Dienststelle, VonDatum from Lebenslauf where ModellID = ?"), {id},
+                       {{"Dienststelle", s("Bw Hamm")}, {"VonDatum", s("1950-01-01 00:00:00")}});
 }
 
 struct Leer
@@ -223,7 +370,7 @@ void BM_XmlPruefen(benchmark::State &state)
     Leer l;
     const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
     if (!d.ok) {
-        state.SkipWithError("file");
+        BenchMain::Fehler(state, s("file"));
         return;
     }
     Raten r;
@@ -231,10 +378,12 @@ void BM_XmlPruefen(benchmark::State &state)
         r.Start();
         const bool ok = ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty();
         r.Stop();
-        if (!ok)
-            state.SkipWithError("check failed");
+        if (!BenchMain::Pruefe(state, ok, s("check failed")))
+            return;
     }
-    r.Melde(state, "models/s");
+    if (BenchMain::Gleich(state, anzahl(*l.db, s("select count(*) from Modelle")), qint64(0),
+                          s("models after the check")))
+        r.Melde(state, "models/s");
 }
 
 // The pass as the import window runs it, with "overwrite" off and on (the window's default):
@@ -246,7 +395,7 @@ void BM_XmlImportieren(benchmark::State &state)
     {
         QFile f(pfad);
         if (!f.open(QIODevice::WriteOnly) || f.write(austauschDatei()) < 0) {
-            state.SkipWithError("file");
+            BenchMain::Fehler(state, s("file"));
             return;
         }
     }
@@ -256,13 +405,15 @@ void BM_XmlImportieren(benchmark::State &state)
         const ImportXML::Ergebnis e
             = ImportXML::LiesUndImportiere(pfad, state.range(0) != 0, l.dir.path());
         r.Stop();
-        if (e.geschrieben != Zeilen || !e.gelesen)
-            state.SkipWithError("models missing");
         state.PauseTiming();
+        const bool gut = BenchMain::Pruefe(state, e.gelesen, s("the file was not read"))
+            && austauschGeprueft(state, *l.db, e.geschrieben);
         gb::Transaktion t(*l.db);
         for (const char *tab : {"Modelle", "Historie", "Funktionen", "Lebenslauf"})
             l.db->SQLExecute(s("delete from ") + s(tab));
         t.Commit();
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
     r.Melde(state, "models/s");
@@ -277,8 +428,11 @@ void BM_XmlLesen(benchmark::State &state)
         r.Start();
         const ImportXML::Datei d = ImportXML::LiesText(inhalt);
         r.Stop();
-        if (!d.ok || d.wurzel.kinder.size() != 1 || d.wurzel.kinder[0].kinder.size() != Zeilen)
-            state.SkipWithError("file");
+        if (!BenchMain::Pruefe(state,
+                               d.ok && d.wurzel.kinder.size() == 1
+                                   && d.wurzel.kinder[0].kinder.size() == Zeilen,
+                               s("not every model read")))
+            return;
     }
     r.Melde(state, "models/s");
 }
@@ -292,17 +446,16 @@ void BM_XmlAnker(benchmark::State &state)
     const auto n = std::size_t(state.range(0));
     Leer l;
     const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
-    if (ImportXML::Importiere(d.wurzel, false, l.dir.path()).geschrieben != Zeilen) {
-        state.SkipWithError("first import");
+    if (!austauschGeprueft(state, *l.db,
+                           ImportXML::Importiere(d.wurzel, false, l.dir.path()).geschrieben))
         return;
-    }
     GlobaleDaten::Datenbank.reset();
     l.db->Close();
     sqlite3 *h = nullptr;
     if (sqlite3_open_v2(l.dir.filePath(s("leer.rsd")).toUtf8().constData(), &h,
                         SQLITE_OPEN_READWRITE, nullptr)
         != SQLITE_OK) {
-        state.SkipWithError("open");
+        BenchMain::Fehler(state, s("open"));
         sqlite3_close(h);
         return;
     }
@@ -374,11 +527,14 @@ void BM_XmlAnker(benchmark::State &state)
         ok = ok && sqlite3_exec(h, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
         r.Stop();
         state.PauseTiming();
-        for (const Tabelle &tab : tabellen) {
-            if (!ok || zaehle(tab.name) != Zeilen)
-                state.SkipWithError("rows missing");
-        }
+        bool gut = BenchMain::Pruefe(state, ok, s("an insert failed"));
+        for (const Tabelle &tab : tabellen)
+            gut = gut
+                && BenchMain::Gleich(state, zaehle(tab.name), Zeilen,
+                                     s("rows of ") + QString::fromLatin1(tab.name));
         leeren();
+        if (!gut)
+            break;
         state.ResumeTiming();
     }
     r.Melde(state, "models/s");
@@ -417,6 +573,5 @@ BENCHMARK(BM_XmlAnker)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -92,12 +92,15 @@ void BM_OpenCategoryEditor(benchmark::State &state)
         auto *f = new KategorienBearbeiten;
         f->show();
         QCoreApplication::processEvents();
-        for (int n = 1; n <= 5; ++n)
-            if (f->KatContainer()->Kategorie(n)->ZeilenAnzahl() != breite)
-                state.SkipWithError("a level is not filled");
         state.PauseTiming();
+        bool gut = true;
+        for (int n = 1; gut && n <= 5; ++n)
+            gut = BenchMain::Gleich(state, f->KatContainer()->Kategorie(n)->ZeilenAnzahl(), breite,
+                                    s("categories on level %1").arg(n));
         delete f;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!gut)
+            return;
         state.ResumeTiming();
     }
 }
@@ -113,10 +116,17 @@ void BM_RenameUsedCategory(benchmark::State &state)
         l->SetzeZelle(0, 0, s("Kategorie 3.0000 (%1)").arg(++n));
         c.Kategorie_CellLostFocus(3, 0, 0);
     }
-    if (b.db->SelectWert(s("select Wert from Kategorien where Nummer = ?"), {b.pfad[2]})
-            .toString()
-        != s("Kategorie 3.0000 (%1)").arg(n))
-        state.SkipWithError("not renamed");
+    // One row renamed, whatever the number of models that use it.
+    if (BenchMain::Gleich(
+            state,
+            b.db->SelectWert(s("select Wert from Kategorien where Nummer = ?"), {b.pfad[2]})
+                .toString(),
+            s("Kategorie 3.0000 (%1)").arg(n), s("the category's name")))
+        BenchMain::Gleich(
+            state,
+            b.db->SelectWert(s("select count(*) from Modelle where Kategorie3 = ?"), {b.pfad[2]})
+                .toInt(),
+            modelle, s("models on the renamed category"));
 }
 
 // A delete's in-use test over the level-1 category's subtree (8,001 categories) and the models.
@@ -131,8 +141,7 @@ void BM_InUseTest(benchmark::State &state)
     bool benutzt = false;
     for (auto _ : state)
         benutzt = Kategorien::InBenutzung(b.pfad[0]);
-    if (benutzt != (spalte == 0))
-        state.SkipWithError("wrong answer");
+    BenchMain::Gleich(state, benutzt, spalte == 0, s("in use"));
     if (spalte == 1)
         b.db->SQLExecute(s("update Modelle set Kategorie1 = ?, Kategorie2 = ?, Kategorie3 = ?, "
                            "Kategorie4 = ?, Kategorie5 = ?"),
@@ -149,12 +158,12 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     Bestand &b = speicher();
     b.vor.reset();
     if (b.db)
         b.db->Close();
-    return 0;
+    return status;
 }

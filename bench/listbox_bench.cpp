@@ -30,12 +30,10 @@ std::vector<ListBoxZeile> Modelle(int n)
 // measures nothing.
 bool Geprueft(benchmark::State &state, const ListBox &liste, int n)
 {
-    if (liste.ZeilenAnzahl() != n
-        || liste.Zelle(n - 1, 11) != QStringLiteral("Notiz %1").arg(n - 1)) {
-        state.SkipWithError("the list does not hold the rows built");
-        return false;
-    }
-    return true;
+    return BenchMain::Pruefe(state,
+                             liste.ZeilenAnzahl() == n
+                                 && liste.Zelle(n - 1, 11) == QStringLiteral("Notiz %1").arg(n - 1),
+                             QStringLiteral("the list does not hold the rows built"));
 }
 
 void Aufbau(benchmark::State &state)
@@ -74,10 +72,10 @@ void AufbauZeilenweise(benchmark::State &state)
             liste.ZeileHinzufuegen(z.zellen, r++);
         liste.EndeAufbau();
         QApplication::processEvents();
-        if (!Geprueft(state, liste, n) || liste.ZeilenTag(n - 1).toInt() != n - 1) {
-            state.SkipWithError("the rows lack their tags");
+        if (!Geprueft(state, liste, n)
+            || !BenchMain::Gleich(state, liste.ZeilenTag(n - 1).toInt(), n - 1,
+                                  QStringLiteral("the last row's tag")))
             break;
-        }
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -95,9 +93,13 @@ void SortierenText(benchmark::State &state)
         auf = !auf;
     }
     // "Notiz 99999" sorts last of the texts ascending, first descending.
-    const QString erste = liste.Zelle(0, 11);
-    if (erste != (auf ? QStringLiteral("Notiz 99999") : QStringLiteral("Notiz 0")))
-        state.SkipWithError("the list is not sorted by the text column");
+    const int letzte = liste.ZeilenAnzahl() - 1;
+    if (BenchMain::Gleich(state, liste.Zelle(0, 11),
+                          auf ? QStringLiteral("Notiz 99999") : QStringLiteral("Notiz 0"),
+                          QStringLiteral("the first row sorted by the text column")))
+        BenchMain::Gleich(state, liste.Zelle(letzte, 11),
+                          auf ? QStringLiteral("Notiz 0") : QStringLiteral("Notiz 99999"),
+                          QStringLiteral("the last row sorted by the text column"));
 }
 BENCHMARK(SortierenText)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -117,9 +119,11 @@ void SortierenZahl(benchmark::State &state)
         auf = !auf;
     }
     // The last sort was ascending when auf flipped back to false.
-    const int erste = liste.Zelle(0, 2).toInt();
-    if (erste != (auf ? 37996 : 37000))
-        state.SkipWithError("the list is not sorted by the number column");
+    const int letzte = liste.ZeilenAnzahl() - 1;
+    if (BenchMain::Gleich(state, liste.Zelle(0, 2).toInt(), auf ? 37996 : 37000,
+                          QStringLiteral("the first row sorted by the number column")))
+        BenchMain::Gleich(state, liste.Zelle(letzte, 2).toInt(), auf ? 37000 : 37996,
+                          QStringLiteral("the last row sorted by the number column"));
 }
 BENCHMARK(SortierenZahl)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -129,6 +133,5 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

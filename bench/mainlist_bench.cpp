@@ -107,8 +107,8 @@ void BM_BareQuery(benchmark::State &state)
                 werte += rs.Value(i).isNull() ? 0 : 1;
             ++zeilen;
         }
-        if (zeilen != anzahl)
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, zeilen, anzahl, s("rows")))
+            break;
     }
     benchmark::DoNotOptimize(werte);
     state.SetItemsProcessed(state.iterations() * anzahl);
@@ -127,13 +127,54 @@ void BM_ListBuild(benchmark::State &state)
         const qint64 vorher = rss();
         ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, filter, 0, true);
         state.PauseTiming();
-        if (t.ZeilenAnzahl() != anzahl)
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), anzahl, s("rows"))
+            || !BenchMain::Gleich(state, t.SpaltenAnzahl(), int(titel.size()), s("columns")))
+            return;
         bytes = t.Speicherbedarf();
         rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
         state.ResumeTiming();
     }
     meldeGroessen(state, titel.size(), bytes, rssZuwachs, anzahl);
+}
+
+// The rows of the table whose model is one of ids and whose searched cells (all but flags and
+// pictures) hold every term, letter case ignored: what a filter of these terms must keep.
+int vonHand(const ModellListe::Tabelle &t, const QSet<QString> &ids, const QStringList &begriffe)
+{
+    int zeilen = 0;
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
+        if (!ids.contains(t.ID(r)))
+            continue;
+        QStringList texte;
+        for (int sp = 0; sp < t.SpaltenAnzahl(); ++sp) {
+            const ModellListe::Feld *feld = t.FeldVon(sp);
+            if (feld && feld->art != ModellListe::Art::Flagge
+                && feld->art != ModellListe::Art::Bild)
+                texte << t.Text(r, sp).toCaseFolded();
+        }
+        zeilen += std::all_of(begriffe.cbegin(), begriffe.cend(), [&](const QString &b) {
+            return std::any_of(texte.cbegin(), texte.cend(), [&](const QString &text) {
+                return text.contains(b.toCaseFolded());
+            });
+        });
+    }
+    return zeilen;
+}
+
+// The same build sorted by column spalte: a re-sort must give its very order.
+bool gleichSortiert(benchmark::State &state, const ModellListe::Tabelle &t,
+                    const QStringList &titel, int spalte)
+{
+    const ModellListe::Tabelle soll
+        = ModellListe::ErstelleListe(titel, {}, spalte, t.Aufsteigend());
+    if (!BenchMain::Gleich(state, t.SortSpalte(), spalte, s("sort column"))
+        || !BenchMain::Gleich(state, t.ZeilenAnzahl(), soll.ZeilenAnzahl(), s("rows")))
+        return false;
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
+        if (t.ID(r) != soll.ID(r))
+            return BenchMain::Gleich(state, t.ID(r), soll.ID(r), s("model in row %1").arg(r));
+    }
+    return true;
 }
 
 // The in-memory filters at work: a train chosen and a free text that keeps about a tenth.
@@ -160,6 +201,14 @@ void BM_ListBuildFiltered(benchmark::State &state)
         ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, filter, 0, true);
         zeilen = t.ZeilenAnzahl();
     }
+    QSet<QString> imZug;
+    for (gb::RowSet rs = b.db->SQLSelect(s("select ModellID from Zugbildung")); !rs.AfterLastRow();
+         rs.MoveNext())
+        imZug.insert(rs.Text(s("ModellID")));
+    const int soll
+        = vonHand(ModellListe::ErstelleListe(titel, {}, 0, true), imZug, {s("BR"), s("1"), s("7")});
+    if (!BenchMain::Gleich(state, zeilen, soll, s("rows that pass")))
+        return;
     state.counters["rows"] = zeilen;
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
@@ -179,6 +228,8 @@ void BM_ReSort(benchmark::State &state)
         t.Sortiere(spalte, auf);
         auf = !auf;
     }
+    if (!gleichSortiert(state, t, titel, spalte))
+        return;
     state.SetLabel(ziele[state.range(1)]);
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
@@ -192,8 +243,9 @@ void BM_ListBuildPictures(benchmark::State &state)
     qint64 bytes = 0;
     for (auto _ : state) {
         ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, 0, true);
-        if (t.ZeilenAnzahl() != ModellListe::MaxBildZeilen || t.BilderAnzahl() != 100)
-            state.SkipWithError("no row stop");
+        if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), ModellListe::MaxBildZeilen, s("rows"))
+            || !BenchMain::Gleich(state, t.BilderAnzahl(), ModellListe::MaxBilder, s("pictures")))
+            return;
         bytes = t.Speicherbedarf();
     }
     state.counters["list_MB"] = double(bytes) / (1024.0 * 1024.0);
@@ -218,8 +270,9 @@ void BM_ListView(benchmark::State &state)
         a.liste->Aktualisiere({});
         QApplication::processEvents();
         state.PauseTiming();
-        if (a.liste->GetListAnzahl() != anzahl || a.teile.liste->ZeilenAnzahl() != anzahl)
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, a.liste->GetListAnzahl(), anzahl, s("rows"))
+            || !BenchMain::Gleich(state, a.teile.liste->ZeilenAnzahl(), anzahl, s("rows shown")))
+            return;
         bytes = a.liste->Tabelle().Speicherbedarf();
         rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
         state.ResumeTiming();
@@ -251,6 +304,10 @@ void BM_ViewReset(benchmark::State &state)
         a.teile.liste->SetzeQuelle(std::make_shared<Quelle>(a.liste->Tabelle()));
         QApplication::processEvents();
     }
+    if (!BenchMain::Gleich(state, a.teile.liste->ZeilenAnzahl(), anzahl, s("rows shown"))
+        || !BenchMain::Gleich(state, a.teile.liste->Zelle(anzahl - 1, 0),
+                              a.liste->Tabelle().Text(anzahl - 1, 0), s("the last row shown")))
+        return;
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
 
@@ -282,6 +339,11 @@ void BM_ViewCopyCells(benchmark::State &state)
         QApplication::processEvents();
         state.PauseTiming();
         rssZuwachs = std::max<qint64>(rssZuwachs, rss() - vorher);
+        const int letzte = t.ZeilenAnzahl() - 1;
+        if (!BenchMain::Gleich(state, a.teile.liste->ZeilenAnzahl(), anzahl, s("rows shown"))
+            || !BenchMain::Gleich(state, a.teile.liste->Zelle(letzte, t.SpaltenAnzahl()),
+                                  t.ID(letzte), s("the last row's ID")))
+            return;
         state.ResumeTiming();
     }
     state.counters["rss_growth_MB"] = double(rssZuwachs) / (1024.0 * 1024.0);
@@ -305,6 +367,12 @@ void BM_ViewReSort(benchmark::State &state)
         a.liste->Hauptliste_HeaderPressed(spalte);
         QApplication::processEvents();
     }
+    // The table in the order of that column, and the view showing it.
+    const ModellListe::Tabelle &t = a.liste->Tabelle();
+    if (!gleichSortiert(state, t, titel, spalte)
+        || !BenchMain::Gleich(state, a.teile.liste->Zelle(0, spalte), t.Text(0, spalte),
+                              s("the first row shown")))
+        return;
     state.SetLabel(ziele[state.range(1)]);
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
@@ -349,12 +417,12 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     for (auto &[schluessel, b] : alle()) {
         b.vor.reset();
         b.db->Close();
     }
-    return 0;
+    return status;
 }

@@ -4,6 +4,8 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGB_BUILD_BENCH=ON
 //   cmake --build build-bench --target bench_pdf && build-bench/bench/bench_pdf
 
+#include "support/BenchMain.h"
+
 #include "core/pdf/rezo.h"
 
 #include <QBuffer>
@@ -82,15 +84,10 @@ void Groesse(benchmark::State &state, const QString &pfad, int seiten)
     const QByteArray inhalt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
     const qsizetype gefunden = QString::fromLatin1(inhalt).count(seite);
-    if (!inhalt.startsWith("%PDF-") || gefunden != seiten) {
-        state.SkipWithError(QStringLiteral("%1: %2 pages, not %3")
-                                .arg(pfad)
-                                .arg(gefunden)
-                                .arg(seiten)
-                                .toStdString()
-                                .c_str());
+    if (!BenchMain::Pruefe(
+            state, inhalt.startsWith("%PDF-") && gefunden == seiten,
+            QStringLiteral("%1: %2 pages, not %3").arg(pfad).arg(gefunden).arg(seiten)))
         return;
-    }
     state.counters["bytes"] = double(inhalt.size());
 }
 
@@ -186,10 +183,5 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     // Nothing the writer shows may stop a benchmark.
     fpdf::SetzeDateiOeffner([](const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "support/BenchMain.h"
+
 #include "core/util/QrCode.h"
 
 #include <QImage>
@@ -21,15 +23,11 @@ QString langerLink()
 // A symbol of another version, or none, means the work was not done: the run stops.
 bool geprueft(benchmark::State &state, bool ok, int version, int erwartet)
 {
-    if (ok && version == erwartet)
-        return true;
-    state.SkipWithError(QStringLiteral("no symbol of version %1 (%2, version %3)")
-                            .arg(erwartet)
-                            .arg(ok)
-                            .arg(version)
-                            .toStdString()
-                            .c_str());
-    return false;
+    return BenchMain::Pruefe(state, ok && version == erwartet,
+                             QStringLiteral("no symbol of version %1 (%2, version %3)")
+                                 .arg(erwartet)
+                                 .arg(ok)
+                                 .arg(version));
 }
 
 void encodeText(benchmark::State &state, const QString &text, int erwartet)
@@ -86,4 +84,7 @@ BENCHMARK(BM_EncodeText_Version40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Symbol_ShortLink)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Symbol_Version40)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return BenchMain::Laufe(argc, argv);
+}

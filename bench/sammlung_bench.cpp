@@ -16,6 +16,7 @@
 // it and refreshes it, and reads the child's peak resident memory (VmHWM).
 
 #include "support/BenchBestand.h"
+#include "support/BenchMain.h"
 #include "support/Sammlungen.h"
 
 #include "core/db/DBInterface.h"
@@ -208,11 +209,12 @@ void BM_Liste(benchmark::State &state)
     const QStringList titel = BenchBestand::Spalten(int(state.range(1)));
     try {
         for (auto _ : state) {
-            if (liste(art, titel) != art.modelle)
-                state.SkipWithError("wrong row count");
+            if (!BenchMain::Gleich(state, liste(art, titel), art.modelle, s("rows")))
+                return;
         }
     } catch (const std::exception &e) {
-        state.SkipWithError(e.what());
+        BenchMain::Fehler(state, QString::fromUtf8(e.what()));
+        return;
     }
     state.SetLabel(art.name);
     state.SetItemsProcessed(state.iterations() * art.modelle);
@@ -222,13 +224,18 @@ void BM_ListeServer(benchmark::State &state)
 {
     const Art &art = Sammlungen::K100Ohne;
     const QStringList titel = BenchBestand::Spalten(int(state.range(0)));
+    if (Sammlungen::PgServer().host.isEmpty()) {
+        state.SkipWithError("no server (GB_BENCH_PG)");
+        return;
+    }
     try {
         for (auto _ : state) {
-            if (liste(art, titel, true) != art.modelle)
-                state.SkipWithError("wrong row count");
+            if (!BenchMain::Gleich(state, liste(art, titel, true), art.modelle, s("rows")))
+                return;
         }
     } catch (const std::exception &e) {
-        state.SkipWithError(e.what());
+        BenchMain::Fehler(state, QString::fromUtf8(e.what()));
+        return;
     }
     state.SetItemsProcessed(state.iterations() * art.modelle);
 }
@@ -241,8 +248,9 @@ void BM_ListeMitBildspalte(benchmark::State &state)
     for (auto _ : state) {
         offen(art);
         const ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, 0, true);
-        if (t.ZeilenAnzahl() != ModellListe::MaxBildZeilen || t.BilderAnzahl() != 100)
-            state.SkipWithError("no row stop");
+        if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), ModellListe::MaxBildZeilen, s("rows"))
+            || !BenchMain::Gleich(state, t.BilderAnzahl(), ModellListe::MaxBilder, s("pictures")))
+            return;
     }
     state.SetLabel(art.name);
 }
@@ -341,7 +349,11 @@ void BM_Vergleich(benchmark::State &state)
                 throw std::runtime_error("wrong row count");
         }
     } catch (const std::exception &e) {
-        state.SkipWithError(e.what());
+        // Only a pair on the server can lack what it needs.
+        if (Sammlungen::PgServer().host.isEmpty() && QByteArray(p.name).contains("PostgreSQL"))
+            state.SkipWithError("no server (GB_BENCH_PG)");
+        else
+            BenchMain::Fehler(state, QString::fromUtf8(e.what()));
         return;
     }
     const double n = double(state.iterations());
@@ -381,8 +393,10 @@ int kindRefresh(const QStringList &args)
     ansicht.liste->Aktualisiere({});
     QApplication::processEvents();
     const qint64 zweite = BenchBestand::SpitzenSpeicher();
-    if (ansicht.liste->GetListAnzahl() != art->modelle)
+    if (ansicht.liste->GetListAnzahl() != art->modelle) {
+        fprintf(stderr, "rows: %d, not %d\n", ansicht.liste->GetListAnzahl(), art->modelle);
         return 4;
+    }
     printf("%lld %lld %lld\n", basis, erste, zweite);
     return 0;
 }
@@ -406,8 +420,14 @@ void BM_Spitzenspeicher(benchmark::State &state)
         kind.start(QCoreApplication::applicationFilePath(),
                    {s("--refresh"), s(art.name), QString::number(state.range(1)),
                     server ? s("pg") : s("local")});
-        if (!kind.waitForFinished(600'000) || kind.exitCode() != 0) {
-            state.SkipWithError("the child failed");
+        if (!kind.waitForFinished(600'000) || kind.exitStatus() != QProcess::NormalExit
+            || kind.exitCode() != 0) {
+            BenchMain::Fehler(state,
+                              s("the child failed (%1): ").arg(kind.exitCode())
+                                  + QString::fromUtf8(kind.readAllStandardError())
+                                        .trimmed()
+                                        .split(QLatin1Char('\n'))
+                                        .last());
             return;
         }
         const QList<QByteArray> w = kind.readAllStandardOutput().trimmed().split(' ');
@@ -449,9 +469,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == s("--refresh"))
         return kindRefresh(args.mid(2));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = BenchMain::Laufe(argc, argv);
     geoeffnet().clear();
-    return 0;
+    return status;
 }

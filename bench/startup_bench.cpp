@@ -2,9 +2,13 @@
 // and of 100,000 models: the real application object, preference folder, debug log, connection
 // file, version check, ID counter and main window. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "support/BenchMain.h"
+#include "support/Sammlungen.h"
+
 #include "core/db/DBAnlegen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
 #include "gui/app/App.h"
@@ -73,6 +77,12 @@ Sammlung &sammlung(int n)
             qFatal("no commit");
         db->Close();
     }
+    {
+        // A collector answers the distribution question once per database; starts after that
+        // go straight to the main window.
+        const auto offen = Sammlungen::OeffneDatei(pfad);
+        offen->vor->SetLinuxDistribution(offen->vor->GetLinuxDistribution());
+    }
     Verbindungsdatei::Felder f;
     f.typ = 3;
     f.pfad = pfad;
@@ -90,12 +100,15 @@ void BM_StartBisHauptfenster(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer uhr;
         qint64 bisFenster = -1;
+        int zeilen = -1;
         QTimer gezeigt;
         gezeigt.setSingleShot(true);
         QObject::connect(&gezeigt, &QTimer::timeout, [&] {
             // The first turn of the event loop: start-up is done and the window stands.
-            if (Modelle::Offen() && Modelle::Offen()->isVisible())
+            if (Modelle::Offen() && Modelle::Offen()->isVisible()) {
                 bisFenster = uhr.nsecsElapsed();
+                zeilen = Modelle::Offen()->GetListAnzahl();
+            }
             Hooks::RequestQuit();
         });
         gezeigt.start(0);
@@ -104,10 +117,12 @@ void BM_StartBisHauptfenster(benchmark::State &state)
             app anwendung({s.programm, s.home});
             anwendung.Ausfuehren();
         }
-        if (bisFenster < 0) {
-            state.SkipWithError("the main window did not open");
+        // The window stands with every model in its list.
+        if (!BenchMain::Pruefe(state, bisFenster >= 0,
+                               QStringLiteral("the main window did not open"))
+            || !BenchMain::Gleich(state, zeilen, int(state.range(0)),
+                                  QStringLiteral("models in the list")))
             return;
-        }
         state.SetIterationTime(double(bisFenster) / 1e9);
         state.counters["models"] = double(state.range(0));
     }
@@ -126,8 +141,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -9,11 +9,13 @@
 //
 //   scripts/startzeit [--benchmark_filter=...]
 
+#include "support/BenchMain.h"
 #include "support/PgZaehler.h"
 #include "support/Sammlungen.h"
 
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "gui/mainwindow/Modelle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -207,7 +209,7 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         // go straight to the main window.
         const auto offen = Sammlungen::Oeffne(*art, server);
         if (!offen || !offen->vor) {
-            state.SkipWithError("collection does not open");
+            BenchMain::Fehler(state, s("collection does not open"));
             return;
         }
         if (!offen->vor->GetLinuxDistributionEingestellt())
@@ -222,7 +224,7 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
             && Verbindungsdatei::SchreibeDatei(QDir(home).filePath(s("Gleisbuch.ini")), daten);
     };
     if (!verbindung(f)) {
-        state.SkipWithError("no connection file");
+        BenchMain::Fehler(state, s("no connection file"));
         return;
     }
     double cpu = 0;
@@ -232,10 +234,10 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
     std::vector<double> splashe;
     for (auto _ : state) {
         const Start st = starte(c, config.path());
-        if (st.bisFenster < 0) {
-            state.SkipWithError("no window within a minute");
+        // The window that ends the start is the main window (the program runs in English).
+        if (!BenchMain::Pruefe(state, st.bisFenster >= 0, s("no window within a minute"))
+            || !BenchMain::Gleich(state, st.fenster, Modelle::ResFensterTitel(), s("the window")))
             return;
-        }
         state.SetIterationTime(st.bisFenster);
         cpu += st.cpu;
         waende.push_back(st.bisFenster);
@@ -256,10 +258,11 @@ void BM_StartBisFenster(benchmark::State &state, const Art *art, bool server)
         Verbindungsdatei::Felder ueber = f;
         ueber.host = s("127.0.0.1");
         ueber.port = zaehler.Port();
-        if (!zaehler.Port() || !verbindung(ueber) || starte(c, config.path()).bisFenster < 0) {
-            state.SkipWithError("the counted start did not reach its window");
+        if (!BenchMain::Pruefe(state,
+                               zaehler.Port() && verbindung(ueber)
+                                   && starte(c, config.path()).fenster == fenster,
+                               s("the counted start did not reach its window")))
             return;
-        }
         const PgZaehler::Stand z = zaehler.Zaehler();
         if (!z.lesbar) {
             state.SkipWithError("the relay could not follow the encrypted stream");
@@ -304,8 +307,5 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -302,10 +303,16 @@ void BM_ModelleSenden(benchmark::State &state)
     for (auto _ : state) {
         k.Beginne(s("2024-01-01 00:00:00 +0000"), bilder);
         const QStringList zeilen = k.HoleAlle(s("Modelle"));
-        if (zeilen.size() != 1000) {
-            state.SkipWithError("not every model arrived");
+        state.PauseTiming();
+        // Every model, with its four pictures when they go out in full and none otherwise.
+        qsizetype mitBildern = 0;
+        for (const QString &z : zeilen)
+            mitBildern += z.split(s("<Spalte>")).filter(QRegularExpression(s("^/9j/"))).size() == 4;
+        if (!BenchMain::Gleich(state, zeilen.size(), qsizetype(1000), s("models"))
+            || !BenchMain::Gleich(state, mitBildern, bilder ? qsizetype(1000) : qsizetype(0),
+                                  s("models with their four pictures")))
             return;
-        }
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ModelleSenden)
@@ -331,10 +338,8 @@ void BM_ModelleEmpfangen(benchmark::State &state)
     const QString seit = s("2023-01-01 00:00:00 +0000");
     k.Beginne(seit);
     const QStringList modelle = k.HoleAlle(s("Modelle"));
-    if (modelle.size() != 1000) {
-        state.SkipWithError("fetched counts differ");
+    if (!BenchMain::Gleich(state, modelle.size(), qsizetype(1000), s("models fetched")))
         return;
-    }
     const QString alle = modelle.join(s("<Zeile>"));
     const auto empfange = [&] {
         Telefon telefon(server.Port());
@@ -344,10 +349,8 @@ void BM_ModelleEmpfangen(benchmark::State &state)
         return !antworten.isEmpty() && antworten.last() == s("<MML><SetModelleOK></MML>");
     };
     for (auto _ : state) {
-        if (!empfange()) {
-            state.SkipWithError("SetModelle was refused");
+        if (!BenchMain::Pruefe(state, empfange(), s("SetModelle was refused")))
             return;
-        }
     }
     if (typ == gb::DBTyp::PostgreSQL) {
         PgZaehler zaehler(qEnvironmentVariable("GB_TEST_PGHOST"),
@@ -363,10 +366,8 @@ void BM_ModelleEmpfangen(benchmark::State &state)
         const bool ok = k.Lang(s("SetModelle"), alle, 1 << 20) == s("<MML><SetModelleOK></MML>");
         const PgZaehler::Stand z = zaehler.Zaehler();
         alsProgramm(bestand(typ), typ);
-        if (!ok) {
-            state.SkipWithError("SetModelle through the relay was refused");
+        if (!BenchMain::Pruefe(state, ok, s("SetModelle through the relay was refused")))
             return;
-        }
         state.counters["statements"] = double(z.anweisungen);
         state.counters["round_trips"] = double(z.runden);
         state.counters["prepared"] = double(z.vorbereitet);
@@ -376,8 +377,8 @@ void BM_ModelleEmpfangen(benchmark::State &state)
     QStringList a = modelle;
     a.sort();
     wieder.sort();
-    if (wieder != a)
-        state.SkipWithError("the models came back changed, lost or doubled");
+    if (!BenchMain::Pruefe(state, wieder == a, s("the models came back changed, lost or doubled")))
+        return;
     state.counters["models/s"] = benchmark::Counter(1000.0 * double(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }
@@ -434,10 +435,8 @@ void BM_BilderEmpfangen(benchmark::State &state)
     // With a reset the pictures go out in full, as a new phone gets them.
     k.Beginne(seit, true);
     const QStringList modelle = k.HoleAlle(s("Modelle"));
-    if (modelle.size() != Anzahl) {
-        state.SkipWithError("fetched counts differ");
+    if (!BenchMain::Gleich(state, modelle.size(), qsizetype(Anzahl), s("models fetched")))
         return;
-    }
     // The desktop sends a phone its pictures small; the phone sends back the photographs it
     // took: each row's picture becomes one of four camera-like photographs in full.
     QString fotos[4];
@@ -460,10 +459,8 @@ void BM_BilderEmpfangen(benchmark::State &state)
         }
         zeilen << felder.join(s("<Spalte>"));
     }
-    if (ersetzt != Anzahl) {
-        state.SkipWithError("not every fetched row held its picture");
+    if (!BenchMain::Gleich(state, ersetzt, Anzahl, s("fetched rows with their picture")))
         return;
-    }
     // A long command takes at most 16 MB: the phone sends its photographs 16 models at a time.
     QStringList stapel;
     for (int i = 0; i < Anzahl; i += 16)
@@ -509,26 +506,22 @@ void BM_BilderEmpfangen(benchmark::State &state)
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
         cpu.push_back(double(c1.tv_sec - c0.tv_sec) * 1e3 + double(c1.tv_nsec - c0.tv_nsec) / 1e6);
         state.SetIterationTime(ms.back() / 1e3);
-        if (!ok) {
-            state.SkipWithError("SetModelle was refused");
+        if (!BenchMain::Pruefe(state, ok, s("SetModelle was refused")))
             return;
-        }
         int gross = 0;
         gb::RowSet rs = b.db->SQLSelect(s("select * from Modelle"));
         for (; !rs.AfterLastRow(); rs.MoveNext())
             gross += Hilfsroutinen::BildLaden(rs, s("Bild1"), false).size() == bild.size();
         rs.Close();
-        if (gross != Anzahl) {
-            state.SkipWithError("not every picture was stored");
+        if (!BenchMain::Gleich(state, gross, Anzahl, s("pictures stored")))
             return;
-        }
         boden.push_back(PngBoden::Schnellste(bild, bodenGut));
         parallel.push_back(PngBoden::Parallel(bild, Anzahl, kerne, bodenGut));
         verhaeltnis.push_back(ms.back() / Anzahl / (boden.back() / kerne));
         state.ResumeTiming();
     }
-    if (!bodenGut)
-        state.SkipWithError("the floor's PNG does not read back");
+    if (!BenchMain::Pruefe(state, bodenGut, s("the floor's PNG does not read back")))
+        return;
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
@@ -568,10 +561,10 @@ void BM_HinUndZurueck(benchmark::State &state)
     const QStringList modelle = k.HoleAlle(s("Modelle"));
     const QStringList historie = holeFlach(k, "Historie");
     const QStringList leben = k.HoleAlle(s("Lebenslauf"));
-    if (modelle.size() != 1000 || historie.size() != 5000 || leben.size() != 2000) {
-        state.SkipWithError("fetched counts differ");
+    if (!BenchMain::Gleich(state, modelle.size(), qsizetype(1000), s("models fetched"))
+        || !BenchMain::Gleich(state, historie.size(), qsizetype(5000), s("history entries fetched"))
+        || !BenchMain::Gleich(state, leben.size(), qsizetype(2000), s("life-log entries fetched")))
         return;
-    }
     for (auto _ : state) {
         k.Beginne(seit);
         if (k.Lang(s("SetModelle"), modelle.join(s("<Zeile>")), 1 << 20)
@@ -580,7 +573,7 @@ void BM_HinUndZurueck(benchmark::State &state)
                 != s("<MML><SetHistorieOK></MML>")
             || k.Lang(s("SetLebenslauf"), leben.join(s("<Zeile>")), 1 << 20)
                 != s("<MML><SetLebenslaufOK></MML>")) {
-            state.SkipWithError("a set command was refused");
+            BenchMain::Fehler(state, s("a set command was refused"));
             return;
         }
     }
@@ -590,15 +583,28 @@ void BM_HinUndZurueck(benchmark::State &state)
     QStringList a = modelle;
     a.sort();
     wieder.sort();
-    if (wieder != a || holeFlach(k, "Historie").size() != 5000
-        || k.HoleAlle(s("Lebenslauf")).size() != 2000)
-        state.SkipWithError("the rows came back changed, lost or doubled");
+    BenchMain::Pruefe(state,
+                      wieder == a && holeFlach(k, "Historie").size() == 5000
+                          && k.HoleAlle(s("Lebenslauf")).size() == 2000,
+                      s("the rows came back changed, lost or doubled"));
 }
 BENCHMARK(BM_HinUndZurueck)
     ->Arg(gb::DBTyp::SQLite)
     ->Arg(gb::DBTyp::PostgreSQL)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The models a sync file holds: the rows of its model table, which "<Zeile>" separates.
+qsizetype modelleImFile(const QByteArray &inhalt)
+{
+    const QByteArray anfang = "<ModelleTabelle>";
+    const qsizetype a = inhalt.indexOf(anfang);
+    const qsizetype e = inhalt.indexOf("</ModelleTabelle>", a);
+    if (a < 0 || e < 0)
+        return -1;
+    const QByteArray tabelle = inhalt.mid(a + anfang.size(), e - a - anfang.size());
+    return tabelle.isEmpty() ? 0 : tabelle.count("<Zeile>") + 1;
+}
 
 // The sync file of 10,000 models (no pictures) written and read back; peak memory reported.
 void BM_DateiZehntausend(benchmark::State &state)
@@ -614,10 +620,23 @@ void BM_DateiZehntausend(benchmark::State &state)
     alsProgramm(b, typ);
     const QString pfad = b.dir->filePath(s("Export.mml"));
     for (auto _ : state) {
-        if (!SyncDatei::Exportiere(pfad, false) || !SyncDatei::SyncImport(pfad)) {
-            state.SkipWithError("export or import failed");
+        if (!BenchMain::Pruefe(state, SyncDatei::Exportiere(pfad, false), s("export failed")))
             return;
-        }
+        state.PauseTiming();
+        QFile datei(pfad);
+        const qsizetype imFile
+            = datei.open(QIODevice::ReadOnly) ? modelleImFile(datei.readAll()) : -1;
+        state.ResumeTiming();
+        if (!BenchMain::Pruefe(state, SyncDatei::SyncImport(pfad), s("import failed")))
+            return;
+        // Every model went into the file, and came back onto itself.
+        state.PauseTiming();
+        if (!BenchMain::Gleich(state, imFile, qsizetype(10000), s("models in the file"))
+            || !BenchMain::Gleich(state,
+                                  b.db->SelectWert(s("select count(*) from Modelle")).toInt(),
+                                  10000, s("models after the import")))
+            return;
+        state.ResumeTiming();
     }
     rusage r {};
     getrusage(RUSAGE_SELF, &r);
@@ -635,11 +654,11 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     // The collections' connections close, and their files go, while the application is alive.
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     bestaende().clear();
     eigeneBestaende().clear();
-    return 0;
+    return status;
 }

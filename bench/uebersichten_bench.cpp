@@ -20,6 +20,7 @@
 #include "core/overviews/ZugUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "gui/overviews/Historie.h"
 #include "gui/ui/ListBox.h"
 
@@ -144,13 +145,25 @@ void BM_Kategorien(benchmark::State &state)
 {
     if (!oeffne(state))
         return;
+    KategorienVerteilung::Verteilung v;
     for (auto _ : state) {
-        const auto v = KategorienVerteilung::Verteilung::Berechne({});
+        v = KategorienVerteilung::Verteilung::Berechne({});
         int zeilen = 0;
         for (const auto *k : v.Kinder(1, QString()))
             zeilen += int(KategorienVerteilung::Verteilung::Zeile(*k).size());
         benchmark::DoNotOptimize(zeilen);
     }
+    // Every model counted under its level-1 category (K0 to K2), with its catalogue price.
+    const KategorienVerteilung::Summen &g = v.Gesamt();
+    if (!BenchMain::Gleich(state, v.Kinder(1, QString()).size(), std::size_t(3),
+                           s("level-1 categories"))
+        || !BenchMain::Gleich(state, g.anzahl, qint64(state.range(0)), s("models counted"))
+        || !BenchMain::Gleich(state, g.katalog,
+                              GlobaleDaten::DB()
+                                  .SelectWert(s("select sum(Anzahl * KatalogPreis) from Modelle"))
+                                  .toLongLong(),
+                              s("catalogue prices")))
+        return;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -159,21 +172,33 @@ void BM_KategorienBare(benchmark::State &state)
 {
     if (!oeffne(state))
         return;
+    // The groups of each level: three categories, seven below each, then the empty levels.
+    const int gruppen[] = {3, 21, 1, 1, 1};
     for (auto _ : state) {
         qint64 werte = 0;
         for (int e = 1; e <= 5; ++e) {
-            if (lies(s("select Kategorie%1, sum(Anzahl), sum(Anzahl * KatalogPreis), "
-                       "sum(Anzahl * AktuellerWert), sum(Anzahl * KaufPreis), "
-                       "sum(Anzahl * VerkaufsPreis) from Modelle group by Kategorie%1")
-                         .arg(e),
-                     werte)
-                == 0)
-                state.SkipWithError("no category rows");
+            if (!BenchMain::Gleich(state,
+                                   lies(s("select Kategorie%1, sum(Anzahl), sum(Anzahl * "
+                                          "KatalogPreis), sum(Anzahl * AktuellerWert), sum(Anzahl "
+                                          "* KaufPreis), sum(Anzahl * VerkaufsPreis) from Modelle "
+                                          "group by Kategorie%1")
+                                            .arg(e),
+                                        werte),
+                                   gruppen[e - 1], s("groups of level %1").arg(e)))
+                return;
         }
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// The trains of the collection, and the three every new collection brings (Rheingold,
+// Orientexpress, TEE), which no model is a car of.
+int zuege(const benchmark::State &state)
+{
+    return qMax(1, int(state.range(0)) / 50);
+}
+constexpr int VorgegebeneZuege = 3;
 
 void BM_Zugbildung(benchmark::State &state)
 {
@@ -181,8 +206,8 @@ void BM_Zugbildung(benchmark::State &state)
         return;
     for (auto _ : state) {
         const Uebersicht::Zeilen z = ZugUebersicht::Zuege({}, true);
-        if (int(z.size()) != qMax(1, int(state.range(0)) / 50))
-            state.SkipWithError("wrong train count");
+        if (!BenchMain::Gleich(state, int(z.size()), zuege(state) + VorgegebeneZuege, s("trains")))
+            return;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -193,32 +218,39 @@ void BM_ZugbildungBare(benchmark::State &state)
         return;
     for (auto _ : state) {
         qint64 werte = 0;
-        const int zuege = qMax(1, int(state.range(0)) / 50);
-        if (lies(s("select Zugbildung.Zug, sum(Modelle.Laenge) from Zugbildung, "
-                   "Modelle where Zugbildung.ModellID = Modelle.ID "
-                   "group by Zugbildung.Zug"),
-                 werte)
-                != zuege
-            || lies(s("select ID, Wert from Vorgabewerte where Art = 'Zugbildung' "
-                      "order by Wert"),
-                    werte)
-                < zuege)
-            state.SkipWithError("wrong train count");
+        if (!BenchMain::Gleich(state,
+                               lies(s("select Zugbildung.Zug, sum(Modelle.Laenge) from "
+                                      "Zugbildung, Modelle where Zugbildung.ModellID = "
+                                      "Modelle.ID group by Zugbildung.Zug"),
+                                    werte),
+                               zuege(state), s("trains with cars"))
+            || !BenchMain::Gleich(state,
+                                  lies(s("select ID, Wert from Vorgabewerte where Art = "
+                                         "'Zugbildung' order by Wert"),
+                                       werte),
+                                  zuege(state) + VorgegebeneZuege, s("trains")))
+            return;
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Opening one train of 50 cars.
+// Opening one train of 50 cars (the first by name are those of a new collection, which have
+// none).
 void BM_ZugMitglieder(benchmark::State &state)
 {
     if (!oeffne(state))
         return;
-    const QString zug = ZugUebersicht::Zuege({}, false).front()[ZugUebersicht::SpalteZugID];
+    const QString zug = GlobaleDaten::DB()
+                            .SelectWert(s("select ID from Vorgabewerte where Art = 'Zugbildung' "
+                                          "and Wert = 'Zug 00000'"))
+                            .toString();
+    std::size_t wagen = 0;
     for (auto _ : state) {
         const auto m = ZugUebersicht::Mitglieder(zug, {}, QSize(50, 20));
-        benchmark::DoNotOptimize(m.size());
+        benchmark::DoNotOptimize(wagen = m.size());
     }
+    BenchMain::Gleich(state, wagen, std::size_t(50), s("cars of the train"));
 }
 
 void BM_Historie(benchmark::State &state)
@@ -227,8 +259,8 @@ void BM_Historie(benchmark::State &state)
         return;
     for (auto _ : state) {
         const HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
-        if (t.ZeilenAnzahl() != 5 * int(state.range(0)))
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), 5 * int(state.range(0)), s("entries")))
+            return;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
@@ -250,9 +282,9 @@ void BM_HistorieErsteZeilen(benchmark::State &state)
         const bool gleich = zeilen == 1000 && !l->Fertig()
             && (l->Weiter(std::numeric_limits<int>::max()), true)
             && l->Ergebnis()->ZeilenAnzahl() == 5 * int(state.range(0)) && !erste.isEmpty();
-        if (!gleich)
-            state.SkipWithError("wrong row count");
         l.reset();
+        if (!BenchMain::Pruefe(state, gleich, s("wrong row count")))
+            return;
         state.ResumeTiming();
     }
 }
@@ -319,7 +351,10 @@ void BM_HistorieFensterErsteZeilen(benchmark::State &state)
                          .arg(h.Hauptliste()->ZeilenAnzahl())
                          .arg(alle)
                          .toStdString();
-            state.SkipWithError(fehler.c_str());
+            BenchMain::Fehler(state, QString::fromStdString(fehler));
+            h.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
         }
         state.SetIterationTime(double(std::max<qint64>(wand, 0)) / 1e9);
         erstCpu += double(cpu) / 1e6;
@@ -343,8 +378,10 @@ void BM_HistorieBare(benchmark::State &state)
                    "Modelle.SerienNummer, Modelle.Textfeld from Historie, Modelle "
                    "where Historie.ModellID = Modelle.ID"),
                  werte)
-            != 5 * int(state.range(0)))
-            state.SkipWithError("wrong row count");
+            != 5 * int(state.range(0))) {
+            BenchMain::Fehler(state, s("wrong row count"));
+            return;
+        }
         benchmark::DoNotOptimize(werte);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
@@ -362,6 +399,18 @@ void BM_HistorieSortieren(benchmark::State &state)
         t.Sortiere(HistorieUebersicht::SpalteDatum, auf);
         auf = !auf;
     }
+    // The last sort's order by date: each row's date not before (descending: not after) the
+    // one above it.
+    int falsch = 0;
+    QDate vorige;
+    for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
+        const QDate d = StringUtils::Text2Date(t.Text(r, HistorieUebersicht::SpalteDatum)).date();
+        falsch += !d.isValid() || (r > 0 && (auf ? d > vorige : d < vorige));
+        vorige = d;
+    }
+    if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), 5 * int(state.range(0)), s("entries"))
+        || !BenchMain::Gleich(state, falsch, 0, s("entries out of the order by date")))
+        return;
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
 
@@ -382,8 +431,8 @@ void BM_HistorieBareRoh(benchmark::State &state)
         for (; !rs.AfterLastRow(); rs.MoveNext(), ++zeilen)
             for (int i = 0; i < n; ++i)
                 bytes += rs.Roh(i).bytes.size();
-        if (zeilen != 5 * int(state.range(0)))
-            state.SkipWithError("wrong row count");
+        if (!BenchMain::Gleich(state, zeilen, 5 * int(state.range(0)), s("entries")))
+            return;
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
@@ -418,7 +467,7 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     App app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
     for (auto &[n, b] : alle()) {
@@ -426,5 +475,5 @@ int main(int argc, char **argv)
         if (b.db)
             b.db->Close();
     }
-    return 0;
+    return status;
 }

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,9 +80,13 @@ void BM_Download200MB(benchmark::State &state)
         });
         laden.Starte(QUrl(server.Url("/archiv.zip")), tmp.filePath(QStringLiteral("a.zip")));
         schleife.exec();
-        if (!gespeichert || werte == 0)
-            state.SkipWithError("the download failed");
         extra = qMax(extra, speicher("VmHWM:") - vorher);
+        // Stored with its checksum checked, every byte in the file, the progress told.
+        if (!BenchMain::Pruefe(state, gespeichert && werte > 0,
+                               QStringLiteral("the download failed"))
+            || !BenchMain::Gleich(state, QFileInfo(tmp.filePath(QStringLiteral("a.zip"))).size(),
+                                  Groesse, QStringLiteral("bytes in the file")))
+            return;
     }
     state.SetBytesProcessed(state.iterations() * Groesse);
     state.counters["extra_MB"] = double(extra) / 1024.0;
@@ -116,10 +121,8 @@ template<typename Quelle> void zeigeBild(benchmark::State &state, Quelle bild)
         QElapsedTimer uhr;
         uhr.start();
         EinzelFenster *w = EinzelFenster::Zeige(bild(), QStringLiteral("BR 01"));
-        if (!w) {
-            state.SkipWithError("no window");
+        if (!BenchMain::Pruefe(state, w != nullptr, QStringLiteral("no window")))
             break;
-        }
         w->Anzeige()->grab();
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
         if (w->Vorlaeufig()) {
@@ -128,7 +131,11 @@ template<typename Quelle> void zeigeBild(benchmark::State &state, Quelle bild)
             schleife.exec();
         }
         voll += double(uhr.nsecsElapsed()) / 1e6;
+        // The picture in full in the end.
+        const QSize gezeigt = w->AktBild.size();
         delete w;
+        if (!BenchMain::Gleich(state, gezeigt, QSize(6000, 4000), QStringLiteral("the picture")))
+            break;
     }
     state.counters["voll_ms"] = voll / double(qMax<qint64>(state.iterations(), 1));
 }
@@ -163,6 +170,5 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "support/BenchMain.h"
+
 #include "core/util/FormelParser.h"
 #include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
@@ -13,19 +15,7 @@
 
 namespace {
 
-// A benchmark whose work gave another result than the one known stops with the difference.
-template<typename T>
-bool Gleich(benchmark::State &state, const T &ist, const T &soll, const char *was)
-{
-    if (ist == soll)
-        return true;
-    state.SkipWithError(QStringLiteral("%1: %2, not %3")
-                            .arg(QLatin1String(was), QVariant::fromValue(ist).toString(),
-                                 QVariant::fromValue(soll).toString())
-                            .toStdString()
-                            .c_str());
-    return false;
-}
+using BenchMain::Gleich;
 
 const QStringList kDaten = {
     QStringLiteral("05.03.2024"), QStringLiteral("1.2.23"),     QStringLiteral("01022023"),
@@ -178,8 +168,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::Laufe(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include "support/Sammlungen.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SemaDatei.h"
+#include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/prefswindow/VoreinMenue.h"
 
@@ -45,7 +47,7 @@ bool oeffne(benchmark::State &state, bool server)
         static QTemporaryDir kopie;
         const QString datei = kopie.filePath(QStringLiteral("k100.rsd"));
         if (!QFile::exists(datei) && !QFile::copy(Sammlungen::Datei(Sammlungen::K100Ohne), datei)) {
-            state.SkipWithError("collection not copied");
+            BenchMain::Fehler(state, QStringLiteral("collection not copied"));
             return false;
         }
         o = std::make_unique<Sammlungen::Offen>();
@@ -55,7 +57,7 @@ bool oeffne(benchmark::State &state, bool server)
         o->vor = std::make_unique<Voreinstellungen>(false);
     }
     if (!o) {
-        state.SkipWithError("collection not opened");
+        BenchMain::Fehler(state, QStringLiteral("collection not opened"));
         return false;
     }
     static QTemporaryDir pref;
@@ -65,6 +67,24 @@ bool oeffne(benchmark::State &state, bool server)
     GlobaleDaten::VorEin = o->vor.get();
     GlobaleDaten::LeerePuffer();
     return true;
+}
+
+// The window's fields against what the settings, the settings file of this computer and the
+// semaphore file hold: an opening that filled them, or an OK that wrote them.
+bool gleichGespeichert(benchmark::State &state, VoreinMenue &f)
+{
+    Voreinstellungen &vor = *GlobaleDaten::VorEin;
+    const VoreinSeiten::Sync sync = VoreinSeiten::LadeSync(SemaDatei::Pfad());
+    return BenchMain::Gleich(state, f.Vorkomma()->text(), VoreinSeiten::LadeAllgemein(vor).vorkomma,
+                             QStringLiteral("currency"))
+        && BenchMain::Gleich(state, f.HTMLNotiz()->text(), vor.GetHTMLNotiz(),
+                             QStringLiteral("the web pages' note title"))
+        && BenchMain::Gleich(state, f.LinuxDistribution()->Index(),
+                             VoreinSeiten::LadeAusgabe(vor).distribution,
+                             QStringLiteral("distribution"))
+        && BenchMain::Gleich(state, f.IPPort()->text(), sync.port, QStringLiteral("port"))
+        && BenchMain::Gleich(state, f.SemaLetztName()->text(), sync.sema.benutzer,
+                             QStringLiteral("the semaphore's user"));
 }
 
 void BM_Oeffnen(benchmark::State &state)
@@ -78,9 +98,12 @@ void BM_Oeffnen(benchmark::State &state)
         f->show();
         QApplication::processEvents();
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
+        const bool gut = gleichGespeichert(state, *f);
         f->Abbrechen()->click();
         f.reset();
         QApplication::processEvents();
+        if (!gut)
+            return;
     }
 }
 
@@ -115,17 +138,17 @@ void BM_OKAlleSeiten(benchmark::State &state)
                                            .arg(f->SynchronisierenDirty ? "" : "sync ")
                                            .arg(f->AusListDirty ? "" : "lists")
                                            .toStdString();
-            state.SkipWithError(welche.c_str());
+            BenchMain::Fehler(state, QString::fromStdString(welche));
             return;
         }
         QElapsedTimer uhr;
         uhr.start();
         f->OK()->click();
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
-        if (f->isVisible()) {
-            state.SkipWithError("OK refused");
+        // Every page's change written where the window reads it from.
+        if (!BenchMain::Pruefe(state, !f->isVisible(), QStringLiteral("OK refused"))
+            || !gleichGespeichert(state, *f))
             return;
-        }
         f.reset();
         QApplication::processEvents();
     }
@@ -143,9 +166,9 @@ int main(int argc, char **argv)
 {
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
-    BenchMain::Laufe(argc, argv);
+    const int status = BenchMain::Laufe(argc, argv);
     geoeffnet().clear();
     GlobaleDaten::VorEin = nullptr;
     GlobaleDaten::Datenbank.reset();
-    return 0;
+    return status;
 }

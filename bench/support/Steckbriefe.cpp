@@ -82,7 +82,7 @@ void Fuelle(gb::Datenbank &db, bool bilder, bool png)
     if (bilder) {
         QStringList setzen;
         QVariantList werte;
-        for (int b = 1; b <= 4; ++b) {
+        for (int b = 1; b <= FotosJeModell; ++b) {
             const QImage foto = Foto(b);
             if (png) {
                 setzen << s("Bild%1PNG = ?").arg(b);

@@ -7,8 +7,9 @@
 // and taken from there by every later run.
 namespace Steckbriefe {
 
-// Models of a data-sheet collection.
+// Models of a data-sheet collection, and the photographs of each where it has them.
 inline constexpr int Modelle = 1'000;
+inline constexpr int FotosJeModell = 4;
 
 // A photograph's mix of smooth areas, edges and grain, 1600 x 1200 (variante 1 to 4): about
 // 300 KB as JPEG at quality 85, 3 MB as PNG. Any other size for the same look.

@@ -226,7 +226,9 @@ public:
     // schluessel is a column without NULLs. On a server outside a transaction a large table is
     // read in ranges of the key, each on a connection of its own, side by side: the server
     // reads and formats a wide row on one core per statement. The rows come in the order of
-    // the one select; each range sees the table as of its own start. Throws DBFehler.
+    // the one select, and every range sees the table as of the read's start: one snapshot,
+    // which a read-only transaction of this connection holds until the ranges are read or
+    // another statement comes. Throws DBFehler.
     RowSet SQLSelectNachSchluessel(const QString &spalten, const QString &tabelle,
                                    const QString &bedingung, const QVariantList &params,
                                    const QString &schluessel);

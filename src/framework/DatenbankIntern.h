@@ -105,6 +105,8 @@ private:
 };
 
 class PgZeilen;
+struct PgTeil;
+struct PgTeile;
 
 // The SQLite library's back end: selects and inserts through its own handle of the connection
 // (DatenbankSqlite.cpp).
@@ -167,6 +169,11 @@ public:
     void Uebernimm(const std::shared_ptr<PgStrom> &strom);
     // Sets the error state from a connection that broke and throws.
     [[noreturn]] void VerbindungWeg();
+    // Ends the transaction whose snapshot the ranges of a read share (inTeilen), once each
+    // range still to come is read in it: on its own connection, or here where that gave
+    // nothing. Without lesen (a read left before its end) they are not read. Before any other
+    // statement runs on this connection.
+    void SchliesseStand(bool lesen = true);
 
 protected:
     std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) override;
@@ -197,6 +204,11 @@ private:
     // The keys that cut the table into teile ranges of about one size, from the server's
     // statistics; empty where it keeps none or the table is small.
     QStringList teilGrenzen(const QString &tabelle, const QString &schluessel);
+    // Begins the read-only transaction whose snapshot the ranges are read in and gives the
+    // snapshot's name; empty, and no transaction left open, where the server refused.
+    QByteArray exportiereStand();
+    // A later range's rows: read on its own connection, or here.
+    void nimmTeil(PgTeil &teil);
 
     PGconn *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
     std::weak_ptr<PgStrom> m_strom; // the result whose rows the server is still sending
@@ -204,6 +216,8 @@ private:
     // The server session's own settings (the drivers' and ours), made again on a new connection.
     std::vector<std::pair<QByteArray, QByteArray>> m_sitzung;
     quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed
+    // The ranges of the read whose snapshot this connection's open transaction exported.
+    std::shared_ptr<PgTeile> m_stand;
 };
 
 // How an Einfuegen writes its rows on one back end (DatenbankEinfuegen.cpp, its kinds'
@@ -368,14 +382,23 @@ struct PgTeil
     std::shared_ptr<PgStrom> strom; // once taken
 };
 
+// The later ranges of one read, all in the snapshot of the program's connection's transaction,
+// which is open until each of them is taken (PgDatenbank::SchliesseStand).
+struct PgTeile
+{
+    std::vector<PgTeil> teile;
+    bool offen = false; // the transaction still open (and the connection with it)
+};
+
 // Rows the server sends one at a time (PgStrom), of one statement or of its ranges in turn.
 class PgZeilen final : public Zeilen
 {
 public:
     // Takes the first row: a refused statement throws here.
     PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db);
+    ~PgZeilen() override;
     // The ranges that follow this statement's rows.
-    void Anhaengen(std::vector<PgTeil> teile);
+    void Anhaengen(std::shared_ptr<PgTeile> teile);
     void Spalten(QStringList &namen, QHash<QString, int> &index) override;
     bool AufZeile() const override { return m_aufZeile && m_strom && m_strom->aufZeile; }
     void Weiter() override;
@@ -392,7 +415,7 @@ private:
     std::shared_ptr<PgStrom> m_strom; // none when running again failed
     PgDatenbank *m_db;
     bool m_aufZeile = false;
-    std::vector<PgTeil> m_teile; // the ranges still to come
+    std::shared_ptr<PgTeile> m_teile; // the ranges still to come
     std::size_t m_naechster = 0;
     int m_vorher = 0; // the rows of the ranges already read
 };

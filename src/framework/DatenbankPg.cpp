@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // The PostgreSQL library's side of Datenbank and RowSet: selects run as the server's prepared
 // statements, their rows taken one at a time.
@@ -467,6 +468,14 @@ void PgDatenbank::verbindungFrei()
 
 void PgDatenbank::schliesseBibliothek()
 {
+    // A read's ranges still to come end with the connection, as its own rows do.
+    if (const std::shared_ptr<PgTeile> stand = std::exchange(m_stand, nullptr)) {
+        stand->offen = false;
+        for (PgTeil &teil : stand->teile) {
+            if (!teil.strom)
+                teil.strom = std::make_shared<PgStrom>();
+        }
+    }
     m_stroeme.Jedes([](PgStrom &strom) {
         strom.Verwerfen();
         strom.db = nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 // A large select read in ranges of its key, each on a connection of its own, side by side
 // (Datenbank::SQLSelectNachSchluessel). The server reads and formats the rows of one statement
@@ -69,11 +70,33 @@ std::shared_ptr<const Zugang> zugangVon(PGconn *conn,
     return z;
 }
 
-// One range's rows, read to their end on a connection of its own; none where it could not be
-// opened or the server refused (the range then runs on the program's connection, which reports
-// why, should it refuse there too).
-std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &text,
-                                  const QVariantList &params)
+// Takes up the snapshot that the program's connection exported (stand), in a transaction that
+// only reads, on a connection that only reads: a write through it fails. The program's
+// transaction holds the table and waits for this range; a change of the table's columns queued
+// between them would wait for that transaction, and this range for the change. So a lock is
+// waited for briefly only, and the range then read on the program's connection.
+bool imStand(PGconn *conn, const QByteArray &stand)
+{
+    char *name = PQescapeLiteral(conn, stand.constData(), std::size_t(stand.size()));
+    if (!name)
+        return false;
+    const QByteArray sql = QByteArrayLiteral("SET default_transaction_read_only = on;"
+                                             " SET lock_timeout = '1s';"
+                                             " BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY;"
+                                             " SET TRANSACTION SNAPSHOT ")
+        + name;
+    PQfreemem(name);
+    PGresult *r = PQexec(conn, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    return ok;
+}
+
+// One range's rows, read to their end on a connection of its own in the snapshot; none
+// where it could not be opened or the server refused (the range then runs on the program's
+// connection, which reports why, should it refuse there too).
+std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &stand,
+                                  const QByteArray &text, const QVariantList &params)
 {
     std::vector<const char *> namen;
     std::vector<const char *> werte;
@@ -85,7 +108,7 @@ std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &text,
     werte.push_back(nullptr);
     PGconn *conn = PQconnectdbParams(namen.data(), werte.data(), 0);
     const auto zu = qScopeGuard([conn] { PQfinish(conn); });
-    if (PQstatus(conn) != CONNECTION_OK || !pgSitzung(conn, z.sitzung))
+    if (PQstatus(conn) != CONNECTION_OK || !pgSitzung(conn, z.sitzung) || !imStand(conn, stand))
         return nullptr;
     const PgWerte w(params);
     if (!PQsendQueryParams(conn, text.constData(), w.Anzahl(), nullptr, w.werte.data(),
@@ -182,30 +205,107 @@ std::optional<RowSet> PgDatenbank::inTeilen(const QString &spalten, const QStrin
         return sql + QStringLiteral(" order by ") + schluessel;
     };
 
+    // Every range sees the table as of one moment, so that a list never shows half of another
+    // client's transaction.
+    const QByteArray stand = exportiereStand();
+    if (stand.isEmpty())
+        return std::nullopt;
+
     // The later ranges first, so that their servers' work runs while the first one streams.
-    std::vector<PgTeil> teile;
+    auto teile = std::make_shared<PgTeile>();
     for (qsizetype i = 1; i <= schnitte.size(); ++i) {
         PgTeil t;
         t.sql = teil(i, t.params);
         int anzahl = 0;
         const QByteArray text = pgPlatzhalter(t.sql, anzahl);
         if (anzahl == t.params.size()) {
-            auto zusage = std::make_shared<Zusage<std::shared_ptr<PgStrom>>>(teilWerkstatt().Stelle(
-                [zugang, text, werte = t.params] { return leseTeil(*zugang, text, werte); }));
+            auto zusage = std::make_shared<Zusage<std::shared_ptr<PgStrom>>>(
+                teilWerkstatt().Stelle([zugang, stand, text, werte = t.params] {
+                    return leseTeil(*zugang, stand, text, werte);
+                }));
             t.hole = [zusage]() -> std::shared_ptr<PgStrom> {
                 std::optional<std::shared_ptr<PgStrom>> s = zusage->Hole();
                 return s ? *s : nullptr;
             };
         }
-        teile.push_back(std::move(t));
+        teile->teile.push_back(std::move(t));
     }
     QVariantList werte;
     const QString erster = teil(0, werte);
-    std::unique_ptr<PgZeilen> zeilen = zeilenVon(erster, werte);
+    std::unique_ptr<PgZeilen> zeilen;
+    try {
+        zeilen = zeilenVon(erster, werte);
+    } catch (const DBFehler &) {
+        // Its refusal ended the transaction: one select reads the table, and says why should
+        // the server refuse it too.
+        PQclear(PQexec(m_pgconn, "ROLLBACK"));
+        ClearError();
+        return std::nullopt;
+    }
+    teile->offen = true;
+    m_stand = teile;
     zeilen->Anhaengen(std::move(teile));
     ClearError();
     return RowSet(std::move(zeilen), this,
                   NachSchluesselSQL(spalten, tabelle, bedingung, schluessel), params);
+}
+
+QByteArray PgDatenbank::exportiereStand()
+{
+    // Repeatable read gives one snapshot for the whole transaction, which is all the ranges
+    // need; serializable would add nothing to it for the program's writers, which do not run
+    // serializable, and a deferrable one could wait for a safe moment.
+    verbindungFrei();
+    PGconn *conn = m_pgconn;
+    PGresult *r = PQexec(
+        conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; SELECT pg_export_snapshot()");
+    QByteArray stand;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+        stand = QByteArray(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    if (stand.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
+        PQclear(PQexec(conn, "ROLLBACK"));
+    return stand;
+}
+
+void PgDatenbank::nimmTeil(PgTeil &teil)
+{
+    std::shared_ptr<PgStrom> gelesen = teil.hole ? teil.hole() : nullptr;
+    teil.hole = nullptr;
+    if (gelesen) {
+        Uebernimm(gelesen);
+        teil.strom = std::move(gelesen);
+        return;
+    }
+    // Its own connection gave nothing (refused, or none to be had): read here, inside the
+    // transaction that holds the snapshot, before the transaction ends. A refusal is raised
+    // where the reader gets to the range.
+    try {
+        teil.strom = Starte(teil.sql, teil.params);
+        teil.strom->Puffern();
+    } catch (const DBFehler &e) {
+        auto strom = std::make_shared<PgStrom>();
+        strom->gescheitert = true;
+        strom->fehlerCode = e.code();
+        strom->fehler = e.message();
+        Uebernimm(strom);
+        teil.strom = std::move(strom);
+    }
+}
+
+void PgDatenbank::SchliesseStand(bool lesen)
+{
+    const std::shared_ptr<PgTeile> stand = std::exchange(m_stand, nullptr);
+    if (!stand)
+        return;
+    stand->offen = false;
+    for (PgTeil &teil : stand->teile) {
+        if (!teil.strom && lesen)
+            nimmTeil(teil);
+    }
+    Puffere();
+    if (m_pgconn)
+        PQclear(PQexec(m_pgconn, "COMMIT"));
 }
 
 } // namespace gb::detail

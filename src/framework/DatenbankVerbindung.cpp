@@ -144,6 +144,8 @@ void PgDatenbank::sichereVerbindung()
     // server that went away has left its last notice there and after it the end, which only a
     // read past the notice sees. A statement that broke while waiting for its answer is never
     // sent again: the server may have done it. Inserts gathering rows keep the connection.
+    // A read in ranges lets go of its snapshot's transaction first.
+    SchliesseStand();
     if (m_pgconn && m_depth == 0 && m_wartende.empty() && m_db.isOpen()) {
         Puffere();
         PGconn *conn = m_pgconn;

@@ -16,7 +16,17 @@ PgZeilen::PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db)
     m_aufZeile = m_strom->Weiter();
 }
 
-void PgZeilen::Anhaengen(std::vector<PgTeil> teile)
+PgZeilen::~PgZeilen()
+{
+    // Left before its end: the snapshot's transaction goes without the ranges still to come.
+    if (m_teile && m_teile->offen) {
+        if (m_strom)
+            m_strom->Verwerfen();
+        m_db->SchliesseStand(false);
+    }
+}
+
+void PgZeilen::Anhaengen(std::shared_ptr<PgTeile> teile)
 {
     m_teile = std::move(teile);
     m_naechster = 0;
@@ -27,8 +37,8 @@ void PgZeilen::Anhaengen(std::vector<PgTeil> teile)
 void PgZeilen::Weiter()
 {
     m_aufZeile = m_strom->Weiter();
-    while (!m_aufZeile && m_naechster < m_teile.size()) {
-        PgTeil &teil = m_teile[m_naechster++];
+    while (!m_aufZeile && m_teile && m_naechster < m_teile->teile.size()) {
+        PgTeil &teil = m_teile->teile[m_naechster++];
         nimm(teil);
         m_vorher += m_strom->db ? m_strom->anzahl : 0;
         m_strom = std::move(teil.strom);
@@ -38,17 +48,10 @@ void PgZeilen::Weiter()
 
 PgStrom &PgZeilen::nimm(PgTeil &teil)
 {
-    if (!teil.strom) {
-        std::shared_ptr<PgStrom> gelesen = teil.hole ? teil.hole() : nullptr;
-        teil.hole = nullptr;
-        if (gelesen) {
-            m_db->Uebernimm(gelesen);
-            teil.strom = std::move(gelesen);
-        } else {
-            // Its own connection gave nothing (refused, or none to be had): read it here.
-            teil.strom = m_db->Starte(teil.sql, teil.params);
-        }
-    }
+    // The ranges still to come are taken together, in the snapshot that the transaction of
+    // the read holds until then.
+    if (!teil.strom)
+        m_db->SchliesseStand();
     return *teil.strom;
 }
 
@@ -65,7 +68,9 @@ void PgZeilen::Zurueck(const QString &sql, const QVariantList &params)
         return;
     // The rest of this run goes before the statement is sent again.
     m_strom->Verwerfen();
-    m_teile.clear();
+    if (m_teile && m_teile->offen)
+        m_db->SchliesseStand(false);
+    m_teile.reset();
     m_naechster = 0;
     m_vorher = 0;
     if (!m_strom->db)
@@ -83,8 +88,8 @@ int PgZeilen::Anzahl()
     // The server tells the number only at the end: the rest is read ahead.
     m_strom->Puffern();
     int anzahl = m_vorher + (m_strom->db ? m_strom->anzahl : 0);
-    for (std::size_t i = m_naechster; i < m_teile.size(); ++i) {
-        PgStrom &strom = nimm(m_teile[i]);
+    for (std::size_t i = m_naechster; m_teile && i < m_teile->teile.size(); ++i) {
+        PgStrom &strom = nimm(m_teile->teile[i]);
         strom.Puffern();
         anzahl += strom.db ? strom.anzahl : 0;
     }

@@ -1,7 +1,10 @@
 #include "support/TestUmgebung.h"
 
+#include "framework/Werkstatt.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -452,14 +455,26 @@ TEST_P(RowSetServer, AFailureOnALaterRowRaisesWhereItIsReached)
     EXPECT_FALSE(db.Error());
 }
 
+INSTANTIATE_KIND(RowSetServer, DBTyp::PostgreSQL);
+
+// A server's database with a table large enough to be read in ranges.
+class RowSetTeile : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        fresh = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam());
+        grosseTabelle(*fresh->db, 80000);
+    }
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
+};
+
 // A range that its own connection cannot read (a temporary table only this session sees) is
 // read on this one; inside a transaction nothing goes elsewhere, so that its changes are seen.
-TEST_P(RowSetServer, WhatOnlyThisSessionSeesIsReadByItsKeyHere)
+TEST_P(RowSetTeile, WhatOnlyThisSessionSeesIsReadByItsKeyHere)
 {
-    SKIP_WITHOUT_SERVER(GetParam());
-    TestUmgebung::FrischeDatenbank fresh(GetParam());
-    Datenbank &db = *fresh.db;
-    grosseTabelle(db, 80000);
+    Datenbank &db = *fresh->db;
     db.SQLExecute(s("CREATE TEMPORARY TABLE auswahl AS SELECT ID FROM g WHERE Nr = 7"));
     const QString spalten = s("ID, Nr, Wert");
     const QString bedingung = s("ID IN (SELECT ID FROM auswahl)");
@@ -489,4 +504,102 @@ TEST_P(RowSetServer, WhatOnlyThisSessionSeesIsReadByItsKeyHere)
     }
 }
 
-INSTANTIATE_KIND(RowSetServer, DBTyp::PostgreSQL);
+// A table read in ranges shows the table as of the read's start, also in the ranges read on
+// this connection because their own could not (a temporary table only this session sees): a
+// transaction that changes a row of the first range and one of the last, committed while the
+// first range is read, by another client or by this connection itself, shows in none of them,
+// and what this connection wrote is kept.
+TEST_P(RowSetTeile, RangesReadHereShowTheTableAsOfTheReadsStart)
+{
+    Datenbank &db = *fresh->db;
+    db.SQLExecute(s("CREATE TEMPORARY TABLE auswahl AS SELECT ID FROM g WHERE Nr = 7"));
+    const QString erste = db.SelectWert(s("SELECT min(ID) FROM auswahl")).toString();
+    const QString letzte = db.SelectWert(s("SELECT max(ID) FROM auswahl")).toString();
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    struct Fall
+    {
+        const char *wer;
+        Datenbank &schreiber;
+    };
+    int lauf = 0;
+    for (const Fall &f : {Fall {"another client", *andere}, Fall {"this connection", db}}) {
+        SCOPED_TRACE(f.wer);
+        const QString vorher = s("Lauf %1").arg(lauf);
+        const QString nachher = s("Lauf %1").arg(++lauf);
+        db.SQLExecute(s("UPDATE g SET Wert = ? WHERE ID IN (?, ?)"), {vorher, erste, letzte});
+        RowSet rs = db.SQLSelectNachSchluessel(s("ID, Nr, Wert"), s("g"),
+                                               s("ID IN (SELECT ID FROM auswahl)"), {}, s("ID"));
+        ASSERT_EQ(rs.Text(s("ID")), erste);
+        {
+            Transaktion tx(f.schreiber);
+            f.schreiber.SQLExecute(s("UPDATE g SET Wert = ? WHERE ID = ?"), {nachher, erste});
+            f.schreiber.SQLExecute(s("UPDATE g SET Wert = ? WHERE ID = ?"), {nachher, letzte});
+            ASSERT_TRUE(tx.Commit());
+        }
+        const QStringList alle = alleZeilen(rs);
+        ASSERT_EQ(alle.size(), 800);
+        EXPECT_EQ(alle.first().toStdString(), (erste + s("|7|") + vorher).toStdString());
+        EXPECT_EQ(alle.last().toStdString(), (letzte + s("|7|") + vorher).toStdString());
+        EXPECT_EQ(andere->SelectWert(s("SELECT count(*) FROM g WHERE Wert = ?"), {nachher})
+                      .toInt(),
+                  2);
+    }
+}
+
+// The ranges' own connections read only: a select whose condition writes in the later ranges
+// is refused there, and again on this connection, which reads them in the same read-only
+// transaction; nothing is written.
+TEST_P(RowSetTeile, AWriteThroughTheRangesConnectionsIsRefused)
+{
+    Datenbank &db = *fresh->db;
+    db.SQLExecute(s("CREATE TABLE spur (ID VARCHAR(20))"));
+    db.SQLExecute(s("CREATE FUNCTION schreibt(k varchar) RETURNS boolean LANGUAGE sql AS "
+                    "'INSERT INTO spur VALUES (k) RETURNING true'"));
+    RowSet rs = db.SQLSelectNachSchluessel(
+        s("ID, Nr, Wert"), s("g"), s("CASE WHEN ID < 'K040000' THEN true ELSE schreibt(ID) END"),
+        {}, s("ID"));
+    try {
+        alleZeilen(rs);
+        ADD_FAILURE() << "the later ranges were read";
+    } catch (const DBFehler &e) {
+        EXPECT_EQ(e.code(), DBFehlerNurLesen) << e.message().toStdString();
+    }
+    EXPECT_EQ(db.SelectWert(s("SELECT count(*) FROM spur")).toInt(), 0);
+}
+
+// A change of the table's columns that another client asks for while the first range is read
+// waits for the read, and the later ranges, queued behind it on their own connections, wait
+// only briefly: they are read on this connection, which holds the table. The change follows
+// once the read is done.
+TEST_P(RowSetTeile, AChangeOfTheTableAskedForDuringTheReadWaitsForIt)
+{
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    RowSet eins = db.SQLSelect(Datenbank::NachSchluesselSQL(spalten, s("g"), QString(), s("ID")));
+    const QStringList erwartet = alleZeilen(eins);
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+
+    const quint64 vorher = Datenbank::InTeilenGelesen();
+    TestUmgebung::HalteWerkstatt halte(s("ranges"));
+    RowSet rs = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+    Werkstatt aendern(Werkstatt::Art {s("change"), 1, 0, QString()});
+    Zusage<Erledigt> geaendert = aendern.Stelle([this] {
+        const DatenbankPtr dritte = fresh->ZweiteVerbindung();
+        // Should the read never end, the change gives up, and the test fails.
+        dritte->SQLExecute(s("SET lock_timeout = '60s'"));
+        dritte->SQLExecute(s("ALTER TABLE g ADD COLUMN x INTEGER"));
+    });
+    while (andere
+               ->SelectWert(s("SELECT count(*) FROM pg_locks WHERE NOT granted"
+                              " AND relation = 'g'::regclass"))
+               .toInt()
+           == 0)
+        QThread::msleep(10);
+    halte.Oeffne();
+    EXPECT_EQ(alleZeilen(rs), erwartet);
+    EXPECT_EQ(Datenbank::InTeilenGelesen(), vorher);
+    EXPECT_TRUE(geaendert.Hole()) << geaendert.Fehler().toStdString();
+    EXPECT_EQ(db.Spalten(s("g")).size(), 4);
+}
+
+INSTANTIATE_KIND(RowSetTeile, DBTyp::PostgreSQL);

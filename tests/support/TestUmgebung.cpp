@@ -9,6 +9,7 @@
 #include "framework/Hooks.h"
 #include "framework/Schluesselbund.h"
 #include "framework/Uhr.h"
+#include "framework/Werkstatt.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/LinuxDistribution.h"
@@ -133,6 +134,28 @@ FesteUhr::FesteUhr(const QDateTime &when)
 FesteUhr::~FesteUhr()
 {
     Uhr::Fixiere(QDateTime());
+}
+
+HalteWerkstatt::HalteWerkstatt(const QString &name)
+{
+    const std::shared_future<void> tor = m_frei.get_future().share();
+    gb::Werkstatt::SetzePruefung([tor, name](const QString &werkstatt) {
+        if (werkstatt == name)
+            tor.wait();
+    });
+}
+
+HalteWerkstatt::~HalteWerkstatt()
+{
+    Oeffne();
+    gb::Werkstatt::SetzePruefung({});
+}
+
+void HalteWerkstatt::Oeffne()
+{
+    if (!m_offen)
+        m_frei.set_value();
+    m_offen = true;
 }
 
 QString PgHost()

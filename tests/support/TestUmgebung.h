@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 // Shared fixtures for the tests: scripted answers for the dialog hooks, a fixed clock, fresh
@@ -50,6 +51,22 @@ class FesteUhr
 public:
     explicit FesteUhr(const QDateTime &when);
     ~FesteUhr();
+};
+
+// Holds each job of the workshop named name before it starts, until Oeffne or the end of the
+// object (what a slow thread would do: another client's commit falls before the job).
+class HalteWerkstatt
+{
+public:
+    explicit HalteWerkstatt(const QString &name);
+    ~HalteWerkstatt();
+    HalteWerkstatt(const HalteWerkstatt &) = delete;
+    HalteWerkstatt &operator=(const HalteWerkstatt &) = delete;
+    void Oeffne();
+
+private:
+    std::promise<void> m_frei;
+    bool m_offen = false;
 };
 
 // Whether a PostgreSQL server for tests is configured (scripts/test starts one). Without one,

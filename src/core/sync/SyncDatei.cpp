@@ -150,12 +150,14 @@ bool Exportiere(const QString &pfad, bool full)
         Debug::SchreibeDebug(QStringLiteral("Sync export: %1: %2").arg(pfad, f.errorString()));
         return false;
     }
+    // The database and the settings the export works on, taken once.
+    gb::Datenbank &db = GlobaleDaten::DB();
+    Voreinstellungen *const vorein = GlobaleDaten::VorEin;
     // A copy of its own: a phone exchange under way keeps its cursors and times.
     Synchronisieren::Zustand z;
     z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
     z.globalReset = full;
-    z.letztAbgleich = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetLetztExportZeit()
-                                           : Hilfsroutinen::GetDatumUngueltig();
+    z.letztAbgleich = vorein ? vorein->GetLetztExportZeit() : Hilfsroutinen::GetDatumUngueltig();
     if (full)
         schreibe(f, QStringLiteral("<GlobalReset>"));
     for (const Synchronisieren::Tabelle &t : Synchronisieren::Tabellen()) {
@@ -166,7 +168,7 @@ bool Exportiere(const QString &pfad, bool full)
             schreibe(f, teil);
             fortschritt.Bewege();
         };
-        Synchronisieren::Sende(t, z, aus, true, true);
+        Synchronisieren::Sende(db, t, z, aus, true, true);
         if (aus.uebersprungen > 0)
             Debug::SchreibeDebug(QStringLiteral("Sync export: %1 kept back %2 rows holding a marker")
                                      .arg(t.name)
@@ -185,10 +187,10 @@ bool Exportiere(const QString &pfad, bool full)
         return false;
     }
     // Only a file that is really written moves the start of the next export of changes.
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::VorEin->SetLetztExportZeit(Hilfsroutinen::GetDatumHeute());
+    if (vorein)
+        vorein->SetLetztExportZeit(Hilfsroutinen::GetDatumHeute());
     fortschritt.Weiter();
-    Synchronisieren::BereinigeGeloescht();
+    Synchronisieren::BereinigeGeloescht(db);
     fortschritt.Weiter();
     return true;
 }
@@ -249,13 +251,13 @@ bool SyncImport(const QString &pfad, bool nachfrage)
             const Synchronisieren::Tabelle *t = Synchronisieren::FindeTabelle(QLatin1String(name));
             leseAbschnitt(f, inhalt.abschnitte.value(sektionsName(t->name)),
                           [&](const QString &zeilen) {
-                              Synchronisieren::SetTabelle(*t, z, zeilen);
+                              Synchronisieren::SetTabelle(db, *t, z, zeilen);
                               fortschritt.Bewege();
                           });
             fortschritt.Weiter();
         }
         leseAbschnitt(f, inhalt.abschnitte.value(sektionsName(QStringLiteral("Geloescht"))),
-                      [&](const QString &zeilen) { Synchronisieren::SetGeloescht(z, zeilen); });
+                      [&](const QString &zeilen) { Synchronisieren::SetGeloescht(db, z, zeilen); });
         fortschritt.Weiter();
         if (!tx.Commit())
             throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());

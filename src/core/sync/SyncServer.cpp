@@ -1,9 +1,11 @@
 #include "core/sync/SyncServer.h"
 
 #include "core/db/Schreibschutz.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncKodierung.h"
+#include "core/sync/SyncTabellen.h"
 #include "core/sync/Synchronisieren.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -543,8 +545,16 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
     SyncHttp::Gegenstelle &g = m_gegenstellen[v.adresse];
     // The answer is written through the socket only if it is still connected afterwards.
     QPointer<QTcpSocket> noch(socket);
-    const QString antwort
-        = SyncHttp::BearbeiteParameter(g, text, m_dispatcher, &Synchronisieren::LiesVoraus);
+    // A piece's look-ahead and the command it ends work on one database: the one open now.
+    const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+    const QString antwort = SyncHttp::BearbeiteParameter(
+        g, text,
+        [this, &db](Synchronisieren::Zustand &z, const QString &befehl) {
+            return m_dispatcher(db, z, befehl);
+        },
+        [&db](Synchronisieren::Zustand &z, const QString &puffer, bool ende) {
+            Synchronisieren::LiesVoraus(db, z, puffer, ende);
+        });
     if (noch && noch->state() == QAbstractSocket::ConnectedState)
         noch->write(SyncHttp::Antwort(antwort));
 }

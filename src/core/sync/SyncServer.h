@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sync/SyncHttp.h"
+#include "framework/Datenbank.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -127,8 +128,11 @@ public:
         m_ruhe = QDeadlineTimer();
     }
 
-    // The dispatcher (replaceable in tests).
-    void SetzeDispatcher(SyncHttp::Dispatcher fn) { m_dispatcher = std::move(fn); }
+    // The dispatcher (replaceable in tests): a command of a phone on the database open when its
+    // request came.
+    using Dispatcher = std::function<QString(const gb::DatenbankPtr &db,
+                                             Synchronisieren::Zustand &z, const QString &befehl)>;
+    void SetzeDispatcher(Dispatcher fn) { m_dispatcher = std::move(fn); }
 
 private:
     struct Verbindung
@@ -170,7 +174,7 @@ private:
     QDeadlineTimer m_ruhe; // no question before it has run out
     QHash<QString, QDeadlineTimer> m_abgelehnt;
     FrageFn m_frage;
-    SyncHttp::Dispatcher m_dispatcher;
+    Dispatcher m_dispatcher;
     int m_leerlaufMs = LeerlaufMs;
     int m_fristMs = AnfrageFristMs;
     int m_pauseMs = FragePauseMs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sync/SyncZustand.h"
+#include "framework/Datenbank.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,7 +11,8 @@
 
 // The synchronised tables, one descriptor each, and the engine that sends and receives their
 // rows. Every table (the six side tables and the models) is a row of one table; the engine
-// reads the descriptor to know the fields, their order and their encodings.
+// reads the descriptor to know the fields, their order and their encodings. The engine works on
+// the database it is given, which the command's start takes (the dispatcher, the sync file).
 namespace Synchronisieren {
 
 // How a field goes out.
@@ -94,10 +96,11 @@ constexpr qint64 StueckGrenze = 20000;
 // row goes out; with pieces the cursor of the state is opened (start) or continued, and the
 // result tells whether more rows follow.
 enum class Rest { Fertig, Weiter };
-Rest Sende(const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start);
+Rest Sende(gb::Datenbank &db, const Tabelle &t, Zustand &z, Ausgabe &aus, bool ganz, bool start);
 
 // The rows of a getter as one text, and the answer for the phone.
-QString GetTabelle(const Tabelle &t, Zustand &z, const QString &parameter, bool wrap, bool ganz);
+QString GetTabelle(gb::Datenbank &db, const Tabelle &t, Zustand &z, const QString &parameter,
+                   bool wrap, bool ganz);
 
 // Writes the received rows in one transaction, a savepoint per row. Returns the number of
 // rows written; a row the database refuses ends the command (the rows before stay) with a
@@ -107,19 +110,20 @@ struct Empfang
     int geschrieben = 0;
     int ungueltig = 0; // well-formed but with a value the exchange refuses
 };
-Empfang SetTabelle(const Tabelle &t, const Zustand &z, QStringView zeilen);
+Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStringView zeilen);
 
 // The pieces of a long command received so far (puffer, without the markup of the pieces):
 // the pictures of its complete rows are decoded and encoded now, on every core, while the
 // phone sends the rest. With ende, the command is whole and its last row is taken too; its
 // SetTabelle then takes the pictures from there. Only rows as SetTabelle will split them are
-// looked at; what it refuses is never stored.
-void LiesVoraus(Zustand &z, const QString &puffer, bool ende);
+// looked at; what it refuses is never stored. The pictures are encoded as db keeps them; none
+// are started without a database, and those started for another one are dropped.
+void LiesVoraus(const gb::DatenbankPtr &db, Zustand &z, const QString &puffer, bool ende);
 
 // The preset reference to store for a received value of that kind.
 QString KorrigiereVorgabewert(const QString &wert, const QString &art);
 
 // Raises the record-ID counter (and a server's shared mark) above received numeric IDs.
-void HebeIDMarke(const QStringList &ids);
+void HebeIDMarke(gb::Datenbank &db, const QStringList &ids);
 
 } // namespace Synchronisieren

@@ -31,7 +31,8 @@ struct Cursor
     QHash<QString, GelesenesDatum> daten; // stored date texts read so far
 };
 
-// The pictures of a long command being received, started before its last piece (SyncTabellen).
+// The pictures of a long command being received, started before its last piece
+// (SyncTabellenBilder).
 struct Vorlauf;
 
 // What ties the commands of one exchange together. Each phone has its own, and the sync file
@@ -43,7 +44,8 @@ struct Zustand
     std::optional<QDateTime> eingearbeitet; // the exchange's time stamp
     std::optional<Cursor> cursLeben;
     std::optional<Cursor> cursModelle;
-    // The database the cursors were read from; another one drops them.
+    // The database of the last table command, which the cursors were read from: a command on
+    // another one drops them.
     std::weak_ptr<gb::Datenbank> datenbank;
     // Of the long command being received; dropped with its pieces.
     std::shared_ptr<Vorlauf> vorlauf;

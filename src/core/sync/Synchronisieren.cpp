@@ -52,7 +52,16 @@ const Loeschziel *loeschziel(const QString &tabelle)
     return nullptr;
 }
 
-QString ausfuehren(Zustand &z, const QString &name, QStringView parameter)
+// The command's database, open; none or a closed one is the error of no database.
+gb::Datenbank &offen(const gb::DatenbankPtr &db)
+{
+    if (!db || !db->IsOpen())
+        throw gb::KeineDatenbank();
+    return *db;
+}
+
+QString ausfuehren(const gb::DatenbankPtr &db, Zustand &z, const QString &name,
+                   QStringView parameter)
 {
     if (ist(name, "TesteVerbindung")) {
         z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
@@ -68,7 +77,7 @@ QString ausfuehren(Zustand &z, const QString &name, QStringView parameter)
         return QStringLiteral("<MML><AbgleichZeitOK></MML>");
     }
     if (ist(name, "SetAktualisieren")) {
-        BereinigeGeloescht();
+        BereinigeGeloescht(offen(db));
         GlobaleDaten::LeerePuffer();
         GesamtAktualisierung();
         return QStringLiteral("<MML><SetAktualisierenOK></MML>");
@@ -85,13 +94,16 @@ QString ausfuehren(Zustand &z, const QString &name, QStringView parameter)
         return Fehler;
     }
     // Cursors read from a database that has been replaced name rows of another catalogue.
-    if (z.datenbank.lock() != GlobaleDaten::Datenbank)
+    if (z.datenbank.lock() != db) {
         z.DropCursors();
+        z.datenbank = db;
+    }
+    gb::Datenbank &offene = offen(db);
     if (geloescht)
-        return get ? GetGeloescht(z, true) : SetGeloescht(z, parameter.toString());
+        return get ? GetGeloescht(z, true) : SetGeloescht(offene, z, parameter.toString());
     if (get)
-        return GetTabelle(*t, z, parameter.toString(), true, false);
-    const Empfang e = SetTabelle(*t, z, parameter);
+        return GetTabelle(offene, *t, z, parameter.toString(), true, false);
+    const Empfang e = SetTabelle(offene, *t, z, parameter);
     if (e.ungueltig > 0)
         Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 wrote %2 rows, refused %3")
                                  .arg(t->name)
@@ -102,12 +114,12 @@ QString ausfuehren(Zustand &z, const QString &name, QStringView parameter)
 
 } // namespace
 
-QString Synchronisiere(Zustand &z, const QString &befehl)
+QString Synchronisiere(const gb::DatenbankPtr &db, Zustand &z, const QString &befehl)
 {
     QString name;
     const QStringView parameter = TeileParameter(QStringView(befehl), name);
     try {
-        return ausfuehren(z, name, parameter);
+        return ausfuehren(db, z, name, parameter);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(QStringLiteral("Sync: %1 failed: %2").arg(name, e.message()));
     } catch (const std::exception &e) {
@@ -138,13 +150,12 @@ QString GetGeloescht(const Zustand &z, bool wrap)
     return wrap ? MML(text) : text;
 }
 
-QString SetGeloescht(const Zustand &z, const QString &zeilen)
+QString SetGeloescht(gb::Datenbank &db, const Zustand &z, const QString &zeilen)
 {
     Q_UNUSED(z)
     const QString ack = QStringLiteral("<MML><SetGeloeschtOK></MML>");
     if (zeilen.isEmpty())
         return ack;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion tx(db);
     bool fehler = false;
     int abgelehnt = 0;
@@ -186,11 +197,11 @@ QString SetGeloescht(const Zustand &z, const QString &zeilen)
     return ack;
 }
 
-void BereinigeGeloescht()
+void BereinigeGeloescht(gb::Datenbank &db)
 {
     const QDate grenze = Hilfsroutinen::GetDatumHeute().addYears(-1).date();
-    GlobaleDaten::DB().TryExecute(QStringLiteral("delete from Geloescht where LoeschDatum < ?"),
-                                  {gb::DatumText(QDateTime(grenze, QTime(0, 0)))});
+    db.TryExecute(QStringLiteral("delete from Geloescht where LoeschDatum < ?"),
+                  {gb::DatumText(QDateTime(grenze, QTime(0, 0)))});
 }
 
 void SetzeGesamtAktualisierung(std::function<void()> fn)

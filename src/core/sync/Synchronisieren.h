@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sync/SyncZustand.h"
+#include "framework/Datenbank.h"
 
 #include <QString>
 
@@ -11,14 +12,17 @@ namespace Synchronisieren {
 
 // Executes one command text and returns the answer. Never throws: a failing command is
 // logged and answered with the error answer, and so is a table command before the exchange
-// has its time stamp and comparison time.
-QString Synchronisiere(Zustand &z, const QString &befehl);
+// has its time stamp and comparison time. The table commands work on db, the database open
+// when the command came, and are refused without one; the deletions and the preset lookups go
+// through DBInterface, which works on the program's open database, so db is that one.
+QString Synchronisiere(const gb::DatenbankPtr &db, Zustand &z, const QString &befehl);
 
 QString GetGeloescht(const Zustand &z, bool wrap);
-// Writes the received deletions; a refused statement throws gb::DBFehler (earlier rows stay).
-QString SetGeloescht(const Zustand &z, const QString &zeilen);
+// Writes the received deletions in one transaction on db; a refused statement throws
+// gb::DBFehler (earlier rows stay).
+QString SetGeloescht(gb::Datenbank &db, const Zustand &z, const QString &zeilen);
 // Deletes the log rows of deletions older than one year.
-void BereinigeGeloescht();
+void BereinigeGeloescht(gb::Datenbank &db);
 
 // What the refresh command does to the windows (gui/app fills it).
 void SetzeGesamtAktualisierung(std::function<void()> fn);

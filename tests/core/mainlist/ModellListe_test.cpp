@@ -316,6 +316,49 @@ TEST_P(ModellListeSqliteTest, ValuesOfTheWrongKindShowNothing)
     }
 }
 
+using ModellListeServerTest = ModellListeTest;
+INSTANTIATE_KIND(ModellListeServerTest, gb::DBTyp::PostgreSQL);
+
+// Another desktop renames two models in one transaction while the list is read, the one at the
+// start of the first of the key ranges that the server's list is read in and the one at the
+// end of the last. Its commit falls between the first range and the later ones, whose jobs are
+// held until then. The list shows both models as they were when it began, never one renamed
+// alone; the next list shows both renamed.
+TEST_P(ModellListeServerTest, AnotherDesktopsTransactionShowsWholeOrNotAtAll)
+{
+    const QString vorlage = F().Modell({{s("Baureihe"), s("Lauf 0")}});
+    // One record made per copy: "(f(m)).*" would call the function once per column.
+    db().SQLExecute(s("INSERT INTO Modelle SELECT k.* FROM Modelle m, generate_series(1, 100000) n,"
+                      " jsonb_populate_record(m, jsonb_build_object('id', 'M' || lpad(n::text, 6,"
+                      " '0'))) k"));
+    db().SQLExecute(s("DELETE FROM Modelle WHERE ID = ?"), {vorlage});
+    db().SQLExecute(s("ANALYZE Modelle"));
+    const QString erstes = s("M000001");
+    const QString letztes = s("M100000");
+    const gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
+    const QStringList titel = liste("Baureihe");
+    for (int lauf = 1; lauf <= 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        const QString vorher = s("Lauf %1").arg(lauf - 1);
+        const QString nachher = s("Lauf %1").arg(lauf);
+        TestUmgebung::HalteWerkstatt halte(s("ranges"));
+        const quint64 gelesen = gb::Datenbank::InTeilenGelesen();
+        const Tabelle t = ErstelleListe(titel, {}, -1, true, [&] {
+            gb::Transaktion tx(*zweite);
+            zweite->SQLExecute(s("UPDATE Modelle SET Baureihe = ? WHERE ID = ?"),
+                               {nachher, erstes});
+            zweite->SQLExecute(s("UPDATE Modelle SET Baureihe = ? WHERE ID = ?"),
+                               {nachher, letztes});
+            EXPECT_TRUE(tx.Commit());
+            halte.Oeffne();
+        });
+        EXPECT_GT(gb::Datenbank::InTeilenGelesen(), gelesen);
+        ASSERT_EQ(t.ZeilenAnzahl(), 100000);
+        EXPECT_EQ(t.Text(zeile(t, erstes), 0), vorher);
+        EXPECT_EQ(t.Text(zeile(t, letztes), 0), vorher);
+    }
+}
+
 TEST_P(ModellListeBauTest, TraceLinesAndDisplaySettings)
 {
     QTemporaryDir dir;

@@ -75,7 +75,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_ordner;
 };
 
-QString echo(Zustand &, const QString &befehl)
+QString echo(const gb::DatenbankPtr &, Zustand &, const QString &befehl)
 {
     return MML(befehl);
 }
@@ -482,7 +482,7 @@ TEST(SyncServerVerbindung, APeerSendingOnWhileACommandRunsIsHeldToTheLimit)
     bool lief = false;
     // A long command that lets events run, as the refresh does, until the peer has sent all
     // it can.
-    srv.SetzeDispatcher([&](Zustand &, const QString &) {
+    srv.SetzeDispatcher([&](const gb::DatenbankPtr &, Zustand &, const QString &) {
         QElapsedTimer seit;
         seit.start();
         QElapsedTimer still;

@@ -448,11 +448,20 @@ TEST_P(SyncTest, RefreshPrunesTheLogOlderThanAYear)
 class Gegenstelle
 {
 public:
+    explicit Gegenstelle(gb::DatenbankPtr db)
+        : m_db(std::move(db))
+    {
+    }
     QString Nachricht(const QString &mml)
     {
         return SyncHttp::BearbeiteParameter(
             g, QStringLiteral("POST / HTTP/1.1\r\nX-Request: %1\r\n\r\n").arg(++m_nummer) + mml,
-            &Synchronisieren::Synchronisiere, &Synchronisieren::LiesVoraus);
+            [this](Synchronisieren::Zustand &z, const QString &befehl) {
+                return Synchronisieren::Synchronisiere(m_db, z, befehl);
+            },
+            [this](Synchronisieren::Zustand &z, const QString &puffer, bool ende) {
+                Synchronisieren::LiesVoraus(m_db, z, puffer, ende);
+            });
     }
     QString Kurz(const QString &name, const QString &parameter = QString())
     {
@@ -477,6 +486,7 @@ public:
     SyncHttp::Gegenstelle g;
 
 private:
+    gb::DatenbankPtr m_db;
     int m_nummer = 0;
 };
 
@@ -509,7 +519,7 @@ TEST_P(SyncTest, ALongCommandsPicturesBeginBeforeItsLastPiece)
          {qsizetype(7), qsizetype(61), qsizetype(1000), qsizetype(1) << 20}) {
         SCOPED_TRACE(stueck);
         const QString n = QString::number(stueck);
-        Gegenstelle p;
+        Gegenstelle p(frisch->db);
         p.Beginne();
         const auto zeile = [](const QString &id, const QString &bild1, const QString &bild2 = {}) {
             QStringList f = ModellFelder(id);
@@ -563,7 +573,7 @@ TEST_P(SyncTest, AStartAgainDropsThePicturesReadAheadAndShortCommandsKeepTheirOw
         if (name == QLatin1String("sync pictures"))
             ++jobs;
     });
-    Gegenstelle p;
+    Gegenstelle p(frisch->db);
     p.Beginne();
     const auto zeile = [](const QString &id, const QString &bild) {
         QStringList f = ModellFelder(id);
@@ -612,17 +622,18 @@ TEST_P(SyncTest, LifeLogPictureStampsTheEntryWithTheExchange)
 
 TEST_P(SyncTest, CursorsOfAReplacedDatabaseAreDropped)
 {
+    QStringList ids;
     for (int i = 0; i < 30; ++i)
-        fabrik->Modell({{s("Textfeld"), QString(1500, QLatin1Char('x'))}});
+        ids << fabrik->Modell({{s("Textfeld"), QString(1500, QLatin1Char('x'))}});
     Beginne();
     ASSERT_TRUE(Befehl(s("GetModelle"), s("<Art>Start</Art>")).endsWith(s("<Continue></MML>")));
-    // Another catalogue opened meanwhile: the IDs of the old one mean nothing there.
+    // Another catalogue opened meanwhile: the IDs of the old one mean nothing there, not even
+    // where one of its rows has one of them.
     TestUmgebung::FrischeDatenbank andere(GetParam());
     ASSERT_TRUE(DBSchema::Erstelle(andere.db.get(), GetParam()));
-    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
-    GlobaleDaten::Datenbank = andere.db;
-    EXPECT_EQ(Befehl(s("GetModelle")), s("<MML></MML>"));
-    GlobaleDaten::Datenbank = alt;
+    ModellFabrik(*andere.db).Modell({{s("ID"), ids.last()}});
+    EXPECT_EQ(Synchronisieren::Synchronisiere(andere.db, z, s("<GetModelle></GetModelle>")),
+              s("<MML></MML>"));
 }
 
 // Many models in one message, stored ones and new ones mixed (one twice): every row written as

@@ -14,7 +14,8 @@ protected:
 
     QString Befehl(const QString &name, const QString &parameter = QString())
     {
-        return Synchronisieren::Synchronisiere(z, s("<%1>%2</%1>").arg(name, parameter));
+        return Synchronisieren::Synchronisiere(frisch->db, z,
+                                               s("<%1>%2</%1>").arg(name, parameter));
     }
     // Time stamp now, comparison time as given (no date: every row not stamped now).
     void Beginne(const char *abgleich = "1970-01-01 00:00:00 +0000", bool reset = false)
