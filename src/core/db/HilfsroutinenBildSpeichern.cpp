@@ -127,6 +127,18 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
 }
 
+// The picture encoded for the column prefix of tabelle; checked before the encoding, which
+// takes far longer than the check.
+BildKodiert geprueftKodiert(const QString &tabelle, const QString &prefix, const QImage &bild)
+{
+    QStringList namen;
+    pruefe(tabelle, {prefix}, namen);
+    std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
+    if (!k)
+        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
+    return std::move(*k);
+}
+
 } // namespace
 
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
@@ -135,13 +147,8 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
 {
     if (bild.isNull())
         return false;
-    // Checked before the encoding, which takes far longer than the check.
-    QStringList namen;
-    pruefe(tabelle, {prefix}, namen);
-    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
-    if (!k)
-        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
-    return BildSpeichern(rs, tabelle, prefix, *k, pfad, shellPfad, eingearbeitet, geaendert);
+    return BildSpeichern(rs, tabelle, prefix, geprueftKodiert(tabelle, prefix, bild), pfad,
+                         shellPfad, eingearbeitet, geaendert);
 }
 
 bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
@@ -166,13 +173,7 @@ bool BildErsetzen(const QString &tabelle, const QString &id, const QString &pref
 {
     if (bild.isNull())
         return false;
-    // Checked before the encoding, which takes far longer than the check.
-    QStringList namen;
-    pruefe(tabelle, {prefix}, namen);
-    const std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
-    if (!k)
-        throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
-    return BildErsetzen(tabelle, id, prefix, *k, geaendert);
+    return BildErsetzen(tabelle, id, prefix, geprueftKodiert(tabelle, prefix, bild), geaendert);
 }
 
 bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
