@@ -141,19 +141,16 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
             10 * mb));
     EXPECT_EQ(w.Unterwegs(), 30 * mb);
     std::atomic<int> begonnen {0};
-    Zusage<int> vierte = w.Stelle(
-        [&] {
+    // A job that counts that it began and gives wert.
+    const auto zaehlend = [&begonnen](int wert) {
+        return [&begonnen, wert] {
             ++begonnen;
-            return 3;
-        },
-        10 * mb);
+            return wert;
+        };
+    };
+    Zusage<int> vierte = w.Stelle(zaehlend(3), 10 * mb);
     // Small enough, but behind the fourth.
-    Zusage<int> fuenfte = w.Stelle(
-        [&] {
-            ++begonnen;
-            return 4;
-        },
-        1);
+    Zusage<int> fuenfte = w.Stelle(zaehlend(4), 1);
     EXPECT_TRUE(vierte.WartetAufPlatz());
     EXPECT_TRUE(fuenfte.WartetAufPlatz());
     EXPECT_EQ(w.WartenAufPlatz(), 2);
@@ -176,12 +173,7 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
 
     // A job asked for gets in at once, past the bound; one taken back never runs.
     Zusage<int> gross = w.Stelle([] { return 5; }, 50 * mb);
-    Zusage<int> zurueck = w.Stelle(
-        [&] {
-            ++begonnen;
-            return 6;
-        },
-        1);
+    Zusage<int> zurueck = w.Stelle(zaehlend(6), 1);
     EXPECT_TRUE(gross.WartetAufPlatz());
     EXPECT_TRUE(zurueck.Zuruecknehmen());
     EXPECT_EQ(gross.Hole(), std::optional<int>(5));
