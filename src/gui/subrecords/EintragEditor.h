@@ -48,7 +48,7 @@ protected:
                                      try {
                                          e = aendere(k);
                                      } catch (const gb::DBFehler &f) {
-                                         Fehler(spur, f.message());
+                                         Fehler(spur, f);
                                          return false;
                                      }
                                      if (e == Ergebnis::Konflikt)

@@ -316,7 +316,7 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
         return Gespeichert(
             ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f.message());
+        Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f);
         return false;
     }
 }

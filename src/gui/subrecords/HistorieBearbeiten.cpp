@@ -1,6 +1,7 @@
 #include "gui/subrecords/HistorieBearbeiten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -287,7 +288,7 @@ bool HistorieBearbeiten::DBEinfuegen()
     try {
         e = HistorieSatz::Einfuegen(HistorieID, ModellID, m_modellGespeichert, LeseWerte());
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Insert Historie bearbeiten"), f.message());
+        Fehler(QStringLiteral("Insert Historie bearbeiten"), f);
         return false;
     }
     if (e == HistorieSatz::Ergebnis::KeinModell) {
@@ -518,7 +519,7 @@ void HistorieBearbeiten::Loesche()
     try {
         HistorieSatz::LoescheErsatzteile(ids);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteile loeschen"), f.message());
+        Fehler(QStringLiteral("Ersatzteile loeschen"), f);
     }
     Aktualisiere();
 }
@@ -537,7 +538,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
     try {
         HistorieSatz::KopiereErsatzteil(id, HistorieID);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteil kopieren"), f.message());
+        Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
     Aktualisiere();
 }
@@ -547,7 +548,7 @@ void HistorieBearbeiten::KopiereErsatz(const QString &quelleID, const QString &z
     try {
         HistorieSatz::KopiereErsatz(quelleID, zielID);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteil kopieren"), f.message());
+        Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
 }
 
@@ -622,8 +623,8 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     try {
         HistorieSatz::LoescheVerwaiste(HistorieID);
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Historie bearbeiten schliessen: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), f.message()));
+        DBStoerung::Melde(ResAufraeumenFehler(), f,
+                          QStringLiteral("Historie bearbeiten schliessen"));
     }
 }
 
