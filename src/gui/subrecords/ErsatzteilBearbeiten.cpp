@@ -13,20 +13,16 @@
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/subrecords/ErsatzteilListe.h"
-#include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/FormZeile.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
 using namespace Formular;
 using Z = Formular::Zeile;
-
-QPointer<ErsatzteilBearbeiten> instanz;
 
 // clang-format off
 const Formular::Element form[] = {
@@ -70,27 +66,16 @@ const Formular::Element form[] = {
 } // namespace
 
 ErsatzteilBearbeiten::ErsatzteilBearbeiten(QWidget *parent)
-    : UnterEditor({QStringLiteral("ErsatzteilBearbeiten"), QStringLiteral("ErsatzteilEinfuegen"),
-                   QStringLiteral("ErsatzteilAendern"), DesignGroesse, MinGroesse,
-                   /*schrittFolgtOK*/ true, /*nurPosition*/ true},
-                  parent)
+    : EintragEditor({QStringLiteral("ErsatzteilBearbeiten"), QStringLiteral("ErsatzteilEinfuegen"),
+                     QStringLiteral("ErsatzteilAendern"), DesignGroesse, MinGroesse,
+                     /*schrittFolgtOK*/ true, /*nurPosition*/ true},
+                    parent)
 {
-    instanz = this;
+    Merke(this);
     setWindowTitle(ResFenstertitel());
     BaueForm(form);
     VerbindeHandler();
     Event_Open();
-}
-
-ErsatzteilBearbeiten::~ErsatzteilBearbeiten()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-ErsatzteilBearbeiten *ErsatzteilBearbeiten::Offen()
-{
-    return instanz.data();
 }
 
 // ---- Binding -----------------------------------------------------------------------------------
@@ -110,14 +95,8 @@ void ErsatzteilBearbeiten::VerbindeHandler()
         VorgabeGeaendert(
             [this] { PopMenues::CheckVorgabeHersteller(Hersteller(), int(TempPopIndex)); });
     };
-    for (TextFeld *f : {ArtikelNr(), Einzel(), Gesamt(), Anzahl()}) {
-        f->MouseDown = [f](int, int) {
-            CMRoutinen::CMEditDialog(f);
-            return false;
-        };
-        if (f != Anzahl())
-            f->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    }
+    for (TextFeld *f : {ArtikelNr(), Einzel(), Gesamt(), Anzahl()})
+        BindeFeld(f);
     Anzahl()->KeyDown = [this](const QString &taste) { return Anzahl_KeyDown(taste); };
     Anzahl()->TextChange = [this] {
         if (!EingabeTesten)
@@ -147,11 +126,7 @@ void ErsatzteilBearbeiten::VerbindeHandler()
     Gesamt()->LostFocus = [this] {
         FormelVerlassen(Gesamt(), GesamtFormel, GesamtOK, &ErsatzteilBearbeiten::SetzePreisEinzel);
     };
-    Text()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    Text()->MouseDown = [this](int, int) {
-        CMRoutinen::CMEditDialog(Text());
-        return false;
-    };
+    BindeNotiz();
     connect(Ersatzteile(), &QAbstractButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { Ersatzteile_Action(); }); });
 }
@@ -202,9 +177,6 @@ void ErsatzteilBearbeiten::Event_Open()
         GesamtWaehrung()->setText(vor->GetWaehrungVor());
     }
     DialogHilfsroutinen::SetzeBevelDarkIcon(Ersatzteile(), Bilder::ErsatzteilBildDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(RueckButton(), Bilder::LinksPfeilGrossDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(VorButton(), Bilder::RechtsPfeilGrossDark());
-    DialogHilfsroutinen::SetzeDarkMode(Text());
     EinzelOK = AnzahlOK = GesamtOK = true;
     OK()->setEnabled(true);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
@@ -215,9 +187,7 @@ void ErsatzteilBearbeiten::Event_Open()
 
 void ErsatzteilBearbeiten::SetzeEinfuegen(const QString &historieID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
+    EinfuegenRegistrieren();
     HistorieID = historieID;
     // An entry stored now and gone at the save was deleted meanwhile; a new entry has no row
     // until its own save.
@@ -227,16 +197,8 @@ void ErsatzteilBearbeiten::SetzeEinfuegen(const QString &historieID)
 
 bool ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 {
-    setWindowTitle(ResAendernTitel());
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
-    EinzelOK = AnzahlOK = GesamtOK = true;
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    return WerteEintragen(id) || EintragWeg();
+    return AendernVorbereiten(ResAendernTitel(), id, zeile,
+                              [this] { EinzelOK = AnzahlOK = GesamtOK = true; });
 }
 
 // ---- The record --------------------------------------------------------------------------------
@@ -280,11 +242,7 @@ ErsatzteilSatz::Werte ErsatzteilBearbeiten::LeseWerte() const
 
 bool ErsatzteilBearbeiten::IsGeaendert() const
 {
-    return m_geladen
-        && ErsatzteilSatz::IstGeaendert(*m_geladen, LeseWerte(),
-                                        [this](const QString &plain, const QString &styled) {
-                                            return StyledNorm(plain, styled);
-                                        });
+    return m_geladen && ErsatzteilSatz::IstGeaendert(*m_geladen, LeseWerte(), NotizNorm());
 }
 
 void ErsatzteilBearbeiten::DimOK()
@@ -371,21 +329,10 @@ bool ErsatzteilBearbeiten::DBAenderung()
         return Gespeichert(ErsatzteilSatz::Ergebnis::KeinEintrag);
     ErsatzteilSatz::Ergebnis e = ErsatzteilSatz::Ergebnis::KeinEintrag;
     const ErsatzteilSatz::Werte w = LeseWerte();
-    const auto norm = [this](const QString &plain, const QString &styled) {
-        return StyledNorm(plain, styled);
-    };
-    const bool ende = SpeichereAbgleich(
+    const bool ende = AendereAbgleich(
         QStringLiteral("ErsatzTeile"), m_geladen->basis,
-        [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
-            try {
-                e = ErsatzteilSatz::Aendern(ErsatzteilID, w, *m_geladen, &k, norm);
-            } catch (const gb::DBFehler &f) {
-                Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f);
-                return false;
-            }
-            if (e == ErsatzteilSatz::Ergebnis::Konflikt)
-                return std::nullopt;
-            return true;
+        QStringLiteral("Modify Ersatzteile bearbeiten"), e, [&](QVector<Abgleich::Konflikt> &k) {
+            return ErsatzteilSatz::Aendern(ErsatzteilID, w, *m_geladen, &k, NotizNorm());
         });
     return ende && Gespeichert(e);
 }
@@ -428,8 +375,7 @@ void ErsatzteilBearbeiten::EnableMenuItems()
 void ErsatzteilBearbeiten::Event_Close(const QString &key)
 {
     Q_UNUSED(key)
-    if (instanz == this)
-        instanz.clear();
+    Vergiss();
 }
 
 // ---- Texts -------------------------------------------------------------------------------------
@@ -483,9 +429,7 @@ namespace Fenster {
 
 ::ErsatzteilBearbeiten &ErsatzteilBearbeiten()
 {
-    if (!instanz)
-        new ::ErsatzteilBearbeiten();
-    return *instanz;
+    return ::ErsatzteilBearbeiten::Instanz();
 }
 
 } // namespace Fenster

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/subrecords/ErsatzteilSatz.h"
-#include "gui/subrecords/UnterEditor.h"
+#include "gui/subrecords/EintragEditor.h"
+#include "gui/ui/EinFenster.h"
 #include "gui/ui/PopupMenu.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@
 // unit and total price, styled note). The history entry editor opens it from its spare-parts
 // list after filling its opener; the record's computation is core's ErsatzteilSatz. The unit
 // price is never stored: it follows from the total and the quantity.
-class ErsatzteilBearbeiten : public UnterEditor
+class ErsatzteilBearbeiten : public EintragEditor, public EinFenster<ErsatzteilBearbeiten>
 {
     Q_OBJECT
 
@@ -19,9 +20,6 @@ public:
     static constexpr QSize MinGroesse {736, 200};
 
     explicit ErsatzteilBearbeiten(QWidget *parent = nullptr);
-    ~ErsatzteilBearbeiten() override;
-
-    static ErsatzteilBearbeiten *Offen();
 
     // ---- Controls --------------------------------------------------------------------------
     QLabel *ArtText() const { return Hole<QLabel>(QLatin1String(__func__)); }

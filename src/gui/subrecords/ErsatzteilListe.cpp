@@ -27,9 +27,7 @@ const Formular::Element form[] = {
 };
 // clang-format on
 
-} // namespace
-
-bool ErsatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &s)
+bool ersatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &s)
 {
     if ((spalte != 2 && spalte != 4) || z.zellen.size() <= spalte)
         return false;
@@ -39,16 +37,22 @@ bool ErsatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &
     return true;
 }
 
+} // namespace
+
+void ErsatzteilSpalten(ListBox *liste)
+{
+    liste->SetzeSpaltenAusrichtung(2, Qt::AlignLeft | Qt::AlignVCenter);
+    liste->SetzeSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
+    liste->SetzeSpaltenAusrichtung(4, Qt::AlignRight | Qt::AlignVCenter);
+    liste->SetzeSpaltenAusrichtung(5, Qt::AlignLeft | Qt::AlignVCenter);
+    liste->CompareRows = ersatzteilSortierung;
+}
+
 ErsatzteilListe::ErsatzteilListe(QWidget *parent)
     : AuswahlListe(QStringLiteral("ErsatzteilListe"), form, parent)
 {
     setWindowTitle(ResFensterTitel());
-    ListBox *l = Hauptliste();
-    l->SetzeSpaltenAusrichtung(2, Qt::AlignLeft | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(4, Qt::AlignRight | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(5, Qt::AlignLeft | Qt::AlignVCenter);
-    l->CompareRows = ErsatzteilSortierung;
+    ErsatzteilSpalten(Hauptliste());
     Oeffne();
 }
 

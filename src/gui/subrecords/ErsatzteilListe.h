@@ -2,12 +2,12 @@
 
 #include "gui/subrecords/AuswahlListe.h"
 
-struct ListBoxSchluessel;
-struct ListBoxZeile;
+class ListBox;
 
-// The sort rule of the spare-parts lists: the item number (column 2) by its value cut to a
-// whole number, the total price (column 4) by its amount; the other columns as text (false).
-bool ErsatzteilSortierung(const ListBoxZeile &z, int spalte, ListBoxSchluessel &s);
+// The columns of the spare-parts lists (kind, maker, item number, quantity, total price, text):
+// their alignment, and the item number sorted by its value cut to a whole number, the total
+// price by its amount, the other columns as text.
+void ErsatzteilSpalten(ListBox *liste);
 
 // The pick list of used spare parts: every distinct part (kind, maker, item number, quantity,
 // total price, text) among the spare parts of the whole collection.

@@ -17,6 +17,7 @@
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/subrecords/HistorieListe.h"
+#include "gui/subrecords/Untereditoren.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
@@ -31,8 +32,6 @@ namespace {
 
 using namespace Formular;
 using Z = Formular::Zeile;
-
-QPointer<HistorieBearbeiten> instanz;
 
 const QString KeyEinfuegen = QStringLiteral("HistorieEinfuegen");
 const QString KeyAendern = QStringLiteral("HistorieAendern");
@@ -91,61 +90,24 @@ bool ersatzteilEditorOffen()
 } // namespace
 
 HistorieBearbeiten::HistorieBearbeiten(QWidget *parent)
-    : UnterEditor(
+    : EintragEditor(
         {QStringLiteral("HistorieBearbeiten"), KeyEinfuegen, KeyAendern, DesignGroesse, MinGroesse},
         parent)
 {
-    instanz = this;
+    Merke(this);
     setWindowTitle(ResFensterTitel());
     BaueForm(form);
-    CopyListe *l = Hauptliste();
-    l->SetzeSpaltenAusrichtung(2, Qt::AlignLeft | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(4, Qt::AlignRight | Qt::AlignVCenter);
-    l->SetzeSpaltenAusrichtung(5, Qt::AlignLeft | Qt::AlignVCenter);
+    ErsatzteilSpalten(Hauptliste());
     VerbindeHandler();
     Event_Open();
 }
 
-HistorieBearbeiten::~HistorieBearbeiten()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-HistorieBearbeiten *HistorieBearbeiten::Offen()
-{
-    return instanz.data();
-}
-
-namespace {
-
-template<class E> UnterFenster::Editor editor(E &(*instanz)())
-{
-    UnterFenster::Editor e;
-    e.einfuegen = [instanz](const UnterFenster::Oeffner &o) {
-        E &f = instanz();
-        f.hide();
-        f.SetzeOeffner(o);
-        f.SetzeEinfuegen(o.elternID);
-        f.show();
-    };
-    e.aendern = [instanz](const UnterFenster::Oeffner &o, const QString &id, int zeile) {
-        E &f = instanz();
-        f.hide();
-        f.SetzeOeffner(o);
-        if (f.SetzeAendern(id, zeile))
-            f.show();
-    };
-    return e;
-}
-
-} // namespace
-
 void HistorieBearbeiten::Installiere()
 {
-    UnterFenster::Setze(UnterFenster::Art::Historie, editor(&Fenster::HistorieBearbeiten));
-    UnterFenster::Setze(UnterFenster::Art::Ersatzteil, editor(&Fenster::ErsatzteilBearbeiten));
+    UnterFenster::Setze(UnterFenster::Art::Historie,
+                        Untereditoren::Editor(&Fenster::HistorieBearbeiten));
+    UnterFenster::Setze(UnterFenster::Art::Ersatzteil,
+                        Untereditoren::Editor(&Fenster::ErsatzteilBearbeiten));
 }
 
 // ---- Binding -----------------------------------------------------------------------------------
@@ -170,28 +132,16 @@ void HistorieBearbeiten::VerbindeHandler()
         if (korrekt != Datum()->text())
             Datum()->setText(korrekt);
     };
+    BindeFeld(Datum());
     Datum()->KeyDown = [this](const QString &taste) { return Datum_KeyDown(taste); };
-    Datum()->MouseDown = [this](int, int) {
-        CMRoutinen::CMEditDialog(Datum());
-        return false;
-    };
-    Titel()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    Titel()->MouseDown = [this](int, int) {
-        CMRoutinen::CMEditDialog(Titel());
-        return false;
-    };
-    Text()->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    Text()->MouseDown = [this](int, int) {
-        CMRoutinen::CMEditDialog(Text());
-        return false;
-    };
+    BindeFeld(Titel());
+    BindeNotiz();
 
     CopyListe *l = Hauptliste();
     l->Change = [this] { DimButtons(); };
     l->DoubleClick = [this] { Hauptliste_DoubleClick(); };
     l->KeyDown = [this](const QString &taste) { return Hauptliste_KeyDown(taste); };
     l->MouseDown = [this](int, int) { return Hauptliste_MouseDown(); };
-    l->CompareRows = ErsatzteilSortierung;
     l->CellBackgroundPaint = [](QPainter &g, int zeile, int, const QRect &r) {
         DialogHilfsroutinen::SchreibeListenHintergrund(g, r, zeile);
         return false;
@@ -220,9 +170,6 @@ void HistorieBearbeiten::Event_Open()
     Datum()->setText(StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
     DialogHilfsroutinen::SetzeBevelDarkIcon(DatumKalender(), Bilder::KalenderIconDark());
     DialogHilfsroutinen::SetzeBevelDarkIcon(Historieneintraege(), Bilder::ErsatzteilBildDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(RueckButton(), Bilder::LinksPfeilGrossDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(VorButton(), Bilder::RechtsPfeilGrossDark());
-    DialogHilfsroutinen::SetzeDarkMode(Text());
 
     DatumOK = true;
     OK()->setEnabled(true);
@@ -236,9 +183,7 @@ void HistorieBearbeiten::Event_Open()
 
 void HistorieBearbeiten::SetzeEinfuegen(const QString &modellID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
+    EinfuegenRegistrieren();
     LadeListenWerte(Key());
     // Spare parts made before the first save refer to this ID.
     HistorieID = Hilfsroutinen::GetUniqueID();
@@ -252,17 +197,10 @@ void HistorieBearbeiten::SetzeEinfuegen(const QString &modellID)
 
 bool HistorieBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 {
-    setWindowTitle(ResAendernTitel());
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
-    LadeListenWerte(Key());
-    DatumOK = true;
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    return WerteEintragen(id) || EintragWeg();
+    return AendernVorbereiten(ResAendernTitel(), id, zeile, [this] {
+        LadeListenWerte(Key());
+        DatumOK = true;
+    });
 }
 
 void HistorieBearbeiten::LadeListenWerte(const QString &key)
@@ -327,11 +265,7 @@ HistorieSatz::Werte HistorieBearbeiten::LeseWerte() const
 
 bool HistorieBearbeiten::IsGeaendert() const
 {
-    return m_geladen
-        && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(),
-                                      [this](const QString &plain, const QString &styled) {
-                                          return StyledNorm(plain, styled);
-                                      });
+    return m_geladen && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(), NotizNorm());
 }
 
 void HistorieBearbeiten::DatumPruefen()
@@ -372,23 +306,12 @@ bool HistorieBearbeiten::DBAenderung()
         return false;
     HistorieSatz::Ergebnis e = HistorieSatz::Ergebnis::KeinEintrag;
     const HistorieSatz::Werte w = LeseWerte();
-    const auto norm = [this](const QString &plain, const QString &styled) {
-        return StyledNorm(plain, styled);
-    };
     if (m_geladen
-        && !SpeichereAbgleich(QStringLiteral("Historie"), m_geladen->basis,
-                              [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
-                                  try {
-                                      e = HistorieSatz::Aendern(HistorieID, w, *m_geladen, &k,
-                                                                norm);
-                                  } catch (const gb::DBFehler &f) {
-                                      Fehler(QStringLiteral("Modify Historie bearbeiten"), f);
-                                      return false;
-                                  }
-                                  if (e == HistorieSatz::Ergebnis::Konflikt)
-                                      return std::nullopt;
-                                  return true;
-                              }))
+        && !AendereAbgleich(
+            QStringLiteral("Historie"), m_geladen->basis,
+            QStringLiteral("Modify Historie bearbeiten"), e, [&](QVector<Abgleich::Konflikt> &k) {
+                return HistorieSatz::Aendern(HistorieID, w, *m_geladen, &k, NotizNorm());
+            }))
         return false;
     if (e != HistorieSatz::Ergebnis::Geschrieben) {
         Hooks::Message(ResEintragGeloescht());
@@ -693,8 +616,7 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     SchliesseUnterfenster();
     if (!key.isEmpty())
         SpeichereListenWerte(key);
-    if (instanz == this)
-        instanz.clear();
+    Vergiss();
     if (HistorieID.isEmpty() || !GlobaleDaten::Datenbank)
         return;
     // Only a definite "no such entry" lets its spare parts go: a failed test keeps them.
@@ -766,9 +688,7 @@ namespace Fenster {
 
 ::HistorieBearbeiten &HistorieBearbeiten()
 {
-    if (!instanz)
-        new ::HistorieBearbeiten();
-    return *instanz;
+    return ::HistorieBearbeiten::Instanz();
 }
 
 } // namespace Fenster

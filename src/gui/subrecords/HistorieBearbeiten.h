@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/subrecords/HistorieSatz.h"
-#include "gui/subrecords/UnterEditor.h"
+#include "gui/subrecords/EintragEditor.h"
 #include "gui/ui/CopyListe.h"
+#include "gui/ui/EinFenster.h"
 #include "gui/ui/PopupMenu.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@
 // record's computation is core's HistorieSatz. Spare parts are written at once under the
 // entry's ID, which exists from the set-up on; a new entry closed without being saved loses
 // them again.
-class HistorieBearbeiten : public UnterEditor
+class HistorieBearbeiten : public EintragEditor, public EinFenster<HistorieBearbeiten>
 {
     Q_OBJECT
 
@@ -25,10 +26,6 @@ public:
     static constexpr QSize MinGroesse {591, 420};
 
     explicit HistorieBearbeiten(QWidget *parent = nullptr);
-    ~HistorieBearbeiten() override;
-
-    // The one editor, or nullptr before it is made or after it closed.
-    static HistorieBearbeiten *Offen();
 
     // ---- Controls --------------------------------------------------------------------------
     QLabel *AktionText() const { return Hole<QLabel>(QLatin1String(__func__)); }

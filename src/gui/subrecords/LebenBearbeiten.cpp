@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -31,8 +30,6 @@ std::function<void(const QImage &, const QString &)> &vollbild()
     static std::function<void(const QImage &, const QString &)> fn;
     return fn;
 }
-
-QPointer<LebenBearbeiten> instanz;
 
 using namespace Formular;
 using Z = Formular::Zeile;
@@ -86,7 +83,7 @@ LebenBearbeiten::LebenBearbeiten(QWidget *parent)
                          QStringLiteral("LebenAendern"), DesignGroesse, MinGroesse, true, false},
                         parent)
 {
-    instanz = this;
+    Merke(this);
     setWindowTitle(ResFensterTitel());
     BaueForm(form);
 
@@ -131,17 +128,6 @@ LebenBearbeiten::LebenBearbeiten(QWidget *parent)
     VonOK = BisOK = true;
     OK()->setEnabled(true);
     DimOK();
-}
-
-LebenBearbeiten::~LebenBearbeiten()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-LebenBearbeiten *LebenBearbeiten::Offen()
-{
-    return instanz.data();
 }
 
 void LebenBearbeiten::BindeDatum(TextFeld *feld, BevelButton *kalender, bool &ok)
@@ -347,7 +333,8 @@ void LebenBearbeiten::BildExportiere()
     if (pfad.isEmpty())
         return;
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || !LebenBild.save(&datei, "PNG") || !Datei::Festschreiben(datei))
+    if (!datei.open(QIODevice::WriteOnly) || !LebenBild.save(&datei, "PNG")
+        || !Datei::Festschreiben(datei))
         Hooks::Message(Resourcen::ResSchreibschutztDatei());
 }
 
@@ -458,9 +445,7 @@ namespace Fenster {
 
 ::LebenBearbeiten &LebenBearbeiten()
 {
-    if (!instanz)
-        new ::LebenBearbeiten();
-    return *instanz;
+    return ::LebenBearbeiten::Instanz();
 }
 
 } // namespace Fenster

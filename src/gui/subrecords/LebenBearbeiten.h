@@ -4,6 +4,7 @@
 #include "core/subrecords/LebenSatz.h"
 #include "gui/subrecords/BildLeinwand.h"
 #include "gui/subrecords/ModellUnterEditor.h"
+#include "gui/ui/EinFenster.h"
 
 #include <QImage>
 #include <QLabel>
@@ -14,7 +15,7 @@
 // with its home, From and Till dates, painting, usage, changes, note and one picture; new
 // (insert mode) or existing (change mode). OK stays disabled while a date field holds no date
 // that can be stored. The record's computation is core's LebenSatz.
-class LebenBearbeiten : public ModellUnterEditor
+class LebenBearbeiten : public ModellUnterEditor, public EinFenster<LebenBearbeiten>
 {
     Q_OBJECT
 
@@ -23,10 +24,7 @@ public:
     static constexpr QSize MinGroesse {591, 280};
 
     explicit LebenBearbeiten(QWidget *parent = nullptr);
-    ~LebenBearbeiten() override;
 
-    // The one editor, or nullptr before it is made or after it closed.
-    static LebenBearbeiten *Offen();
     // The full-size picture window, filled by the application.
     static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
 

@@ -2,39 +2,19 @@
 
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
-#include "gui/base/Bilder.h"
-#include "gui/ui/CMRoutinen.h"
-#include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/PopMenues.h"
 
 #include <QCoreApplication>
 
 void ModellUnterEditor::EinfuegenVorbereiten(const QString &modellID)
 {
-    RueckButton()->hide();
-    VorButton()->hide();
-    Registriere(false);
+    EinfuegenRegistrieren();
     SatzID = Hilfsroutinen::GetUniqueID();
     ModellID = modellID;
     SetzeNotiz(QString(), QString());
-}
-
-bool ModellUnterEditor::AendernVorbereiten(const QString &titel, const QString &id, int zeile)
-{
-    // The title first: the Window menu lists the window under it.
-    setWindowTitle(titel);
-    Registriere(true);
-    ListIndex = zeile;
-    RueckButton()->show();
-    VorButton()->show();
-    DimVorZurueck();
-    OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
-    return WerteEintragen(id) || EintragWeg();
 }
 
 void ModellUnterEditor::FuelleVorgabe(PopupMenu *popup, const QString &art, bool leer)
@@ -86,32 +66,6 @@ void ModellUnterEditor::SetzeNotiz(const QString &plain, const QString &styled)
 {
     SetzeStyledText(plain, styled);
     m_styledGeladen = StyledText();
-}
-
-void ModellUnterEditor::BindeFeld(TextFeld *feld)
-{
-    if (!feld)
-        return;
-    feld->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    feld->MouseDown = [feld](int, int) {
-        CMRoutinen::CMEditDialog(feld);
-        return false;
-    };
-}
-
-void ModellUnterEditor::BindeNotiz()
-{
-    TextArea *t = Text();
-    if (!t)
-        return;
-    t->KeyDown = [this](const QString &taste) { return DialogBlaettern(taste); };
-    t->MouseDown = [t](int, int) {
-        CMRoutinen::CMEditDialog(t);
-        return false;
-    };
-    DialogHilfsroutinen::SetzeDarkMode(t);
-    DialogHilfsroutinen::SetzeBevelDarkIcon(RueckButton(), Bilder::LinksPfeilGrossDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(VorButton(), Bilder::RechtsPfeilGrossDark());
 }
 
 bool ModellUnterEditor::Schreibe(const QString &was,

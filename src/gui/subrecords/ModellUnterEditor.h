@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/subrecords/UnterZeile.h"
-#include "gui/subrecords/UnterEditor.h"
+#include "gui/subrecords/EintragEditor.h"
 #include "gui/ui/PopupMenu.h"
 
 #include <QString>
@@ -9,14 +9,14 @@
 #include <functional>
 
 // What the editors of a model's decoder functions, train memberships and life-log entries share
-// on top of the frame: the model the record belongs to, the preset popup with its editor entry,
-// the note, and a write with its messages.
-class ModellUnterEditor : public UnterEditor
+// on top of the record editors': the model the record belongs to, the preset popup with its editor
+// entry, the note, and a write with its messages.
+class ModellUnterEditor : public EintragEditor
 {
     Q_OBJECT
 
 public:
-    using UnterEditor::UnterEditor;
+    using EintragEditor::EintragEditor;
 
     QString ModellID;
     // The edited record's ID; in insert mode the one drawn for the new record.
@@ -28,14 +28,10 @@ public:
     static QString ResEintragGeloescht();
 
 protected:
-    // What SetzeEinfuegen shares: the step buttons hidden, the window registered under the
-    // insert key, a new ID drawn (now, so that nothing refers to a record without one), the
-    // model kept. EingabeTesten is the caller's to set once its fields are filled.
+    // What SetzeEinfuegen shares: EinfuegenRegistrieren, a new ID drawn (now, so that nothing
+    // refers to a record without one), the model kept. EingabeTesten is the caller's to set
+    // once its fields are filled.
     void EinfuegenVorbereiten(const QString &modellID);
-    // What SetzeAendern shares: the change title, the change key, the row in the opener's list,
-    // the step buttons, OK as "Change", then the record loaded; false, the window gone, when
-    // there is none (see EintragWeg).
-    bool AendernVorbereiten(const QString &titel, const QString &id, int zeile);
 
     // Fills a preset popup of that kind (with an empty first row when leer is set, the editor
     // entry last) and binds it: choosing the editor entry while EingabeTesten is set opens the
@@ -49,21 +45,15 @@ protected:
     void SetzeNotiz(const QString &plain, const QString &styled);
     QString StyledGeladen() const { return m_styledGeladen; }
 
-    // The text fields and the note step on Page Up and Page Down and show the edit menu on a
-    // context click.
-    void BindeFeld(TextFeld *feld);
-    // The note and the step buttons, with their dark-mode look.
-    void BindeNotiz();
-
     // Runs a write when the opener is still open. A refused statement, a model or entry gone
     // meanwhile is told to the user and gives false (nothing was written, the input stays);
     // after a write the trace line "Aktualisiere <was>" and the opener's refresh.
     bool Schreibe(const QString &was, const std::function<UnterZeile::Ergebnis()> &schreiben);
     // The same for an update beside other clients' writes (see SpeichereAbgleich): schreiben
     // tries once, filling in the conflicts it finds.
-    bool Schreibe(const QString &was, const QString &tabelle, Abgleich::Basis &basis,
-                  const std::function<UnterZeile::Ergebnis(QVector<Abgleich::Konflikt> &)>
-                      &schreiben);
+    bool
+    Schreibe(const QString &was, const QString &tabelle, Abgleich::Basis &basis,
+             const std::function<UnterZeile::Ergebnis(QVector<Abgleich::Konflikt> &)> &schreiben);
 
 private:
     bool Ende(const QString &was, UnterZeile::Ergebnis e);

@@ -10,7 +10,26 @@ namespace Untereditoren {
 
 void Installiere();
 
-// What the frame asks of an opener, answered by the opener's side of UnterFenster.
-UnterEditorOeffner Oeffner(const UnterFenster::Oeffner &oeffner);
+// The editor of one kind for UnterFenster: instanz gives the one window, which is hidden, given
+// its opener, set up and shown; a record gone meanwhile is not shown.
+template<class E> UnterFenster::Editor Editor(E &(*instanz)())
+{
+    UnterFenster::Editor e;
+    e.einfuegen = [instanz](const UnterFenster::Oeffner &o) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        f.SetzeEinfuegen(o.elternID);
+        f.show();
+    };
+    e.aendern = [instanz](const UnterFenster::Oeffner &o, const QString &id, int zeile) {
+        E &f = instanz();
+        f.hide();
+        f.SetzeOeffner(o);
+        if (f.SetzeAendern(id, zeile))
+            f.show();
+    };
+    return e;
+}
 
 } // namespace Untereditoren

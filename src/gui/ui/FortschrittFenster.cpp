@@ -4,12 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 
 namespace {
-
-QPointer<FortschrittFenster> instanz;
 
 const Formular::Element Tabelle[] = {
     {.name = "Hinweis",
@@ -60,26 +57,8 @@ public:
 FortschrittFenster::FortschrittFenster(QWidget *parent)
     : FortschrittBasis(Groesse, Tabelle, parent)
 {
-    instanz = this;
+    Merke(this);
     Event_Open();
-}
-
-FortschrittFenster::~FortschrittFenster()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-FortschrittFenster &FortschrittFenster::Instanz()
-{
-    if (!instanz)
-        new FortschrittFenster();
-    return *instanz;
-}
-
-FortschrittFenster *FortschrittFenster::Offen()
-{
-    return instanz.data();
 }
 
 void FortschrittFenster::Installiere()

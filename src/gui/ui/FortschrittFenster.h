@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ui/EinFenster.h"
 #include "gui/ui/FortschrittBasis.h"
 
 // The progress window of long work: one line of text and a bar, no buttons. Every call lets
@@ -7,7 +8,7 @@
 // work runs on the interface thread. One window for the whole program, made on first use;
 // closing it ends it, and the next use makes a fresh one. Lower layers reach it through
 // framework/Fortschritt once Installiere has run.
-class FortschrittFenster : public FortschrittBasis
+class FortschrittFenster : public FortschrittBasis, public EinFenster<FortschrittFenster>
 {
     Q_OBJECT
 
@@ -15,11 +16,7 @@ public:
     static constexpr QSize Groesse {348, 95};
 
     explicit FortschrittFenster(QWidget *parent = nullptr);
-    ~FortschrittFenster() override;
 
-    // The one window, made when there is none; nullptr when none is made.
-    static FortschrittFenster &Instanz();
-    static FortschrittFenster *Offen();
     // Makes this window the one framework/Fortschritt drives.
     static void Installiere();
 

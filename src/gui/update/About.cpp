@@ -14,14 +14,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
 using Formular::Art;
-
-QPointer<About> instanz;
 
 About::TastaturFn &tastatur()
 {
@@ -124,28 +121,10 @@ About::About(QWidget *parent)
     OK()->setAutoDefault(true);
     connect(OK(), &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { OK_Action(); }); });
-    instanz = this;
+    Merke(this);
     Version_Open();
     Copyright_Open();
     Event_Open();
-}
-
-About::~About()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-About &About::Instanz()
-{
-    if (!instanz)
-        new About();
-    return *instanz;
-}
-
-About *About::Offen()
-{
-    return instanz.data();
 }
 
 void About::SetzeTastatur(TastaturFn fn)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/EinFenster.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -11,7 +13,7 @@ class QPushButton;
 // The about box, which also stands on the screen as the splash while the program starts.
 // Frameless and of fixed size; as splash it shows "Starting..." where its OK button is. One
 // instance, made on first use; with the Fedora setting it is only hidden, never closed.
-class About : public QDialog
+class About : public QDialog, public EinFenster<About>
 {
     Q_OBJECT
 
@@ -19,10 +21,6 @@ public:
     static constexpr QSize Groesse {509, 217};
 
     explicit About(QWidget *parent = nullptr);
-    ~About() override;
-
-    static About &Instanz();
-    static About *Offen();
 
     // The modifier keys held now (tests set them).
     using TastaturFn = std::function<Qt::KeyboardModifiers()>;

@@ -20,8 +20,6 @@ namespace {
 
 using Formular::Art;
 
-QPointer<LinuxDistribution> instanz;
-
 LinuxDistribution::BeschreibungFn &beschreibung()
 {
     static LinuxDistribution::BeschreibungFn fn;
@@ -108,21 +106,8 @@ LinuxDistribution::LinuxDistribution(QWidget *parent)
     StandardKnoepfe::Setze(this, OK(), nullptr);
     connect(OK(), &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { OK_Action(); }); });
-    instanz = this;
+    Merke(this);
     LinuxDistribution_Open();
-}
-
-LinuxDistribution::~LinuxDistribution()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-LinuxDistribution &LinuxDistribution::Instanz()
-{
-    if (!instanz)
-        new LinuxDistribution();
-    return *instanz;
 }
 
 void LinuxDistribution::Frage()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ui/EinFenster.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -11,7 +13,7 @@ class QPushButton;
 
 // Asks at start-up which distribution the program runs on, proposing the one the system's
 // description names, and stores the choice (row plus one) in the open database's settings.
-class LinuxDistribution : public QDialog
+class LinuxDistribution : public QDialog, public EinFenster<LinuxDistribution>
 {
     Q_OBJECT
 
@@ -19,9 +21,7 @@ public:
     static constexpr QSize Groesse {513, 280};
 
     explicit LinuxDistribution(QWidget *parent = nullptr);
-    ~LinuxDistribution() override;
 
-    static LinuxDistribution &Instanz();
     // Start-up's question: the dialog made and shown modally until OK.
     static void Frage();
     // Replaces the modal show (tests answer the dialog).

@@ -6,15 +6,12 @@
 #include "gui/ui/Knoepfe.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <limits>
 
 namespace {
-
-QPointer<UpdateFortschritt> instanz;
 
 const Formular::Element Tabelle[] = {
     {.name = "FortschrittBalken",
@@ -59,27 +56,9 @@ UpdateFortschritt::UpdateFortschritt(QWidget *parent)
     connect(m_abbrechen, &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { Abbrechen_Action(); }); });
     StandardKnoepfe::Setze(this, nullptr, m_abbrechen);
-    instanz = this;
+    Merke(this);
     Event_Open();
     show();
-}
-
-UpdateFortschritt::~UpdateFortschritt()
-{
-    if (instanz == this)
-        instanz.clear();
-}
-
-UpdateFortschritt &UpdateFortschritt::Instanz()
-{
-    if (!instanz)
-        new UpdateFortschritt();
-    return *instanz;
-}
-
-UpdateFortschritt *UpdateFortschritt::Offen()
-{
-    return instanz.data();
 }
 
 void UpdateFortschritt::Verbinde(UpdateLaden *laden)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ui/EinFenster.h"
 #include "gui/ui/FortschrittBasis.h"
 
 class QPushButton;
@@ -8,7 +9,7 @@ class UpdateLaden;
 // The progress of the update download in thousands of bytes, with the one way to end it:
 // Abbrechen, which asks the running download to cancel. The download closes the window when
 // it ends. One window, made on first use.
-class UpdateFortschritt : public FortschrittBasis
+class UpdateFortschritt : public FortschrittBasis, public EinFenster<UpdateFortschritt>
 {
     Q_OBJECT
 
@@ -16,10 +17,7 @@ public:
     static constexpr QSize Groesse {348, 135};
 
     explicit UpdateFortschritt(QWidget *parent = nullptr);
-    ~UpdateFortschritt() override;
 
-    static UpdateFortschritt &Instanz();
-    static UpdateFortschritt *Offen();
     // Lets the window follow the download.
     static void Verbinde(UpdateLaden *laden);
 
