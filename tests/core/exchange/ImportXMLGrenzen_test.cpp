@@ -112,7 +112,9 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
         const double verhaeltnis = double(k.zeilen[3].toLongLong()) * 1024 / double(groesse);
         std::cout << "check of " << groesse << " bytes: peak grew by " << verhaeltnis
                   << " times the size" << std::endl;
-        EXPECT_LE(verhaeltnis, 8.0);
+        if (Speicher::Messbar()) {
+            EXPECT_LE(verhaeltnis, 8.0);
+        }
         return;
     }
     const QString pfad = rolle.mid(rolle.indexOf(QLatin1Char(' ')) + 1);
