@@ -6,7 +6,6 @@
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"
@@ -292,7 +291,7 @@ QString ModellBearbeiten::Key() const
 
 void ModellBearbeiten::LadeListenWerte(const QString &key)
 {
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    Voreinstellungen *vor = m_daten.Vorein();
     if (!vor)
         return;
     ListBox *listen[ListenAnzahl]
@@ -311,8 +310,8 @@ void ModellBearbeiten::LadeListenWerte(const QString &key)
 
 void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 {
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    Voreinstellungen *vor = m_daten.Vorein();
+    if (!vor || !m_daten.HatDB())
         return;
     const ListBox *listen[ListenAnzahl]
         = {HistListe(), LebenListe(), DokuListe(), FunkListe(), ZugListe()};
@@ -488,7 +487,7 @@ bool ModellBearbeiten::SpeichereVorSchritt()
         Hooks::Message(ResUngueltigesFeld());
         return false;
     }
-    const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+    const bool auto_ = m_daten.AutoSpeichern();
     if (!auto_
         && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
                                                Resourcen::ResAendern(), Resourcen::ResAbbrechen()))
@@ -628,7 +627,7 @@ bool ModellBearbeiten::DBEinfuegen()
     if (!KodierteBilder(bilder))
         return false;
     try {
-        ModellSatz::Einfuegen(ModellID, LeseWerte(), bilder);
+        ModellSatz::Einfuegen(m_daten.DB(), ModellID, LeseWerte(), bilder);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
         MeldeSpeicherFehler(f);
@@ -656,7 +655,7 @@ bool ModellBearbeiten::DBAenderung()
     ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
     const auto speichere = [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
         try {
-            e = ModellSatz::Aendern(ModellID, werte, a, bilder, m_basis, &k);
+            e = ModellSatz::Aendern(m_daten.DB(), ModellID, werte, a, bilder, m_basis, &k);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
             MeldeSpeicherFehler(f);
@@ -751,14 +750,14 @@ void ModellBearbeiten::Event_Close()
         SpeichereListenWerte(key);
         m_key.clear();
     }
-    if (!GlobaleDaten::Datenbank)
+    if (!m_daten.HatDB())
         return;
     DokuBilderSpeichern(true);
     if (ModellID.isEmpty())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {
-        ModellSatz::LoescheVerwaiste(ModellID);
+        ModellSatz::LoescheVerwaiste(m_daten.DB(), ModellID);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Modelle bearbeiten schliessen: ") + f.message());
         Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), DBStoerung::Text(f)));
@@ -856,7 +855,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
                 Hooks::Message(ResUngueltigesFeld());
                 return true;
             }
-            const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+            const bool auto_ = m_daten.AutoSpeichern();
             if (!auto_
                 && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
                                                        Resourcen::ResAendern(),

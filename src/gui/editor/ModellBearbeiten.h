@@ -2,6 +2,7 @@
 
 #include "core/db/BildAuftrag.h"
 #include "core/modeleditor/ModellSatz.h"
+#include "core/prefs/Datenquelle.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/fields/FeldHandler.h"
@@ -64,6 +65,7 @@ public:
     bool IstEinfuegen() const { return !Aendern; }
     QString ID() const { return ModellID; }
     int Position() const { return int(ListIndex); }
+    const Datenquelle &Daten() const { return m_daten; }
 
     // ---- Record lifecycle ------------------------------------------------------------------
     // Loads the row into the controls; false (nothing changed) when no row has the ID.
@@ -342,6 +344,8 @@ private:
     bool m_webZeigt = false; // the progress window is ours
     QString m_webModell; // the model the running download is for
     QString m_webAdresse;
+    // The database and settings the editor works on: the program's.
+    Datenquelle m_daten = Datenquelle::Programm();
     QString m_key; // the registry key while registered
     StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;

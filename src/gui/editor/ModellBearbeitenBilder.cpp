@@ -370,7 +370,7 @@ bool ModellBearbeiten::WebFetchLaeuft() const
 
 void ModellBearbeiten::BildAusWeb(int n)
 {
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    Voreinstellungen *vor = m_daten.Vorein();
     if (!vor || n < 1 || n > 9 || !m_webLaden)
         return;
     StringUtils::WebFetchFelder f;

@@ -5,7 +5,6 @@
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/FileTypes.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -135,14 +134,14 @@ void ModellBearbeiten::ErstelleDokuListe()
     Debug::SchreibeDebug(QStringLiteral("ModelleDoku"));
     DokuInArbeit()->show();
     std::vector<UnterListen::Zeile> zeilen;
-    if (GlobaleDaten::Datenbank && !ModellID.isEmpty()) {
+    if (m_daten.HatDB() && !ModellID.isEmpty()) {
         try {
             zeilen = UnterListen::DokuZeilen(ModellID);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(f.message());
         }
     }
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin)
+    if (Voreinstellungen *vor = m_daten.Vorein())
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     std::vector<ListBoxZeile> rows;
     rows.reserve(zeilen.size());
@@ -189,7 +188,7 @@ void ModellBearbeiten::DokuEinfuegeURL(const QString &titel, const QString &text
                                        const QString &adresse)
 {
     try {
-        Dokumente::FuegeURLEin(ModellID, titel, text, adresse);
+        Dokumente::FuegeURLEin(m_daten.DB(), ModellID, titel, text, adresse);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -206,7 +205,7 @@ void ModellBearbeiten::DokuEinfuegeDatei()
 void ModellBearbeiten::DokuEinfuegeDatei(const QString &pfad)
 {
     try {
-        Dokumente::FuegeDateiEin(ModellID, QFileInfo(pfad).absoluteFilePath());
+        Dokumente::FuegeDateiEin(m_daten.DB(), ModellID, QFileInfo(pfad).absoluteFilePath());
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -262,7 +261,7 @@ void ModellBearbeiten::DokuBilderSpeichern(bool warten)
             continue;
         }
         try {
-            Dokumente::FuegeBildEin(d.modellID, d.pfad, *e.kodiert);
+            Dokumente::FuegeBildEin(m_daten.DB(), d.modellID, d.pfad, *e.kodiert);
             geschrieben = true;
         } catch (const gb::DBFehler &f) {
             meldeFehler(f);
@@ -290,7 +289,7 @@ void ModellBearbeiten::DokuEinfuegeNotiz(const QString &titel, const QString &te
                                          const QString &rtf)
 {
     try {
-        Dokumente::FuegeNotizEin(ModellID, titel, text, rtf);
+        Dokumente::FuegeNotizEin(m_daten.DB(), ModellID, titel, text, rtf);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -342,7 +341,7 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
     bool gefragt = false;
     try {
         if (geladen == m_dokuGeladen.end()) { // a row the list did not read: written as it is
-            if (!Dokumente::Aendere(id, texte.titel, texte.text, texte.rtf))
+            if (!Dokumente::Aendere(m_daten.DB(), id, texte.titel, texte.text, texte.rtf))
                 dokuWeg(*this, ResDokuGeloescht(), true);
             return;
         }
@@ -350,7 +349,7 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
         Dokumente::Ergebnis e = Dokumente::Ergebnis::Geschrieben;
         const bool gespeichert = Konfliktfrage::Speichere(
             [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
-                e = Dokumente::Aendere(id, texte, basis, &k);
+                e = Dokumente::Aendere(m_daten.DB(), id, texte, basis, &k);
                 if (e == Dokumente::Ergebnis::Konflikt)
                     return std::nullopt;
                 return true;
@@ -467,7 +466,7 @@ void ModellBearbeiten::DokuPfadNeuZuordnung(const QString &alterPfad)
     const int zeile = l->AuswahlIndex();
     if (zeile >= 0) {
         try {
-            if (!Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1),
+            if (!Dokumente::SetzePfade(m_daten.DB(), l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1),
                                        l->Zelle(zeile, 2), pfad, Dokumente::ShellForm(pfad))) {
                 dokuWeg(*this, ResDokuGeloescht(), false);
                 return;

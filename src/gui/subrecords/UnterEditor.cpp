@@ -1,9 +1,7 @@
 #include "gui/subrecords/UnterEditor.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/prefs/Resourcen.h"
-#include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -387,7 +385,7 @@ bool UnterEditor::Schritt(int richtung)
             Hooks::Message(ResUngueltigesFeld());
             return false;
         }
-        const bool automatisch = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
+        const bool automatisch = m_daten.AutoSpeichern();
         const bool speichern = automatisch
             || DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
                                                   Resourcen::ResAendern(),

@@ -108,8 +108,10 @@ TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
 
 TEST_P(DokuTest, AnInPlaceEditIsStoredForTheEditedRow)
 {
-    const QString d1 = Dokumente::FuegeURLEin(a, s("eins"), s("1"), s("http://eins.example/"));
-    const QString d2 = Dokumente::FuegeURLEin(a, s("zwei"), s("2"), s("http://zwei.example/"));
+    const QString d1 = Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s("eins"), s("1"),
+                                              s("http://eins.example/"));
+    const QString d2 = Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s("zwei"), s("2"),
+                                              s("http://zwei.example/"));
     editor->Aktualisiere();
     ListBox *l = editor->DokuListe();
     // Another row is selected while the first one is edited.
@@ -122,8 +124,9 @@ TEST_P(DokuTest, AnInPlaceEditIsStoredForTheEditedRow)
 TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
 {
     const QString alt = ordner.filePath(s("alt/plan.pdf"));
-    const QString d1 = Dokumente::FuegeDateiEin(a, alt);
-    const QString d2 = Dokumente::FuegeDateiEin(fabrik->Modell(), ordner.filePath(s("alt/x.pdf")));
+    const QString d1 = Dokumente::FuegeDateiEin(GlobaleDaten::DB(), a, alt);
+    const QString d2 = Dokumente::FuegeDateiEin(GlobaleDaten::DB(), fabrik->Modell(),
+                                                ordner.filePath(s("alt/x.pdf")));
     const QString neu = Datei("neu/plan.pdf");
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAuswahlIndex(0);
@@ -137,7 +140,7 @@ TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
 
     // Programs are not started.
     const QString prog = Datei("neu/start.desktop");
-    Dokumente::FuegeDateiEin(a, prog);
+    Dokumente::FuegeDateiEin(GlobaleDaten::DB(), a, prog);
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAuswahlIndex(1);
     editor->OeffneDoku();
@@ -148,7 +151,7 @@ TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
 TEST_P(DokuTest, DeletingTakesTheSelectedDocumentsOnly)
 {
     for (const char *t : {"a", "b", "c"})
-        Dokumente::FuegeURLEin(a, s(t), s(t), s("http://x.example/"));
+        Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s(t), s(t), s("http://x.example/"));
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAusgewaehlt(0, true);
     editor->DokuListe()->SetzeAusgewaehlt(2, true);
