@@ -487,10 +487,7 @@ bool ModellBearbeiten::SpeichereVorSchritt()
         Hooks::Message(ResUngueltigesFeld());
         return false;
     }
-    const bool auto_ = m_daten.AutoSpeichern();
-    if (!auto_
-        && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                               Resourcen::ResAendern(), Resourcen::ResAbbrechen()))
+    if (!FeldHandler::SpeichernVorSchritt(m_daten.AutoSpeichern()))
         return true; // the changes are given up with the next load
     return DBAenderung();
 }
@@ -552,10 +549,8 @@ void ModellBearbeiten::WechselZurueck()
 
 bool ModellBearbeiten::DialogBlaettern(const QString &taste)
 {
-    if (taste.size() != 1)
-        return false;
-    switch (taste.at(0).unicode()) {
-    case Eingabe::Rueckschritt: {
+    // Backspace on a sub-record list's page deletes its selected entries.
+    const auto rueckschritt = [this] {
         const int seite = Auswahl()->Wert();
         using Fn = void (ModellBearbeiten::*)();
         const std::pair<QPushButton *, Fn> loeschen[]
@@ -567,16 +562,9 @@ bool ModellBearbeiten::DialogBlaettern(const QString &taste)
             return false;
         (this->*loeschen[seite].second)();
         return true;
-    }
-    case Eingabe::BildHoch:
-        WechselZurueck();
-        return true;
-    case Eingabe::BildRunter:
-        WechselVor();
-        return true;
-    default:
-        return false;
-    }
+    };
+    return FeldHandler::Blaettern(
+        taste, rueckschritt, [this] { WechselZurueck(); }, [this] { WechselVor(); });
 }
 
 bool ModellBearbeiten::Event_KeyDown(const QString &taste)
@@ -766,15 +754,8 @@ void ModellBearbeiten::Event_Close()
 
 void ModellBearbeiten::closeEvent(QCloseEvent *event)
 {
-    if (!m_schliesst && event->spontaneous()
-        && !Schutz::Ergebnis(true, [this] { return DarfSchliessen(); })) {
-        event->ignore();
+    if (!FeldHandler::Schliesst(event, m_schliesst, [this] { return DarfSchliessen(); }))
         return;
-    }
-    event->accept();
-    if (m_schliesst)
-        return;
-    m_schliesst = true;
     Schutz::Ausfuehren([this] { Event_Close(); });
     if (instanz == this)
         instanz.clear();
@@ -789,13 +770,9 @@ void ModellBearbeiten::changeEvent(QEvent *event)
 
 void ModellBearbeiten::keyPressEvent(QKeyEvent *event)
 {
-    Eingabe::TastenScope scope(event);
-    const QString taste = Eingabe::TastenText(event);
-    if (Schutz::Ergebnis(false, [&] { return Event_KeyDown(taste); })) {
-        event->accept();
-        return;
-    }
-    ModellBearbeitenForm::keyPressEvent(event);
+    FeldHandler::Tastendruck(
+        event, [this](const QString &taste) { return Event_KeyDown(taste); },
+        [&] { ModellBearbeitenForm::keyPressEvent(event); });
 }
 
 // ---- Menus -----------------------------------------------------------------------------------
@@ -855,11 +832,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
                 Hooks::Message(ResUngueltigesFeld());
                 return true;
             }
-            const bool auto_ = m_daten.AutoSpeichern();
-            if (!auto_
-                && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                                       Resourcen::ResAendern(),
-                                                       Resourcen::ResAbbrechen()))
+            if (!FeldHandler::SpeichernVorSchritt(m_daten.AutoSpeichern()))
                 return true;
             if (Aendern && !DBAenderung())
                 return true;
