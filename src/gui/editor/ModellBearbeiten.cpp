@@ -196,7 +196,7 @@ void ModellBearbeiten::Event_Open()
     m_anzeige.fill(QImage());
     VerbindeListen();
     VerbindeBilder();
-    VerbindeDokumente();
+    Dokus.Verbinde();
     OeffneFelder();
     DimOK();
 }
@@ -332,7 +332,7 @@ void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 bool ModellBearbeiten::WerteEintragen(const QString &id)
 {
     // A picture document on its way belongs to the model shown before.
-    DokuBilderSpeichern(true);
+    Dokus.BilderSpeichern(true);
     // Only the shown size of the pictures is decoded now; VollBild has them in full.
     std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
     if (!g)
@@ -355,7 +355,7 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     Testen();
     DimOK();
     LoescheFlags();
-    DokuDirty = false;
+    Dokus.Dirty = false;
     // What the save tells this window's changes by from those of other clients.
     m_basis = std::move(g->basis);
     m_basis.werte = LeseWerte();
@@ -740,7 +740,7 @@ void ModellBearbeiten::Event_Close()
     }
     if (!m_daten.HatDB())
         return;
-    DokuBilderSpeichern(true);
+    Dokus.BilderSpeichern(true);
     if (ModellID.isEmpty())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
@@ -795,16 +795,15 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         return true;
     }
     if (name == QLatin1String("EditLoeschen")) {
-        using Fn = void (ModellBearbeiten::*)();
-        const Fn loeschen[] = {&ModellBearbeiten::LoescheHistorie,
-                               &ModellBearbeiten::LoescheFunktion,
-                               &ModellBearbeiten::LoescheLeben,
-                               &ModellBearbeiten::LoescheZug,
-                               nullptr,
-                               &ModellBearbeiten::LoescheDoku};
+        const std::function<void()> loeschen[] = {[this] { LoescheHistorie(); },
+                                                  [this] { LoescheFunktion(); },
+                                                  [this] { LoescheLeben(); },
+                                                  [this] { LoescheZug(); },
+                                                  nullptr,
+                                                  [this] { Dokus.Loesche(); }};
         const int seite = Auswahl()->Wert();
         if (seite >= 0 && seite < 6 && loeschen[seite])
-            (this->*loeschen[seite])();
+            loeschen[seite]();
         return true;
     }
     if (name == QLatin1String("ImportierenBild")) {
@@ -897,22 +896,6 @@ QString ModellBearbeiten::ResModellWeg()
     return QCoreApplication::translate(
         "ModellBearbeiten", "This model no longer exists: it was deleted, perhaps by another user.",
         "ResModellWeg");
-}
-
-QString ModellBearbeiten::ResDokuWeg()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "This document no longer exists: it was deleted, perhaps by another user.", "ResDokuWeg");
-}
-
-QString ModellBearbeiten::ResDokuGeloescht()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "This document no longer exists: it was deleted, perhaps by another user. Your changes "
-        "were not saved.",
-        "ResDokuGeloescht");
 }
 
 QString ModellBearbeiten::ResUngueltigesFeld()

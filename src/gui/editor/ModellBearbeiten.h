@@ -4,6 +4,7 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/Datenquelle.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/editor/ModellBearbeitenDokumente.h"
 #include "gui/editor/ModellBearbeitenForm.h"
 #include "gui/fields/FeldHandler.h"
 #include "gui/subrecords/UnterFenster.h"
@@ -66,6 +67,8 @@ public:
     QString ID() const { return ModellID; }
     int Position() const { return int(ListIndex); }
     const Datenquelle &Daten() const { return m_daten; }
+    // Whether the window is closing or closed.
+    bool Geschlossen() const { return m_schliesst; }
 
     // ---- Record lifecycle ------------------------------------------------------------------
     // Loads the row into the controls; false (nothing changed) when no row has the ID.
@@ -204,38 +207,8 @@ public:
     static void
     SetzeVollbildDaten(std::function<void(const QByteArray &daten, const QString &text)> fn);
 
-    // ---- Documents (ModellBearbeitenDokumente.cpp) -----------------------------------------
-    void ErstelleDokuListe();
-    void SetzeEditierbar();
-    void DokuEinfuegeURL();
-    void DokuEinfuegeURL(const QString &titel, const QString &text, const QString &adresse);
-    void DokuEinfuegeDatei();
-    void DokuEinfuegeDatei(const QString &pfad);
-    void DokuEinfuegeBild();
-    // A picture file as a document: the picture is encoded on a worker and the row written with
-    // it once that is done; a picture that fails to encode is named and nothing is written.
-    void DokuEinfuegeBild(const QString &pfad);
-    // Whether picture documents are still being encoded.
-    bool DokuBilderOffen() const;
-    // Writes the picture documents whose encoding has ended; with warten all of them, waiting.
-    void DokuBilderSpeichern(bool warten);
-    void DokuEinfuegeNotiz();
-    void DokuEinfuegeNotiz(const QString &titel, const QString &text, const QString &rtf);
-    // Writes the row back whose cell was edited.
-    void DokuListeAendern(int zeile);
-    void LoescheDoku();
-    void OeffneDoku();
-    void DokuPfadNeuZuordnung(const QString &alterPfad);
-    // A drop on the document list: true when it carried text or files.
-    bool DokuListe_DropObject(const QMimeData *daten);
-    // The link and note dialogs (URLEingabe, NotizBearbeiten unless replaced; an empty set
-    // puts them back). Each returns false when cancelled.
-    struct DokuDialoge
-    {
-        std::function<bool(QString &titel, QString &adresse, QString &text)> link;
-        std::function<bool(QString &titel, QString &text, QString &rtf)> notiz;
-    };
-    static void SetzeDokuDialoge(DokuDialoge d);
+    // ---- Documents ---------------------------------------------------------------------------
+    ModellBearbeitenDokumente Dokus {*this};
 
     // ---- State -----------------------------------------------------------------------------
     bool Aendern = false;
@@ -250,7 +223,6 @@ public:
     bool DigitalDirty = false;
     bool OriginalDirty = false;
     bool NotizDirty = false;
-    bool DokuDirty = false;
     int TempPopIndex = 0;
     qint64 LetztListIndex = 0;
 
@@ -267,8 +239,6 @@ public:
     static QString ResUngueltigesFeld();
     static QString ResModellFehlt();
     static QString ResModellWeg();
-    static QString ResDokuWeg();
-    static QString ResDokuGeloescht();
     static QString ResAufraeumenFehler();
     static QString ResNichtGespeichert();
     static QString ResErneut();
@@ -315,18 +285,8 @@ private:
     std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
     ModellSatz::Basis m_basis; // the model as loaded, for the save
-    std::map<QString, Abgleich::Basis> m_dokuGeladen; // the documents as the list read them
-    struct DokuBildAuftrag
-    {
-        QString modellID; // the model shown when it was chosen
-        QString pfad;
-        BildAuftrag auftrag;
-    };
-    std::vector<DokuBildAuftrag> m_dokuBilder; // in the order chosen
-    QTimer *m_dokuTimer = nullptr;
     void VerbindeListen();
     void VerbindeBilder();
-    void VerbindeDokumente();
     void KopiereMehrere(UnterFenster::Art art, const QStringList &ids);
     void LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &));
     void BildGeaendert(int slot);

@@ -223,7 +223,7 @@ bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
         auto *e = static_cast<QDropEvent *>(event);
         const QMimeData *d = e->mimeData();
         const bool genommen = Schutz::Ergebnis(
-            false, [&] { return bild ? Bild_DropObject(d) : DokuListe_DropObject(d); });
+            false, [&] { return bild ? Bild_DropObject(d) : Dokus.DropObject(d); });
         if (genommen)
             e->acceptProposedAction();
         return true;

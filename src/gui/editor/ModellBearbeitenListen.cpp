@@ -267,7 +267,7 @@ void ModellBearbeiten::ErstelleListen()
     ErstelleFunkListe();
     ErstelleLebenListe();
     ErstelleZugListe();
-    ErstelleDokuListe();
+    Dokus.ErstelleListe();
 }
 
 // ---- For the editors -------------------------------------------------------------------------
