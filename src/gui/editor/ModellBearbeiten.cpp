@@ -22,7 +22,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPointer>
 
 using ModellSatz::Art;
@@ -165,14 +168,6 @@ void ModellBearbeiten::SchreibeWerte(const ModellSatz::Werte &w)
         NotizFeld()->setPlainText(w.notizPlain);
 }
 
-ModellSatz::Bilder ModellBearbeiten::BildSlots() const
-{
-    ModellSatz::Bilder b;
-    for (size_t n = 0; n < 4; ++n)
-        b[n] = {Bilder[n], BildPfad[n], BilderDirty[n]};
-    return b;
-}
-
 // ---- Opening and the mode set-ups ------------------------------------------------------------
 
 void ModellBearbeiten::Event_Open()
@@ -182,20 +177,15 @@ void ModellBearbeiten::Event_Open()
         ok = true;
     for (auto &[key, formel] : m_formeln)
         formel.clear();
-    for (size_t n = 0; n < 4; ++n) {
-        BilderDirty[n] = false;
-        BildPfad[n].clear();
-        Bilder[n] = QImage();
-        m_auftrag[n] = BildAuftrag();
-    }
+    Bilder.Leere();
     ModellID.clear();
     HistListe()->SetzeName(QStringLiteral("HistListe"));
     FunkListe()->SetzeName(QStringLiteral("FunkListe"));
     LebenListe()->SetzeName(QStringLiteral("LebenListe"));
     ZugListe()->SetzeName(QStringLiteral("ZugListe"));
-    m_anzeige.fill(QImage());
     VerbindeListen();
-    VerbindeBilder();
+    Bilder.Verbinde();
+    Web.Verbinde();
     Dokus.Verbinde();
     OeffneFelder();
     DimOK();
@@ -338,18 +328,11 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     if (!g)
         return false;
     // A picture on its way belongs to the model shown before.
-    WebFetchBeenden();
+    Web.Beende();
     EingabeTesten = false;
     SchreibeWerte(g->werte);
     DimInfo();
-    for (size_t n = 0; n < 4; ++n) {
-        Bilder[n] = g->bilder[n];
-        m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
-        m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bilder[n], Bild()->size());
-        m_roh[n].clear();
-        m_auftrag[n] = BildAuftrag();
-    }
-    Bild()->update();
+    Bilder.Lade(g->bilder, g->vorschau);
     ModellID = id;
     ErstelleListen();
     Testen();
@@ -369,25 +352,6 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     }
     EingabeTesten = true;
     return true;
-}
-
-QImage ModellBearbeiten::VollBild(int slot)
-{
-    if (slot < 0 || slot > 3)
-        return QImage();
-    const size_t n = size_t(slot);
-    if (m_vorschau[n] && !m_roh[n].isEmpty()) {
-        const QImage voll = BildSlots::Voll(m_roh[n]);
-        // Read once already; should the bytes fail now, the slot keeps what it shows.
-        if (!voll.isNull())
-            Bilder[n] = voll;
-        m_roh[n].clear();
-        m_vorschau[n] = false;
-    } else if (m_vorschau[n] && !BilderDirty[n]) {
-        Bilder[n] = ModellSatz::LadeBild(ModellID, slot);
-        m_vorschau[n] = false;
-    }
-    return Bilder[n];
 }
 
 // ---- Checks ----------------------------------------------------------------------------------
@@ -457,14 +421,14 @@ void ModellBearbeiten::SetzeDirty(bool &flag)
 
 bool ModellBearbeiten::IsGeaendert() const
 {
-    return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || BilderDirty[0]
-        || BilderDirty[1] || BilderDirty[2] || BilderDirty[3] || NotizDirty;
+    return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || Bilder.IstGeaendert()
+        || NotizDirty;
 }
 
 void ModellBearbeiten::LoescheFlags()
 {
     AllgemeinDirty = ModellDirty = DigitalDirty = OriginalDirty = NotizDirty = false;
-    BilderDirty.fill(false);
+    Bilder.Dirty.fill(false);
 }
 
 void ModellBearbeiten::DimVorZurueck()
@@ -584,35 +548,10 @@ void ModellBearbeiten::VorButton_Action()
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool ModellBearbeiten::KodierteBilder(ModellSatz::Bilder &bilder)
-{
-    bilder = BildSlots();
-    for (size_t n = 0; n < 4; ++n) {
-        if (!BilderDirty[n] || (Bilder[n].isNull() && m_roh[n].isEmpty()))
-            continue;
-        if (!m_auftrag[n].Gueltig())
-            StarteKodierung(n);
-        const BildAuftrag::Ergebnis &e = m_auftrag[n].Hole();
-        if (!e.kodiert) {
-            // Nothing is written: the model is stored with all its pictures or not at all.
-            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), e.fehler));
-            return false;
-        }
-        if (m_vorschau[n]) {
-            Bilder[n] = e.bild;
-            m_roh[n].clear();
-            m_vorschau[n] = false;
-        }
-        bilder[n].bild = e.bild;
-        bilder[n].kodiert = e.kodiert;
-    }
-    return true;
-}
-
 bool ModellBearbeiten::DBEinfuegen()
 {
     ModellSatz::Bilder bilder;
-    if (!KodierteBilder(bilder))
+    if (!Bilder.KodierteBilder(bilder))
         return false;
     try {
         ModellSatz::Einfuegen(m_daten.DB(), ModellID, LeseWerte(), bilder);
@@ -631,7 +570,7 @@ bool ModellBearbeiten::DBEinfuegen()
 bool ModellBearbeiten::DBAenderung()
 {
     ModellSatz::Bilder bilder;
-    if (!KodierteBilder(bilder))
+    if (!Bilder.KodierteBilder(bilder))
         return false;
     ModellSatz::Aenderungen a;
     a.allgemein = AllgemeinDirty;
@@ -731,7 +670,7 @@ void ModellBearbeiten::Event_Close()
 {
     // No sub-record editor may write for a model whose editor is gone.
     SchliesseUnterfenster();
-    WebFetchBeenden();
+    Web.Beende();
     if (!m_key.isEmpty()) {
         const QString key = Key();
         FensterRoutinen::SpeichereFensterInfo(this, key);
@@ -759,6 +698,33 @@ void ModellBearbeiten::closeEvent(QCloseEvent *event)
     Schutz::Ausfuehren([this] { Event_Close(); });
     if (instanz == this)
         instanz.clear();
+}
+
+bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
+{
+    const bool bild = ziel == Bild();
+    const bool doku = DokuListe() && ziel == DokuListe()->viewport();
+    if ((bild || doku)
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool passt = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
+        if (passt)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    if ((bild || doku) && event->type() == QEvent::Drop) {
+        auto *e = static_cast<QDropEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool genommen = Schutz::Ergebnis(
+            false, [&] { return bild ? Bilder.Bild_DropObject(d) : Dokus.DropObject(d); });
+        if (genommen)
+            e->acceptProposedAction();
+        return true;
+    }
+    return ModellBearbeitenForm::eventFilter(ziel, event);
 }
 
 void ModellBearbeiten::changeEvent(QEvent *event)
@@ -807,19 +773,19 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         return true;
     }
     if (name == QLatin1String("ImportierenBild")) {
-        BildImportiere();
+        Bilder.BildImportiere();
         return true;
     }
     if (name == QLatin1String("ExportierenBild")) {
-        BildExportiere();
+        Bilder.BildExportiere();
         return true;
     }
     if (name == QLatin1String("BearbeitenVollbild")) {
-        ZeigeVollBild();
+        Bilder.ZeigeVollBild();
         return true;
     }
     if (name == QLatin1String("WebFetch")) {
-        BildAusWeb(index);
+        Web.Starte(index);
         return true;
     }
     if (name == QLatin1String("ExportierenXML")) {
@@ -861,7 +827,7 @@ void ModellBearbeiten::EnableMenuItems()
         }
     }
     if (MenuItem *m = BearbeitenVollbild())
-        m->SetEnabled(!Bilder[size_t(slot)].isNull());
+        m->SetEnabled(!Bilder.Bild[size_t(slot)].isNull());
     Menue::DisableUnterFenster();
 }
 
@@ -904,15 +870,6 @@ QString ModellBearbeiten::ResUngueltigesFeld()
         "ModellBearbeiten",
         "A field marked in red holds a value that cannot be saved. Correct it first.",
         "ResUngueltigesFeld");
-}
-
-QString ModellBearbeiten::ResWebFetchZeit()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "The picture did not arrive in time; the download was stopped. The picture shown was "
-        "kept.",
-        "ResWebFetchZeit");
 }
 
 QString ModellBearbeiten::ResAufraeumenFehler()

@@ -1,38 +1,32 @@
 #pragma once
 
-#include "core/db/BildAuftrag.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/Datenquelle.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/editor/ModellBearbeitenBilder.h"
 #include "gui/editor/ModellBearbeitenDokumente.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/editor/ModellBearbeitenWebBild.h"
 #include "gui/fields/FeldHandler.h"
 #include "gui/subrecords/UnterFenster.h"
 
-#include <QImage>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 class QLineEdit;
-class QPainter;
-class QMimeData;
-class QTimer;
 
-namespace WebBild {
-class Laden;
-}
 class StyleContainer;
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
 // the mode set-ups, loading a row into the controls, change tracking, the checks behind OK,
 // inserting and updating, stepping through the main list, closing and the menu commands. The
-// record's computation is core's ModellSatz.
+// record's computation is core's ModellSatz; the picture slots (Bilder), the picture from the
+// web (Web) and the documents page (Dokus) are collaborators with their own state.
 class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster, public FeldFenster
 {
     Q_OBJECT
@@ -100,11 +94,6 @@ public:
     // The QR-code button follows the collection number.
     void DimQrKnopf();
     void SammlungsNrCode_Action();
-
-    // A slot's picture in full (Bilder holds loaded pictures at their shown size).
-    QImage VollBild(int slot);
-    // Whether every new picture has been encoded (its encoding runs on a worker).
-    bool BilderKodiert() const;
 
     // What the form shows, and the form filled from values (change tracking is not touched).
     ModellSatz::Werte LeseWerte() const;
@@ -177,35 +166,9 @@ public:
     // Until that window exists the application installs it; tests their own.
     static void SetzeFunktionenListe(std::function<QString(const QString &ohne)> waehle);
 
-    // ---- Pictures (ModellBearbeitenBilder.cpp) ---------------------------------------------
-    int GetBildNr() const;
-    void BildAuswahl_Action(int index);
-    void Bild_Paint(QPainter &g);
-    bool Bild_MouseDown(int x, int y);
-    // A drop on the canvas: true when it offered a picture or a picture file.
-    bool Bild_DropObject(const QMimeData *daten);
-    void BildImportiere();
-    // Reads a picture file into the current slot; a file that is no readable picture is
-    // reported and the slot keeps its picture. False then.
-    bool BildDatei(const QString &pfad);
-    void BildExportiere();
-    void BildLoesche();
-    void BildKopieren();
-    void BildAusschneiden();
-    void BildEinfuegen();
-    void ZeigeVollBild();
-    // A new full-size picture window with the text behind its title.
-    static void ZeigeBild(const QImage &bild, const QString &text);
-    // Starts fetching a picture from template n (1 to 9) into the slot shown when it arrives.
-    void BildAusWeb(int n);
-    // Whether a download runs.
-    bool WebFetchLaeuft() const;
-    WebBild::Laden *WebLaden() const { return m_webLaden; }
-    // The full-size picture window; the application installs it.
-    static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
-    // The window for a picture given as its encoded bytes (decoded by the window).
-    static void
-    SetzeVollbildDaten(std::function<void(const QByteArray &daten, const QString &text)> fn);
+    // ---- Pictures and the picture from the web -------------------------------------------
+    ModellBearbeitenBilder Bilder {*this};
+    ModellBearbeitenWebBild Web {*this};
 
     // ---- Documents ---------------------------------------------------------------------------
     ModellBearbeitenDokumente Dokus {*this};
@@ -215,9 +178,6 @@ public:
     QString ModellID;
     qint64 ListIndex = 0;
     bool EingabeTesten = false;
-    std::array<QImage, 4> Bilder;
-    std::array<bool, 4> BilderDirty {};
-    std::array<QString, 4> BildPfad;
     bool AllgemeinDirty = false;
     bool ModellDirty = false;
     bool DigitalDirty = false;
@@ -243,7 +203,6 @@ public:
     static QString ResNichtGespeichert();
     static QString ResErneut();
     static QString ResInKopie();
-    static QString ResWebFetchZeit();
     static QString ResBildSlot();
 
 protected:
@@ -261,7 +220,6 @@ private:
     void OeffneFelder();
     void LadeListenWerte(const QString &key);
     void SpeichereListenWerte(const QString &key);
-    ModellSatz::Bilder BildSlots() const;
     void LoescheFlags();
     bool SpeichereVorSchritt();
     // The save run through the conflict question (ModellBearbeitenAbgleich.cpp): speichere
@@ -282,28 +240,12 @@ private:
 
     // Node maps: the handlers keep references to their flag and formula.
     std::map<QString, bool> m_ok;
-    std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
     ModellSatz::Basis m_basis; // the model as loaded, for the save
     void VerbindeListen();
-    void VerbindeBilder();
     void KopiereMehrere(UnterFenster::Art art, const QStringList &ids);
     void LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &));
-    void BildGeaendert(int slot);
-    void WebFetchFertig(const QImage &bild, int fehler, int code);
-    void WebFetchBeenden();
 
-    std::array<QImage, 4> m_anzeige; // the slots' pictures at the canvas's size
-    std::array<QByteArray, 4> m_roh; // an imported file's bytes, until decoded in full
-    // A new picture is encoded on a worker from when it is chosen; OK takes the encodings.
-    std::array<BildAuftrag, 4> m_auftrag;
-    void StarteKodierung(size_t n);
-    // The slots to store, each new picture encoded; false (the user told) when one failed.
-    bool KodierteBilder(ModellSatz::Bilder &bilder);
-    WebBild::Laden *m_webLaden = nullptr;
-    bool m_webZeigt = false; // the progress window is ours
-    QString m_webModell; // the model the running download is for
-    QString m_webAdresse;
     // The database and settings the editor works on: the program's.
     Datenquelle m_daten = Datenquelle::Programm();
     QString m_key; // the registry key while registered

@@ -436,7 +436,7 @@ void ModellBearbeitenDokumente::Oeffne()
         rs.Close();
         if (bild.isNull())
             return;
-        ModellBearbeiten::ZeigeBild(bild, l->Zelle(zeile, 1));
+        ModellBearbeitenBilder::ZeigeBild(bild, l->Zelle(zeile, 1));
         return;
     }
     case Dokumente::Notiz: {
