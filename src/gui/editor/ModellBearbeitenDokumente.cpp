@@ -3,6 +3,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/UnterListen.h"
@@ -62,8 +63,7 @@ ModellBearbeitenDokumente::Dialoge &dialoge()
 
 void meldeFehler(const gb::DBFehler &f)
 {
-    Debug::SchreibeDebug(f.message());
-    Hooks::Message(StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), f.message()));
+    DBStoerung::Melde(ModellBearbeiten::ResSpeichernFehler(), f);
 }
 
 bool oeffneDatei(const QString &pfad)

@@ -1,5 +1,6 @@
 #include "gui/subrecords/UnterEditor.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/prefs/Resourcen.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/Rtf.h"
@@ -192,10 +193,9 @@ void UnterEditor::VorgabeGeaendert(const std::function<void()> &pruefe)
     m_vorgabePruefung = false;
 }
 
-void UnterEditor::Fehler(const QString &spur, const QString &meldung)
+void UnterEditor::Fehler(const QString &spur, const gb::DBFehler &f)
 {
-    Debug::SchreibeDebug(spur + QStringLiteral(": ") + meldung);
-    Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), meldung));
+    DBStoerung::Melde(ResSpeichernFehler(), f, spur);
 }
 
 void UnterEditor::SetzeVorgabe(PopupMenu *popup, const QString &id)
