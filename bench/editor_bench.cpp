@@ -161,7 +161,7 @@ bool geladen(benchmark::State &state, ModellBearbeiten &e, const Bestand &b, int
         || !BenchMain::Gleich(state, e.ListIndex, qint64(zeile), s("position")))
         return false;
     for (int n = 0; n < 4; ++n)
-        if (!BenchMain::Pruefe(state, !e.Bilder[std::size_t(n)].isNull(),
+        if (!BenchMain::Pruefe(state, !e.Bilder.Bild[std::size_t(n)].isNull(),
                                s("picture %1 not loaded").arg(n + 1)))
             return false;
     if (zeile > 0)
@@ -289,10 +289,11 @@ void BM_OKVierBilder(benchmark::State &state)
         const QString id = e.ModellID;
         for (int n = 0; n < 4; ++n) {
             e.BildAuswahl(n)->click();
-            if (!BenchMain::Pruefe(state, e.BildDatei(dateien.at(n)), s("a photo was not taken")))
+            if (!BenchMain::Pruefe(state, e.Bilder.BildDatei(dateien.at(n)),
+                                   s("a photo was not taken")))
                 return;
         }
-        while (warten && !e.BilderKodiert())
+        while (warten && !e.Bilder.Kodiert())
             QThread::msleep(5);
         state.ResumeTiming();
         QElapsedTimer uhr;

@@ -4,7 +4,6 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -18,9 +17,9 @@ namespace {
 
 const QString Tabelle = QStringLiteral("Dokumente");
 
-QString einfuegen(const QString &modellID, int art, const QString &titel, const QString &text,
-                  const QString &rtf, const QString &adresse, const QString &pfad,
-                  const std::pair<QVariant, QVariant> &bild = {})
+QString einfuegen(gb::Datenbank &db, const QString &modellID, int art, const QString &titel,
+                  const QString &text, const QString &rtf, const QString &adresse,
+                  const QString &pfad, const std::pair<QVariant, QVariant> &bild = {})
 {
     const QString id = Hilfsroutinen::GetUniqueID();
     const gb::DatabaseRow zeile {
@@ -36,18 +35,18 @@ QString einfuegen(const QString &modellID, int art, const QString &titel, const 
         {QStringLiteral("TextStyled"), rtf},
         {QStringLiteral("URL"), adresse},
     };
-    GlobaleDaten::DB().InsertRecord(Tabelle, zeile);
+    db.InsertRecord(Tabelle, zeile);
     return id;
 }
 
-bool schreibe(const QString &id, const QStringList &spalten, const QVariantList &werte)
+bool schreibe(gb::Datenbank &db, const QString &id, const QStringList &spalten,
+              const QVariantList &werte)
 {
     QStringList setzen;
     for (const QString &s : spalten)
         setzen << s + QStringLiteral(" = ?");
     QVariantList params = werte;
     params << id;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     // Read and locked first: a row another client deletes meanwhile is found missing, not
     // taken for written by an update that touched nothing.
@@ -85,52 +84,55 @@ QString ShellForm(const QString &pfad)
     return s;
 }
 
-QString FuegeURLEin(const QString &modellID, const QString &titel, const QString &text,
-                    const QString &adresse)
+QString FuegeURLEin(gb::Datenbank &db, const QString &modellID, const QString &titel,
+                    const QString &text, const QString &adresse)
 {
-    return einfuegen(modellID, URL, titel, text, QString(), adresse, QString());
+    return einfuegen(db, modellID, URL, titel, text, QString(), adresse, QString());
 }
 
-QString FuegeDateiEin(const QString &modellID, const QString &pfad)
+QString FuegeDateiEin(gb::Datenbank &db, const QString &modellID, const QString &pfad)
 {
-    return einfuegen(modellID, Datei, QFileInfo(pfad).fileName(), pfad, QString(), QString(), pfad);
+    return einfuegen(db, modellID, Datei, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
+                     pfad);
 }
 
-QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild)
+QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
+                     const QImage &bild)
 {
     const std::optional<Hilfsroutinen::BildKodiert> k
         = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
     if (!k)
         throw gb::DBFehler(-1, Hilfsroutinen::BildFehlerText(Hilfsroutinen::BildFehler::KeinBild,
                                                              QFileInfo(pfad).fileName()));
-    return FuegeBildEin(modellID, pfad, *k);
+    return FuegeBildEin(db, modellID, pfad, *k);
 }
 
-QString FuegeBildEin(const QString &modellID, const QString &pfad,
+QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
                      const Hilfsroutinen::BildKodiert &kodiert)
 {
     // The row comes with its picture in one statement; on a server the objects are made in the
     // same transaction.
     ModelleAktionen::Intern::Klammer k;
-    const QString id = einfuegen(modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(),
-                                 QString(), pfad, Hilfsroutinen::BildSpalten(kodiert,
-                                                                             QStringLiteral("Bild")));
+    const QString id
+        = einfuegen(db, modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
+                    pfad, Hilfsroutinen::BildSpalten(kodiert, QStringLiteral("Bild")));
     k.Fertig();
     return id;
 }
 
-QString FuegeNotizEin(const QString &modellID, const QString &titel, const QString &text,
-                      const QString &rtf)
+QString FuegeNotizEin(gb::Datenbank &db, const QString &modellID, const QString &titel,
+                      const QString &text, const QString &rtf)
 {
-    return einfuegen(modellID, Notiz, StringUtils::EntferneZeilenumbruch(titel),
+    return einfuegen(db, modellID, Notiz, StringUtils::EntferneZeilenumbruch(titel),
                      StringUtils::EntferneZeilenumbruch(text),
                      StringUtils::EntferneZeilenumbruch(rtf), QString(), QString());
 }
 
-bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf)
+bool Aendere(gb::Datenbank &db, const QString &id, const QString &titel, const QString &text,
+             const QString &rtf)
 {
     return schreibe(
-        id, {QStringLiteral("Titel"), QStringLiteral("Textfeld"), QStringLiteral("TextStyled")},
+        db, id, {QStringLiteral("Titel"), QStringLiteral("Textfeld"), QStringLiteral("TextStyled")},
         {titel, text, rtf});
 }
 
@@ -143,7 +145,7 @@ Abgleich::Basis Basis(const Texte &geladen)
             {}};
 }
 
-Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
+Ergebnis Aendere(gb::Datenbank &db, const QString &id, const Texte &texte, Abgleich::Basis &basis,
                  QVector<Abgleich::Konflikt> *konflikte)
 {
     const Abgleich::Stand &b = basis.stand;
@@ -160,7 +162,6 @@ Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
          {texte.text, texte.rtf},
          false},
     };
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     QStringList gelesen;
     for (const Abgleich::Teil &teil : teile)
@@ -183,7 +184,7 @@ Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
         werte += teile.at(i).werte;
     }
     if (!spalten.isEmpty())
-        schreibe(id, spalten, werte);
+        schreibe(db, id, spalten, werte);
     const Abgleich::Stand nachher
         = Abgleich::LiesGesperrt(Tabelle, spalten, id).value_or(Abgleich::Stand());
     UnterSatz::Commit(t, db);
@@ -191,10 +192,10 @@ Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
     return Ergebnis::Geschrieben;
 }
 
-bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
-                const QString &shellPfad)
+bool SetzePfade(gb::Datenbank &db, const QString &id, const QString &titel, const QString &text,
+                const QString &pfad, const QString &shellPfad)
 {
-    return schreibe(id,
+    return schreibe(db, id,
                     {QStringLiteral("Titel"), QStringLiteral("Textfeld"),
                      QStringLiteral("TextStyled"), QStringLiteral("DateiPfadAbs"),
                      QStringLiteral("DateiPfadShell")},

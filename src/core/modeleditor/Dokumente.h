@@ -2,14 +2,17 @@
 
 #include "core/db/Abgleich.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "framework/Datenbank.h"
 
 #include <QImage>
 #include <QString>
 
 // The documents of a model without their list: inserting the four kinds, writing back an
 // edited row, new paths for a moved file and carrying a new folder over to the documents that
-// lay in the old one, and what may be opened. Everything acts on the open database; a write
-// that fails throws gb::DBFehler and leaves the database as it was.
+// lay in the old one, and what may be opened. The writes work on the database they are given;
+// the reads and the folder's carrying over go through DBInterface, which works on the program's
+// open database, so db is that one. A write that fails throws gb::DBFehler and leaves the
+// database as it was.
 namespace Dokumente {
 
 enum Art { URL = 1, Datei = 2, Bild = 3, Notiz = 4 };
@@ -19,22 +22,24 @@ enum Art { URL = 1, Datei = 2, Bild = 3, Notiz = 4 };
 QString ShellForm(const QString &pfad);
 
 // Each inserts one row under the model and returns its ID.
-QString FuegeURLEin(const QString &modellID, const QString &titel, const QString &text,
-                    const QString &adresse);
+QString FuegeURLEin(gb::Datenbank &db, const QString &modellID, const QString &titel,
+                    const QString &text, const QString &adresse);
 // A file or folder: its name as title, its path as text.
-QString FuegeDateiEin(const QString &modellID, const QString &pfad);
+QString FuegeDateiEin(gb::Datenbank &db, const QString &modellID, const QString &pfad);
 // A picture file with the picture stored in the row, in one transaction: a picture that cannot
 // be encoded throws gb::DBFehler before anything is written.
-QString FuegeBildEin(const QString &modellID, const QString &pfad, const QImage &bild);
+QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
+                     const QImage &bild);
 // The same with the picture already encoded for the open database (see BildAuftrag).
-QString FuegeBildEin(const QString &modellID, const QString &pfad,
+QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
                      const Hilfsroutinen::BildKodiert &kodiert);
 // A note; line feeds are taken out of all three texts.
-QString FuegeNotizEin(const QString &modellID, const QString &titel, const QString &text,
-                      const QString &rtf);
+QString FuegeNotizEin(gb::Datenbank &db, const QString &modellID, const QString &titel,
+                      const QString &text, const QString &rtf);
 
 // Writes title, text and RTF into the document with that ID. False when there is none.
-bool Aendere(const QString &id, const QString &titel, const QString &text, const QString &rtf);
+bool Aendere(gb::Datenbank &db, const QString &id, const QString &titel, const QString &text,
+             const QString &rtf);
 
 // A document's texts as its list row shows them, and as the list read them (basis), for an
 // edit beside other clients' writes (see Abgleich).
@@ -49,11 +54,11 @@ enum class Ergebnis { Geschrieben, KeinDokument, Konflikt };
 // Writes the parts of the row that differ from what the list read: the title ("Titel"), and
 // the text with its RTF ("Text"); one that another client changed meanwhile to another value is
 // a conflict, and nothing is written. basis follows what was written.
-Ergebnis Aendere(const QString &id, const Texte &texte, Abgleich::Basis &basis,
+Ergebnis Aendere(gb::Datenbank &db, const QString &id, const Texte &texte, Abgleich::Basis &basis,
                  QVector<Abgleich::Konflikt> *konflikte = nullptr);
 // New paths for a file that was chosen again; the RTF text is emptied.
-bool SetzePfade(const QString &id, const QString &titel, const QString &text, const QString &pfad,
-                const QString &shellPfad);
+bool SetzePfade(gb::Datenbank &db, const QString &id, const QString &titel, const QString &text,
+                const QString &pfad, const QString &shellPfad);
 
 // Carries a new folder over: every document of every model whose path lies in the folder of
 // the old file (or below it) gets the same rest of path under the folder of the new file. The

@@ -5,7 +5,6 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/mainlist/ModelleAktionen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
@@ -502,9 +501,8 @@ void speichereBild(const gb::RowSet &rs, int n, const BildSlot &slot, const QDat
 
 } // namespace
 
-void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
+void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const Bilder &bilder)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const QString ungueltig = datumText(Hilfsroutinen::GetDatumUngueltig());
     gb::DatabaseRow zeile;
@@ -558,12 +556,11 @@ bool IstGeaendert(const Aenderungen &a, const Bilder &bilder)
     return a.notiz;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &a, const Bilder &bilder,
-                 Basis &basis, QVector<Abgleich::Konflikt> *konflikte)
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const Aenderungen &a,
+                 const Bilder &bilder, Basis &basis, QVector<Abgleich::Konflikt> *konflikte)
 {
     if (!IstGeaendert(a, bilder))
         return Ergebnis::Unveraendert;
-    gb::Datenbank &db = GlobaleDaten::DB();
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const Teile teile = baueTeile(werte, a, bilder, basis);
     QStringList gelesen;
@@ -695,11 +692,10 @@ bool Existiert(const QString &id)
     return DBInterface::DBAvailModellID(id);
 }
 
-bool LoescheVerwaiste(const QString &id)
+bool LoescheVerwaiste(gb::Datenbank &db, const QString &id)
 {
     if (id.isEmpty() || Existiert(id))
         return false;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     ModelleAktionen::LoescheUnterdaten(id);
     commitOderFehler(t, db);

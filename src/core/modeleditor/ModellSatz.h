@@ -17,7 +17,9 @@
 // control, and how its value is turned into the field's text and back), loading a row,
 // inserting a new one and writing the changed sections of an existing one, the checks of the
 // validated fields, and the clean-up of a model that was never saved. No widget: the window
-// copies the texts between its controls and Werte by the map.
+// copies the texts between its controls and Werte by the map. The writes work on the database
+// they are given; the reads go through DBInterface, which works on the program's open
+// database, so db is that one.
 namespace ModellSatz {
 
 // How a column is shown and stored.
@@ -134,7 +136,7 @@ Werte LeseWerte(const gb::RowSet &rs);
 
 // Writes a new row with every column of the form, then its pictures, in one transaction. On any
 // failure (the commit included) nothing stays written and gb::DBFehler is thrown.
-void Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder);
+void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const Bilder &bilder);
 
 enum class Ergebnis { Geschrieben, Unveraendert, KeinModell, Konflikt };
 // Writes the sections whose flag is set, the note when it changed and the flagged picture
@@ -146,8 +148,8 @@ enum class Ergebnis { Geschrieben, Unveraendert, KeinModell, Konflikt };
 // ("Bild1" to "Bild4"). KeinModell (nothing written) when the row is gone, also when another
 // client deleted it meanwhile; Unveraendert when nothing was flagged (no statement runs). A
 // failure throws gb::DBFehler with nothing written.
-Ergebnis Aendern(const QString &id, const Werte &werte, const Aenderungen &aenderungen,
-                 const Bilder &bilder, Basis &basis,
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte,
+                 const Aenderungen &aenderungen, const Bilder &bilder, Basis &basis,
                  QVector<Abgleich::Konflikt> *konflikte = nullptr);
 // The user's answers to conflicts: this copy's values replace the stored ones, or the stored
 // ones stay and the fields no longer count as changed by this copy (werte: the form's values).
@@ -166,7 +168,7 @@ bool Existiert(const QString &id);
 // Deletes what refers to a model that has no row (history entries with their spare parts,
 // life log with pictures, train memberships, documents with pictures, decoder functions) in
 // one transaction. Does nothing when the row exists or the ID is empty. True when it deleted.
-bool LoescheVerwaiste(const QString &id);
+bool LoescheVerwaiste(gb::Datenbank &db, const QString &id);
 
 // ---- Checks ----------------------------------------------------------------------------------
 

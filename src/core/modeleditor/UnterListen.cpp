@@ -256,10 +256,10 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
     return id;
 }
 
-int KopiereFunktionen(const QString &quellModell, const QString &zielModell)
+int KopiereFunktionen(gb::Datenbank &db, const QString &quellModell, const QString &zielModell)
 {
-    const auto vorher = [](const QString &modell) {
-        return GlobaleDaten::DB()
+    const auto vorher = [&db](const QString &modell) {
+        return db
             .SelectWert(QStringLiteral("select count(*) from Funktionen where ModellID = ?"),
                         {modell})
             .toInt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Datenbank.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,8 @@
 
 // The model editor's sub-record lists without their widgets: the rows each list shows, and the
 // copies and deletes behind its buttons, its paste and the taking over of another model's
-// decoder functions. Everything acts on the open database (GlobaleDaten::Datenbank). A write
+// decoder functions. Everything acts on the program's open database through DBInterface; the
+// count of copied functions is read from the database given, which is that one. A write
 // runs in the caller's transaction when one is open, else in one of its own; a failure leaves
 // the database as it was and throws gb::DBFehler.
 namespace UnterListen {
@@ -57,7 +60,7 @@ std::pair<QDateTime, QDateTime> LebenKopieZeitraum(const QDateTime &von, const Q
 
 // Copies every decoder function of one model to another, adding to those it has. The number
 // copied.
-int KopiereFunktionen(const QString &quellModell, const QString &zielModell);
+int KopiereFunktionen(gb::Datenbank &db, const QString &quellModell, const QString &zielModell);
 // The decoder references of a model: decoder, digital interface, connector, protocol (preset
 // IDs, empty for none). Nothing when no model has the ID.
 std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID);

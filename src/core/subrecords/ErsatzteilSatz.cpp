@@ -224,7 +224,7 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
-        ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+        db, ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
     if (!plan)
         return Ergebnis::KeinEintrag;
     if (!plan->konflikte.isEmpty()) {

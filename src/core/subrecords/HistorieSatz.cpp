@@ -109,7 +109,7 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
-        Tabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+        db, Tabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
     if (!plan)
         return Ergebnis::KeinEintrag;
     if (!plan->konflikte.isEmpty()) {

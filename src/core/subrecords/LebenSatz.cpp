@@ -134,8 +134,8 @@ bool IstGeaendert(const QString &id, const Werte &w, bool bildDirty, const QStri
     return g && IstGeaendert(*g, w, bildDirty, styledGeladen);
 }
 
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
-                               const Bild &bild)
+UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
+                               const Werte &werte, const Bild &bild)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const QString ungueltig = UnterSatz::Ungueltig();
@@ -146,7 +146,7 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const
     f.append({QStringLiteral("BildPfad"), Text(bild.bild.isNull() ? QString() : bild.pfad)});
     f.append({QStringLiteral("BildGeaendert"), gb::DatumText(jetzt)});
     f.append({QStringLiteral("BildEingearbeitet"), ungueltig});
-    const auto e = UnterZeile::Einfuegen(Tabelle, id, modellID, f, [&] {
+    const auto e = UnterZeile::Einfuegen(db, Tabelle, id, modellID, f, [&] {
         if (!bild.bild.isNull())
             speichereBild(id, bild, jetzt);
     });
@@ -154,9 +154,9 @@ UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const
     return e;
 }
 
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
-                             const Bild &bild, Geladen &g, const QString &styledGeladen,
-                             QVector<Abgleich::Konflikt> *konflikte)
+UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString &modellID,
+                             const Werte &werte, const Bild &bild, Geladen &g,
+                             const QString &styledGeladen, QVector<Abgleich::Konflikt> *konflikte)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const Werte &v = g.werte;
@@ -188,13 +188,13 @@ UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const W
                       true});
     }
     Abgleich::Plan plan;
-    const auto e = UnterZeile::Aendern(
-        Tabelle, id, modellID, {{QStringLiteral("Geaendert"), gb::DatumText(jetzt)}}, teile,
-        g.basis, konflikte, [&](const Abgleich::Plan &p) {
-            plan = p;
-            if (bild.dirty && p.schreiben.value(teile.size() - 1))
-                speichereBild(id, bild, jetzt);
-        });
+    const auto e = UnterZeile::Aendern(db, Tabelle, id, modellID,
+                                       {{QStringLiteral("Geaendert"), gb::DatumText(jetzt)}}, teile,
+                                       g.basis, konflikte, [&](const Abgleich::Plan &p) {
+                                           plan = p;
+                                           if (bild.dirty && p.schreiben.value(teile.size() - 1))
+                                               speichereBild(id, bild, jetzt);
+                                       });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
     if (e != UnterZeile::Ergebnis::Geschrieben)
         return e;

@@ -66,14 +66,15 @@ bool IstGeaendert(const QString &id, const Werte &werte, bool bildDirty,
                   const QString &styledGeladen);
 
 // A new row with its picture, in one transaction.
-UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &werte,
-                               const Bild &bild);
+UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
+                               const Werte &werte, const Bild &bild);
 // The stored row rewritten with Geaendert now, where this copy changed it since g was loaded
 // or where nobody else did (see UnterZeile::Aendern); g follows what was written. The picture
 // is written only when it changed: a new one in both encodings with its path and dates, a
 // removed one with its path too, so that the entry does not fall back on the file.
-UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &werte,
-                             const Bild &bild, Geladen &g, const QString &styledGeladen,
+UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString &modellID,
+                             const Werte &werte, const Bild &bild, Geladen &g,
+                             const QString &styledGeladen,
                              QVector<Abgleich::Konflikt> *konflikte = nullptr);
 
 // Where a picture of size bild is drawn in a canvas of width breite and height hoehe: scaled to

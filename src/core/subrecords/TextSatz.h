@@ -34,16 +34,15 @@ template<class W> struct Spalte
 QString Spur(const Tabelle &t);
 // The write of a new row: the dates, the texts, the note. A refused statement throws
 // gb::DBFehler.
-UnterZeile::Ergebnis SchreibeNeu(const Tabelle &t, const QString &id, const QString &modellID,
-                                 const UnterZeile::Felder &texte, const QString &plain,
-                                 const QString &styled);
+UnterZeile::Ergebnis SchreibeNeu(gb::Datenbank &db, const Tabelle &t, const QString &id,
+                                 const QString &modellID, const UnterZeile::Felder &texte,
+                                 const QString &plain, const QString &styled);
 // The update of a stored row beside other clients' writes: the parts decided against basis
 // (see UnterZeile::Aendern), Geaendert stamped where the table keeps dates; plan receives the
 // decisions.
-UnterZeile::Ergebnis SchreibeAenderung(const Tabelle &t, const QString &id,
+UnterZeile::Ergebnis SchreibeAenderung(gb::Datenbank &db, const Tabelle &t, const QString &id,
                                        const QString &modellID,
-                                       const QVector<Abgleich::Teil> &teile,
-                                       Abgleich::Basis &basis,
+                                       const QVector<Abgleich::Teil> &teile, Abgleich::Basis &basis,
                                        QVector<Abgleich::Konflikt> *konflikte,
                                        Abgleich::Plan &plan);
 
@@ -100,16 +99,16 @@ template<class R> struct Satz
         const std::optional<Geladen> g = Lade(id);
         return g && IstGeaendert(*g, w, styledGeladen);
     }
-    static UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID,
-                                          const Werte &w)
+    static UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id,
+                                          const QString &modellID, const Werte &w)
     {
-        return SchreibeNeu(R::tabelle, id, modellID, texte(w), w.textPlain, w.textStyled);
+        return SchreibeNeu(db, R::tabelle, id, modellID, texte(w), w.textPlain, w.textStyled);
     }
     // The stored row rewritten where this copy changed it since g was loaded, or where nobody
     // else did (see UnterZeile::Aendern); ID, ModellID and Eingearbeitet stay. g follows what
     // was written.
-    static UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID,
-                                        const Werte &w, Geladen &g,
+    static UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id,
+                                        const QString &modellID, const Werte &w, Geladen &g,
                                         const QString &styledGeladen,
                                         QVector<Abgleich::Konflikt> *konflikte = nullptr)
     {
@@ -123,7 +122,7 @@ template<class R> struct Satz
                                       w.textPlain, w.textStyled);
         Abgleich::Plan plan;
         const UnterZeile::Ergebnis e
-            = SchreibeAenderung(R::tabelle, id, modellID, teile, g.basis, konflikte, plan);
+            = SchreibeAenderung(db, R::tabelle, id, modellID, teile, g.basis, konflikte, plan);
         if (e != UnterZeile::Ergebnis::Geschrieben)
             return e;
         for (std::size_t i = 0; i < R::spalten.size(); ++i)

@@ -3,7 +3,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
@@ -61,7 +60,8 @@ Abgleich::Teil NotizTeil(bool eigen, const QString &plain, const QString &styled
             false};
 }
 
-std::optional<Abgleich::Plan> SchreibeTeile(const QString &tabelle, const QString &id,
+std::optional<Abgleich::Plan> SchreibeTeile(gb::Datenbank &db, const QString &tabelle,
+                                            const QString &id,
                                             const QVector<std::pair<QString, QVariant>> &immer,
                                             const QVector<Abgleich::Teil> &teile,
                                             const Abgleich::Basis &basis)
@@ -97,9 +97,9 @@ std::optional<Abgleich::Plan> SchreibeTeile(const QString &tabelle, const QStrin
     if (setzen.isEmpty())
         return plan;
     werte << id;
-    GlobaleDaten::DB().SQLExecute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
-                                      .arg(t.name, setzen.join(QStringLiteral(", "))),
-                                  werte);
+    db.SQLExecute(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
+                      .arg(t.name, setzen.join(QStringLiteral(", "))),
+                  werte);
     return plan;
 }
 

@@ -52,7 +52,8 @@ Abgleich::Teil NotizTeil(bool eigen, const QString &plain, const QString &styled
 // one statement with the columns every write sets (immer). A part written by a routine of its
 // own (selbst) is the caller's to write. Nothing when the row is gone; a plan with conflicts
 // wrote nothing.
-std::optional<Abgleich::Plan> SchreibeTeile(const QString &tabelle, const QString &id,
+std::optional<Abgleich::Plan> SchreibeTeile(gb::Datenbank &db, const QString &tabelle,
+                                            const QString &id,
                                             const QVector<std::pair<QString, QVariant>> &immer,
                                             const QVector<Abgleich::Teil> &teile,
                                             const Abgleich::Basis &basis);

@@ -1,7 +1,6 @@
 #include "core/subrecords/UnterZeile.h"
 
 #include "core/db/DBInterface.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 
@@ -55,27 +54,26 @@ bool NotizGeaendert(const QString &plainGespeichert, const QString &gespeichert,
     return gespeichert != StringUtils::KorrLinuxFromRTF(styled);
 }
 
-bool ModellDa(const QString &modellID)
+bool ModellDa(gb::Datenbank &db, const QString &modellID)
 {
     if (modellID.isEmpty())
         return false;
     if (DBInterface::DBAvailModellID(modellID))
         return true;
     // Every delete of a model is logged; an ID that is in the log belonged to a model.
-    return GlobaleDaten::DB()
-               .SelectWert(QStringLiteral("SELECT COUNT(*) FROM Geloescht WHERE LoeschID = ? "
-                                          "AND LoeschTabelle = ?"),
-                           {modellID, QStringLiteral("Modelle")})
+    return db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Geloescht WHERE LoeschID = ? "
+                                        "AND LoeschTabelle = ?"),
+                         {modellID, QStringLiteral("Modelle")})
                .toLongLong()
         == 0;
 }
 
-Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
-                   const Felder &felder, const std::function<void()> &danach)
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                   const QString &modellID, const Felder &felder,
+                   const std::function<void()> &danach)
 {
     const QString t = pruefeTabelle(tabelle);
     pruefeSpalten(felder);
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::DatabaseRow zeile;
     zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
     zeile.append({QStringLiteral("ModellID"), UnterSatz::Text(modellID)});
@@ -83,7 +81,7 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
         zeile.append(f);
     gb::Transaktion tx(db);
     // Tested inside the transaction, so that the answer holds for the write.
-    if (!ModellDa(modellID))
+    if (!ModellDa(db, modellID))
         return Ergebnis::KeinModell;
     db.InsertRecord(t, zeile);
     if (danach)
@@ -92,20 +90,20 @@ Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &mod
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
-                 const Felder &immer, const QVector<Abgleich::Teil> &teile,
+Ergebnis Aendern(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                 const QString &modellID, const Felder &immer, const QVector<Abgleich::Teil> &teile,
                  Abgleich::Basis &basis, QVector<Abgleich::Konflikt> *konflikte,
                  const std::function<void(const Abgleich::Plan &)> &danach)
 {
     const QString t = pruefeTabelle(tabelle);
     pruefeSpalten(immer);
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion tx(db);
-    if (!ModellDa(modellID))
+    if (!ModellDa(db, modellID))
         return Ergebnis::KeinModell;
     // The row is read and locked first: one deleted before is found missing, and no other
     // client writes it between the comparison and the commit.
-    const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(t, id, immer, teile, basis);
+    const std::optional<Abgleich::Plan> plan
+        = UnterSatz::SchreibeTeile(db, t, id, immer, teile, basis);
     if (!plan)
         return Ergebnis::KeinSatz; // the guard rolls back
     if (!plan->konflikte.isEmpty()) {

@@ -10,8 +10,10 @@
 #include <utility>
 
 // What the record computations of the decoder function, train membership and life-log editors
-// share: one row of a model's sub-record table written in one transaction, with the checks
-// every write makes inside it, and the change test of text columns.
+// share: one row of a model's sub-record table written in one transaction on the database
+// given, with the checks every write makes inside it, and the change test of text columns.
+// The model's row is looked up through DBInterface, on the program's open database, so db is
+// that one.
 namespace UnterZeile {
 
 enum class Ergebnis {
@@ -36,20 +38,21 @@ bool NotizGeaendert(const QString &plainGespeichert, const QString &styledGespei
 // Whether rows may be written for the model: it has its row, or it never had one (a model
 // being inserted, whose editor may write its sub-records first) and was not deleted. A refused
 // query throws gb::DBFehler.
-bool ModellDa(const QString &modellID);
+bool ModellDa(gb::Datenbank &db, const QString &modellID);
 
 // Inserts the row (ID, ModellID, then the fields) into a sub-record table ("Funktionen",
 // "Zugbildung", "Lebenslauf"), then runs danach, in one transaction. KeinModell when the model
 // is gone. A refused statement or commit throws gb::DBFehler with nothing written.
-Ergebnis Einfuegen(const QString &tabelle, const QString &id, const QString &modellID,
-                   const Felder &felder, const std::function<void()> &danach = {});
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                   const QString &modellID, const Felder &felder,
+                   const std::function<void()> &danach = {});
 // Updates the row with that ID, then runs danach with the plan, in one transaction: the parts
 // are decided against basis (see Abgleich) and the columns every write sets (immer) go with
 // them. KeinSatz when the row is gone, KeinModell when its model is, Konflikt (with the
 // conflicts) when another client changed a part this copy changed too; nothing is written
 // then. After the commit basis holds what was written.
-Ergebnis Aendern(const QString &tabelle, const QString &id, const QString &modellID,
-                 const Felder &immer, const QVector<Abgleich::Teil> &teile,
+Ergebnis Aendern(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                 const QString &modellID, const Felder &immer, const QVector<Abgleich::Teil> &teile,
                  Abgleich::Basis &basis, QVector<Abgleich::Konflikt> *konflikte,
                  const std::function<void(const Abgleich::Plan &)> &danach = {});
 

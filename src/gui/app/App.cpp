@@ -221,12 +221,10 @@ int Starte(int argc, char **argv)
         QString id;
         return liste.GetWerte(id) ? id : QString();
     });
-    ModellBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
-        EinzelFenster::Zeige(bild, text);
-    });
-    ModellBearbeiten::SetzeVollbildDaten([](const QByteArray &daten, const QString &text) {
-        EinzelFenster::Zeige(daten, text);
-    });
+    ModellBearbeitenBilder::SetzeVollbild(
+        [](const QImage &bild, const QString &text) { EinzelFenster::Zeige(bild, text); });
+    ModellBearbeitenBilder::SetzeVollbildDaten(
+        [](const QByteArray &daten, const QString &text) { EinzelFenster::Zeige(daten, text); });
     LebenBearbeiten::SetzeVollbild([](const QImage &bild, const QString &text) {
         EinzelFenster::Zeige(bild, text, false);
     });

@@ -6,7 +6,6 @@
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"
@@ -23,7 +22,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPointer>
 
 using ModellSatz::Art;
@@ -166,14 +168,6 @@ void ModellBearbeiten::SchreibeWerte(const ModellSatz::Werte &w)
         NotizFeld()->setPlainText(w.notizPlain);
 }
 
-ModellSatz::Bilder ModellBearbeiten::BildSlots() const
-{
-    ModellSatz::Bilder b;
-    for (size_t n = 0; n < 4; ++n)
-        b[n] = {Bilder[n], BildPfad[n], BilderDirty[n]};
-    return b;
-}
-
 // ---- Opening and the mode set-ups ------------------------------------------------------------
 
 void ModellBearbeiten::Event_Open()
@@ -183,21 +177,16 @@ void ModellBearbeiten::Event_Open()
         ok = true;
     for (auto &[key, formel] : m_formeln)
         formel.clear();
-    for (size_t n = 0; n < 4; ++n) {
-        BilderDirty[n] = false;
-        BildPfad[n].clear();
-        Bilder[n] = QImage();
-        m_auftrag[n] = BildAuftrag();
-    }
+    Bilder.Leere();
     ModellID.clear();
     HistListe()->SetzeName(QStringLiteral("HistListe"));
     FunkListe()->SetzeName(QStringLiteral("FunkListe"));
     LebenListe()->SetzeName(QStringLiteral("LebenListe"));
     ZugListe()->SetzeName(QStringLiteral("ZugListe"));
-    m_anzeige.fill(QImage());
     VerbindeListen();
-    VerbindeBilder();
-    VerbindeDokumente();
+    Bilder.Verbinde();
+    Web.Verbinde();
+    Dokus.Verbinde();
     OeffneFelder();
     DimOK();
 }
@@ -292,7 +281,7 @@ QString ModellBearbeiten::Key() const
 
 void ModellBearbeiten::LadeListenWerte(const QString &key)
 {
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    Voreinstellungen *vor = m_daten.Vorein();
     if (!vor)
         return;
     ListBox *listen[ListenAnzahl]
@@ -311,8 +300,8 @@ void ModellBearbeiten::LadeListenWerte(const QString &key)
 
 void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 {
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    Voreinstellungen *vor = m_daten.Vorein();
+    if (!vor || !m_daten.HatDB())
         return;
     const ListBox *listen[ListenAnzahl]
         = {HistListe(), LebenListe(), DokuListe(), FunkListe(), ZugListe()};
@@ -333,30 +322,23 @@ void ModellBearbeiten::SpeichereListenWerte(const QString &key)
 bool ModellBearbeiten::WerteEintragen(const QString &id)
 {
     // A picture document on its way belongs to the model shown before.
-    DokuBilderSpeichern(true);
+    Dokus.BilderSpeichern(true);
     // Only the shown size of the pictures is decoded now; VollBild has them in full.
     std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
     if (!g)
         return false;
     // A picture on its way belongs to the model shown before.
-    WebFetchBeenden();
+    Web.Beende();
     EingabeTesten = false;
     SchreibeWerte(g->werte);
     DimInfo();
-    for (size_t n = 0; n < 4; ++n) {
-        Bilder[n] = g->bilder[n];
-        m_vorschau[n] = g->vorschau && !Bilder[n].isNull();
-        m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bilder[n], Bild()->size());
-        m_roh[n].clear();
-        m_auftrag[n] = BildAuftrag();
-    }
-    Bild()->update();
+    Bilder.Lade(g->bilder, g->vorschau);
     ModellID = id;
     ErstelleListen();
     Testen();
     DimOK();
     LoescheFlags();
-    DokuDirty = false;
+    Dokus.Dirty = false;
     // What the save tells this window's changes by from those of other clients.
     m_basis = std::move(g->basis);
     m_basis.werte = LeseWerte();
@@ -370,25 +352,6 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     }
     EingabeTesten = true;
     return true;
-}
-
-QImage ModellBearbeiten::VollBild(int slot)
-{
-    if (slot < 0 || slot > 3)
-        return QImage();
-    const size_t n = size_t(slot);
-    if (m_vorschau[n] && !m_roh[n].isEmpty()) {
-        const QImage voll = BildSlots::Voll(m_roh[n]);
-        // Read once already; should the bytes fail now, the slot keeps what it shows.
-        if (!voll.isNull())
-            Bilder[n] = voll;
-        m_roh[n].clear();
-        m_vorschau[n] = false;
-    } else if (m_vorschau[n] && !BilderDirty[n]) {
-        Bilder[n] = ModellSatz::LadeBild(ModellID, slot);
-        m_vorschau[n] = false;
-    }
-    return Bilder[n];
 }
 
 // ---- Checks ----------------------------------------------------------------------------------
@@ -458,14 +421,14 @@ void ModellBearbeiten::SetzeDirty(bool &flag)
 
 bool ModellBearbeiten::IsGeaendert() const
 {
-    return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || BilderDirty[0]
-        || BilderDirty[1] || BilderDirty[2] || BilderDirty[3] || NotizDirty;
+    return AllgemeinDirty || ModellDirty || DigitalDirty || OriginalDirty || Bilder.IstGeaendert()
+        || NotizDirty;
 }
 
 void ModellBearbeiten::LoescheFlags()
 {
     AllgemeinDirty = ModellDirty = DigitalDirty = OriginalDirty = NotizDirty = false;
-    BilderDirty.fill(false);
+    Bilder.Dirty.fill(false);
 }
 
 void ModellBearbeiten::DimVorZurueck()
@@ -488,10 +451,7 @@ bool ModellBearbeiten::SpeichereVorSchritt()
         Hooks::Message(ResUngueltigesFeld());
         return false;
     }
-    const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
-    if (!auto_
-        && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                               Resourcen::ResAendern(), Resourcen::ResAbbrechen()))
+    if (!FeldHandler::SpeichernVorSchritt(m_daten.AutoSpeichern()))
         return true; // the changes are given up with the next load
     return DBAenderung();
 }
@@ -553,10 +513,8 @@ void ModellBearbeiten::WechselZurueck()
 
 bool ModellBearbeiten::DialogBlaettern(const QString &taste)
 {
-    if (taste.size() != 1)
-        return false;
-    switch (taste.at(0).unicode()) {
-    case Eingabe::Rueckschritt: {
+    // Backspace on a sub-record list's page deletes its selected entries.
+    const auto rueckschritt = [this] {
         const int seite = Auswahl()->Wert();
         using Fn = void (ModellBearbeiten::*)();
         const std::pair<QPushButton *, Fn> loeschen[]
@@ -568,16 +526,9 @@ bool ModellBearbeiten::DialogBlaettern(const QString &taste)
             return false;
         (this->*loeschen[seite].second)();
         return true;
-    }
-    case Eingabe::BildHoch:
-        WechselZurueck();
-        return true;
-    case Eingabe::BildRunter:
-        WechselVor();
-        return true;
-    default:
-        return false;
-    }
+    };
+    return FeldHandler::Blaettern(
+        taste, rueckschritt, [this] { WechselZurueck(); }, [this] { WechselVor(); });
 }
 
 bool ModellBearbeiten::Event_KeyDown(const QString &taste)
@@ -597,38 +548,13 @@ void ModellBearbeiten::VorButton_Action()
 
 // ---- Saving ----------------------------------------------------------------------------------
 
-bool ModellBearbeiten::KodierteBilder(ModellSatz::Bilder &bilder)
-{
-    bilder = BildSlots();
-    for (size_t n = 0; n < 4; ++n) {
-        if (!BilderDirty[n] || (Bilder[n].isNull() && m_roh[n].isEmpty()))
-            continue;
-        if (!m_auftrag[n].Gueltig())
-            StarteKodierung(n);
-        const BildAuftrag::Ergebnis &e = m_auftrag[n].Hole();
-        if (!e.kodiert) {
-            // Nothing is written: the model is stored with all its pictures or not at all.
-            Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), e.fehler));
-            return false;
-        }
-        if (m_vorschau[n]) {
-            Bilder[n] = e.bild;
-            m_roh[n].clear();
-            m_vorschau[n] = false;
-        }
-        bilder[n].bild = e.bild;
-        bilder[n].kodiert = e.kodiert;
-    }
-    return true;
-}
-
 bool ModellBearbeiten::DBEinfuegen()
 {
     ModellSatz::Bilder bilder;
-    if (!KodierteBilder(bilder))
+    if (!Bilder.KodierteBilder(bilder))
         return false;
     try {
-        ModellSatz::Einfuegen(ModellID, LeseWerte(), bilder);
+        ModellSatz::Einfuegen(m_daten.DB(), ModellID, LeseWerte(), bilder);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
         MeldeSpeicherFehler(f);
@@ -644,7 +570,7 @@ bool ModellBearbeiten::DBEinfuegen()
 bool ModellBearbeiten::DBAenderung()
 {
     ModellSatz::Bilder bilder;
-    if (!KodierteBilder(bilder))
+    if (!Bilder.KodierteBilder(bilder))
         return false;
     ModellSatz::Aenderungen a;
     a.allgemein = AllgemeinDirty;
@@ -656,7 +582,7 @@ bool ModellBearbeiten::DBAenderung()
     ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
     const auto speichere = [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
         try {
-            e = ModellSatz::Aendern(ModellID, werte, a, bilder, m_basis, &k);
+            e = ModellSatz::Aendern(m_daten.DB(), ModellID, werte, a, bilder, m_basis, &k);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
             MeldeSpeicherFehler(f);
@@ -744,21 +670,21 @@ void ModellBearbeiten::Event_Close()
 {
     // No sub-record editor may write for a model whose editor is gone.
     SchliesseUnterfenster();
-    WebFetchBeenden();
+    Web.Beende();
     if (!m_key.isEmpty()) {
         const QString key = Key();
         FensterRoutinen::SpeichereFensterInfo(this, key);
         SpeichereListenWerte(key);
         m_key.clear();
     }
-    if (!GlobaleDaten::Datenbank)
+    if (!m_daten.HatDB())
         return;
-    DokuBilderSpeichern(true);
+    Dokus.BilderSpeichern(true);
     if (ModellID.isEmpty())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {
-        ModellSatz::LoescheVerwaiste(ModellID);
+        ModellSatz::LoescheVerwaiste(m_daten.DB(), ModellID);
     } catch (const gb::DBFehler &f) {
         DBStoerung::Melde(ResAufraeumenFehler(), f,
                           QStringLiteral("Modelle bearbeiten schliessen"));
@@ -767,18 +693,38 @@ void ModellBearbeiten::Event_Close()
 
 void ModellBearbeiten::closeEvent(QCloseEvent *event)
 {
-    if (!m_schliesst && event->spontaneous()
-        && !Schutz::Ergebnis(true, [this] { return DarfSchliessen(); })) {
-        event->ignore();
+    if (!FeldHandler::Schliesst(event, m_schliesst, [this] { return DarfSchliessen(); }))
         return;
-    }
-    event->accept();
-    if (m_schliesst)
-        return;
-    m_schliesst = true;
     Schutz::Ausfuehren([this] { Event_Close(); });
     if (instanz == this)
         instanz.clear();
+}
+
+bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
+{
+    const bool bild = ziel == Bild();
+    const bool doku = DokuListe() && ziel == DokuListe()->viewport();
+    if ((bild || doku)
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool passt = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
+        if (passt)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    if ((bild || doku) && event->type() == QEvent::Drop) {
+        auto *e = static_cast<QDropEvent *>(event);
+        const QMimeData *d = e->mimeData();
+        const bool genommen = Schutz::Ergebnis(
+            false, [&] { return bild ? Bilder.Bild_DropObject(d) : Dokus.DropObject(d); });
+        if (genommen)
+            e->acceptProposedAction();
+        return true;
+    }
+    return ModellBearbeitenForm::eventFilter(ziel, event);
 }
 
 void ModellBearbeiten::changeEvent(QEvent *event)
@@ -790,13 +736,9 @@ void ModellBearbeiten::changeEvent(QEvent *event)
 
 void ModellBearbeiten::keyPressEvent(QKeyEvent *event)
 {
-    Eingabe::TastenScope scope(event);
-    const QString taste = Eingabe::TastenText(event);
-    if (Schutz::Ergebnis(false, [&] { return Event_KeyDown(taste); })) {
-        event->accept();
-        return;
-    }
-    ModellBearbeitenForm::keyPressEvent(event);
+    FeldHandler::Tastendruck(
+        event, [this](const QString &taste) { return Event_KeyDown(taste); },
+        [&] { ModellBearbeitenForm::keyPressEvent(event); });
 }
 
 // ---- Menus -----------------------------------------------------------------------------------
@@ -819,32 +761,31 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         return true;
     }
     if (name == QLatin1String("EditLoeschen")) {
-        using Fn = void (ModellBearbeiten::*)();
-        const Fn loeschen[] = {&ModellBearbeiten::LoescheHistorie,
-                               &ModellBearbeiten::LoescheFunktion,
-                               &ModellBearbeiten::LoescheLeben,
-                               &ModellBearbeiten::LoescheZug,
-                               nullptr,
-                               &ModellBearbeiten::LoescheDoku};
+        const std::function<void()> loeschen[] = {[this] { LoescheHistorie(); },
+                                                  [this] { LoescheFunktion(); },
+                                                  [this] { LoescheLeben(); },
+                                                  [this] { LoescheZug(); },
+                                                  nullptr,
+                                                  [this] { Dokus.Loesche(); }};
         const int seite = Auswahl()->Wert();
         if (seite >= 0 && seite < 6 && loeschen[seite])
-            (this->*loeschen[seite])();
+            loeschen[seite]();
         return true;
     }
     if (name == QLatin1String("ImportierenBild")) {
-        BildImportiere();
+        Bilder.BildImportiere();
         return true;
     }
     if (name == QLatin1String("ExportierenBild")) {
-        BildExportiere();
+        Bilder.BildExportiere();
         return true;
     }
     if (name == QLatin1String("BearbeitenVollbild")) {
-        ZeigeVollBild();
+        Bilder.ZeigeVollBild();
         return true;
     }
     if (name == QLatin1String("WebFetch")) {
-        BildAusWeb(index);
+        Web.Starte(index);
         return true;
     }
     if (name == QLatin1String("ExportierenXML")) {
@@ -856,11 +797,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
                 Hooks::Message(ResUngueltigesFeld());
                 return true;
             }
-            const bool auto_ = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
-            if (!auto_
-                && !DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                                       Resourcen::ResAendern(),
-                                                       Resourcen::ResAbbrechen()))
+            if (!FeldHandler::SpeichernVorSchritt(m_daten.AutoSpeichern()))
                 return true;
             if (Aendern && !DBAenderung())
                 return true;
@@ -890,7 +827,7 @@ void ModellBearbeiten::EnableMenuItems()
         }
     }
     if (MenuItem *m = BearbeitenVollbild())
-        m->SetEnabled(!Bilder[size_t(slot)].isNull());
+        m->SetEnabled(!Bilder.Bild[size_t(slot)].isNull());
     Menue::DisableUnterFenster();
 }
 
@@ -927,37 +864,12 @@ QString ModellBearbeiten::ResModellWeg()
         "ResModellWeg");
 }
 
-QString ModellBearbeiten::ResDokuWeg()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "This document no longer exists: it was deleted, perhaps by another user.", "ResDokuWeg");
-}
-
-QString ModellBearbeiten::ResDokuGeloescht()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "This document no longer exists: it was deleted, perhaps by another user. Your changes "
-        "were not saved.",
-        "ResDokuGeloescht");
-}
-
 QString ModellBearbeiten::ResUngueltigesFeld()
 {
     return QCoreApplication::translate(
         "ModellBearbeiten",
         "A field marked in red holds a value that cannot be saved. Correct it first.",
         "ResUngueltigesFeld");
-}
-
-QString ModellBearbeiten::ResWebFetchZeit()
-{
-    return QCoreApplication::translate(
-        "ModellBearbeiten",
-        "The picture did not arrive in time; the download was stopped. The picture shown was "
-        "kept.",
-        "ResWebFetchZeit");
 }
 
 QString ModellBearbeiten::ResAufraeumenFehler()

@@ -1,36 +1,32 @@
 #pragma once
 
-#include "core/db/BildAuftrag.h"
 #include "core/modeleditor/ModellSatz.h"
+#include "core/prefs/Datenquelle.h"
 #include "gui/base/MenueFenster.h"
+#include "gui/editor/ModellBearbeitenBilder.h"
+#include "gui/editor/ModellBearbeitenDokumente.h"
 #include "gui/editor/ModellBearbeitenForm.h"
+#include "gui/editor/ModellBearbeitenWebBild.h"
 #include "gui/fields/FeldHandler.h"
 #include "gui/subrecords/UnterFenster.h"
 
-#include <QImage>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 class QLineEdit;
-class QPainter;
-class QMimeData;
-class QTimer;
 
-namespace WebBild {
-class Laden;
-}
 class StyleContainer;
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
 // the mode set-ups, loading a row into the controls, change tracking, the checks behind OK,
 // inserting and updating, stepping through the main list, closing and the menu commands. The
-// record's computation is core's ModellSatz.
+// record's computation is core's ModellSatz; the picture slots (Bilder), the picture from the
+// web (Web) and the documents page (Dokus) are collaborators with their own state.
 class ModellBearbeiten : public ModellBearbeitenForm, public MenueFenster, public FeldFenster
 {
     Q_OBJECT
@@ -64,6 +60,9 @@ public:
     bool IstEinfuegen() const { return !Aendern; }
     QString ID() const { return ModellID; }
     int Position() const { return int(ListIndex); }
+    const Datenquelle &Daten() const { return m_daten; }
+    // Whether the window is closing or closed.
+    bool Geschlossen() const { return m_schliesst; }
 
     // ---- Record lifecycle ------------------------------------------------------------------
     // Loads the row into the controls; false (nothing changed) when no row has the ID.
@@ -95,11 +94,6 @@ public:
     // The QR-code button follows the collection number.
     void DimQrKnopf();
     void SammlungsNrCode_Action();
-
-    // A slot's picture in full (Bilder holds loaded pictures at their shown size).
-    QImage VollBild(int slot);
-    // Whether every new picture has been encoded (its encoding runs on a worker).
-    bool BilderKodiert() const;
 
     // What the form shows, and the form filled from values (change tracking is not touched).
     ModellSatz::Werte LeseWerte() const;
@@ -172,83 +166,23 @@ public:
     // Until that window exists the application installs it; tests their own.
     static void SetzeFunktionenListe(std::function<QString(const QString &ohne)> waehle);
 
-    // ---- Pictures (ModellBearbeitenBilder.cpp) ---------------------------------------------
-    int GetBildNr() const;
-    void BildAuswahl_Action(int index);
-    void Bild_Paint(QPainter &g);
-    bool Bild_MouseDown(int x, int y);
-    // A drop on the canvas: true when it offered a picture or a picture file.
-    bool Bild_DropObject(const QMimeData *daten);
-    void BildImportiere();
-    // Reads a picture file into the current slot; a file that is no readable picture is
-    // reported and the slot keeps its picture. False then.
-    bool BildDatei(const QString &pfad);
-    void BildExportiere();
-    void BildLoesche();
-    void BildKopieren();
-    void BildAusschneiden();
-    void BildEinfuegen();
-    void ZeigeVollBild();
-    // A new full-size picture window with the text behind its title.
-    static void ZeigeBild(const QImage &bild, const QString &text);
-    // Starts fetching a picture from template n (1 to 9) into the slot shown when it arrives.
-    void BildAusWeb(int n);
-    // Whether a download runs.
-    bool WebFetchLaeuft() const;
-    WebBild::Laden *WebLaden() const { return m_webLaden; }
-    // The full-size picture window; the application installs it.
-    static void SetzeVollbild(std::function<void(const QImage &bild, const QString &text)> fn);
-    // The window for a picture given as its encoded bytes (decoded by the window).
-    static void
-    SetzeVollbildDaten(std::function<void(const QByteArray &daten, const QString &text)> fn);
+    // ---- Pictures and the picture from the web -------------------------------------------
+    ModellBearbeitenBilder Bilder {*this};
+    ModellBearbeitenWebBild Web {*this};
 
-    // ---- Documents (ModellBearbeitenDokumente.cpp) -----------------------------------------
-    void ErstelleDokuListe();
-    void SetzeEditierbar();
-    void DokuEinfuegeURL();
-    void DokuEinfuegeURL(const QString &titel, const QString &text, const QString &adresse);
-    void DokuEinfuegeDatei();
-    void DokuEinfuegeDatei(const QString &pfad);
-    void DokuEinfuegeBild();
-    // A picture file as a document: the picture is encoded on a worker and the row written with
-    // it once that is done; a picture that fails to encode is named and nothing is written.
-    void DokuEinfuegeBild(const QString &pfad);
-    // Whether picture documents are still being encoded.
-    bool DokuBilderOffen() const;
-    // Writes the picture documents whose encoding has ended; with warten all of them, waiting.
-    void DokuBilderSpeichern(bool warten);
-    void DokuEinfuegeNotiz();
-    void DokuEinfuegeNotiz(const QString &titel, const QString &text, const QString &rtf);
-    // Writes the row back whose cell was edited.
-    void DokuListeAendern(int zeile);
-    void LoescheDoku();
-    void OeffneDoku();
-    void DokuPfadNeuZuordnung(const QString &alterPfad);
-    // A drop on the document list: true when it carried text or files.
-    bool DokuListe_DropObject(const QMimeData *daten);
-    // The link and note dialogs (URLEingabe, NotizBearbeiten unless replaced; an empty set
-    // puts them back). Each returns false when cancelled.
-    struct DokuDialoge
-    {
-        std::function<bool(QString &titel, QString &adresse, QString &text)> link;
-        std::function<bool(QString &titel, QString &text, QString &rtf)> notiz;
-    };
-    static void SetzeDokuDialoge(DokuDialoge d);
+    // ---- Documents ---------------------------------------------------------------------------
+    ModellBearbeitenDokumente Dokus {*this};
 
     // ---- State -----------------------------------------------------------------------------
     bool Aendern = false;
     QString ModellID;
     qint64 ListIndex = 0;
     bool EingabeTesten = false;
-    std::array<QImage, 4> Bilder;
-    std::array<bool, 4> BilderDirty {};
-    std::array<QString, 4> BildPfad;
     bool AllgemeinDirty = false;
     bool ModellDirty = false;
     bool DigitalDirty = false;
     bool OriginalDirty = false;
     bool NotizDirty = false;
-    bool DokuDirty = false;
     int TempPopIndex = 0;
     qint64 LetztListIndex = 0;
 
@@ -265,13 +199,10 @@ public:
     static QString ResUngueltigesFeld();
     static QString ResModellFehlt();
     static QString ResModellWeg();
-    static QString ResDokuWeg();
-    static QString ResDokuGeloescht();
     static QString ResAufraeumenFehler();
     static QString ResNichtGespeichert();
     static QString ResErneut();
     static QString ResInKopie();
-    static QString ResWebFetchZeit();
     static QString ResBildSlot();
 
 protected:
@@ -289,7 +220,6 @@ private:
     void OeffneFelder();
     void LadeListenWerte(const QString &key);
     void SpeichereListenWerte(const QString &key);
-    ModellSatz::Bilder BildSlots() const;
     void LoescheFlags();
     bool SpeichereVorSchritt();
     // The save run through the conflict question (ModellBearbeitenAbgleich.cpp): speichere
@@ -310,38 +240,14 @@ private:
 
     // Node maps: the handlers keep references to their flag and formula.
     std::map<QString, bool> m_ok;
-    std::array<bool, 4> m_vorschau {};
     std::map<QString, QString> m_formeln;
     ModellSatz::Basis m_basis; // the model as loaded, for the save
-    std::map<QString, Abgleich::Basis> m_dokuGeladen; // the documents as the list read them
-    struct DokuBildAuftrag
-    {
-        QString modellID; // the model shown when it was chosen
-        QString pfad;
-        BildAuftrag auftrag;
-    };
-    std::vector<DokuBildAuftrag> m_dokuBilder; // in the order chosen
-    QTimer *m_dokuTimer = nullptr;
     void VerbindeListen();
-    void VerbindeBilder();
-    void VerbindeDokumente();
     void KopiereMehrere(UnterFenster::Art art, const QStringList &ids);
     void LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &));
-    void BildGeaendert(int slot);
-    void WebFetchFertig(const QImage &bild, int fehler, int code);
-    void WebFetchBeenden();
 
-    std::array<QImage, 4> m_anzeige; // the slots' pictures at the canvas's size
-    std::array<QByteArray, 4> m_roh; // an imported file's bytes, until decoded in full
-    // A new picture is encoded on a worker from when it is chosen; OK takes the encodings.
-    std::array<BildAuftrag, 4> m_auftrag;
-    void StarteKodierung(size_t n);
-    // The slots to store, each new picture encoded; false (the user told) when one failed.
-    bool KodierteBilder(ModellSatz::Bilder &bilder);
-    WebBild::Laden *m_webLaden = nullptr;
-    bool m_webZeigt = false; // the progress window is ours
-    QString m_webModell; // the model the running download is for
-    QString m_webAdresse;
+    // The database and settings the editor works on: the program's.
+    Datenquelle m_daten = Datenquelle::Programm();
     QString m_key; // the registry key while registered
     StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;

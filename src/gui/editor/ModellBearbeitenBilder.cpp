@@ -1,16 +1,15 @@
+#include "gui/editor/ModellBearbeitenBilder.h"
+
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/BildSlots.h"
-#include "core/modeleditor/WebBild.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
-#include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Festschreiben.h"
-#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/CMRoutinen.h"
@@ -19,8 +18,6 @@
 
 #include <QClipboard>
 #include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -79,65 +76,95 @@ void zeigeEinfach(const QImage &bild, const QString &text)
 
 } // namespace
 
-void ModellBearbeiten::SetzeVollbild(std::function<void(const QImage &, const QString &)> fn)
+ModellBearbeitenBilder::ModellBearbeitenBilder(ModellBearbeiten &editor)
+    : m_e(editor)
+{
+}
+
+void ModellBearbeitenBilder::SetzeVollbild(std::function<void(const QImage &, const QString &)> fn)
 {
     vollbild() = std::move(fn);
 }
 
-void ModellBearbeiten::SetzeVollbildDaten(
+void ModellBearbeitenBilder::SetzeVollbildDaten(
     std::function<void(const QByteArray &, const QString &)> fn)
 {
     vollbildDaten() = std::move(fn);
 }
 
-void ModellBearbeiten::VerbindeBilder()
+void ModellBearbeitenBilder::Verbinde()
 {
     for (int i = 0; i < 4; ++i) {
-        BevelButton *b = BildAuswahl(i);
+        BevelButton *b = m_e.BildAuswahl(i);
         b->Action = [this, i] { BildAuswahl_Action(i); };
         DialogHilfsroutinen::SetzeBevelDarkButton(b);
     }
-    Leinwand *bild = Bild();
+    Leinwand *bild = m_e.Bild();
     bild->Paint = [this](QPainter &g) { Bild_Paint(g); };
     bild->MouseDown = [this](int x, int y) { return Bild_MouseDown(x, y); };
     bild->setAcceptDrops(true);
-    bild->installEventFilter(this);
-    m_webLaden = new WebBild::Laden(BildSocket(), this);
-    connect(m_webLaden, &WebBild::Laden::Empfangen, this,
-            [] { Fortschritt::Fortschritt().Bewege(); });
-    connect(m_webLaden, &WebBild::Laden::Fertig, this,
-            [this](const QImage &b, WebBild::Laden::Fehler f, int code) {
-                Schutz::Ausfuehren([&] { WebFetchFertig(b, int(f), code); });
-            });
+    bild->installEventFilter(&m_e);
 }
 
-int ModellBearbeiten::GetBildNr() const
+void ModellBearbeitenBilder::Leere()
+{
+    for (size_t n = 0; n < 4; ++n) {
+        Dirty[n] = false;
+        Pfad[n].clear();
+        Bild[n] = QImage();
+        m_auftrag[n] = BildAuftrag();
+    }
+    m_anzeige.fill(QImage());
+}
+
+void ModellBearbeitenBilder::Lade(const std::array<QImage, 4> &bilder, bool vorschau)
+{
+    const QSize groesse = m_e.Bild()->size();
+    for (size_t n = 0; n < 4; ++n) {
+        Bild[n] = bilder[n];
+        m_vorschau[n] = vorschau && !Bild[n].isNull();
+        m_anzeige[n] = m_vorschau[n] ? QImage() : BildSlots::Anzeige(Bild[n], groesse);
+        m_roh[n].clear();
+        m_auftrag[n] = BildAuftrag();
+    }
+    m_e.Bild()->update();
+}
+
+int ModellBearbeitenBilder::GetBildNr() const
 {
     for (int i = 0; i < 4; ++i)
-        if (BildAuswahl(i) && BildAuswahl(i)->isChecked())
+        if (m_e.BildAuswahl(i) && m_e.BildAuswahl(i)->isChecked())
             return i;
     return 0;
 }
 
-void ModellBearbeiten::BildAuswahl_Action(int index)
+void ModellBearbeitenBilder::BildAuswahl_Action(int index)
 {
     for (int i = 0; i < 4; ++i)
-        BildAuswahl(i)->setChecked(i == index);
-    Bild()->update();
+        m_e.BildAuswahl(i)->setChecked(i == index);
+    m_e.Bild()->update();
 }
 
-void ModellBearbeiten::BildGeaendert(int slot)
+void ModellBearbeitenBilder::SetzeBild(const QImage &bild)
+{
+    const int n = GetBildNr();
+    Bild[size_t(n)] = bild;
+    Pfad[size_t(n)].clear();
+    Geaendert(n);
+}
+
+void ModellBearbeitenBilder::Geaendert(int slot)
 {
     const size_t n = size_t(slot);
     m_roh[n].clear();
     m_vorschau[n] = false;
-    m_anzeige[n] = BildSlots::Anzeige(Bilder[n], Bild()->size());
-    BilderDirty[n] = true;
+    m_anzeige[n] = BildSlots::Anzeige(Bild[n], m_e.Bild()->size());
+    Dirty[n] = true;
     StarteKodierung(n);
-    Bild()->update();
+    m_e.Bild()->update();
 }
 
-bool ModellBearbeiten::BilderKodiert() const
+bool ModellBearbeitenBilder::Kodiert() const
 {
     for (const BildAuftrag &a : m_auftrag)
         if (!a.Bereit())
@@ -145,103 +172,132 @@ bool ModellBearbeiten::BilderKodiert() const
     return true;
 }
 
-void ModellBearbeiten::StarteKodierung(size_t n)
+bool ModellBearbeitenBilder::IstGeaendert() const
 {
-    const QString name = BildPfad[n].isEmpty() ? QStringLiteral("%1").arg(n + 1)
-                                               : QFileInfo(BildPfad[n]).fileName();
-    if (m_roh[n].isEmpty() && Bilder[n].isNull()) {
+    return Dirty[0] || Dirty[1] || Dirty[2] || Dirty[3];
+}
+
+ModellSatz::Bilder ModellBearbeitenBilder::Slots() const
+{
+    ModellSatz::Bilder b;
+    for (size_t n = 0; n < 4; ++n)
+        b[n] = {Bild[n], Pfad[n], Dirty[n]};
+    return b;
+}
+
+void ModellBearbeitenBilder::StarteKodierung(size_t n)
+{
+    const QString name
+        = Pfad[n].isEmpty() ? QStringLiteral("%1").arg(n + 1) : QFileInfo(Pfad[n]).fileName();
+    if (m_roh[n].isEmpty() && Bild[n].isNull()) {
         m_auftrag[n] = BildAuftrag();
         return;
     }
     BildAuftrag::Quelle q;
     if (m_roh[n].isEmpty())
-        q.bild = Bilder[n];
+        q.bild = Bild[n];
     else
         q.daten = m_roh[n];
     q.name = name;
     m_auftrag[n] = BildAuftrag::Starte(std::move(q));
 }
 
-void ModellBearbeiten::Bild_Paint(QPainter &g)
+bool ModellBearbeitenBilder::KodierteBilder(ModellSatz::Bilder &bilder)
 {
+    bilder = Slots();
+    for (size_t n = 0; n < 4; ++n) {
+        if (!Dirty[n] || (Bild[n].isNull() && m_roh[n].isEmpty()))
+            continue;
+        if (!m_auftrag[n].Gueltig())
+            StarteKodierung(n);
+        const BildAuftrag::Ergebnis &e = m_auftrag[n].Hole();
+        if (!e.kodiert) {
+            // Nothing is written: the model is stored with all its pictures or not at all.
+            Hooks::Message(
+                StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), e.fehler));
+            return false;
+        }
+        if (m_vorschau[n]) {
+            Bild[n] = e.bild;
+            m_roh[n].clear();
+            m_vorschau[n] = false;
+        }
+        bilder[n].bild = e.bild;
+        bilder[n].kodiert = e.kodiert;
+    }
+    return true;
+}
+
+QImage ModellBearbeitenBilder::VollBild(int slot)
+{
+    if (slot < 0 || slot > 3)
+        return QImage();
+    const size_t n = size_t(slot);
+    if (m_vorschau[n] && !m_roh[n].isEmpty()) {
+        const QImage voll = BildSlots::Voll(m_roh[n]);
+        // Read once already; should the bytes fail now, the slot keeps what it shows.
+        if (!voll.isNull())
+            Bild[n] = voll;
+        m_roh[n].clear();
+        m_vorschau[n] = false;
+    } else if (m_vorschau[n] && !Dirty[n]) {
+        Bild[n] = ModellSatz::LadeBild(m_e.ID(), slot);
+        m_vorschau[n] = false;
+    }
+    return Bild[n];
+}
+
+void ModellBearbeitenBilder::Bild_Paint(QPainter &g)
+{
+    Leinwand *leinwand = m_e.Bild();
     const size_t n = size_t(GetBildNr());
-    const QImage &bild = m_anzeige[n].isNull() ? Bilder[n] : m_anzeige[n];
+    const QImage &bild = m_anzeige[n].isNull() ? Bild[n] : m_anzeige[n];
     if (!bild.isNull()) {
         // The shown copy is smaller; the rectangle follows the picture's own proportions.
-        const QRect r = BildSlots::ZeichenRechteck(
-            Bilder[n].isNull() ? bild.size() : Bilder[n].size(), Bild()->size());
+        const QRect r = BildSlots::ZeichenRechteck(Bild[n].isNull() ? bild.size() : Bild[n].size(),
+                                                   leinwand->size());
         if (!r.isEmpty()) {
             g.setRenderHint(QPainter::SmoothPixmapTransform);
             g.drawImage(r, bild);
         }
-        Bild()->setToolTip(QString());
+        leinwand->setToolTip(QString());
         return;
     }
     g.setPen(GlobaleDaten::Schwarz);
-    g.drawRect(QRect(QPoint(0, 0), Bild()->size() - QSize(1, 1)));
-    Bild()->setToolTip(Resourcen::HlpBildEinsetzen());
+    g.drawRect(QRect(QPoint(0, 0), leinwand->size() - QSize(1, 1)));
+    leinwand->setToolTip(Resourcen::HlpBildEinsetzen());
 }
 
-bool ModellBearbeiten::Bild_MouseDown(int, int)
+bool ModellBearbeitenBilder::Bild_MouseDown(int, int)
 {
     const int n = GetBildNr();
     if (Eingabe::KontextKlick()) {
-        if (!Bild()->isEnabled())
+        if (!m_e.Bild()->isEnabled())
             return false;
-        const QImage &bild = Bilder[size_t(n)];
+        const QImage &bild = Bild[size_t(n)];
         const QImage &klein = m_anzeige[size_t(n)].isNull() ? bild : m_anzeige[size_t(n)];
         CMRoutinen::BildBefehl(
             CMRoutinen::CMBild(bild.isNull() ? QPixmap() : QPixmap::fromImage(klein)), *this);
         return false;
     }
     // Dragging the picture out of the canvas.
-    auto *drag = new QDrag(this);
+    auto *drag = new QDrag(&m_e);
     auto *daten = new QMimeData;
-    if (!Bilder[size_t(n)].isNull())
+    if (!Bild[size_t(n)].isNull())
         daten->setImageData(VollBild(n));
     drag->setMimeData(daten);
     drag->exec(Qt::CopyAction);
     return false;
 }
 
-bool ModellBearbeiten::eventFilter(QObject *ziel, QEvent *event)
-{
-    const bool bild = ziel == Bild();
-    const bool doku = DokuListe() && ziel == DokuListe()->viewport();
-    if ((bild || doku)
-        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
-        auto *e = static_cast<QDragMoveEvent *>(event);
-        const QMimeData *d = e->mimeData();
-        const bool passt = bild ? (d->hasImage() || d->hasUrls()) : (d->hasText() || d->hasUrls());
-        if (passt)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-        return true;
-    }
-    if ((bild || doku) && event->type() == QEvent::Drop) {
-        auto *e = static_cast<QDropEvent *>(event);
-        const QMimeData *d = e->mimeData();
-        const bool genommen = Schutz::Ergebnis(
-            false, [&] { return bild ? Bild_DropObject(d) : DokuListe_DropObject(d); });
-        if (genommen)
-            e->acceptProposedAction();
-        return true;
-    }
-    return ModellBearbeitenForm::eventFilter(ziel, event);
-}
-
-bool ModellBearbeiten::Bild_DropObject(const QMimeData *daten)
+bool ModellBearbeitenBilder::Bild_DropObject(const QMimeData *daten)
 {
     bool genommen = false;
     if (daten) {
-        const int n = GetBildNr();
         if (daten->hasImage()) {
             const QImage bild = qvariant_cast<QImage>(daten->imageData());
             if (!bild.isNull()) {
-                Bilder[size_t(n)] = bild;
-                BildPfad[size_t(n)].clear();
-                BildGeaendert(n);
+                SetzeBild(bild);
                 genommen = true;
             }
         } else if (daten->hasUrls()) {
@@ -253,45 +309,45 @@ bool ModellBearbeiten::Bild_DropObject(const QMimeData *daten)
             }
         }
     }
-    Bild()->update();
+    m_e.Bild()->update();
     return genommen;
 }
 
-bool ModellBearbeiten::BildDatei(const QString &pfad)
+bool ModellBearbeitenBilder::BildDatei(const QString &pfad)
 {
     const int n = GetBildNr();
-    BildSlots::Gelesen g = BildSlots::Lies(pfad, Bild()->size());
+    BildSlots::Gelesen g = BildSlots::Lies(pfad, m_e.Bild()->size());
     if (!g.Gut()) {
         Hooks::Message(Hilfsroutinen::BildFehlerText(g.fehler, QFileInfo(pfad).fileName()));
         return false;
     }
     const size_t i = size_t(n);
     // The slot shows the small copy; the file's bytes give the full picture when needed.
-    Bilder[i] = g.anzeige;
+    Bild[i] = g.anzeige;
     m_anzeige[i] = std::move(g.anzeige);
     m_roh[i] = std::move(g.daten);
     m_vorschau[i] = true;
-    BildPfad[i] = QFileInfo(pfad).absoluteFilePath();
-    BilderDirty[i] = true;
+    Pfad[i] = QFileInfo(pfad).absoluteFilePath();
+    Dirty[i] = true;
     StarteKodierung(i);
-    Bild()->update();
+    m_e.Bild()->update();
     return true;
 }
 
-void ModellBearbeiten::BildImportiere()
+void ModellBearbeitenBilder::BildImportiere()
 {
     const QString pfad
         = Hooks::OpenFile(QString(), QString(), FileTypes::DialogFilter(BildTypen()));
     if (!pfad.isEmpty())
         BildDatei(pfad);
-    Bild()->update();
+    m_e.Bild()->update();
 }
 
-void ModellBearbeiten::BildExportiere()
+void ModellBearbeitenBilder::BildExportiere()
 {
     const FileTypes::FileType *png = FileTypes::BildPng();
     const QString pfad
-        = Hooks::SaveFile(QString(), QString(), StringUtils::BereinigeDateiname(windowTitle()),
+        = Hooks::SaveFile(QString(), QString(), StringUtils::BereinigeDateiname(m_e.windowTitle()),
                           png ? png->Filter() : QString());
     if (pfad.isEmpty())
         return;
@@ -303,15 +359,12 @@ void ModellBearbeiten::BildExportiere()
         Hooks::Message(Resourcen::ResSchreibschutztDatei());
 }
 
-void ModellBearbeiten::BildLoesche()
+void ModellBearbeitenBilder::BildLoesche()
 {
-    const int n = GetBildNr();
-    Bilder[size_t(n)] = QImage();
-    BildPfad[size_t(n)].clear();
-    BildGeaendert(n);
+    SetzeBild(QImage());
 }
 
-void ModellBearbeiten::BildKopieren()
+void ModellBearbeitenBilder::BildKopieren()
 {
     QClipboard *c = QGuiApplication::clipboard();
     c->setText(QString());
@@ -320,126 +373,40 @@ void ModellBearbeiten::BildKopieren()
         c->setImage(bild);
 }
 
-void ModellBearbeiten::BildAusschneiden()
+void ModellBearbeitenBilder::BildAusschneiden()
 {
     BildKopieren();
     BildLoesche();
 }
 
-void ModellBearbeiten::BildEinfuegen()
+void ModellBearbeitenBilder::BildEinfuegen()
 {
-    const int n = GetBildNr();
-    Bilder[size_t(n)] = QGuiApplication::clipboard()->image();
-    BildPfad[size_t(n)].clear();
-    BildGeaendert(n);
+    SetzeBild(QGuiApplication::clipboard()->image());
 }
 
-void ModellBearbeiten::ZeigeVollBild()
+void ModellBearbeitenBilder::ZeigeVollBild()
 {
     // A picture held as a preview goes to the window as its bytes, which the window decodes
     // quickly for its first paint and in full behind it.
     const size_t n = size_t(GetBildNr());
     if (vollbildDaten() && m_vorschau[n]) {
         QByteArray daten = m_roh[n];
-        if (daten.isEmpty() && !BilderDirty[n])
-            daten = ModellSatz::LadeBildDaten(ModellID, int(n));
+        if (daten.isEmpty() && !Dirty[n])
+            daten = ModellSatz::LadeBildDaten(m_e.ID(), int(n));
         if (!daten.isEmpty()) {
-            vollbildDaten()(daten, Baureihe()->text());
+            vollbildDaten()(daten, m_e.Baureihe()->text());
             return;
         }
     }
     const QImage bild = VollBild(int(n));
     if (!bild.isNull())
-        ZeigeBild(bild, Baureihe()->text());
+        ZeigeBild(bild, m_e.Baureihe()->text());
 }
 
-void ModellBearbeiten::ZeigeBild(const QImage &bild, const QString &text)
+void ModellBearbeitenBilder::ZeigeBild(const QImage &bild, const QString &text)
 {
     if (vollbild())
         vollbild()(bild, text);
     else
         zeigeEinfach(bild, text);
-}
-
-// ---- Fetching a picture from the web ---------------------------------------------------------
-
-bool ModellBearbeiten::WebFetchLaeuft() const
-{
-    return m_webLaden && m_webLaden->Laeuft();
-}
-
-void ModellBearbeiten::BildAusWeb(int n)
-{
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || n < 1 || n > 9 || !m_webLaden)
-        return;
-    StringUtils::WebFetchFelder f;
-    for (int k = 1; k <= 5; ++k)
-        f.kategorie[k - 1] = Kategorie(k)->currentText();
-    f.gesellschaft = Gesellschaft()->currentText();
-    f.baureihe = Baureihe()->text();
-    f.betriebsNr = BetriebsNr()->text();
-    f.hersteller = Hersteller()->currentText();
-    f.epoche = Epoche()->currentText();
-    f.artikelNr = ArtikelNr()->text();
-    f.serienNr = SerienNr()->text();
-    f.haendler = Haendler()->currentText();
-    const QString adresse = WebBild::FuelleVorlage(vor->GetWebFetchURL(n), f);
-    const QUrl url = WebBild::Adresse(adresse);
-    if (!url.isValid()) {
-        Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchDatei(), adresse));
-        return;
-    }
-    Debug::SchreibeDebug(QStringLiteral("WebFetch ") + url.toString());
-    if (!m_webZeigt) {
-        Fortschritt::Fortschritt().Zeige();
-        m_webZeigt = true;
-    }
-    Fortschritt::Fortschritt().SetzeStart(ResWebFetchFortschritt(), 0);
-    m_webModell = ModellID;
-    m_webAdresse = adresse;
-    m_webLaden->Starte(url);
-}
-
-void ModellBearbeiten::WebFetchBeenden()
-{
-    if (m_webLaden)
-        m_webLaden->Abbrechen();
-    if (m_webZeigt) {
-        m_webZeigt = false;
-        Fortschritt::Fortschritt().Schliesse();
-    }
-}
-
-void ModellBearbeiten::WebFetchFertig(const QImage &bild, int fehler, int code)
-{
-    if (m_webZeigt) {
-        m_webZeigt = false;
-        Fortschritt::Fortschritt().Schliesse();
-    }
-    // A picture for a model no longer shown is dropped.
-    if (m_webModell != ModellID || m_schliesst)
-        return;
-    using F = WebBild::Laden::Fehler;
-    switch (F(fehler)) {
-    case F::Keiner: {
-        const int n = GetBildNr();
-        Bilder[size_t(n)] = bild;
-        BildPfad[size_t(n)].clear();
-        BildGeaendert(n);
-        return;
-    }
-    case F::Status:
-    case F::Netz:
-    case F::Umleitung:
-        Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchCode(), QString::number(code)));
-        return;
-    case F::Zeit:
-        Hooks::Message(ResWebFetchZeit());
-        return;
-    case F::ZuGross:
-    case F::KeinBild:
-        break;
-    }
-    Hooks::Message(StringUtils::ErsetzeText(ResFehlerWebFetchDatei(), m_webAdresse));
 }

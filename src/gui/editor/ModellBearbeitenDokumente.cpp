@@ -1,3 +1,5 @@
+#include "gui/editor/ModellBearbeitenDokumente.h"
+
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
@@ -6,7 +8,6 @@
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/FileTypes.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -21,6 +22,7 @@
 #include "gui/ui/NotizBearbeiten.h"
 #include "gui/ui/URLEingabe.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeData>
@@ -36,9 +38,9 @@ constexpr int SpalteURL = 5;
 constexpr int SpalteRTF = 6;
 
 // The link and note dialogs, shown modally; tests put scripted ones in their place.
-ModellBearbeiten::DokuDialoge standardDialoge()
+ModellBearbeitenDokumente::Dialoge standardDialoge()
 {
-    ModellBearbeiten::DokuDialoge d;
+    ModellBearbeitenDokumente::Dialoge d;
     d.link = [](QString &titel, QString &adresse, QString &text) {
         URLEingabe dialog;
         dialog.exec();
@@ -53,30 +55,15 @@ ModellBearbeiten::DokuDialoge standardDialoge()
     return d;
 }
 
-ModellBearbeiten::DokuDialoge &dialoge()
+ModellBearbeitenDokumente::Dialoge &dialoge()
 {
-    static ModellBearbeiten::DokuDialoge d = standardDialoge();
+    static ModellBearbeitenDokumente::Dialoge d = standardDialoge();
     return d;
 }
 
 void meldeFehler(const gb::DBFehler &f)
 {
     DBStoerung::Melde(ModellBearbeiten::ResSpeichernFehler(), f);
-}
-
-// A document another client deleted since the list was read: told, and the list read again
-// (later when called from inside an edit of the list).
-void dokuWeg(ModellBearbeiten &e, const QString &text, bool spaeter)
-{
-    Hooks::Message(text);
-    const auto neu = [&e] {
-        e.ErstelleDokuListe();
-        e.DimButtons();
-    };
-    if (spaeter)
-        QTimer::singleShot(0, &e, [neu] { Schutz::Ausfuehren(neu); });
-    else
-        neu();
 }
 
 bool oeffneDatei(const QString &pfad)
@@ -90,19 +77,37 @@ bool oeffneDatei(const QString &pfad)
 
 } // namespace
 
-void ModellBearbeiten::SetzeDokuDialoge(DokuDialoge d)
+ModellBearbeitenDokumente::ModellBearbeitenDokumente(ModellBearbeiten &editor)
+    : m_e(editor)
+{
+}
+
+void ModellBearbeitenDokumente::SetzeDialoge(Dialoge d)
 {
     dialoge() = d.link || d.notiz ? std::move(d) : standardDialoge();
 }
 
-void ModellBearbeiten::VerbindeDokumente()
+void ModellBearbeitenDokumente::Weg(const QString &text, bool spaeter)
 {
-    ListBox *l = DokuListe();
+    Hooks::Message(text);
+    const auto neu = [this] {
+        ErstelleListe();
+        m_e.DimButtons();
+    };
+    if (spaeter)
+        QTimer::singleShot(0, &m_e, [neu] { Schutz::Ausfuehren(neu); });
+    else
+        neu();
+}
+
+void ModellBearbeitenDokumente::Verbinde()
+{
+    ListBox *l = m_e.DokuListe();
     l->SetzeWechselFarbe(true);
-    l->Change = [this] { DimButtons(); };
+    l->Change = [this] { m_e.DimButtons(); };
     l->DoubleClick = [this] {
-        if (DokuOeffnen()->isEnabled())
-            OeffneDoku();
+        if (m_e.DokuOeffnen()->isEnabled())
+            Oeffne();
     };
     l->KeyDown = [l](const QString &taste) {
         const ushort code = taste.size() == 1 ? taste.at(0).unicode() : 0;
@@ -112,43 +117,43 @@ void ModellBearbeiten::VerbindeDokumente()
     };
     // An edit is written for the row that was edited, whatever is selected by then.
     l->CellAction = [this](int zeile, int) {
-        DokuDirty = true;
-        DokuListeAendern(zeile);
+        Dirty = true;
+        ListeAendern(zeile);
     };
     l->viewport()->setAcceptDrops(true);
-    l->viewport()->installEventFilter(this);
-    const auto knopf = [this](QPushButton *b, void (ModellBearbeiten::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, fn] { Schutz::Ausfuehren([this, fn] { (this->*fn)(); }); });
+    l->viewport()->installEventFilter(&m_e);
+    const auto knopf = [this](QPushButton *b, void (ModellBearbeitenDokumente::*fn)()) {
+        QObject::connect(b, &QAbstractButton::clicked, &m_e,
+                         [this, fn] { Schutz::Ausfuehren([this, fn] { (this->*fn)(); }); });
     };
-    knopf(DokuUrl(), qOverload<>(&ModellBearbeiten::DokuEinfuegeURL));
-    knopf(DokuDatei(), qOverload<>(&ModellBearbeiten::DokuEinfuegeDatei));
-    knopf(DokuBild(), &ModellBearbeiten::DokuEinfuegeBild);
-    knopf(DokuNotiz(), qOverload<>(&ModellBearbeiten::DokuEinfuegeNotiz));
-    knopf(DokuOeffnen(), &ModellBearbeiten::OeffneDoku);
-    knopf(DokuLoeschen(), &ModellBearbeiten::LoescheDoku);
+    knopf(m_e.DokuUrl(), qOverload<>(&ModellBearbeitenDokumente::EinfuegeURL));
+    knopf(m_e.DokuDatei(), qOverload<>(&ModellBearbeitenDokumente::EinfuegeDatei));
+    knopf(m_e.DokuBild(), qOverload<>(&ModellBearbeitenDokumente::EinfuegeBild));
+    knopf(m_e.DokuNotiz(), qOverload<>(&ModellBearbeitenDokumente::EinfuegeNotiz));
+    knopf(m_e.DokuOeffnen(), &ModellBearbeitenDokumente::Oeffne);
+    knopf(m_e.DokuLoeschen(), &ModellBearbeitenDokumente::Loesche);
 }
 
-void ModellBearbeiten::ErstelleDokuListe()
+void ModellBearbeitenDokumente::ErstelleListe()
 {
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     Debug::SchreibeDebug(QStringLiteral("ModelleDoku"));
-    DokuInArbeit()->show();
+    m_e.DokuInArbeit()->show();
     std::vector<UnterListen::Zeile> zeilen;
-    if (GlobaleDaten::Datenbank && !ModellID.isEmpty()) {
+    if (m_e.Daten().HatDB() && !m_e.ID().isEmpty()) {
         try {
-            zeilen = UnterListen::DokuZeilen(ModellID);
+            zeilen = UnterListen::DokuZeilen(m_e.ID());
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(f.message());
         }
     }
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin)
+    if (Voreinstellungen *vor = m_e.Daten().Vorein())
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     std::vector<ListBoxZeile> rows;
     rows.reserve(zeilen.size());
-    m_dokuGeladen.clear();
+    m_geladen.clear();
     for (UnterListen::Zeile &z : zeilen) {
-        m_dokuGeladen[z.id] = Dokumente::Basis(
+        m_geladen[z.id] = Dokumente::Basis(
             {z.zellen.value(1), z.zellen.value(2), z.weitere.value(SpalteRTF - SpalteArt)});
         QStringList zellen = std::move(z.zellen);
         zellen << z.id << z.weitere;
@@ -157,14 +162,14 @@ void ModellBearbeiten::ErstelleDokuListe()
     l->Fuelle(std::move(rows));
     Debug::SchreibeDebug(QStringLiteral("ModelleDoku Ende"));
     l->Sortiere();
-    DokuInArbeit()->hide();
-    DimButtons();
+    m_e.DokuInArbeit()->hide();
+    m_e.DimButtons();
     SetzeEditierbar();
 }
 
-void ModellBearbeiten::SetzeEditierbar()
+void ModellBearbeitenDokumente::SetzeEditierbar()
 {
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     l->SetzeSpaltenArt(1, ListBoxModell::Editierbar);
     l->SetzeSpaltenArt(2, ListBoxModell::Editierbar);
     for (int z = 0; z < l->ZeilenAnzahl(); ++z)
@@ -174,7 +179,7 @@ void ModellBearbeiten::SetzeEditierbar()
 
 // ---- Inserting -------------------------------------------------------------------------------
 
-void ModellBearbeiten::DokuEinfuegeURL()
+void ModellBearbeitenDokumente::EinfuegeURL()
 {
     if (!dialoge().link) {
         Spaeter::NichtVerfuegbar();
@@ -182,47 +187,47 @@ void ModellBearbeiten::DokuEinfuegeURL()
     }
     QString titel, adresse, text;
     if (dialoge().link(titel, adresse, text))
-        DokuEinfuegeURL(titel, text, adresse);
+        EinfuegeURL(titel, text, adresse);
 }
 
-void ModellBearbeiten::DokuEinfuegeURL(const QString &titel, const QString &text,
-                                       const QString &adresse)
+void ModellBearbeitenDokumente::EinfuegeURL(const QString &titel, const QString &text,
+                                            const QString &adresse)
 {
     try {
-        Dokumente::FuegeURLEin(ModellID, titel, text, adresse);
+        Dokumente::FuegeURLEin(m_e.Daten().DB(), m_e.ID(), titel, text, adresse);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
-    ErstelleDokuListe();
+    ErstelleListe();
 }
 
-void ModellBearbeiten::DokuEinfuegeDatei()
+void ModellBearbeitenDokumente::EinfuegeDatei()
 {
     const QString pfad = Hooks::OpenFile(QString(), QString(), QString());
     if (!pfad.isEmpty())
-        DokuEinfuegeDatei(pfad);
+        EinfuegeDatei(pfad);
 }
 
-void ModellBearbeiten::DokuEinfuegeDatei(const QString &pfad)
+void ModellBearbeitenDokumente::EinfuegeDatei(const QString &pfad)
 {
     try {
-        Dokumente::FuegeDateiEin(ModellID, QFileInfo(pfad).absoluteFilePath());
+        Dokumente::FuegeDateiEin(m_e.Daten().DB(), m_e.ID(), QFileInfo(pfad).absoluteFilePath());
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
-    ErstelleDokuListe();
+    ErstelleListe();
 }
 
-void ModellBearbeiten::DokuEinfuegeBild()
+void ModellBearbeitenDokumente::EinfuegeBild()
 {
     const QString pfad = Hooks::OpenFile(
         QString(), QString(),
         FileTypes::DialogFilter(QStringLiteral("Bild (jpeg);Bild (bmp);Bild (png)")));
     if (!pfad.isEmpty())
-        DokuEinfuegeBild(pfad);
+        EinfuegeBild(pfad);
 }
 
-void ModellBearbeiten::DokuEinfuegeBild(const QString &pfad)
+void ModellBearbeitenDokumente::EinfuegeBild(const QString &pfad)
 {
     // Read, decoded and encoded on a worker; the row is written once the encodings are there.
     const QString datei = QFileInfo(pfad).absoluteFilePath();
@@ -230,52 +235,53 @@ void ModellBearbeiten::DokuEinfuegeBild(const QString &pfad)
     q.datei = datei;
     q.name = QFileInfo(datei).fileName();
     q.mitBild = false;
-    m_dokuBilder.push_back({ModellID, datei, BildAuftrag::Starte(std::move(q),
-                                                                 BildAuftrag::Bytes(datei))});
-    DokuInArbeit()->show();
-    if (!m_dokuTimer) {
-        m_dokuTimer = new QTimer(this);
-        m_dokuTimer->setInterval(15);
-        connect(m_dokuTimer, &QTimer::timeout, this,
-                [this] { Schutz::Ausfuehren([this] { DokuBilderSpeichern(false); }); });
+    m_bilder.push_back(
+        {m_e.ID(), datei, BildAuftrag::Starte(std::move(q), BildAuftrag::Bytes(datei))});
+    m_e.DokuInArbeit()->show();
+    if (!m_timer) {
+        m_timer = new QTimer(&m_e);
+        m_timer->setInterval(15);
+        QObject::connect(m_timer, &QTimer::timeout, &m_e,
+                         [this] { Schutz::Ausfuehren([this] { BilderSpeichern(false); }); });
     }
-    m_dokuTimer->start();
+    m_timer->start();
 }
 
-bool ModellBearbeiten::DokuBilderOffen() const
+bool ModellBearbeitenDokumente::BilderOffen() const
 {
-    return !m_dokuBilder.empty();
+    return !m_bilder.empty();
 }
 
-void ModellBearbeiten::DokuBilderSpeichern(bool warten)
+void ModellBearbeitenDokumente::BilderSpeichern(bool warten)
 {
     bool geschrieben = false;
-    while (!m_dokuBilder.empty() && (warten || m_dokuBilder.front().auftrag.Bereit())) {
+    while (!m_bilder.empty() && (warten || m_bilder.front().auftrag.Bereit())) {
         // Taken out first: a message box below may run the timer again.
-        DokuBildAuftrag d = std::move(m_dokuBilder.front());
-        m_dokuBilder.erase(m_dokuBilder.begin());
+        BildAuftragDoku d = std::move(m_bilder.front());
+        m_bilder.erase(m_bilder.begin());
         const BildAuftrag::Ergebnis &e = d.auftrag.Hole();
         if (!e.kodiert) {
             // Nothing of the document is written.
-            Hooks::Message(e.gelesen ? StringUtils::ErsetzeText(ResSpeichernFehler(), e.fehler)
+            Hooks::Message(e.gelesen ? StringUtils::ErsetzeText(
+                               ModellBearbeiten::ResSpeichernFehler(), e.fehler)
                                      : e.fehler);
             continue;
         }
         try {
-            Dokumente::FuegeBildEin(d.modellID, d.pfad, *e.kodiert);
+            Dokumente::FuegeBildEin(m_e.Daten().DB(), d.modellID, d.pfad, *e.kodiert);
             geschrieben = true;
         } catch (const gb::DBFehler &f) {
             meldeFehler(f);
         }
     }
-    if (m_dokuBilder.empty() && m_dokuTimer)
-        m_dokuTimer->stop();
-    if (geschrieben && !m_schliesst)
-        ErstelleDokuListe();
-    DokuInArbeit()->setVisible(!m_dokuBilder.empty());
+    if (m_bilder.empty() && m_timer)
+        m_timer->stop();
+    if (geschrieben && !m_e.Geschlossen())
+        ErstelleListe();
+    m_e.DokuInArbeit()->setVisible(!m_bilder.empty());
 }
 
-void ModellBearbeiten::DokuEinfuegeNotiz()
+void ModellBearbeitenDokumente::EinfuegeNotiz()
 {
     if (!dialoge().notiz) {
         Spaeter::NichtVerfuegbar();
@@ -283,30 +289,30 @@ void ModellBearbeiten::DokuEinfuegeNotiz()
     }
     QString titel, text, rtf;
     if (dialoge().notiz(titel, text, rtf))
-        DokuEinfuegeNotiz(titel, text, rtf);
+        EinfuegeNotiz(titel, text, rtf);
 }
 
-void ModellBearbeiten::DokuEinfuegeNotiz(const QString &titel, const QString &text,
-                                         const QString &rtf)
+void ModellBearbeitenDokumente::EinfuegeNotiz(const QString &titel, const QString &text,
+                                              const QString &rtf)
 {
     try {
-        Dokumente::FuegeNotizEin(ModellID, titel, text, rtf);
+        Dokumente::FuegeNotizEin(m_e.Daten().DB(), m_e.ID(), titel, text, rtf);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
-    ErstelleDokuListe();
+    ErstelleListe();
 }
 
-bool ModellBearbeiten::DokuListe_DropObject(const QMimeData *daten)
+bool ModellBearbeitenDokumente::DropObject(const QMimeData *daten)
 {
     if (!daten)
         return false;
-    DokuDirty = true;
+    Dirty = true;
     bool genommen = false;
     if (daten->hasUrls() && !daten->urls().isEmpty() && daten->urls().first().isLocalFile()) {
         for (const QUrl &url : daten->urls()) {
             if (url.isLocalFile()) {
-                DokuEinfuegeDatei(url.toLocalFile());
+                EinfuegeDatei(url.toLocalFile());
                 genommen = true;
             }
         }
@@ -318,39 +324,39 @@ bool ModellBearbeiten::DokuListe_DropObject(const QMimeData *daten)
         if (adresse) {
             QString titel;
             StringUtils::URL2Titel(text, titel);
-            DokuEinfuegeURL(titel, text, text);
+            EinfuegeURL(titel, text, text);
         } else {
-            DokuEinfuegeNotiz(text.left(20), text, QString());
+            EinfuegeNotiz(text.left(20), text, QString());
         }
         genommen = true;
     }
-    ErstelleDokuListe();
+    ErstelleListe();
     return genommen;
 }
 
 // ---- Writing back and deleting ---------------------------------------------------------------
 
-void ModellBearbeiten::DokuListeAendern(int zeile)
+void ModellBearbeitenDokumente::ListeAendern(int zeile)
 {
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     if (zeile < 0 || zeile >= l->ZeilenAnzahl())
         return;
     const QString id = l->Zelle(zeile, SpalteID);
     const Dokumente::Texte texte {l->Zelle(zeile, 1), l->Zelle(zeile, 2),
                                   l->Zelle(zeile, SpalteRTF)};
-    const auto geladen = m_dokuGeladen.find(id);
+    const auto geladen = m_geladen.find(id);
     bool gefragt = false;
     try {
-        if (geladen == m_dokuGeladen.end()) { // a row the list did not read: written as it is
-            if (!Dokumente::Aendere(id, texte.titel, texte.text, texte.rtf))
-                dokuWeg(*this, ResDokuGeloescht(), true);
+        if (geladen == m_geladen.end()) { // a row the list did not read: written as it is
+            if (!Dokumente::Aendere(m_e.Daten().DB(), id, texte.titel, texte.text, texte.rtf))
+                Weg(ResDokuGeloescht(), true);
             return;
         }
         Abgleich::Basis &basis = geladen->second;
         Dokumente::Ergebnis e = Dokumente::Ergebnis::Geschrieben;
         const bool gespeichert = Konfliktfrage::Speichere(
             [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
-                e = Dokumente::Aendere(id, texte, basis, &k);
+                e = Dokumente::Aendere(m_e.Daten().DB(), id, texte, basis, &k);
                 if (e == Dokumente::Ergebnis::Konflikt)
                     return std::nullopt;
                 return true;
@@ -367,23 +373,23 @@ void ModellBearbeiten::DokuListeAendern(int zeile)
             [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Ueberschreibe(basis, k); },
             [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Behalte(basis, k); });
         if (gespeichert && e == Dokumente::Ergebnis::KeinDokument) {
-            dokuWeg(*this, ResDokuGeloescht(), true);
+            Weg(ResDokuGeloescht(), true);
             return;
         }
         // The list shows what is stored now; not from inside the edit that called here.
         if (gespeichert && gefragt)
-            QTimer::singleShot(0, this,
-                               [this] { Schutz::Ausfuehren([this] { ErstelleDokuListe(); }); });
+            QTimer::singleShot(0, &m_e,
+                               [this] { Schutz::Ausfuehren([this] { ErstelleListe(); }); });
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
 }
 
-void ModellBearbeiten::LoescheDoku()
+void ModellBearbeitenDokumente::Loesche()
 {
     if (!DialogHilfsroutinen::HazardLoeschen())
         return;
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     QStringList ids;
     for (int z = l->ZeilenAnzahl() - 1; z >= 0; --z)
         if (l->Ausgewaehlt(z))
@@ -393,21 +399,21 @@ void ModellBearbeiten::LoescheDoku()
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
-    Aktualisiere();
+    m_e.Aktualisiere();
 }
 
 // ---- Opening ---------------------------------------------------------------------------------
 
-void ModellBearbeiten::OeffneDoku()
+void ModellBearbeitenDokumente::Oeffne()
 {
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     const int zeile = l->AuswahlIndex();
     if (zeile < 0)
         return;
     const QString id = l->Zelle(zeile, SpalteID);
     gb::RowSet rs = DBInterface::DBSelDokuID(id);
     if (rs.AfterLastRow()) {
-        dokuWeg(*this, ResDokuWeg(), false);
+        Weg(ResDokuWeg(), false);
         return;
     }
     const int art = l->Zelle(zeile, SpalteArt).toInt();
@@ -422,7 +428,7 @@ void ModellBearbeiten::OeffneDoku()
         if (!pfad.isEmpty() && QFileInfo::exists(pfad))
             oeffneDatei(pfad);
         else
-            DokuPfadNeuZuordnung(pfad);
+            PfadNeuZuordnung(pfad);
         return;
     }
     case Dokumente::Bild: {
@@ -430,7 +436,7 @@ void ModellBearbeiten::OeffneDoku()
         rs.Close();
         if (bild.isNull())
             return;
-        ZeigeBild(bild, l->Zelle(zeile, 1));
+        ModellBearbeitenBilder::ZeigeBild(bild, l->Zelle(zeile, 1));
         return;
     }
     case Dokumente::Notiz: {
@@ -447,7 +453,7 @@ void ModellBearbeiten::OeffneDoku()
         l->SetzeZelle(zeile, 1, titel);
         l->SetzeZelle(zeile, 2, text);
         l->SetzeZelle(zeile, SpalteRTF, rtf);
-        DokuListeAendern(zeile);
+        ListeAendern(zeile);
         return;
     }
     default:
@@ -455,21 +461,22 @@ void ModellBearbeiten::OeffneDoku()
     }
 }
 
-void ModellBearbeiten::DokuPfadNeuZuordnung(const QString &alterPfad)
+void ModellBearbeitenDokumente::PfadNeuZuordnung(const QString &alterPfad)
 {
-    if (!DialogHilfsroutinen::HazardCaution(ResDateiFehltText()))
+    if (!DialogHilfsroutinen::HazardCaution(ModellBearbeiten::ResDateiFehltText()))
         return;
     const QString neu = Hooks::OpenFile(QString(), QString(), QString());
     if (neu.isEmpty() || !QFileInfo(neu).isFile())
         return;
     const QString pfad = QFileInfo(neu).absoluteFilePath();
-    ListBox *l = DokuListe();
+    ListBox *l = m_e.DokuListe();
     const int zeile = l->AuswahlIndex();
     if (zeile >= 0) {
         try {
-            if (!Dokumente::SetzePfade(l->Zelle(zeile, SpalteID), l->Zelle(zeile, 1),
-                                       l->Zelle(zeile, 2), pfad, Dokumente::ShellForm(pfad))) {
-                dokuWeg(*this, ResDokuGeloescht(), false);
+            if (!Dokumente::SetzePfade(m_e.Daten().DB(), l->Zelle(zeile, SpalteID),
+                                       l->Zelle(zeile, 1), l->Zelle(zeile, 2), pfad,
+                                       Dokumente::ShellForm(pfad))) {
+                Weg(ResDokuGeloescht(), false);
                 return;
             }
         } catch (const gb::DBFehler &f) {
@@ -479,17 +486,33 @@ void ModellBearbeiten::DokuPfadNeuZuordnung(const QString &alterPfad)
     if (!alterPfad.isEmpty()
         && QFileInfo(alterPfad).fileName().compare(QFileInfo(pfad).fileName(), Qt::CaseInsensitive)
             == 0
-        && DialogHilfsroutinen::HazardCaution(ResUebertragenText())) {
+        && DialogHilfsroutinen::HazardCaution(ModellBearbeiten::ResUebertragenText())) {
         {
             Fortschritt::Sichtbar sichtbar;
-            Fortschritt::Fortschritt().SetzeStart(ResUebertragen(), 0);
+            Fortschritt::Fortschritt().SetzeStart(ModellBearbeiten::ResUebertragen(), 0);
             try {
                 Dokumente::UebertrageOrdner(alterPfad, pfad);
             } catch (const gb::DBFehler &f) {
                 meldeFehler(f);
             }
         }
-        ErstelleDokuListe();
+        ErstelleListe();
     }
     oeffneDatei(pfad);
+}
+
+QString ModellBearbeitenDokumente::ResDokuWeg()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This document no longer exists: it was deleted, perhaps by another user.", "ResDokuWeg");
+}
+
+QString ModellBearbeitenDokumente::ResDokuGeloescht()
+{
+    return QCoreApplication::translate(
+        "ModellBearbeiten",
+        "This document no longer exists: it was deleted, perhaps by another user. Your changes "
+        "were not saved.",
+        "ResDokuGeloescht");
 }

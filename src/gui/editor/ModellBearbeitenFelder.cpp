@@ -247,9 +247,9 @@ void ModellBearbeiten::VerbindeFeld(const Feld &f)
 // The controls' open handlers: popups filled, unit captions, masks, currency, dark pictures.
 void ModellBearbeiten::OeffneFelder()
 {
-    if (GlobaleDaten::Datenbank)
+    if (m_daten.HatDB())
         FuellePopups();
-    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    Voreinstellungen *vor = m_daten.Vorein();
     for (const Feld &f : ModellSatz::Felder()) {
         if (f.art != Art::Messwert)
             continue;
@@ -331,7 +331,7 @@ void ModellBearbeiten::ErstelleKategorienListe(int ebene)
     p->SetzeIndex(-1);
     p->Leeren();
     int kategorien = 0;
-    if (GlobaleDaten::Datenbank && !mutter.isEmpty()) {
+    if (m_daten.HatDB() && !mutter.isEmpty()) {
         gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(ebene, mutter);
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             p->ZeileHinzufuegen(

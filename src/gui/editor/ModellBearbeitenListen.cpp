@@ -2,7 +2,6 @@
 
 #include "core/db/DBStoerung.h"
 #include "core/modeleditor/UnterListen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -219,14 +218,14 @@ void erstelle(ModellBearbeiten &e, int i)
     if (sortSpalte < 0)
         sortSpalte = a.sortVorgabe;
     std::vector<UnterListen::Zeile> zeilen;
-    if (GlobaleDaten::Datenbank && !e.ModellID.isEmpty()) {
+    if (e.Daten().HatDB() && !e.ModellID.isEmpty()) {
         try {
             zeilen = a.zeilen(e.ModellID);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(f.message());
         }
     }
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin)
+    if (Voreinstellungen *vor = e.Daten().Vorein())
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
     std::vector<ListBoxZeile> rows;
     rows.reserve(zeilen.size());
@@ -268,7 +267,7 @@ void ModellBearbeiten::ErstelleListen()
     ErstelleFunkListe();
     ErstelleLebenListe();
     ErstelleZugListe();
-    ErstelleDokuListe();
+    Dokus.ErstelleListe();
 }
 
 // ---- For the editors -------------------------------------------------------------------------
@@ -530,7 +529,7 @@ void ModellBearbeiten::FunkImportListe_Action()
     if (quelle.isEmpty())
         return;
     try {
-        UnterListen::KopiereFunktionen(quelle, ModellID);
+        UnterListen::KopiereFunktionen(m_daten.DB(), quelle, ModellID);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }

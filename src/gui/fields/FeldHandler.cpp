@@ -1,16 +1,20 @@
 #include "gui/fields/FeldHandler.h"
 
+#include "core/prefs/Resourcen.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/StringUtils.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/CMRoutinen.h"
 #include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/Eingabe.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/TextFeld.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace FeldHandler {
 
@@ -29,6 +33,57 @@ bool KontextKlick(QTextEdit *feld)
 QPoint OrtVon(const QWidget *knopf)
 {
     return knopf ? knopf->mapToGlobal(QPoint(0, 0)) : QPoint();
+}
+
+bool Blaettern(const QString &taste, const std::function<bool()> &rueckschritt,
+               const std::function<void()> &zurueck, const std::function<void()> &vor)
+{
+    if (taste.size() != 1)
+        return false;
+    switch (taste.at(0).unicode()) {
+    case Eingabe::Rueckschritt:
+        return rueckschritt();
+    case Eingabe::BildHoch:
+        zurueck();
+        return true;
+    case Eingabe::BildRunter:
+        vor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SpeichernVorSchritt(bool automatisch)
+{
+    return automatisch
+        || DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
+                                              Resourcen::ResAendern(), Resourcen::ResAbbrechen());
+}
+
+void Tastendruck(QKeyEvent *event, const std::function<bool(const QString &taste)> &eigene,
+                 const std::function<void()> &weiter)
+{
+    Eingabe::TastenScope scope(event);
+    const QString taste = Eingabe::TastenText(event);
+    if (Schutz::Ergebnis(false, [&] { return eigene(taste); })) {
+        event->accept();
+        return;
+    }
+    weiter();
+}
+
+bool Schliesst(QCloseEvent *event, bool &schliesst, const std::function<bool()> &darf)
+{
+    if (!schliesst && event->spontaneous() && !Schutz::Ergebnis(true, darf)) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    if (schliesst)
+        return false;
+    schliesst = true;
+    return true;
 }
 
 void BindeTasten(FeldFenster &fenster, TextFeld *feld,

@@ -9,6 +9,8 @@
 class AufAbPfeile;
 class BevelButton;
 class PopupMenu;
+class QCloseEvent;
+class QKeyEvent;
 class QCheckBox;
 class QLineEdit;
 class QTextEdit;
@@ -51,6 +53,24 @@ QPoint OrtVon(const QWidget *knopf);
 // to the context menu.
 void BindeTasten(FeldFenster &fenster, TextFeld *feld,
                  std::function<bool(const QString &taste)> eigene = {});
+
+// ---- Stepping and closing ----------------------------------------------------------------------
+
+// The keys a window's fields hand on: Backspace runs rueckschritt (true when it was used),
+// Page Up steps to the record before, Page Down to the one after. True when the key was used.
+bool Blaettern(const QString &taste, const std::function<bool()> &rueckschritt,
+               const std::function<void()> &zurueck, const std::function<void()> &vor);
+// Whether the changes are saved before a step to another record: at once with automatic saving,
+// else when the user agrees.
+bool SpeichernVorSchritt(bool automatisch);
+// A key pressed in the window: to eigene first (true when it used the key), the rest to weiter,
+// the window's own handling.
+void Tastendruck(QKeyEvent *event, const std::function<bool(const QString &taste)> &eigene,
+                 const std::function<void()> &weiter);
+// A close event of the window: a close the user asked for is refused while darf says no. True
+// once, when the window closes for the first time and its closing is to be run; schliesst is
+// set then.
+bool Schliesst(QCloseEvent *event, bool &schliesst, const std::function<bool()> &darf);
 
 // ---- Plain fields -----------------------------------------------------------------------------
 

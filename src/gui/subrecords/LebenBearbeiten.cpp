@@ -242,7 +242,7 @@ bool LebenBearbeiten::IsGeaendert() const
 bool LebenBearbeiten::DBEinfuegen()
 {
     return Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {
-        return LebenSatz::Einfuegen(LebenID, ModellID, LeseWerte(), ZuSpeichern());
+        return LebenSatz::Einfuegen(m_daten.DB(), LebenID, ModellID, LeseWerte(), ZuSpeichern());
     });
 }
 
@@ -255,11 +255,12 @@ bool LebenBearbeiten::DBAenderung()
     if (!m_geladen)
         return false;
     const LebenSatz::Werte w = LeseWerte();
-    const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
-                             m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
-                                 return LebenSatz::Aendern(LebenID, ModellID, w, ZuSpeichern(),
-                                                           *m_geladen, StyledGeladen(), &k);
-                             });
+    const bool ok
+        = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
+                   m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
+                       return LebenSatz::Aendern(m_daten.DB(), LebenID, ModellID, w, ZuSpeichern(),
+                                                 *m_geladen, StyledGeladen(), &k);
+                   });
     // What is stored now is what the next change test compares with.
     if (ok)
         BildDirty = false;

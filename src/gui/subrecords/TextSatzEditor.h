@@ -79,7 +79,9 @@ public:
     }
     bool DBEinfuegen() override
     {
-        return Schreibe(S::Spur(), [this] { return S::Einfuegen(SatzID, ModellID, LeseWerte()); });
+        return Schreibe(S::Spur(), [this] {
+            return S::Einfuegen(m_daten.DB(), SatzID, ModellID, LeseWerte());
+        });
     }
     bool DBAenderung() override
     {
@@ -88,8 +90,8 @@ public:
         const Werte w = LeseWerte();
         return Schreibe(S::Spur(), S::TabellenName(), m_geladen->basis,
                         [&](QVector<Abgleich::Konflikt> &k) {
-                            return S::Aendern(SatzID, ModellID, w, *m_geladen, StyledGeladen(),
-                                              &k);
+                            return S::Aendern(m_daten.DB(), SatzID, ModellID, w, *m_geladen,
+                                              StyledGeladen(), &k);
                         });
     }
 

@@ -1,9 +1,7 @@
 #include "gui/subrecords/UnterEditor.h"
 
 #include "core/db/DBStoerung.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
-#include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
@@ -11,6 +9,7 @@
 #include "framework/Hooks.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
+#include "gui/fields/FeldHandler.h"
 #include "gui/fields/Konfliktfrage.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
@@ -324,20 +323,9 @@ bool UnterEditor::DarfSchliessen()
 
 bool UnterEditor::DialogBlaettern(const QString &taste)
 {
-    if (taste.size() != 1)
-        return false;
-    switch (taste.at(0).unicode()) {
-    case Eingabe::Rueckschritt:
-        return Rueckschritt();
-    case Eingabe::BildHoch:
-        WechselZurueck();
-        return true;
-    case Eingabe::BildRunter:
-        WechselVor();
-        return true;
-    default:
-        return false;
-    }
+    return FeldHandler::Blaettern(
+        taste, [this] { return Rueckschritt(); }, [this] { WechselZurueck(); },
+        [this] { WechselVor(); });
 }
 
 bool UnterEditor::Event_KeyDown(const QString &taste)
@@ -387,13 +375,8 @@ bool UnterEditor::Schritt(int richtung)
             Hooks::Message(ResUngueltigesFeld());
             return false;
         }
-        const bool automatisch = GlobaleDaten::VorEin && GlobaleDaten::VorEin->GetAutoSpeichern();
-        const bool speichern = automatisch
-            || DialogHilfsroutinen::HazardCaution(Resourcen::ResGeandertHazardText(),
-                                                  Resourcen::ResAendern(),
-                                                  Resourcen::ResAbbrechen());
         // A save that failed keeps the record and its input on screen.
-        if (speichern) {
+        if (FeldHandler::SpeichernVorSchritt(m_daten.AutoSpeichern())) {
             m_nichtGespeichert = !DBAenderung();
             if (m_nichtGespeichert)
                 return false;
@@ -430,15 +413,8 @@ bool UnterEditor::MenuAction(const QString &name, int index)
 
 void UnterEditor::closeEvent(QCloseEvent *event)
 {
-    if (!m_schliesst && event->spontaneous()
-        && !Schutz::Ergebnis(true, [this] { return DarfSchliessen(); })) {
-        event->ignore();
+    if (!FeldHandler::Schliesst(event, m_schliesst, [this] { return DarfSchliessen(); }))
         return;
-    }
-    event->accept();
-    if (m_schliesst)
-        return;
-    m_schliesst = true;
     Schutz::Ausfuehren([this] {
         const QString key = Key();
         if (!key.isEmpty())
@@ -456,13 +432,9 @@ void UnterEditor::changeEvent(QEvent *event)
 
 void UnterEditor::keyPressEvent(QKeyEvent *event)
 {
-    Eingabe::TastenScope scope(event);
-    const QString taste = Eingabe::TastenText(event);
-    if (Schutz::Ergebnis(false, [&] { return Event_KeyDown(taste); })) {
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    FeldHandler::Tastendruck(
+        event, [this](const QString &taste) { return Event_KeyDown(taste); },
+        [&] { QMainWindow::keyPressEvent(event); });
 }
 
 // ---- Texts -------------------------------------------------------------------------------------

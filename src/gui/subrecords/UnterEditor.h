@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/Abgleich.h"
+#include "core/prefs/Datenquelle.h"
 #include "framework/Datenbank.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"
@@ -210,6 +211,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+    // The database and settings the record is written to and the window works with.
+    Datenquelle m_daten = Datenquelle::Programm();
 
 private:
     bool Schritt(int richtung);

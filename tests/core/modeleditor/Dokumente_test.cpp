@@ -34,21 +34,22 @@ protected:
 TEST_P(DokumenteTest, EachKindWritesItsColumns)
 {
     const QString m = fabrik->Modell();
-    const QString url = Dokumente::FuegeURLEin(m, s("Seite"), s("Text"), s("https://x.example/a"));
+    const QString url
+        = Dokumente::FuegeURLEin(db(), m, s("Seite"), s("Text"), s("https://x.example/a"));
     EXPECT_EQ(Text(url, "Art"), s("1"));
     EXPECT_EQ(Text(url, "URL"), s("https://x.example/a"));
     EXPECT_EQ(Text(url, "DateiPfadAbs"), QString());
 
     const QString pfad = s("/daten/Mein Ordner/plan (1).pdf");
-    const QString datei = Dokumente::FuegeDateiEin(m, pfad);
+    const QString datei = Dokumente::FuegeDateiEin(db(), m, pfad);
     EXPECT_EQ(Text(datei, "Titel"), s("plan (1).pdf"));
     EXPECT_EQ(Text(datei, "Textfeld"), pfad);
     EXPECT_EQ(Text(datei, "DateiPfadAbs"), pfad);
     EXPECT_EQ(Text(datei, "DateiPfadShell"), s("/daten/Mein\\ Ordner/plan\\ \\(1\\).pdf"));
     EXPECT_EQ(StringUtils::ShellPathKorrektur(Text(datei, "DateiPfadShell")), pfad);
 
-    const QString notiz
-        = Dokumente::FuegeNotizEin(m, s("Titel\nzwei"), s("eins\nzwei"), s("{\\rtf1\\par\nx}"));
+    const QString notiz = Dokumente::FuegeNotizEin(db(), m, s("Titel\nzwei"), s("eins\nzwei"),
+                                                   s("{\\rtf1\\par\nx}"));
     EXPECT_EQ(Text(notiz, "Art"), s("4"));
     EXPECT_EQ(Text(notiz, "Titel"), s("Titelzwei"));
     EXPECT_EQ(Text(notiz, "Textfeld"), s("einszwei"));
@@ -56,7 +57,7 @@ TEST_P(DokumenteTest, EachKindWritesItsColumns)
 
     QImage bild(5, 4, QImage::Format_RGB32);
     bild.fill(Qt::green);
-    const QString b = Dokumente::FuegeBildEin(m, s("/bilder/lok.png"), bild);
+    const QString b = Dokumente::FuegeBildEin(db(), m, s("/bilder/lok.png"), bild);
     EXPECT_EQ(Text(b, "Art"), s("3"));
     EXPECT_EQ(Text(b, "Titel"), s("lok.png"));
     EXPECT_FALSE(Gespeichert(s("Dokumente"), b, s("BildPNG")).isEmpty());
@@ -65,14 +66,14 @@ TEST_P(DokumenteTest, EachKindWritesItsColumns)
 TEST_P(DokumenteTest, AnEditIsStoredForTheRowEdited)
 {
     const QString m = fabrik->Modell();
-    const QString a = Dokumente::FuegeURLEin(m, s("A"), s("a"), s("http://a.example/"));
-    const QString b = Dokumente::FuegeURLEin(m, s("B"), s("b"), s("http://b.example/"));
-    EXPECT_TRUE(Dokumente::Aendere(b, s("B2"), s("b2"), s("{r}")));
+    const QString a = Dokumente::FuegeURLEin(db(), m, s("A"), s("a"), s("http://a.example/"));
+    const QString b = Dokumente::FuegeURLEin(db(), m, s("B"), s("b"), s("http://b.example/"));
+    EXPECT_TRUE(Dokumente::Aendere(db(), b, s("B2"), s("b2"), s("{r}")));
     EXPECT_EQ(Text(a, "Titel"), s("A"));
     EXPECT_EQ(Text(b, "Titel"), s("B2"));
     EXPECT_EQ(Text(b, "TextStyled"), s("{r}"));
-    EXPECT_FALSE(Dokumente::Aendere(s("404"), s("x"), s("y"), s("z")));
-    EXPECT_TRUE(Dokumente::SetzePfade(a, s("A"), s("a"), s("/neu/x.pdf"), s("/neu/x.pdf")));
+    EXPECT_FALSE(Dokumente::Aendere(db(), s("404"), s("x"), s("y"), s("z")));
+    EXPECT_TRUE(Dokumente::SetzePfade(db(), a, s("A"), s("a"), s("/neu/x.pdf"), s("/neu/x.pdf")));
     EXPECT_EQ(Text(a, "DateiPfadAbs"), s("/neu/x.pdf"));
     EXPECT_EQ(Text(a, "TextStyled"), QString());
 }
@@ -81,11 +82,11 @@ TEST_P(DokumenteTest, ANewFolderReplacesOnlyTheLeadingOldOneOnce)
 {
     const QString m = fabrik->Modell();
     const QString anderes = fabrik->Modell();
-    const QString d1 = Dokumente::FuegeDateiEin(m, s("/alt/a/plan.pdf"));
-    const QString d2 = Dokumente::FuegeDateiEin(anderes, s("/alt/a/unter/bild.jpg"));
-    const QString d3 = Dokumente::FuegeDateiEin(m, s("/alt/ab/plan.pdf")); // a sibling
-    const QString d4 = Dokumente::FuegeDateiEin(m, s("/x/alt/a/plan.pdf")); // not leading
-    const QString url = Dokumente::FuegeURLEin(m, s("u"), s("u"), s("http://u.example/"));
+    const QString d1 = Dokumente::FuegeDateiEin(db(), m, s("/alt/a/plan.pdf"));
+    const QString d2 = Dokumente::FuegeDateiEin(db(), anderes, s("/alt/a/unter/bild.jpg"));
+    const QString d3 = Dokumente::FuegeDateiEin(db(), m, s("/alt/ab/plan.pdf")); // a sibling
+    const QString d4 = Dokumente::FuegeDateiEin(db(), m, s("/x/alt/a/plan.pdf")); // not leading
+    const QString url = Dokumente::FuegeURLEin(db(), m, s("u"), s("u"), s("http://u.example/"));
     EXPECT_EQ(Dokumente::UebertrageOrdner(s("/alt/a/plan.pdf"), s("/neu ort/plan.pdf")), 2);
     EXPECT_EQ(Text(d1, "DateiPfadAbs"), s("/neu ort/plan.pdf"));
     EXPECT_EQ(Text(d1, "DateiPfadShell"), s("/neu\\ ort/plan.pdf"));
@@ -95,9 +96,9 @@ TEST_P(DokumenteTest, ANewFolderReplacesOnlyTheLeadingOldOneOnce)
     EXPECT_EQ(Text(url, "DateiPfadAbs"), QString());
 
     // A new folder inside the old one: what lies there already is not moved a second time.
-    const QString e1 = Dokumente::FuegeDateiEin(m, s("/b/plan.pdf"));
-    const QString e2 = Dokumente::FuegeDateiEin(m, s("/b/sub/plan.pdf"));
-    const QString e3 = Dokumente::FuegeDateiEin(m, s("/b/anderes.pdf"));
+    const QString e1 = Dokumente::FuegeDateiEin(db(), m, s("/b/plan.pdf"));
+    const QString e2 = Dokumente::FuegeDateiEin(db(), m, s("/b/sub/plan.pdf"));
+    const QString e3 = Dokumente::FuegeDateiEin(db(), m, s("/b/anderes.pdf"));
     EXPECT_EQ(Dokumente::UebertrageOrdner(s("/b/plan.pdf"), s("/b/sub/plan.pdf")), 2);
     EXPECT_EQ(Text(e1, "DateiPfadAbs"), s("/b/sub/plan.pdf"));
     EXPECT_EQ(Text(e2, "DateiPfadAbs"), s("/b/sub/plan.pdf"));
@@ -129,7 +130,7 @@ class DokumenteServerTest : public DokumenteTest
 TEST_P(DokumenteServerTest, ADocumentDeletedWhileItsWriteWaitsIsFoundMissing)
 {
     const QString m = fabrik->Modell();
-    const QString d = Dokumente::FuegeDateiEin(m, s("/alt/plan.pdf"));
+    const QString d = Dokumente::FuegeDateiEin(db(), m, s("/alt/plan.pdf"));
     std::promise<void> geloescht;
     std::atomic<bool> fertig {false};
     QString fehler;
@@ -163,7 +164,7 @@ TEST_P(DokumenteServerTest, ADocumentDeletedWhileItsWriteWaitsIsFoundMissing)
     geloescht.get_future().wait();
     bool geschrieben = true;
     try {
-        geschrieben = Dokumente::SetzePfade(d, s("plan.pdf"), s("/neu/plan.pdf"),
+        geschrieben = Dokumente::SetzePfade(db(), d, s("plan.pdf"), s("/neu/plan.pdf"),
                                             s("/neu/plan.pdf"), s("/neu/plan.pdf"));
     } catch (const gb::DBFehler &f) {
         ADD_FAILURE() << f.message().toStdString();

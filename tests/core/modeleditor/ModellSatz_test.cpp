@@ -133,7 +133,7 @@ TEST_P(ModellSatzTest, UntouchedModelWritesNothing)
     auto g = Lade(id);
     ASSERT_TRUE(g.has_value());
     Bilder bilder;
-    EXPECT_EQ(Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Unveraendert);
+    EXPECT_EQ(Aendern(db(), id, g->werte, {}, bilder, g->basis), Ergebnis::Unveraendert);
     EXPECT_EQ(LeseZeile(id), vorher);
 }
 
@@ -147,7 +147,7 @@ TEST_P(ModellSatzTest, EveryColumnRoundTrips)
         EXPECT_FALSE(g->bilder[size_t(n)].isNull());
     EXPECT_TRUE(Ungueltige(g->werte).isEmpty()) << Ungueltige(g->werte).join(s(",")).toStdString();
     Bilder bilder;
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), bilder, g->basis), Ergebnis::Geschrieben);
     erwartet[s("geaendert")] = Jetzt();
     EXPECT_EQ(LeseZeile(id), erwartet);
 }
@@ -216,7 +216,7 @@ TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
     bilder[2].bild = QImage(5, 4, QImage::Format_ARGB32);
     bilder[2].bild.fill(Qt::blue);
     bilder[2].pfad = s("/bilder/drei.png");
-    Einfuegen(id, w, bilder);
+    Einfuegen(db(), id, w, bilder);
 
     auto g = Lade(id);
     ASSERT_TRUE(g.has_value());
@@ -238,7 +238,7 @@ TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
     Werte w = Werte::Leer();
     w.texte[s("Anzahl")] = s("1");
     const QString id = Hilfsroutinen::GetUniqueID();
-    Einfuegen(id, w, {});
+    Einfuegen(db(), id, w, {});
     const Zeile z = LeseZeile(id);
     const QString ungueltig = ModellFabrik::KeinDatum();
     EXPECT_EQ(z[s("id")], id);
@@ -297,7 +297,7 @@ TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
     for (const QImage &b : g->bilder)
         EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(Ungueltige(g->werte).isEmpty());
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
     EXPECT_EQ(LeseZeile(id)[s("baujahr")], s("10000"));
 }
 
@@ -317,7 +317,7 @@ TEST_P(ModellSatzTest, OnlyFlaggedSectionsAreWritten)
                     {id});
     Aenderungen a;
     a.digital = true;
-    EXPECT_EQ(Aendern(id, w, a, {}, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(db(), id, w, a, {}, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_EQ(z[s("digitaladresse")], s("neu"));
     EXPECT_EQ(z[s("decoder")], s("fremd"));
@@ -342,7 +342,7 @@ TEST_P(ModellSatzTest, PictureSlotsFollowTheirFlags)
     auto g = Lade(id);
     ASSERT_TRUE(g.has_value());
     const int objekteVorher = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(Aendern(db(), id, g->werte, {}, bilder, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_NE(z[s("bild1png")], vorher[s("bild1png")]);
     EXPECT_EQ(z[s("bild1pfad")], s("/neu/eins.png"));
@@ -379,7 +379,7 @@ TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
         Bilder bilder;
         bilder[3].dirty = true;
         const int objekte = pg() ? GrosseObjekte() : 0;
-        EXPECT_THROW(Aendern(id, w, Alles(), bilder, g->basis), gb::DBFehler);
+        EXPECT_THROW(Aendern(db(), id, w, Alles(), bilder, g->basis), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         EXPECT_EQ(LeseZeile(id), vorher);
         if (pg()) {
@@ -401,7 +401,7 @@ TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
     const QString id = Hilfsroutinen::GetUniqueID();
-    EXPECT_THROW(Einfuegen(id, w, bilder), gb::DBFehler);
+    EXPECT_THROW(Einfuegen(db(), id, w, bilder), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     if (pg()) {
@@ -413,7 +413,7 @@ TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
 {
     VerweigereCommit("INSERT");
     Werte w = Werte::Leer();
-    EXPECT_THROW(Einfuegen(Hilfsroutinen::GetUniqueID(), w, {}), gb::DBFehler);
+    EXPECT_THROW(Einfuegen(db(), Hilfsroutinen::GetUniqueID(), w, {}), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }
@@ -432,7 +432,7 @@ TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
     bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(id, g->werte, Alles(), bilder, g->basis), Ergebnis::KeinModell);
+    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), bilder, g->basis), Ergebnis::KeinModell);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     if (pg()) {
@@ -457,17 +457,17 @@ TEST_P(ModellSatzTest, OrphansAreDeletedOnlyForAMissingRow)
     F.Historie(da);
     F.Funktion(da);
 
-    EXPECT_FALSE(LoescheVerwaiste(QString()));
-    EXPECT_FALSE(LoescheVerwaiste(da));
+    EXPECT_FALSE(LoescheVerwaiste(db(), QString()));
+    EXPECT_FALSE(LoescheVerwaiste(db(), da));
     EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {da}), 1);
 
     // A failing existence test is no "missing": it reaches the caller, nothing goes.
     db().SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleWeg"));
-    EXPECT_THROW(LoescheVerwaiste(neu), gb::DBFehler);
+    EXPECT_THROW(LoescheVerwaiste(db(), neu), gb::DBFehler);
     db().SQLExecute(s("ALTER TABLE ModelleWeg RENAME TO Modelle"));
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 2);
 
-    EXPECT_TRUE(LoescheVerwaiste(neu));
+    EXPECT_TRUE(LoescheVerwaiste(db(), neu));
     for (const char *t : {"Historie", "Lebenslauf", "Zugbildung", "Dokumente", "Funktionen"})
         EXPECT_EQ(Anzahl(s(t), s("ModellID = ?"), {neu}), 0) << t;
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
@@ -689,7 +689,7 @@ protected:
             EXPECT_TRUE(g.has_value());
             Eingabe e {g->werte, {}};
             tippe(e);
-            return Aendern(id, e.w, e.a, bilder, g->basis);
+            return Aendern(*zweite, id, e.w, e.a, bilder, g->basis);
         });
     }
     QString Gezeigt(const QString &id, const QString &spalte)
@@ -746,7 +746,7 @@ TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
         Eingabe e {a->werte, {}};
         e.Feld(s(f.aSpalte), f.aText);
         QVector<Abgleich::Konflikt> k;
-        const Ergebnis r = Aendern(id, e.w, e.a, {}, a->basis, &k);
+        const Ergebnis r = Aendern(db(), id, e.w, e.a, {}, a->basis, &k);
         if (!f.konflikt) {
             EXPECT_EQ(r, Ergebnis::Geschrieben);
             EXPECT_TRUE(k.isEmpty());
@@ -763,7 +763,7 @@ TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         // Told, the user has this copy's values written over the other's.
         Ueberschreibe(a->basis, k);
-        EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s(f.aSpalte)), f.aText);
     }
 }
@@ -786,7 +786,7 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
         Eingabe e {a->werte, {}};
         e.Feld(s("KaufPreis"), s("13,00")).Feld(s("Hersteller"), roco).Feld(s("Aufschrift"), s("A"));
         QVector<Abgleich::Konflikt> k;
-        ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+        ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
         ASSERT_EQ(k.size(), 2);
         QMap<QString, QPair<QString, QString>> gezeigt;
         for (const Abgleich::Konflikt &x : k)
@@ -797,7 +797,7 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
             Ueberschreibe(a->basis, k);
         else
             Behalte(a->basis, k, e.w);
-        ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s("KaufPreis")), eigene ? s("13,00") : s("42,42"));
         EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
         // The field without a conflict is written either way.
@@ -808,7 +808,7 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
         ASSERT_EQ(BSpeichert(id, [&](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
                   Ergebnis::Geschrieben);
         e.Feld(s("Aufschrift"), s("A2"));
-        EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
         EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
         EXPECT_EQ(Gezeigt(id, s("Aufschrift")), s("A2"));
@@ -826,11 +826,11 @@ TEST_P(ZweiKopienTest, AFieldChangedAgainWhileAskingIsAskedAgain)
     Eingabe e {a->werte, {}};
     e.Feld(s("KaufPreis"), s("13,00"));
     QVector<Abgleich::Konflikt> k;
-    ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
     ASSERT_EQ(BSpeichert(id, [](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
               Ergebnis::Geschrieben);
     Ueberschreibe(a->basis, k);
-    ASSERT_EQ(Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
     ASSERT_EQ(k.size(), 1);
     EXPECT_EQ(GespeichertText(k.first()), s("50,00"));
     EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
@@ -889,7 +889,7 @@ TEST_P(ZweiKopienTest, TheNoteAndThePictureSlotsAreWholePartsOfTheirOwn)
             e.a.notiz = true;
         }
         QVector<Abgleich::Konflikt> k;
-        const Ergebnis r = Aendern(id, e.w, e.a, f.aBilder, a->basis, &k);
+        const Ergebnis r = Aendern(db(), id, e.w, e.a, f.aBilder, a->basis, &k);
         if (f.konflikt) {
             ASSERT_EQ(r, Ergebnis::Konflikt);
             ASSERT_EQ(k.size(), 1);
@@ -942,6 +942,6 @@ TEST_P(ZweiKopienTest, AModelTheOtherCopyDeletedIsNotWrittenAgain)
     zweite->SQLExecute(s("delete from Modelle where ID = ?"), {id});
     Eingabe e {a->werte, {}};
     e.Feld(s("KaufPreis"), s("13,00"));
-    EXPECT_EQ(Aendern(id, e.w, e.a, {}, a->basis), Ergebnis::KeinModell);
+    EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis), Ergebnis::KeinModell);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }

@@ -215,7 +215,7 @@ TEST_P(UnterListenTest, TakingOverFunctionsAddsToThoseThere)
         fabrik->Funktion(ziel, {{s("Nummer"), s("F%1").arg(i)}});
     fabrik->Funktion(quelle, {{s("Nummer"), s("F0")}});
     fabrik->Funktion(quelle, {{s("Nummer"), s("F9")}});
-    EXPECT_EQ(KopiereFunktionen(quelle, ziel), 2);
+    EXPECT_EQ(KopiereFunktionen(db(), quelle, ziel), 2);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {ziel}), 5);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {quelle}), 2);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ? and Nummer = 'F0'"), {ziel}), 2);

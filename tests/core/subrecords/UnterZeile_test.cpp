@@ -20,7 +20,7 @@ Ergebnis Aendere(const QString &id, const QString &modell, const typename S::Wer
 {
     std::optional<typename S::Geladen> g = S::Lade(id);
     typename S::Geladen leer;
-    return S::Aendern(id, modell, w, g ? *g : leer, QString());
+    return S::Aendern(GlobaleDaten::DB(), id, modell, w, g ? *g : leer, QString());
 }
 
 Ergebnis AendereLeben(const QString &id, const QString &modell, const LebenSatz::Werte &w,
@@ -28,7 +28,7 @@ Ergebnis AendereLeben(const QString &id, const QString &modell, const LebenSatz:
 {
     std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
     LebenSatz::Geladen leer;
-    return LebenSatz::Aendern(id, modell, w, bild, g ? *g : leer, QString());
+    return LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w, bild, g ? *g : leer, QString());
 }
 
 } // namespace
@@ -118,7 +118,8 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
     const QString licht = fabrik->Vorgabe(s("Funktion"), s("Licht"));
     const FunktionSatz::Werte w {licht, s("F0a"), s("Spitzenlicht & Rücklicht"), s("Notiz"),
                                  s("{\\rtf1 Notiz}")};
-    EXPECT_EQ(FunktionSatz::Einfuegen(s("7001"), modell, w), Ergebnis::Geschrieben);
+    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7001"), modell, w),
+              Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Funktionen"), s("7001"));
     EXPECT_EQ(z.value(s("modellid")), modell);
     EXPECT_EQ(z.value(s("funktion")), licht);
@@ -160,7 +161,7 @@ TEST_P(UnterZeileTest, TrainMembershipStoresCarNumberAsTyped)
     for (const char *nr : {"", "3", "3a", "  12 "}) {
         const QString id = ModellFabrik::NeueID();
         const ZugSatz::Werte w {zug, s(nr), s("Titel"), s("t"), QString()};
-        ASSERT_EQ(ZugSatz::Einfuegen(id, modell, w), Ergebnis::Geschrieben);
+        ASSERT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), id, modell, w), Ergebnis::Geschrieben);
         auto g = ZugSatz::Lade(id);
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->werte.wagenNr, s(nr));
@@ -195,11 +196,13 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
     const QString alt = fabrik->Funktion(weg, {{s("Wert"), s("alt")}});
     DBInterface::DBDelModellID(weg); // logged, as every delete of a model
     const FunktionSatz::Werte f {QString(), s("1"), s("Licht"), QString(), QString()};
-    EXPECT_EQ(FunktionSatz::Einfuegen(s("7101"), weg, f), Ergebnis::KeinModell);
-    EXPECT_EQ(ZugSatz::Einfuegen(s("7102"), weg, {}), Ergebnis::KeinModell);
-    EXPECT_EQ(LebenSatz::Einfuegen(s("7103"), weg, {}, {Bild(Qt::red), QString(), true}),
+    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7101"), weg, f), Ergebnis::KeinModell);
+    EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7102"), weg, {}), Ergebnis::KeinModell);
+    EXPECT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7103"), weg, {},
+                                   {Bild(Qt::red), QString(), true}),
               Ergebnis::KeinModell);
-    EXPECT_EQ(FunktionSatz::Einfuegen(s("7104"), QString(), f), Ergebnis::KeinModell);
+    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7104"), QString(), f),
+              Ergebnis::KeinModell);
     // A row whose model was deleted meanwhile is left alone.
     EXPECT_EQ(Aendere<FunktionSatz>(alt, weg, f), Ergebnis::KeinModell);
     EXPECT_EQ(LeseZeile(s("Funktionen"), alt).value(s("wert")), s("alt"));
@@ -211,8 +214,9 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
 
     // A model being inserted has no row yet: its sub-records come first.
     const QString neu = Hilfsroutinen::GetUniqueID();
-    EXPECT_EQ(FunktionSatz::Einfuegen(s("7105"), neu, f), Ergebnis::Geschrieben);
-    EXPECT_EQ(ZugSatz::Einfuegen(s("7106"), neu, {}), Ergebnis::Geschrieben);
+    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7105"), neu, f),
+              Ergebnis::Geschrieben);
+    EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7106"), neu, {}), Ergebnis::Geschrieben);
 }
 
 TEST_P(UnterZeileTest, UpdateOfARowDeletedMeanwhileWritesNothing)
@@ -271,12 +275,12 @@ TEST_P(UnterZeileTest, RefusedStatementOrCommitLeavesTheDatabaseAsItWas)
         const LebenSatz::Bild bild {Bild(Qt::blue), QString(), true};
         const auto schreibe = [&] {
             if (t == s("Funktionen"))
-                return fall.einfuegen ? FunktionSatz::Einfuegen(neu, modell, {})
+                return fall.einfuegen ? FunktionSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {})
                                       : Aendere<FunktionSatz>(vorhanden, modell, {});
             if (t == s("Zugbildung"))
-                return fall.einfuegen ? ZugSatz::Einfuegen(neu, modell, {})
+                return fall.einfuegen ? ZugSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {})
                                       : Aendere<ZugSatz>(vorhanden, modell, {});
-            return fall.einfuegen ? LebenSatz::Einfuegen(neu, modell, {}, bild)
+            return fall.einfuegen ? LebenSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {}, bild)
                                   : AendereLeben(vorhanden, modell, {}, bild);
         };
         EXPECT_THROW(schreibe(), gb::DBFehler);
@@ -357,7 +361,7 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
     const LebenSatz::Werte w {s("Bw Köln"), s("01.06.2020"),    s("01.01.2019"),
                               painting,     s("Güterzüge"),     s("Umbau"),
                               s("Notiz"),   s("{\\rtf1 Notiz}")};
-    ASSERT_EQ(LebenSatz::Einfuegen(s("7201"), modell, w,
+    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7201"), modell, w,
                                    {Bild(Qt::green, 40, 10), s("/bilder/a.png"), true}),
               Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Lebenslauf"), s("7201"));
@@ -390,7 +394,8 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
 
 TEST_P(UnterZeileTest, UnchangedPictureIsNotWrittenAgain)
 {
-    ASSERT_EQ(LebenSatz::Einfuegen(s("7301"), modell, {}, {Bild(Qt::red), s("/x.png"), true}),
+    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7301"), modell, {},
+                                   {Bild(Qt::red), s("/x.png"), true}),
               Ergebnis::Geschrieben);
     const QVariant pngVorher = Roh(s("Lebenslauf"), s("7301"), s("BildPNG"));
     const QByteArray bytesVorher = Gespeichert(s("Lebenslauf"), s("7301"), s("BildJPEG"));
@@ -416,7 +421,8 @@ TEST_P(UnterZeileTest, DeletedPictureStaysDeletedAlthoughItsFileExists)
 {
     const QString datei = ordner.filePath(s("lok.png"));
     ASSERT_TRUE(Bild(Qt::yellow).save(datei));
-    ASSERT_EQ(LebenSatz::Einfuegen(s("7401"), modell, {}, {Bild(Qt::red), datei, true}),
+    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7401"), modell, {},
+                                   {Bild(Qt::red), datei, true}),
               Ergebnis::Geschrieben);
     auto g = LebenSatz::Lade(s("7401"));
     ASSERT_TRUE(g.has_value());

@@ -74,7 +74,8 @@ template<class S> Art textArt(const char *name, const QString &tabelle, QString 
                 typename S::Werte w = geladen.werte;
                 for (auto it = e.cbegin(); it != e.cend(); ++it)
                     w.*feld(it.key()) = it.value();
-                const UnterZeile::Ergebnis r = S::Aendern(id, modell, w, geladen, QString(), k);
+                const UnterZeile::Ergebnis r
+                    = S::Aendern(GlobaleDaten::DB(), id, modell, w, geladen, QString(), k);
                 return ergebnis(r == UnterZeile::Ergebnis::Geschrieben,
                                 r == UnterZeile::Ergebnis::Konflikt);
             },
@@ -172,8 +173,9 @@ QVector<Art> arten()
              LebenSatz::Werte w = geladen.werte;
              w.dienststelle = e.value(s("Dienststelle"), w.dienststelle);
              w.einsatz = e.value(s("Einsatz"), w.einsatz);
-             const auto r = LebenSatz::Aendern(id, modell, w, {geladen.bild, geladen.bildPfad, false},
-                                               geladen, QString(), k);
+             const auto r = LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w,
+                                               {geladen.bild, geladen.bildPfad, false}, geladen,
+                                               QString(), k);
              return ergebnis(r == UnterZeile::Ergebnis::Geschrieben,
                              r == UnterZeile::Ergebnis::Konflikt);
          },
@@ -274,15 +276,15 @@ TEST_P(ZweiKopienUnterTest, TheLifeLogsPictureIsAPartOfItsOwn)
             GlobaleDaten::Datenbank = zweite;
             const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = eigene; });
             std::optional<LebenSatz::Geladen> b = LebenSatz::Lade(id);
-            ASSERT_EQ(LebenSatz::Aendern(id, modell, b->werte, {bild(Qt::red), s("/b.png"), true},
-                                         *b, QString()),
+            ASSERT_EQ(LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, b->werte,
+                                         {bild(Qt::red), s("/b.png"), true}, *b, QString()),
                       UnterZeile::Ergebnis::Geschrieben);
         }
         LebenSatz::Werte w = a->werte;
         w.einsatz = s("von A");
         QVector<Abgleich::Konflikt> k;
-        const auto r = LebenSatz::Aendern(id, modell, w, {bild(Qt::blue), s("/a.png"), beide}, *a,
-                                          QString(), &k);
+        const auto r = LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w,
+                                          {bild(Qt::blue), s("/a.png"), beide}, *a, QString(), &k);
         if (beide) {
             ASSERT_EQ(r, UnterZeile::Ergebnis::Konflikt);
             ASSERT_EQ(k.size(), 1);

@@ -187,7 +187,8 @@ TEST_P(SyncNebenEditorTest, APriceThePhoneChangedTooIsAskedAboutAndTheAnswerCove
 // title edited here, and a title both desktops changed is asked about.
 TEST_P(ZweiDesktopsTest, ADocumentKeepsTheOtherDesktopsTextAndAsksAboutItsTitle)
 {
-    const QString d = Dokumente::FuegeURLEin(id, s("alt"), s("alt"), s("http://alt.example/"));
+    const QString d = Dokumente::FuegeURLEin(GlobaleDaten::DB(), id, s("alt"), s("alt"),
+                                             s("http://alt.example/"));
     ModellBearbeiten &e = Oeffne();
     ListBox *l = e.DokuListe();
     ASSERT_EQ(l->ZeilenAnzahl(), 1);

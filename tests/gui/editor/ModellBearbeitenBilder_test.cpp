@@ -157,22 +157,22 @@ protected:
 TEST_P(BilderTest, SlotsTakeFilesAndDropsAndKeepTheirPictureOnBadInput)
 {
     ModellBearbeiten &e = Oeffne();
-    ASSERT_FALSE(e.Bilder[0].isNull());
-    EXPECT_FALSE(e.BilderDirty[0]);
+    ASSERT_FALSE(e.Bilder.Bild[0].isNull());
+    EXPECT_FALSE(e.Bilder.Dirty[0]);
 
     // Slot "3" takes a dropped picture file with its path.
     QTest::mouseClick(e.BildAuswahl(2), Qt::LeftButton);
-    EXPECT_EQ(e.GetBildNr(), 2);
+    EXPECT_EQ(e.Bilder.GetBildNr(), 2);
     QTest::mouseClick(e.BildAuswahl(2), Qt::LeftButton);
     EXPECT_TRUE(e.BildAuswahl(2)->isChecked());
     EXPECT_FALSE(e.BildAuswahl(0)->isChecked());
     const QString gut = Datei("lok.png", Kodiert(Qt::blue, {30, 60}));
     std::unique_ptr<QMimeData> drop(Dateien({gut}));
-    EXPECT_TRUE(e.Bild_DropObject(drop.get()));
-    EXPECT_EQ(e.Bilder[2].size(), QSize(30, 60));
-    EXPECT_EQ(e.BildPfad[2], gut);
-    EXPECT_TRUE(e.BilderDirty[2]);
-    EXPECT_FALSE(e.BilderDirty[0]);
+    EXPECT_TRUE(e.Bilder.Bild_DropObject(drop.get()));
+    EXPECT_EQ(e.Bilder.Bild[2].size(), QSize(30, 60));
+    EXPECT_EQ(e.Bilder.Pfad[2], gut);
+    EXPECT_TRUE(e.Bilder.Dirty[2]);
+    EXPECT_FALSE(e.Bilder.Dirty[0]);
 
     // Unreadable, truncated and huge files are reported and leave the slot as it was.
     const QByteArray gross = [] {
@@ -189,26 +189,26 @@ TEST_P(BilderTest, SlotsTakeFilesAndDropsAndKeepTheirPictureOnBadInput)
           Datei("riesig.png", gross), ordner.filePath(s("fehlt.png"))}) {
         const int meldungen = int(TestUmgebung::Gesehen().meldungen.size());
         std::unique_ptr<QMimeData> d(Dateien({schlecht}));
-        EXPECT_FALSE(e.Bild_DropObject(d.get())) << schlecht.toStdString();
+        EXPECT_FALSE(e.Bilder.Bild_DropObject(d.get())) << schlecht.toStdString();
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1)
             << schlecht.toStdString();
-        EXPECT_EQ(e.Bilder[2].size(), QSize(30, 60));
-        EXPECT_EQ(e.BildPfad[2], gut);
+        EXPECT_EQ(e.Bilder.Bild[2].size(), QSize(30, 60));
+        EXPECT_EQ(e.Bilder.Pfad[2], gut);
     }
     // Importing through the dialog goes the same way.
     TestUmgebung::AntworteDatei(Datei("zwei.png", Kodiert(Qt::yellow, {10, 10})));
-    e.BildImportiere();
-    EXPECT_EQ(e.Bilder[2].size(), QSize(10, 10));
+    e.Bilder.BildImportiere();
+    EXPECT_EQ(e.Bilder.Bild[2].size(), QSize(10, 10));
 
     // A pasted picture has no path; copy and cut go through the clipboard.
     QGuiApplication::clipboard()->setImage(QImage(5, 5, QImage::Format_RGB32));
-    e.BildEinfuegen();
-    EXPECT_EQ(e.Bilder[2].size(), QSize(5, 5));
-    EXPECT_TRUE(e.BildPfad[2].isEmpty());
+    e.Bilder.BildEinfuegen();
+    EXPECT_EQ(e.Bilder.Bild[2].size(), QSize(5, 5));
+    EXPECT_TRUE(e.Bilder.Pfad[2].isEmpty());
     QTest::mouseClick(e.BildAuswahl(0), Qt::LeftButton);
-    e.BildAusschneiden();
-    EXPECT_TRUE(e.Bilder[0].isNull());
-    EXPECT_TRUE(e.BilderDirty[0]);
+    e.Bilder.BildAusschneiden();
+    EXPECT_TRUE(e.Bilder.Bild[0].isNull());
+    EXPECT_TRUE(e.Bilder.Dirty[0]);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 20));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 
@@ -216,13 +216,13 @@ TEST_P(BilderTest, SlotsTakeFilesAndDropsAndKeepTheirPictureOnBadInput)
     e.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ModellBearbeiten &e2 = Oeffne();
-    EXPECT_FALSE(e2.Bilder[0].isNull());
+    EXPECT_FALSE(e2.Bilder.Bild[0].isNull());
 }
 
 TEST_P(BilderTest, AContextClickOnThePictureRunsTheChosenEntry)
 {
     ModellBearbeiten &e = Oeffne();
-    ASSERT_FALSE(e.Bilder[0].isNull());
+    ASSERT_FALSE(e.Bilder.Bild[0].isNull());
     QString waehle;
     CMRoutinen::SetzeZeige([&](QMenu *m) -> QAction * {
         for (QAction *a : m->actions())
@@ -234,17 +234,17 @@ TEST_P(BilderTest, AContextClickOnThePictureRunsTheChosenEntry)
         Eingabe::KontextKlickScope kontext(true);
         QGuiApplication::clipboard()->clear();
         waehle = s("Copy");
-        e.Bild_MouseDown(0, 0);
+        e.Bilder.Bild_MouseDown(0, 0);
         EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 20));
-        EXPECT_FALSE(e.BilderDirty[0]);
+        EXPECT_FALSE(e.Bilder.Dirty[0]);
         // No choice leaves the picture; Delete empties the slot.
         waehle.clear();
-        e.Bild_MouseDown(0, 0);
-        EXPECT_FALSE(e.Bilder[0].isNull());
+        e.Bilder.Bild_MouseDown(0, 0);
+        EXPECT_FALSE(e.Bilder.Bild[0].isNull());
         waehle = CMRoutinen::ResBildDelete();
-        e.Bild_MouseDown(0, 0);
-        EXPECT_TRUE(e.Bilder[0].isNull());
-        EXPECT_TRUE(e.BilderDirty[0]);
+        e.Bilder.Bild_MouseDown(0, 0);
+        EXPECT_TRUE(e.Bilder.Bild[0].isNull());
+        EXPECT_TRUE(e.Bilder.Dirty[0]);
     }
     CMRoutinen::SetzeZeige(nullptr);
 }
@@ -254,16 +254,16 @@ TEST_P(BilderTest, ExportWritesThePictureOrSaysTheFileCannotBeWritten)
     ModellBearbeiten &e = Oeffne();
     const QString ziel = ordner.filePath(s("aus.png"));
     TestUmgebung::AntworteDatei(ziel);
-    e.BildExportiere();
+    e.Bilder.BildExportiere();
     EXPECT_EQ(QImage(ziel).size(), QSize(40, 20));
     TestUmgebung::AntworteDatei(ordner.filePath(s("gibt/es/nicht/aus.png")));
-    e.BildExportiere();
+    e.Bilder.BildExportiere();
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     // Cancelled dialog, empty slot: nothing written, nothing said.
-    e.BildExportiere();
+    e.Bilder.BildExportiere();
     QTest::mouseClick(e.BildAuswahl(3), Qt::LeftButton);
     TestUmgebung::AntworteDatei(ordner.filePath(s("leer.png")));
-    e.BildExportiere();
+    e.Bilder.BildExportiere();
     EXPECT_FALSE(QFile::exists(ordner.filePath(s("leer.png"))));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
 }
@@ -276,39 +276,39 @@ TEST_P(BilderTest, AWebPictureArrivesInTheShownSlotOrIsDropped)
     GlobaleDaten::VorEin->SetWebFetchURL(2, server.Url("fehlt/bild.png"));
     GlobaleDaten::VorEin->SetWebFetchURL(3, server.Url("langsam/bild.png"));
     ModellBearbeiten &e = Oeffne();
-    QSignalSpy fertig(e.WebLaden(), &WebBild::Laden::Fertig);
+    QSignalSpy fertig(e.Web.Laden(), &WebBild::Laden::Fertig);
 
     // The slot shown when it arrives takes it.
-    e.BildAusWeb(1);
+    e.Web.Starte(1);
     QTest::mouseClick(e.BildAuswahl(1), Qt::LeftButton);
     ASSERT_TRUE(fertig.wait(5000));
-    EXPECT_EQ(e.Bilder[1].size(), QSize(40, 20));
-    EXPECT_TRUE(e.BilderDirty[1]);
-    EXPECT_TRUE(e.BildPfad[1].isEmpty());
+    EXPECT_EQ(e.Bilder.Bild[1].size(), QSize(40, 20));
+    EXPECT_TRUE(e.Bilder.Dirty[1]);
+    EXPECT_TRUE(e.Bilder.Pfad[1].isEmpty());
 
     // A 404 says so and keeps the slot.
-    e.BildAusWeb(2);
+    e.Web.Starte(2);
     ASSERT_TRUE(fertig.wait(5000));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(s("404")));
-    EXPECT_EQ(e.Bilder[1].size(), QSize(40, 20));
+    EXPECT_EQ(e.Bilder.Bild[1].size(), QSize(40, 20));
 
     // A template that names no picture is refused before anything is fetched.
     GlobaleDaten::VorEin->SetWebFetchURL(4, s("http://"));
-    e.BildAusWeb(4);
+    e.Web.Starte(4);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 2);
-    EXPECT_FALSE(e.WebFetchLaeuft());
+    EXPECT_FALSE(e.Web.Laeuft());
 
     // A download still running when the editor steps to the next model is dropped.
     QTest::mouseClick(e.BildAuswahl(3), Qt::LeftButton);
-    e.BildAusWeb(3);
-    EXPECT_TRUE(e.WebFetchLaeuft());
+    e.Web.Starte(3);
+    EXPECT_TRUE(e.Web.Laeuft());
     e.WechselVor();
     EXPECT_EQ(e.ModellID, b);
-    EXPECT_FALSE(e.WebFetchLaeuft());
+    EXPECT_FALSE(e.Web.Laeuft());
     QTest::qWait(600);
-    EXPECT_TRUE(e.Bilder[3].isNull());
-    EXPECT_FALSE(e.BilderDirty[3]);
+    EXPECT_TRUE(e.Bilder.Bild[3].isNull());
+    EXPECT_FALSE(e.Bilder.Dirty[3]);
 }
 
 TEST_P(BilderTest, TheWebFetchWindowStoresItsRowsAndInsertsPlaceholders)
@@ -352,30 +352,31 @@ TEST_P(BilderTest, FullSizeHandsTheWindowTheBytesOfAPictureHeldAsAPreview)
 {
     QList<QByteArray> daten;
     QList<QImage> bilder;
-    ModellBearbeiten::SetzeVollbildDaten(
+    ModellBearbeitenBilder::SetzeVollbildDaten(
         [&daten](const QByteArray &d, const QString &) { daten << d; });
-    ModellBearbeiten::SetzeVollbild([&bilder](const QImage &b, const QString &) { bilder << b; });
+    ModellBearbeitenBilder::SetzeVollbild(
+        [&bilder](const QImage &b, const QString &) { bilder << b; });
     ModellBearbeiten &e = Oeffne();
     // The stored picture: the bytes its full loading decodes.
-    e.ZeigeVollBild();
+    e.Bilder.ZeigeVollBild();
     ASSERT_EQ(daten.size(), 1);
     EXPECT_EQ(daten[0], Kodiert(Qt::red));
     // A file read into a slot: the file's bytes.
     QTest::mouseClick(e.BildAuswahl(1), Qt::LeftButton);
     const QByteArray datei = Kodiert(Qt::blue, {900, 700}, "JPEG");
-    ASSERT_TRUE(e.BildDatei(Datei("gross.jpg", datei)));
-    e.ZeigeVollBild();
+    ASSERT_TRUE(e.Bilder.BildDatei(Datei("gross.jpg", datei)));
+    e.Bilder.ZeigeVollBild();
     ASSERT_EQ(daten.size(), 2);
     EXPECT_EQ(daten[1], datei);
     // A pasted picture has no bytes: the picture itself.
     QGuiApplication::clipboard()->setImage(QImage(5, 5, QImage::Format_RGB32));
-    e.BildEinfuegen();
-    e.ZeigeVollBild();
+    e.Bilder.BildEinfuegen();
+    e.Bilder.ZeigeVollBild();
     EXPECT_EQ(daten.size(), 2);
     ASSERT_EQ(bilder.size(), 1);
     EXPECT_EQ(bilder[0].size(), QSize(5, 5));
-    ModellBearbeiten::SetzeVollbildDaten({});
-    ModellBearbeiten::SetzeVollbild({});
+    ModellBearbeitenBilder::SetzeVollbildDaten({});
+    ModellBearbeitenBilder::SetzeVollbild({});
 }
 
 // OK stores a model with every new picture or, when one of them fails to encode, tells the
@@ -403,14 +404,14 @@ TEST_P(BilderTest, OKStoresTheModelWithAllItsNewPicturesOrNothing)
     const QColor farben[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
     for (int n = 0; n < 3; ++n) {
         QTest::mouseClick(e.BildAuswahl(n), Qt::LeftButton);
-        ASSERT_TRUE(e.BildDatei(Datei(QStringLiteral("b%1.jpg").arg(n).toUtf8().constData(),
-                                      Kodiert(farben[n], {64 + n, 48}, "JPEG"))));
+        ASSERT_TRUE(e.Bilder.BildDatei(Datei(QStringLiteral("b%1.jpg").arg(n).toUtf8().constData(),
+                                             Kodiert(farben[n], {64 + n, 48}, "JPEG"))));
     }
     QTest::mouseClick(e.BildAuswahl(3), Qt::LeftButton);
     // JPEG holds at most 65,500 pixels a side.
     QGuiApplication::clipboard()->setImage(QImage(70000, 2, QImage::Format_RGB32));
-    e.BildEinfuegen();
-    ASSERT_EQ(e.Bilder[3].width(), 70000);
+    e.Bilder.BildEinfuegen();
+    ASSERT_EQ(e.Bilder.Bild[3].width(), 70000);
 
     const auto nichtsGeschrieben = [&](const char *fall) {
         SCOPED_TRACE(fall);
@@ -429,7 +430,7 @@ TEST_P(BilderTest, OKStoresTheModelWithAllItsNewPicturesOrNothing)
     // A worker's job that throws: the encoding of the replaced fourth picture fails.
     gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
     QGuiApplication::clipboard()->setImage(QImage(30, 20, QImage::Format_RGB32));
-    e.BildEinfuegen();
+    e.Bilder.BildEinfuegen();
     nichtsGeschrieben("a job that threw");
     gb::Werkstatt::SetzePruefung({});
 
@@ -437,7 +438,7 @@ TEST_P(BilderTest, OKStoresTheModelWithAllItsNewPicturesOrNothing)
     QImage gut(30, 20, QImage::Format_RGB32);
     gut.fill(Qt::magenta);
     QGuiApplication::clipboard()->setImage(gut);
-    e.BildEinfuegen();
+    e.Bilder.BildEinfuegen();
     e.OK_Action();
     EXPECT_FALSE(e.isVisible());
     gb::RowSet rs = db->db->SQLSelect(s("SELECT * FROM Modelle WHERE ID = ?"), {id});

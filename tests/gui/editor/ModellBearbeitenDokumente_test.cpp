@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        ModellBearbeiten::SetzeDokuDialoge({});
+        ModellBearbeitenDokumente::SetzeDialoge({});
         EditorTestBasis::TearDown();
     }
     QStringList Spalte(int spalte)
@@ -80,13 +80,13 @@ TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
     editor->DokuListe()->SetzeSortierSpalte(-1);
     QMimeData text;
     text.setText(s("HTTPS://www.bahn.example/plan/x.pdf"));
-    EXPECT_TRUE(editor->DokuListe_DropObject(&text));
+    EXPECT_TRUE(editor->Dokus.DropObject(&text));
     QMimeData notiz;
     notiz.setText(s("Erste Zeile lang genug\nzweite"));
-    EXPECT_TRUE(editor->DokuListe_DropObject(&notiz));
+    EXPECT_TRUE(editor->Dokus.DropObject(&notiz));
     QMimeData dateien;
     dateien.setUrls({QUrl::fromLocalFile(Datei("a.pdf")), QUrl::fromLocalFile(Datei("b c.txt"))});
-    EXPECT_TRUE(editor->DokuListe_DropObject(&dateien));
+    EXPECT_TRUE(editor->Dokus.DropObject(&dateien));
 
     EXPECT_EQ(Spalte(0), (QStringList {s("URL"), s("Notice"), s("File"), s("File")}));
     EXPECT_EQ(
@@ -94,7 +94,7 @@ TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
         (QStringList {s("www.bahn.example"), s("Erste Zeile lang gen"), s("a.pdf"), s("b c.txt")}));
     EXPECT_EQ(Spalte(2).at(1), s("Erste Zeile lang genugzweite"));
     EXPECT_EQ(Spalte(5).at(0), s("HTTPS://www.bahn.example/plan/x.pdf"));
-    EXPECT_TRUE(editor->DokuDirty);
+    EXPECT_TRUE(editor->Dokus.Dirty);
     // A note's text is not edited in place; its title is.
     EXPECT_FALSE(editor->DokuListe()
                      ->Modell()
@@ -108,8 +108,10 @@ TEST_P(DokuTest, DropsMakeAddressesNotesAndFiles)
 
 TEST_P(DokuTest, AnInPlaceEditIsStoredForTheEditedRow)
 {
-    const QString d1 = Dokumente::FuegeURLEin(a, s("eins"), s("1"), s("http://eins.example/"));
-    const QString d2 = Dokumente::FuegeURLEin(a, s("zwei"), s("2"), s("http://zwei.example/"));
+    const QString d1 = Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s("eins"), s("1"),
+                                              s("http://eins.example/"));
+    const QString d2 = Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s("zwei"), s("2"),
+                                              s("http://zwei.example/"));
     editor->Aktualisiere();
     ListBox *l = editor->DokuListe();
     // Another row is selected while the first one is edited.
@@ -122,25 +124,26 @@ TEST_P(DokuTest, AnInPlaceEditIsStoredForTheEditedRow)
 TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
 {
     const QString alt = ordner.filePath(s("alt/plan.pdf"));
-    const QString d1 = Dokumente::FuegeDateiEin(a, alt);
-    const QString d2 = Dokumente::FuegeDateiEin(fabrik->Modell(), ordner.filePath(s("alt/x.pdf")));
+    const QString d1 = Dokumente::FuegeDateiEin(GlobaleDaten::DB(), a, alt);
+    const QString d2 = Dokumente::FuegeDateiEin(GlobaleDaten::DB(), fabrik->Modell(),
+                                                ordner.filePath(s("alt/x.pdf")));
     const QString neu = Datei("neu/plan.pdf");
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAuswahlIndex(0);
     TestUmgebung::AntworteFrage(0); // choose it again
     TestUmgebung::AntworteDatei(neu);
     TestUmgebung::AntworteFrage(0); // carry the folder over
-    editor->OeffneDoku();
+    editor->Dokus.Oeffne();
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 2);
     EXPECT_EQ(Wert(d1, "DateiPfadAbs"), neu);
     EXPECT_EQ(Wert(d2, "DateiPfadAbs"), ordner.filePath(s("neu/x.pdf")));
 
     // Programs are not started.
     const QString prog = Datei("neu/start.desktop");
-    Dokumente::FuegeDateiEin(a, prog);
+    Dokumente::FuegeDateiEin(GlobaleDaten::DB(), a, prog);
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAuswahlIndex(1);
-    editor->OeffneDoku();
+    editor->Dokus.Oeffne();
     ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(prog));
 }
@@ -148,14 +151,14 @@ TEST_P(DokuTest, AMovedFileIsChosenAgainAndItsFolderCarriedOver)
 TEST_P(DokuTest, DeletingTakesTheSelectedDocumentsOnly)
 {
     for (const char *t : {"a", "b", "c"})
-        Dokumente::FuegeURLEin(a, s(t), s(t), s("http://x.example/"));
+        Dokumente::FuegeURLEin(GlobaleDaten::DB(), a, s(t), s(t), s("http://x.example/"));
     editor->Aktualisiere();
     editor->DokuListe()->SetzeAusgewaehlt(0, true);
     editor->DokuListe()->SetzeAusgewaehlt(2, true);
     EXPECT_FALSE(editor->DokuOeffnen()->isEnabled());
     EXPECT_TRUE(editor->DokuLoeschen()->isEnabled());
     TestUmgebung::AntworteFrage(0);
-    editor->LoescheDoku();
+    editor->Dokus.Loesche();
     EXPECT_EQ(Spalte(1), (QStringList {s("b")}));
     EXPECT_EQ(db->db->SelectWert(s("select count(*) from Geloescht")).toInt(), 0);
 }
@@ -201,13 +204,13 @@ TEST_P(DokuTest, APictureIsEncodedOnAWorkerAndStoredWithItsRowOrNotAtAll)
         tor.wait();
     });
     TestUmgebung::AntworteDatei(gut);
-    editor->DokuEinfuegeBild();
+    editor->Dokus.EinfuegeBild();
     EXPECT_EQ(bilder(), 0);
-    EXPECT_TRUE(editor->DokuBilderOffen());
+    EXPECT_TRUE(editor->Dokus.BilderOffen());
     frei.set_value();
     fertig(1);
     gb::Werkstatt::SetzePruefung({});
-    EXPECT_FALSE(editor->DokuBilderOffen());
+    EXPECT_FALSE(editor->Dokus.BilderOffen());
     EXPECT_GE(gelaufen.load(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
         << TestUmgebung::Gesehen().meldungen.join(s(" | ")).toStdString();
@@ -238,7 +241,7 @@ TEST_P(DokuTest, APictureIsEncodedOnAWorkerAndStoredWithItsRowOrNotAtAll)
         if (f.wirft)
             gb::Werkstatt::SetzePruefung([](const QString &) { throw std::runtime_error("seam"); });
         TestUmgebung::AntworteDatei(f.datei);
-        editor->DokuEinfuegeBild();
+        editor->Dokus.EinfuegeBild();
         fertig(2);
         gb::Werkstatt::SetzePruefung({});
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -248,7 +251,7 @@ TEST_P(DokuTest, APictureIsEncodedOnAWorkerAndStoredWithItsRowOrNotAtAll)
 
     // Chosen, then the window closed at once: the picture is stored before it goes.
     TestUmgebung::AntworteDatei(bildDatei("zwei.png", {20, 10}));
-    editor->DokuEinfuegeBild();
+    editor->Dokus.EinfuegeBild();
     editor->Abbrechen_Action();
     EXPECT_EQ(bilder(), 2);
 }

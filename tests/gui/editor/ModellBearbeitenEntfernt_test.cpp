@@ -39,7 +39,7 @@ protected:
         UnterFenster::SchliesseAlle();
         for (UArt art : {UArt::Historie, UArt::Funktion, UArt::Ersatzteil, UArt::Leben, UArt::Zug})
             UnterFenster::Setze(art, {});
-        ModellBearbeiten::SetzeDokuDialoge({});
+        ModellBearbeitenDokumente::SetzeDialoge({});
         if (Historie *h = Historie::Offen())
             h->close();
         EditorBasis::TearDown();
@@ -244,11 +244,11 @@ TEST_P(EntferntTest, ADocumentGoneMeanwhileOpensNothingAndLeavesTheList)
     const QString bleibt = fabrik->Doku(ids[0], {{s("Titel"), s("Anleitung")}});
     const QString weg = fabrik->Doku(ids[0], {{s("Titel"), s("Ersatzteilliste")}});
     int dialoge = 0;
-    ModellBearbeiten::SetzeDokuDialoge({{}, [&](QString &titel, QString &, QString &) {
-                                            ++dialoge;
-                                            titel = s("neu");
-                                            return true;
-                                        }});
+    ModellBearbeitenDokumente::SetzeDialoge({{}, [&](QString &titel, QString &, QString &) {
+                                                 ++dialoge;
+                                                 titel = s("neu");
+                                                 return true;
+                                             }});
     ModellBearbeiten &e = Aendere(ZeileVonID(ids[0]));
     ListBox *l = e.DokuListe();
     const int spalteID = 3;
@@ -261,7 +261,7 @@ TEST_P(EntferntTest, ADocumentGoneMeanwhileOpensNothingAndLeavesTheList)
     e.DokuOeffnen()->click();
     Fertig();
 
-    EXPECT_EQ(Meldungen(), QStringList {ModellBearbeiten::ResDokuWeg()});
+    EXPECT_EQ(Meldungen(), QStringList {ModellBearbeitenDokumente::ResDokuWeg()});
     EXPECT_EQ(dialoge, 0);
     EXPECT_EQ(IDs(l, spalteID), QStringList {bleibt});
     EXPECT_EQ(Anzahl("Dokumente", weg), 0);
@@ -340,13 +340,13 @@ TEST_P(EntferntTest, ARecordGoneAfterItsEditorOpenedIsToldAtTheSave)
         return QString();
     };
     faelle.push_back(
-        {s("note document"), "Dokumente", ModellBearbeiten::ResDokuGeloescht(),
+        {s("note document"), "Dokumente", ModellBearbeitenDokumente::ResDokuGeloescht(),
          [this] {
              return fabrik->Doku(ids[0], {{s("Titel"), s("Anleitung")}});
          },
          [this, &doku](const QString &id) {
              // The other desktop deletes it while the note dialog is open here.
-             ModellBearbeiten::SetzeDokuDialoge(
+             ModellBearbeitenDokumente::SetzeDialoge(
                  {{}, [this, id](QString &titel, QString &, QString &) {
                       LoescheAnderswo("Dokumente", id);
                       titel = s("getippt");
@@ -355,7 +355,8 @@ TEST_P(EntferntTest, ARecordGoneAfterItsEditorOpenedIsToldAtTheSave)
              return doku(id, [](ListBox *) { ModellBearbeiten::Offen()->DokuOeffnen()->click(); });
          },
          QString()});
-    faelle.push_back({s("document title"), "Dokumente", ModellBearbeiten::ResDokuGeloescht(),
+    faelle.push_back({s("document title"), "Dokumente",
+                      ModellBearbeitenDokumente::ResDokuGeloescht(),
                       [this] {
                           return fabrik->Doku(ids[0], {{s("Titel"), s("Anleitung")}});
                       },
@@ -371,7 +372,7 @@ TEST_P(EntferntTest, ARecordGoneAfterItsEditorOpenedIsToldAtTheSave)
     ASSERT_TRUE(ordner.isValid());
     const QString datei = ordner.filePath(s("plan.pdf"));
     faelle.push_back(
-        {s("file document"), "Dokumente", ModellBearbeiten::ResDokuGeloescht(),
+        {s("file document"), "Dokumente", ModellBearbeitenDokumente::ResDokuGeloescht(),
          [this, &ordner] {
              return fabrik->Doku(ids[0],
                                  {{s("Art"), 2},
