@@ -1,10 +1,12 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/PrefDatei.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "framework/Hooks.h"
 #include "support/Dateien.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -13,7 +15,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ServerSemaphore::Semaphore;
 
@@ -221,6 +228,62 @@ TEST_F(SemaphoreTest, SharingOffTouchesNothing)
         EXPECT_FALSE(QFile::exists(ServerKopie()));
         EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    }
+}
+
+// Settings that someone else could have written would run their mount command and share the
+// database through their server: neither start nor quit uses them, and the refusal is told once.
+TEST_F(SemaphoreTest, SettingsThatOthersCouldHaveWrittenRunNoCommandAndShareNothing)
+{
+    const QString pfad = SemaDatei::Pfad();
+    const QByteArray pfadC = QFile::encodeName(pfad);
+    QTemporaryDir anderswo;
+    const QString boese = QDir(anderswo.path()).filePath(QStringLiteral("boese"));
+    const struct
+    {
+        const char *name;
+        std::function<void()> lege;
+        QString grund;
+        bool root = false; // to give a file away
+    } faelle[] = {
+        {"a link to a file of the attacker's",
+         [&] {
+             QFile::remove(boese);
+             ASSERT_TRUE(QFile::rename(pfad, boese));
+             ASSERT_TRUE(QFile::link(boese, pfad));
+         },
+         PrefDatei::ResVerknuepfung()},
+        {"a file of another user", [&] { ASSERT_EQ(::chown(pfadC.constData(), 4711, 4711), 0); },
+         PrefDatei::ResFremd(), true},
+        {"writable by the group", [&] { ASSERT_EQ(::chmod(pfadC.constData(), 0620), 0); },
+         PrefDatei::ResBeschreibbar()},
+        {"writable by everyone", [&] { ASSERT_EQ(::chmod(pfadC.constData(), 0602), 0); },
+         PrefDatei::ResBeschreibbar()},
+    };
+    ServerKopie("server", Jetzt.addSecs(-3600));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.root && !Stoerungen::IstRoot())
+            continue;
+        TestUmgebung::Zuruecksetzen();
+        befehle.clear();
+        QFile::remove(pfad);
+        SchreibeEinstellungen();
+        f.lege();
+        // Marked in use by another computer: used settings would refuse the start.
+        SchreibeSemaphore(RechnerB, true, Jetzt.toSecsSinceEpoch());
+        const QByteArray vorher = Dateien::lies(SemaDatei());
+        ServerSemaphore::TesteSemaphore();
+        ServerSemaphore::SchreibeSemaphore();
+        EXPECT_TRUE(befehle.isEmpty()) << qPrintable(befehle.join(QLatin1Char(' ')));
+        EXPECT_FALSE(Beendet());
+        EXPECT_EQ(Dateien::lies(SemaDatei()), vorher);
+        EXPECT_EQ(Dateien::lies(lokal), QByteArray("lokal"));
+        EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        const QString meldung = TestUmgebung::Gesehen().meldungen.value(0);
+        EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(pfad))) << qPrintable(meldung);
+        EXPECT_TRUE(meldung.contains(f.grund)) << qPrintable(meldung);
     }
 }
 
