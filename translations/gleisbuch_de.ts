@@ -87,7 +87,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Maximum heigth:</source>
+        <source>Maximum height:</source>
         <comment>ResMaxHoeheDP</comment>
         <translation>Maximale Höhe:</translation>
     </message>
@@ -96,6 +96,18 @@
         <source>Reduce</source>
         <comment>ResReduziere</comment>
         <translation>Reduziere</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reduction has finished: ^1 pictures were reduced.</source>
+        <comment>ResFertig</comment>
+        <translation>Die Verkleinerung ist beendet: ^1 Bilder wurden verkleinert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reduction has finished: one picture was reduced.</source>
+        <comment>ResFertigEins</comment>
+        <translation>Die Verkleinerung ist beendet: ein Bild wurde verkleinert.</translation>
     </message>
 </context>
 <context>
@@ -320,9 +332,9 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     <name>DBKopieren</name>
     <message>
         <location filename="../src/core/dbadmin/DBKopieren.cpp" line="+487"/>
-        <source>The data could not be copied. The database that was to receive them is unchanged.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <source>The data could not be copied. The database that was to receive them is unchanged.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResKopierFehler</comment>
-        <translation>Die Daten konnten nicht kopiert werden. Die Datenbank, die sie aufnehmen sollte, ist unverändert.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+        <translation>Die Daten konnten nicht kopiert werden. Die Datenbank, die sie aufnehmen sollte, ist unverändert.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -372,6 +384,12 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <comment>ResAbgebrochen</comment>
         <translation>Diese Aktion konnte nicht abgeschlossen werden.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The database reported an error.</source>
+        <comment>ResAbgelehnt</comment>
+        <translation>Die Datenbank hat einen Fehler gemeldet.</translation>
+    </message>
 </context>
 <context>
     <name>Ausweichkopie</name>
@@ -417,9 +435,9 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
     <name>DBWechsel</name>
     <message>
         <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>
-        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>The database reported:<byte value="xd"/>^1</source>
+        <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResWechselFehler</comment>
-        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>Die Datenbank meldete:<byte value="xd"/>^1</translation>
+        <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>^1</translation>
     </message>
 </context>
 <context>
@@ -4029,14 +4047,14 @@ PostgreSQL-Server</translation>
         <translation>^1 Modelle wurden importiert.</translation>
     </message>
     <message>
-        <source>Nothing was imported: the database refused row ^1 (^2). The database is as it was before the import.</source>
+        <source>Nothing was imported: the database refused row ^1. The database is as it was before the import.</source>
         <comment>ResNichtsImportiert</comment>
-        <translation>Es wurde nichts importiert: Die Datenbank hat Zeile ^1 abgelehnt (^2). Die Datenbank ist wie vor dem Import.</translation>
+        <translation>Es wurde nichts importiert: Die Datenbank hat Zeile ^1 abgelehnt. Die Datenbank ist wie vor dem Import.</translation>
     </message>
     <message>
-        <source>Nothing was imported: the database refused to complete the import (^1). The database is as it was before the import.</source>
+        <source>Nothing was imported: the database refused to complete the import. The database is as it was before the import.</source>
         <comment>ResCommitFehler</comment>
-        <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt (^1). Die Datenbank ist wie vor dem Import.</translation>
+        <translation>Es wurde nichts importiert: Die Datenbank hat den Abschluss des Imports abgelehnt. Die Datenbank ist wie vor dem Import.</translation>
     </message>
     <message>
         <source>Nothing was imported. The database is as it was before the import.<byte value="xd"/><byte value="xd"/>^1</source>

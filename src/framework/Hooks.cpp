@@ -37,18 +37,21 @@ void SetQuit(QuitFn fn) { quitFn = std::move(fn); }
 void SetSelectFolder(FolderDialogFn fn) { folderFn = std::move(fn); }
 void SetSelectColor(ColorDialogFn fn) { colorFn = std::move(fn); }
 
-void Message(const QString &text)
+void Message(const QString &text, const QString &details)
 {
     if (messageFn)
-        messageFn(text);
-    else
+        messageFn(text, details);
+    else if (details.isEmpty())
         qWarning().noquote() << text;
+    else
+        qWarning().noquote() << text << details;
 }
 
-int Question(const QString &text, const QString &explanation, const QStringList &buttons)
+int Question(const QString &text, const QString &explanation, const QStringList &buttons,
+             const QString &details)
 {
     if (questionFn)
-        return questionFn(text, explanation, buttons);
+        return questionFn(text, explanation, buttons, details);
     qWarning().noquote() << text << explanation;
     return 1; // nobody to ask: cancel
 }

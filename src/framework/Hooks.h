@@ -10,12 +10,13 @@
 // progress). gui/app installs the real ones at start-up; tests install scripted ones.
 namespace Hooks {
 
-// A message box with an OK button.
-using MessageFn = std::function<void(const QString &text)>;
+// A message box with an OK button. The details, when there are any, are shown on request:
+// what the user need not read but whoever helps may (a database's own words of a failure).
+using MessageFn = std::function<void(const QString &text, const QString &details)>;
 // A question with up to three buttons; returns the index of the pressed button
-// (0 = action, 1 = cancel, 2 = third button).
+// (0 = action, 1 = cancel, 2 = third button). The details as a message's.
 using QuestionFn = std::function<int(const QString &text, const QString &explanation,
-                                     const QStringList &buttons)>;
+                                     const QStringList &buttons, const QString &details)>;
 // A file dialog; returns the chosen path or an empty text when cancelled.
 using FileDialogFn = std::function<QString(const QString &title, const QString &folder,
                                            const QString &suggestedName, const QString &filter)>;
@@ -34,8 +35,9 @@ void SetQuit(QuitFn fn);
 void SetSelectFolder(FolderDialogFn fn);
 void SetSelectColor(ColorDialogFn fn);
 
-void Message(const QString &text);
-int Question(const QString &text, const QString &explanation, const QStringList &buttons);
+void Message(const QString &text, const QString &details = QString());
+int Question(const QString &text, const QString &explanation, const QStringList &buttons,
+             const QString &details = QString());
 QString OpenFile(const QString &title, const QString &folder, const QString &filter);
 QString SaveFile(const QString &title, const QString &folder, const QString &suggestedName,
                  const QString &filter);

@@ -120,7 +120,7 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
 int start(const QString &ordner)
 {
     GlobaleDaten::PrefOrdner = ordner;
-    Hooks::SetMessage([](const QString &text) {
+    Hooks::SetMessage([](const QString &text, const QString &) {
         QString t = text;
         melde(QStringLiteral("meldung ")
               + t.replace(QLatin1Char('\r'), QLatin1Char('|'))

@@ -11,6 +11,7 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include "core/db/BildReduktion.h"
 #include "core/db/DBInterface.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
@@ -63,6 +64,7 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
+#include "gui/ui/BildReduzieren.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/EinheitenPopUp.h"
 #include "gui/sync/SyncFreigabe.h"
@@ -603,10 +605,11 @@ QWidget *zeigeFrage(const QString &seite)
                                    {Resourcen::ResOK(), Resourcen::ResAbbrechen()}));
 }
 
-// The messages of a database that cannot be written, in the message hook's box, and the
-// editors' question after a failed save, in the question hook's.
-const QStringList stoerungSeiten {"full",  "readonly", "connection", "unsaved", "unsavedentry",
-                                  "retry", "copy",     "export"};
+// The messages of a database that cannot be written or refused a save, in the message hook's
+// box with the database's words behind its details button, and the editors' question after a
+// failed save, in the question hook's.
+const QStringList stoerungSeiten {"full",         "readonly", "connection", "refused", "unsaved",
+                                  "unsavedentry", "retry",    "copy",       "export"};
 
 QWidget *zeigeStoerung(const QString &seite)
 {
@@ -616,40 +619,36 @@ QWidget *zeigeStoerung(const QString &seite)
                                            : UnterEditor::ResNichtGespeichert(),
                                        QString(),
                                        {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
-    if (seite == QLatin1String("retry"))
+    if (seite == QLatin1String("retry")) {
+        const gb::DBFehler f(gb::DBFehlerEA, QStringLiteral("disk I/O error"));
         return zeige(App::FrageFenster(
-            StringUtils::ErsetzeText(
-                ModellBearbeiten::ResSpeichernFehler(),
-                DBStoerung::Text(gb::DBFehler(gb::DBFehlerEA, QStringLiteral("disk I/O error"))))
-                .replace(QLatin1Char('\r'), QLatin1Char('\n')),
+            StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), DBStoerung::Text(f)),
             QString(),
             {ModellBearbeiten::ResErneut(), Resourcen::ResAbbrechen(),
-             ModellBearbeiten::ResInKopie()}));
-    QString text;
+             ModellBearbeiten::ResInKopie()},
+            nullptr, f.message()));
+    }
     if (seite == QLatin1String("copy"))
-        text = StringUtils::ErsetzeText(Ausweichkopie::ResInKopie(),
-                                        QStringLiteral("/home/anna/Dokumente/Sammlung Kopie.rsd"),
-                                        QStringLiteral("/media/usb/Sammlung.rsd"));
-    else if (seite == QLatin1String("export"))
-        text = ExportFehler::ResVoll();
-    else if (seite == QLatin1String("connection"))
-        text = StringUtils::ErsetzeText(
-            ModellBearbeiten::ResSpeichernFehler(),
-            DBStoerung::Text(gb::DBFehler(gb::DBFehlerVerbindung,
-                                          QStringLiteral("server closed the connection "
-                                                         "unexpectedly\n\tThis probably means "
-                                                         "the server terminated abnormally\n\t"
-                                                         "before or while processing the "
-                                                         "request."))));
-    else if (seite == QLatin1String("readonly"))
-        text = DBStoerung::Meldung(
-            gb::DBFehler(gb::DBFehlerOeffnen, QStringLiteral("unable to open database file")));
-    else
-        text = DBStoerung::Meldung(
-            gb::DBFehler(gb::DBFehlerVoll, QStringLiteral("database or disk is full")));
-    return zeige(new QMessageBox(QMessageBox::NoIcon, Programm::Name(),
-                                 text.replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                                 QMessageBox::Ok));
+        return zeige(App::MeldungsFenster(StringUtils::ErsetzeText(
+            Ausweichkopie::ResInKopie(), QStringLiteral("/home/anna/Dokumente/Sammlung Kopie.rsd"),
+            QStringLiteral("/media/usb/Sammlung.rsd"))));
+    if (seite == QLatin1String("export"))
+        return zeige(App::MeldungsFenster(ExportFehler::ResVoll()));
+    if (seite == QLatin1String("connection") || seite == QLatin1String("refused")) {
+        const gb::DBFehler f = seite == QLatin1String("refused")
+            ? gb::DBFehler(19, QStringLiteral("UNIQUE constraint failed: Modelle.ID"))
+            : gb::DBFehler(gb::DBFehlerVerbindung,
+                           QStringLiteral("server closed the connection unexpectedly\n\tThis "
+                                          "probably means the server terminated abnormally\n\t"
+                                          "before or while processing the request."));
+        return zeige(App::MeldungsFenster(
+            StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), DBStoerung::Text(f)),
+            f.message()));
+    }
+    const gb::DBFehler f = seite == QLatin1String("readonly")
+        ? gb::DBFehler(gb::DBFehlerOeffnen, QStringLiteral("unable to open database file"))
+        : gb::DBFehler(gb::DBFehlerVoll, QStringLiteral("database or disk is full"));
+    return zeige(App::MeldungsFenster(DBStoerung::Meldung(f), f.message()));
 }
 
 const QStringList diagrammSeiten {"costs", "earn", "price", "catalog", "purchase"};
@@ -910,9 +909,17 @@ const QList<Ansicht> &alleFenster()
         {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
         {"fault",
-         "a database that cannot be written: full, write-protected, server lost, unsaved "
-         "model or entry, retry, copy; an export on a full disk",
+         "a database that cannot be written: full, write-protected, server lost, refused, "
+         "unsaved model or entry, retry, copy; an export on a full disk",
          stoerungSeiten, zeigeStoerung, loesche},
+        {"reduce", "the picture reduction dialog, or the message that ends a reduction",
+         {"done"},
+         [](const QString &seite) -> QWidget * {
+             if (seite == QLatin1String("done"))
+                 return zeige(App::MeldungsFenster(BildReduktion::Fertig(12)));
+             return zeige(new BildReduzieren);
+         },
+         loesche},
     };
     return tabelle;
 }

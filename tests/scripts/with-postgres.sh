@@ -43,6 +43,9 @@ env -u GB_TEST_PGHOST GB_TEST_PG_REQUIRED=1 QT_QPA_PLATFORM=offscreen \
 rc=$?
 [ "$rc" != 0 ] || fail "a PostgreSQL case without a server passed: $(tail -n 5 "$tmp/case")"
 grep -q "Running 1 test" "$tmp/case" || fail "the filter ran no case: $(tail -n 5 "$tmp/case")"
+# It fails as a case does, its body not run on the database it has not got.
+grep -q "^\[  FAILED  \] 1 test" "$tmp/case" \
+    || fail "the case did not end as a failure: $(tail -n 5 "$tmp/case")"
 # Without the flag the same case skips, as on a developer's machine without a server.
 env -u GB_TEST_PGHOST -u GB_TEST_PG_REQUIRED QT_QPA_PLATFORM=offscreen \
     "$program" --gtest_filter="$filter" >"$tmp/case" 2>&1 \

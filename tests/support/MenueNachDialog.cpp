@@ -143,12 +143,12 @@ void PruefeDialoge(QWidget *fenster, const QStringList &waehlbar)
          }},
         {"question",
          [] {
-             Hooks::SetQuestion(
-                 [](const QString &text, const QString &erklaerung, const QStringList &knoepfe) {
-                     std::unique_ptr<QMessageBox> box(App::FrageFenster(text, erklaerung, knoepfe));
-                     box->exec();
-                     return 1;
-                 });
+             Hooks::SetQuestion([](const QString &text, const QString &erklaerung,
+                                   const QStringList &knoepfe, const QString &) {
+                 std::unique_ptr<QMessageBox> box(App::FrageFenster(text, erklaerung, knoepfe));
+                 box->exec();
+                 return 1;
+             });
              Hooks::Question(QStringLiteral("Delete?"), QString(),
                              {QStringLiteral("OK"), QStringLiteral("Cancel")});
          }},

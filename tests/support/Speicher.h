@@ -43,6 +43,18 @@ inline qint64 Spitze()
     return Stand("VmHWM:");
 }
 
+// Whether the figures bound the program's memory: under AddressSanitizer (scripts/test
+// --sanitize) its allocator pads every block and holds freed ones back, and a bound of ours
+// says nothing about that. The work is done and checked all the same.
+constexpr bool Messbar()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // The role this process runs the current test in (GB_TEST_ROLLE); empty in the test run itself.
 QString Rolle();
 

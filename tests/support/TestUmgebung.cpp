@@ -48,10 +48,15 @@ void Installiere()
         d.Auswahl()->SetzeIndex(0);
         d.OK_Action();
     });
-    Hooks::SetMessage([](const QString &text) { protokoll.meldungen << text; });
-    Hooks::SetQuestion([](const QString &text, const QString &erklaerung, const QStringList &) {
+    Hooks::SetMessage([](const QString &text, const QString &details) {
+        protokoll.meldungen << text;
+        protokoll.details << details;
+    });
+    Hooks::SetQuestion([](const QString &text, const QString &erklaerung, const QStringList &,
+                          const QString &details) {
         protokoll.fragen << text;
         protokoll.erklaerungen << erklaerung;
+        protokoll.frageDetails << details;
         if (waehrendFrage)
             waehrendFrage();
         return frageAntworten.isEmpty() ? 1 : frageAntworten.dequeue();
@@ -179,10 +184,13 @@ bool HatPostgreSQL()
     if (!PgHost().isEmpty())
         return true;
     // scripts/test starts a server and sets this: there a case that would skip for want of a
-    // server fails, so that a run without the server can never pass.
+    // server fails, so that a run without the server can never pass. The failure is fatal, so
+    // that the case's body never runs on the database its set-up did not make.
     if (qEnvironmentVariableIntValue("GB_TEST_PG_REQUIRED") == 1)
-        ADD_FAILURE() << "GB_TEST_PG_REQUIRED is set but no PostgreSQL server is configured "
-                         "(GB_TEST_PGHOST)";
+        [] {
+            FAIL() << "GB_TEST_PG_REQUIRED is set but no PostgreSQL server is configured "
+                      "(GB_TEST_PGHOST)";
+        }();
     return false;
 }
 

@@ -26,8 +26,10 @@ void Installiere();
 struct Protokoll
 {
     QStringList meldungen;   // message boxes
+    QStringList details; // their details, one for each (empty where it had none)
     QStringList fragen;      // questions
     QStringList erklaerungen; // their explanations
+    QStringList frageDetails; // their details, one for each
     QStringList dateiDialoge; // file and folder dialog titles
     QStringList farbDialoge; // colour picker prompts
     int quitAnfragen = 0;

@@ -33,8 +33,8 @@ QStringList ids(const QString &sql)
 
 // One list: the IDs first, then row by row, so that no read of the table is open while its
 // rows are written.
-void reduziereListe(const QString &titel, const QString &tabelle, const QStringList &gruppen,
-                    const Auswahl &a)
+int reduziereListe(const QString &titel, const QString &tabelle, const QStringList &gruppen,
+                   const Auswahl &a)
 {
     // Only the stored PNG columns are read, and only a row's ID to see that it is still there:
     // the whole row holds the JPEG copies as well, megabytes that nothing here uses. The table
@@ -54,6 +54,7 @@ void reduziereListe(const QString &titel, const QString &tabelle, const QStringL
     const QStringList alle = ids(QStringLiteral("SELECT ID FROM ") + tabelle);
     constexpr qsizetype Voraus = 32;
     qsizetype gelesen = 0;
+    int reduziert = 0;
     const auto schluessel = [](const QString &id, const QString &g) {
         return id + QLatin1Char('/') + g;
     };
@@ -94,9 +95,11 @@ void reduziereListe(const QString &titel, const QString &tabelle, const QStringL
                 continue;
             Hilfsroutinen::BildErsetzen(tabelle, alle.at(i), g, *e->kodiert,
                                         Hilfsroutinen::GetDatumHeute());
+            ++reduziert;
         }
     }
     Fortschritt::Fortschritt().Weiter();
+    return reduziert;
 }
 
 } // namespace
@@ -181,26 +184,35 @@ private:
 
 } // namespace
 
-void Reduzieren(const Auswahl &a)
+int Reduzieren(const Auswahl &a)
 {
+    int reduziert = 0;
     {
         Fortschritt::Sichtbar fenster;
         const OhneNullen ohneNullen(GlobaleDaten::DB());
         Debug::SchreibeDebug(QStringLiteral("Reduzieren "));
         if (a.modelle)
-            reduziereListe(ResModelle(), QStringLiteral("Modelle"),
-                           {QStringLiteral("Bild1"), QStringLiteral("Bild2"),
-                            QStringLiteral("Bild3"), QStringLiteral("Bild4")},
-                           a);
+            reduziert += reduziereListe(ResModelle(), QStringLiteral("Modelle"),
+                                        {QStringLiteral("Bild1"), QStringLiteral("Bild2"),
+                                         QStringLiteral("Bild3"), QStringLiteral("Bild4")},
+                                        a);
         if (a.lebenslauf)
-            reduziereListe(Resourcen::ResLebenslauf(), QStringLiteral("Lebenslauf"),
-                           {QStringLiteral("Bild")}, a);
+            reduziert += reduziereListe(Resourcen::ResLebenslauf(), QStringLiteral("Lebenslauf"),
+                                        {QStringLiteral("Bild")}, a);
         if (a.dokumente)
-            reduziereListe(Resourcen::ResDokumente(), QStringLiteral("Dokumente"),
-                           {QStringLiteral("Bild")}, a);
+            reduziert += reduziereListe(Resourcen::ResDokumente(), QStringLiteral("Dokumente"),
+                                        {QStringLiteral("Bild")}, a);
     }
     Debug::SchreibeDebug(QStringLiteral("Reduzieren Ende"));
     Hilfsroutinen::Reorganisieren(GlobaleDaten::Datenbank.get(), true);
+    return reduziert;
+}
+
+QString Fertig(int reduziert)
+{
+    if (reduziert == 1)
+        return ResFertigEins();
+    return StringUtils::ErsetzeText(ResFertig(), QString::number(reduziert));
 }
 
 QString ResListen()
@@ -225,12 +237,24 @@ QString ResMaxBreiteDP()
 
 QString ResMaxHoeheDP()
 {
-    return QCoreApplication::translate("BildReduzieren", "Maximum heigth:", "ResMaxHoeheDP");
+    return QCoreApplication::translate("BildReduzieren", "Maximum height:", "ResMaxHoeheDP");
 }
 
 QString ResReduziere()
 {
     return QCoreApplication::translate("BildReduzieren", "Reduce", "ResReduziere");
+}
+
+QString ResFertig()
+{
+    return QCoreApplication::translate(
+        "BildReduzieren", "The reduction has finished: ^1 pictures were reduced.", "ResFertig");
+}
+
+QString ResFertigEins()
+{
+    return QCoreApplication::translate(
+        "BildReduzieren", "The reduction has finished: one picture was reduced.", "ResFertigEins");
 }
 
 } // namespace BildReduktion

@@ -42,10 +42,12 @@ enum class Ergebnis {
 Ergebnis ReduziereBild(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
                        double maxBreite, double maxHoehe);
 
-// Reduces the chosen lists with the progress window, then reorganises the open database. Each
-// picture is stored on its own; a refused statement raises gb::DBFehler, and what was stored
-// until then stays.
-void Reduzieren(const Auswahl &auswahl);
+// Reduces the chosen lists with the progress window, then reorganises the open database; the
+// number of pictures reduced. Each picture is stored on its own; a refused statement raises
+// gb::DBFehler, and what was stored until then stays.
+int Reduzieren(const Auswahl &auswahl);
+// The message that ends a reduction of that many pictures.
+QString Fertig(int reduziert);
 
 // Texts of the dialog
 QString ResListen();
@@ -54,5 +56,7 @@ QString ResMaxGroesseDP();
 QString ResMaxBreiteDP();
 QString ResMaxHoeheDP();
 QString ResReduziere();
+QString ResFertig();
+QString ResFertigEins();
 
 } // namespace BildReduktion

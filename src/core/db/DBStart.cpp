@@ -3,8 +3,9 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
-#include "core/db/Dialekt.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsdatei.h"
@@ -47,10 +48,10 @@ void oeffneDBLokal()
             try {
                 geprueft = DBAktualisieren::Versionspruefung(pfad, &seiten);
             } catch (const gb::DBFehler &e) {
-                Debug::SchreibeDebug(e.message());
-                if (!DBWechsel::Beendet())
-                    Hooks::Message(
-                        StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+                if (DBWechsel::Beendet())
+                    Debug::SchreibeDebug(e.message());
+                else
+                    DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
             }
             // A refused file ends the start-up here.
             if (DBWechsel::Beendet())
@@ -139,9 +140,10 @@ void oeffneDBPostgres()
         ok = DBAktualisieren::Versionspruefung(db.get())
             && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
     } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        if (!DBWechsel::Beendet())
-            Hooks::Message(StringUtils::ErsetzeText(DBWechsel::ResWechselFehler(), e.message()));
+        if (DBWechsel::Beendet())
+            Debug::SchreibeDebug(e.message());
+        else
+            DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
     }
     if (DBWechsel::Beendet())
         return;

@@ -2,6 +2,8 @@
 
 #include "core/db/Schreibschutz.h"
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
 #include "framework/Programm.h"
 
 #include <QCoreApplication>
@@ -35,14 +37,18 @@ QString Text(const gb::DBFehler &f)
     if (f.code() == gb::DBFehlerNurLesen && Schreibschutz::Aktiv())
         return Programm::MitName(Schreibschutz::ResVerweigert());
     const QString ursache = Ursache(f.ursache());
-    if (ursache.isEmpty())
-        return f.message();
-    return f.message().isEmpty() ? ursache : ursache + QStringLiteral("\r\r") + f.message();
+    return ursache.isEmpty() ? ResAbgelehnt() : ursache;
 }
 
 QString Meldung(const gb::DBFehler &f)
 {
     return StringUtils::ErsetzeText(ResAbgebrochen(), Text(f));
+}
+
+void Melde(const QString &vorlage, const gb::DBFehler &f, const QString &spur)
+{
+    Debug::SchreibeDebug(spur.isEmpty() ? f.message() : spur + QStringLiteral(": ") + f.message());
+    Hooks::Message(StringUtils::ErsetzeText(vorlage, Text(f)), f.message());
 }
 
 QString ResVoll()
@@ -75,6 +81,12 @@ QString ResAbgebrochen()
 {
     return QCoreApplication::translate("DBStoerung", "This action could not be completed.\r\r^1",
                                        "ResAbgebrochen");
+}
+
+QString ResAbgelehnt()
+{
+    return QCoreApplication::translate("DBStoerung", "The database reported an error.",
+                                       "ResAbgelehnt");
 }
 
 } // namespace DBStoerung

@@ -13,15 +13,20 @@ namespace DBStoerung {
 bool Ist(const gb::DBFehler &f);
 // The cause in the user's words, with what to do; empty for gb::Ursache::Anweisung.
 QString Ursache(gb::Ursache ursache);
-// A failure as a message's detail: the cause in the user's words and then the database's own,
-// or the database's own alone for a refused statement.
+// A failure as a message tells it, in the user's language: its cause, or for a refused
+// statement that the database refused it. The database's own words, in its library's
+// language, belong to the log and to the message's details.
 QString Text(const gb::DBFehler &f);
-// The message of an action stopped by such a failure ("^1" the detail).
+// The message of an action stopped by a failure ("^1" its Text).
 QString Meldung(const gb::DBFehler &f);
+// Tells a failure: vorlage with its "^1" the failure's Text, the database's own words in the
+// details; they go to the debug log too, after spur when there is one.
+void Melde(const QString &vorlage, const gb::DBFehler &f, const QString &spur = QString());
 
 QString ResVoll();
 QString ResNichtBeschreibbar();
 QString ResVerbindung();
 QString ResAbgebrochen();
+QString ResAbgelehnt();
 
 } // namespace DBStoerung

@@ -4,6 +4,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
@@ -74,8 +75,7 @@ void geglueckt(const Zustand &vorher)
 
 void meldeFehler(const gb::DBFehler &e)
 {
-    Debug::SchreibeDebug(e.message());
-    Hooks::Message(StringUtils::ErsetzeText(ResWechselFehler(), e.message()));
+    DBStoerung::Melde(ResWechselFehler(), e);
 }
 
 void schliesseFenster()
@@ -471,8 +471,7 @@ QString ResNoDBWaehleDB(const QString &)
 
 QString ResWechselFehler(const QString &)
 {
-    return QCoreApplication::translate("DBWechsel",
-                                       "The database cannot be used.\r\rThe database reported:\r^1",
+    return QCoreApplication::translate("DBWechsel", "The database cannot be used.\r\r^1",
                                        "ResWechselFehler");
 }
 

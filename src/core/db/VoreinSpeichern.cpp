@@ -1,6 +1,7 @@
 #include "core/db/VoreinSpeichern.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SemaDatei.h"
@@ -78,7 +79,7 @@ QString Pruefe(const Auftrag &a)
     return QString();
 }
 
-bool Speichere(const Auftrag &a, QString &fehler)
+bool Speichere(const Auftrag &a, QString &fehler, QString *details)
 {
     fehler = Pruefe(a);
     if (!fehler.isEmpty())
@@ -97,6 +98,7 @@ bool Speichere(const Auftrag &a, QString &fehler)
     gb::Datenbank &db = GlobaleDaten::DB();
     const qint64 fehlerVorher = vor ? vor->Schreibfehler() : 0;
     QString grund;
+    int code = 0;
     bool ok = false;
     try {
         gb::Transaktion t(db);
@@ -116,17 +118,23 @@ bool Speichere(const Auftrag &a, QString &fehler)
         ok = ok && (!vor || vor->Schreibfehler() == fehlerVorher);
         if (ok)
             ok = t.Commit();
-        if (!ok)
+        if (!ok) {
             grund = db.ErrorMessage();
+            code = db.ErrorCode();
+        }
     } catch (const gb::DBFehler &e) {
         grund = e.message();
+        code = e.code();
         ok = false;
     }
     if (!ok) {
         sema.Verwerfen();
         telefon.Verwerfen();
         Debug::SchreibeDebug(QStringLiteral("Einstellungen nicht gespeichert: ") + grund);
-        fehler = StringUtils::ErsetzeText(ResNichtGespeichert(), grund);
+        fehler = StringUtils::ErsetzeText(ResNichtGespeichert(),
+                                          DBStoerung::Text(gb::DBFehler(code, grund)));
+        if (details)
+            *details = grund;
         return false;
     }
     return !a.sync || (sema.Abschliessen(fehler) && telefon.Abschliessen(fehler));

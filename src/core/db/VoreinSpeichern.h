@@ -39,8 +39,9 @@ QString Pruefe(const Auftrag &a);
 
 // The checks, then every write; true when all was stored. Otherwise fehler says why, and
 // neither the database nor a file has changed (unless only the final replacement of a file
-// failed after the database had committed: fehler then names the file).
-bool Speichere(const Auftrag &a, QString &fehler);
+// failed after the database had committed: fehler then names the file). The database's own
+// words of a refusal go to details, for the message's details.
+bool Speichere(const Auftrag &a, QString &fehler, QString *details = nullptr);
 
 // "^1" the database's message.
 QString ResNichtGespeichert();

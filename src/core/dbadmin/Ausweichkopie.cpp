@@ -1,6 +1,7 @@
 #include "core/dbadmin/Ausweichkopie.h"
 
 #include "core/db/DBSperre.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
 #include "core/dbadmin/DateiKopie.h"
@@ -44,30 +45,36 @@ bool gehoertZu(const QString &ziel, const QString &quelle)
 
 // Opens the hidden copy once: SQLite plays the journal beside it back into it and removes it;
 // then every page is read.
-bool spieleZurueck(const QString &neu, QString &fehler)
+bool spieleZurueck(const QString &neu, QString &fehler, QString *details)
 {
+    QString bericht;
     try {
         const gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(neu, false);
         gb::RowSet rs = db->SQLSelect(QStringLiteral("PRAGMA quick_check"));
         bool ok = !rs.AfterLastRow();
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             if (rs.Value(0).toString().compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
-                fehler = rs.Value(0).toString();
+                bericht = rs.Value(0).toString();
                 ok = false;
             }
         }
         rs.Close();
         db->Close();
-        return ok && !QFileInfo::exists(journal(neu));
+        if (ok && !QFileInfo::exists(journal(neu)))
+            return true;
     } catch (const gb::DBFehler &e) {
-        fehler = e.message();
-        return false;
+        bericht = e.message();
     }
+    fehler = DBStoerung::ResAbgelehnt();
+    if (details)
+        *details = bericht;
+    return false;
 }
 
 } // namespace
 
-bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *fehlerNr)
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *fehlerNr,
+             QString *details)
 {
     // The program's files keep no write-ahead log; one found belongs to another program.
     if (QFileInfo::exists(quelle + QStringLiteral("-wal"))) {
@@ -80,7 +87,7 @@ bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *f
         return false;
     bool ok = !QFileInfo::exists(journal(quelle))
         || DateiKopie::Kopiere(journal(quelle), journal(neu), fehler, fehlerNr);
-    ok = ok && spieleZurueck(neu, fehler);
+    ok = ok && spieleZurueck(neu, fehler, details);
     // What lies beside the target under the journal's names would be played into the copy.
     for (const QString &neben :
          {journal(ziel), ziel + QStringLiteral("-wal"), ziel + QStringLiteral("-shm")}) {
@@ -105,7 +112,7 @@ bool Moeglich()
         && !GlobaleDaten::Datenbank->IstNurLesen();
 }
 
-bool Erstelle(const QString &ziel, QString &fehler)
+bool Erstelle(const QString &ziel, QString &fehler, QString *details)
 {
     const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
     const QString quelle = GlobaleDaten::DatenbankPfad;
@@ -124,7 +131,7 @@ bool Erstelle(const QString &ziel, QString &fehler)
     SyncDienst::Sperre belegt;
     // Nothing writes the file meanwhile: this copy holds its lock, and the connection stays
     // open, so that a failure leaves everything as it was.
-    if (!Kopiere(quelle, ziel, fehler))
+    if (!Kopiere(quelle, ziel, fehler, nullptr, details))
         return false;
     // Now the file itself is locked too.
     const auto sperre = DBSperre::Nimm(ziel);
@@ -132,7 +139,9 @@ bool Erstelle(const QString &ziel, QString &fehler)
     try {
         neu = gb::Datenbank::OeffneSQLite(ziel, false);
     } catch (const gb::DBFehler &e) {
-        fehler = e.message();
+        fehler = DBStoerung::Text(e);
+        if (details)
+            *details = e.message();
         return false;
     }
     if (sperre && *sperre)
@@ -159,10 +168,13 @@ bool Waehle()
     if (ziel.isEmpty())
         return false;
     QString fehler;
-    if (!Erstelle(ziel, fehler)) {
-        Debug::SchreibeDebug(QStringLiteral("Keine Kopie der Datenbank: ") + fehler);
+    QString details;
+    if (!Erstelle(ziel, fehler, &details)) {
+        Debug::SchreibeDebug(QStringLiteral("Keine Kopie der Datenbank: ")
+                             + (details.isEmpty() ? fehler : details));
         Hooks::Message(
-            StringUtils::ErsetzeText(ResKopieFehler(), QDir::toNativeSeparators(ziel), fehler));
+            StringUtils::ErsetzeText(ResKopieFehler(), QDir::toNativeSeparators(ziel), fehler),
+            details);
         return false;
     }
     Hooks::Message(StringUtils::ErsetzeText(ResInKopie(), GlobaleDaten::DatenbankPfad,

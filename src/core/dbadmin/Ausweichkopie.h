@@ -14,16 +14,18 @@ namespace Ausweichkopie {
 
 // Copies the local file quelle, with the journal beside it, to ziel: the copy whole, as last
 // saved, or ziel as it was (false, the reason in fehler, the system's error number in fehlerNr
-// when one was the cause of the copy's failure). quelle is only read.
-bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler,
-             int *fehlerNr = nullptr);
+// when one was the cause of the copy's failure, the database's own words in details when the
+// database was). quelle is only read.
+bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *fehlerNr = nullptr,
+             QString *details = nullptr);
 
 // Whether the open database is a local file that such a copy can be made of.
 bool Moeglich();
 
 // Copies the open local file (with its journal) to ziel and makes the copy the open database;
-// false with the reason in fehler, and the open database as it was.
-bool Erstelle(const QString &ziel, QString &fehler);
+// false with the reason in fehler (the database's own words in details, as Kopiere gives
+// them), and the open database as it was.
+bool Erstelle(const QString &ziel, QString &fehler, QString *details = nullptr);
 
 // The command: the save dialog, the copy and its message. True when the program works in the
 // copy now.

@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchema.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
@@ -306,7 +307,7 @@ bool zielOffen()
 {
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
         return true;
-    Hooks::Message(StringUtils::ErsetzeText(ResKopierFehler(), gb::KeineDatenbank().message()));
+    DBStoerung::Melde(ResKopierFehler(), gb::KeineDatenbank());
     return false;
 }
 
@@ -321,12 +322,14 @@ bool melde(const Ergebnis &e)
     }
     if (!e.tabelle.isEmpty())
         Debug::SchreibeDebug(QStringLiteral("Fehler beim Kopieren der Tabelle: ") + e.tabelle);
-    Debug::SchreibeDebug(e.grund);
+    Debug::SchreibeDebug(e.details.isEmpty() ? e.grund : e.details);
     // Once a quit is under way nothing more is said.
     if (!DBWechsel::Beendet())
-        Hooks::Message(StringUtils::ErsetzeText(
-            ResKopierFehler(),
-            e.tabelle.isEmpty() ? e.grund : e.tabelle + QStringLiteral(": ") + e.grund));
+        Hooks::Message(StringUtils::ErsetzeText(ResKopierFehler(),
+                                                e.tabelle.isEmpty()
+                                                    ? e.grund
+                                                    : e.tabelle + QStringLiteral(": ") + e.grund),
+                       e.details);
     return false;
 }
 
@@ -378,7 +381,8 @@ Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLe
         e.grund = f.grund;
     } catch (const gb::DBFehler &f) {
         e.tabelle = tabelle;
-        e.grund = f.message();
+        e.grund = DBStoerung::Text(f);
+        e.details = f.message();
     }
     if (!e.ok) {
         e.zeilen = 0;
@@ -496,7 +500,7 @@ QString ResKopierFehler(const QString &)
 {
     return QCoreApplication::translate("DBKopieren",
                                        "The data could not be copied. The database that was to "
-                                       "receive them is unchanged.\r\rThe database reported:\r^1",
+                                       "receive them is unchanged.\r\r^1",
                                        "ResKopierFehler");
 }
 

@@ -19,7 +19,8 @@ struct Ergebnis
 {
     bool ok = false;
     QString tabelle; // where it failed (empty when not in a table)
-    QString grund; // the database's reason
+    QString grund; // the reason in the user's words
+    QString details; // the database's own words of it; empty when the reason is the program's
     int tabellen = 0; // copied tables
     qint64 zeilen = 0; // written rows
     qint64 bilder = 0; // pictures written

@@ -2,12 +2,13 @@
 
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Dialekt.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
-#include "core/prefs/SyncDienst.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Fortschritt.h"
@@ -158,8 +159,10 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
         offen = gb::Datenbank::OeffneSQLite(dbPfad, false);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
-        Hooks::Message(Programm::MitName(StringUtils::ErsetzeText(
-            ResWiederOeffnen(), QDir::toNativeSeparators(dbPfad), e.message())));
+        Hooks::Message(Programm::MitName(StringUtils::ErsetzeText(ResWiederOeffnen(),
+                                                                  QDir::toNativeSeparators(dbPfad),
+                                                                  DBStoerung::Text(e))),
+                       e.message());
         GlobaleDaten::ForceQuit = true;
         Hooks::RequestQuit();
         return false;
@@ -179,8 +182,12 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
     }
     if (!ok) {
         Debug::SchreibeDebug(QStringLiteral("Datensicherung fehlgeschlagen: ") + fehler);
-        Hooks::Message(StringUtils::ErsetzeText(ResBackupFehler(),
-                                                QDir::toNativeSeparators(ziel), fehler));
+        // The system's words of a failed copy are the user's; the database's of a failed check
+        // go to the details.
+        const bool geprueft = neu.isEmpty() || befund != DBPruefung::Befund::Ungeprueft;
+        Hooks::Message(StringUtils::ErsetzeText(ResBackupFehler(), QDir::toNativeSeparators(ziel),
+                                                geprueft ? fehler : DBStoerung::ResAbgelehnt()),
+                       geprueft ? QString() : fehler);
         return false;
     }
     Debug::SchreibeDebug(QStringLiteral("Datensicherung: ") + QDir::toNativeSeparators(ziel));

@@ -106,12 +106,14 @@ DBKopie KopiereDB(const QString &ziel)
     // could read the file again, so the one open stays open and the copy takes the journal.
     if (hatNebendateien(quelle)) {
         QString fehler;
+        QString details;
         int nr = 0;
-        const bool ok = Ausweichkopie::Kopiere(quelle, ziel, fehler, &nr);
+        const bool ok = Ausweichkopie::Kopiere(quelle, ziel, fehler, &nr, &details);
         ExportFehler::Merke(nr);
         if (ok)
             return DBKopie::Ok;
-        Debug::SchreibeDebug(QStringLiteral("ExportiereDB: %1").arg(fehler));
+        Debug::SchreibeDebug(
+            QStringLiteral("ExportiereDB: %1").arg(details.isEmpty() ? fehler : details));
         return DBKopie::Fehler;
     }
     // The lock stays with this copy of the program while the connection is closed.

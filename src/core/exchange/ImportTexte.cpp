@@ -100,8 +100,8 @@ QString ResNichtsImportiert()
 {
     return QCoreApplication::translate(
         "Import",
-        "Nothing was imported: the database refused row ^1 (^2). The database is as "
-        "it was before the import.",
+        "Nothing was imported: the database refused row ^1. The database is as it was "
+        "before the import.",
         "ResNichtsImportiert");
 }
 
@@ -116,8 +116,8 @@ QString ResCommitFehler()
 {
     return QCoreApplication::translate(
         "Import",
-        "Nothing was imported: the database refused to complete the import (^1). The "
-        "database is as it was before the import.",
+        "Nothing was imported: the database refused to complete the import. The database "
+        "is as it was before the import.",
         "ResCommitFehler");
 }
 

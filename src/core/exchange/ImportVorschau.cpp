@@ -449,6 +449,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
         Debug::SchreibeDebug(QStringLiteral("Import: ") + meldung);
         e.ok = false;
         e.bilderUebersprungen = 0;
+        e.details = meldung;
         // A full disk or a lost server is no fault of the row it met.
         const gb::DBFehler grund(code, meldung);
         if (DBStoerung::Ist(grund)) {
@@ -457,9 +458,8 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             return e;
         }
         e.meldung = zeile >= 0
-            ? StringUtils::ErsetzeText(Import::ResNichtsImportiert(), QString::number(zeile + 1),
-                                       meldung)
-            : StringUtils::ErsetzeText(Import::ResCommitFehler(), meldung);
+            ? StringUtils::ErsetzeText(Import::ResNichtsImportiert(), QString::number(zeile + 1))
+            : Import::ResCommitFehler();
         return e;
     }
     e.ok = true;

@@ -90,6 +90,7 @@ struct Ergebnis
     int geschrieben = 0;
     int bilderUebersprungen = 0;
     QString meldung; // for the user; empty when there is nothing to say
+    QString details; // the database's own words of a failure, for the message's details
 };
 
 // Inserts every row as a new model, all in one transaction: when anything fails nothing is

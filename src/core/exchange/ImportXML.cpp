@@ -189,6 +189,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         s.stelleHer(stand);
         int gut = 0;
         Ergebnis schlecht;
+        QStringList details;
         try {
             gb::Transaktion t(db);
             jedes([&](qint64 nr, const Modelle::Modell &m) {
@@ -207,10 +208,17 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                 } else {
                     s.vergissIDs();
                     s.bilderUebersprungen = vorher;
-                    const QString text = StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                                  db.ErrorMessage());
-                    fehlschlag(schlecht, [&] { return text; });
-                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + text);
+                    const gb::DBFehler f(db.ErrorCode(), db.ErrorMessage());
+                    const QString eigene
+                        = StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m), f.message());
+                    // The details hold the database's words of the lines the message lists.
+                    if (schlecht.fehlgeschlagen.size() < GezeigteFehlschlaege)
+                        details << eigene;
+                    fehlschlag(schlecht, [&] {
+                        return StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
+                                                        DBStoerung::Text(f));
+                    });
+                    Debug::SchreibeDebug(QStringLiteral("XML import: ") + eigene);
                 }
                 if (schritt)
                     schritt();
@@ -222,6 +230,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
             e.geschrieben = gut;
             e.fehlgeschlagen = schlecht.fehlgeschlagen;
             e.nichtGeschrieben = schlecht.nichtGeschrieben;
+            e.details = details.join(QLatin1Char('\r'));
         } catch (const gb::DBFehler &f) {
             // Nothing is kept: every model is reported.
             s.stelleHer(stand);
@@ -231,9 +240,11 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
                 jedes([&](qint64, const Modelle::Modell &m) {
                     fehlschlag(e, [&] {
                         return StringUtils::ErsetzeText(ResZeileFehler(), q.Stelle(m),
-                                                        f.message());
+                                                        DBStoerung::Text(f));
                     });
                 });
+                Debug::SchreibeDebug(QStringLiteral("XML import: ") + f.message());
+                e.details = f.message();
                 if (!q.Ganz())
                     return nichtGelesen(q);
             }
@@ -246,6 +257,7 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
         halt.umgebung = true;
         halt.meldung = StringUtils::ErsetzeText(Import::ResNichtsImportiertUmgebung(),
                                                 DBStoerung::Text(*stoerung));
+        halt.details = stoerung->message();
         return halt;
     }
     e.bilderUebersprungen = s.bilderUebersprungen;

@@ -158,6 +158,7 @@ struct Ergebnis
     QStringList fehlgeschlagen;
     qint64 nichtGeschrieben = 0;
     QString meldung; // for the user; empty when all went well
+    QString details; // the database's own words of its failures, for the message's details
     // false: the file could not be read, and nothing was written; meldung then says why when
     // the user can mend it (a file too large), else it is empty.
     bool gelesen = true;

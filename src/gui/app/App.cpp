@@ -74,18 +74,19 @@ QString zeilen(QString text)
 
 void installiereDialoge()
 {
-    Hooks::SetMessage([](const QString &text) {
-        std::unique_ptr<QMessageBox> box(App::MeldungsFenster(text));
+    Hooks::SetMessage([](const QString &text, const QString &details) {
+        std::unique_ptr<QMessageBox> box(App::MeldungsFenster(text, details));
         box->exec();
     });
-    Hooks::SetQuestion(
-        [](const QString &text, const QString &explanation, const QStringList &buttons) {
-            QList<QAbstractButton *> made;
-            std::unique_ptr<QMessageBox> box(App::FrageFenster(text, explanation, buttons, &made));
-            box->exec();
-            const int index = made.indexOf(box->clickedButton());
-            return index < 0 ? 1 : index;
-        });
+    Hooks::SetQuestion([](const QString &text, const QString &explanation,
+                          const QStringList &buttons, const QString &details) {
+        QList<QAbstractButton *> made;
+        std::unique_ptr<QMessageBox> box(
+            App::FrageFenster(text, explanation, buttons, &made, details));
+        box->exec();
+        const int index = made.indexOf(box->clickedButton());
+        return index < 0 ? 1 : index;
+    });
     Hooks::SetOpenFile(
         [](const QString &title, const QString &folder, const QString &, const QString &filter) {
             return QFileDialog::getOpenFileName(nullptr, title, folder, filter);
@@ -132,16 +133,21 @@ app *Instanz()
     return instanz;
 }
 
-QMessageBox *MeldungsFenster(const QString &text)
+QMessageBox *MeldungsFenster(const QString &text, const QString &details)
 {
-    return new QMessageBox(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
+    auto *box
+        = new QMessageBox(QMessageBox::NoIcon, Programm::Name(), zeilen(text), QMessageBox::Ok);
+    box->setDetailedText(zeilen(details));
+    return box;
 }
 
 QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
-                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht)
+                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht,
+                          const QString &details)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, Programm::Name(), zeilen(text));
     box->setInformativeText(zeilen(erklaerung));
+    box->setDetailedText(zeilen(details));
     for (int i = 0; i < knoepfe.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole
             : i == 1             ? QMessageBox::RejectRole

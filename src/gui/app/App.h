@@ -155,12 +155,15 @@ int Starte(int argc, char **argv);
 app *Instanz();
 
 // The box of the question hook: the text, the explanation below it and the buttons, the first
-// the action, the second the cancel button, in that order in gemacht. Owned by the caller.
+// the action, the second the cancel button, in that order in gemacht; the details behind a
+// button of their own when there are any. Owned by the caller.
 QMessageBox *FrageFenster(const QString &text, const QString &erklaerung,
-                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht = nullptr);
+                          const QStringList &knoepfe, QList<QAbstractButton *> *gemacht = nullptr,
+                          const QString &details = QString());
 
-// The box of the message hook: the text and an OK button. Owned by the caller.
-QMessageBox *MeldungsFenster(const QString &text);
+// The box of the message hook: the text and an OK button, the details as the question's.
+// Owned by the caller.
+QMessageBox *MeldungsFenster(const QString &text, const QString &details = QString());
 
 // For a German locale: installs the program's own catalogue eigeneQm and Qt's own (qtbase_de
 // from Qt's translations folder), so that the standard dialogs speak the same language. For

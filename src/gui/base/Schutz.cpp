@@ -40,7 +40,7 @@ void Fehler(const gb::DBFehler &e)
         && gb::Datenbank::Gelungen() == gelungenBeiMeldung)
         return;
     meldet = true;
-    Hooks::Message(DBStoerung::Meldung(e));
+    Hooks::Message(DBStoerung::Meldung(e), e.message());
     meldet = false;
     gemeldet = e.ursache();
     seitMeldung.start();

@@ -707,11 +707,11 @@ void ModellBearbeiten::MeldeSpeicherFehler(const gb::DBFehler &f)
     // A local file that cannot be written: the save is tried again when the user has mended
     // it, or goes into a copy of the database elsewhere, in which the program then works.
     if (f.ursache() != gb::Ursache::NichtBeschreibbar || !Ausweichkopie::Moeglich()) {
-        Hooks::Message(text);
+        Hooks::Message(text, f.message());
         return;
     }
-    switch (
-        Hooks::Question(text, QString(), {ResErneut(), Resourcen::ResAbbrechen(), ResInKopie()})) {
+    switch (Hooks::Question(text, QString(), {ResErneut(), Resourcen::ResAbbrechen(), ResInKopie()},
+                            f.message())) {
     case 0:
         m_erneut = true;
         break;
@@ -760,8 +760,8 @@ void ModellBearbeiten::Event_Close()
     try {
         ModellSatz::LoescheVerwaiste(ModellID);
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Modelle bearbeiten schliessen: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), DBStoerung::Text(f)));
+        DBStoerung::Melde(ResAufraeumenFehler(), f,
+                          QStringLiteral("Modelle bearbeiten schliessen"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/UnterListen.h"
@@ -60,8 +61,7 @@ ModellBearbeiten::DokuDialoge &dialoge()
 
 void meldeFehler(const gb::DBFehler &f)
 {
-    Debug::SchreibeDebug(f.message());
-    Hooks::Message(StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), f.message()));
+    DBStoerung::Melde(ModellBearbeiten::ResSpeichernFehler(), f);
 }
 
 // A document another client deleted since the list was read: told, and the list read again

@@ -1,5 +1,6 @@
 #include "gui/editor/ModellBearbeiten.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -135,8 +136,7 @@ std::function<QString(const QString &)> &funktionenListe()
 
 void meldeFehler(const gb::DBFehler &f)
 {
-    Debug::SchreibeDebug(f.message());
-    Hooks::Message(StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), f.message()));
+    DBStoerung::Melde(ModellBearbeiten::ResSpeichernFehler(), f);
 }
 
 } // namespace

@@ -437,7 +437,7 @@ void ImportDialog::OK_Action()
     }
     m_laeuft = false;
     if (!e.meldung.isEmpty())
-        Hooks::Message(e.meldung);
+        Hooks::Message(e.meldung, e.details);
     if (!e.ok) {
         show();
         DimButtons();

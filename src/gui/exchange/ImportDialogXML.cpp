@@ -321,13 +321,13 @@ void ImportDialogXML::ImportiereDatei()
     }
     if (e.umgebung) {
         // Nothing was written: the same file may go in once the disk or the server is back.
-        Hooks::Message(e.meldung);
+        Hooks::Message(e.meldung, e.details);
         m_dateiOK = true;
         OK()->setEnabled(true);
         return;
     }
     if (!e.meldung.isEmpty())
-        Hooks::Message(e.meldung);
+        Hooks::Message(e.meldung, e.details);
     if (ImportDialog::ListeNeu())
         ImportDialog::ListeNeu()();
     accept();

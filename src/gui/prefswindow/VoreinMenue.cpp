@@ -381,9 +381,10 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
 void VoreinMenue::OK_Action()
 {
     QString fehler;
-    if (!VoreinSpeichern::Speichere(Auftrag(), fehler)) {
+    QString details;
+    if (!VoreinSpeichern::Speichere(Auftrag(), fehler, &details)) {
         // Nothing was stored: the user mends the entry or cancels.
-        Hooks::Message(fehler);
+        Hooks::Message(fehler, details);
         return;
     }
     SyncDienst::ServerRestart(iOSSyncCheckDirekt()->isChecked());

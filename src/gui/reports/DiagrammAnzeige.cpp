@@ -23,12 +23,12 @@ constexpr QChar nullBreite(0x200B);
 DiagrammAnzeige::DiagrammAnzeige(QWidget *parent)
     : QChartView(parent)
 {
-    auto *chart = new QChart;
-    chart->setBackgroundBrush(Qt::white);
-    chart->setBackgroundRoundness(0);
-    chart->legend()->setVisible(false);
-    chart->setFont(Formular::Schrift(11));
-    setChart(chart);
+    // The chart the view made itself: setChart would leave that one to us to delete.
+    QChart *c = chart();
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundRoundness(0);
+    c->legend()->setVisible(false);
+    c->setFont(Formular::Schrift(11));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setBackgroundBrush(Qt::white);

@@ -358,7 +358,7 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
         return Gespeichert(
             ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f.message());
+        Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f);
         return false;
     }
 }
@@ -380,7 +380,7 @@ bool ErsatzteilBearbeiten::DBAenderung()
             try {
                 e = ErsatzteilSatz::Aendern(ErsatzteilID, w, *m_geladen, &k, norm);
             } catch (const gb::DBFehler &f) {
-                Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f.message());
+                Fehler(QStringLiteral("Modify Ersatzteile bearbeiten"), f);
                 return false;
             }
             if (e == ErsatzteilSatz::Ergebnis::Konflikt)

@@ -1,6 +1,7 @@
 #include "gui/subrecords/HistorieBearbeiten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -353,7 +354,7 @@ bool HistorieBearbeiten::DBEinfuegen()
     try {
         e = HistorieSatz::Einfuegen(HistorieID, ModellID, m_modellGespeichert, LeseWerte());
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Insert Historie bearbeiten"), f.message());
+        Fehler(QStringLiteral("Insert Historie bearbeiten"), f);
         return false;
     }
     if (e == HistorieSatz::Ergebnis::KeinModell) {
@@ -381,8 +382,7 @@ bool HistorieBearbeiten::DBAenderung()
                                       e = HistorieSatz::Aendern(HistorieID, w, *m_geladen, &k,
                                                                 norm);
                                   } catch (const gb::DBFehler &f) {
-                                      Fehler(QStringLiteral("Modify Historie bearbeiten"),
-                                             f.message());
+                                      Fehler(QStringLiteral("Modify Historie bearbeiten"), f);
                                       return false;
                                   }
                                   if (e == HistorieSatz::Ergebnis::Konflikt)
@@ -596,7 +596,7 @@ void HistorieBearbeiten::Loesche()
     try {
         HistorieSatz::LoescheErsatzteile(ids);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteile loeschen"), f.message());
+        Fehler(QStringLiteral("Ersatzteile loeschen"), f);
     }
     Aktualisiere();
 }
@@ -615,7 +615,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
     try {
         HistorieSatz::KopiereErsatzteil(id, HistorieID);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteil kopieren"), f.message());
+        Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
     Aktualisiere();
 }
@@ -625,7 +625,7 @@ void HistorieBearbeiten::KopiereErsatz(const QString &quelleID, const QString &z
     try {
         HistorieSatz::KopiereErsatz(quelleID, zielID);
     } catch (const gb::DBFehler &f) {
-        Fehler(QStringLiteral("Ersatzteil kopieren"), f.message());
+        Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
 }
 
@@ -701,8 +701,8 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     try {
         HistorieSatz::LoescheVerwaiste(HistorieID);
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(QStringLiteral("Historie bearbeiten schliessen: ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResAufraeumenFehler(), f.message()));
+        DBStoerung::Melde(ResAufraeumenFehler(), f,
+                          QStringLiteral("Historie bearbeiten schliessen"));
     }
 }
 

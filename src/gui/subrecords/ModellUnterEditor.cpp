@@ -1,5 +1,6 @@
 #include "gui/subrecords/ModellUnterEditor.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
@@ -122,8 +123,7 @@ bool ModellUnterEditor::Schreibe(const QString &was,
     try {
         e = schreiben();
     } catch (const gb::DBFehler &f) {
-        Debug::SchreibeDebug(was + QStringLiteral(": ") + f.message());
-        Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+        DBStoerung::Melde(ResSpeichernFehler(), f, was);
         return false;
     }
     return Ende(was, e);
@@ -141,8 +141,7 @@ bool ModellUnterEditor::Schreibe(
             try {
                 e = schreiben(k);
             } catch (const gb::DBFehler &f) {
-                Debug::SchreibeDebug(was + QStringLiteral(": ") + f.message());
-                Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), f.message()));
+                DBStoerung::Melde(ResSpeichernFehler(), f, was);
                 return false;
             }
             if (e == UnterZeile::Ergebnis::Konflikt)

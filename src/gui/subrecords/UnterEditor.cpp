@@ -1,9 +1,10 @@
 #include "gui/subrecords/UnterEditor.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/subrecords/UnterSatz.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/Rtf.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -193,10 +194,9 @@ void UnterEditor::VorgabeGeaendert(const std::function<void()> &pruefe)
     m_vorgabePruefung = false;
 }
 
-void UnterEditor::Fehler(const QString &spur, const QString &meldung)
+void UnterEditor::Fehler(const QString &spur, const gb::DBFehler &f)
 {
-    Debug::SchreibeDebug(spur + QStringLiteral(": ") + meldung);
-    Hooks::Message(StringUtils::ErsetzeText(ResSpeichernFehler(), meldung));
+    DBStoerung::Melde(ResSpeichernFehler(), f, spur);
 }
 
 void UnterEditor::SetzeVorgabe(PopupMenu *popup, const QString &id)

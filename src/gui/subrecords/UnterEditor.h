@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/Abgleich.h"
+#include "framework/Datenbank.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/subrecords/UnterFenster.h"
@@ -132,8 +133,8 @@ public:
     // so the check does not run again while one is under way.
     void VorgabeGeaendert(const std::function<void()> &pruefe);
 
-    // A write the database refused: the trace line and the database's message to the user.
-    static void Fehler(const QString &spur, const QString &meldung);
+    // A write the database refused, told as DBStoerung::Melde tells it.
+    static void Fehler(const QString &spur, const gb::DBFehler &f);
 
     // A save that may find that another client (a second desktop, the phone) changed what this
     // window changed too: speichere tries once (see Konfliktfrage::Speichere); the question

@@ -1,8 +1,8 @@
 #include "gui/ui/BildReduzieren.h"
 
+#include "core/db/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
-#include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/ui/Formular.h"
 
@@ -163,19 +163,18 @@ BildReduktion::Auswahl BildReduzieren::Auswahl() const
     return a;
 }
 
-void BildReduzieren::Reduzieren()
+int BildReduzieren::Reduzieren()
 {
-    BildReduktion::Reduzieren(Auswahl());
+    return BildReduktion::Reduzieren(Auswahl());
 }
 
 void BildReduzieren::OK_Action()
 {
     // A database refusal ends the reduction here and is reported; no exception leaves a slot.
     try {
-        Reduzieren();
+        Hooks::Message(BildReduktion::Fertig(Reduzieren()));
     } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        Hooks::Message(e.message());
+        DBStoerung::Melde(DBStoerung::ResAbgebrochen(), e);
     }
     accept();
 }

@@ -28,8 +28,8 @@ public:
 
     // Enables OK when both maxima are above 10 and marks each field by its own value.
     void DimOK();
-    // Runs the reduction of the ticked lists.
-    void Reduzieren();
+    // Runs the reduction of the ticked lists; the number of pictures reduced.
+    int Reduzieren();
     BildReduktion::Auswahl Auswahl() const;
 
     void OK_Action();

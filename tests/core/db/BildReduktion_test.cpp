@@ -162,7 +162,7 @@ TEST_P(BildReduktionTest, LargePicturesOfTheTickedListsAreScaledAndStoredAgain)
     a.dokumente = true;
     a.maxBreite = 100;
     a.maxHoehe = 80;
-    BildReduktion::Reduzieren(a);
+    EXPECT_EQ(BildReduktion::Reduzieren(a), 3);
 
     for (const char *spalte : {"Bild1PNG", "Bild1JPEG"})
         EXPECT_EQ(Groesse(s("Modelle"), m, s(spalte)), QSize(100, 75)) << spalte;
@@ -213,13 +213,13 @@ TEST_P(BildReduktionTest, ListsThatAreNotTickedStayAsTheyAre)
     a.lebenslauf = true;
     a.maxBreite = 150;
     a.maxHoehe = 150;
-    BildReduktion::Reduzieren(a);
+    EXPECT_EQ(BildReduktion::Reduzieren(a), 1);
     EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild4JPEG")), modell);
     EXPECT_EQ(Groesse(s("Lebenslauf"), leben, s("BildPNG")), QSize(150, 150));
 
     // Nothing ticked: the window comes and goes and the database is still reorganised.
     fortschritt.schritte().clear();
-    BildReduktion::Reduzieren(BildReduktion::Auswahl());
+    EXPECT_EQ(BildReduktion::Reduzieren(BildReduktion::Auswahl()), 0);
     EXPECT_EQ(fortschritt.schritte(),
               QStringList({s("Zeige"), s("Schliesse"), s("Zeige"), s("Start Reorganize /0"),
                            s("Schliesse")}));

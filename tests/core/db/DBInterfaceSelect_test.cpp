@@ -320,7 +320,7 @@ class DBSelServerBilderTest : public DBInterfaceTest
 TEST_P(DBSelServerBilderTest, PictureObjectsAreReadAsAPictureIsRead)
 {
     ModellFabrik &F = *fabrik;
-    const QByteArray jpeg("\xFF\xD8 a JPEG", 11);
+    const QByteArray jpeg = QByteArrayLiteral("\xFF\xD8 a JPEG");
     const QByteArray png("\x89PNG\r\n\x1A\n a PNG", 14);
     QStringList ids;
     struct Objekte

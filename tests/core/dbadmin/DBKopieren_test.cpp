@@ -236,7 +236,8 @@ TEST_P(DBKopierenFehler, ARefusedRowLeavesTheTargetUnchanged)
     const DBKopieren::Ergebnis e = DBKopieren::KopiereTabellen(*quelle->db, *ziel->db, true);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.tabelle, QStringLiteral("Zugbildung"));
-    EXPECT_TRUE(e.grund.contains(QStringLiteral("refused by the test"))) << e.grund.toStdString();
+    EXPECT_TRUE(e.details.contains(QStringLiteral("refused by the test")))
+        << e.details.toStdString();
     EXPECT_EQ(e.zeilen, 0);
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
     if (ziel->typ == 5) {
@@ -442,7 +443,8 @@ TEST_P(KopiereDBServerTest, ABackupCopyEndsTheProgramWithoutCopying)
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
 }
 
-// A failure is reported as one, with the table, and the target stays as it was.
+// A failure is reported as one, with the table, and the target stays as it was. The database's
+// own words are in the message's details and in the log, not in the message.
 TEST_P(KopiereDBServerTest, AFailedCopyIsReportedAndChangesNothing)
 {
     Verweigere(*ziel->db, QStringLiteral("Funktionen"));
@@ -453,7 +455,11 @@ TEST_P(KopiereDBServerTest, AFailedCopyIsReportedAndChangesNothing)
     const QString meldung = TestUmgebung::Gesehen().meldungen.first();
     EXPECT_TRUE(meldung.startsWith(DBKopieren::ResKopierFehler().section(QLatin1Char('\r'), 0, 0)));
     EXPECT_TRUE(meldung.contains(QStringLiteral("Funktionen: ")));
+    EXPECT_FALSE(meldung.contains(QStringLiteral("refused by the test"))) << meldung.toStdString();
+    EXPECT_TRUE(
+        TestUmgebung::Gesehen().details.first().contains(QStringLiteral("refused by the test")));
     EXPECT_TRUE(u.Log().contains("Fehler beim Kopieren der Tabelle: Funktionen"));
+    EXPECT_TRUE(u.Log().contains("refused by the test"));
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
 }
 

@@ -80,7 +80,9 @@ TEST(ImportXMLGrenzen, ReadingAFloodOfElementsStaysWithinASmallMultipleOfTheFile
             = double(antwort[2].toLongLong() - antwort[1].toLongLong()) * 1024 / double(groesse);
         std::cout << fall.name << ": " << groesse << " bytes, peak grew by " << verhaeltnis
                   << " times the size" << std::endl;
-        EXPECT_LE(verhaeltnis, 8.0);
+        if (Speicher::Messbar()) {
+            EXPECT_LE(verhaeltnis, 8.0);
+        }
         QFile::remove(pfad);
     }
 }
@@ -265,7 +267,9 @@ TEST_P(ImportXMLAbbruch, ALargeFileImportsWithinASmallMultipleOfItsSize)
         const qint64 gewachsen = antwort[2].toLongLong() * 1024;
         std::cout << fall.name << ": " << groesse << " bytes, peak grew by "
                   << double(gewachsen) / double(groesse) << " times the size" << std::endl;
-        EXPECT_LE(gewachsen, 2 * groesse + (qint64(16) << 20));
+        if (Speicher::Messbar()) {
+            EXPECT_LE(gewachsen, 2 * groesse + (qint64(16) << 20));
+        }
         QFile::remove(pfad);
     }
 }

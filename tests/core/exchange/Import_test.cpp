@@ -387,6 +387,9 @@ TEST_P(ImportTest, AFailedRowLeavesTheDatabaseAsItWas)
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.geschrieben, 0);
     EXPECT_TRUE(e.meldung.contains(s("row 2"))) << e.meldung.toStdString();
+    // The database's own words are the message's details, not its text.
+    EXPECT_FALSE(e.meldung.contains(s("nein"))) << e.meldung.toStdString();
+    EXPECT_TRUE(e.details.contains(s("nein"))) << e.details.toStdString();
     EXPECT_EQ(Bestand(), vorher);
 }
 
@@ -508,6 +511,9 @@ TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
     EXPECT_EQ(e.geschrieben, 1);
     ASSERT_EQ(e.fehlgeschlagen.size(), 1);
     EXPECT_TRUE(e.fehlgeschlagen[0].startsWith(s("Line 2"))) << e.meldung.toStdString();
+    EXPECT_FALSE(e.meldung.contains(s("nein"))) << e.meldung.toStdString();
+    EXPECT_TRUE(e.details.startsWith(s("Line 2: "))) << e.details.toStdString();
+    EXPECT_TRUE(e.details.contains(s("nein"))) << e.details.toStdString();
     // No orphan history entry and the replaced model is still there.
     EXPECT_EQ(Anzahl(s("Historie")), 1);
     EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {alt}), 1);

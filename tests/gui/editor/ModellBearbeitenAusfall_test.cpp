@@ -117,9 +117,12 @@ void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
         Weiter();
         ASSERT_EQ(ModellBearbeiten::Offen(), e);
         ASSERT_EQ(gesehen().size(), 2);
-        EXPECT_TRUE(gesehen().last().startsWith(
-            StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), ursache)))
-            << gesehen().last().toStdString();
+        // The cause in the user's words ends the message; the database's go to the details.
+        EXPECT_EQ(gesehen().last(),
+                  StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), ursache));
+        const QStringList details
+            = TestUmgebung::Gesehen().details + TestUmgebung::Gesehen().frageDetails;
+        EXPECT_FALSE(details.last().isEmpty());
         EXPECT_EQ(e->Baureihe()->text(), baureihe);
         EXPECT_TRUE(e->IsGeaendert());
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);

@@ -1,6 +1,11 @@
 #include "EditorFelderBasis.h"
 
+#include "framework/Debug.h"
 #include "support/MenueNachDialog.h"
+#include "support/TexteSichtbar.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -286,8 +291,16 @@ TEST_P(EditorTest, AnInvalidFieldBlocksStepsAndOK)
     EXPECT_EQ(Wert(ids[1], "Laenge").toDouble(), 12.5);
 }
 
+// The message says what happened in the interface's language; the database's own words, in
+// its library's, go to the message's details and to the debug log.
 TEST_P(EditorTest, AFailedSaveKeepsTheEditorOpenWithItsChanges)
 {
+    QTemporaryDir ordner;
+    Debug::SetzeAusgabe(true, ordner.filePath(s("log.txt")));
+    const auto log = [] {
+        QFile f(Debug::LogDatei());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
     ModellBearbeiten &e = Aendere(0);
     const QString id = e.ModellID;
     if (pg()) {
@@ -302,18 +315,33 @@ TEST_P(EditorTest, AFailedSaveKeepsTheEditorOpenWithItsChanges)
     Tippe(e.Bauart(), s("neu"));
     QTest::mouseClick(e.OK(), Qt::LeftButton);
     ASSERT_EQ(ModellBearbeiten::Offen(), &e);
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.value(0).contains(s("refused")));
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    ASSERT_EQ(g.meldungen.size(), 1);
+    EXPECT_EQ(g.meldungen.value(0),
+              s("The model could not be saved. Nothing was changed.\r\r"
+                "The database reported an error."));
+    EXPECT_TRUE(g.details.value(0).contains(s("refused"))) << g.details.value(0).toStdString();
+    EXPECT_TRUE(log().contains(s("refused")));
     EXPECT_TRUE(e.OriginalDirty);
     EXPECT_EQ(e.Bauart()->text(), s("neu"));
     EXPECT_EQ(db->db->TransaktionsTiefe(), 0);
 
-    // A step with auto-save fails the same way and stays on the model.
-    GlobaleDaten::VorEin->SetAutoSpeichern(true);
-    QTest::keyClick(e.Bauart(), Qt::Key_PageDown);
+    // A step with auto-save fails the same way and stays on the model; in German the message
+    // is German to its end.
+    {
+        DeutscheTexte deutsch;
+        ASSERT_TRUE(deutsch.Geladen());
+        GlobaleDaten::VorEin->SetAutoSpeichern(true);
+        QTest::keyClick(e.Bauart(), Qt::Key_PageDown);
+    }
     EXPECT_EQ(e.ListIndex, 0);
     EXPECT_EQ(e.ModellID, id);
     EXPECT_TRUE(e.IsGeaendert());
+    ASSERT_EQ(g.meldungen.size(), 2);
+    EXPECT_EQ(g.meldungen.value(1),
+              s("Das Modell konnte nicht gespeichert werden. Es wurde nichts verändert.\r\r"
+                "Die Datenbank hat einen Fehler gemeldet."));
+    EXPECT_TRUE(g.details.value(1).contains(s("refused")));
 
     db->db->SQLExecute(pg() ? s("DROP TRIGGER nein ON Modelle") : s("DROP TRIGGER nein"));
     QTest::mouseClick(e.OK(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Knoepfe.h"
 #include "gui/ui/PopupMenu.h"
+#include "support/LebendeObjekte.h"
 #include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QtCharts/QChart>
 
 #include <gtest/gtest.h>
 
@@ -417,6 +419,24 @@ TEST_F(GraphikenTest, AClosedWindowIsNeverRefreshedOrBuiltByTheRefresh)
     DialogHilfsroutinen::AktualisiereFenster();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Graphiken::Offen(Art::Einnahmen), nullptr);
+}
+
+// Every chart that a chart window made goes with the window: each opening used to leave one
+// behind.
+TEST_F(GraphikenTest, AClosedChartWindowLeavesNoChartBehind)
+{
+    fabrik->Modell({{s("Anzahl"), 1},
+                    {s("KaufPreis"), 100},
+                    {s("KaufDatum"), ModellFabrik::Datum(2025, 3, 1)}});
+    LebendeObjekte objekte;
+    for (Art a : alle) {
+        Graphiken *g = Graphiken::Instanz(a);
+        g->show();
+        g->Aktualisiere();
+        EXPECT_EQ(objekte.Anzahl<QChart>(), 1);
+        schliesse(g);
+    }
+    EXPECT_EQ(objekte.Anzahl<QChart>(), 0);
 }
 
 TEST_F(GraphikenTest, MenusOfAChartComeBackWholeAfterEveryKindOfDialog)

@@ -110,8 +110,9 @@ TEST_P(HistorieTest, ChangeModeLoadsStepsAndWritesWithoutAChangeTest)
               gb::DatumText(jetzt));
 }
 
-// A refused save: the database message is shown, nothing is written, the window stays open
-// with its input, the opener is not refreshed and the new entry's parts are kept.
+// A refused save: the message says so, with the database's own words in its details; nothing
+// is written, the window stays open with its input, the opener is not refreshed and the new
+// entry's parts are kept.
 TEST_P(HistorieTest, AFailedSaveKeepsTheWindowItsInputAndItsSpareParts)
 {
     HistorieBearbeiten &h = Neu();
@@ -127,7 +128,8 @@ TEST_P(HistorieTest, AFailedSaveKeepsTheWindowItsInputAndItsSpareParts)
     EXPECT_EQ(Anzahl("Historie"), vorher);
     EXPECT_EQ(aktualisiert, 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(s("refused")));
+    EXPECT_FALSE(TestUmgebung::Gesehen().meldungen.first().contains(s("refused")));
+    EXPECT_TRUE(TestUmgebung::Gesehen().details.first().contains(s("refused")));
     EXPECT_EQ(Anzahl("ErsatzTeile", s("HistorieID = ?"), {id}), 1);
     EXPECT_EQ(Anzahl("Geloescht"), 0);
     // Given up: the entry never existed, so its parts go, logged.

@@ -306,8 +306,9 @@ TEST_P(UntereditorenTest, FailedWriteIsReportedKeepsTheInputAndStopsTheStep)
     Tippe(e.Wert(), s("neu"));
     EXPECT_FALSE(e.WechselVor());
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(s("refused")))
+    EXPECT_FALSE(TestUmgebung::Gesehen().meldungen.first().contains(s("refused")))
         << TestUmgebung::Gesehen().meldungen.first().toStdString();
+    EXPECT_TRUE(TestUmgebung::Gesehen().details.first().contains(s("refused")));
     EXPECT_EQ(e.FunktionID, a);
     EXPECT_EQ(e.Wert()->text(), s("neu"));
     EXPECT_EQ(aktualisiert, 0);

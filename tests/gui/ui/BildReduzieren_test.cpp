@@ -78,7 +78,7 @@ TEST(BildReduzierenForm, FixedDialogWithItsControlsInPlace)
         {d.MaxBreiteText(), "MaxBreiteText", {171, 51, 105, 18}, "Maximum width:"},
         {d.MaxBreite(), "MaxBreite", {279, 49, 50, 22}, "1024"},
         {d.MaxBreiteNach(), "MaxBreiteNach", {336, 51, 33, 18}, "Pixel"},
-        {d.MaxHoeheText(), "MaxHoeheText", {171, 81, 105, 18}, "Maximum heigth:"},
+        {d.MaxHoeheText(), "MaxHoeheText", {171, 81, 105, 18}, "Maximum height:"},
         {d.MaxHoehe(), "MaxHoehe", {279, 79, 50, 22}, "768"},
         {d.MaxHoeheNach(), "MaxHoeheNach", {336, 81, 33, 18}, "Pixel"},
         // OK and Cancel as they stand once the dialog is open: OK first, Cancel right-aligned.
@@ -218,7 +218,9 @@ TEST_P(BildReduzierenTest, ReturnReducesTheTickedListsAndCloses)
     EXPECT_EQ(gespeichert(), QSize(150, 100));
     EXPECT_TRUE(fortschritt.schritte().contains(s("Start Reduce Models... /0")));
     EXPECT_TRUE(fortschritt.schritte().contains(s("Start Reorganize /0")));
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    // The end is told once the reorganisation is done too.
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList {s("The reduction has finished: one picture was reduced.")});
 
     // Closing ended the dialog: the next one starts from the defaults.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -260,7 +262,11 @@ TEST_P(BildReduzierenTest, ARefusalIsReportedAndTheDialogStillCloses)
     BildReduzieren::Zeige();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeichert(), QSize(100, 66)); // the pictures were stored before
+    // In the user's words, the database's own behind the message's details.
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+              s("This action could not be completed.\r\rThe database reported an error."));
+    EXPECT_FALSE(TestUmgebung::Gesehen().details.first().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
