@@ -1,11 +1,11 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/PrefDatei.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "framework/Hooks.h"
 #include "support/Dateien.h"
+#include "support/FremdeDatei.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -15,12 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <functional>
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using ServerSemaphore::Semaphore;
 
@@ -236,40 +231,16 @@ TEST_F(SemaphoreTest, SharingOffTouchesNothing)
 TEST_F(SemaphoreTest, SettingsThatOthersCouldHaveWrittenRunNoCommandAndShareNothing)
 {
     const QString pfad = SemaDatei::Pfad();
-    const QByteArray pfadC = QFile::encodeName(pfad);
     QTemporaryDir anderswo;
-    const QString boese = QDir(anderswo.path()).filePath(QStringLiteral("boese"));
-    const struct
-    {
-        const char *name;
-        std::function<void()> lege;
-        QString grund;
-        bool root = false; // to give a file away
-    } faelle[] = {
-        {"a link to a file of the attacker's",
-         [&] {
-             QFile::remove(boese);
-             ASSERT_TRUE(QFile::rename(pfad, boese));
-             ASSERT_TRUE(QFile::link(boese, pfad));
-         },
-         PrefDatei::ResVerknuepfung()},
-        {"a file of another user", [&] { ASSERT_EQ(::chown(pfadC.constData(), 4711, 4711), 0); },
-         PrefDatei::ResFremd(), true},
-        {"writable by the group", [&] { ASSERT_EQ(::chmod(pfadC.constData(), 0620), 0); },
-         PrefDatei::ResBeschreibbar()},
-        {"writable by everyone", [&] { ASSERT_EQ(::chmod(pfadC.constData(), 0602), 0); },
-         PrefDatei::ResBeschreibbar()},
-    };
     ServerKopie("server", Jetzt.addSecs(-3600));
-    for (const auto &f : faelle) {
+    for (const auto &f : FremdeDatei::Angriffe()) {
         SCOPED_TRACE(f.name);
         if (f.root && !Stoerungen::IstRoot())
             continue;
         TestUmgebung::Zuruecksetzen();
         befehle.clear();
         QFile::remove(pfad);
-        SchreibeEinstellungen();
-        f.lege();
+        f.lege(pfad, SemaDatei::Text(werte), anderswo.path());
         // Marked in use by another computer: used settings would refuse the start.
         SchreibeSemaphore(RechnerB, true, Jetzt.toSecsSinceEpoch());
         const QByteArray vorher = Dateien::lies(SemaDatei());

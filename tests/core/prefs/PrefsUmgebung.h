@@ -4,14 +4,10 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 // A fresh database of the test's kind, opened as the program's database, with the settings
 // table and a settings store working on it.
@@ -51,29 +47,6 @@ protected:
         PrefsTest::TearDown();
     }
     QTemporaryDir ordner;
-};
-
-// A preference folder of its own, without a database, and a folder of an attacker's, for the
-// files of this computer that someone else could have planted or changed.
-class DateiAngriff : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        TestUmgebung::Zuruecksetzen();
-        GlobaleDaten::PrefOrdner = ordner.path();
-    }
-    void TearDown() override { GlobaleDaten::PrefOrdner.clear(); }
-    QString dort(const char *name) const
-    {
-        return QDir(anderswo.path()).filePath(QString::fromUtf8(name));
-    }
-    static void rechte(const QString &pfad, mode_t modus)
-    {
-        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), modus), 0);
-    }
-    QTemporaryDir ordner;
-    QTemporaryDir anderswo;
 };
 
 // The settings table as the program creates it.

@@ -4,6 +4,7 @@
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "support/Dateien.h"
+#include "support/FremdeDatei.h"
 #include "support/Stoerungen.h"
 
 #include <QDir>
@@ -128,8 +129,19 @@ INSTANTIATE_BOTH_KINDS(SyncEinstellungenTest);
 
 namespace {
 
-class EigeneDateiAngriff : public DateiAngriff
+// A preference folder of its own, without a database, and a folder of the attacker's.
+class EigeneDateiAngriff : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        TestUmgebung::Zuruecksetzen();
+        GlobaleDaten::PrefOrdner = ordner.path();
+    }
+    void TearDown() override { GlobaleDaten::PrefOrdner.clear(); }
+    QString dort(const char *name) const { return QDir(anderswo.path()).filePath(s(name)); }
+    QTemporaryDir ordner;
+    QTemporaryDir anderswo;
 };
 
 // One file of this computer that opens it to its network or chooses a command that runs here.
@@ -139,9 +151,10 @@ struct Art
     QString pfad;
     // An attacker's text: a command or a server of theirs.
     QByteArray boese;
-    // Whether the last read took the file's text.
+    // Reads the file: whether its text was taken.
     std::function<bool()> genutzt;
-    // Whether what takes its place is in use (the defaults, standard commands, no sharing).
+    // Reads it: whether what takes its place is used (the defaults, the standard commands, no
+    // sharing).
     std::function<bool()> ersatz;
     std::function<void()> melde;
 };
@@ -190,56 +203,22 @@ TEST_F(EigeneDateiAngriff, AFileThatOthersCouldHaveWrittenIsNotUsedAndIsToldOnce
 {
     for (const Art &art : Arten()) {
         const QString &pfad = art.pfad;
-        const struct
-        {
-            const char *name;
-            std::function<void()> lege;
-            QString grund;
-            bool root = false; // to give a file away
-        } faelle[] = {
-            {"a link to a file of the attacker's",
-             [&] {
-                 QFile::remove(dort("boese"));
-                 Dateien::schreibe(dort("boese"), art.boese);
-                 rechte(dort("boese"), 0600);
-                 ASSERT_TRUE(QFile::link(dort("boese"), pfad));
-             },
-             PrefDatei::ResVerknuepfung()},
-            {"a file of another user",
-             [&] {
-                 Dateien::schreibe(pfad, art.boese);
-                 rechte(pfad, 0600);
-                 ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), 4711, 4711), 0);
-             },
-             PrefDatei::ResFremd(), true},
-            {"writable by the group",
-             [&] {
-                 Dateien::schreibe(pfad, art.boese);
-                 rechte(pfad, 0620);
-             },
-             PrefDatei::ResBeschreibbar()},
-            {"writable by everyone",
-             [&] {
-                 Dateien::schreibe(pfad, art.boese);
-                 rechte(pfad, 0602);
-             },
-             PrefDatei::ResBeschreibbar()},
-            {"made writable by the group after it was read",
-             [&] {
-                 Dateien::schreibe(pfad, art.boese);
-                 rechte(pfad, 0600);
-                 EXPECT_TRUE(art.genutzt());
-                 rechte(pfad, 0660);
-             },
-             PrefDatei::ResBeschreibbar()},
-        };
+        std::vector<FremdeDatei::Angriff> faelle = FremdeDatei::Angriffe();
+        faelle.push_back({"made writable by the group after it was read",
+                          [&](const QString &, const QByteArray &text, const QString &) {
+                              Dateien::schreibe(pfad, text);
+                              FremdeDatei::rechte(pfad, 0600);
+                              EXPECT_TRUE(art.genutzt());
+                              FremdeDatei::rechte(pfad, 0660);
+                          },
+                          PrefDatei::ResBeschreibbar()});
         for (const auto &f : faelle) {
             SCOPED_TRACE(std::string(art.name) + ", " + f.name);
             if (f.root && !Stoerungen::IstRoot())
                 continue;
             QFile::remove(pfad);
             TestUmgebung::Gesehen().meldungen.clear();
-            f.lege();
+            f.lege(pfad, art.boese, anderswo.path());
             EXPECT_FALSE(art.genutzt());
             EXPECT_TRUE(art.ersatz());
             art.melde();
@@ -255,7 +234,7 @@ TEST_F(EigeneDateiAngriff, AFileThatOthersCouldHaveWrittenIsNotUsedAndIsToldOnce
         QFile::remove(pfad);
         TestUmgebung::Gesehen().meldungen.clear();
         Dateien::schreibe(pfad, art.boese);
-        rechte(pfad, 0644);
+        FremdeDatei::rechte(pfad, 0644);
         EXPECT_TRUE(art.genutzt());
         EXPECT_FALSE(art.ersatz());
         art.melde();
