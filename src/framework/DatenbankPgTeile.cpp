@@ -25,11 +25,12 @@ std::atomic<quint64> gelesen {0};
 constexpr double ZeilenJeTeil = 25000;
 constexpr int MeisteTeile = 4;
 
-// Threads of their own: the ranges mostly wait on the server, and a list read while every
-// general worker decodes pictures must not wait for them.
+// Beside the budget of threads: the ranges mostly wait on the server, and a list read while
+// every core decodes pictures must not wait for them.
 Werkstatt &teilWerkstatt()
 {
-    static Werkstatt w(Werkstatt::Art {QStringLiteral("ranges"), MeisteTeile - 1, 0, QString()});
+    static Werkstatt w(
+        Werkstatt::Art {QStringLiteral("ranges"), MeisteTeile - 1, 0, QString(), true});
     return w;
 }
 
@@ -219,7 +220,7 @@ std::optional<RowSet> PgDatenbank::inTeilen(const QString &spalten, const QStrin
         const QByteArray text = pgPlatzhalter(t.sql, anzahl);
         if (anzahl == t.params.size()) {
             auto zusage = std::make_shared<Zusage<std::shared_ptr<PgStrom>>>(
-                teilWerkstatt().StelleSofort([zugang, stand, text, werte = t.params] {
+                teilWerkstatt().Stelle([zugang, stand, text, werte = t.params] {
                     return leseTeil(*zugang, stand, text, werte);
                 }));
             t.hole = [zusage]() -> std::shared_ptr<PgStrom> {

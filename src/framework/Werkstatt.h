@@ -2,22 +2,87 @@
 
 #include "framework/Datenbank.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+// The one way the program runs work beside the main thread: jobs given to a gb::Werkstatt.
+//
+// The bytes in flight are the workshop's to bound, not its owner's: a job is let in only while
+// its bytes fit within the bound (one job always gets in), and one that does not fit waits in
+// the workshop, in the order given, until bytes come back. Its giver never waits for room, so
+// an owner may hold results itself: a job whose result it asks for is let in at once. An owner
+// asks no more than whether its jobs wait for room (to stop reading ahead, or to write what it
+// holds first).
+//
+// Results come back one way, the job's Zusage: taken with Hole where the owner waits for them,
+// or handed to a continuation (Dann) that runs on the owner's thread where it goes on.
+//
+// The threads are the process's: one pool, as many at work at once as the budget allows (one a
+// core), shared by every workshop.
 namespace gb {
 
 namespace detail {
+
 struct WerkstattZustand;
 struct Belegung;
+
+// A job's way back, guarded by the pool's lock.
+struct Ausgang
+{
+    enum class Lage {
+        Gehalten, // waits for room
+        Eingelassen, // waits for a thread
+        Laeuft,
+        Vorbei,
+    };
+    Lage lage = Lage::Gehalten;
+    bool fertig = false; // ended, failed or dropped
+    std::exception_ptr fehler;
+    std::function<void()> melde; // called once, outside the lock, when it is fertig
+    std::weak_ptr<WerkstattZustand> werkstatt;
+    quint64 nummer = 0; // its entry in the workshop's queues
+};
+
+template<class T> struct AusgangVon : Ausgang
+{
+    std::optional<T> wert; // written by the worker before fertig, read by the taker after it
+};
+
+bool bereit(const Ausgang &a);
+bool wartetAufPlatz(const Ausgang &a);
+// Until the job has ended; a job still waiting for room is let in at once. With a time: false
+// when it has not ended by then.
+void warte(Ausgang &a);
+bool warte(Ausgang &a, std::chrono::milliseconds zeit);
+bool nimmZurueck(Ausgang &a);
+
+// A continuation on its way to its owner's thread.
+struct Folgezustand
+{
+    virtual ~Folgezustand() = default;
+    // Takes the ended job's result and calls the owner's function with it.
+    virtual void lauf() = 0;
+    std::shared_ptr<Ausgang> ausgang; // none: there was no job
+    bool gelaufen = false; // the owner's thread's alone
+    std::mutex sperre;
+    QObject *bote = nullptr; // the owner's child that receives it; gone with the owner
+};
+// Posts the continuation to the owner once the job has ended. Call it on the owner's thread.
+void verbinde(const std::shared_ptr<Folgezustand> &f, QObject *eigner);
+// Runs it now unless it has run (the owner's thread).
+void einmal(Folgezustand &f);
+
 } // namespace detail
 
 // Bytes taken from a workshop's bound; they count as in flight until the share goes. An empty
@@ -31,8 +96,6 @@ public:
 
 private:
     friend class Werkstatt;
-    template<class T>
-    friend class Zusage;
     explicit Anteil(std::shared_ptr<detail::Belegung> b)
         : m_b(std::move(b))
     {
@@ -50,36 +113,66 @@ struct OhneGewicht
 {
 };
 
-// The result of one job. Its bytes stay in flight until the job has ended and its result was
-// taken or the promise dropped.
-template<class T>
-class Zusage
+// A continuation given to Zusage::Dann; its owner may wait for it.
+class Folge
+{
+public:
+    Folge() = default;
+    // On the owner's thread: waits up to zeit for the job and, once it has ended, runs the
+    // continuation now unless it has run. True when it has run (or runs now, further up).
+    bool Warte(std::chrono::milliseconds zeit);
+
+private:
+    template<class T> friend class Zusage;
+    explicit Folge(std::shared_ptr<detail::Folgezustand> z)
+        : m_z(std::move(z))
+    {
+    }
+    std::shared_ptr<detail::Folgezustand> m_z;
+};
+
+// The result of one job, to be taken: a Zusage nobody takes is a mistake the compiler names.
+// Its bytes stay in flight until the job has ended and its result was taken or the promise
+// dropped; a job runs to its end whether or not its result is taken.
+template<class T> class [[nodiscard]] Zusage
 {
 public:
     Zusage() = default;
-    bool Gueltig() const { return m_ergebnis.valid(); }
+    Zusage(Zusage &&) noexcept = default;
+    Zusage &operator=(Zusage &&) noexcept = default;
+    Zusage(const Zusage &) = delete;
+    Zusage &operator=(const Zusage &) = delete;
+
+    bool Gueltig() const { return bool(m_a); }
     // The job has ended, failed or was dropped; never waits.
-    bool Bereit() const
-    {
-        return !m_ergebnis.valid()
-            || m_ergebnis.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool Bereit() const { return !m_a || detail::bereit(*m_a); }
+    // The job waits in its workshop for room.
+    bool WartetAufPlatz() const { return m_a && detail::wartetAufPlatz(*m_a); }
     // Waits for the job: its value, or none when it threw or was dropped unrun (Fehler says
     // which). Its bytes are free afterwards.
     std::optional<T> Hole();
     QString Fehler() const { return m_fehler; }
+    // Takes the job back when no thread has begun it: true then, and nothing of it runs.
+    bool Zuruecknehmen();
+
+    // Runs f(std::optional<T> wert, const QString &fehler) on the owner's thread once the job
+    // has ended: from its event loop through a queued call, or when the owner waits for the
+    // Folge. A failure or a job dropped unrun (its workshop cancelled) comes with its reason;
+    // nothing runs once the owner is gone, so a continuation no longer wanted goes with the
+    // object it was given. f runs in a Qt frame: it lets nothing escape. Call it on the
+    // owner's thread; the result goes with it.
+    template<class F> Folge Dann(QObject *eigner, F f) &&;
 
 private:
     friend class Werkstatt;
-    std::future<T> m_ergebnis;
+    std::shared_ptr<detail::AusgangVon<T>> m_a;
     Anteil m_anteil;
     QString m_fehler;
 };
 
 // The parts of one job's result (the pictures of a model read together), taken one by one: the
 // result is taken with the first part asked for.
-template<class T>
-class Teile
+template<class T> class Teile
 {
 public:
     Teile() = default;
@@ -114,34 +207,37 @@ private:
     std::vector<T> m_teile;
 };
 
-// The one way the program runs work beside the main thread: a few threads of one owner (a
-// print run, an export, an import) that take its jobs in the order given.
+// The jobs of one owner (a print run, an export, an import), started in the order given.
 //
 // A job runs behind a barrier: whatever it throws (a database error, exhausted memory, a
 // decoder's error) ends that job alone. Its owner learns of it from the job's Zusage and from
 // Fehlschlaege; the other jobs go on, and the program never ends for a job.
 //
-// Work in flight is bounded by bytes: a job counts the bytes it was given with from when it is
-// given until it has ended and its result was taken. Stelle waits while more than the bound is
-// in flight (one job always gets in); StelleSofort and HatPlatz serve an owner that holds
-// results itself and so must never wait for them. Belege takes bytes from the same bound for
-// data that one thread hands to another outside a result (a queue).
+// The threads come from the process's pool. At most Budget() jobs of all workshops compute at
+// once; a job that waits inside the facility (for another job's result, for room, for its
+// workshop) gives its place back meanwhile, so that a job waiting for another never holds up
+// the one it waits for. A workshop whose jobs wait on a server rather than on a core (Art::
+// ausserhalb) runs them beside the budget: the main list's ranges must not wait for the
+// pictures being decoded.
 //
-// With a local database file, each thread opens a connection of its own to it on that thread,
-// read-only, and keeps it for the jobs it runs; a job gets that connection, or none without a
-// file or when it cannot be opened, and the owner then reads itself.
+// With a local database file, each thread that runs the workshop's jobs opens a connection of
+// its own to it on that thread, read-only, and keeps it for the jobs it runs until it goes to
+// another workshop or this one ends; a job gets that connection, or none without a file or
+// when it cannot be opened (Fehlschlaege then says why), and the owner then reads itself.
 //
-// Abbrechen (and the destructor) drops the jobs no thread has taken up, wakes every waiting
-// producer and waits for the running jobs. Never call it from one of its own jobs.
+// Abbrechen (and the destructor) drops the jobs no thread has taken up, whose results then
+// say so, and waits for the running jobs and for the threads' connections to close. Never
+// call it from one of its own jobs.
 class Werkstatt
 {
 public:
     struct Art
     {
         QString name; // names the owner in the failures
-        int faeden = 0; // the most threads; 0: one a core
+        int faeden = 0; // the most of its jobs that run at once; 0: the budget
         qint64 grenze = 0; // bytes in flight; 0: no bound
         QString datei; // the local database file the threads read; empty: none
+        bool ausserhalb = false; // its jobs wait on a server: they run beside the budget
     };
 
     explicit Werkstatt(Art art);
@@ -149,42 +245,41 @@ public:
     Werkstatt(const Werkstatt &) = delete;
     Werkstatt &operator=(const Werkstatt &) = delete;
 
-    // For jobs no owner waits for (closing a file, the full-size picture window's decoding).
-    // Its jobs end with the program: App ends it before the application object goes.
+    // For the jobs of no workshop of their own: the editors' encodings (their OK waits for
+    // them), the JPEG made beside a PNG, the full-size picture window's decoding, closing a
+    // file. App ends it before the application object goes.
     static Werkstatt &Allgemein();
+    // How many jobs of all workshops compute at once: one a core.
+    static int Budget();
 
     bool MitDatei() const;
     int Faeden() const;
     qint64 Grenze() const;
 
-    // Gives a job fn(Datenbank *) or fn(); waits while the bound is exceeded. Once the workshop
-    // is cancelled, the job is dropped at once. With gewicht(const result &), the job's bytes
-    // become what that gives once it has ended; a job that fails holds none.
-    template<class F, class G = OhneGewicht>
-    auto Stelle(F fn, qint64 bytes = 0, G gewicht = {})
+    // Gives a job fn(Datenbank *) or fn(); never waits. A job that does not fit within the
+    // bound waits in the workshop for room; once the workshop is cancelled, the job is dropped
+    // at once. With gewicht(const result &), the job's bytes become what that gives once it
+    // has ended; a job that fails holds none.
+    template<class F, class G = OhneGewicht> auto Stelle(F fn, qint64 bytes = 0, G gewicht = {})
     {
-        return stelle(std::move(fn), bytes, true, std::move(gewicht));
+        return stelle(std::move(fn), bytes, std::move(gewicht));
     }
-    // The same without waiting: the job gets in beyond the bound.
-    template<class F, class G = OhneGewicht>
-    auto StelleSofort(F fn, qint64 bytes = 0, G gewicht = {})
-    {
-        return stelle(std::move(fn), bytes, false, std::move(gewicht));
-    }
-    // Whether bytes more fit within the bound now.
-    bool HatPlatz(qint64 bytes) const;
-    // Takes bytes from the bound, waiting while they do not fit; empty once cancelled.
+    // How many of its jobs wait for room.
+    int WartenAufPlatz() const;
+    // Takes bytes from the bound for data that one thread hands another outside a result (a
+    // queue), waiting while they do not fit; empty once cancelled.
     Anteil Belege(qint64 bytes);
 
     void Abbrechen();
     bool Abgebrochen() const;
-    // Until no job is queued or running.
+    // Until none of its jobs that were let in is queued or running.
     void Warte();
 
     qint64 Unterwegs() const;
     // The most bytes in flight at once so far.
     qint64 Spitze() const;
-    // "name: what" of each job that threw, oldest first.
+    // "name: what" of each job that threw and of each connection that could not be opened,
+    // oldest first.
     QStringList Fehlschlaege() const;
 
     // For tests: runs before each job of every workshop with the workshop's name, inside the
@@ -194,8 +289,7 @@ public:
 private:
     using Lauf = std::function<void(Datenbank *db)>;
 
-    template<class F>
-    static decltype(auto) rufe(F &fn, Datenbank *db)
+    template<class F> static decltype(auto) rufe(F &fn, Datenbank *db)
     {
         if constexpr (std::is_invocable_v<F &, Datenbank *>)
             return fn(db);
@@ -203,44 +297,37 @@ private:
             return fn();
     }
 
-    template<class F, class G>
-    auto stelle(F fn, qint64 bytes, bool warten, G gewicht)
+    template<class F, class G> auto stelle(F fn, qint64 bytes, G gewicht)
     {
         using R = decltype(rufe(fn, nullptr));
         using T = std::conditional_t<std::is_void_v<R>, Erledigt, R>;
-        auto versprechen = std::make_shared<std::promise<T>>();
-        Zusage<T> z;
-        z.m_ergebnis = versprechen->get_future();
+        auto ausgang = std::make_shared<detail::AusgangVon<T>>();
         std::shared_ptr<detail::Belegung> belegung = neueBelegung();
-        // The entry that runs the job holds its share: the job outlives neither.
+        // The entry that runs the job holds both: the job outlives neither.
         detail::Belegung *b = belegung.get();
-        Lauf lauf = [fn = std::move(fn), versprechen, gewicht = std::move(gewicht),
-                     b](Datenbank *db) mutable {
-            if constexpr (std::is_void_v<R>) {
-                rufe(fn, db);
-                versprechen->set_value(Erledigt());
-            } else {
-                T wert = rufe(fn, db);
-                if constexpr (!std::is_same_v<G, OhneGewicht>)
-                    umwiegen(*b, gewicht(std::as_const(wert)));
-                versprechen->set_value(std::move(wert));
-            }
-        };
-        z.m_anteil = gib(std::move(lauf), std::move(belegung), bytes, warten,
-                         [versprechen, b](std::exception_ptr e) {
-                             umwiegen(*b, 0);
-                             try {
-                                 versprechen->set_exception(std::move(e));
-                             } catch (...) {
-                             }
-                         });
+        detail::AusgangVon<T> *a = ausgang.get();
+        Lauf lauf
+            = [fn = std::move(fn), gewicht = std::move(gewicht), a, b](Datenbank *db) mutable {
+                  if constexpr (std::is_void_v<R>) {
+                      rufe(fn, db);
+                      a->wert.emplace();
+                  } else {
+                      T wert = rufe(fn, db);
+                      if constexpr (!std::is_same_v<G, OhneGewicht>)
+                          umwiegen(*b, gewicht(std::as_const(wert)));
+                      a->wert.emplace(std::move(wert));
+                  }
+              };
+        Zusage<T> z;
+        z.m_a = ausgang;
+        z.m_anteil = gib(std::move(lauf), std::move(belegung), std::move(ausgang), bytes);
         return z;
     }
 
     static std::shared_ptr<detail::Belegung> neueBelegung();
     static void umwiegen(detail::Belegung &b, qint64 bytes);
-    Anteil gib(Lauf lauf, std::shared_ptr<detail::Belegung> belegung, qint64 bytes, bool warten,
-               std::function<void(std::exception_ptr)> gescheitert);
+    Anteil gib(Lauf lauf, std::shared_ptr<detail::Belegung> belegung,
+               std::shared_ptr<detail::Ausgang> ausgang, qint64 bytes);
 
     std::shared_ptr<detail::WerkstattZustand> m_z;
 };
@@ -248,21 +335,54 @@ private:
 // Why a job gave nothing, as Zusage::Fehler gives it.
 QString Fehlertext(const std::exception_ptr &e);
 
-template<class T>
-std::optional<T> Zusage<T>::Hole()
+template<class T> std::optional<T> Zusage<T>::Hole()
 {
     std::optional<T> wert;
-    if (!m_ergebnis.valid()) {
+    if (!m_a) {
         m_fehler = QStringLiteral("no job");
     } else {
-        try {
-            wert.emplace(m_ergebnis.get());
-        } catch (...) {
-            m_fehler = Fehlertext(std::current_exception());
-        }
+        detail::warte(*m_a);
+        if (m_a->fehler)
+            m_fehler = Fehlertext(m_a->fehler);
+        else
+            wert = std::move(m_a->wert);
+        m_a.reset();
     }
     m_anteil.Frei();
     return wert;
+}
+
+template<class T> bool Zusage<T>::Zuruecknehmen()
+{
+    if (!m_a || !detail::nimmZurueck(*m_a))
+        return false;
+    m_a.reset();
+    m_anteil.Frei();
+    return true;
+}
+
+template<class T> template<class F> Folge Zusage<T>::Dann(QObject *eigner, F f) &&
+{
+    struct Zustand final : detail::Folgezustand
+    {
+        Zustand(Zusage<T> z, F f)
+            : zusage(std::move(z))
+            , fn(std::move(f))
+        {
+        }
+        void lauf() override
+        {
+            std::optional<T> wert = zusage.Hole();
+            fn(std::move(wert), zusage.Fehler());
+        }
+        Zusage<T> zusage;
+        F fn;
+    };
+    std::shared_ptr<detail::Ausgang> ausgang = m_a;
+    auto z = std::make_shared<Zustand>(std::move(*this), std::move(f));
+    z->ausgang = std::move(ausgang);
+    detail::verbinde(z, eigner);
+    return Folge(std::move(z));
 }
 
 } // namespace gb

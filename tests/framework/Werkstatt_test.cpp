@@ -2,8 +2,12 @@
 
 #include "framework/Werkstatt.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -118,61 +122,81 @@ TEST(WerkstattTest, TheCheckBeforeEachJobCanFailTheJobsOfOneWorkshop)
     EXPECT_TRUE(a.Stelle([] {}).Hole().has_value());
 }
 
-// A producer waits while the bytes in flight would pass the bound; a job's bytes stay in flight
-// until it has ended and its result was taken, and the peak never passes the bound.
-TEST(WerkstattTest, AProducerWaitsWhileTheBytesInFlightWouldPassTheBound)
+// The workshop keeps the bound: a job that does not fit waits in it, in the order given, while
+// its giver goes on; it is let in as results are taken, or at once when its own result is asked
+// for. A job's bytes stay in flight until it has ended and its result was taken, and the peak
+// passes the bound only for a job asked for.
+TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
 {
     constexpr qint64 mb = 1 << 20;
     Werkstatt w({s("Test"), 4, 30 * mb, QString()});
     Tor tor;
     std::vector<Zusage<int>> zusagen;
     for (int i = 0; i < 3; ++i)
-        zusagen.push_back(w.Stelle([&tor, i] {
-            tor.Warte();
-            return i;
-        }, 10 * mb));
+        zusagen.push_back(w.Stelle(
+            [&tor, i] {
+                tor.Warte();
+                return i;
+            },
+            10 * mb));
     EXPECT_EQ(w.Unterwegs(), 30 * mb);
-    EXPECT_FALSE(w.HatPlatz(1));
-    std::atomic<bool> gegeben {false};
-    Zusage<int> vierte;
-    std::thread erzeuger([&] {
-        vierte = w.Stelle([] { return 3; }, 10 * mb);
-        gegeben = true;
-    });
-    std::this_thread::sleep_for(200ms);
-    EXPECT_FALSE(gegeben.load());
+    std::atomic<int> begonnen {0};
+    // A job that counts that it began and gives wert.
+    const auto zaehlend = [&begonnen](int wert) {
+        return [&begonnen, wert] {
+            ++begonnen;
+            return wert;
+        };
+    };
+    Zusage<int> vierte = w.Stelle(zaehlend(3), 10 * mb);
+    // Small enough, but behind the fourth.
+    Zusage<int> fuenfte = w.Stelle(zaehlend(4), 1);
+    EXPECT_TRUE(vierte.WartetAufPlatz());
+    EXPECT_TRUE(fuenfte.WartetAufPlatz());
+    EXPECT_EQ(w.WartenAufPlatz(), 2);
+    EXPECT_EQ(w.Unterwegs(), 30 * mb);
     // Ended but not taken: still in flight.
     tor.Oeffne();
     w.Warte();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(gegeben.load());
+    EXPECT_TRUE(vierte.WartetAufPlatz());
+    EXPECT_EQ(begonnen.load(), 0);
     EXPECT_EQ(zusagen[0].Hole(), std::optional<int>(0));
-    erzeuger.join();
-    EXPECT_TRUE(gegeben.load());
+    EXPECT_FALSE(vierte.WartetAufPlatz());
+    EXPECT_TRUE(fuenfte.WartetAufPlatz());
     EXPECT_EQ(vierte.Hole(), std::optional<int>(3));
+    // Let in once the worker has let go of the fourth.
+    w.Warte();
+    EXPECT_FALSE(fuenfte.WartetAufPlatz());
+    EXPECT_EQ(fuenfte.Hole(), std::optional<int>(4));
+    w.Warte();
+    EXPECT_EQ(w.Spitze(), 30 * mb);
+
+    // A job asked for gets in at once, past the bound; one taken back never runs.
+    Zusage<int> gross = w.Stelle([] { return 5; }, 50 * mb);
+    Zusage<int> zurueck = w.Stelle(zaehlend(6), 1);
+    EXPECT_TRUE(gross.WartetAufPlatz());
+    EXPECT_TRUE(zurueck.Zuruecknehmen());
+    EXPECT_EQ(gross.Hole(), std::optional<int>(5));
+    EXPECT_EQ(w.Spitze(), 70 * mb);
     EXPECT_EQ(zusagen[1].Hole(), std::optional<int>(1));
     // A result dropped untaken gives its bytes back too.
     zusagen[2] = Zusage<int>();
     w.Warte();
     EXPECT_EQ(w.Unterwegs(), 0);
-    EXPECT_EQ(w.Spitze(), 30 * mb);
+    EXPECT_EQ(w.WartenAufPlatz(), 0);
+    EXPECT_EQ(begonnen.load(), 2);
 
-    // A job larger than the bound gets in alone; one given without waiting gets in beside it.
-    auto gross = w.Stelle([] { return 1; }, 50 * mb);
-    EXPECT_FALSE(w.HatPlatz(1));
-    auto sofort = w.StelleSofort([] { return 2; }, 5 * mb);
-    EXPECT_EQ(w.Unterwegs(), 55 * mb);
-    EXPECT_EQ(gross.Hole(), std::optional<int>(1));
-    EXPECT_EQ(sofort.Hole(), std::optional<int>(2));
+    // A job larger than the bound gets in alone.
+    Zusage<int> allein = w.Stelle([] { return 7; }, 50 * mb);
+    EXPECT_FALSE(allein.WartetAufPlatz());
+    EXPECT_EQ(allein.Hole(), std::optional<int>(7));
     // The worker gives a job's bytes back once it has let go of what the job held.
     w.Warte();
-    EXPECT_TRUE(w.HatPlatz(100 * mb));
+    EXPECT_EQ(w.Unterwegs(), 0);
 
-    // Shares taken for a queue between threads: the producer waits the same way.
+    // Shares taken for a queue between threads: the thread that takes them waits for room.
     Anteil a = w.Belege(20 * mb);
     ASSERT_TRUE(a);
-    EXPECT_TRUE(w.HatPlatz(10 * mb));
-    EXPECT_FALSE(w.HatPlatz(10 * mb + 1));
     std::atomic<bool> belegt {false};
     std::thread leser([&] {
         Anteil b = w.Belege(20 * mb);
@@ -193,19 +217,29 @@ TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
     constexpr qint64 mb = 1 << 20;
     Werkstatt w({s("Test"), 2, 30 * mb, QString()});
     const auto laenge = [](const QByteArray &b) { return qint64(b.size()); };
-    auto klein = w.Stelle([] { return QByteArray(1000, 'x'); }, 20 * mb, laenge);
+    Tor tor;
+    auto klein = w.Stelle(
+        [&tor] {
+            tor.Warte();
+            return QByteArray(1000, 'x');
+        },
+        20 * mb, laenge);
     auto scheitert = w.Stelle([]() -> QByteArray { throw std::bad_alloc(); }, 10 * mb, laenge);
+    tor.Oeffne();
     w.Warte();
     EXPECT_EQ(w.Unterwegs(), 1000);
     EXPECT_EQ(w.Spitze(), 30 * mb);
-    EXPECT_TRUE(w.HatPlatz(30 * mb - 1000));
+    auto passt = w.Stelle([] { return QByteArray(); }, 30 * mb - 1000);
+    EXPECT_FALSE(passt.WartetAufPlatz());
+    EXPECT_TRUE(passt.Hole().has_value());
     EXPECT_FALSE(scheitert.Hole().has_value());
     EXPECT_EQ(klein.Hole()->size(), 1000);
+    w.Warte();
     EXPECT_EQ(w.Unterwegs(), 0);
 }
 
-// Cancelling drops the queued jobs (their results give none, their bytes come back), wakes a
-// waiting producer and waits for the jobs that run.
+// Cancelling drops the queued jobs and those waiting for room (their results give none, their
+// bytes come back) and waits for the jobs that run.
 TEST(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)
 {
     constexpr qint64 kb = 1 << 10;
@@ -215,34 +249,28 @@ TEST(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)
     std::atomic<int> begonnen {0};
     std::vector<Zusage<Erledigt>> zusagen;
     for (int i = 0; i < 2; ++i)
-        zusagen.push_back(w->Stelle([&] {
-            ++begonnen;
-            tor.Warte();
-            std::this_thread::sleep_for(100ms);
-            ++beendet;
-        }, 10 * kb));
+        zusagen.push_back(w->Stelle(
+            [&] {
+                ++begonnen;
+                tor.Warte();
+                std::this_thread::sleep_for(100ms);
+                ++beendet;
+            },
+            10 * kb));
     tor.BisWartend(2);
     const auto gehalten = std::make_shared<int>(0);
     for (int i = 0; i < 8; ++i)
         zusagen.push_back(w->Stelle([&, gehalten] { ++begonnen; }, 10 * kb));
     EXPECT_EQ(w->Unterwegs(), 100 * kb);
-    // A producer waiting for room when the workshop is cancelled.
-    std::atomic<bool> zurueck {false};
-    Zusage<Erledigt> wartend;
-    std::thread erzeuger([&] {
-        wartend = w->Stelle([&] { ++begonnen; }, 10 * kb);
-        zurueck = true;
-    });
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(zurueck.load());
+    // A job waiting for room when the workshop is cancelled.
+    Zusage<Erledigt> wartend = w->Stelle([&] { ++begonnen; }, 10 * kb);
+    EXPECT_TRUE(wartend.WartetAufPlatz());
     std::thread oeffner([&] {
         std::this_thread::sleep_for(100ms);
         tor.Oeffne();
     });
     w->Abbrechen();
     oeffner.join();
-    erzeuger.join();
-    EXPECT_TRUE(zurueck.load());
     EXPECT_EQ(beendet.load(), 2);
     EXPECT_EQ(begonnen.load(), 2);
     // The dropped jobs' captures are gone.
@@ -254,6 +282,7 @@ TEST(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)
         EXPECT_EQ(zusagen[i].Fehler(), s("dropped before it ran"));
     }
     EXPECT_FALSE(wartend.Hole().has_value());
+    EXPECT_EQ(wartend.Fehler(), s("dropped before it ran"));
     EXPECT_EQ(w->Unterwegs(), 0);
     // Later jobs are dropped at once.
     EXPECT_FALSE(w->Stelle([] { return 1; }).Hole().has_value());
@@ -274,13 +303,14 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
         db->SQLExecute(s("INSERT INTO t VALUES (1, 'eins')"));
         db->Close();
     }
-    Werkstatt w({s("Lesen"), 3, 0, pfad});
+    const int n = std::min(3, Werkstatt::Budget());
+    Werkstatt w({s("Lesen"), n, 0, pfad});
     EXPECT_TRUE(w.MitDatei());
     Tor tor;
     std::mutex m;
     QSet<Datenbank *> verbindungen;
     std::vector<Zusage<QString>> lesen;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < n; ++i)
         lesen.push_back(w.Stelle([&](Datenbank *db) {
             EXPECT_NE(db, nullptr);
             if (!db)
@@ -289,15 +319,15 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
                 const std::lock_guard<std::mutex> l(m);
                 verbindungen.insert(db);
             }
-            // All three at once, each on its own thread.
+            // All at once, each on its own thread.
             tor.Warte();
             return db->SelectWert(s("SELECT Wert FROM t WHERE ID = 1")).toString();
         }));
-    tor.BisWartend(3);
+    tor.BisWartend(n);
     tor.Oeffne();
     for (auto &z : lesen)
         EXPECT_EQ(z.Hole(), std::optional<QString>(s("eins")));
-    EXPECT_EQ(verbindungen.size(), 3);
+    EXPECT_EQ(verbindungen.size(), n);
     const char *schreiben[] = {
         "INSERT INTO t VALUES (2, 'zwei')",
         "UPDATE t SET Wert = 'anders'",
@@ -326,4 +356,246 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
     EXPECT_EQ(ohne.Stelle([](Datenbank *db) { return db == nullptr; }).Hole(),
               std::optional<bool>(true));
     EXPECT_FALSE(QFile::exists(dir.filePath(s("fehlt.sqlite"))));
+}
+
+// A worker that cannot open the file read-only (gone since, no database, a folder in its place)
+// tells why, and its jobs run without a connection, so that the owner reads itself.
+TEST(WerkstattTest, AConnectionTheWorkerCannotOpenIsToldAndItsJobsRunWithout)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(s("lesen.sqlite"));
+    const auto datenbank = [&] {
+        DatenbankPtr db = Datenbank::OeffneSQLite(pfad, true);
+        db->SQLExecute(s("CREATE TABLE t (ID INTEGER)"));
+        db->Close();
+    };
+    const struct
+    {
+        const char *fall;
+        std::function<void()> stoere;
+    } faelle[] = {
+        {"the file removed", [&] { QFile::remove(pfad); }},
+        {"no database",
+         [&] {
+             QFile f(pfad);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         }},
+        {"a folder in its place",
+         [&] {
+             QFile::remove(pfad);
+             QDir().mkdir(pfad);
+         }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir(pfad).removeRecursively();
+        QFile::remove(pfad);
+        datenbank();
+        Werkstatt w({s("Lesen"), 1, 0, pfad});
+        f.stoere();
+        EXPECT_EQ(w.Stelle([](Datenbank *db) { return db == nullptr; }).Hole(),
+                  std::optional<bool>(true));
+        const QStringList fehl = w.Fehlschlaege();
+        ASSERT_EQ(fehl.size(), 1);
+        EXPECT_TRUE(fehl.first().startsWith(s("Lesen: no connection: ")))
+            << fehl.first().toStdString();
+        // The thread tries once for the jobs it runs.
+        EXPECT_TRUE(w.Stelle([](Datenbank *db) { return db == nullptr; }).Hole().value_or(false));
+        EXPECT_EQ(w.Fehlschlaege().size(), 1);
+    }
+}
+
+// A continuation runs once, on its owner's thread, with the job's value or why there is none
+// (the job threw, or was dropped unrun when its workshop was cancelled).
+TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsNone)
+{
+    constexpr qint64 kb = 1 << 10;
+    QObject eigner;
+    struct Ankunft
+    {
+        int mal = 0;
+        std::optional<int> wert;
+        QString fehler;
+        QThread *wo = nullptr;
+    };
+    const auto folge = [&](Ankunft &a) {
+        return [&a](std::optional<int> wert, const QString &fehler) {
+            ++a.mal;
+            a.wert = wert;
+            a.fehler = fehler;
+            a.wo = QThread::currentThread();
+        };
+    };
+    const auto bis = [](const Ankunft &a) {
+        while (a.mal == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    auto w = std::make_unique<Werkstatt>(Werkstatt::Art {s("Test"), 2, 10 * kb, QString()});
+    std::atomic<QThread *> jobFaden {nullptr};
+    Ankunft gut, schlecht, gehalten, dahinter;
+    Tor tor;
+    w->Stelle(
+         [&] {
+             jobFaden = QThread::currentThread();
+             tor.Warte();
+             return 7;
+         },
+         10 * kb)
+        .Dann(&eigner, folge(gut));
+    w->Stelle([]() -> int { throw std::bad_alloc(); }).Dann(&eigner, folge(schlecht));
+    // The first job's result holds the room until its continuation runs.
+    auto warten = w->Stelle([] { return 9; }, 10 * kb);
+    EXPECT_TRUE(warten.WartetAufPlatz());
+    std::move(warten).Dann(&eigner, folge(gehalten));
+    w->Stelle([] { return 8; }, 1).Dann(&eigner, folge(dahinter));
+    bis(schlecht);
+    tor.Oeffne();
+    w->Abbrechen();
+    for (const Ankunft *a : {&gut, &schlecht, &gehalten, &dahinter})
+        bis(*a);
+    EXPECT_EQ(gut.wert, std::optional<int>(7));
+    EXPECT_NE(jobFaden.load(), QThread::currentThread());
+    EXPECT_EQ(schlecht.wert, std::nullopt);
+    EXPECT_EQ(schlecht.fehler, s("out of memory"));
+    for (const Ankunft *a : {&gehalten, &dahinter}) {
+        EXPECT_EQ(a->wert, std::nullopt);
+        EXPECT_EQ(a->fehler, s("dropped before it ran"));
+    }
+    for (const Ankunft *a : {&gut, &schlecht, &gehalten, &dahinter})
+        EXPECT_EQ(a->wo, QThread::currentThread());
+    // Given after the end: dropped at once, and told.
+    Ankunft danach;
+    w->Stelle([] { return 1; }).Dann(&eigner, folge(danach));
+    bis(danach);
+    EXPECT_EQ(danach.fehler, s("dropped before it ran"));
+    for (const Ankunft *a : {&gut, &schlecht, &gehalten, &dahinter, &danach})
+        EXPECT_EQ(a->mal, 1);
+
+    // The owner waits for it: it runs there and then, and the queued call runs nothing more.
+    Werkstatt v({s("Test"), 1, 0, QString()});
+    Ankunft gewartet;
+    Folge f = v.Stelle([] { return 3; }).Dann(&eigner, folge(gewartet));
+    EXPECT_TRUE(f.Warte(std::chrono::hours(1)));
+    EXPECT_EQ(gewartet.mal, 1);
+    EXPECT_EQ(gewartet.wert, std::optional<int>(3));
+    EXPECT_TRUE(f.Warte(0ms));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gewartet.mal, 1);
+}
+
+// Nothing reaches an owner that is gone, whether it went before its job ended or after, and what
+// the continuation held goes with the job.
+TEST(WerkstattTest, AContinuationDoesNotRunOnceItsOwnerIsGone)
+{
+    Werkstatt w({s("Test"), 1, 0, QString()});
+    const auto gehalten = std::make_shared<int>(0);
+    int gelaufen = 0;
+    // Gone while the job runs.
+    Tor tor;
+    auto eigner = std::make_unique<QObject>();
+    w.Stelle([&] {
+         tor.Warte();
+         return 1;
+     }).Dann(eigner.get(), [&, gehalten](std::optional<int>, const QString &) { ++gelaufen; });
+    tor.BisWartend(1);
+    eigner.reset();
+    tor.Oeffne();
+    w.Warte();
+    EXPECT_EQ(gehalten.use_count(), 1);
+    // Gone after the job ended, its continuation already on its way.
+    eigner = std::make_unique<QObject>();
+    w.Stelle([] {
+         return 2;
+     }).Dann(eigner.get(), [&, gehalten](std::optional<int>, const QString &) { ++gelaufen; });
+    w.Warte();
+    eigner.reset();
+    EXPECT_EQ(gehalten.use_count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gelaufen, 0);
+    // An owner that lives gets it.
+    eigner = std::make_unique<QObject>();
+    w.Stelle([] { return 3; }).Dann(eigner.get(), [&](std::optional<int>, const QString &) {
+        ++gelaufen;
+    });
+    while (gelaufen == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(gelaufen, 1);
+}
+
+// The workshops draw their threads from one pool: at most the budget of jobs compute at once,
+// whatever the number of workshops; the one past it waits, and may be taken back unrun.
+TEST(WerkstattTest, AllWorkshopsTogetherRunNoMoreJobsAtOnceThanTheBudget)
+{
+    const int budget = Werkstatt::Budget();
+    ASSERT_GE(budget, 1);
+    std::vector<std::unique_ptr<Werkstatt>> werkstaetten;
+    std::vector<Zusage<int>> zusagen;
+    Tor tor;
+    std::atomic<int> jetzt {0};
+    std::atomic<int> meiste {0};
+    for (int i = 0; i <= budget; ++i) {
+        werkstaetten.push_back(std::make_unique<Werkstatt>(
+            Werkstatt::Art {s("Test") + QString::number(i), 1, 0, QString()}));
+        zusagen.push_back(werkstaetten.back()->Stelle([&, i] {
+            const int n = ++jetzt;
+            int m = meiste.load();
+            while (n > m && !meiste.compare_exchange_weak(m, n)) { }
+            tor.Warte();
+            --jetzt;
+            return i;
+        }));
+    }
+    tor.BisWartend(budget);
+    int zurueck = 0;
+    for (Zusage<int> &z : zusagen)
+        zurueck += z.Zuruecknehmen() ? 1 : 0;
+    EXPECT_EQ(zurueck, 1);
+    tor.Oeffne();
+    int geholt = 0;
+    for (Zusage<int> &z : zusagen)
+        geholt += z.Hole().has_value() ? 1 : 0;
+    EXPECT_EQ(geholt, budget);
+    EXPECT_EQ(meiste.load(), budget);
+    // The pool's threads serve every workshop.
+    for (const auto &w : werkstaetten)
+        EXPECT_TRUE(w->Stelle([] { return 1; }).Hole().has_value());
+}
+
+// A job that waits for another job gives its place back meanwhile: with every place taken by
+// jobs that wait for others, and within a workshop that runs one job at a time, nothing
+// deadlocks.
+TEST(WerkstattTest, AJobThatWaitsForAnotherGivesItsPlaceBack)
+{
+    const int budget = Werkstatt::Budget();
+    Werkstatt aussen({s("Aussen"), 0, 0, QString()});
+    Werkstatt innen({s("Innen"), 0, 0, QString()});
+    Tor tor;
+    std::vector<Zusage<int>> zusagen;
+    for (int i = 0; i < budget; ++i)
+        zusagen.push_back(aussen.Stelle([&, i] {
+            tor.Warte();
+            return innen.Stelle([i] { return i; }).Hole().value_or(-1);
+        }));
+    tor.BisWartend(budget);
+    tor.Oeffne();
+    for (int i = 0; i < budget; ++i)
+        EXPECT_EQ(zusagen[size_t(i)].Hole(), std::optional<int>(i));
+
+    Werkstatt einer({s("Einer"), 1, 0, QString()});
+    EXPECT_EQ(
+        einer.Stelle([&] { return einer.Stelle([] { return 5; }).Hole().value_or(-1); }).Hole(),
+        std::optional<int>(5));
+    // A job waiting for room, asked for by a job of the pool, gets in at once.
+    constexpr qint64 kb = 1 << 10;
+    Werkstatt eng({s("Eng"), 0, kb, QString()});
+    auto voll = eng.Stelle([] { return 1; }, kb);
+    EXPECT_EQ(aussen
+                  .Stelle([&] {
+                      auto z = eng.Stelle([] { return 2; }, kb);
+                      return z.Hole().value_or(-1);
+                  })
+                  .Hole(),
+              std::optional<int>(2));
+    EXPECT_EQ(voll.Hole(), std::optional<int>(1));
 }

@@ -106,8 +106,9 @@ BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werk
     // A picture of its own (an editor's) has its two encodings made at once; a workshop of the
     // caller's already keeps every core busy with one picture each.
     const bool beiseite = !werkstatt;
-    // Never waits: the caller holds the results itself and takes them in its own order.
-    a.m_zusage = w.StelleSofort(
+    // Never waits: the caller holds the results itself and takes them in its own order; one
+    // that does not fit waits in the workshop until room comes back or it is taken.
+    a.m_zusage = w.Stelle(
         [quelle = std::move(quelle), mitPNG, beiseite]() mutable {
             return arbeite(quelle, mitPNG, beiseite);
         },

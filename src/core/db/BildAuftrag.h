@@ -13,7 +13,7 @@
 // A picture encoded on a worker while the program goes on: started when the picture is chosen
 // or seen ahead, taken when its row is written. The thread that writes then only writes the
 // encoded bytes; the database is never touched by the worker.
-class BildAuftrag
+class [[nodiscard]] BildAuftrag
 {
 public:
     struct Ergebnis
@@ -39,7 +39,8 @@ public:
 
     BildAuftrag() = default;
     // Starts the work on the workshop (the background one by default) without waiting; bytes
-    // count towards the workshop's bound until the result is taken. Asks the open database
+    // count towards the workshop's bound from when it lets the work in until the result is
+    // taken. Asks the open database
     // which encodings it keeps, so call it on the main thread.
     static BildAuftrag Starte(Quelle quelle, qint64 bytes = -1, gb::Werkstatt *werkstatt = nullptr);
     // The same work on the calling thread.

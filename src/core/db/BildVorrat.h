@@ -2,10 +2,8 @@
 
 #include "core/db/BildAuftrag.h"
 
-#include <QHash>
 #include <QString>
 
-#include <list>
 #include <map>
 #include <optional>
 
@@ -25,8 +23,9 @@ public:
     BildVorrat(const BildVorrat &) = delete;
     BildVorrat &operator=(const BildVorrat &) = delete;
 
-    // A picture a later row will store, under a key of the caller's: started as soon as the
-    // bound has room (one always gets in). A key already marked stays as it was.
+    // A picture a later row will store, under a key of the caller's: given to the workshop,
+    // which starts it as soon as the bound has room (one always gets in). A key already marked
+    // stays as it was.
     void Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle, qint64 bytes);
     // Whether a picture is marked under the key and not yet taken.
     bool Vorgemerkt(const QString &schluessel) const;
@@ -41,19 +40,8 @@ public:
     qint64 Spitze() const;
 
 private:
-    struct Wartend
-    {
-        QString schluessel;
-        BildAuftrag::Quelle quelle;
-        qint64 bytes = 0;
-    };
-    void nachfuellen();
-    void starte(Wartend w);
-
     gb::Werkstatt m_werkstatt;
+    // Found by key: an import marks every row's picture at once, and all but the first few
+    // hundred wait for room in the workshop, in their order.
     std::map<QString, BildAuftrag> m_laufend;
-    // In their order, and found by key: an import marks every row's picture at once, and all
-    // but the first few hundred wait for room.
-    std::list<Wartend> m_wartend;
-    QHash<QString, std::list<Wartend>::iterator> m_wartendNach;
 };

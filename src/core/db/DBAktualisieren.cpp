@@ -330,16 +330,14 @@ struct Umkodierung
 class BildKopie
 {
 public:
-    // platz(bytes) writes rows still waiting until bytes more fit within the bound.
-    BildKopie(gb::Datenbank &db, std::function<void(qint64)> platz)
+    // platz(neu) writes rows still waiting while a picture just given waits for room.
+    BildKopie(gb::Datenbank &db, std::function<void(const gb::Zusage<QByteArray> &)> platz)
         : m_db(db)
         , m_platz(std::move(platz))
         , m_werkstatt(
               gb::Werkstatt::Art {QStringLiteral("upgrade"), 0, BildVorrat::Grenze, QString()})
     {
     }
-
-    bool HatPlatz(qint64 bytes) const { return m_werkstatt.HatPlatz(bytes); }
 
     Umkodierung Starte(const QVariant &alt, const QString &spalte)
     {
@@ -363,10 +361,10 @@ public:
             if (!vorhanden)
                 return u; // a dangling ID stays what it was
         }
-        const qint64 bytes = BildAuftrag::Bytes(u.bytes);
-        m_platz(bytes);
-        u.neu = m_werkstatt.StelleSofort(
-            [b = u.bytes, format = zielFormat(spalte)] { return umkodiert(b, format); }, bytes);
+        u.neu = m_werkstatt.Stelle(
+            [b = u.bytes, format = zielFormat(spalte)] { return umkodiert(b, format); },
+            BildAuftrag::Bytes(u.bytes));
+        m_platz(u.neu);
         return u;
     }
 
@@ -396,7 +394,7 @@ public:
 
 private:
     gb::Datenbank &m_db;
-    std::function<void(qint64)> m_platz;
+    std::function<void(const gb::Zusage<QByteArray> &)> m_platz;
     QSet<qint64> m_ersetzt;
     gb::Werkstatt m_werkstatt;
 };
@@ -492,9 +490,9 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         Debug::DBErrorDebug(&db);
         ++kopiert;
     };
-    BildKopie bilder(db, [&](qint64 bytes) {
+    BildKopie bilder(db, [&](const gb::Zusage<QByteArray> &neu) {
         // A row waits for its pictures' room only behind the rows before it.
-        while (!wartend.empty() && !bilder.HatPlatz(bytes))
+        while (!wartend.empty() && neu.WartetAufPlatz())
             schreibeAeltesten(bilder);
     });
     const auto schreibe = [&](const QVector<QVariant> &alt) {

@@ -19,7 +19,6 @@
 #include <QSaveFile>
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -37,90 +36,89 @@ bool istSchaden(int code)
     return code == 11 || code == 26 || code == 10;
 }
 
-// A check running on a thread of its own, over the read-only connection that thread opens.
-// Its owner waits for it, or stops it.
+// What the check of a file found.
+struct Pruefung
+{
+    Befund befund = Befund::Ungeprueft;
+    QString text;
+};
+
+// The reading connection of a running check, through which its owner interrupts it.
+struct Leser
+{
+    std::mutex m;
+    gb::Datenbank *db = nullptr;
+    bool abbrechen = false;
+};
+
+Pruefung pruefeLesend(gb::Datenbank *db, Leser &leser)
+{
+    Pruefung p {Befund::Ungeprueft, QStringLiteral("no connection")};
+    {
+        const std::lock_guard<std::mutex> l(leser.m);
+        if (!db || leser.abbrechen)
+            return p;
+        leser.db = db;
+    }
+    p.befund = Pruefe(*db, &p.text);
+    const std::lock_guard<std::mutex> l(leser.m);
+    leser.db = nullptr;
+    return p;
+}
+
+// A check running on a worker, over the read-only connection that worker opens. Its owner
+// waits for it, or stops it.
 class Lauf
 {
 public:
-    Lauf(const QString &datei, DBSperre::Sperre sperre, std::weak_ptr<gb::Datenbank> ziel)
-        // The lock stays while the thread reads: letting it go closes a descriptor of the
+    Lauf(const QString &datei, DBSperre::Sperre sperre)
+        // The lock stays while the worker reads: letting it go closes a descriptor of the
         // file, which would drop the reading connection's own locks.
         : m_sperre(std::move(sperre))
+        , m_leser(std::make_shared<Leser>())
         , m_werkstatt({QStringLiteral("Pruefung"), 1, 0, datei})
     {
-        m_werkstatt.StelleSofort(
-            [this, ziel = std::move(ziel)](gb::Datenbank *leser) { arbeite(leser, ziel); });
     }
     ~Lauf()
     {
         {
-            const std::lock_guard<std::mutex> l(m_mutex);
-            m_abbrechen = true;
-            if (m_leser)
-                m_leser->Unterbrich();
+            const std::lock_guard<std::mutex> l(m_leser->m);
+            m_leser->abbrechen = true;
+            if (m_leser->db)
+                m_leser->db->Unterbrich();
         }
         m_werkstatt.Abbrechen();
     }
     Lauf(const Lauf &) = delete;
     Lauf &operator=(const Lauf &) = delete;
 
-    bool Warte(std::chrono::milliseconds zeit)
+    // The verdict reaches the main thread as soon as it is idle and is decided there, unless a
+    // write came first: the writes go on, or the damage is told.
+    static void Starte(const std::shared_ptr<Lauf> &lauf, std::weak_ptr<gb::Datenbank> ziel)
     {
-        std::unique_lock<std::mutex> l(m_mutex);
-        return m_wecker.wait_for(l, zeit, [this] { return m_fertig; });
+        auto pruefung = lauf->m_werkstatt.Stelle(
+            [leser = lauf->m_leser](gb::Datenbank *db) { return pruefeLesend(db, *leser); });
+        auto verdikt = [w = std::weak_ptr<Lauf>(lauf),
+                        ziel = std::move(ziel)](std::optional<Pruefung> p, const QString &fehler) {
+            const std::shared_ptr<Lauf> l = w.lock();
+            if (!l)
+                return;
+            l->m_pruefung = p ? std::move(*p) : Pruefung {Befund::Ungeprueft, fehler};
+            if (const gb::DatenbankPtr db = ziel.lock(); db && db->IsOpen())
+                db->Entscheide();
+        };
+        lauf->m_folge = std::move(pruefung).Dann(QCoreApplication::instance(), std::move(verdikt));
     }
-    Befund Ergebnis(QString &text)
-    {
-        const std::lock_guard<std::mutex> l(m_mutex);
-        text = m_text;
-        return m_befund;
-    }
+    // Whether the verdict has come, waiting for it as long as zeit: its continuation has then
+    // run, here or further up.
+    bool Warte(std::chrono::milliseconds zeit) { return m_folge.Warte(zeit); }
+    const Pruefung &Ergebnis() const { return m_pruefung; }
 
 private:
-    void arbeite(gb::Datenbank *leser, const std::weak_ptr<gb::Datenbank> &ziel)
-    {
-        Befund befund = Befund::Ungeprueft;
-        QString text = QStringLiteral("no connection");
-        bool weiter = false;
-        {
-            const std::lock_guard<std::mutex> l(m_mutex);
-            weiter = leser && !m_abbrechen;
-            if (weiter)
-                m_leser = leser;
-        }
-        if (weiter) {
-            befund = Pruefe(*leser, &text);
-            const std::lock_guard<std::mutex> l(m_mutex);
-            m_leser = nullptr;
-        }
-        {
-            const std::lock_guard<std::mutex> l(m_mutex);
-            m_befund = befund;
-            m_text = text;
-            m_fertig = true;
-        }
-        m_wecker.notify_all();
-        // Decided on the main thread as soon as it is idle, unless a write came first: the
-        // writes go on, or the damage is told.
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(
-                app,
-                [ziel] {
-                    if (const gb::DatenbankPtr db = ziel.lock(); db && db->IsOpen())
-                        db->Entscheide();
-                },
-                Qt::QueuedConnection);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wecker;
-    bool m_fertig = false;
-    bool m_abbrechen = false;
-    Befund m_befund = Befund::Ungeprueft;
-    QString m_text;
-    gb::Datenbank *m_leser = nullptr;
     DBSperre::Sperre m_sperre;
+    std::shared_ptr<Leser> m_leser;
+    Pruefung m_pruefung;
+    gb::Folge m_folge;
     gb::Werkstatt m_werkstatt;
 };
 
@@ -253,11 +251,12 @@ void entscheide(gb::Datenbank &db, Lauf &lauf, const DBSperre::Sperre &sperre)
         while (!lauf.Warte(100ms))
             Fortschritt::Fortschritt().Bewege();
     }
-    // Decided meanwhile, by a statement of the events that the progress window let run.
+    // Decided meanwhile, by the verdict's continuation or by a statement of the events that
+    // the progress window let run.
     if (!db.SchreibenGehalten())
         return;
-    QString text;
-    const Befund befund = lauf.Ergebnis(text);
+    const QString text = lauf.Ergebnis().text;
+    const Befund befund = lauf.Ergebnis().befund;
     if (befund == Befund::Beschaedigt)
         db.NurLesen();
     // Before the question, whose own events may come here again.
@@ -357,7 +356,8 @@ void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre)
 {
     if (!db || db->Pfad().isEmpty())
         return;
-    auto lauf = std::make_shared<Lauf>(db->Pfad(), sperre, db);
+    auto lauf = std::make_shared<Lauf>(db->Pfad(), sperre);
+    Lauf::Starte(lauf, db);
     db->HalteSchreiben([lauf, sperre](gb::Datenbank &d) { entscheide(d, *lauf, sperre); });
 }
 

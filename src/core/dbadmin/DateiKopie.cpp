@@ -48,7 +48,10 @@ void schliesseImHintergrund(int fd)
         ::close(fd);
         return;
     }
-    gb::Werkstatt::Allgemein().StelleSofort([o = std::move(offen)]() mutable { o.reset(); });
+    // Nobody waits for the closing, and a failure could only be told to nobody: the result
+    // goes untaken.
+    static_cast<void>(
+        gb::Werkstatt::Allgemein().Stelle([o = std::move(offen)]() mutable { o.reset(); }));
 }
 
 // The file at pfad kept open, so that its blocks outlive its name; -1 when there is none.

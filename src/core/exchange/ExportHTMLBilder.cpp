@@ -112,8 +112,8 @@ Schreiber::starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache
     if (!m_werkstatt)
         return std::make_shared<gb::Teile<BildDateien>>(mache(nullptr));
     // Done, a job holds its files until they are written.
-    return std::make_shared<gb::Teile<BildDateien>>(m_werkstatt->StelleSofort(
-        std::move(mache), bytes, [](const std::vector<BildDateien> &dateien) {
+    return std::make_shared<gb::Teile<BildDateien>>(
+        m_werkstatt->Stelle(std::move(mache), bytes, [](const std::vector<BildDateien> &dateien) {
             qint64 n = 0;
             for (const BildDateien &d : dateien)
                 n += d.grossDaten.size() + d.kleinDaten.size();

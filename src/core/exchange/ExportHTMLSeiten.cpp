@@ -9,7 +9,6 @@
 #include "core/util/StringUtils.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 namespace Export::html {
 
@@ -29,7 +28,7 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     m_datumFormat = Einstellungen::DatumFormat();
     m_fuss = StringUtils::ErsetzeText(ResUntertitel(),
                                       StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
-    const int n = faeden > 0 ? faeden : std::max(1, QThread::idealThreadCount());
+    const int n = faeden > 0 ? faeden : gb::Werkstatt::Budget();
     if (n > 1) {
         // On a local file the workers read a model's pictures themselves: the bytes of a
         // photograph kept as PNG and JPEG take longer to read than to make its files.
@@ -141,9 +140,9 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
     d.Zeile(QStringLiteral("</TR>"));
     m_aktuell = nullptr;
     // The oldest models go out as soon as their pictures are made, and at the latest when
-    // their pictures hold more bytes than the workers' bound or too many models wait.
+    // their pictures hold so many bytes that a picture waits for room or too many models wait.
     while (!m_modelle.empty() && !m_fehler
-           && (fertig(m_modelle.front()) || (m_werkstatt && !m_werkstatt->HatPlatz(0))
+           && (fertig(m_modelle.front()) || (m_werkstatt && m_werkstatt->WartenAufPlatz() > 0)
                || m_modelle.size() > m_grenze))
         schreibeAeltestes(index);
 }

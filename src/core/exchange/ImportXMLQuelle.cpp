@@ -55,6 +55,8 @@ Modelle::~Modelle()
 
 void Modelle::starte()
 {
+    // The one job that works on its owner's state, the queue it hands the batches through:
+    // the owner waits for it (halte) before anything of it goes.
     m_lauf = m_leser->Stelle([this] { lies(); });
 }
 

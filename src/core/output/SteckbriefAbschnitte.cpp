@@ -296,20 +296,16 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
                                               VorabGrenze);
     }
     // Models ahead are started while a model is laid out, so that the cores never wait for
-    // the main thread, as long as their pictures fit into the bytes in flight; the model
-    // being laid out always starts.
+    // the main thread, until one waits for room in the bytes in flight; the model being laid
+    // out always starts.
     const qint64 ohneKodiert = qsizetype(gruppen.size()) * VorabBytes(0);
     m_vorausBis = std::max(m_vorausBis, zeile);
-    while (m_vorausBis < ids.size()
-           && (m_vorausBis == zeile || m_leser->HatPlatz(ohneKodiert))) {
-        const qsizetype i = m_vorausBis;
+    while (m_vorausBis < ids.size() && (m_vorausBis == zeile || !m_leser->Wartet())) {
+        const qsizetype i = m_vorausBis++;
         if (m_leser->LiestSelbst()) {
             // A worker holds the encoded pictures of a whole row while it decodes them.
             const qint64 bytes = ohneKodiert
                 + Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), ids.at(i), gruppen);
-            if (i != zeile && !m_leser->HatPlatz(bytes))
-                break;
-            ++m_vorausBis;
             Vorab v;
             v.gruppen = gruppen;
             v.bilder = gb::Teile<BildVorab>(
@@ -317,7 +313,6 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
             m_vorab[i].push_back(std::move(v));
             continue;
         }
-        ++m_vorausBis;
         std::vector<Vorab> &modell = m_vorab[i];
         gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
         if (rs.AfterLastRow())

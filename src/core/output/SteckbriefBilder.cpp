@@ -53,7 +53,7 @@ gb::Zusage<BildLeser::Bilder> BildLeser::Lies(const QString &modellID, const QSt
                                               Hilfsroutinen::BildGroesseFn groesse,
                                               qint64 bytes)
 {
-    return m_w.StelleSofort(
+    return m_w.Stelle(
         [modellID, gruppen, groesse = std::move(groesse)](gb::Datenbank *db) {
             return db ? liesModell(*db, modellID, gruppen, groesse)
                       : Bilder(size_t(gruppen.size()));
@@ -65,7 +65,7 @@ gb::Zusage<BildLeser::Bilder> BildLeser::Dekodiere(Hilfsroutinen::BildQuelle que
                                                    Hilfsroutinen::BildGroesseFn groesse,
                                                    qint64 bytes)
 {
-    return m_w.StelleSofort(
+    return m_w.Stelle(
         [quelle = std::move(quelle), groesse = std::move(groesse)] {
             Bilder b(1);
             b[0].bild = Hilfsroutinen::BildDekodieren(quelle, groesse, &b[0].gespeichert,

@@ -24,8 +24,8 @@ struct BildVorab
 // The workers that read and decode the pictures of a sheet, so that the main thread neither
 // reads nor copies their bytes. On a local file each reads through a read-only connection of
 // its own to the file; without one (a server) the caller reads the bytes and the workers only
-// decode them. The caller holds every result until it draws it, so it never waits for room:
-// it asks HatPlatz before it reads ahead.
+// decode them. The caller holds every result until it draws it: a job that does not fit waits
+// for room, and the caller reads ahead only while none waits.
 class BildLeser
 {
 public:
@@ -36,7 +36,7 @@ public:
     BildLeser(const QString &datei, qint64 grenze);
 
     bool LiestSelbst() const { return m_w.MitDatei(); }
-    bool HatPlatz(qint64 bytes) const { return m_w.HatPlatz(bytes); }
+    bool Wartet() const { return m_w.WartenAufPlatz() > 0; }
     // The pictures of these groups of the model, read on one worker in one pass over the row
     // (LiestSelbst only), since reaching a later picture of a row reads past the earlier ones.
     // bytes: what the job holds while it runs; done, it holds its pictures.

@@ -233,11 +233,12 @@ Blatt::BildMass Blatt::Mass() const
 Hilfsroutinen::BildGroesseFn Blatt::DekodierGroesse() const
 {
     // Decoded no larger than the target takes it: a photograph of a few megapixels drawn two
-    // fingers wide would otherwise be decoded whole for every model.
-    return [m = Mass(), &f = std::as_const(m_f)](const QSize &g) {
+    // fingers wide would otherwise be decoded whole for every model. The workers get the
+    // surface's scale, not the surface.
+    return [m = Mass(), s = m_f.BildFaktoren()](const QSize &g) {
         if (g.width() < 1 || g.height() < 1 || m.Breite(g) < 1)
             return QSize();
-        return f.BildGroesse(g, double(m.Breite(g)), double(m.Hoehe(g)));
+        return s.Groesse(g, double(m.Breite(g)), double(m.Hoehe(g)));
     };
 }
 

@@ -14,6 +14,13 @@ QSize Zeichenflaeche::Passend(const QSize &bild, double w, double h)
     return bild;
 }
 
+QSize Zeichenflaeche::Faktoren::Groesse(const QSize &bild, double w, double h) const
+{
+    if (!(x > 0) || !(y > 0))
+        return bild;
+    return Passend(bild, w * x, h * y);
+}
+
 namespace Zeichnen {
 
 namespace {

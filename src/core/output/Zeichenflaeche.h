@@ -33,13 +33,21 @@ public:
     virtual void Text(double x, double y, const QString &text) = 0;
     // The picture scaled into the rectangle.
     virtual void Bild(const QImage &bild, double x, double y, double w, double h) = 0;
+    // How Bild scales a picture drawn w by h: to fit w * x by h * y of the picture's pixels;
+    // 0 when the target takes it whole. Plain numbers, so that a worker sizes the pictures it
+    // decodes without touching the surface.
+    struct Faktoren
+    {
+        double x = 0;
+        double y = 0;
+        QSize Groesse(const QSize &bild, double w, double h) const;
+    };
+    virtual Faktoren BildFaktoren() const { return {}; }
     // The size at which Bild uses a picture of that size drawn w by h, so that a caller can
     // decode it at that size in the first place; the size itself when the target takes it whole.
-    virtual QSize BildGroesse(const QSize &bild, double w, double h) const
+    QSize BildGroesse(const QSize &bild, double w, double h) const
     {
-        Q_UNUSED(w)
-        Q_UNUSED(h)
-        return bild;
+        return BildFaktoren().Groesse(bild, w, h);
     }
     virtual void Linie(double x1, double y1, double x2, double y2, double dicke) = 0;
     // A picture of that size made to fit w by h, proportions kept, when it is larger both

@@ -96,9 +96,9 @@ void MalerFlaeche::Bild(const QImage &bild, double x, double y, double w, double
     m_g.drawImage(QRectF(x, y, w, h), bild);
 }
 
-QSize MalerFlaeche::BildGroesse(const QSize &bild, double w, double h) const
+Zeichenflaeche::Faktoren MalerFlaeche::BildFaktoren() const
 {
-    return Passend(bild, w, h);
+    return {1, 1};
 }
 
 void MalerFlaeche::Linie(double x1, double y1, double x2, double y2, double dicke)
@@ -191,9 +191,9 @@ void PdfFlaeche::Text(double x, double y, const QString &text)
     m_pdf.Text(x, y, text);
 }
 
-QSize PdfFlaeche::BildGroesse(const QSize &bild, double w, double h) const
+Zeichenflaeche::Faktoren PdfFlaeche::BildFaktoren() const
 {
-    return Passend(bild, w * 3, h * 3);
+    return {3, 3};
 }
 
 void PdfFlaeche::Bild(const QImage &bild, double x, double y, double w, double h)

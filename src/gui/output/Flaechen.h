@@ -43,7 +43,7 @@ public:
     void Text(double x, double y, const QString &text) override;
     void Bild(const QImage &bild, double x, double y, double w, double h) override;
     // A picture is used at its drawn size in device pixels, never larger.
-    QSize BildGroesse(const QSize &bild, double w, double h) const override;
+    Faktoren BildFaktoren() const override;
     void Linie(double x1, double y1, double x2, double y2, double dicke) override;
 
     QPainter &Maler() { return m_g; }
@@ -73,7 +73,7 @@ public:
     // The picture enters the file at about three times its drawn size in points, never larger
     // than it is, so a long run does not carry full-size photographs.
     void Bild(const QImage &bild, double x, double y, double w, double h) override;
-    QSize BildGroesse(const QSize &bild, double w, double h) const override;
+    Faktoren BildFaktoren() const override;
     void Linie(double x1, double y1, double x2, double y2, double dicke) override;
 
     rezo &Dokument() { return m_pdf; }

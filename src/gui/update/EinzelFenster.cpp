@@ -17,7 +17,6 @@
 #include <QImageReader>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPromise>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -140,33 +139,27 @@ EinzelFenster *EinzelFenster::Zeige(const QByteArray &daten, const QString &text
 
 void EinzelFenster::ladeImHintergrund(const QByteArray &daten)
 {
-    // The decoding belongs to the promise, not to the window: a window closed meanwhile only
-    // drops the watcher, and the finished picture goes nowhere.
-    m_laden = new QFutureWatcher<QImage>(this);
-    connect(m_laden, &QFutureWatcherBase::finished, this, [this] {
-        const QFuture<QImage> f = m_laden->future();
-        const QImage voll = f.resultCount() > 0 ? f.result() : QImage();
-        m_laden->deleteLater();
-        m_laden = nullptr;
-        // Should the bytes fail now, the quick copy stays.
-        if (voll.isNull())
-            return;
-        AktBild = voll;
-        m_vorschau = QImage();
-        if (voll.size() != m_groesse)
-            setzeGroesse(voll.size(), QString());
-        CalcScrollbars();
-        m_anzeige->update();
-        Q_EMIT Vollstaendig();
-    });
-    auto versprechen = std::make_shared<QPromise<QImage>>();
-    m_laden->setFuture(versprechen->future());
-    versprechen->start();
-    // A decoding that fails finishes the promise as it goes, and the quick copy stays.
-    gb::Werkstatt::Allgemein().StelleSofort([versprechen, daten] {
-        versprechen->addResult(Hilfsroutinen::BildAusDaten(daten));
-        versprechen->finish();
-    }, daten.size());
+    // The continuation belongs to a child of the window: a window closed meanwhile, or a
+    // picture set in its place, drops it, and the finished picture goes nowhere.
+    m_laden = new QObject(this);
+    gb::Werkstatt::Allgemein()
+        .Stelle([daten] { return Hilfsroutinen::BildAusDaten(daten); }, daten.size())
+        .Dann(m_laden, [this](std::optional<QImage> voll, const QString &) {
+            Schutz::Ausfuehren([&] {
+                m_laden->deleteLater();
+                m_laden = nullptr;
+                // Should the bytes fail now, the quick copy stays.
+                if (!voll || voll->isNull())
+                    return;
+                AktBild = std::move(*voll);
+                m_vorschau = QImage();
+                if (AktBild.size() != m_groesse)
+                    setzeGroesse(AktBild.size(), QString());
+                CalcScrollbars();
+                m_anzeige->update();
+                Q_EMIT Vollstaendig();
+            });
+        });
 }
 
 void EinzelFenster::SetzeBild(const QImage &bild, const QString &text)

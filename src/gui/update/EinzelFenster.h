@@ -3,7 +3,6 @@
 #include "gui/base/MenueFenster.h"
 
 #include <QByteArray>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QMainWindow>
 
@@ -86,5 +85,6 @@ private:
     bool m_geschlossen = false;
     QSize m_groesse;
     QImage m_vorschau;
-    QFutureWatcher<QImage> *m_laden = nullptr;
+    // The decoding's continuation goes to this child: deleted, the picture goes nowhere.
+    QObject *m_laden = nullptr;
 };
