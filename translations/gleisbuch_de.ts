@@ -3885,11 +3885,34 @@ PostgreSQL-Server</translation>
     </message>
 </context>
 <context>
+    <name>PrefDatei</name>
+    <message>
+        <source>the file is a symbolic link.</source>
+        <comment>ResVerknuepfung</comment>
+        <translation>Die Datei ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user.</source>
+        <comment>ResFremd</comment>
+        <translation>Die Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>other users may change the file.</source>
+        <comment>ResBeschreibbar</comment>
+        <translation>Andere Benutzer dürfen die Datei ändern.</translation>
+    </message>
+</context>
+<context>
     <name>SemaDatei</name>
     <message>
         <source>The settings for sharing the database through a file server could not be saved.<byte value="xd"/><byte value="xd"/>File: ^1<byte value="xd"/>^2</source>
         <comment>ResNichtGeschrieben</comment>
         <translation>Die Einstellungen für die gemeinsame Nutzung der Datenbank über einen Dateiserver konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>The settings for sharing the database through a file server were not used: ^2<byte value="xd"/><byte value="xd"/>The database is not shared through the file server, and no mount or eject command runs, until these settings are saved again on the Synchronization page of the Options window.<byte value="xd"/><byte value="xd"/>File: ^1</source>
+        <comment>ResNichtVerwendet</comment>
+        <translation>Die Einstellungen für die gemeinsame Nutzung der Datenbank über einen Dateiserver wurden nicht verwendet: ^2<byte value="xd"/><byte value="xd"/>Die Datenbank wird nicht über den Dateiserver gemeinsam genutzt, und kein Befehl zum Einbinden oder Auswerfen läuft, bis diese Einstellungen auf der Seite „Synchronisation“ des Fensters „Einstellungen“ erneut gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1</translation>
     </message>
     <message>
         <source>A folder or command for the file server contains a line break and cannot be saved:<byte value="xd"/><byte value="xd"/>^1</source>
@@ -3903,6 +3926,11 @@ PostgreSQL-Server</translation>
         <source>The print commands could not be saved.<byte value="xd"/><byte value="xd"/>File: ^1<byte value="xd"/>^2</source>
         <comment>ResNichtGeschrieben</comment>
         <translation>Die Druckbefehle konnten nicht gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1<byte value="xd"/>^2</translation>
+    </message>
+    <message>
+        <source>The print commands were not used: ^2<byte value="xd"/><byte value="xd"/>The standard commands take their place until commands are saved again with OK in the Print window.<byte value="xd"/><byte value="xd"/>File: ^1</source>
+        <comment>ResNichtVerwendet</comment>
+        <translation>Die Druckbefehle wurden nicht verwendet: ^2<byte value="xd"/><byte value="xd"/>An ihrer Stelle gelten die Standardbefehle, bis Befehle im Fenster „Drucken“ mit „OK“ erneut gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1</translation>
     </message>
     <message>
         <source>A command contains a line break.</source>
@@ -3921,21 +3949,6 @@ PostgreSQL-Server</translation>
         <source>The settings of the phone synchronization were not used: ^2<byte value="xd"/><byte value="xd"/>The phone synchronization stays off, and no phone is approved, until its settings are saved again on the Synchronization page of the Options window.<byte value="xd"/><byte value="xd"/>File: ^1</source>
         <comment>ResNichtVerwendet</comment>
         <translation>Die Einstellungen der Synchronisation mit dem Telefon wurden nicht verwendet: ^2<byte value="xd"/><byte value="xd"/>Die Synchronisation mit dem Telefon bleibt ausgeschaltet, und kein Telefon ist zugelassen, bis ihre Einstellungen auf der Seite „Synchronisation“ des Fensters „Einstellungen“ erneut gespeichert werden.<byte value="xd"/><byte value="xd"/>Datei: ^1</translation>
-    </message>
-    <message>
-        <source>the file is a symbolic link.</source>
-        <comment>ResVerknuepfung</comment>
-        <translation>Die Datei ist eine symbolische Verknüpfung.</translation>
-    </message>
-    <message>
-        <source>the file belongs to another user.</source>
-        <comment>ResFremd</comment>
-        <translation>Die Datei gehört einem anderen Benutzer.</translation>
-    </message>
-    <message>
-        <source>other users may change the file.</source>
-        <comment>ResBeschreibbar</comment>
-        <translation>Andere Benutzer dürfen die Datei ändern.</translation>
     </message>
 </context>
 <context>

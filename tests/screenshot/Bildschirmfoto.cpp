@@ -21,8 +21,11 @@
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/exchange/ExportDatei.h"
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/PrefDatei.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -520,9 +523,13 @@ const QStringList fragenSeiten {"import", "semaphore", "lastuser", "noserver", "
 // A collector's database file, as the messages about it name it.
 const QString sammlung = QStringLiteral("/home/anna/Documents/Gleisbuch/Trains.rsd");
 
-// The messages about the database file, in the message hook's box.
-const QStringList meldungSeiten {"inuse", "otherhost", "repaired", "notrepaired", "backupdamaged",
-                                 "backupwritten"};
+// This computer's settings files, as the messages about them name them.
+const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
+
+// The messages about the database file, and about a settings file of this computer that is
+// not used, in the message hook's box.
+const QStringList meldungSeiten {"inuse",         "otherhost",     "repaired",      "notrepaired",
+                                 "backupdamaged", "backupwritten", "printcommands", "filesharing"};
 
 QWidget *zeigeMeldung(const QString &seite)
 {
@@ -542,6 +549,14 @@ QWidget *zeigeMeldung(const QString &seite)
     } else if (seite == QLatin1String("backupdamaged")) {
         text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
                    .replace(QStringLiteral("^1"), sammlung);
+    } else if (seite == QLatin1String("printcommands")) {
+        text = StringUtils::ErsetzeText(DruckBefehle::ResNichtVerwendet(),
+                                        einstellungen + QStringLiteral("Gleisbuch.cups"),
+                                        PrefDatei::ResVerknuepfung());
+    } else if (seite == QLatin1String("filesharing")) {
+        text = StringUtils::ErsetzeText(SemaDatei::ResNichtVerwendet(),
+                                        einstellungen + QStringLiteral("Gleisbuch.sem"),
+                                        PrefDatei::ResBeschreibbar());
     } else {
         text = Datensicherung::ResBackupGeschrieben().replace(
             QStringLiteral("^1"),
@@ -868,7 +883,9 @@ const QList<Ansicht> &alleFenster()
          "a question of the database import or the file-server sharing, or a save's conflict, "
          "or what to do with a damaged database",
          fragenSeiten, zeigeFrage, loesche},
-        {"message", "a message about the database file: in use, repaired, backed up",
+        {"message",
+         "a message about the database file: in use, repaired, backed up; or about print "
+         "commands or file-server settings that are not used",
          meldungSeiten, zeigeMeldung, loesche},
         {"overview", "an overview or evaluation window, its first folder opened",
          uebersichtSeiten, zeigeUebersicht, schliesseFenster},

@@ -209,7 +209,10 @@ Semaphore AusText(const QByteArray &text)
 bool LeseSemaPref(SemaDatei::Werte &w)
 {
     w = SemaDatei::Werte();
-    if (!SemaDatei::Lese(SemaDatei::Pfad(), w))
+    const QString pfad = SemaDatei::Pfad();
+    const bool gelesen = SemaDatei::Lese(pfad, w);
+    SemaDatei::MeldeAbweisung(pfad);
+    if (!gelesen)
         return false;
     Debug::SchreibeDebug(QStringLiteral("Semaphoren-Preference gelesen"));
     return w.aktiv;

@@ -2,14 +2,8 @@
 
 #include "core/prefs/PrefDatei.h"
 #include "core/util/StringUtils.h"
-#include "framework/Debug.h"
-#include "framework/Festschreiben.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace DruckBefehle {
 
@@ -18,6 +12,12 @@ namespace {
 bool hatZeilenende(const QString &s)
 {
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+PrefDatei::EigeneDatei &eigene()
+{
+    static PrefDatei::EigeneDatei d;
+    return d;
 }
 
 } // namespace
@@ -57,40 +57,31 @@ Werte AusText(const QByteArray &text)
 
 Werte Lese()
 {
-    const QString pfad = Pfad();
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
-        return AusText(QByteArray());
     // Two short lines; a file far larger is not one of ours.
-    return AusText(datei.read(1 << 16));
+    return AusText(eigene().Lies(Pfad(), 1 << 16));
+}
+
+void MeldeAbweisung()
+{
+    Lese();
+    eigene().MeldeAbweisung(ResNichtVerwendet());
 }
 
 bool Schreibe(const Werte &w, QString &fehler)
 {
     const QString pfad = Pfad();
-    const auto scheitern = [&](const QString &grund) {
-        fehler = StringUtils::ErsetzeText(ResNichtGeschrieben(), QDir::toNativeSeparators(pfad),
-                                          grund);
-        Debug::SchreibeDebug(QStringLiteral("Druckbefehle nicht geschrieben: ") + grund);
-        return false;
-    };
-    if (pfad.isEmpty())
-        return scheitern(QString());
     if (hatZeilenende(w.drucken) || hatZeilenende(w.loeschen))
-        return scheitern(QCoreApplication::translate(
-            "DruckBefehle", "A command contains a line break.", "ResZeilenende"));
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
-        return scheitern(QFileInfo(pfad).absolutePath());
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(false);
-    const QByteArray text = w.drucken.toUtf8() + '\n' + w.loeschen.toUtf8() + '\n';
-    if (!datei.open(QIODevice::WriteOnly)
-        || !datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || datei.write(text) != text.size() || !Datei::Festschreiben(datei)) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        return scheitern(grund);
-    }
+        return PrefDatei::NichtGeschrieben(
+            ResNichtGeschrieben(), pfad,
+            QCoreApplication::translate("DruckBefehle", "A command contains a line break.",
+                                        "ResZeilenende"),
+            fehler);
+    PrefDatei::Schreiber datei;
+    QString grund;
+    if (!datei.Vorbereite(pfad, w.drucken.toUtf8() + '\n' + w.loeschen.toUtf8() + '\n', grund)
+        || !datei.Abschliessen(grund))
+        return PrefDatei::NichtGeschrieben(ResNichtGeschrieben(), pfad, grund, fehler);
+    eigene().Vergiss();
     return true;
 }
 
@@ -99,6 +90,15 @@ QString ResNichtGeschrieben()
     return QCoreApplication::translate("DruckBefehle",
                                        "The print commands could not be saved.\r\rFile: ^1\r^2",
                                        "ResNichtGeschrieben");
+}
+
+QString ResNichtVerwendet()
+{
+    return QCoreApplication::translate(
+        "DruckBefehle",
+        "The print commands were not used: ^2\r\rThe standard commands take their place until "
+        "commands are saved again with OK in the Print window.\r\rFile: ^1",
+        "ResNichtVerwendet");
 }
 
 } // namespace DruckBefehle

@@ -25,8 +25,11 @@ QString StandardLoeschen(); // "rm ^1"
 // The file's full path; empty while no preference folder is set.
 QString Pfad();
 
-// The stored commands, or the standard ones for what is not stored.
+// The stored commands, or the standard ones for what is not stored. A file that someone else
+// could have written (PrefDatei::EigeneDatei) gives the standard ones.
 Werte Lese();
+// Tells such a file through the message hook, once for each version of it.
+void MeldeAbweisung();
 Werte AusText(const QByteArray &text);
 
 // False, with a message in fehler, when the file cannot be written or a command holds a line
@@ -35,5 +38,6 @@ bool Schreibe(const Werte &w, QString &fehler);
 
 // "^1" the file, "^2" the reason.
 QString ResNichtGeschrieben();
+QString ResNichtVerwendet();
 
 } // namespace DruckBefehle

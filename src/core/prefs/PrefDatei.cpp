@@ -3,7 +3,9 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Hooks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -12,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PrefDatei {
@@ -30,6 +34,101 @@ bool NichtGeschrieben(const QString &vorlage, const QString &pfad, const QString
     Debug::SchreibeDebug(QStringLiteral("Nicht geschrieben: ") + pfad + QStringLiteral(": ")
                          + grund);
     return false;
+}
+
+namespace {
+
+// The reason for a refusal, empty for a sound or a missing file; gelesen when text is the
+// file's.
+QString lies(const QString &pfad, qint64 hoechstens, QByteArray &text, bool &gelesen)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? ResVerknuepfung() : QString();
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QString();
+    }
+    // What is checked is what is read: the open file, not the name again.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    if (st.st_uid != ::geteuid())
+        return ResFremd();
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return ResBeschreibbar();
+    // A few short lines; a file far larger is not one of ours.
+    text = datei.read(hoechstens);
+    gelesen = true;
+    return QString();
+}
+
+} // namespace
+
+EigeneDatei::Kennung EigeneDatei::kennung(const QString &pfad)
+{
+    struct stat st {};
+    Kennung k;
+    // The link itself, not where it points: a link is refused whatever it points to.
+    if (pfad.isEmpty() || ::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return k;
+    k.da = true;
+    k.geraet = st.st_dev;
+    k.knoten = st.st_ino;
+    k.groesse = st.st_size;
+    k.modus = st.st_mode;
+    k.besitzer = st.st_uid;
+    k.zeit = st.st_mtim.tv_sec;
+    k.zeitNs = st.st_mtim.tv_nsec;
+    k.inodeZeit = st.st_ctim.tv_sec;
+    k.inodeZeitNs = st.st_ctim.tv_nsec;
+    return k;
+}
+
+QByteArray EigeneDatei::Lies(const QString &pfad, qint64 hoechstens)
+{
+    const Kennung jetzt = kennung(pfad);
+    if (m_gueltig && m_pfad == pfad && m_kennung == jetzt)
+        return m_text;
+    m_text.clear();
+    m_gelesen = false;
+    m_abgewiesen = jetzt.da ? lies(pfad, hoechstens, m_text, m_gelesen) : QString();
+    m_gemeldet = false;
+    m_pfad = pfad;
+    m_kennung = jetzt;
+    m_gueltig = true;
+    return m_text;
+}
+
+void EigeneDatei::MeldeAbweisung(const QString &vorlage)
+{
+    if (!m_gueltig || m_abgewiesen.isEmpty() || m_gemeldet)
+        return;
+    m_gemeldet = true;
+    Debug::SchreibeDebug(QStringLiteral("Nicht verwendet: ") + m_pfad + QStringLiteral(": ")
+                         + m_abgewiesen);
+    Hooks::Message(
+        StringUtils::ErsetzeText(vorlage, QDir::toNativeSeparators(m_pfad), m_abgewiesen));
+}
+
+QString ResVerknuepfung()
+{
+    return QCoreApplication::translate("PrefDatei", "the file is a symbolic link.",
+                                       "ResVerknuepfung");
+}
+
+QString ResFremd()
+{
+    return QCoreApplication::translate("PrefDatei", "the file belongs to another user.",
+                                       "ResFremd");
+}
+
+QString ResBeschreibbar()
+{
+    return QCoreApplication::translate("PrefDatei", "other users may change the file.",
+                                       "ResBeschreibbar");
 }
 
 Schreiber::Schreiber() = default;

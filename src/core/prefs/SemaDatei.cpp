@@ -5,8 +5,6 @@
 #include "framework/Debug.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 namespace SemaDatei {
 
@@ -21,6 +19,13 @@ bool hatZeilenende(const QString &s)
 {
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))
         || s.contains(QChar(0x2028)) || s.contains(QChar(0x2029)) || s.contains(QChar(0x85));
+}
+
+// The mount and eject commands run here.
+PrefDatei::EigeneDatei &eigene()
+{
+    static PrefDatei::EigeneDatei d;
+    return d;
 }
 
 } // namespace
@@ -67,17 +72,19 @@ Werte AusText(const QByteArray &text)
 
 bool Lese(const QString &pfad, Werte &w)
 {
-    if (pfad.isEmpty())
-        return false;
-    QFile datei(pfad);
-    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
-        return false;
     // Seven short lines; a file far larger is not one of ours.
-    const QByteArray text = datei.read(1 << 20);
-    datei.close();
+    const QByteArray text = eigene().Lies(pfad, 1 << 20);
+    if (!eigene().Gelesen())
+        return false;
     w = AusText(text);
     Debug::SchreibeDebug(QStringLiteral("Semaphoren-Datei in Einstellungen gelesen"));
     return true;
+}
+
+void MeldeAbweisung(const QString &pfad)
+{
+    eigene().Lies(pfad, 1 << 20);
+    eigene().MeldeAbweisung(ResNichtVerwendet());
 }
 
 QString UngueltigerWert(const Werte &w)
@@ -112,8 +119,10 @@ bool Schreiber::Abschliessen(QString &fehler)
     if (pfad.isEmpty())
         return false;
     QString grund;
-    if (m_datei.Abschliessen(grund))
+    if (m_datei.Abschliessen(grund)) {
+        eigene().Vergiss();
         return true;
+    }
     return PrefDatei::NichtGeschrieben(ResNichtGeschrieben(), pfad, grund, fehler);
 }
 
@@ -135,6 +144,17 @@ QString ResNichtGeschrieben()
         "The settings for sharing the database through a file server could not be saved.\r\r"
         "File: ^1\r^2",
         "ResNichtGeschrieben");
+}
+
+QString ResNichtVerwendet()
+{
+    return QCoreApplication::translate(
+        "SemaDatei",
+        "The settings for sharing the database through a file server were not used: ^2\r\r"
+        "The database is not shared through the file server, and no mount or eject command "
+        "runs, until these settings are saved again on the Synchronization page of the Options "
+        "window.\r\rFile: ^1",
+        "ResNichtVerwendet");
 }
 
 QString ResZeilenende()

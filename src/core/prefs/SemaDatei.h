@@ -30,15 +30,19 @@ QByteArray Text(const Werte &w);
 // the seventh are ignored. A line end may be LF or CRLF.
 Werte AusText(const QByteArray &text);
 
-// False, with w untouched, when the file is missing or cannot be read.
+// False, with w untouched, when the file is missing or cannot be read, and when someone else
+// could have written it (PrefDatei::EigeneDatei).
 bool Lese(const QString &pfad, Werte &w);
+// Tells such a file through the message hook, once for each version of it.
+void MeldeAbweisung(const QString &pfad);
 
 // A value that would shift the lines after it (a line end in it); empty when all fit.
 QString UngueltigerWert(const Werte &w);
 
 // Writing in two steps, so that the file can follow a database transaction: Vorbereite writes
 // the new text beside the file (readable and writable by the owner only), Abschliessen puts it
-// in the old file's place, Verwerfen (or the destructor) leaves the old file as it was.
+// in the old file's place (a symbolic link there is replaced, never written through),
+// Verwerfen (or the destructor) leaves the old file as it was.
 class Schreiber
 {
 public:
@@ -61,6 +65,7 @@ bool Schreibe(const QString &pfad, const Werte &w, QString &fehler);
 
 // "^1" the file, "^2" the reason.
 QString ResNichtGeschrieben();
+QString ResNichtVerwendet();
 // "^1" the value.
 QString ResZeilenende();
 

@@ -60,10 +60,7 @@ private:
 
 // "^1" the file, "^2" the reason.
 QString ResNichtGeschrieben();
+// "^2" one of PrefDatei's reasons.
 QString ResNichtVerwendet();
-// The reasons for ResNichtVerwendet.
-QString ResVerknuepfung();
-QString ResFremd();
-QString ResBeschreibbar();
 
 } // namespace SyncEinstellungen

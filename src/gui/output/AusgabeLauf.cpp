@@ -202,6 +202,9 @@ bool AusgabeLauf::StartePdf(QWidget *parent)
 bool AusgabeLauf::StarteCups(QWidget *parent)
 {
     Optionen::CupsWerte w;
+    // The dialog shows the standard commands in place of a file that someone else could have
+    // written; this says why before it opens.
+    DruckBefehle::MeldeAbweisung();
     {
         DruckCUPS dialog(parent);
         if (!ZeigeDialog(dialog) || !dialog.GetWerte(w))

@@ -16,6 +16,8 @@
 void VoreinMenue::LadeSync()
 {
     const VoreinSeiten::Sync s = VoreinSeiten::LadeSync(SemaDatei::Pfad());
+    // The page shows none of a file that someone else could have written, and says why.
+    SemaDatei::MeldeAbweisung(SemaDatei::Pfad());
 
     // No synchronisation while settings change.
     SyncDienst::ServerRestart(false);

@@ -5,6 +5,8 @@
 #include "core/prefs/Verbindungsdatei.h"
 #include "framework/Hooks.h"
 #include "support/Dateien.h"
+#include "support/FremdeDatei.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -221,6 +223,38 @@ TEST_F(SemaphoreTest, SharingOffTouchesNothing)
         EXPECT_FALSE(QFile::exists(ServerKopie()));
         EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    }
+}
+
+// Settings that someone else could have written would run their mount command and share the
+// database through their server: neither start nor quit uses them, and the refusal is told once.
+TEST_F(SemaphoreTest, SettingsThatOthersCouldHaveWrittenRunNoCommandAndShareNothing)
+{
+    const QString pfad = SemaDatei::Pfad();
+    QTemporaryDir anderswo;
+    ServerKopie("server", Jetzt.addSecs(-3600));
+    for (const auto &f : FremdeDatei::Angriffe()) {
+        SCOPED_TRACE(f.name);
+        if (f.root && !Stoerungen::IstRoot())
+            continue;
+        TestUmgebung::Zuruecksetzen();
+        befehle.clear();
+        QFile::remove(pfad);
+        f.lege(pfad, SemaDatei::Text(werte), anderswo.path());
+        // Marked in use by another computer: used settings would refuse the start.
+        SchreibeSemaphore(RechnerB, true, Jetzt.toSecsSinceEpoch());
+        const QByteArray vorher = Dateien::lies(SemaDatei());
+        ServerSemaphore::TesteSemaphore();
+        ServerSemaphore::SchreibeSemaphore();
+        EXPECT_TRUE(befehle.isEmpty()) << qPrintable(befehle.join(QLatin1Char(' ')));
+        EXPECT_FALSE(Beendet());
+        EXPECT_EQ(Dateien::lies(SemaDatei()), vorher);
+        EXPECT_EQ(Dateien::lies(lokal), QByteArray("lokal"));
+        EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        const QString meldung = TestUmgebung::Gesehen().meldungen.value(0);
+        EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(pfad))) << qPrintable(meldung);
+        EXPECT_TRUE(meldung.contains(f.grund)) << qPrintable(meldung);
     }
 }
 

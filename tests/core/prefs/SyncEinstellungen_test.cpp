@@ -1,8 +1,10 @@
 #include "PrefsUmgebung.h"
 
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "support/Dateien.h"
+#include "support/FremdeDatei.h"
 #include "support/Stoerungen.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,7 +130,7 @@ INSTANTIATE_BOTH_KINDS(SyncEinstellungenTest);
 namespace {
 
 // A preference folder of its own, without a database, and a folder of the attacker's.
-class SyncDateiAngriff : public ::testing::Test
+class EigeneDateiAngriff : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -137,97 +140,112 @@ protected:
     }
     void TearDown() override { GlobaleDaten::PrefOrdner.clear(); }
     QString dort(const char *name) const { return QDir(anderswo.path()).filePath(s(name)); }
-    static void rechte(const QString &pfad, mode_t modus)
-    {
-        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), modus), 0);
-    }
     QTemporaryDir ordner;
     QTemporaryDir anderswo;
 };
 
-const QByteArray Boese = "1\n8443\n10.0.0.66\n";
+// One file of this computer that opens it to its network or chooses a command that runs here.
+struct Art
+{
+    const char *name;
+    QString pfad;
+    // An attacker's text: a command or a server of theirs.
+    QByteArray boese;
+    // Reads the file: whether its text was taken.
+    std::function<bool()> genutzt;
+    // Reads it: whether what takes its place is used (the defaults, the standard commands, no
+    // sharing).
+    std::function<bool()> ersatz;
+    std::function<void()> melde;
+};
+
+std::vector<Art> Arten()
+{
+    SemaDatei::Werte sema;
+    sema.aktiv = true;
+    sema.semaOrdner = s("/srv/boese");
+    sema.mount = s("touch /tmp/boese");
+    return {
+        {"the sync settings", SyncEinstellungen::Pfad(), "1\n8443\n10.0.0.66\n",
+         [] { return SyncEinstellungen::Lese().port == s("8443"); },
+         [] {
+             return SyncEinstellungen::Lese() == W {} && !V::GetiOSSyncDirekt()
+                 && SyncEinstellungen::Abgewiesen();
+         },
+         [] { SyncEinstellungen::MeldeAbweisung(); }},
+        {"the print commands", DruckBefehle::Pfad(), "touch /tmp/boese ^2\nrm ^1\n",
+         [] { return DruckBefehle::Lese().drucken == s("touch /tmp/boese ^2"); },
+         [] {
+             return DruckBefehle::Lese()
+                 == DruckBefehle::Werte {DruckBefehle::StandardDrucken(),
+                                         DruckBefehle::StandardLoeschen()};
+         },
+         [] { DruckBefehle::MeldeAbweisung(); }},
+        {"the file-server settings", SemaDatei::Pfad(), SemaDatei::Text(sema),
+         [] {
+             SemaDatei::Werte w;
+             return SemaDatei::Lese(SemaDatei::Pfad(), w) && w.mount == s("touch /tmp/boese");
+         },
+         [] {
+             SemaDatei::Werte w;
+             return !SemaDatei::Lese(SemaDatei::Pfad(), w) && w == SemaDatei::Werte {};
+         },
+         [] { SemaDatei::MeldeAbweisung(SemaDatei::Pfad()); }},
+    };
+}
 
 } // namespace
 
-// Such a file would switch the server on, on a port and for a phone of the attacker's choice:
-// it gives the defaults, and is told once.
-TEST_F(SyncDateiAngriff, AFileThatOthersCouldHaveWrittenGivesTheDefaultsAndIsToldOnce)
+// Such a file would switch the sync server on for a phone of the attacker's choice, run the
+// attacker's command at the next print or start, or share the database through their server:
+// what takes its place is used, and the refusal is told once.
+TEST_F(EigeneDateiAngriff, AFileThatOthersCouldHaveWrittenIsNotUsedAndIsToldOnce)
 {
-    const QString pfad = SyncEinstellungen::Pfad();
-    const struct
-    {
-        const char *name;
-        std::function<void()> lege;
-        QString grund;
-        bool root = false; // to give a file away
-    } faelle[] = {
-        {"a link to a file of the attacker's",
-         [&] {
-             Dateien::schreibe(dort("boese"), Boese);
-             rechte(dort("boese"), 0600);
-             ASSERT_TRUE(QFile::link(dort("boese"), pfad));
-         },
-         SyncEinstellungen::ResVerknuepfung()},
-        {"a file of another user",
-         [&] {
-             Dateien::schreibe(pfad, Boese);
-             rechte(pfad, 0600);
-             ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), 4711, 4711), 0);
-         },
-         SyncEinstellungen::ResFremd(), true},
-        {"writable by the group",
-         [&] {
-             Dateien::schreibe(pfad, Boese);
-             rechte(pfad, 0620);
-         },
-         SyncEinstellungen::ResBeschreibbar()},
-        {"writable by everyone",
-         [&] {
-             Dateien::schreibe(pfad, Boese);
-             rechte(pfad, 0602);
-         },
-         SyncEinstellungen::ResBeschreibbar()},
-        {"made writable by the group after it was read",
-         [&] {
-             Dateien::schreibe(pfad, Boese);
-             rechte(pfad, 0600);
-             EXPECT_EQ(SyncEinstellungen::Lese().port, s("8443"));
-             rechte(pfad, 0660);
-         },
-         SyncEinstellungen::ResBeschreibbar()},
-    };
-    for (const auto &f : faelle) {
-        SCOPED_TRACE(f.name);
-        if (f.root && !Stoerungen::IstRoot())
-            continue;
+    for (const Art &art : Arten()) {
+        const QString &pfad = art.pfad;
+        std::vector<FremdeDatei::Angriff> faelle = FremdeDatei::Angriffe();
+        faelle.push_back({"made writable by the group after it was read",
+                          [&](const QString &, const QByteArray &text, const QString &) {
+                              Dateien::schreibe(pfad, text);
+                              FremdeDatei::rechte(pfad, 0600);
+                              EXPECT_TRUE(art.genutzt());
+                              FremdeDatei::rechte(pfad, 0660);
+                          },
+                          PrefDatei::ResBeschreibbar()});
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(std::string(art.name) + ", " + f.name);
+            if (f.root && !Stoerungen::IstRoot())
+                continue;
+            QFile::remove(pfad);
+            TestUmgebung::Gesehen().meldungen.clear();
+            f.lege(pfad, art.boese, anderswo.path());
+            EXPECT_FALSE(art.genutzt());
+            EXPECT_TRUE(art.ersatz());
+            art.melde();
+            art.melde();
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+            const QString meldung = TestUmgebung::Gesehen().meldungen.value(0);
+            EXPECT_TRUE(meldung.contains(pfad)) << qPrintable(meldung);
+            EXPECT_TRUE(meldung.contains(f.grund)) << qPrintable(meldung);
+        }
+
+        // The owner's file, readable by others but changed by nobody else, is read.
+        SCOPED_TRACE(art.name);
         QFile::remove(pfad);
         TestUmgebung::Gesehen().meldungen.clear();
-        f.lege();
-        EXPECT_EQ(SyncEinstellungen::Lese(), W {});
-        EXPECT_FALSE(V::GetiOSSyncDirekt());
-        EXPECT_TRUE(SyncEinstellungen::Abgewiesen());
-        SyncEinstellungen::MeldeAbweisung();
-        SyncEinstellungen::MeldeAbweisung();
-        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-        const QString meldung = TestUmgebung::Gesehen().meldungen.first();
-        EXPECT_TRUE(meldung.contains(pfad)) << qPrintable(meldung);
-        EXPECT_TRUE(meldung.contains(f.grund)) << qPrintable(meldung);
+        Dateien::schreibe(pfad, art.boese);
+        FremdeDatei::rechte(pfad, 0644);
+        EXPECT_TRUE(art.genutzt());
+        EXPECT_FALSE(art.ersatz());
+        art.melde();
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        QFile::remove(pfad);
     }
-
-    // The owner's file, readable by others but changed by nobody else, is read.
-    QFile::remove(pfad);
-    TestUmgebung::Gesehen().meldungen.clear();
-    Dateien::schreibe(pfad, "1\n8081\n10.0.0.2\n");
-    rechte(pfad, 0644);
-    EXPECT_EQ(SyncEinstellungen::Lese(), (W {true, s("8081"), {s("10.0.0.2")}}));
-    EXPECT_FALSE(SyncEinstellungen::Abgewiesen());
-    SyncEinstellungen::MeldeAbweisung();
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 }
 
 // A link in the file's place points to a file the attacker wants overwritten (or created): every
 // write puts a file of the owner's in the link's place and leaves the other file as it was.
-TEST_F(SyncDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhereItPoints)
+TEST_F(EigeneDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhereItPoints)
 {
     const W werte {true, s("9090"), {s("10.0.0.2")}};
     const struct
@@ -269,6 +287,13 @@ TEST_F(SyncDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhereIt
              return SemaDatei::Schreibe(SemaDatei::Pfad(), SemaDatei::Werte {}, fehler);
          },
          SemaDatei::Text(SemaDatei::Werte {})},
+        {"the print commands", DruckBefehle::Pfad(),
+         [&](const std::function<void()> &pflanze) {
+             pflanze();
+             QString fehler;
+             return DruckBefehle::Schreibe({s("lp ^2"), s("rm ^1")}, fehler);
+         },
+         "lp ^2\nrm ^1\n"},
     };
     for (const auto &w : schreiber) {
         for (const bool da : {true, false}) {
@@ -301,5 +326,5 @@ TEST_F(SyncDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhereIt
     EXPECT_FALSE(SyncEinstellungen::Abgewiesen());
     EXPECT_EQ(SyncEinstellungen::Lese(), (W {true, s("9090"), {}}));
     // Nothing is left beside the files.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }

@@ -2,6 +2,7 @@
 #include "core/dbadmin/ImportDB.h"
 #include "core/output/Steckbrief.h"
 #include "core/pdf/rezo.h"
+#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -13,6 +14,7 @@
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/PopupMenu.h"
+#include "support/Dateien.h"
 #include "support/Foto.h"
 #include "support/KopierFixture.h"
 #include "support/ModellFabrik.h"
@@ -797,6 +799,75 @@ TEST_P(AusgabeTest, DataSheetWithNothingMarkedSaysSo)
 }
 
 INSTANTIATE_BOTH_KINDS(AusgabeTest);
+
+// The commands file is this computer's, whatever the database.
+class AusgabeDateiAngriff : public AusgabeTest
+{
+};
+
+// A commands file that someone else could have written would run their command at the next
+// print: the run says why before the dialog, which shows the standard commands, runs none of
+// the file's, and its OK puts the owner's file in the planted one's place.
+TEST_P(AusgabeDateiAngriff, APlantedCommandsFileRunsNothingAndOKReplacesIt)
+{
+    vor().SetDruckenPDF(false);
+    vor().SetDruckenCUPS(true);
+    const QString pfad = DruckBefehle::Pfad();
+    const QString marke = QDir(dir.path()).filePath(s("planted"));
+    const QByteArray boese = (s("touch '") + marke + s("'\ntouch '") + marke + s("'\n")).toUtf8();
+    const QString fremd = QDir(dir.path()).filePath(s("fremd.cups"));
+    const QString kopien = QDir(dir.path()).filePath(s("kopien"));
+    const QString befehl = s("cp ^2 \"") + kopien + s("/seite.jpg\"");
+    const struct
+    {
+        const char *name;
+        std::function<void()> lege;
+    } faelle[] = {
+        {"a link to a file of the attacker's",
+         [&] {
+             QFile::remove(fremd);
+             Dateien::schreibe(fremd, boese);
+             ASSERT_TRUE(QFile::link(fremd, pfad));
+         }},
+        {"writable by everyone",
+         [&] {
+             Dateien::schreibe(pfad, boese);
+             ASSERT_TRUE(QFile::setPermissions(
+                 pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther));
+         }},
+    };
+    auto liste = Liste(3);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pfad);
+        QDir(kopien).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(kopien));
+        TestUmgebung::Gesehen().meldungen.clear();
+        f.lege();
+        antworten.gezeigt = 0;
+        antworten.cups = [&](DruckCUPS &d) {
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+            EXPECT_EQ(d.DruckPara()->text(), DruckBefehle::StandardDrucken());
+            EXPECT_EQ(d.LoeschPara()->text(), DruckBefehle::StandardLoeschen());
+            d.DruckPara()->setText(befehl);
+        };
+        Drucken::DruckeListe(liste.get(), false, s("Trains"));
+        EXPECT_EQ(antworten.gezeigt, 1);
+        EXPECT_FALSE(QFile::exists(marke));
+        EXPECT_EQ(QDir(kopien).entryList(QDir::Files).size(), 1);
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        const QString meldung = TestUmgebung::Gesehen().meldungen.first();
+        EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(pfad))) << qPrintable(meldung);
+        // OK stored the commands in a file of the owner's, in the planted one's place.
+        EXPECT_FALSE(QFileInfo(pfad).isSymLink());
+        EXPECT_EQ(DruckBefehle::Lese().drucken, befehl);
+        if (QFile::exists(fremd)) {
+            EXPECT_EQ(Dateien::lies(fremd), boese);
+        }
+    }
+}
+
+INSTANTIATE_KIND(AusgabeDateiAngriff, 3);
 
 class OptionenDialog : public AusgabeTest
 {
