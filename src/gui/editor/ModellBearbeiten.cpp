@@ -494,6 +494,11 @@ bool ModellBearbeiten::Schritt(int richtung)
     const QString id = listenID(int(ListIndex));
     if (id.isEmpty() || !WerteEintragen(id)) {
         Hooks::Message(ResModellFehlt());
+        // The list drops the gone row; the next step starts from the model still shown here.
+        DialogHilfsroutinen::AktualisiereFenster();
+        if (const int hier = listenZeile(ModellID, int(ListIndex) - richtung); hier >= 0)
+            ListIndex = hier;
+        DimVorZurueck();
         return false;
     }
     return true;

@@ -387,11 +387,21 @@ bool UnterEditor::Schritt(int richtung)
         DimVorZurueck();
         return false;
     }
+    const QString gezeigt = OeffnerID(int(ListIndex));
     ListIndex = ziel;
     DimVorZurueck();
     const QString id = OeffnerID(int(ListIndex));
     if (id.isEmpty() || !WerteEintragen(id)) {
         Hooks::Message(ResEintragFehlt());
+        // The opener drops the gone row; the next step starts from the entry still shown here.
+        OeffnerAktualisieren();
+        for (int zeile = 0; zeile < OeffnerAnzahl(); ++zeile) {
+            if (OeffnerID(zeile) == gezeigt) {
+                ListIndex = zeile;
+                break;
+            }
+        }
+        DimVorZurueck();
         return false;
     }
     m_nichtGespeichert = false;

@@ -150,6 +150,38 @@ TEST_P(EntferntTest, AModelGoneMeanwhileOpensNoEditorAndLeavesTheMainList)
     EXPECT_TRUE(ModellBearbeiten::Offen()->isVisible());
 }
 
+// Stepping onto a model that another desktop deleted: told, the list drops its row, and the
+// editor goes on from the model it still shows, both ways.
+TEST_P(EntferntTest, SteppingOntoAModelGoneMeanwhileDropsItsRowAndStaysOnTheShownModel)
+{
+    for (const int richtung : {1, -1}) {
+        SCOPED_TRACE(richtung > 0 ? "forwards" : "backwards");
+        Meldungen().clear();
+        const int start = richtung > 0 ? 0 : haupt().GetListAnzahl() - 1;
+        const QString gezeigt = haupt().GetID(start);
+        const QString weg = haupt().GetID(start + richtung);
+        const QString danach = haupt().GetID(start + 2 * richtung);
+        ModellBearbeiten &e = Aendere(start);
+        ASSERT_EQ(e.ModellID, gezeigt);
+        LoescheAnderswo("Modelle", weg);
+
+        e.Baureihe()->setFocus();
+        QTest::keyClick(e.Baureihe(), richtung > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        Fertig();
+        EXPECT_EQ(Meldungen(), QStringList {ModellBearbeiten::ResModellFehlt()});
+        EXPECT_EQ(e.ModellID, gezeigt);
+        EXPECT_EQ(ZeileVonID(weg), -1);
+        EXPECT_EQ(e.ListIndex, ZeileVonID(gezeigt));
+
+        // The next step reaches the model beyond the gone one, as the list now shows it.
+        QTest::keyClick(e.Baureihe(), richtung > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        EXPECT_EQ(e.ModellID, danach);
+        EXPECT_EQ(e.ListIndex, ZeileVonID(danach));
+        e.close();
+        Fertig();
+    }
+}
+
 TEST_P(EntferntTest, AModelGoneMeanwhileOpensNoEditorFromTheHistoryOverview)
 {
     const QString hist = fabrik->Historie(ids[1], {{s("Titel"), s("Radsatz")}});
@@ -207,6 +239,44 @@ TEST_P(EntferntTest, AnEntryGoneMeanwhileOpensNoEditorAndLeavesItsList)
         ASSERT_NE(a.offen(), nullptr);
         EXPECT_TRUE(a.offen()->isVisible());
         a.offen()->close();
+        e.close();
+        Fertig();
+    }
+}
+
+// Stepping in an entry's editor onto one that another desktop deleted: told, the model's list
+// drops its row, and the editor goes on from the entry it still shows.
+TEST_P(EntferntTest, SteppingOntoAnEntryGoneMeanwhileDropsItsRowAndStaysOnTheShownEntry)
+{
+    for (const UnterArt &a : unterArten) {
+        SCOPED_TRACE(a.name);
+        Meldungen().clear();
+        for (int i = 0; i < 3; ++i)
+            (fabrik.get()->*a.anlegen)(ids[0], {});
+        ModellBearbeiten &e = Aendere(ZeileVonID(ids[0]));
+        CopyListe *l = (e.*a.liste)();
+        const QStringList vorher = IDs(l, idSpalte(l));
+        ASSERT_EQ(vorher.size(), 3);
+        l->SetzeAusgewaehlt(0, true);
+        (e.*a.aendern)()->click();
+        UnterEditor *u = a.offen();
+        ASSERT_NE(u, nullptr);
+        ASSERT_EQ(u->OeffnerID(int(u->ListIndex)), vorher[0]);
+        LoescheAnderswo(a.tabelle, vorher[1]);
+
+        QTest::mouseClick(u->VorButton(), Qt::LeftButton);
+        Fertig();
+        EXPECT_EQ(Meldungen(), QStringList {UnterEditor::ResEintragFehlt()});
+        EXPECT_EQ(IDs(l, idSpalte(l)), (QStringList {vorher[0], vorher[2]}));
+        EXPECT_EQ(u->OeffnerID(int(u->ListIndex)), vorher[0]);
+
+        // The next step reaches the entry beyond the gone one.
+        Meldungen().clear();
+        QTest::mouseClick(u->VorButton(), Qt::LeftButton);
+        Fertig();
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(s("|")).toStdString();
+        EXPECT_EQ(u->OeffnerID(int(u->ListIndex)), vorher[2]);
+        u->close();
         e.close();
         Fertig();
     }
