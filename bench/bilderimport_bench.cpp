@@ -218,18 +218,29 @@ void zaehleReorganisation(benchmark::State &state, const Uhr &uhr, const std::ve
         / (median(uhr.boden) / QThread::idealThreadCount());
 }
 
-void BM_XmlMitBildern(benchmark::State &state)
+// The exchange file of every model with its photograph, beside the photographs.
+QString austauschMitBildern(const Bestand &b)
 {
-    Bestand &b = bestand();
     QString xml = s("<Gleisbuch><Liste>");
     for (int i = 0; i < Anzahl; ++i)
         xml += s("<Zeile><Class>BR %1</Class><Picture1>foto%1.jpg</Picture1></Zeile>").arg(i);
     xml += s("</Liste></Gleisbuch>");
+    const QString pfad = b.dir.filePath(s("austausch.xml"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+        qFatal("no exchange file");
+    return pfad;
+}
+
+// The file read while the models are written, as the import window runs it.
+void BM_XmlMitBildern(benchmark::State &state)
+{
+    Bestand &b = bestand();
+    const QString pfad = austauschMitBildern(b);
     Uhr uhr;
     for (auto _ : state) {
-        const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
         const ImportXML::Ergebnis e = uhr.Miss(
-            state, [&] { return ImportXML::Importiere(d.wurzel, false, b.dir.path()); });
+            state, [&] { return ImportXML::LiesUndImportiere(pfad, false, b.dir.path()); });
         state.PauseTiming();
         uhr.Boden(b);
         const bool gut = BenchMain::Gleich(state, e.geschrieben, Anzahl, s("models written"))
@@ -281,10 +292,7 @@ void BM_TextMitBildern(benchmark::State &state)
 void BM_Reduktion(benchmark::State &state)
 {
     Bestand &b = bestand();
-    QString xml = s("<Gleisbuch><Liste>");
-    for (int i = 0; i < Anzahl; ++i)
-        xml += s("<Zeile><Class>BR %1</Class><Picture1>foto%1.jpg</Picture1></Zeile>").arg(i);
-    xml += s("</Liste></Gleisbuch>");
+    const QString pfad = austauschMitBildern(b);
     BildReduktion::Auswahl a;
     a.modelle = true;
     a.maxBreite = 800;
@@ -293,9 +301,8 @@ void BM_Reduktion(benchmark::State &state)
     std::vector<double> reorgMs;
     for (auto _ : state) {
         state.PauseTiming();
-        const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
         if (!BenchMain::Gleich(state,
-                               ImportXML::Importiere(d.wurzel, false, b.dir.path()).geschrieben,
+                               ImportXML::LiesUndImportiere(pfad, false, b.dir.path()).geschrieben,
                                Anzahl, s("models imported"))) {
             raeume(*b.db);
             return;

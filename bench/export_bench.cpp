@@ -10,6 +10,7 @@
 //   build/bench/bench_export [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
+#include "support/ListenZeilen.h"
 #include "support/ModellFabrik.h"
 #include "support/Sammlungen.h"
 #include "support/Steckbriefe.h"
@@ -185,7 +186,7 @@ void html(benchmark::State &state, int modelle, bool server, bool png, bool foto
         b.db->SQLExecute(s("update ListenAusgabe set ExportHTML = ? where Bereich <> 1"), {false});
     ListenTabelle liste({s("ID")});
     for (const QString &id : b.ids)
-        liste.Hinzufuegen({id, id});
+        Anhaengen(liste, {id, id});
     QTemporaryDir ziel;
     double cpu = 0;
     for (auto _ : state) {
@@ -247,7 +248,7 @@ void Text(benchmark::State &state)
     ListenTabelle liste({s("Baureihe"), s("Hersteller"), s("Nummer"), s("Preis"), s("Datum")});
     for (int i = 0; i < 100'000; ++i) {
         const QString n = QString::number(i);
-        liste.Hinzufuegen({s("BR ") + n, s("Märklin"), n, s("12,50"), s("12.03.1999"), n});
+        Anhaengen(liste, {s("BR ") + n, s("Märklin"), n, s("12,50"), s("12.03.1999"), n});
     }
     QTemporaryDir ziel;
     const QString pfad = ziel.filePath(s("liste.txt"));

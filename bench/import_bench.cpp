@@ -297,6 +297,14 @@ QByteArray austauschDatei()
     return x;
 }
 
+// The exchange file in the folder; empty when it cannot be written.
+QString austauschPfad(const QTemporaryDir &dir)
+{
+    const QString pfad = dir.filePath(s("austausch.xml"));
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(austauschDatei()) >= 0 ? pfad : QString();
+}
+
 // What an exchange file's import must leave: every model with its entry, its function and its
 // life-log entry, and one of them with each field as the file gave it.
 bool austauschGeprueft(benchmark::State &state, gb::Datenbank &db, int geschrieben)
@@ -368,7 +376,7 @@ struct Leer
 void BM_XmlPruefen(benchmark::State &state)
 {
     Leer l;
-    const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
+    const ImportXML::Datei d = ImportXML::Lies(austauschPfad(l.dir));
     if (!d.ok) {
         BenchMain::Fehler(state, s("file"));
         return;
@@ -391,13 +399,10 @@ void BM_XmlPruefen(benchmark::State &state)
 void BM_XmlImportieren(benchmark::State &state)
 {
     Leer l;
-    const QString pfad = l.dir.filePath(s("austausch.xml"));
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(austauschDatei()) < 0) {
-            BenchMain::Fehler(state, s("file"));
-            return;
-        }
+    const QString pfad = austauschPfad(l.dir);
+    if (pfad.isEmpty()) {
+        BenchMain::Fehler(state, s("file"));
+        return;
     }
     Raten r;
     for (auto _ : state) {
@@ -422,11 +427,12 @@ void BM_XmlImportieren(benchmark::State &state)
 // Reading the file alone: the part of a pass that the tree reader takes.
 void BM_XmlLesen(benchmark::State &state)
 {
-    const QByteArray inhalt = austauschDatei();
+    const QTemporaryDir dir;
+    const QString pfad = austauschPfad(dir);
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const ImportXML::Datei d = ImportXML::LiesText(inhalt);
+        const ImportXML::Datei d = ImportXML::Lies(pfad);
         r.Stop();
         if (!BenchMain::Pruefe(state,
                                d.ok && d.wurzel.kinder.size() == 1
@@ -445,9 +451,10 @@ void BM_XmlAnker(benchmark::State &state)
 {
     const auto n = std::size_t(state.range(0));
     Leer l;
-    const ImportXML::Datei d = ImportXML::LiesText(austauschDatei());
     if (!austauschGeprueft(state, *l.db,
-                           ImportXML::Importiere(d.wurzel, false, l.dir.path()).geschrieben))
+                           ImportXML::LiesUndImportiere(austauschPfad(l.dir), false,
+                                                        l.dir.path())
+                               .geschrieben))
         return;
     GlobaleDaten::Datenbank.reset();
     l.db->Close();

@@ -1,4 +1,5 @@
 #include "FuzzQt.h"
+#include "core/util/DialogPruefung.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     FUZZ_PRUEFE(t.isValid());
     (void)StringUtils::DatumTrennKorrekt(text);
     (void)ZeitUtils::Date2Seconds(text);
-    (void)ZeitUtils::DatumPlusTage(text, 1);
-    (void)ZeitUtils::DatumPlusTage(text, -100000000);
+    (void)DialogHilfsroutinen::DatumSchritt(text, 1);
+    (void)DialogHilfsroutinen::DatumSchritt(text, -100000000);
     (void)StringUtils::Jahr2Text(StringUtils::Text2Jahr(text));
     return 0;
 }

@@ -138,8 +138,6 @@ public:
 
     bool AfterLastRow() const;
     void MoveNext();
-    // Back to the first row: the statement runs again with the same values.
-    void MoveFirst();
     // Number of rows of the whole result, independent of the current position.
     int RowCount();
     int ColumnCount() const;

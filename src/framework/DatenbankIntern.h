@@ -317,8 +317,6 @@ public:
     // On a row: false after the last one, and once the connection has closed.
     virtual bool AufZeile() const = 0;
     virtual void Weiter() = 0;
-    // Back to the first row: the statement runs again with the same values.
-    virtual void Zurueck(const QString &sql, const QVariantList &params) = 0;
     // The number of all rows; -1 where only a second query can tell.
     virtual int Anzahl() = 0;
     // A cell of the current row; off a row an empty value, an empty Roh.
@@ -337,7 +335,6 @@ public:
     void Spalten(QStringList &namen, QHash<QString, int> &index) override;
     bool AufZeile() const override { return m_aufZeile; }
     void Weiter() override { m_aufZeile = m_query.next(); }
-    void Zurueck(const QString &sql, const QVariantList &params) override;
     int Anzahl() override { return m_query.size(); }
     QVariant Wert(int i) const override { return m_query.value(i); }
     RohWert Roh(int) const override { return RohWert(); }
@@ -358,7 +355,6 @@ public:
     void Spalten(QStringList &namen, QHash<QString, int> &index) override;
     bool AufZeile() const override { return m_aufZeile && m_cursor->stmt; }
     void Weiter() override { schritt(); }
-    void Zurueck(const QString &sql, const QVariantList &params) override;
     int Anzahl() override { return m_cursor->db ? -1 : 0; }
     QVariant Wert(int i) const override;
     RohWert Roh(int i) const override;
@@ -402,7 +398,6 @@ public:
     void Spalten(QStringList &namen, QHash<QString, int> &index) override;
     bool AufZeile() const override { return m_aufZeile && m_strom && m_strom->aufZeile; }
     void Weiter() override;
-    void Zurueck(const QString &sql, const QVariantList &params) override;
     int Anzahl() override;
     QVariant Wert(int i) const override;
     RohWert Roh(int i) const override;

@@ -71,22 +71,6 @@ void QtZeilen::Spalten(QStringList &namen, QHash<QString, int> &index)
     SpaltenIndex(namen, index);
 }
 
-void QtZeilen::Zurueck(const QString &, const QVariantList &)
-{
-    if (m_query.lastQuery().isEmpty())
-        return; // never run
-    if (!m_query.isForwardOnly() && m_query.isActive()) {
-        m_aufZeile = m_query.first(); // a buffered result goes back without asking again
-        return;
-    }
-    m_query.finish();
-    if (!m_query.exec()) {
-        const QSqlError e = m_query.lastError();
-        throw DBFehler(nativeCode(e), messageOf(e));
-    }
-    m_aufZeile = m_query.next();
-}
-
 QString QtZeilen::Text(int i) const
 {
     return AlsText(m_query.value(i));
@@ -118,12 +102,6 @@ void RowSet::MoveNext()
 {
     if (!AfterLastRow())
         m_zeilen->Weiter();
-}
-
-void RowSet::MoveFirst()
-{
-    if (m_zeilen)
-        m_zeilen->Zurueck(m_sql, m_params);
 }
 
 int RowSet::RowCount()

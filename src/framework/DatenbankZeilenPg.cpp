@@ -62,25 +62,6 @@ void PgZeilen::Spalten(QStringList &namen, QHash<QString, int> &index)
     SpaltenIndex(namen, index);
 }
 
-void PgZeilen::Zurueck(const QString &sql, const QVariantList &params)
-{
-    if (!m_strom)
-        return;
-    // The rest of this run goes before the statement is sent again.
-    m_strom->Verwerfen();
-    if (m_teile && m_teile->offen)
-        m_db->SchliesseStand(false);
-    m_teile.reset();
-    m_naechster = 0;
-    m_vorher = 0;
-    if (!m_strom->db)
-        return;
-    m_aufZeile = false;
-    m_strom.reset();
-    m_strom = m_db->Starte(sql, params);
-    m_aufZeile = m_strom->Weiter();
-}
-
 int PgZeilen::Anzahl()
 {
     if (!m_strom)

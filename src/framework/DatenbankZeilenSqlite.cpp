@@ -83,14 +83,6 @@ void SqliteZeilen::schritt()
     throw DBFehler(code, message);
 }
 
-void SqliteZeilen::Zurueck(const QString &, const QVariantList &)
-{
-    if (m_cursor->stmt) {
-        sqlite3_reset(m_cursor->stmt);
-        schritt();
-    }
-}
-
 QVariant SqliteZeilen::Wert(int i) const
 {
     if (!AufZeile())

@@ -719,16 +719,6 @@ bool Werkstatt::MitDatei() const
     return !m_z->art.datei.isEmpty();
 }
 
-int Werkstatt::Faeden() const
-{
-    return m_z->faeden;
-}
-
-qint64 Werkstatt::Grenze() const
-{
-    return m_z->art.grenze;
-}
-
 std::shared_ptr<detail::Belegung> Werkstatt::neueBelegung()
 {
     return std::make_shared<detail::Belegung>();
@@ -823,12 +813,6 @@ void Werkstatt::Abbrechen()
     std::unique_lock<std::mutex> l(p.sperre);
     const detail::Leihe leihe;
     m_z->leer.wait(l, [&] { return m_z->laufend == 0 && m_z->gebunden == 0; });
-}
-
-bool Werkstatt::Abgebrochen() const
-{
-    const std::lock_guard<std::mutex> l(detail::pool().sperre);
-    return m_z->ende;
 }
 
 void Werkstatt::Warte()

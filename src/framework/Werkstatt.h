@@ -253,8 +253,6 @@ public:
     static int Budget();
 
     bool MitDatei() const;
-    int Faeden() const;
-    qint64 Grenze() const;
 
     // Gives a job fn(Datenbank *) or fn(); never waits. A job that does not fit within the
     // bound waits in the workshop for room; once the workshop is cancelled, the job is dropped
@@ -271,7 +269,6 @@ public:
     Anteil Belege(qint64 bytes);
 
     void Abbrechen();
-    bool Abgebrochen() const;
     // Until none of its jobs that were let in is queued or running.
     void Warte();
 

@@ -179,7 +179,6 @@ TEST_P(RowSetTest, ClosingTheConnectionEndsItsRowSets)
     EXPECT_TRUE(rs.AfterLastRow());
     EXPECT_THROW(rs.Text(s("ID")), DBFehler);
     rs.MoveNext();
-    rs.MoveFirst();
     EXPECT_EQ(rs.RowCount(), 0);
     rs.Close();
 }
@@ -241,7 +240,7 @@ TEST_P(RowSetTest, CellsAreTheOnesTheQtDriverReads)
     EXPECT_TRUE(rs.AfterLastRow());
 
     // The stored texts and bytes came back unchanged, and the large object is untouched.
-    rs.MoveFirst();
+    rs = db().SQLSelect(sql);
     EXPECT_EQ(rs.Text(s("t")), s("Grüße, Œuvre, 日本 'x' \"y\" ?"));
     EXPECT_EQ(rs.Text(s("z")), s("2020-05-01 14:30:05"));
     EXPECT_EQ(rs.Blob(s("b")), bild);
@@ -317,14 +316,6 @@ TEST_P(RowSetTest, ALargeResultSurvivesStatementsBetweenItsRows)
     }
     EXPECT_EQ(erwartet, n + 1);
     EXPECT_EQ(rs.RowCount(), n);
-
-    // Started again in the middle, the result runs from its first row once more.
-    RowSet zweite = db().SQLSelect(reihe.arg(n) + s(" ORDER BY n"));
-    for (int i = 0; i < 100; ++i)
-        zweite.MoveNext();
-    zweite.MoveFirst();
-    EXPECT_EQ(zweite.Integer(s("n")), 1);
-    zweite.Close();
     EXPECT_EQ(db().SelectWert(s("SELECT n FROM v WHERE ID = ?"), {s("2")}).toString(), s("x"));
 }
 
@@ -355,13 +346,10 @@ TEST_P(RowSetTest, DatesReadAsTheStoredTextOnBothKinds)
     rs.MoveNext();
     EXPECT_TRUE(rs.Text(s("wann")).isNull());
     EXPECT_FALSE(rs.Date(s("wann")).isValid());
-    rs.MoveFirst();
-    EXPECT_EQ(rs.Text(s("wann")), s("2020-05-01 14:30:05"));
 }
 
 // A large table read by its key gives the one select's rows in its order, with a filter too,
-// counted ahead and started again; on a server its later ranges came from connections of their
-// own.
+// and counted ahead; on a server its later ranges came from connections of their own.
 TEST_P(RowSetTest, ALargeTableReadByItsKeyGivesTheOneSelectsRows)
 {
     const int n = 80000;
@@ -388,7 +376,7 @@ TEST_P(RowSetTest, ALargeTableReadByItsKeyGivesTheOneSelectsRows)
         EXPECT_EQ(Datenbank::InTeilenGelesen() - vorher, pg ? 2u : 0u);
         EXPECT_EQ(rs.RowCount(), f.zeilen);
 
-        // Counted in the middle of a later range, then started again from the first row.
+        // Counted in the middle of a later range.
         RowSet zweite
             = db().SQLSelectNachSchluessel(spalten, s("g"), f.bedingung, f.params, s("ID"));
         for (int i = 0; i < f.zeilen * 3 / 4; ++i)
@@ -397,8 +385,6 @@ TEST_P(RowSetTest, ALargeTableReadByItsKeyGivesTheOneSelectsRows)
         EXPECT_EQ(zweite.Text(s("ID")) + QLatin1Char('|') + zweite.Text(s("Nr")) + QLatin1Char('|')
                       + zweite.Text(s("Wert")),
                   erwartet.at(f.zeilen * 3 / 4));
-        zweite.MoveFirst();
-        EXPECT_EQ(alleZeilen(zweite), erwartet);
     }
     EXPECT_THROW(db().SQLSelectNachSchluessel(spalten, s("g"), s("gibtsnicht = 1"), {}, s("ID")),
                  DBFehler);

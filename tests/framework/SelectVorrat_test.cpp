@@ -83,9 +83,6 @@ TEST_P(SelectVorratTest, ARowSetStillReadKeepsItsStatementFromTheSameSelect)
         EXPECT_EQ(aussen.Text(s("t")), s("t") + id);
     }
     EXPECT_EQ(gelesen, (QStringList {s("1"), s("2"), s("3")}));
-    // Back to the start with its own value, after the others went back to the store.
-    aussen.MoveFirst();
-    EXPECT_EQ(aussen.Text(s("ID")), s("1"));
     EXPECT_EQ(ids(db().SQLSelect(s(abID), {s("2")})), (QStringList {s("2"), s("3")}));
 }
 

@@ -1,41 +1,50 @@
 #!/usr/bin/env bash
-# The check of unreferenced functions on objects compiled here from small files: a function
-# nothing calls fails and is named with its file and line; a call from another object, from its
-# own file, from a test, through a vtable or a table of pointers counts as a use; the allow-list
-# keeps a named function, wants a reason and only notes a stale name; objects that are not
-# position independent are refused.
+# The check of unreferenced functions on objects compiled here from small trees: the objects of
+# the files under src/ are the program (a static library that build.ninja links into
+# Gleisbuch), those under tests/ are not. A function that nothing in the program calls fails
+# and is named with its file and line, also when a test calls it; a call from another object of
+# the program, from its own file, through a vtable or a table of pointers counts as a use; so
+# do an inline function's and a template's uses, which leave no symbol; the allow-list keeps a
+# named function, wants a reason and only notes a stale name; objects that are not position
+# independent are refused.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-unreferenced"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fails=0
 
-# tree EXIT WANTED ALLOW FILE CODE [FILE CODE ...]: compiles each FILE (under src/, or beside it
-# as a test's) into an object of its own; the check exits EXIT and prints WANTED (a regular
-# expression, empty for none) on stderr. ALLOW is the allow-list's text.
+# tree EXIT WANTED ALLOW FILE CODE [FILE CODE ...]: writes each FILE (under src/ for the
+# program, under tests/ for a test) and compiles each source file into an object of its own;
+# the check exits EXIT and prints WANTED (a regular expression, empty for none) on stderr.
+# ALLOW is the allow-list's text. With $unwanted set, no message may match it either.
 tree() {
-    local want="$1" wanted="$2" allow="$3" dir sep="" source obj
+    local want="$1" wanted="$2" allow="$3" dir sep="" source obj programm=""
     shift 3
     dir="$(mktemp -d "$tmp/tree.XXXXXX")"
-    mkdir -p "$dir/build"
+    mkdir -p "$dir/build/obj"
     printf '%s' "$allow" >"$dir/allow"
     {
         echo "["
         while (($#)); do
             source="$dir/$1"
-            obj="obj/${1//\//_}.o"
-            mkdir -p "$(dirname "$source")" "$dir/build/obj"
+            mkdir -p "$(dirname "$source")"
             printf '%s\n' "$2" >"$source"
-            (cd "$dir/build" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -x c++ -c "$source" -o "$obj") \
-                || fails=1
-            printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
-                "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$source"
-            printf '  "file": "%s"\n}' "$source"
-            sep=$',\n'
+            if [[ "$1" != *.h ]]; then
+                obj="obj/${1//\//_}.o"
+                (cd "$dir/build" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -I"$dir" -x c++ -c \
+                    "$source" -o "$obj") || fails=1
+                [[ "$1" == src/* ]] && programm+=" $obj"
+                printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
+                    "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$source"
+                printf '  "file": "%s"\n}' "$source"
+                sep=$',\n'
+            fi
             shift 2
         done
         printf '\n]\n'
     } >"$dir/build/compile_commands.json"
+    printf 'rule leer\n  command = true\nbuild libgb.a: leer%s\nbuild %s: leer | libgb.a\n' \
+        "$programm" "${ziel-Gleisbuch}" >"$dir/build/build.ninja"
     "$check" "$dir/build" "$dir/src" "$dir/allow" 2>"$dir.err"
     local got=$?
     if [[ "$got" != "$want" ]]; then
@@ -46,8 +55,12 @@ tree() {
         echo "FAIL: no message matches $wanted" >&2
         cat "$dir.err" >&2
         fails=1
-    elif [[ -z "$wanted" && "$want" == 0 ]] && grep -q "referenced by no object" "$dir.err"; then
+    elif [[ -z "$wanted" && "$want" == 0 ]] && grep -q "referenced by nothing" "$dir.err"; then
         echo "FAIL: a used function was listed" >&2
+        cat "$dir.err" >&2
+        fails=1
+    elif [[ -n "${unwanted:-}" ]] && grep -Eq "$unwanted" "$dir.err"; then
+        echo "FAIL: a message matches $unwanted" >&2
         cat "$dir.err" >&2
         fails=1
     fi
@@ -58,40 +71,100 @@ tot='int tot(int x)
     return x * 3 + 1;
 }'
 ruft='int tot(int); int ruft() { return tot(2); }'
+nie='nothing in the program'
 
 # Nothing calls it: named with its file and line.
-tree 1 '^check-unreferenced: core/A\.cpp:3: tot\(int\) is referenced by no object' '' src/core/A.cpp "$tot"
-# Another object of ours, a test, or a file of its own calls it (the callers' callers are tests).
+tree 1 "^check-unreferenced: core/A\.cpp:1: tot\(int\) is referenced by $nie" '' \
+    src/core/A.cpp "$tot"
+# Only a test calls it: the program does not, so it is named all the same.
+tree 1 "core/A\.cpp:1: tot\(int\) is referenced by $nie" '' \
+    src/core/A.cpp "$tot" tests/A_test.cpp "$ruft"
+# Another object of the program calls it, or a file of its own (the callers' callers lead to
+# the program's main). An object of the library that nothing calls uses it all the same,
+# whether or not a linker would take that object: only the caller is named.
 haupt='int ruft(); int main() { return ruft(); }'
-tree 0 '' '' src/core/A.cpp "$tot" src/gui/B.cpp "$ruft" tests/main.cpp "$haupt"
-tree 0 '' '' src/core/A.cpp "$tot" tests/A_test.cpp "$ruft"
+tree 0 '' '' src/core/A.cpp "$tot" src/gui/B.cpp "$ruft" src/main.cpp "$haupt"
 tree 0 '' '' src/core/A.cpp "$tot
-$ruft" tests/main.cpp "$haupt"
-# A constructor used where the object is made, a virtual function through the vtable, a function
-# through a table of pointers.
-tree 0 '' '' src/core/A.cpp 'struct K { K(int x); int w; }; K::K(int x) : w(x) {}' \
-    tests/B.cpp 'struct K { K(int x); int w; }; int mach() { K k(4); return k.w; }'
+$ruft" src/main.cpp "$haupt"
+unwanted='tot\(int\)' tree 1 'ruft\(\) is referenced' '' src/core/A.cpp "$tot" \
+    src/gui/B.cpp "$ruft"
+# A constructor used where the program makes the object, a virtual function through the
+# vtable, a function through a table of pointers; a constructor only a test uses is named.
+klasse='struct K { K(int x); int w; };'
+tree 0 '' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
+    src/gui/B.cpp "$klasse int mach() { K k(4); return k.w; }" \
+    src/main.cpp 'int mach(); int main() { return mach(); }'
+tree 1 'K::K\(int\) is referenced' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
+    tests/B.cpp "$klasse int mach() { K k(4); return k.w; }"
 tree 0 '' '' src/core/A.cpp 'struct B { virtual ~B(); virtual int f() const; };
 B::~B() {}
 int B::f() const { return 1; }
 struct D : B { int f() const override; };
 int D::f() const { return 2; }
-B *neu() { return new D; }' tests/B.cpp 'struct B { virtual ~B(); virtual int f() const; };
-B *neu(); int nutze() { B *b = neu(); int r = b->f(); delete b; return r; }'
+B *neu() { return new D; }' src/gui/C.cpp 'struct B { virtual ~B(); virtual int f() const; };
+B *neu(); int main() { B *b = neu(); int r = b->f(); delete b; return r; }'
 tree 0 '' '' src/core/A.cpp "$tot
 extern int (*const tabelle[])(int);
 int (*const tabelle[])(int) = {tot};"
-# The allow-list: a named function stays; a name needs a reason; a stale name is only noted.
+
+# An inline function of a header leaves no symbol where it is inlined: the program's use
+# counts, a test's alone does not, and the header's line is named.
+kopf='struct H
+{
+    int w;
+    int Doppelt() const { return w * 2; }
+};'
+nutzt='#include "src/core/H.h"
+int main() { H h {4}; return h.Doppelt() + 1; }'
+tree 0 '' '' src/core/H.h "$kopf" src/gui/B.cpp "$nutzt"
+tree 1 "core/H\.h:4: H::Doppelt\(\) const is referenced by $nie" '' src/core/H.h "$kopf" \
+    src/main.cpp 'int main() { return 0; }' tests/B_test.cpp "$nutzt"
+# A template: any instance the program makes is a use of it; one made by a test alone is not.
+vorlage='template<class T> T mal3(T x) { return x * 3; }'
+tree 0 '' '' src/core/V.h "$vorlage" \
+    src/main.cpp '#include "src/core/V.h"
+int main(int argc, char **) { return mal3(argc); }' \
+    tests/B_test.cpp '#include "src/core/V.h"
+double test(double x) { return mal3(x); }'
+tree 1 "core/V\.h:1: .*mal3<double>\(double\) is referenced by $nie" '' src/core/V.h "$vorlage" \
+    src/main.cpp 'int main() { return 0; }' \
+    tests/B_test.cpp '#include "src/core/V.h"
+double test(double x) { return mal3(x); }'
+# A function of an anonymous namespace is used by its own object's code: only the dead global
+# function that calls it is named (the compiler names one that nothing calls).
+unwanted='helfer' tree 1 "tot2\(int\) is referenced by $nie" '' src/core/A.cpp 'namespace {
+int helfer(int x) { return x * x + 7; }
+}
+int tot2(int x) { return helfer(x) + helfer(x + 1); }'
+# What a macro defines at a line of ours is the macro's: not named.
+tree 0 '' '' src/core/M.h '#define WERT(n) int n() const { return m_##n; }
+struct M
+{
+    WERT(breite)
+    int m_breite = 3;
+};' src/main.cpp 'int main() { return 0; }' tests/B_test.cpp '#include "src/core/M.h"
+int test() { return M().breite(); }'
+
+# The allow-list: a named function stays, a seam that only a test calls too; a name needs a
+# reason; a stale name is only noted; several names of one scope, a row going on below.
 tree 0 '' 'tot -- kept for the test' src/core/A.cpp "$tot"
+tree 0 '' 'tot -- the tests set it' src/core/A.cpp "$tot" tests/A_test.cpp "$ruft"
 tree 0 '' '# a comment
 K::* -- the whole class' src/core/A.cpp 'struct K { int f(); }; int K::f() { return 1; }'
+tree 0 '' 'K::{f
+    g} -- both' src/core/A.cpp 'struct K { int f(); int g(); };
+int K::f() { return 1; }
+int K::g() { return 2; }'
 tree 1 'gives no reason' 'tot' src/core/A.cpp "$tot"
-tree 0 'note: .*alt' "alt -- gone since" src/core/A.cpp "$tot" tests/B.cpp "$ruft"
+tree 0 'note: .*alt' "alt -- gone since" src/core/A.cpp "$tot" src/gui/B.cpp "$ruft" \
+    src/main.cpp "$haupt"
 # Other functions still fail beside an allowed one.
 tree 1 'zwei\(\) is referenced' 'tot -- kept' src/core/A.cpp "$tot
 int zwei() { return 2; }"
-# Without -fPIC a call may be inlined and leave no trace: refused.
-flags="" tree 2 'fPIC' '' src/core/A.cpp "$tot" tests/B.cpp "$ruft"
+# Without -fPIC a call may be inlined and leave no trace: refused. A build that does not make
+# the program cannot tell.
+flags="" tree 2 'fPIC' '' src/core/A.cpp "$tot" src/gui/B.cpp "$ruft"
+ziel=Anderes tree 2 'does not build Gleisbuch' '' src/core/A.cpp "$tot"
 
 # The repository itself, when its build is at hand, is held by scripts/test.
 exit "$fails"

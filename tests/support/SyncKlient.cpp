@@ -153,8 +153,9 @@ QStringList SyncKlient::HoleAlle(const QString &tabelle, int *stuecke)
 
 TelefonServer::TelefonServer()
 {
-    SyncFreigaben::Genehmige(QStringLiteral("127.0.0.1"));
-    SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
+    QString fehler;
+    SyncFreigaben::Genehmige(QStringLiteral("127.0.0.1"), fehler);
+    SyncServer::Instanz().Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0);
 }
 
 TelefonServer::~TelefonServer()

@@ -1,6 +1,7 @@
 #include "support/VoreinTestBasis.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/SyncEinstellungen.h"
 
 void VoreinTestBasis::SetUp()
 {
@@ -23,4 +24,13 @@ void VoreinTestBasis::TearDown()
 Voreinstellungen &VoreinTestBasis::vor()
 {
     return *GlobaleDaten::VorEin;
+}
+
+void VoreinTestBasis::SetzeSync(bool direkt, const QString &port)
+{
+    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
+    w.direkt = direkt;
+    w.port = port;
+    QString fehler;
+    ASSERT_TRUE(SyncEinstellungen::Schreibe(w, fehler)) << fehler.toStdString();
 }

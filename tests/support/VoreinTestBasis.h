@@ -18,6 +18,8 @@ protected:
 
     gb::Datenbank &d() { return *db->db; }
     Voreinstellungen &vor();
+    // The phone sync settings of this computer, written as the preferences write them.
+    static void SetzeSync(bool direkt, const QString &port);
 
     std::unique_ptr<WechselUmgebung> u;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;

@@ -77,19 +77,6 @@ const Art arten[] = {
 
 } // namespace
 
-std::span<const Art> Alle()
-{
-    return arten;
-}
-
-const Art *Finde(const QString &key)
-{
-    for (const Art &a : arten)
-        if (key == QLatin1String(a.key))
-            return &a;
-    return nullptr;
-}
-
 QString ResOrt()
 {
     return QCoreApplication::translate("VoreinMenue", "Location", "ResOrt");

@@ -31,10 +31,6 @@ struct Art
     Kontakt kontakt;
 };
 
-// The kinds in the order of the preferences' kind list.
-std::span<const Art> Alle();
-const Art *Finde(const QString &key);
-
 // The texts of the preferences window that name two kinds in its kind list.
 QString ResOrt();
 QString ResFunktionen();

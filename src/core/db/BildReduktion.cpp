@@ -49,7 +49,7 @@ int reduziereListe(const QString &titel, const QString &tabelle, const QStringLi
     Fortschritt::Fortschritt().SetzeStart(
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
-    // each row is written in turn as ReduziereBild writes it.
+    // each row is written in turn.
     BildVorrat vorrat(QStringLiteral("picture reduction"));
     const QStringList alle = ids(QStringLiteral("SELECT ID FROM ") + tabelle);
     constexpr qsizetype Voraus = 32;
@@ -87,7 +87,7 @@ int reduziereListe(const QString &titel, const QString &tabelle, const QStringLi
             vormerken(alle.at(gelesen));
         for (const QString &g : gruppen) {
             const std::optional<BildAuftrag::Ergebnis> e = vorrat.Nimm(schluessel(alle.at(i), g));
-            // Unreadable, fitting or no picture: left as it is, as ReduziereBild leaves it.
+            // Unreadable, fitting or no picture: left as it is.
             if (!e || !e->kodiert)
                 continue;
             // Read ahead: a row deleted since is skipped, as it was when read then.
@@ -125,26 +125,6 @@ QSize NeueGroesse(const QSize &alt, double maxBreite, double maxHoehe)
         return int(std::clamp(std::trunc(s / f), 1.0, double(std::numeric_limits<int>::max())));
     };
     return QSize(seite(w), seite(h));
-}
-
-Ergebnis ReduziereBild(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                       double maxBreite, double maxHoehe)
-{
-    Hilfsroutinen::BildFehler fehler = Hilfsroutinen::BildFehler::Keiner;
-    const QImage bild = Hilfsroutinen::ModernizePicture(
-        Hilfsroutinen::LadeBildSpalte(rs, prefix + QStringLiteral("PNG"), &fehler));
-    if (fehler != Hilfsroutinen::BildFehler::Keiner)
-        return Ergebnis::Unlesbar;
-    if (bild.isNull())
-        return Ergebnis::KeinBild;
-    const QSize neu = NeueGroesse(bild.size(), maxBreite, maxHoehe);
-    if (neu == bild.size())
-        return Ergebnis::Passt;
-    const QImage klein = bild.scaled(neu, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Hilfsroutinen::BildErsetzen(tabelle, rs.Text(QStringLiteral("ID")), prefix, klein,
-                                Hilfsroutinen::GetDatumHeute());
-    return Ergebnis::Reduziert;
 }
 
 namespace {

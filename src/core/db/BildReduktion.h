@@ -29,22 +29,12 @@ bool MassGueltig(double wert);
 // fits already.
 QSize NeueGroesse(const QSize &alt, double maxBreite, double maxHoehe);
 
-enum class Ergebnis {
-    KeinBild, // the PNG column holds no picture
-    Passt, // fits the maximum
-    Reduziert,
-    Unlesbar, // stored bytes that do not decode, or a damaged picture: left as they are
-};
-
-// Reduces one picture group of the row set's current row of a picture table. The PNG column
-// is read (on PostgreSQL its large object); a reduced picture is stored through picture
-// storage, with today as the group's changed date where the table has one.
-Ergebnis ReduziereBild(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                       double maxBreite, double maxHoehe);
-
 // Reduces the chosen lists with the progress window, then reorganises the open database; the
-// number of pictures reduced. Each picture is stored on its own; a refused statement raises
-// gb::DBFehler, and what was stored until then stays.
+// number of pictures reduced. The PNG column of each picture is read (on PostgreSQL its large
+// object); a picture that does not decode, fits the maximum or is missing stays as it is. Each
+// reduced picture is stored on its own through picture storage, with today as the group's
+// changed date where the table has one; a refused statement raises gb::DBFehler, and what was
+// stored until then stays.
 int Reduzieren(const Auswahl &auswahl);
 // The message that ends a reduction of that many pictures.
 QString Fertig(int reduziert);

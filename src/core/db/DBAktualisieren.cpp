@@ -160,21 +160,6 @@ bool sichereDatei(gb::Datenbank &db)
 // ---------------------------------------------------------------------------------------------
 // The driver
 
-bool AktualisiereDB(const QString &datei)
-{
-    if (datei.isEmpty() || Beendet() || !QFileInfo::exists(datei) || IstSchreibgeschuetzt(datei))
-        return false;
-    gb::DatenbankPtr db;
-    try {
-        db = gb::Datenbank::OeffneSQLite(datei, false);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        return false;
-    }
-    // The private connection closes with its last owner, also when an error goes on.
-    return AktualisiereDB(db.get(), gb::DBTyp::SQLite);
-}
-
 bool AktualisiereDB(gb::Datenbank *dbp, int typ)
 {
     if (Beendet())

@@ -56,10 +56,6 @@ bool IstSchreibgeschuetzt(const QString &datei);
 
 // --- Upgrade driver -------------------------------------------------------------------------
 
-// Opens a private connection on a local file, runs the driver on it and closes it. Does
-// nothing for a write-protected file or one that does not open. False when the upgrade was
-// refused or failed.
-bool AktualisiereDB(const QString &datei);
 // Runs the steps that the stored schema number calls for, in one transaction, then writes
 // schema 22 and the program's version. Refuses schema 16 and lower. A local file of schema 22
 // or lower also gets the main list's layout (SetzeListenLayout) in the same transaction. A local

@@ -111,18 +111,6 @@ QString AddSQLitePrimary(int typ, const QString &spalten)
     return Dialekt::SchluesselInTabelle(typ, spalten);
 }
 
-void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bool &fehler)
-{
-    if (!Dialekt::SchluesselNachher(typ))
-        return;
-    const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
-    if (!db || !db->IsOpen())
-        throw gb::KeineDatenbank();
-    db->TryExecute(Dialekt::FuegeSchluesselHinzu(t.name, QStringLiteral("id")));
-    if (!fehler)
-        fehler = Debug::DBErrorDebug(db);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 bool DBAnlegen(int typ)

@@ -38,10 +38,6 @@ bool DBAnlegen(gb::Datenbank *db, int typ);
 QString SetDBTyp(int typ, const QString &sql);
 // ", PRIMARY KEY (<spalten>)" for every kind but 5, which adds its key afterwards.
 QString AddSQLitePrimary(int typ, const QString &spalten);
-// Kind 5: adds the key constraint <tabelle>_pKey on id. Examines the error state only while
-// fehler is false and then sets fehler to the outcome. Other kinds: nothing. The table must be
-// one of the program's (raises gb::DBFehler otherwise).
-void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle, bool &fehler);
 
 // --- Seeding --------------------------------------------------------------------------------
 

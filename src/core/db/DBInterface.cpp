@@ -6,11 +6,6 @@
 
 namespace DBInterface {
 
-bool DBTransactionBegin()
-{
-    return DBTransactionBegin(GlobaleDaten::Datenbank.get());
-}
-
 bool DBTransactionBegin(gb::Datenbank *db)
 {
     bool ok = false;
@@ -25,13 +20,6 @@ bool DBTransactionBegin(gb::Datenbank *db)
     return ok;
 }
 
-bool DBTransactionCommit()
-{
-    if (!GlobaleDaten::Datenbank)
-        return true;
-    return DBTransactionCommit(GlobaleDaten::Datenbank.get());
-}
-
 bool DBTransactionCommit(gb::Datenbank *db)
 {
     const bool ok = db && db->Commit();
@@ -39,11 +27,6 @@ bool DBTransactionCommit(gb::Datenbank *db)
         Debug::SchreibeDebug(QStringLiteral("Commit ohne aktive Transaktion: ")
                              + (db ? db->ErrorMessage() : QString()));
     return ok;
-}
-
-void DBTransactionRollback()
-{
-    DBTransactionRollback(GlobaleDaten::Datenbank.get());
 }
 
 void DBTransactionRollback(gb::Datenbank *db)

@@ -17,14 +17,11 @@
 // gb::DBFehler to the caller. Every value travels as a bound parameter.
 namespace DBInterface {
 
-// Transaction bracket. Brackets nest: only the outermost begins and commits. A refused
-// begin or commit is written to the debug trace and reported to the caller, who must not go
-// on writing as if inside a transaction.
-[[nodiscard]] bool DBTransactionBegin();
+// Transaction bracket on the given connection. Brackets nest: only the outermost begins and
+// commits. A refused begin or commit is written to the debug trace and reported to the caller,
+// who must not go on writing as if inside a transaction.
 [[nodiscard]] bool DBTransactionBegin(gb::Datenbank *db);
-bool DBTransactionCommit();
 bool DBTransactionCommit(gb::Datenbank *db);
-void DBTransactionRollback();
 void DBTransactionRollback(gb::Datenbank *db);
 
 // ---------------------------------------------------------------------------------------------
@@ -99,7 +96,6 @@ void DBDelLebenID(const QString &id);
 void DBDelLebenModellID(const QString &modellID);
 void DBDelKategorienID(const QString &id);
 void DBDelKategorienNummer(const QString &nummer);
-void DBDelKategorienMotherNummer(const QString &motherNummer);
 void DBDelVorgabewerteID(const QString &id);
 void DBDelDokuID(const QString &id);
 void DBDelDokuModellID(const QString &modellID);
@@ -164,19 +160,16 @@ gb::RowSet DBSelZugbildungModelle(const QStringList &ids);
 // where that one holds no JPEG. Two statements for all; empty on a local file, whose rows hold
 // the bytes. A group of another name is refused with gb::DBFehler.
 QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QStringList &gruppen);
-gb::RowSet DBSelModellKategorie(const QString &nummer);
 // Models holding the preset in any of their preset columns.
 gb::RowSet DBSelModellVorgabe(const QString &vorgabeID);
 gb::RowSet DBSelHistorieID(const QString &id);
 gb::RowSet DBSelHistorieModellID(const QString &modellID);
 gb::RowSet DBSelHistorieModellIDDatum(const QString &modellID);
 gb::RowSet DBSelHistorieVorgabe(const QString &vorgabeID);
-gb::RowSet DBSelHistorie();
 gb::RowSet DBSelHistorieOrderATT();
 gb::RowSet DBSelErsatzteileID(const QString &id);
 gb::RowSet DBSelErsatzteileHistorieID(const QString &historieID);
 gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID);
-gb::RowSet DBSelErsatzteile();
 gb::RowSet DBSelErsatzteileOrderAHAAPT();
 gb::RowSet DBSelLebenID(const QString &id);
 gb::RowSet DBSelLebenModellID(const QString &modellID);
@@ -191,24 +184,18 @@ gb::RowSet DBSelFunktionenID(const QString &id);
 gb::RowSet DBSelFunktionenModellID(const QString &modellID);
 gb::RowSet DBSelFunktionenModellIDFunktion(const QString &modellID);
 gb::RowSet DBSelFunktionenVorgabe(const QString &vorgabeID);
-gb::RowSet DBSelFunktionen();
 gb::RowSet DBSelZugbildungID(const QString &id);
 gb::RowSet DBSelZugbildungModellID(const QString &modellID);
 gb::RowSet DBSelZugbildungZugID(const QString &zugID);
 gb::RowSet DBSelZugbildungVorgabe(const QString &vorgabeID);
-gb::RowSet DBSelKategorienID(const QString &id);
 gb::RowSet DBSelKategorienNummer(const QString &nummer);
 gb::RowSet DBSelKategorienMotherNummer(const QString &motherNummer);
 gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer);
-gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene);
-gb::RowSet DBSelKategorienWertMother(const QString &wert, const QString &motherNummer);
 gb::RowSet DBSelKategorien();
 // Number and text of every category, by ID.
 gb::RowSet DBSelKategorienTexte();
 gb::RowSet DBSelVorgabewerteID(const QString &id);
 gb::RowSet DBSelVorgabewerteArt(const QString &art);
-gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art);
-gb::RowSet DBSelVorgabewerte();
 // ID and text of every preset.
 gb::RowSet DBSelVorgabewerteTexte();
 gb::RowSet DBSelListenAusgabe();
@@ -228,12 +215,7 @@ gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f);
 // The date of the history entry and the price of each spare part booked on the history of the
 // models the filter passes: Datum, Preis; one statement for the whole chart.
 gb::RowSet DBSelErsatzteilPreiseDiagramm(const DiagrammFilter &f);
-// Walked once per category row: the result can return to its first row (RowSet::MoveFirst).
 gb::RowSet DBSelModelleKatVerteilung();
-// Every non-empty argument adds one condition; all empty returns every model.
-gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
-                                       const QString &artikelNummer, const QString &betriebsNr,
-                                       const QString &serienNummer, const QString &sammlungsNummer);
 // One summary row per kind, maker and item number of spare part whose history entry and
 // model exist; an empty argument filters nothing.
 gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
@@ -298,28 +280,18 @@ QStringList ModellListenSpalten(const QString &titel);
 // ---------------------------------------------------------------------------------------------
 // Existence tests: true when at least one row matches
 
-// True when the row set holds a row; a null or empty row set gives false.
-bool DBAvailAbstract(const gb::RowSet *rs);
+// True when the row set holds a row; an empty row set gives false.
 bool DBAvailAbstract(const gb::RowSet &rs);
 
 bool DBAvailModellID(const QString &id);
-bool DBAvailModellKategorie(const QString &nummer);
 bool DBAvailModellVorgabe(const QString &vorgabeID);
 bool DBAvailHistorieID(const QString &id);
 bool DBAvailHistorieVorgabe(const QString &vorgabeID);
-bool DBAvailErsatzteileID(const QString &id);
-bool DBAvailErsatzteileHistID(const QString &historieID);
 bool DBAvailErsatzteileVorgabe(const QString &vorgabeID);
-bool DBAvailLebenID(const QString &id);
 bool DBAvailLebenVorgabe(const QString &vorgabeID);
-bool DBAvailFunktionenID(const QString &id);
 bool DBAvailFunktionenVorgabe(const QString &vorgabeID);
 bool DBAvailZugbildungVorgabe(const QString &vorgabeID);
-bool DBAvailKategorienID(const QString &id);
-bool DBAvailKategorieWertEbene(const QString &wert, qint64 ebene);
-bool DBAvailKategorienEbeneMother(qint64 ebene, const QString &motherNummer);
 bool DBAvailVorgabewerteID(const QString &id);
-bool DBAvailVorgabewerteWertArt(const QString &wert, const QString &art);
 
 // Texts
 QString ResUnbekannteTabelle();

@@ -121,24 +121,6 @@ gb::RowSet DBSelModelleKatVerteilung()
         "order by ID"));
 }
 
-gb::RowSet DBSelModelleBauHerArtBetSer(const QString &baureihe, const QString &hersteller,
-                                       const QString &artikelNummer, const QString &betriebsNr,
-                                       const QString &serienNummer, const QString &sammlungsNummer)
-{
-    QStringList bedingungen;
-    QVariantList params;
-    optional(bedingungen, params, "Baureihe", baureihe);
-    optional(bedingungen, params, "Hersteller", hersteller);
-    optional(bedingungen, params, "ArtikelNummer", artikelNummer);
-    optional(bedingungen, params, "BetriebsNr", betriebsNr);
-    optional(bedingungen, params, "SerienNummer", serienNummer);
-    optional(bedingungen, params, "SammlungsNummer", sammlungsNummer);
-    QString sql = QStringLiteral("select * from Modelle");
-    if (!bedingungen.isEmpty())
-        sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
-    return Select(sql, params);
-}
-
 gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
                               const QString &kategorie1, const QString &kategorie2,
                               const QString &kategorie3, const QString &kategorie4,

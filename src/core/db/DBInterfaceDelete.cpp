@@ -214,12 +214,6 @@ void DBDelKategorienNummer(const QString &nummer)
                          DBSelKategorienNummer(nummer), nummer);
 }
 
-void DBDelKategorienMotherNummer(const QString &motherNummer)
-{
-    nachSchluesselMitLog("Kategorien", "MotherNummer", QStringLiteral("Kategorien"),
-                         DBSelKategorienMotherNummer(motherNummer), motherNummer);
-}
-
 void DBDelVorgabewerteID(const QString &id)
 {
     einzelnMitLog("Vorgabewerte", QStringLiteral("Vorgabewerte"), id, false);

@@ -197,14 +197,6 @@ QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QString
     return objekte;
 }
 
-gb::RowSet DBSelModellKategorie(const QString &nummer)
-{
-    static const QStringList spalten
-        = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"), QStringLiteral("Kategorie3"),
-           QStringLiteral("Kategorie4"), QStringLiteral("Kategorie5")};
-    return inSpalten("Modelle", spalten, nummer);
-}
-
 gb::RowSet DBSelModellVorgabe(const QString &vorgabeID)
 {
     return inSpalten("Modelle", ModellVorgabeSpalten(), vorgabeID);
@@ -232,11 +224,6 @@ gb::RowSet DBSelHistorieVorgabe(const QString &vorgabeID)
     return nachSchluessel("Historie", "Aktion", vorgabeID);
 }
 
-gb::RowSet DBSelHistorie()
-{
-    return Select(QStringLiteral("select * from Historie"));
-}
-
 gb::RowSet DBSelHistorieOrderATT()
 {
     return Select(QStringLiteral("select * from Historie order by Aktion, Titel, Textfeld"));
@@ -258,12 +245,6 @@ gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID)
 {
     return inSpalten("Ersatzteile", {QStringLiteral("Art"), QStringLiteral("Hersteller")},
                      vorgabeID);
-}
-
-gb::RowSet DBSelErsatzteile()
-{
-    return Select(
-        QStringLiteral("select * from Ersatzteile order by Art, Hersteller, ArtikelNummer"));
 }
 
 gb::RowSet DBSelErsatzteileOrderAHAAPT()
@@ -338,11 +319,6 @@ gb::RowSet DBSelFunktionenVorgabe(const QString &vorgabeID)
     return nachSchluessel("Funktionen", "Funktion", vorgabeID);
 }
 
-gb::RowSet DBSelFunktionen()
-{
-    return Select(QStringLiteral("select * from Funktionen"));
-}
-
 // Train memberships
 
 gb::RowSet DBSelZugbildungID(const QString &id)
@@ -367,11 +343,6 @@ gb::RowSet DBSelZugbildungVorgabe(const QString &vorgabeID)
 
 // Categories
 
-gb::RowSet DBSelKategorienID(const QString &id)
-{
-    return nachSchluessel("Kategorien", "ID", id, "ID");
-}
-
 gb::RowSet DBSelKategorienNummer(const QString &nummer)
 {
     return nachSchluessel("Kategorien", "Nummer", nummer, "ID");
@@ -388,18 +359,6 @@ gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer)
         QStringLiteral(
             "select * from Kategorien where Ebene = ? and MotherNummer = ? order by Wert"),
         {ebene, Text(motherNummer)});
-}
-
-gb::RowSet DBSelKategorienWertEbene(const QString &wert, qint64 ebene)
-{
-    return Select(QStringLiteral("select * from Kategorien where Ebene = ? and Wert = ?"),
-                  {ebene, Text(wert)});
-}
-
-gb::RowSet DBSelKategorienWertMother(const QString &wert, const QString &motherNummer)
-{
-    return Select(QStringLiteral("select * from Kategorien where MotherNummer = ? and Wert = ?"),
-                  {Text(motherNummer), Text(wert)});
 }
 
 gb::RowSet DBSelKategorien()
@@ -422,17 +381,6 @@ gb::RowSet DBSelVorgabewerteID(const QString &id)
 gb::RowSet DBSelVorgabewerteArt(const QString &art)
 {
     return nachSchluessel("Vorgabewerte", "Art", art, "Wert");
-}
-
-gb::RowSet DBSelVorgabewerteWertArt(const QString &wert, const QString &art)
-{
-    return Select(QStringLiteral("select * from Vorgabewerte where Art = ? and Wert = ?"),
-                  {Text(art), Text(wert)});
-}
-
-gb::RowSet DBSelVorgabewerte()
-{
-    return Select(QStringLiteral("select * from Vorgabewerte order by Wert"));
 }
 
 gb::RowSet DBSelVorgabewerteTexte()

@@ -147,22 +147,6 @@ qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt)
     return marke;
 }
 
-void GetMaxID(const QString &tabelle, double &zaehler)
-{
-    if (!seedTables().contains(tabelle) && !furtherTables().contains(tabelle))
-        throw gb::DBFehler(-1, QStringLiteral("Unknown table: %1").arg(tabelle));
-    gb::Datenbank &db = GlobaleDaten::DB();
-    gb::RowSet rs = db.SQLSelect(QStringLiteral("select Max( ID) from ") + tabelle);
-    const QString max = rs.AfterLastRow() ? QString() : rs.Value(0).toString().trimmed();
-    rs.Close();
-    if (!StringUtils::IstZahl(max))
-        return;
-    bool ok = false;
-    const double wert = max.toDouble(&ok);
-    if (ok && wert > zaehler)
-        zaehler = wert;
-}
-
 namespace {
 
 // GetMaxID for several tables in one statement: on a server each statement waits for an

@@ -41,8 +41,6 @@ qint64 HebeServerMarke(gb::Datenbank &db, qint64 mindestens, bool neueID = false
 // The same, raising the mark by schritt first (a block of that many new IDs ending at the
 // mark).
 qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt);
-// Raises the counter to the table's largest ID; the table must be one of the program's own.
-void GetMaxID(const QString &tabelle, double &zaehler);
 
 // The next automatic serial and collection number of a new model: one above the largest whole
 // number at the start of the models' Seriennummer / SammlungsNummer (a text without one counts

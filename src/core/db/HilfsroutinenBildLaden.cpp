@@ -16,11 +16,6 @@ QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte)
     return rs.Blob(spalte);
 }
 
-QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler)
-{
-    return LadeBildSpalte(rs, spalte, {}, nullptr, fehler);
-}
-
 QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, const BildGroesseFn &groesseFn,
                       QSize *gespeichert, BildFehler *fehler)
 {

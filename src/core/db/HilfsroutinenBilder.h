@@ -156,9 +156,9 @@ qint64 GespeicherteBytes(gb::Datenbank &db, const QString &modellID, const QStri
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte);
 // One stored encoding of the current row (a <prefix>PNG or <prefix>JPEG column) decoded;
 // a null picture when it is empty, gone or does not decode (fehler tells which).
-QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, BildFehler *fehler = nullptr);
-QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte, const BildGroesseFn &groesseFn,
-                      QSize *gespeichert, BildFehler *fehler = nullptr);
+QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte,
+                      const BildGroesseFn &groesseFn = {}, QSize *gespeichert = nullptr,
+                      BildFehler *fehler = nullptr);
 
 // Releases the stored pictures of a picture group for every row from the row set's current
 // row to its end (the row set is left past its last row). On PostgreSQL the large objects the

@@ -163,38 +163,6 @@ QStringList SaatKategorienAufEbene(const QString &wert, int ebene)
     return saat().aufEbene.value(schluessel(QString::number(ebene), wert));
 }
 
-QString Vorgabe2ID(const QString &wert, const QString &art)
-{
-    return ersterWert(DBInterface::DBSelVorgabewerteWertArt(wert, art), QStringLiteral("ID"));
-}
-
-bool IsAusgebenPopup(bool &treffer, const gb::RowSet &rs, const QString &spalte,
-                     const DBInterface::PopupWahl &wahl, bool aktiv)
-{
-    if (!aktiv || !wahl.gesetzt())
-        return true;
-    const QString wert = rs.Text(spalte);
-    if (!treffer)
-        return false;
-    treffer = wahl.tag == wert;
-    return treffer;
-}
-
-bool IsAusgebenZugbildung(const gb::RowSet &rs, const DBInterface::PopupWahl &wahl)
-{
-    if (!wahl.gesetzt())
-        return true;
-    gb::RowSet zuege = DBInterface::DBSelZugbildungModellID(rs.Text(QStringLiteral("ID")));
-    for (; !zuege.AfterLastRow(); zuege.MoveNext()) {
-        if (zuege.Text(QStringLiteral("Zug")) == wahl.tag) {
-            zuege.Close();
-            return true;
-        }
-    }
-    zuege.Close();
-    return false;
-}
-
 QString GetListenTitel(const QString &zeile, qint64 n)
 {
     if (n < 1)

@@ -25,9 +25,6 @@ QString Nummer2Kategorie(const QString &nummer);
 // Neither cache is touched.
 QHash<QString, QString> AlleVorgaben();
 QHash<QString, QString> AlleKategorien();
-// The ID of the preset of that kind whose text is exactly the given one; the empty text when
-// there is none. Not cached.
-QString Vorgabe2ID(const QString &wert, const QString &art);
 
 // The seed's presets and categories in every shipped language, each by its place in the seed:
 // a preset's position in its kind's list, a category's number. One stored with its place's
@@ -45,16 +42,6 @@ QStringList SaatKategorienAufEbene(const QString &wert, int ebene);
 // refills them. Each watcher is kept under its key; a new one under the same key replaces it.
 void VorgabenGeaendert();
 void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn);
-
-// Whether the current row passes one filter popup of a window. A window calls it for each of
-// its popups with one flag per row: a disabled popup, or one without a chosen entry (index
-// below 1), passes everything and leaves the flag alone; otherwise the flag becomes (and stays,
-// once false) whether the column's text equals the chosen entry's tag.
-bool IsAusgebenPopup(bool &treffer, const gb::RowSet &rs, const QString &spalte,
-                     const DBInterface::PopupWahl &wahl, bool aktiv);
-// Whether the model of the current row (its ID column) belongs to the train chosen in the
-// train-formation popup; true when none is chosen.
-bool IsAusgebenZugbildung(const gb::RowSet &rs, const DBInterface::PopupWahl &wahl);
 
 // Field n, counting from 1, of a line of tab-separated titles; the empty text when the line
 // has no such field.

@@ -189,8 +189,6 @@ bool TesteTextLaenge(const QString &t, int maximum, QString &meldung);
 bool TesteZahl(const QString &t, bool jedeZahl, QString &meldung);
 bool TesteBoolean(const QString &t, QString &meldung);
 bool TesteFlieskomma(const QString &t, QString &meldung);
-bool TesteDatum(const QString &t, QString &meldung);
-bool TesteBetrag(const QString &t, QString &meldung);
 bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung);
 bool TesteBetrag(Lauf &lauf, const QString &t, QString &meldung);
 bool TesteBild(const QString &t, const QString &ordner, QString &meldung);

@@ -1,16 +1,13 @@
 #include "core/exchange/ImportIntern.h"
 
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "core/util/ZeitUtils.h"
 
 namespace Import {
 
 using detail::fuehrendeZiffern;
 using detail::GanzMax;
 using detail::GanzMin;
-using detail::ohneWaehrung;
 
 // ---- Checks
 
@@ -90,15 +87,6 @@ bool TesteFlieskomma(const QString &t, QString &meldung)
     return false;
 }
 
-bool TesteDatum(const QString &t, QString &meldung)
-{
-    QDateTime d;
-    if (t.isEmpty() || ZeitUtils::ParseDatum(t, d))
-        return true;
-    meldung = ResFehlerDatum();
-    return false;
-}
-
 bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung)
 {
     if (t.isEmpty() || lauf.IstDatum(t))
@@ -107,29 +95,6 @@ bool TesteDatum(Lauf &lauf, const QString &t, QString &meldung)
                                     .replace(QLatin1String("^2"), lauf.DatumErwartet())
                               : ResFehlerDatum();
     return false;
-}
-
-namespace {
-
-bool betragGut(const QString &t, const StringUtils::Waehrung &w, const QString &vor,
-               QString &meldung)
-{
-    const QString s = ohneWaehrung(t, vor);
-    bool gut = StringUtils::IstBetrag(s, false, false, w);
-    if (gut && !s.isEmpty()) {
-        gut = Hilfsroutinen::BetragImBereich(StringUtils::Text2Betrag(s, w));
-    }
-    if (!gut)
-        meldung = ResFehlerBetrag();
-    return gut;
-}
-
-} // namespace
-bool TesteBetrag(const QString &t, QString &meldung)
-{
-    return betragGut(t, StringUtils::AktuelleWaehrung(),
-                     GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetWaehrungVor() : QString(),
-                     meldung);
 }
 
 bool TesteBetrag(Lauf &lauf, const QString &t, QString &meldung)

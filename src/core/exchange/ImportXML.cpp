@@ -280,14 +280,6 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
 
 } // namespace
 
-Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt, const Import::Dateiformat &format,
-                    bool ergaenzen)
-{
-    Modelle q(wurzel, format);
-    return importiere(q, ueberschreiben, ordner, schritt, ergaenzen);
-}
-
 Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
                            const std::function<void()> &schritt, bool ergaenzen)
 {

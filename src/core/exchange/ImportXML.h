@@ -116,7 +116,6 @@ struct Datei
 // tree is held compactly: every element costs a few times the bytes of its smallest form in the
 // file.
 Datei Lies(const QString &pfad);
-Datei LiesText(const QByteArray &inhalt);
 
 // Two hexadecimal digits per character code; an odd last digit is dropped, a pair that is no
 // hexadecimal number gives no character.
@@ -174,15 +173,11 @@ struct Ergebnis
 // against the database as it was before anything is written.
 // With ergaenzen, the preset values the file names and the list lacks are added, inside the
 // model's writes.
-Ergebnis Importiere(const Knoten &wurzel, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt = {},
-                    const Import::Dateiformat &format = {}, bool ergaenzen = false);
-
-// Reads the file on a worker while the models read so far are written, as Importiere writes
-// them; the formats are those the file names. The reader waits for the writer, a few MB ahead,
-// and what is written is let go: after a model failed, the file is read once more for the
-// pass with savepoints. A file that cannot be read to its end, or that changed before the
-// second reading, leaves the database as it was (gelesen false).
+// The file is read on a worker while the models read so far are written; the formats are
+// those the file names. The reader waits for the writer, a few MB ahead, and what is written
+// is let go: after a model failed, the file is read once more for the pass with savepoints. A
+// file that cannot be read to its end, or that changed before the second reading, leaves the
+// database as it was (gelesen false).
 Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
                            const std::function<void()> &schritt = {}, bool ergaenzen = false);
 

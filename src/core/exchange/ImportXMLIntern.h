@@ -370,11 +370,10 @@ private:
 
 // ---- The source of the models (ImportXMLQuelle.cpp)
 
-// The model elements of a file in order, with their places. From a tree read whole they are
-// there at once. From a file, a worker reads them while the import writes the first ones: they
-// come in batches that wait in a queue of a few MB (the worker's bound) and go once a later
-// model is asked for, so that the reader never runs far ahead of the writer. A second pass
-// reads the file again (Nochmal).
+// The model elements of a file in order, with their places. A worker reads them while the
+// import writes the first ones: they come in batches that wait in a queue of a few MB (the
+// worker's bound) and go once a later model is asked for, so that the reader never runs far
+// ahead of the writer. A second pass reads the file again (Nochmal).
 class Modelle
 {
 public:
@@ -385,7 +384,6 @@ public:
         int zeile; // within its list, from 1
     };
 
-    Modelle(const Knoten &wurzel, const Import::Dateiformat &format);
     explicit Modelle(const QString &pfad);
     ~Modelle();
 

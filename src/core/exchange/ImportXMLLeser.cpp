@@ -64,14 +64,6 @@ Datei Lies(const QString &pfad)
     return lies(r);
 }
 
-Datei LiesText(const QByteArray &inhalt)
-{
-    if (inhalt.size() > GroesstDatei)
-        return zuGross();
-    QXmlStreamReader r(inhalt);
-    return lies(r);
-}
-
 QString DekodierHex(const QString &text)
 {
     return Import::DekodierHex(text);

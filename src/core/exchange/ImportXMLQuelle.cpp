@@ -22,24 +22,6 @@ QByteArray kennung(QFile &f)
 
 } // namespace
 
-Modelle::Modelle(const Knoten &wurzel, const Import::Dateiformat &format)
-    : m_format(format)
-    , m_formatDa(true)
-    , m_fertig(true)
-    , m_ok(true)
-{
-    Lieferung alle;
-    for (const Knoten &l : wurzel.kinder) {
-        if (l.name != QLatin1String("Liste"))
-            continue;
-        ++m_listen;
-        int zeile = 0;
-        for (const Knoten &m : l.kinder)
-            alle.modelle.push_back({m, m_listen, ++zeile});
-    }
-    m_lieferungen.push_back(std::move(alle));
-}
-
 Modelle::Modelle(const QString &pfad)
     : m_pfad(pfad)
     , m_leser(std::make_unique<gb::Werkstatt>(

@@ -88,15 +88,6 @@ void ListenTabelle::Hinzufuegen(Zeile zeile)
     m_zeilen.push_back(std::move(zeile));
 }
 
-void ListenTabelle::Hinzufuegen(const QStringList &zellen, bool ausgewaehlt)
-{
-    Zeile z;
-    z.zellen = zellen;
-    z.position = int(m_zeilen.size());
-    z.ausgewaehlt = ausgewaehlt;
-    m_zeilen.push_back(std::move(z));
-}
-
 namespace ListenQuellen {
 
 ListenTabelle Schnappschuss(const ListenQuelle &quelle, Umfang umfang)

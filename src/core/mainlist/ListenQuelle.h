@@ -97,9 +97,8 @@ public:
     // The place the row had in its list.
     int Position(int zeile) const;
 
-    // Appends a row; its position is its index unless given.
+    // Appends a row as it is, its position with it.
     void Hinzufuegen(Zeile zeile);
-    void Hinzufuegen(const QStringList &zellen, bool ausgewaehlt = false);
     std::vector<Zeile> &Zeilen() { return m_zeilen; }
     const std::vector<Zeile> &Zeilen() const { return m_zeilen; }
 

@@ -241,13 +241,4 @@ FreiText::FreiText(const QString &text, int art)
     }
 }
 
-bool FreiText::IsAusgeben(const QStringList &texte) const
-{
-    QStringList gefaltet;
-    for (const QString &t : texte)
-        gefaltet << t.toCaseFolded();
-    return IsAusgeben(int(gefaltet.size()),
-                      [&](int i) -> const QString & { return gefaltet.at(i); });
-}
-
 } // namespace ModellListe

@@ -188,8 +188,6 @@ public:
             return false;
         }
     }
-    // The same for texts at hand, as they are shown.
-    bool IsAusgeben(const QStringList &texte) const;
 
 private:
     QString m_text;

@@ -140,21 +140,6 @@ bool WirdDurchsucht(Art art)
     return art != Art::Flagge && art != Art::Bild;
 }
 
-bool SortiertNachWert(Art art)
-{
-    switch (art) {
-    case Art::Betrag:
-    case Art::Ganzzahl:
-    case Art::Anzahl:
-    case Art::Mass:
-    case Art::Jahr:
-    case Art::Datum:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int BildNummer(const Feld &feld)
 {
     if (feld.art != Art::Bild)

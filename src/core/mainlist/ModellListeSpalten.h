@@ -48,8 +48,6 @@ const Feld *FeldZu(const QString &titel);
 Ausrichtung AusrichtungVon(Art art);
 // Picture and yes/no columns are not searched by the free-text filter.
 bool WirdDurchsucht(Art art);
-// Money, numbers, years and dates sort by their value; everything else by its text.
-bool SortiertNachWert(Art art);
 // 1 to 4 for a picture field, else 0.
 int BildNummer(const Feld &feld);
 

@@ -221,21 +221,6 @@ void Tabelle::FuegeZeileAn(std::span<const QString> texte, std::span<const quint
     b.werte.insert(b.werte.end(), werte.begin(), werte.end());
 }
 
-void Tabelle::FuegeZeileAn(std::span<const QString> zellen, std::span<const qint64> werte)
-{
-    Q_ASSERT(zellen.size() == std::size_t(m_n + 1));
-    std::vector<QString> texte(static_cast<std::size_t>(m_nText));
-    std::vector<quint32> intern(static_cast<std::size_t>(m_nIntern));
-    for (int s = 0; s <= m_n; ++s) {
-        const Spalte &sp = m_spalten[std::size_t(s)];
-        if (sp.ablage == Ablage::Text)
-            texte[std::size_t(sp.platz)] = zellen[std::size_t(s)];
-        else if (sp.ablage == Ablage::Intern)
-            intern[std::size_t(sp.platz)] = Intern(zellen[std::size_t(s)]);
-    }
-    FuegeZeileAn(texte, intern, werte);
-}
-
 void Tabelle::SetzeBild(int s, const QImage &bild)
 {
     if (m_ordnung.empty() || s < 0 || s >= m_n)

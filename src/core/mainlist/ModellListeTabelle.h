@@ -120,9 +120,6 @@ public:
     // Appends a row from its slots.
     void FuegeZeileAn(std::span<const QString> texte, std::span<const quint32> intern,
                       std::span<const qint64> werte);
-    // Appends a row from the texts of all n + 1 cells and the values of its value columns
-    // (in column order); the texts of value columns are not read.
-    void FuegeZeileAn(std::span<const QString> zellen, std::span<const qint64> werte);
     // Puts a picture into a cell of the last appended row.
     void SetzeBild(int s, const QImage &bild);
     void SetzeZeilenStopp(qint64 abfrageAnzahl);

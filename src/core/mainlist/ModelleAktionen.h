@@ -126,7 +126,6 @@ private:
 // memberships, documents and decoder functions and all their stored pictures, in the order
 // given, writing the deletion log. One transaction for all.
 void LoescheModelle(const QStringList &ids);
-void LoescheModell(const QString &id);
 // The same for everything that refers to the model, leaving its row (if any) alone.
 void LoescheUnterdaten(const QString &id);
 

@@ -46,9 +46,4 @@ void LoescheModelle(const QStringList &ids)
     }
 }
 
-void LoescheModell(const QString &id)
-{
-    LoescheModelle({id});
-}
-
 } // namespace ModelleAktionen

@@ -97,17 +97,6 @@ QString FuegeDateiEin(gb::Datenbank &db, const QString &modellID, const QString 
 }
 
 QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
-                     const QImage &bild)
-{
-    const std::optional<Hilfsroutinen::BildKodiert> k
-        = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
-    if (!k)
-        throw gb::DBFehler(-1, Hilfsroutinen::BildFehlerText(Hilfsroutinen::BildFehler::KeinBild,
-                                                             QFileInfo(pfad).fileName()));
-    return FuegeBildEin(db, modellID, pfad, *k);
-}
-
-QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
                      const Hilfsroutinen::BildKodiert &kodiert)
 {
     // The row comes with its picture in one statement; on a server the objects are made in the

@@ -26,11 +26,8 @@ QString FuegeURLEin(gb::Datenbank &db, const QString &modellID, const QString &t
                     const QString &text, const QString &adresse);
 // A file or folder: its name as title, its path as text.
 QString FuegeDateiEin(gb::Datenbank &db, const QString &modellID, const QString &pfad);
-// A picture file with the picture stored in the row, in one transaction: a picture that cannot
-// be encoded throws gb::DBFehler before anything is written.
-QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
-                     const QImage &bild);
-// The same with the picture already encoded for the open database (see BildAuftrag).
+// A picture file with the picture, encoded for the open database (see BildAuftrag), stored in
+// the row, in one transaction.
 QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
                      const Hilfsroutinen::BildKodiert &kodiert);
 // A note; line feeds are taken out of all three texts.

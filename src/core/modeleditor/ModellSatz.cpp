@@ -343,18 +343,6 @@ const Feld *FeldVonSpalte(const QString &spalte)
     return nullptr;
 }
 
-Werte Werte::Leer()
-{
-    Werte w;
-    for (const Feld &f : Felder()) {
-        if (f.art == Art::Schalter)
-            w.schalter.insert(f.spalte, false);
-        else
-            w.texte.insert(f.spalte, QString());
-    }
-    return w;
-}
-
 bool Aenderungen::Bereich(ModellSatz::Bereich b) const
 {
     switch (b) {
@@ -756,15 +744,6 @@ bool Gueltig(const Pruefung &p, const QString &text)
         return v >= double(IntMin) && v <= double(IntMax);
     }
     return true;
-}
-
-QStringList Ungueltige(const Werte &werte)
-{
-    QStringList out;
-    for (const Pruefung &p : Pruefungen())
-        if (!Gueltig(p, werte.Text(p.spalte)))
-            out << Schluessel(p.element, p.index);
-    return out;
 }
 
 QString Schluessel(const QString &element, int index)

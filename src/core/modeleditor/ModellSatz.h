@@ -64,10 +64,9 @@ struct Werte
     QString notizPlain;
     QString notizStyled; // RTF, empty when the note has no styles
 
+    // A field without an entry is empty, a box off: so are all of an untouched new model.
     QString Text(const QString &spalte) const { return texte.value(spalte); }
     bool Schalter(const QString &spalte) const { return schalter.value(spalte); }
-    // An untouched new model: every text empty, every box off.
-    static Werte Leer();
 };
 
 // The four picture slots (index 0 for slot 1).
@@ -194,8 +193,6 @@ const QVector<Pruefung> &Pruefungen();
 // numbers and amounts must fit the Integer column.
 bool Gueltig(Pruefart art, const QString &text, bool leerErlaubt);
 bool Gueltig(const Pruefung &p, const QString &text);
-// The elements of the fields of werte that fail their check ("Hoechst2" for a member).
-QStringList Ungueltige(const Werte &werte);
 
 // The key of a control as Werte and the checks name it: element, with the index appended for
 // members of a set.

@@ -169,14 +169,6 @@ std::vector<Zeile> DokuZeilen(const QString &modellID)
     });
 }
 
-int VergleicheDatum(const QString &a, const QString &b)
-{
-    // Compared as doubles: the difference of two far-apart dates does not fit an int.
-    const double x = ZeitUtils::Date2Seconds(a);
-    const double y = ZeitUtils::Date2Seconds(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 QString KopiereHistorie(const QString &quellID, const QString &modellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Historie kopieren"));

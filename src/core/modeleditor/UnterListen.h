@@ -40,9 +40,6 @@ std::vector<Zeile> ZugZeilen(const QString &modellID);
 // Documents: kind name, title, text; then kind, address, RTF.
 std::vector<Zeile> DokuZeilen(const QString &modellID);
 
-// The dates of a list's date column compared by time (seconds since 1970 of the text in the
-// user's date format; 0 for an empty or unreadable text): below 0 when a sorts first.
-int VergleicheDatum(const QString &a, const QString &b);
 
 // Copies one record, of any model, under the model modellID: a new ID, Eingearbeitet the
 // invalid date and Geaendert now where the table has them, everything else taken over (a

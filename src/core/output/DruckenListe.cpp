@@ -163,11 +163,6 @@ qint64 GetSpaltenPos(const QString &text, qint64 k)
     return felder[k - 1].toLongLong();
 }
 
-qint64 GetSpaltenBreite(const QString &text, qint64 k)
-{
-    return GetSpaltenPos(text, k + 1) - GetSpaltenPos(text, k);
-}
-
 qint64 DruckeDokument(Ausgabe &a, const ListenQuelle &liste, const QString &titel,
                       double bildschirmBreite)
 {

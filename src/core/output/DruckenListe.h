@@ -13,7 +13,6 @@ namespace Drucken {
 // device units. Field k (from 1) is the left edge of column k - 1.
 QString CalcSpaltenPos(Ausgabe &a, const ListenQuelle &liste, double schriftFaktor);
 qint64 GetSpaltenPos(const QString &text, qint64 k);
-qint64 GetSpaltenBreite(const QString &text, qint64 k);
 
 // The ratio of the print font to the screen list font: the width of a sample text in the
 // surface's font at the unscaled size over its width on screen (bildschirmBreite, pixels).

@@ -227,15 +227,6 @@ QString Tabelle::Text(int zeile, int spalte) const
     return einheitText(einheit(i, spalte), spalte);
 }
 
-QStringList Tabelle::Zeile(int zeile) const
-{
-    QStringList z;
-    z.reserve(Spalten + 1);
-    for (int s = 0; s <= SpalteModellID; ++s)
-        z << Text(zeile, s);
-    return z;
-}
-
 void Tabelle::Sortiere(int spalte, bool aufsteigend, std::vector<int> *vorher)
 {
     const size_t n = m_reihe.size();
@@ -538,23 +529,6 @@ bool Leser::Fertig() const
 std::shared_ptr<Tabelle> Leser::Ergebnis() const
 {
     return m->t;
-}
-
-Tabelle Lies(const DBInterface::UebersichtFilter &f)
-{
-    Leser l(f);
-    l.Weiter(std::numeric_limits<int>::max());
-    return std::move(*l.Ergebnis());
-}
-
-Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f)
-{
-    const Tabelle t = Lies(f);
-    Uebersicht::Zeilen zeilen;
-    zeilen.reserve(size_t(t.ZeilenAnzahl()));
-    for (int r = 0; r < t.ZeilenAnzahl(); ++r)
-        zeilen.push_back(t.Zeile(r));
-    return zeilen;
 }
 
 } // namespace HistorieUebersicht

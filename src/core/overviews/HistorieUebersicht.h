@@ -27,7 +27,6 @@ public:
     int ZeilenAnzahl() const { return int(m_reihe.size()); }
     // A cell of a row in the current order, columns 0 to 9; empty for any other.
     QString Text(int zeile, int spalte) const;
-    QStringList Zeile(int zeile) const;
 
     // Puts the rows into the order of the column as the list sorts its own rows: stable, the
     // dates by their value (an empty one as the start of 1970), every other column by its text
@@ -72,11 +71,9 @@ private:
     std::vector<quint32> m_reihe; // the entries in the order shown
 };
 
-// Entries whose model no longer exists are left out, like the spare parts of such models.
-Tabelle Lies(const DBInterface::UebersichtFilter &f);
-
-// The same read in steps, so that the first rows can be shown before the rest is read: the
-// presets are read as it is made, the entries in the table's order as asked for. A small step
+// The entries read in steps, so that the first rows can be shown before the rest is read: the
+// presets are read as it is made, the entries in the table's order as asked for. Entries whose
+// model no longer exists are left out, like the spare parts of such models. A small step
 // reads only the models of its own rows, a larger one all models. The rows read so far keep
 // their place as more come; the database must not change between the steps.
 class Leser
@@ -94,8 +91,5 @@ private:
     struct Stand;
     std::unique_ptr<Stand> m;
 };
-
-// Every row as its texts, in the order the database gave them.
-Uebersicht::Zeilen Zeilen(const DBInterface::UebersichtFilter &f);
 
 } // namespace HistorieUebersicht

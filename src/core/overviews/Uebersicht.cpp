@@ -1,6 +1,5 @@
 #include "core/overviews/Uebersicht.h"
 
-
 namespace Uebersicht {
 
 Wechsel Hinweis(bool geaendert, bool aktualisierenAktiv)
@@ -10,11 +9,5 @@ Wechsel Hinweis(bool geaendert, bool aktualisierenAktiv)
     w.aktuell = !geaendert && aktualisierenAktiv;
     return w;
 }
-
-qint64 GueltigePosition(qint64 gespeichert, int zeilen)
-{
-    return gespeichert >= 0 && gespeichert < zeilen ? gespeichert : 0;
-}
-
 
 } // namespace Uebersicht

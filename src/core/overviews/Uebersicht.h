@@ -24,10 +24,6 @@ struct Wechsel
 };
 Wechsel Hinweis(bool geaendert, bool aktualisierenAktiv);
 
-// Positions of one popup as the settings store them: a stored position the popup no longer
-// has falls back to the empty first row.
-qint64 GueltigePosition(qint64 gespeichert, int zeilen);
-
 using Saettigend::Produkt;
 using Saettigend::Summe;
 

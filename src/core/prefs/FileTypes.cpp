@@ -13,7 +13,6 @@ namespace {
 std::deque<FileType> typen;
 QList<const FileType *> pAllFileTypes;
 
-const FileType *pPreference = nullptr;
 const FileType *pTextDatei = nullptr;
 const FileType *pBildJpeg = nullptr;
 const FileType *pBildP = nullptr;
@@ -21,7 +20,6 @@ const FileType *pBildMacpict = nullptr;
 const FileType *pBildBmp = nullptr;
 const FileType *pBildGif = nullptr;
 const FileType *pXMLDatei = nullptr;
-const FileType *pDatenbank = nullptr;
 const FileType *pHTMLDatei = nullptr;
 const FileType *pPDFDatei = nullptr;
 const FileType *pBildPng = nullptr;
@@ -92,7 +90,7 @@ void Initialize()
 {
     if (!typen.empty())
         return;
-    pPreference = neu("Preference", ".Pref", "Pref", "GLBU");
+    neu("Preference", ".Pref", "Pref", "GLBU");
     pTextDatei = neu("TextDatei", ".txt", "TEXT", "ttxt");
     pBildJpeg = neu("Bild (jpeg)", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "????");
     pBildP = neu("Bild (pict)", ".mac;.pict;.pic;.pct", "PICT", "????");
@@ -100,17 +98,13 @@ void Initialize()
     pBildBmp = neu("Bild (bmp)", ".bmp", "BMPf", "????");
     pBildGif = neu("Bild (gif)", ".gif", "GIFf", "????");
     pXMLDatei = neu("XML-Datei", ".xml", "TEXT", "????");
-    pDatenbank = neu("Datenbank", ".rsd", "RSdb", "GLBU");
+    neu("Datenbank", ".rsd", "RSdb", "GLBU");
     pHTMLDatei = neu("HTML-Datei", ".html", "HTML", "????");
     pPDFDatei = neu("PDF-Datei", ".pdf", "PDF ", "????");
     pBildPng = neu("Bild (png)", ".png", "PNGf", "ogle", "public.png");
     pUntitled = neu("Synchronize", ".mml", "MML", "");
 }
 
-const FileType *Preference()
-{
-    return pPreference;
-}
 const FileType *TextDatei()
 {
     return pTextDatei;
@@ -138,10 +132,6 @@ const FileType *BildGif()
 const FileType *XMLDatei()
 {
     return pXMLDatei;
-}
-const FileType *Datenbank()
-{
-    return pDatenbank;
 }
 const FileType *HTMLDatei()
 {

@@ -29,8 +29,6 @@ struct FileType
 // Registers the thirteen types; called once in the early start-up. Later calls change nothing.
 void Initialize();
 
-// Each returns its type, or nullptr before Initialize has run.
-const FileType *Preference();
 const FileType *TextDatei();
 const FileType *BildJpeg();
 const FileType *BildP();
@@ -38,7 +36,6 @@ const FileType *BildMacpict();
 const FileType *BildBmp();
 const FileType *BildGif();
 const FileType *XMLDatei();
-const FileType *Datenbank();
 const FileType *HTMLDatei();
 const FileType *PDFDatei();
 const FileType *BildPng();

@@ -803,11 +803,6 @@ QString ResErsatzteileListe(QStringView sprache)
         "Resourcen", "Item\tMaker\tItem Number\tNumber\tTotal price\tText", "ResErsatzteileListe"));
 }
 
-QString ResImportLebenliste()
-{
-    return ResImportLebenliste({});
-}
-
 QString ResImportLebenliste(QStringView sprache)
 {
     return Sprachen::Text(sprache, "Resourcen",
@@ -821,11 +816,6 @@ QString ResDokuListe()
     return QCoreApplication::translate("Resourcen", "Type\tTitle\tText", "ResDokuListe");
 }
 
-QString ResImportDokuliste()
-{
-    return ResImportDokuliste({});
-}
-
 QString ResImportDokuliste(QStringView sprache)
 {
     return Sprachen::Text(sprache, "Resourcen",
@@ -833,21 +823,11 @@ QString ResImportDokuliste(QStringView sprache)
         "Resourcen", "Type\tTitel\tText\tPicture\tURL\tPathAbs\tPathShell", "ResImportDokuliste"));
 }
 
-QString ResImportFunkListe()
-{
-    return ResImportFunkListe({});
-}
-
 QString ResImportFunkListe(QStringView sprache)
 {
     return Sprachen::Text(sprache, "Resourcen",
                           QT_TRANSLATE_NOOP3("Resourcen", "Function\tNumber\tValue\tText",
                                        "ResImportFunkListe"));
-}
-
-QString ResImportZugListe()
-{
-    return ResImportZugListe({});
 }
 
 QString ResImportZugListe(QStringView sprache)

@@ -131,12 +131,6 @@ void Schreiber::Verwerfen()
     m_datei.Verwerfen();
 }
 
-bool Schreibe(const QString &pfad, const Werte &w, QString &fehler)
-{
-    Schreiber s;
-    return s.Vorbereite(pfad, w, fehler) && s.Abschliessen(fehler);
-}
-
 QString ResNichtGeschrieben()
 {
     return QCoreApplication::translate(

@@ -60,8 +60,6 @@ private:
     PrefDatei::Schreiber m_datei;
 };
 
-// Both steps at once.
-bool Schreibe(const QString &pfad, const Werte &w, QString &fehler);
 
 // "^1" the file, "^2" the reason.
 QString ResNichtGeschrieben();

@@ -109,12 +109,6 @@ QString PopWert(const QStringList &zeilen, int index)
     return zeilen.value(0);
 }
 
-int EinheitZeile(const QStringList &zeilen, const QString &einheit)
-{
-    const int i = int(zeilen.indexOf(einheit));
-    return i >= 0 ? i : 0;
-}
-
 QString BackupOrdner(const QString &gespeichert)
 {
     if (gespeichert.isEmpty())

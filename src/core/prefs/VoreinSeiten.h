@@ -43,8 +43,6 @@ QString TesteTausenderTrenn(const QString &tausender, const QString &komma);
 QString KappeNachkommastellen(const QString &text);
 // The unit a popup stands for: the selected row, else the first, else nothing.
 QString PopWert(const QStringList &zeilen, int index);
-// The row of a stored unit, or 0 (the first) when it is not one of them.
-int EinheitZeile(const QStringList &zeilen, const QString &einheit);
 // The folder as the page keeps it: the stored path when it names an existing folder.
 QString BackupOrdner(const QString &gespeichert);
 // The last part of a folder path, or "..." for none.

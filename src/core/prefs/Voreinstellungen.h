@@ -94,24 +94,23 @@ public:
     // Window values under "Wert" + name, number n. The windows layer binds them to its
     // controls: a text field takes the text form (left alone when it returns false), a check
     // box the flag form, a popup GetFensterWertIndex.
+    // A literal text would become a flag, an int is both a flag and an integer: neither is
+    // taken.
     void SetFensterWert(const QString &name, qint64 n, const QString &text);
-    void SetFensterWert(const QString &name, qint64 n, const char *text);
+    void SetFensterWert(const QString &name, qint64 n, const char *text) = delete;
     bool GetFensterWert(const QString &name, qint64 n, QString &text);
     bool GetFensterWert(const QString &name, qint64 n, const char *) = delete;
     void SetFensterWert(const QString &name, qint64 n, bool wert);
     bool GetFensterWert(const QString &name, qint64 n, bool vorgabe);
     void SetFensterWert(const QString &name, qint64 n, qint64 wert);
-    void SetFensterWert(const QString &name, qint64 n, int wert);
+    void SetFensterWert(const QString &name, qint64 n, int wert) = delete;
     qint64 GetFensterWert(const QString &name, qint64 n, qint64 vorgabe);
-    qint64 GetFensterWert(const QString &name, qint64 n, int vorgabe);
+    qint64 GetFensterWert(const QString &name, qint64 n, int vorgabe) = delete;
     // A popup's stored index: the default when none is stored or when the stored one is not
     // an index of the popup's current rows (-1, no selection, is one).
     qint64 GetFensterWertIndex(const QString &name, qint64 n, qint64 vorgabe, qint64 anzahl);
     // The widths of a list's columns, first to last, hidden ones included.
     void SetListenSpalten(const QString &name, qint64 n, const QList<int> &breiten);
-
-    void SetHilfePositionen(qint64 a, qint64 b, qint64 c, qint64 d);
-    void GetHilfePositionen(qint64 &a, qint64 &b, qint64 &c, qint64 &d);
 
     // --- Currency, date format and units ---------------------------------------------------
 
@@ -129,7 +128,6 @@ public:
     // Writes its default (by the language variant) on the first read in a database.
     qint64 GetDatumFormat();
     void SetDatumFormat(qint64 format);
-    QString GetDatumTrenn();
     QString GetLaengeModellEinheit();
     void SetLaengeModellEinheit(const QString &wert);
     QString GetLaengeOriginalEinheit();
@@ -172,11 +170,6 @@ public:
     QString GetDruckerOS();
     void SetDruckerOS(const QString &wert);
     // The CUPS commands are this computer's (DruckBefehle), never read from the database.
-    // A setter returns false when the local file could not be written.
-    static QString GetCUPSDrucken();
-    static bool SetCUPSDrucken(const QString &wert);
-    static QString GetCUPSLoeschen();
-    static bool SetCUPSLoeschen(const QString &wert);
     bool GetDruckenCUPS();
     void SetDruckenCUPS(bool wert);
     bool GetDruckenPDF();
@@ -261,11 +254,9 @@ public:
     QDateTime GetLetztExportZeit();
     void SetLetztExportZeit(const QDateTime &wert);
     // The phone sync's switch and port are this computer's (SyncEinstellungen), never read
-    // from the database. A setter returns false when the local file could not be written.
+    // from the database; the preferences write them there.
     static bool GetiOSSyncDirekt();
-    static bool SetiOSSyncDirekt(bool wert);
     static QString GetPort();
-    static bool SetPort(const QString &wert);
     // The phone sync's settings that earlier versions kept in the database: never copied
     // with one.
     static bool IstSyncFeld(const QString &feld);

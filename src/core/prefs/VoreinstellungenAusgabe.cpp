@@ -1,6 +1,5 @@
 #include "core/prefs/Voreinstellungen.h"
 
-#include "core/prefs/DruckBefehle.h"
 #include "core/prefs/VoreinstellungenWerte.h"
 #include "core/util/HilfsroutinenBasis.h"
 
@@ -158,32 +157,6 @@ QString Voreinstellungen::GetDruckerOS()
 void Voreinstellungen::SetDruckerOS(const QString &wert)
 {
     SpeichereFeld(QStringLiteral("DruckerOS"), wert);
-}
-
-QString Voreinstellungen::GetCUPSDrucken()
-{
-    return DruckBefehle::Lese().drucken;
-}
-
-bool Voreinstellungen::SetCUPSDrucken(const QString &wert)
-{
-    DruckBefehle::Werte w = DruckBefehle::Lese();
-    w.drucken = wert;
-    QString fehler;
-    return DruckBefehle::Schreibe(w, fehler);
-}
-
-QString Voreinstellungen::GetCUPSLoeschen()
-{
-    return DruckBefehle::Lese().loeschen;
-}
-
-bool Voreinstellungen::SetCUPSLoeschen(const QString &wert)
-{
-    DruckBefehle::Werte w = DruckBefehle::Lese();
-    w.loeschen = wert;
-    QString fehler;
-    return DruckBefehle::Schreibe(w, fehler);
 }
 
 bool Voreinstellungen::GetDruckenCUPS()

@@ -174,25 +174,9 @@ bool Voreinstellungen::GetiOSSyncDirekt()
     return SyncEinstellungen::Lese().direkt;
 }
 
-bool Voreinstellungen::SetiOSSyncDirekt(bool wert)
-{
-    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
-    w.direkt = wert;
-    QString fehler;
-    return SyncEinstellungen::Schreibe(w, fehler);
-}
-
 QString Voreinstellungen::GetPort()
 {
     return SyncEinstellungen::Lese().port;
-}
-
-bool Voreinstellungen::SetPort(const QString &wert)
-{
-    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
-    w.port = wert;
-    QString fehler;
-    return SyncEinstellungen::Schreibe(w, fehler);
 }
 
 bool Voreinstellungen::IstSyncFeld(const QString &feld)

@@ -125,11 +125,6 @@ void Voreinstellungen::SetFensterWert(const QString &name, qint64 n, const QStri
     SpeichereFeld(wertFeld(name), n, text);
 }
 
-void Voreinstellungen::SetFensterWert(const QString &name, qint64 n, const char *text)
-{
-    SetFensterWert(name, n, QString::fromUtf8(text));
-}
-
 bool Voreinstellungen::GetFensterWert(const QString &name, qint64 n, QString &text)
 {
     QString wert;
@@ -157,20 +152,10 @@ void Voreinstellungen::SetFensterWert(const QString &name, qint64 n, qint64 wert
     SetFensterWert(name, n, GanzzahlText(wert));
 }
 
-void Voreinstellungen::SetFensterWert(const QString &name, qint64 n, int wert)
-{
-    SetFensterWert(name, n, static_cast<qint64>(wert));
-}
-
 qint64 Voreinstellungen::GetFensterWert(const QString &name, qint64 n, qint64 vorgabe)
 {
     QString wert;
     return LadeFeld(wertFeld(name), n, wert) ? Ganzzahl(wert, vorgabe) : vorgabe;
-}
-
-qint64 Voreinstellungen::GetFensterWert(const QString &name, qint64 n, int vorgabe)
-{
-    return GetFensterWert(name, n, static_cast<qint64>(vorgabe));
 }
 
 qint64 Voreinstellungen::GetFensterWertIndex(const QString &name, qint64 n, qint64 vorgabe,
@@ -186,23 +171,4 @@ void Voreinstellungen::SetListenSpalten(const QString &name, qint64 n, const QLi
     for (int b : breiten)
         texte << QString::number(b);
     SetFensterWert(name, n, texte.join(QLatin1Char(',')));
-}
-
-void Voreinstellungen::SetHilfePositionen(qint64 a, qint64 b, qint64 c, qint64 d)
-{
-    const qint64 werte[] = {a, b, c, d};
-    for (int i = 0; i < 4; ++i)
-        SpeichereFeld(QStringLiteral("UHelpFenster"), i + 1, GanzzahlText(werte[i]));
-}
-
-void Voreinstellungen::GetHilfePositionen(qint64 &a, qint64 &b, qint64 &c, qint64 &d)
-{
-    qint64 *ziele[] = {&a, &b, &c, &d};
-    const qint64 vorgaben[] = {600, 350, 80, 50};
-    for (int i = 0; i < 4; ++i) {
-        QString wert;
-        *ziele[i] = LadeFeld(QStringLiteral("UHelpFenster"), i + 1, wert)
-            ? Ganzzahl(wert, vorgaben[i])
-            : vorgaben[i];
-    }
 }

@@ -77,11 +77,6 @@ void Voreinstellungen::SetDatumFormat(qint64 format)
     SpeichereFeld(QStringLiteral("DatumFormat"), GanzzahlText(format));
 }
 
-QString Voreinstellungen::GetDatumTrenn()
-{
-    return Einstellungen::DatumTrennVon(GetDatumFormat());
-}
-
 QString Voreinstellungen::GetLaengeModellEinheit()
 {
     return LadeText(QStringLiteral("LaengeModellEinheit"), QStringLiteral("mm"));

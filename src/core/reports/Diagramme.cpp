@@ -150,11 +150,6 @@ void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &
 
 } // namespace
 
-std::span<const Konfiguration> Alle()
-{
-    return tabelle();
-}
-
 const Konfiguration &Konfig(Art art)
 {
     return tabelle()[size_t(art)];

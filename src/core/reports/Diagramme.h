@@ -39,7 +39,6 @@ struct Konfiguration
     bool ersatzteile; // the window offers to add spare-part prices
 };
 
-std::span<const Konfiguration> Alle();
 const Konfiguration &Konfig(Art art);
 
 // What a computation is asked: the filter popups as the query takes them, the view popup's

@@ -161,12 +161,6 @@ bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm 
         || mengeGeaendert(g, w) || notizGeaendert(g, w, norm);
 }
 
-bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
-{
-    const std::optional<Geladen> g = Lade(id);
-    return g && IstGeaendert(*g, w, norm);
-}
-
 Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
                    QString *neueID)
 {

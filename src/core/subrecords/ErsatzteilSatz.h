@@ -64,8 +64,6 @@ QString GesamtText(const Geladen &g);
 
 // Whether the shown values differ from the row as loaded.
 bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm = {});
-// The same against the row as stored now; false when there is no row.
-bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
     Geschrieben,

@@ -62,12 +62,6 @@ bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm 
         || notizGeaendert(g, w, norm);
 }
 
-bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm)
-{
-    const std::optional<Geladen> g = Lade(id);
-    return g && IstGeaendert(*g, w, norm);
-}
-
 Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
                    const Werte &w)
 {

@@ -43,8 +43,6 @@ std::optional<Geladen> Lade(const QString &id);
 // Whether the shown values differ from the row as loaded: action, date (as text in the date
 // format), title, plain and styled text.
 bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm = {});
-// The same against the row as stored now; false when there is no row.
-bool IstGeaendert(const QString &id, const Werte &w, const UnterSatz::StyledNorm &norm = {});
 
 enum class Ergebnis {
     Geschrieben,

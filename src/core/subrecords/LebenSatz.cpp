@@ -128,12 +128,6 @@ bool IstGeaendert(const Geladen &g, const Werte &w, bool bildDirty, const QStrin
                                       styledGeladen);
 }
 
-bool IstGeaendert(const QString &id, const Werte &w, bool bildDirty, const QString &styledGeladen)
-{
-    const std::optional<Geladen> g = Lade(id);
-    return g && IstGeaendert(*g, w, bildDirty, styledGeladen);
-}
-
 UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
                                const Werte &werte, const Bild &bild)
 {

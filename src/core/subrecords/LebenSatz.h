@@ -61,9 +61,6 @@ bool DatumGueltig(const QString &text);
 // Whether the values or the picture differ from the row as loaded.
 bool IstGeaendert(const Geladen &g, const Werte &werte, bool bildDirty,
                   const QString &styledGeladen);
-// The same against the row as stored now; false when the row is gone.
-bool IstGeaendert(const QString &id, const Werte &werte, bool bildDirty,
-                  const QString &styledGeladen);
 
 // A new row with its picture, in one transaction.
 UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,

@@ -93,12 +93,6 @@ template<class R> struct Satz
         return UnterZeile::NotizGeaendert(g.werte.textPlain, g.werte.textStyled, w.textPlain,
                                           w.textStyled, styledGeladen);
     }
-    // The same against the row as stored now; false when the row is gone.
-    static bool IstGeaendert(const QString &id, const Werte &w, const QString &styledGeladen)
-    {
-        const std::optional<Geladen> g = Lade(id);
-        return g && IstGeaendert(*g, w, styledGeladen);
-    }
     static UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id,
                                           const QString &modellID, const Werte &w)
     {

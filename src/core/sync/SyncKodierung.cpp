@@ -154,14 +154,6 @@ QString BildZuText(const QImage &bild, int breite, int hoehe)
     return QString::fromLatin1(jpeg.toBase64());
 }
 
-bool BildSenden(const QDateTime &geaendert, const QDateTime &letztAbgleich, bool globalReset)
-{
-    const auto ms = [](const QDateTime &d) {
-        return d.isValid() ? std::optional<qint64>(d.toMSecsSinceEpoch()) : std::nullopt;
-    };
-    return BildSenden(ms(geaendert), ms(letztAbgleich), globalReset);
-}
-
 bool BildSenden(std::optional<qint64> geaendert, std::optional<qint64> letztAbgleich,
                 bool globalReset)
 {
@@ -228,11 +220,6 @@ QString GetTeilInhalt(const QString &text, const QString &tag)
     const qsizetype start = a + auf.size();
     const qsizetype z = FindeMarke(text, zu, start);
     return z < 0 ? text.mid(start) : text.mid(start, z - start);
-}
-
-void TeileParameter(const QString &befehl, QString &name, QString &parameter)
-{
-    parameter = TeileParameter(QStringView(befehl), name).toString();
 }
 
 QStringView TeileParameter(QStringView befehl, QString &name)

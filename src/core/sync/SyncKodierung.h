@@ -50,9 +50,8 @@ std::optional<qint64> Text2Ganzzahl(const QString &text, qint64 min, qint64 max)
 QImage ReduziereBild(const QImage &bild, int breite, int hoehe);
 // Base64 of a JPEG at quality 100, without line breaks; empty when it cannot be reduced.
 QString BildZuText(const QImage &bild, int breite, int hoehe);
-// Whether a picture changed at geaendert goes out in full against the comparison time.
-bool BildSenden(const QDateTime &geaendert, const QDateTime &letztAbgleich, bool globalReset);
-// The same on instants (milliseconds since the epoch), none for no date.
+// Whether a picture changed at geaendert goes out in full against the comparison time, both
+// instants (milliseconds since the epoch), none for no date.
 bool BildSenden(std::optional<qint64> geaendert, std::optional<qint64> letztAbgleich,
                 bool globalReset);
 // Decodes a picture text within the program's picture limit; null when it is none.
@@ -64,9 +63,7 @@ QString GetTeilInhalt(const QString &text, const QString &tag);
 
 // Splits a command text "<name>parameters</name>" (name up to the first ">"). A text that
 // does not start with "<" or has no ">" gives an empty name; a missing closing tag leaves the
-// parameters whole.
-void TeileParameter(const QString &befehl, QString &name, QString &parameter);
-// The same, with the parameter as a view into befehl: a long command is megabytes.
+// parameters whole. The parameter is a view into befehl: a long command is megabytes.
 QStringView TeileParameter(QStringView befehl, QString &name);
 
 // An ID as the exchange accepts it: 1 to 64 characters of digits, letters, "-" and "_".

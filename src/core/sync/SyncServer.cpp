@@ -144,12 +144,6 @@ bool Genehmige(const QString &adresse, QString &fehler)
     return speichere(l, fehler);
 }
 
-bool Genehmige(const QString &adresse)
-{
-    QString fehler;
-    return Genehmige(adresse, fehler);
-}
-
 bool Entferne(const QString &adresse)
 {
     QStringList l = Liste();
@@ -205,11 +199,6 @@ QTcpServer *SyncServer::lausche(const QHostAddress &a, quint16 port, QString &fe
                                  .arg(server->errorString(), a.toString()));
     delete server;
     return nullptr;
-}
-
-bool SyncServer::Starte(const QList<QHostAddress> &adressen, quint16 port)
-{
-    return Starte([adressen] { return adressen; }, port);
 }
 
 bool SyncServer::Starte(AdressQuelle quelle, quint16 port)

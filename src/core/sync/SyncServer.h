@@ -41,7 +41,6 @@ namespace SyncFreigaben {
 
 QStringList Liste();
 bool IstGenehmigt(const QString &adresse);
-bool Genehmige(const QString &adresse);
 bool Genehmige(const QString &adresse, QString &fehler);
 bool Entferne(const QString &adresse);
 
@@ -85,7 +84,6 @@ public:
     using AdressQuelle = std::function<QList<QHostAddress>()>;
     static constexpr int AdressTaktMs = 5000;
     bool Starte(AdressQuelle quelle, quint16 port);
-    bool Starte(const QList<QHostAddress> &adressen, quint16 port);
     void SetzeAdressTakt(int ms) { m_taktMs = ms; }
     void Stoppe();
     bool Laeuft() const;

@@ -20,13 +20,6 @@ bool IstDatumText(const QString &text)
     return ZeitUtils::ParseDatum(text, d);
 }
 
-bool IstPositivZahlText(const QString &text, bool leerErlaubt)
-{
-    if (text.isEmpty())
-        return leerErlaubt;
-    return StringUtils::IstPositivZahl(text);
-}
-
 bool IstZahlText(const QString &text, bool leerErlaubt)
 {
     if (text.isEmpty())
@@ -69,14 +62,6 @@ QString ZahlSchritt(const QString &text, int richtung)
     if (std::floor(wert) == wert && std::abs(wert) < 1e15)
         return QString::number(qint64(wert));
     return QString::number(wert, 'g', 15);
-}
-
-bool IsGeaendertDatum(const gb::RowSet &rs, const QString &spalte, const QString &feldText)
-{
-    const QDateTime gespeichert = rs.Date(spalte);
-    if (gespeichert.isValid() && Hilfsroutinen::IstDatum(gespeichert))
-        return feldText != StringUtils::Date2Text(gespeichert);
-    return !feldText.isEmpty();
 }
 
 int TextGroesseFuer(bool mitVoreinstellungen, qint64 distribution)

@@ -3,20 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace gb {
-class RowSet;
-}
-
 // The computations behind the dialog helpers, without a widget: checking field texts,
-// stepping dates and numbers, the change test of a date field, the text size of prepared
-// dialogs and the exchange of two buttons. The windows layer (gui/ui/DialogHilfsroutinen.h)
+// stepping dates and numbers, the text size of prepared dialogs and the exchange of two
+// buttons. The windows layer (gui/ui/DialogHilfsroutinen.h)
 // binds them to its controls.
 namespace DialogHilfsroutinen {
 
 // Empty or a date in the configured format (or one of its short forms).
 bool IstDatumText(const QString &text);
-// Digits only; the empty text gives leerErlaubt.
-bool IstPositivZahlText(const QString &text, bool leerErlaubt);
 // Digits, "-", and at most one of "." and ","; the empty text gives leerErlaubt.
 bool IstZahlText(const QString &text, bool leerErlaubt);
 // An amount in the currency settings that fits 64-bit minor units; empty and zero are valid.
@@ -29,10 +23,6 @@ QString DatumSchritt(const QString &text, qint64 tage);
 // number of the text (0 when there is none) plus or minus 1.
 QString ZahlSchritt(const QString &text, int richtung);
 
-// Whether the field's text differs from the stored date of the row's column: a stored date is
-// compared with its text in the configured format, the invalid date (or no date) with the
-// empty text.
-bool IsGeaendertDatum(const gb::RowSet &rs, const QString &spalte, const QString &feldText);
 
 // The text size in pixels for prepared dialogs: 13 without preferences and for Manjaro, 14
 // for Ubuntu, Mint, Suse and Fedora, 0 (the system size) for any other value.

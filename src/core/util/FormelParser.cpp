@@ -413,9 +413,4 @@ qsizetype GetSeqPosition(qsizetype position)
     return SequencePosition.size();
 }
 
-QString Fuellen(qsizetype n)
-{
-    return QString(qMax<qsizetype>(n, 0), kFueller);
-}
-
 } // namespace FormelParser

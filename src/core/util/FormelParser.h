@@ -40,7 +40,6 @@ QString GetLink(int n);
 QString GetKlammern(int n);
 void PutIntoSequence(qsizetype position, const QString &token);
 qsizetype GetSeqPosition(qsizetype position);
-QString Fuellen(qsizetype n);
 QString Ergebnis2Betrag(double wert);
 
 // Module state: the tokens in order, their positions, and the error of the evaluation.

@@ -55,11 +55,6 @@ QString ZuText(const QByteArray &bytes)
     return text;
 }
 
-bool Darstellbar(char32_t zeichen)
-{
-    return zeichen < 0x80 || (zeichen <= 0xFFFF && Rueckwaerts().contains(char16_t(zeichen)));
-}
-
 QByteArray AusText(const QString &text, char ersatz)
 {
     QByteArray bytes;

@@ -10,7 +10,5 @@ namespace MacRoman {
 QString ZuText(const QByteArray &bytes);
 // Text to bytes; a character that MacRoman cannot hold becomes the byte of ersatz.
 QByteArray AusText(const QString &text, char ersatz = '?');
-// Whether MacRoman holds the character.
-bool Darstellbar(char32_t zeichen);
 
 } // namespace MacRoman

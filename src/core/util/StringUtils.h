@@ -6,10 +6,6 @@
 
 class QTextDocument;
 
-namespace gb {
-class RowSet;
-}
-
 // Values to texts and back: money, numbers, dates and years in the formats of the settings,
 // placeholder texts, the program's identity, markup and RTF clean-up, and text drawing.
 // Nothing here keeps state; the settings are read anew at every call.
@@ -51,7 +47,6 @@ QString Double2Text(double wert, bool nullZeigen, QChar komma);
 double Text2Double(const QString &text);
 QString GetKommaZeichen();
 QString Integer2Text(qint64 wert, bool nullZeigen);
-QString Integer2Hex(qint64 wert);
 
 // ---- Dates and years -----------------------------------------------------------------------
 
@@ -78,7 +73,6 @@ QString ErsetzeText(const QString &text, const QString &w1, const QString &w2, c
 QStringList BefehlWorte(const QString &befehl, const QStringList &werte);
 // The text as far as MacRoman can hold it; other characters become "?".
 QString TextEncode(const QString &text);
-qint64 LetztPos(const QString &text, const QString &zeichen, qint64 n);
 QString GetProgVersion();
 QString VersionText(qint64 major, qint64 minor, qint64 bug);
 QString LongVersion();
@@ -86,7 +80,6 @@ QString GetProgJahr();
 QString GetProgName();
 QString ProgNameDownload();
 QString GetResourceOrdner();
-QString EntferneZeichen(const QString &text, const QString &zeichen);
 QString BereinigeDateiname(const QString &name);
 QString KategorienNamenErsetzung(const QString &titel);
 
@@ -106,17 +99,15 @@ struct WebFetchFelder
     QString serienNr;
     QString haendler;
 };
-QString WebFetchParameter(const QString &vorlage, const WebFetchFelder &felder);
 QString WebFetchParameter(const QString &vorlage, const WebFetchFelder &felder,
                           const QStringList &kategorienNamen);
 void URL2Titel(const QString &adresse, QString &titel);
 
 // ---- Styled text -----------------------------------------------------------------------------
 
-// Fills the document from the current row: the RTF column when it is not empty, else the
-// plain column. RTF that cannot be read falls back to the plain column, so nothing is lost.
-void SetzeStyledText(const gb::RowSet *rs, const QString &plainSpalte, const QString &styledSpalte,
-                     QTextDocument &dokument);
+// Fills the document with a stored note: its RTF when that is not empty, else the plain text.
+// RTF that cannot be read falls back to the plain text, so nothing is lost.
+void SetzeStyledText(const QString &plain, const QString &styled, QTextDocument &dokument);
 QString KorrLinuxToRTF(const QString &rtf);
 QString KorrLinuxFromRTF(const QString &rtf);
 QString ShellPathKorrektur(const QString &pfad);
@@ -127,7 +118,5 @@ QString EntferneZeilenumbruch(const QString &text);
 QString ConvertToXML(const QString &text);
 QString ConvertFromXML(const QString &text);
 QString EntferneXMLSonder(const QString &text);
-
-// Text drawing: core/pdf/StringUtilsZeichnen.h.
 
 } // namespace StringUtils

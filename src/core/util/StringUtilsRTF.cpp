@@ -2,7 +2,6 @@
 
 #include "core/util/Rtf.h"
 #include "core/util/Zeichentabelle.h"
-#include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
 #include <QTextDocument>
@@ -170,22 +169,16 @@ QString EntferneZeilenumbruch(const QString &text)
     return s;
 }
 
-void SetzeStyledText(const gb::RowSet *rs, const QString &plainSpalte, const QString &styledSpalte,
-                     QTextDocument &dokument)
+void SetzeStyledText(const QString &plain, const QString &styled, QTextDocument &dokument)
 {
-    if (!rs) {
-        dokument.setPlainText(QString());
-        return;
-    }
-    const QString rtf = rs->Text(styledSpalte);
-    if (!rtf.isEmpty()) {
+    if (!styled.isEmpty()) {
         QString fehler;
-        if (Rtf::Lese(KorrLinuxToRTF(rtf), dokument, &fehler))
+        if (Rtf::Lese(KorrLinuxToRTF(styled), dokument, &fehler))
             return;
         Debug::SchreibeDebug(
             QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
     }
-    dokument.setPlainText(rs->Text(plainSpalte));
+    dokument.setPlainText(plain);
 }
 
 } // namespace StringUtils

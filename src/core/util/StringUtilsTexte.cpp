@@ -100,21 +100,6 @@ QString TextEncode(const QString &text)
     return MacRoman::ZuText(MacRoman::AusText(text));
 }
 
-qint64 LetztPos(const QString &text, const QString &zeichen, qint64 n)
-{
-    if (n < 1 || zeichen.isEmpty())
-        return 0;
-    qint64 gefunden = 0;
-    const QStringView t(text);
-    for (qsizetype i = t.size() - zeichen.size(); i >= 0; --i) {
-        if (t.mid(i, zeichen.size()).compare(zeichen, Qt::CaseInsensitive) == 0) {
-            if (++gefunden == n)
-                return i + 1;
-        }
-    }
-    return 0;
-}
-
 QString VersionText(qint64 major, qint64 minor, qint64 bug)
 {
     QString v = QString::number(major) + QLatin1Char('.') + QString::number(minor);
@@ -154,16 +139,6 @@ QString GetProgName()
 QString GetResourceOrdner()
 {
     return QStringLiteral("Gleisbuch Resources");
-}
-
-QString EntferneZeichen(const QString &text, const QString &zeichen)
-{
-    if (zeichen.isEmpty())
-        return text;
-    QString s = text;
-    s.remove(zeichen, Qt::CaseSensitive);
-    s.remove(zeichen, Qt::CaseInsensitive);
-    return s;
 }
 
 QString BereinigeDateiname(const QString &name)

@@ -1,16 +1,6 @@
 #include "core/util/StringUtils.h"
 
-#include "core/util/Einstellungen.h"
-
 namespace StringUtils {
-
-QString WebFetchParameter(const QString &vorlage, const WebFetchFelder &felder)
-{
-    QStringList namen;
-    for (int n = 1; n <= 5; ++n)
-        namen << Einstellungen::KategorienName(n);
-    return WebFetchParameter(vorlage, felder, namen);
-}
 
 QString WebFetchParameter(const QString &vorlage, const WebFetchFelder &felder,
                           const QStringList &kategorienNamen)

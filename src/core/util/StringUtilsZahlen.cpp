@@ -352,11 +352,4 @@ QString Integer2Text(qint64 wert, bool nullZeigen)
     return QString::number(wert);
 }
 
-QString Integer2Hex(qint64 wert)
-{
-    if (wert < 0 || wert > 255)
-        return QString();
-    return QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace StringUtils

@@ -186,26 +186,6 @@ double Date2Seconds(const QString &text)
     return static_cast<double>(d.toSecsSinceEpoch());
 }
 
-QString Seconds2Date(double sekunden)
-{
-    // Beyond about 300,000 years either way there is no date to show.
-    if (!std::isfinite(sekunden) || std::fabs(sekunden) > 1.0e16)
-        return QString();
-    return StringUtils::Date2Text(
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(sekunden))));
-}
-
-QString DatumPlusTage(const QString &text, qint64 tage)
-{
-    QDateTime d;
-    if (!ParseDatum(text, d))
-        return text;
-    const QDate neu = d.date().addDays(tage);
-    if (!neu.isValid() || neu.year() > kLetztesJahr || neu.year() < 1)
-        return text;
-    return StringUtils::Date2Text(Mitternacht(neu));
-}
-
 } // namespace ZeitUtils
 
 namespace ZeitUtils {

@@ -23,11 +23,6 @@ qint64 LetztTagVonMonat(qint64 monat, qint64 jahr);
 // Seconds since 1970-01-01 00:00:00 UTC of the local midnight of the day, 0 when the text
 // is no date.
 double Date2Seconds(const QString &text);
-QString Seconds2Date(double sekunden);
-
-// The date text moved by whole calendar days, so that a day with a daylight-saving change
-// counts as one day; a text that is no date comes back unchanged.
-QString DatumPlusTage(const QString &text, qint64 tage);
 
 // A date as the database stores it ("yyyy-MM-dd HH:mm:ss", in UTF-8; more after the seconds is
 // not read), without the local-time conversion of a QDateTime, which costs more than a whole

@@ -328,9 +328,4 @@ QPixmap SchriftzugLin()
     return Bild(QStringLiteral("SchriftzugLin"));
 }
 
-QPixmap SchriftzugXDark()
-{
-    return Bild(QStringLiteral("SchriftzugXDark"));
-}
-
 } // namespace Bilder

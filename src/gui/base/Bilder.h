@@ -73,6 +73,5 @@ QPixmap Disabled150x20();
 // The about box.
 QPixmap Aboutbild();
 QPixmap SchriftzugLin();
-QPixmap SchriftzugXDark();
 
 } // namespace Bilder

@@ -155,17 +155,7 @@ void ModellBearbeiten::SchreibeWerte(const ModellSatz::Werte &w)
             break;
         }
     }
-    QTextDocument &dok = *NotizFeld()->document();
-    bool gelesen = false;
-    if (!w.notizStyled.isEmpty()) {
-        QString fehler;
-        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(w.notizStyled), dok, &fehler);
-        if (!gelesen)
-            Debug::SchreibeDebug(
-                QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
-    }
-    if (!gelesen)
-        NotizFeld()->setPlainText(w.notizPlain);
+    StringUtils::SetzeStyledText(w.notizPlain, w.notizStyled, *NotizFeld()->document());
 }
 
 // ---- Opening and the mode set-ups ------------------------------------------------------------

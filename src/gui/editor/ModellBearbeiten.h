@@ -123,12 +123,9 @@ public:
     // ---- Sub-record lists (ModellBearbeitenListen.cpp) ------------------------------------
     // For the sub-record editors: the list as shown, and copies of records under this model.
     QString GetHistID(int zeile) const;
-    int GetHistListAnzahl() const;
     QString GetFunkID(int zeile) const;
-    int GetFunkListAnzahl() const;
     QString GetLebenID(int zeile) const;
     QString GetZugID(int zeile) const;
-    int GetZugListAnzahl() const;
     void KopiereHistorie(const QString &id);
     void KopiereFunktion(const QString &id);
     void KopiereLeben(const QString &id);

@@ -286,17 +286,9 @@ QString ModellBearbeiten::GetHistID(int zeile) const
 {
     return listenID(*this, Hist, zeile);
 }
-int ModellBearbeiten::GetHistListAnzahl() const
-{
-    return HistListe()->ZeilenAnzahl();
-}
 QString ModellBearbeiten::GetFunkID(int zeile) const
 {
     return listenID(*this, Funk, zeile);
-}
-int ModellBearbeiten::GetFunkListAnzahl() const
-{
-    return FunkListe()->ZeilenAnzahl();
 }
 QString ModellBearbeiten::GetLebenID(int zeile) const
 {
@@ -305,10 +297,6 @@ QString ModellBearbeiten::GetLebenID(int zeile) const
 QString ModellBearbeiten::GetZugID(int zeile) const
 {
     return listenID(*this, Zug, zeile);
-}
-int ModellBearbeiten::GetZugListAnzahl() const
-{
-    return ZugListe()->ZeilenAnzahl();
 }
 
 UnterFenster::Oeffner ModellBearbeiten::Oeffner(Art art)

@@ -110,7 +110,6 @@ public:
     void Aendere();
     void KopiereModell();
     void Loesche();
-    const QStringList &TitelNamen() const;
 
     // The panel rules (the window's share of the list building).
     void DimAktualisiere();

@@ -60,11 +60,6 @@ void Modelle::Loesche()
     m_hauptliste->Loesche();
 }
 
-const QStringList &Modelle::TitelNamen() const
-{
-    return m_hauptliste->TitelNamen();
-}
-
 void Modelle::Einfuege()
 {
     m_hauptliste->Einfuege();

@@ -1,6 +1,7 @@
 #include "gui/overviews/ListenFenster.h"
 
 #include "core/db/Schreibschutz.h"
+#include "core/overviews/Uebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -250,15 +251,16 @@ bool ListenFenster::ZeichneFett(QPainter &g, int zeile, int spalte, const QRect 
 
 void ListenFenster::DimHinweis(bool geaendert, bool neuZeichnen)
 {
-    const bool aktiv = Aktualisieren()->isEnabled();
-    if (geaendert && !aktiv) {
+    const Uebersicht::Wechsel wechsel
+        = Uebersicht::Hinweis(geaendert, Aktualisieren()->isEnabled());
+    if (wechsel.veraltet) {
         Aktualisieren()->setEnabled(true);
         StandardKnoepfe::Setze(this, Aktualisieren(), Schliessen());
         Hauptliste()->setEnabled(false);
         Hinweis()->setVisible(true);
         if (neuZeichnen)
             repaint();
-    } else if (!geaendert && aktiv) {
+    } else if (wechsel.aktuell) {
         SetzeAktuell();
     }
 }

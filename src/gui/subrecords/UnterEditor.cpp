@@ -222,28 +222,10 @@ QString UnterEditor::StyledText() const
     return Text() ? Rtf::Schreibe(*Text()->document()) : QString();
 }
 
-namespace {
-
-void ladeNotiz(QTextDocument &dok, const QString &plain, const QString &styled)
-{
-    bool gelesen = false;
-    if (!styled.isEmpty()) {
-        QString fehler;
-        gelesen = Rtf::Lese(StringUtils::KorrLinuxToRTF(styled), dok, &fehler);
-        if (!gelesen)
-            Debug::SchreibeDebug(
-                QStringLiteral("Styled text unreadable (%1), plain text shown").arg(fehler));
-    }
-    if (!gelesen)
-        dok.setPlainText(plain);
-}
-
-} // namespace
-
 void UnterEditor::SetzeStyledText(const QString &plain, const QString &styled)
 {
     if (TextArea *t = Text())
-        ladeNotiz(*t->document(), plain, styled);
+        StringUtils::SetzeStyledText(plain, styled, *t->document());
 }
 
 QString UnterEditor::StyledNorm(const QString &plain, const QString &styled) const
@@ -251,7 +233,7 @@ QString UnterEditor::StyledNorm(const QString &plain, const QString &styled) con
     QTextDocument dok;
     if (const TextArea *t = Text())
         dok.setDefaultFont(t->document()->defaultFont());
-    ladeNotiz(dok, plain, styled);
+    StringUtils::SetzeStyledText(plain, styled, dok);
     return Rtf::Schreibe(dok);
 }
 

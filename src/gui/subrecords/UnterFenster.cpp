@@ -100,11 +100,6 @@ void Setze(Art art, Editor editor)
         Editoren().remove(int(art));
 }
 
-bool Installiert(Art art)
-{
-    return Editoren().contains(int(art));
-}
-
 bool Einfuegen(Art art, const Oeffner &oeffner)
 {
     const auto it = Editoren().constFind(int(art));

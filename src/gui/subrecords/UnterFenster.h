@@ -57,7 +57,6 @@ struct Editor
 // Installs the editor of a kind (the application at start-up; tests their own). An empty
 // Editor removes it.
 void Setze(Art art, Editor editor);
-bool Installiert(Art art);
 // Opens the editor; false when none of that kind is installed.
 bool Einfuegen(Art art, const Oeffner &oeffner);
 bool Aendern(Art art, const Oeffner &oeffner, const QString &id, int zeile);

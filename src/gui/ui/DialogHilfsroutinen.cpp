@@ -185,21 +185,6 @@ void DatumTesten(const QLineEdit *feld, bool &ok)
     ok = IstDatumText(feld->text());
 }
 
-void PositivZahlTesten(const QLineEdit *feld, bool &ok, bool leerErlaubt)
-{
-    ok = IstPositivZahlText(feld->text(), leerErlaubt);
-}
-
-void ZahlTesten(const QLineEdit *feld, bool &ok, bool leerErlaubt)
-{
-    ok = IstZahlText(feld->text(), leerErlaubt);
-}
-
-void PreisTesten(const QLineEdit *feld, bool &ok)
-{
-    ok = IstPreisText(feld->text());
-}
-
 bool AendereDatum(const QString &taste, QLineEdit *feld)
 {
     if (!feld || !Eingabe::MenueTasteGedrueckt())
@@ -228,11 +213,6 @@ bool AendereZahl(const QString &taste, QLineEdit *feld)
         return true;
     }
     return false;
-}
-
-bool IsGeaendertDatum(const gb::RowSet &rs, const QString &spalte, const QLineEdit *feld)
-{
-    return IsGeaendertDatum(rs, spalte, feld ? feld->text() : QString());
 }
 
 void AllesSelektieren(QLineEdit *feld)
@@ -392,11 +372,6 @@ bool HazardLoeschen()
 bool HazardCaution(const QString &meldung)
 {
     return HazardCaution(meldung, QString(), Resourcen::ResOK(), Resourcen::ResAbbrechen());
-}
-
-bool HazardCaution(const QString &meldung, const QString &erklaerung)
-{
-    return HazardCaution(meldung, erklaerung, Resourcen::ResOK(), Resourcen::ResAbbrechen());
 }
 
 bool HazardCaution(const QString &meldung, const QString &aktion, const QString &abbrechen)

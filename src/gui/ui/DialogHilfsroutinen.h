@@ -19,10 +19,6 @@ class QRect;
 class QTextEdit;
 class QWidget;
 
-namespace gb {
-class RowSet;
-}
-
 // What every window shares: preparing it when it opens, field checks and marks, key stepping,
 // list routines, remembered category choices, the refresh of the open list and chart windows,
 // caution questions and the dark-mode look. The computations are in core/util/DialogPruefung.h.
@@ -44,14 +40,10 @@ void SetzeTextFehler(QLineEdit *feld, bool ok);
 void SetzeTextFormel(QLineEdit *feld);
 void SetzeTextFormelFehler(QLineEdit *feld, bool ok);
 void DatumTesten(const QLineEdit *feld, bool &ok);
-void PositivZahlTesten(const QLineEdit *feld, bool &ok, bool leerErlaubt);
-void ZahlTesten(const QLineEdit *feld, bool &ok, bool leerErlaubt);
-void PreisTesten(const QLineEdit *feld, bool &ok);
 // With the menu-shortcut modifier held: up and down step the field by a day (a number by
 // one); true when the key was used.
 bool AendereDatum(const QString &taste, QLineEdit *feld);
 bool AendereZahl(const QString &taste, QLineEdit *feld);
-bool IsGeaendertDatum(const gb::RowSet &rs, const QString &spalte, const QLineEdit *feld);
 void AllesSelektieren(QLineEdit *feld);
 void AllesSelektieren(QTextEdit *feld);
 
@@ -89,7 +81,6 @@ QStringList AktualisierungsReihenfolge();
 QString ResLoeschMeldung();
 bool HazardLoeschen();
 bool HazardCaution(const QString &meldung);
-bool HazardCaution(const QString &meldung, const QString &erklaerung);
 bool HazardCaution(const QString &meldung, const QString &aktion, const QString &abbrechen);
 bool HazardCaution(const QString &meldung, const QString &erklaerung, const QString &aktion,
                    const QString &abbrechen);

@@ -38,11 +38,6 @@ void BevelButton::SetzeTextFarbe(const QColor &farbe)
     setPalette(p);
 }
 
-QColor BevelButton::TextFarbe() const
-{
-    return palette().color(QPalette::ButtonText);
-}
-
 void BevelButton::MenueLeeren()
 {
     if (QMenu *m = menu())

@@ -23,7 +23,6 @@ public:
     void SetzeWert(bool an) { setChecked(an); }
     void SetzeBild(const QPixmap &bild);
     void SetzeTextFarbe(const QColor &farbe);
-    QColor TextFarbe() const;
 
     // The drop-down menu's entries; choosing one runs MenuAction with its text.
     void MenueLeeren();

@@ -276,14 +276,6 @@ int ListBox::VolleBreite() const
     return breite;
 }
 
-QString ListBox::SpaltenBreiten() const
-{
-    QStringList t;
-    for (int i = 0; i < SpaltenAnzahl(); ++i)
-        t.append(QString::number(header()->sectionSize(i)));
-    return t.join(QLatin1Char(','));
-}
-
 int ListBox::SpaltenBreite(int spalte) const
 {
     return header()->sectionSize(spalte);
@@ -379,27 +371,6 @@ int ListBox::ZeileHinzufuegen(ListBoxZeile zeile)
 int ListBox::ZeileHinzufuegen(const QStringList &zellen, const QVariant &tag)
 {
     return ZeileHinzufuegen(ListBoxZeile(zellen, tag));
-}
-
-int ListBox::OrdnerHinzufuegen(const QStringList &zellen, const QVariant &tag)
-{
-    ListBoxZeile z(zellen, tag);
-    z.ordner = true;
-    setRootIsDecorated(true);
-    return ZeileHinzufuegen(std::move(z));
-}
-
-void ListBox::ZeileEinfuegen(int zeile, const QStringList &zellen, const QVariant &tag)
-{
-    if (m_aufbau) {
-        const int basis = m_aufbauAnfuegen ? m_modell->SichtbarAnzahl() : 0;
-        const size_t i = size_t(std::clamp(zeile - basis, 0, int(m_neu.size())));
-        m_neu.insert(m_neu.begin() + long(i), ListBoxZeile(zellen, tag));
-        m_letzte = basis + int(i);
-        return;
-    }
-    auto *k = m_modell->Einfuegen(zeile, ListBoxZeile(zellen, tag));
-    m_letzte = m_modell->SichtbarIndex(k);
 }
 
 void ListBox::ZeileEntfernen(int zeile)
@@ -532,22 +503,6 @@ QVariant ListBox::ZellTag(int zeile, int spalte) const
     const auto *z = Zeile(zeile);
     const auto *x = z ? z->ExtrasOderNull() : nullptr;
     return x ? x->zellTags.value(spalte) : QVariant();
-}
-
-void ListBox::SetzeZellTag(int zeile, int spalte, const QVariant &tag)
-{
-    if (auto *z = Zeile(zeile))
-        z->Extras().zellTags.insert(spalte, tag);
-}
-
-void ListBox::SetzeZellAusrichtung(int zeile, int spalte, Qt::Alignment ausrichtung)
-{
-    if (!(ausrichtung & Qt::AlignVertical_Mask))
-        ausrichtung |= Qt::AlignVCenter;
-    if (auto *z = Zeile(zeile)) {
-        z->Extras().ausrichtung.insert(spalte, int(ausrichtung));
-        Geaendert(zeile);
-    }
 }
 
 void ListBox::SetzeZellArt(int zeile, int spalte, ListBoxModell::ZellArt art)

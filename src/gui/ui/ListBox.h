@@ -39,8 +39,6 @@ public:
     // ("25%"), or a share of what is left ("*", "2*", or an empty entry). Entries given in
     // shares are laid out again when the list changes its width.
     void SetzeSpaltenBreiten(const QString &breiten);
-    // The current widths in pixels, "80,120,60".
-    QString SpaltenBreiten() const;
     int SpaltenBreite(int spalte) const;
     void SetzeSpaltenBreite(int spalte, int breite);
     void SetzeSpaltenAusrichtung(int spalte, Qt::Alignment ausrichtung);
@@ -63,12 +61,10 @@ public:
 
     // --- Rows ------------------------------------------------------------------------------
     int ZeilenAnzahl() const;
-    // Appends a row (during an expansion: a child of the row being expanded). Returns its
-    // row index.
+    // Appends a row (during an expansion: a child of the row being expanded); a folder row is
+    // one marked so, its cell tags and alignments are its extras. Returns its row index.
     int ZeileHinzufuegen(const QStringList &zellen, const QVariant &tag = {});
     int ZeileHinzufuegen(ListBoxZeile zeile);
-    int OrdnerHinzufuegen(const QStringList &zellen, const QVariant &tag = {});
-    void ZeileEinfuegen(int zeile, const QStringList &zellen, const QVariant &tag = {});
     void ZeileEntfernen(int zeile);
     void Leeren();
     // The row index of the row added last, -1 before any.
@@ -95,8 +91,6 @@ public:
     void SetzeZelle(int zeile, int spalte, const QString &text);
     QVariant ZeilenTag(int zeile) const;
     QVariant ZellTag(int zeile, int spalte) const;
-    void SetzeZellTag(int zeile, int spalte, const QVariant &tag);
-    void SetzeZellAusrichtung(int zeile, int spalte, Qt::Alignment ausrichtung);
     void SetzeZellArt(int zeile, int spalte, ListBoxModell::ZellArt art);
     bool Haken(int zeile, int spalte) const;
     void SetzeHaken(int zeile, int spalte, bool an);

@@ -431,29 +431,6 @@ ListBoxModell::Knoten *ListBoxModell::Hinzufuegen(Knoten *eltern, ListBoxZeile z
     return roh;
 }
 
-ListBoxModell::Knoten *ListBoxModell::Einfuegen(int vorZeile, ListBoxZeile zeile)
-{
-    QuelleBeenden();
-    Knoten *vor = Sichtbar(vorZeile);
-    if (!vor)
-        return Hinzufuegen(nullptr, std::move(zeile));
-    Knoten *eltern = vor->eltern;
-    const int reihe = vor->reihe;
-    auto k = std::make_unique<Knoten>();
-    k->zeile = std::move(zeile);
-    k->eltern = eltern;
-    k->ebene = vor->ebene;
-    if (k->zeile.ordner)
-        m_hierarchie = true;
-    Knoten *roh = k.get();
-    beginInsertRows(IndexVon(eltern), reihe, reihe);
-    eltern->kinder.insert(eltern->kinder.begin() + reihe, std::move(k));
-    Renummeriere(eltern, reihe);
-    m_sichtbarAlt = true;
-    endInsertRows();
-    return roh;
-}
-
 void ListBoxModell::Entferne(Knoten *k)
 {
     if (!k || !k->eltern)

@@ -132,8 +132,6 @@ public:
     void Fuelle(std::vector<ListBoxZeile> zeilen, bool anfuegen);
     // Appends one row under the parent (nullptr: the top level) with a row insertion.
     Knoten *Hinzufuegen(Knoten *eltern, ListBoxZeile zeile);
-    // Inserts one row before the visible row, as its sibling.
-    Knoten *Einfuegen(int vorZeile, ListBoxZeile zeile);
     void Entferne(Knoten *k);
     void EntferneKinder(Knoten *k);
     void Leeren();

@@ -209,16 +209,6 @@ void SetzeNeuWert(PopupMenu *popup, const QString &text)
     }
 }
 
-QString VorgabeID2Text(const QString &id)
-{
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(id);
-    if (rs.AfterLastRow())
-        return {};
-    const QString wert = rs.Text(QStringLiteral("Wert"));
-    rs.Close();
-    return wert;
-}
-
 #define GB_POPMENUE_ERSTELLE(Name, Art)                                                           \
     void ErstellePop##Name(PopupMenu *popup, bool leer, bool editor)                               \
     {                                                                                              \
@@ -240,7 +230,6 @@ GB_POPMENUE_ERSTELLE(Hersteller, "Hersteller")
 GB_POPMENUE_ERSTELLE(Massstab, "Massstab")
 GB_POPMENUE_ERSTELLE(Ort, "Ort")
 GB_POPMENUE_ERSTELLE(Protokoll, "Protokoll")
-GB_POPMENUE_ERSTELLE(Tender, "Tender")
 GB_POPMENUE_ERSTELLE(Zugbildung, "Zugbildung")
 GB_POPMENUE_PRUEFE(Aktion, "Aktion")
 GB_POPMENUE_PRUEFE(Ersatzteil, "Ersatzteil")
@@ -337,15 +326,6 @@ void ErstellePopSchriftGroessen(PopupMenu *popup, qint64 aktuell, bool mitSystem
         }
     }
     popup->SetzeIndex(gewaehlt);
-}
-
-void ErstellePopPDFSchriftArten(PopupMenu *popup)
-{
-    if (!popup)
-        return;
-    for (const QString &s : QStringLiteral("Arial;Courier;Helvetica;Times;Symbol;ZapfDingbats")
-                                .split(QLatin1Char(';')))
-        popup->ZeileHinzufuegen(s);
 }
 
 void ErstellePopKonstanten(PopupMenu *popup, const QString &liste)

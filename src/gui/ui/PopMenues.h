@@ -36,7 +36,6 @@ void SetzeVorgabe(PopupMenu *popup, const QString &id);
 DBInterface::PopupWahl Wahl(const PopupMenu *popup);
 QString RowTag2Index(const PopupMenu *popup);
 void SetzeNeuWert(PopupMenu *popup, const QString &text);
-QString VorgabeID2Text(const QString &id);
 
 // The preset kinds (column Art) and the texts that name them in the editor's title.
 QString VorgabeTitel(const QString &art);
@@ -60,7 +59,6 @@ void ErstellePopHersteller(PopupMenu *popup, bool leer, bool editor);
 void ErstellePopMassstab(PopupMenu *popup, bool leer, bool editor);
 void ErstellePopOrt(PopupMenu *popup, bool leer, bool editor);
 void ErstellePopProtokoll(PopupMenu *popup, bool leer, bool editor);
-void ErstellePopTender(PopupMenu *popup, bool leer, bool editor);
 void ErstellePopZugbildung(PopupMenu *popup, bool leer, bool editor);
 void CheckVorgabeAktion(PopupMenu *popup, int vorher);
 void CheckVorgabeErsatzteil(PopupMenu *popup, int vorher);
@@ -75,7 +73,6 @@ void ErstellePopAnzugEinheiten(PopupMenu *popup, const QString &aktuell);
 void ErstellePopGeschwEinheiten(PopupMenu *popup, const QString &aktuell);
 void ErstellePopSchriftArten(PopupMenu *popup, const QString &aktuell);
 void ErstellePopSchriftGroessen(PopupMenu *popup, qint64 aktuell, bool mitSystem);
-void ErstellePopPDFSchriftArten(PopupMenu *popup);
 void ErstellePopKonstanten(PopupMenu *popup, const QString &liste);
 void ErstellePopSteckbriefTitelTexte(PopupMenu *popup);
 void ErstelleBevelWebFetchVariablen(BevelButton *knopf);

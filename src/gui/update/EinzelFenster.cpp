@@ -162,16 +162,6 @@ void EinzelFenster::ladeImHintergrund(const QByteArray &daten)
         });
 }
 
-void EinzelFenster::SetzeBild(const QImage &bild, const QString &text)
-{
-    // A picture still decoding for the window is no longer wanted.
-    delete m_laden;
-    m_laden = nullptr;
-    AktBild = bild;
-    m_vorschau = QImage();
-    setzeGroesse(bild.size(), text);
-}
-
 void EinzelFenster::setzeGroesse(const QSize &groesse, const QString &text)
 {
     m_groesse = groesse;

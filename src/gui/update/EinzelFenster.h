@@ -36,7 +36,6 @@ public:
     // From this number of pixels on, a JPEG is shown from the quick copy first.
     static constexpr qint64 StufenAb = 4000000;
 
-    void SetzeBild(const QImage &bild, const QString &text);
     // True while the quick copy stands in for the picture.
     bool Vorlaeufig() const { return !m_vorschau.isNull(); }
     // The picture's size, also while the quick copy stands in.

@@ -28,18 +28,7 @@ TEST(VorgabeArtenTabelle, ListenTexteFuehrenZumSchluessel)
                   {"Place", ""}};
     for (const auto &f : faelle)
         EXPECT_EQ(VorgabeArten::KeyVonListenText(s(f.text)), s(f.key)) << f.text;
-    EXPECT_EQ(VorgabeArten::Alle().size(), 28u);
     EXPECT_EQ(VorgabeArten::ListenTexte().size(), 28);
-}
-
-TEST(VorgabeArtenTabelle, KontaktUndSpalten)
-{
-    for (const char *k : {"Gesellschaft", "Hersteller", "Haendler", "Lieferant"})
-        EXPECT_EQ(VorgabeArten::Finde(s(k))->kontakt, VorgabeArten::Kontakt::Adresse) << k;
-    EXPECT_EQ(VorgabeArten::Finde(s("Aktion"))->kontakt, VorgabeArten::Kontakt::Keine);
-    EXPECT_EQ(VorgabeArten::Finde(s("Epoche"))->kontakt, VorgabeArten::Kontakt::Notiz);
-    EXPECT_EQ(VorgabeArten::Finde(s("Lackierung"))->spalten.size(), 2u);
-    EXPECT_EQ(VorgabeArten::Finde(s("nichts")), nullptr);
 }
 
 class VorgabeListenTest : public KatalogTest

@@ -130,6 +130,15 @@ protected:
         return BildAusDaten(Inhalt(tabelle, id, spalte)).size();
     }
     static QImage BildAusDaten(const QByteArray &d) { return Hilfsroutinen::BildAusDaten(d); }
+    // The choice of one list, its pictures to fit into a square of that side.
+    static BildReduktion::Auswahl Nur(bool BildReduktion::Auswahl::*liste, double seite)
+    {
+        BildReduktion::Auswahl a;
+        a.*liste = true;
+        a.maxBreite = seite;
+        a.maxHoehe = seite;
+        return a;
+    }
 
     const QDateTime alt {QDate(2020, 2, 2), QTime(2, 2, 2)};
     const QDateTime heute {QDate(2025, 9, 10), QTime(11, 12, 13)};
@@ -209,11 +218,7 @@ TEST_P(BildReduktionTest, ListsThatAreNotTickedStayAsTheyAre)
     const QByteArray modell = Inhalt(s("Modelle"), m, s("Bild4JPEG"));
 
     FortschrittMitschrift fortschritt;
-    BildReduktion::Auswahl a;
-    a.lebenslauf = true;
-    a.maxBreite = 150;
-    a.maxHoehe = 150;
-    EXPECT_EQ(BildReduktion::Reduzieren(a), 1);
+    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::lebenslauf, 150)), 1);
     EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild4JPEG")), modell);
     EXPECT_EQ(Groesse(s("Lebenslauf"), leben, s("BildPNG")), QSize(150, 150));
 
@@ -229,19 +234,18 @@ TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
 {
     const QString m = fabrik->Modell();
     Speichere(s("Modelle"), m, s("Bild1"), Verlauf(640, 480));
+    FortschrittMitschrift fortschritt;
+    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::modelle, 64)), 1);
     gb::RowSet rs = DBInterface::DBSelModellID(m);
-    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild1"), 64, 64),
-              BildReduktion::Ergebnis::Reduziert);
-    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild2"), 64, 64),
-              BildReduktion::Ergebnis::KeinBild);
-    rs = DBInterface::DBSelModellID(m);
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
     EXPECT_EQ(bild.size(), QSize(64, 48));
     // Still the same picture: the top left corner dark, the bottom right light.
     EXPECT_LT(qGray(bild.pixel(1, 1)), 60);
     EXPECT_GT(qRed(bild.pixel(62, 46)), 200);
-    EXPECT_EQ(BildReduktion::ReduziereBild(rs, s("Modelle"), s("Bild1"), 64, 64),
-              BildReduktion::Ergebnis::Passt);
+    // The group without a picture stays without one; the reduced one fits now and stays too.
+    EXPECT_TRUE(Hilfsroutinen::BildLaden(rs, s("Bild2"), false).isNull());
+    rs.Close(); // the reorganisation wants no statement open
+    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::modelle, 64)), 0);
 }
 
 INSTANTIATE_BOTH_KINDS(BildReduktionTest);

@@ -428,7 +428,7 @@ TEST_F(Versionspruefung, NothingRunsOnceAQuitIsUnderWay)
     const QByteArray vorher = lies(datei);
     GlobaleDaten::ForceQuit = true;
     EXPECT_FALSE(DBAktualisieren::Versionspruefung(datei));
-    EXPECT_FALSE(AktualisiereDB(datei));
+    EXPECT_FALSE(AktualisiereDB(Datenbank::OeffneSQLite(datei, false).get(), DBTyp::SQLite));
     EXPECT_EQ(lies(datei), vorher);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 }

@@ -724,7 +724,7 @@ TEST_F(Sicherung, EachUpgradeGetsItsOwnCopy)
     const QByteArray geaendert = lies(datei);
     ASSERT_NE(geaendert, original);
 
-    ASSERT_TRUE(AktualisiereDB(datei));
+    ASSERT_TRUE(AktualisiereDB(Datenbank::OeffneSQLite(datei, false).get(), DBTyp::SQLite));
     EXPECT_EQ(lies(dir.filePath(q("Meine Bahn-2412010905.rsd"))), original);
     EXPECT_EQ(lies(dir.filePath(q("Meine Bahn-2412010905-2.rsd"))), geaendert);
     auto db = Datenbank::OeffneSQLite(datei, false);
@@ -743,7 +743,7 @@ TEST_F(Sicherung, NoCopyNoUpgrade)
     klein.rlim_cur = 4096;
     const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool ok = AktualisiereDB(datei);
+    const bool ok = AktualisiereDB(Datenbank::OeffneSQLite(datei, false).get(), DBTyp::SQLite);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, altesSignal);
 

@@ -112,29 +112,6 @@ TEST_P(DBAuswertungTest, ChartQueriesFilterByTheSetPopupsOnly)
     EXPECT_GE(DBSelModelleKatPreis({}).ColumnIndex(s("KatalogPreis")), 0);
 }
 
-TEST_P(DBAuswertungTest, ExistingModelSearchUsesOnlyTheGivenArguments)
-{
-    ModellFabrik &F = *fabrik;
-    const QString a = F.Modell({{s("Baureihe"), s("BR 01")},
-                                {s("ArtikelNummer"), s("3048")},
-                                {s("SammlungsNummer"), s("17")}});
-    const QString b = F.Modell({{s("Baureihe"), s("BR 01")},
-                                {s("ArtikelNummer"), s("3049")},
-                                {s("BetriebsNr"), s("01 118")},
-                                {s("SerienNummer"), s("S1")}});
-    const QString c = F.Modell(
-        {{s("Baureihe"), s("BR 44")}, {s("SammlungsNummer"), s("17")}, {s("Hersteller"), s("H1")}});
-    const QString x;
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(x, x, x, x, x, x)), MengeAus({a, b, c}));
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(x, x, x, x, x, s("17"))), MengeAus({a, c}));
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(s("BR 01"), x, x, x, x, x)), MengeAus({a, b}));
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(s("BR 01"), x, s("3049"), x, x, x)), MengeAus({b}));
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(x, s("H1"), x, x, x, s("17"))), MengeAus({c}));
-    EXPECT_EQ(Menge(DBSelModelleBauHerArtBetSer(x, x, x, s("01 118"), s("S1"), x)), MengeAus({b}));
-    EXPECT_TRUE(
-        Menge(DBSelModelleBauHerArtBetSer(s("BR 01"), x, x, x, x, s("17' or '1'='1"))).isEmpty());
-}
-
 class DBErsatzteilTest : public DBAuswertungTest
 {
 protected:

@@ -177,19 +177,6 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
     }
 }
 
-TEST_P(DBDeleteTest, MotherNumberDeleteTakesTheDirectChildrenOnly)
-{
-    ModellFabrik &F = *fabrik;
-    const QString mutter = F.Kategorie(1, s("Top"), s("1"), s("Loks"));
-    const QString kind1 = F.Kategorie(2, s("1"), s("1.1"), s("Dampf"));
-    const QString kind2 = F.Kategorie(2, s("1"), s("1.2"), s("Diesel"));
-    const QString enkel = F.Kategorie(3, s("1.1"), s("1.1.1"), s("Tender"));
-    DBDelKategorienMotherNummer(s("1"));
-    EXPECT_EQ(Menge(DBSelKategorien()), MengeAus({mutter, enkel}));
-    const auto log = Log();
-    EXPECT_EQ(QSet<QString>(log.keyBegin(), log.keyEnd()), MengeAus({kind1, kind2}));
-}
-
 TEST_P(DBDeleteTest, DeletingAModelLeavesItsSubRecords)
 {
     ModellFabrik &F = *fabrik;
@@ -271,7 +258,7 @@ TEST_P(DBDeleteTest, PicturesAreReleasedWithTheirRows)
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte - 12);
     }
-    EXPECT_FALSE(DBAvailLebenID(l));
+    EXPECT_FALSE(DBAvailAbstract(DBSelLebenID(l)));
 
     DBDelModellAll();
     if (pg()) {
@@ -336,9 +323,9 @@ TEST_P(DBDeleteServerTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
     const qint64 oid = rs.Integer(s("Bild1PNG"));
     rs.Close();
     db().SelectWert(s("select lo_unlink(?)"), {oid});
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     DBDelModellID(m);
-    EXPECT_TRUE(DBInterface::DBTransactionCommit());
+    EXPECT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_EQ(GrosseObjekte(), 0);
     EXPECT_FALSE(DBAvailModellID(m));
 }
@@ -351,7 +338,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     const QString e = F.Ersatzteil(h);
     const int objekte = pg() ? GrosseObjekte() : 0;
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);
@@ -360,11 +347,11 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     EXPECT_EQ(zweite->SelectWert(s("select count(*) from Modelle")).toInt(), 1);
     EXPECT_EQ(zweite->SelectWert(s("select count(*) from Geloescht")).toInt(), 0);
     zweite->Close();
-    DBInterface::DBTransactionRollback();
+    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
 
     EXPECT_TRUE(DBAvailModellID(m));
     EXPECT_TRUE(DBAvailHistorieID(h));
-    EXPECT_TRUE(DBAvailErsatzteileID(e));
+    EXPECT_TRUE(DBAvailAbstract(DBSelErsatzteileID(e)));
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
     gb::RowSet rs = DBSelModellID(m);
     EXPECT_FALSE(rs.IsNull(s("Bild1PNG")));
@@ -373,11 +360,11 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
         EXPECT_EQ(GrosseObjekte(), objekte);
     }
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     DBDelErsatzteilHistorieID(h);
     DBDelHistorieModellID(m);
     DBDelModellID(m);
-    ASSERT_TRUE(DBInterface::DBTransactionCommit());
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_EQ(Anzahl(s("Geloescht")), 3);
     EXPECT_EQ(Anzahl(s("Modelle")) + Anzahl(s("Historie")) + Anzahl(s("ErsatzTeile")), 0);
 }

@@ -90,7 +90,6 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
          {h2, h1},
          true},
         {"DBSelHistorieVorgabe", [&] { return DBSelHistorieVorgabe(pAktion); }, {h1, h2}, false},
-        {"DBSelHistorie", [&] { return DBSelHistorie(); }, {h1, h2, h3}, false},
         {"DBSelHistorieOrderATT", [&] { return DBSelHistorieOrderATT(); }, {h3, h2, h1}, true},
         {"DBSelErsatzteileID", [&] { return DBSelErsatzteileID(e2); }, {e2}, true},
         {"DBSelErsatzteileHistorieID",
@@ -105,7 +104,6 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
          [&] { return DBSelErsatzteileVorgabe(pHer); },
          {e1, e2, e3},
          false},
-        {"DBSelErsatzteile", [&] { return DBSelErsatzteile(); }, {e2, e1, e3}, true},
         {"DBSelErsatzteileOrderAHAAPT",
          [&] { return DBSelErsatzteileOrderAHAAPT(); },
          {e2, e1, e3},
@@ -124,12 +122,10 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
          {f2, f1},
          true},
         {"DBSelFunktionenVorgabe", [&] { return DBSelFunktionenVorgabe(pFktA); }, {f2, f3}, false},
-        {"DBSelFunktionen", [&] { return DBSelFunktionen(); }, {f1, f2, f3}, false},
         {"DBSelZugbildungID", [&] { return DBSelZugbildungID(z3); }, {z3}, true},
         {"DBSelZugbildungModellID", [&] { return DBSelZugbildungModellID(m1); }, {z1, z3}, true},
         {"DBSelZugbildungZugID", [&] { return DBSelZugbildungZugID(pZug); }, {z1, z2}, true},
         {"DBSelZugbildungVorgabe", [&] { return DBSelZugbildungVorgabe(pZug2); }, {z3}, false},
-        {"DBSelKategorienID", [&] { return DBSelKategorienID(k4); }, {k4}, true},
         {"DBSelKategorienNummer", [&] { return DBSelKategorienNummer(s("2")); }, {k2, k5}, true},
         {"DBSelKategorienMotherNummer",
          [&] { return DBSelKategorienMotherNummer(s("1")); },
@@ -147,35 +143,11 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
          [&] { return DBSelKategorienEbeneMother(3, s("1.1")); },
          {},
          true},
-        {"DBSelKategorienWertEbene",
-         [&] { return DBSelKategorienWertEbene(s("Dampf"), 2); },
-         {k4},
-         true},
-        {"DBSelKategorienWertEbene (other level)",
-         [&] { return DBSelKategorienWertEbene(s("Dampf"), 1); },
-         {},
-         true},
-        {"DBSelKategorienWertMother",
-         [&] { return DBSelKategorienWertMother(s("Elektro"), s("1")); },
-         {k3},
-         true},
         {"DBSelKategorien", [&] { return DBSelKategorien(); }, {k1, k2, k3, k4, k5}, false},
         {"DBSelVorgabewerteID", [&] { return DBSelVorgabewerteID(pZug); }, {pZug}, true},
         {"DBSelVorgabewerteArt",
          [&] { return DBSelVorgabewerteArt(s("Funktion")); },
          {pFktB, pFktA},
-         true},
-        {"DBSelVorgabewerteWertArt",
-         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Ersatzteil")); },
-         {pTeil},
-         true},
-        {"DBSelVorgabewerteWertArt (other kind)",
-         [&] { return DBSelVorgabewerteWertArt(s("Motor"), s("Aktion")); },
-         {},
-         true},
-        {"DBSelVorgabewerte",
-         [&] { return DBSelVorgabewerte(); },
-         {pTeil2, pFktB, pFktA, pTeil, pHer, pAktion, pZug, pZug2},
          true},
         {"DBSelListenAusgabe", [&] { return DBSelListenAusgabe(); }, {la2, la1, la3}, true},
         {"DBSelListenAusgabeBereich",
@@ -254,25 +226,16 @@ TEST_P(DBSelectTest, UsageSelectsFindAModelThroughEveryPresetColumn)
     const QString beide = F.Vorgabe(s("Hersteller"), s("Beides"));
     const QString m = F.Modell({{s("Hersteller"), beide}, {s("Haendler"), beide}});
     EXPECT_EQ(Spalte(DBSelModellVorgabe(beide)), QStringList {m}); // one row, not two
-
-    for (int ebene = 1; ebene <= 5; ++ebene) {
-        SCOPED_TRACE(ebene);
-        const QString nummer = s("N%1").arg(ebene);
-        const QString mk = F.Modell({{s("Kategorie%1").arg(ebene), nummer}});
-        EXPECT_EQ(Spalte(DBSelModellKategorie(nummer)), QStringList {mk});
-    }
-    EXPECT_TRUE(Spalte(DBSelModellKategorie(s("N9"))).isEmpty());
 }
 
 TEST_P(DBSelectTest, TextKeysAreBoundNeverSpliced)
 {
     ModellFabrik &F = *fabrik;
     const QString text = s("O'Brien \"Spur 0\"; drop table Vorgabewerte; --");
-    const QString p = F.Vorgabe(s("Hersteller"), text);
+    const QString p = F.Vorgabe(text, s("eins"));
     F.Vorgabe(s("Hersteller"), s("harmlos"));
-    EXPECT_EQ(Spalte(DBSelVorgabewerteWertArt(text, s("Hersteller"))), QStringList {p});
-    EXPECT_TRUE(DBAvailVorgabewerteWertArt(text, s("Hersteller")));
-    EXPECT_FALSE(DBAvailVorgabewerteWertArt(s("x' or '1'='1"), s("Hersteller")));
+    EXPECT_EQ(Spalte(DBSelVorgabewerteArt(text)), QStringList {p});
+    EXPECT_TRUE(Spalte(DBSelVorgabewerteArt(s("x' or '1'='1"))).isEmpty());
     EXPECT_EQ(Anzahl(s("Vorgabewerte")), 2);
 }
 
@@ -289,24 +252,9 @@ TEST_P(DBSelectTest, EmptyTextKeyMatchesEmptyTextButNotNull)
 TEST_P(DBSelectTest, ARefusedSelectRaisesTheDatabaseError)
 {
     db().SQLExecute(s("drop table Historie"));
-    EXPECT_THROW(DBSelHistorie(), gb::DBFehler);
+    EXPECT_THROW(DBSelHistorieOrderATT(), gb::DBFehler);
     EXPECT_THROW(DBAvailHistorieID(s("1")), gb::DBFehler);
     EXPECT_TRUE(db().Error());
-}
-
-TEST_P(DBSelectTest, TheDistributionResultCanReturnToItsFirstRow)
-{
-    ModellFabrik &F = *fabrik;
-    const QString a = F.Modell({{s("Kategorie1"), s("1")}});
-    const QString b = F.Modell({{s("Kategorie1"), s("2")}});
-    gb::RowSet rs = DBSelModelleKatVerteilung();
-    for (int runde = 0; runde < 2; ++runde) {
-        QStringList k;
-        for (; !rs.AfterLastRow(); rs.MoveNext())
-            k << rs.Text(s("Kategorie1"));
-        EXPECT_EQ(k, (QStringList {s("1"), s("2")}));
-        rs.MoveFirst();
-    }
 }
 
 INSTANTIATE_BOTH_KINDS(DBSelectTest);

@@ -319,33 +319,4 @@ TEST_P(DBSchemaTest, FailedStatementStopsTheSequenceAndIsLoggedOnce)
     Debug::SetzeAusgabe(false, QString());
 }
 
-TEST_P(DBSchemaTest, PostgreSQLKeyStatementAndItsFailureFlag)
-{
-    const int typ = GetParam();
-    db().SQLExecute(DBSchema::CreateTable(DBSchema::Tabelle_("Geloescht"), typ));
-    QTemporaryDir dir;
-    Debug::SetzeAusgabe(true, dir.filePath("log.txt"));
-
-    bool fehler = false;
-    DBAnlegen::AddPostgreSQLPrimary(&db(), typ, "Geloescht", fehler);
-    EXPECT_FALSE(fehler);
-    // A second key fails on the server; with the flag already set it is not examined again.
-    DBAnlegen::AddPostgreSQLPrimary(&db(), typ, "Geloescht", fehler);
-    EXPECT_EQ(fehler, typ == DBTyp::PostgreSQL);
-    const QString nachErstemFehler = logInhalt(dir.filePath("log.txt"));
-    DBAnlegen::AddPostgreSQLPrimary(&db(), typ, "Geloescht", fehler);
-    EXPECT_EQ(logInhalt(dir.filePath("log.txt")), nachErstemFehler);
-    if (typ == DBTyp::PostgreSQL) {
-        EXPECT_TRUE(db().Error()); // it was executed all the same
-        db().InsertRecord("Geloescht", {{"ID", "1"}});
-        EXPECT_THROW(db().InsertRecord("Geloescht", {{"ID", "1"}}), DBFehler);
-    } else {
-        EXPECT_TRUE(logInhalt(dir.filePath("log.txt")).isEmpty());
-    }
-    bool egal = false;
-    EXPECT_THROW(DBAnlegen::AddPostgreSQLPrimary(&db(), DBTyp::PostgreSQL, "Fremd", egal),
-                 DBFehler);
-    Debug::SetzeAusgabe(false, QString());
-}
-
 INSTANTIATE_BOTH_KINDS(DBSchemaTest);

@@ -199,7 +199,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
     const QString m = fabrik->Modell();
     ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(16, 16), s("/eins.png")));
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     ASSERT_TRUE(Speichere(m, s("Bild2"), Verlauf(17, 17), s("/zwei.png")));
     gb::RowSet rs = Modell(m);
     Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild1"), false);
@@ -214,7 +214,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
             zweite->SelectWert(s("SELECT Bild2PNG FROM Modelle WHERE ID = ?"), {m}).isNull());
         zweite->Close();
     }
-    DBInterface::DBTransactionRollback();
+    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
 
     EXPECT_EQ(Lade(m, s("Bild1")).size(), QSize(16, 16));
     EXPECT_TRUE(Lade(m, s("Bild2")).isNull());
@@ -354,7 +354,7 @@ TEST_P(BildSpeicherTest, AStoredPictureThatDoesNotDecodeIsKept)
         = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(kaputt)}, {s("Bild1JPEG"), QVariant()}});
     gb::RowSet rs = Modell(m);
     Hilfsroutinen::BildFehler fehler = BildFehler::Keiner;
-    Hilfsroutinen::LadeBildSpalte(rs, s("Bild1PNG"), &fehler);
+    Hilfsroutinen::LadeBildSpalte(rs, s("Bild1PNG"), {}, nullptr, &fehler);
     EXPECT_EQ(fehler, BildFehler::Beschaedigt);
     rs = Modell(m);
     Hilfsroutinen::BildLaden(rs, s("Bild1"), false);

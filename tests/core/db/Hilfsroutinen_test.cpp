@@ -167,13 +167,4 @@ TEST(Hilfsroutinen, DatesAndMoneyFactor)
         EXPECT_EQ(Hilfsroutinen::Faktorisieren(n), f) << n;
 }
 
-TEST(Hilfsroutinen, UnknownTableIsRefused)
-{
-    TestUmgebung::Zuruecksetzen();
-    TestUmgebung::FrischeDatenbank fresh(gb::DBTyp::SQLite);
-    fresh.AlsGlobale();
-    double z = 0;
-    EXPECT_THROW(Hilfsroutinen::GetMaxID(QStringLiteral("Modelle; DROP TABLE x"), z), gb::DBFehler);
-}
-
 } // namespace

@@ -86,7 +86,7 @@ TEST_P(VoreinSpeichernTest, OnlyTheChangedPagesAreWritten)
 TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
 {
     vor().SetWaehrungVor(s("CHF"));
-    vor().SetPort(s("8081"));
+    SetzeSync(vor().GetiOSSyncDirekt(), s("8081"));
     const qint64 listen = zeilen("SELECT COUNT(*) FROM ListenAusgabe");
     ASSERT_GT(listen, 100);
     const QString ersteID = d().SelectWert(s("SELECT ID FROM ListenAusgabe ORDER BY ID")).toString();
@@ -163,7 +163,7 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
 
 TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
 {
-    vor().SetPort(s("8081"));
+    SetzeSync(vor().GetiOSSyncDirekt(), s("8081"));
     struct Fall
     {
         const char *port;

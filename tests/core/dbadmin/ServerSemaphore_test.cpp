@@ -75,11 +75,7 @@ protected:
 
     void TearDown() override { ServerSemaphore::SetzeUmgebungZurueck(); }
 
-    void SchreibeEinstellungen()
-    {
-        QString fehler;
-        ASSERT_TRUE(SemaDatei::Schreibe(SemaDatei::Pfad(), werte, fehler)) << qPrintable(fehler);
-    }
+    void SchreibeEinstellungen() { Dateien::schreibe(SemaDatei::Pfad(), SemaDatei::Text(werte)); }
 
     static void Setze(const QString &datei, const QDateTime &zeit)
     {
@@ -589,8 +585,7 @@ TEST_F(SemaphoreTest, TwoComputersTakeTurns)
         Dateien::schreibe(QDir(bDir.path()).filePath("Gleisbuch.ini"), daten);
         SemaDatei::Werte wb = werte;
         wb.benutzer = QStringLiteral("Bernd");
-        QString fehler;
-        SemaDatei::Schreibe(SemaDatei::Pfad(), wb, fehler);
+        Dateien::schreibe(SemaDatei::Pfad(), SemaDatei::Text(wb));
         rechner = RechnerB;
         fn();
         rechner = RechnerA;

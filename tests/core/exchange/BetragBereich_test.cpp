@@ -1,3 +1,4 @@
+#include "core/exchange/XmlText.h"
 #include "core/sync/SyncTestBasis.h"
 
 #include "core/dbadmin/DBKopieren.h"
@@ -84,7 +85,7 @@ TEST_P(BetragBereichTest, EveryWayInHoldsTheSameRange)
         {"exchange file",
          [](const Betrag &b) {
              const QString t = s(b.text);
-             const ImportXML::Datei d = ImportXML::LiesText(
+             const ImportXML::Datei d = LiesXmlText(
                  (s("<Gleisbuch Dezimaltrenner=\",\" Nachkommastellen=\"2\"><Liste><Zeile>"
                     "<PurchasePrice>")
                   + t

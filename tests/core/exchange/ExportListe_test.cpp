@@ -3,6 +3,7 @@
 #include "core/exchange/Export.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/prefs/Resourcen.h"
+#include "support/ListenZeilen.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ ListenTabelle beispiel()
     a.zellen = {s("BR 01"), s("ignored"), s("1.234,50"), s("ID-1")};
     a.tags.emplace_back(1, QImage(2, 2, QImage::Format_RGB32));
     t.Hinzufuegen(std::move(a));
-    t.Hinzufuegen({s("Tab\there"), QString(), s("a;b"), s("ID-2")}, true);
+    Anhaengen(t, {s("Tab\there"), QString(), s("a;b"), s("ID-2")}, true);
     ListenTabelle::Zeile c;
     c.zellen = {s("Zeile\nzwei"), QString(), s("€ ≠ “x”"), s("ID-3")};
     c.tags.emplace_back(1, QImage(2, 2, QImage::Format_RGB32));
@@ -57,7 +58,7 @@ TEST(ExportListeText, TheTabularImportReadsBackWhatTheExportQuoted)
                                s("cr\r\nlf"), QString(), s("€ ≠ “x”")};
     ListenTabelle t({s("Wert"), s("Danach")});
     for (const QString &w : werte)
-        t.Hinzufuegen({w, s("fest"), s("ID")});
+        Anhaengen(t, {w, s("fest"), s("ID")});
     QVector<QStringList> erwartet {{s("Wert"), s("Danach")}};
     for (QString w : werte)
         erwartet << QStringList {w.replace(s("\r\n"), s("\n")), s("fest")};
@@ -89,7 +90,7 @@ TEST(ExportListeText, SeparatorsHeadingsAndEmptyLists)
         const char *erwartet;
     };
     ListenTabelle klein({s("A"), s("B")});
-    klein.Hinzufuegen({s("1"), s("2"), s("ID")});
+    Anhaengen(klein, {s("1"), s("2"), s("ID")});
     const Fall faelle[] = {
         {";", false, "1;2\n"}, {",", true, "A,B\n1,2\n"}, {"\t", true, "A\tB\n1\t2\n"},
         {" ", false, "1 2\n"}, {"", false, "12\n"},
@@ -132,8 +133,8 @@ TEST_P(ExportListeTest, ScopeQuestionOnlyForASelectionOfTheMainList)
 {
     vorEin->SetExportTrenn(2);
     ListenTabelle ohne({s("A")});
-    ohne.Hinzufuegen({s("x"), s("1")});
-    ohne.Hinzufuegen({s("y"), s("2")});
+    Anhaengen(ohne, {s("x"), s("1")});
+    Anhaengen(ohne, {s("y"), s("2")});
     TestUmgebung::AntworteDatei(ziel());
     Export::ExportiereDatei(ohne, s("Liste"), false);
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());

@@ -1,6 +1,7 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
 #include "core/exchange/ExportHTML.h"
+#include "support/ListenZeilen.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ protected:
         for (int i = 0; i < 20; ++i) {
             const QString id = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(jpeg)}});
             fabrik->Historie(id);
-            liste.Hinzufuegen({s("x"), id});
+            Anhaengen(liste, {s("x"), id});
             ids << id;
         }
         ziel = ordner.filePath(s("web"));

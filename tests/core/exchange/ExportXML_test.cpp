@@ -8,6 +8,7 @@
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/Resourcen.h"
+#include "support/ListenZeilen.h"
 
 #include <QDir>
 #include <QFile>
@@ -328,7 +329,7 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path(), {}, d.format))
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
     const ImportXML::Ergebnis e
-        = ImportXML::Importiere(d.wurzel, false, ordner.path(), {}, d.format, true);
+        = ImportXML::LiesUndImportiere(erste, false, ordner.path(), {}, true);
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.bilderUebersprungen, 0);
 
@@ -853,8 +854,7 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
         ASSERT_TRUE(d.ok) << d.fehler.toStdString();
         for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
             ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
-        const ImportXML::Ergebnis e
-            = ImportXML::Importiere(d.wurzel, false, ordner.path(), {}, d.format);
+        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
         ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
 
         const QString neu = db().SelectWert(s("select ID from Modelle where Baureihe = ? and "
@@ -897,8 +897,13 @@ TEST_P(ExportXMLTest, DocumentElementNamesTheFormats)
     EXPECT_EQ(d.format.stellen, 1);
     EXPECT_EQ(d.format.sprache, s("en"));
     // Values that name no format are passed over.
-    const ImportXML::Datei fremd = ImportXML::LiesText(
-        "<G Datumsformat=\"YY-MM\" Nachkommastellen=\"7\" Anderes=\"1\"><Liste/></G>");
+    const QString anderer = ordner.filePath(s("anderer.xml"));
+    {
+        QFile f(anderer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<G Datumsformat=\"YY-MM\" Nachkommastellen=\"7\" Anderes=\"1\"><Liste/></G>");
+    }
+    const ImportXML::Datei fremd = ImportXML::Lies(anderer);
     ASSERT_TRUE(fremd.ok);
     EXPECT_FALSE(fremd.format.datum.has_value());
     EXPECT_FALSE(fremd.format.trenn.has_value());
@@ -926,8 +931,8 @@ TEST_P(ExportXMLTest, ListExportTakesTheIdsOfTheRowsInScope)
     const QString a = fabrik->Modell({{s("Baureihe"), s("A")}});
     const QString b = fabrik->Modell({{s("Baureihe"), s("B")}});
     ListenTabelle liste({s("Name")});
-    liste.Hinzufuegen({s("A"), a});
-    liste.Hinzufuegen({s("B"), b}, true);
+    Anhaengen(liste, {s("A"), a});
+    Anhaengen(liste, {s("B"), b}, true);
     TestUmgebung::AntworteFrage(2);
     TestUmgebung::AntworteDatei(Ziel());
     Export::ExportiereXML(liste, s("Liste"), false);

@@ -204,7 +204,7 @@ TEST_P(ImportXMLDatei, AFileThatBreaksOffLeavesTheDatabaseAsItWas)
 
 // With "overwrite", which stored model an element replaces is decided as if every element had
 // been looked at before anything was written: a model or a preset that an earlier element of
-// the same file adds is not what a later one replaces or is identified by. Both ways in agree.
+// the same file adds is not what a later one replaces or is identified by.
 TEST_P(ImportXMLDatei, OverwritingDecidesAgainstTheDatabaseBeforeTheImport)
 {
     fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
@@ -221,36 +221,17 @@ TEST_P(ImportXMLDatei, OverwritingDecidesAgainstTheDatabaseBeforeTheImport)
           "<Zeile><Class>W</Class><Label>zwei</Label></Zeile>"
           "</Liste></Gleisbuch>";
     const QString pfad = datei(inhalt);
-    QMap<QString, QStringList> ergebnis[2];
-    for (const bool strom : {false, true}) {
-        SCOPED_TRACE(strom ? "read while writing" : "read first");
-        db().SQLExecute(s("delete from Modelle"));
-        db().SQLExecute(s("delete from Vorgabewerte where Wert = 'Roco'"));
-        const QString x = fabrik->Modell({{s("Baureihe"), s("X")}});
-        const QString w = fabrik->Modell({{s("Baureihe"), s("W")}});
-        ImportXML::Ergebnis e;
-        if (strom) {
-            e = ImportXML::LiesUndImportiere(pfad, true, dir.path(), {}, true);
-        } else {
-            const ImportXML::Datei d = ImportXML::Lies(pfad);
-            ASSERT_TRUE(d.ok);
-            e = ImportXML::Importiere(d.wurzel, true, dir.path(), {}, d.format, true);
-        }
-        ASSERT_EQ(e.geschrieben, 6) << e.meldung.toStdString();
-        EXPECT_EQ(Anzahl(s("Modelle"), s("ID in (?, ?)"), {x, w}), 0);
-        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X' and Aufschrift = 'neu'")), 1);
-        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X'")), 1);
-        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'Z'")), 2);
-        EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'W'")), 2);
-        EXPECT_EQ(Anzahl(s("Modelle")), 6);
-        gb::RowSet rs = db().SQLSelect(s("select Baureihe, Aufschrift from Modelle order by "
-                                         "Baureihe, Aufschrift"));
-        QStringList zeilen;
-        for (; !rs.AfterLastRow(); rs.MoveNext())
-            zeilen << rs.Value(0).toString() + s("/") + rs.Value(1).toString();
-        ergebnis[strom].insert(s("Modelle"), zeilen);
-    }
-    EXPECT_EQ(ergebnis[0], ergebnis[1]);
+    db().SQLExecute(s("delete from Modelle"));
+    const QString x = fabrik->Modell({{s("Baureihe"), s("X")}});
+    const QString w = fabrik->Modell({{s("Baureihe"), s("W")}});
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, true, dir.path(), {}, true);
+    ASSERT_EQ(e.geschrieben, 6) << e.meldung.toStdString();
+    EXPECT_EQ(Anzahl(s("Modelle"), s("ID in (?, ?)"), {x, w}), 0);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X' and Aufschrift = 'neu'")), 1);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X'")), 1);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'Z'")), 2);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'W'")), 2);
+    EXPECT_EQ(Anzahl(s("Modelle")), 6);
 }
 
 INSTANTIATE_BOTH_KINDS(ImportXMLDatei);

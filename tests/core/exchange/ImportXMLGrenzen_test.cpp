@@ -1,3 +1,4 @@
+#include "core/exchange/XmlText.h"
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 #include "support/Speicher.h"
 #include "support/ZweiteKopie.h"
@@ -136,7 +137,7 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
 // The tree read compactly gives what the file holds.
 TEST(ImportXMLGrenzen, TheCompactTreeGivesElementsTextsAndNodeCounts)
 {
-    const ImportXML::Datei d = ImportXML::LiesText(
+    const ImportXML::Datei d = LiesXmlText(
         "<G>\n <Liste>\n  <Z><a>1</a><b/><c> x <![CDATA[<y>]]></c><d>t<e/>u</d></Z>\n"
         "  <Z/>\n </Liste>\n <Anders><Z/></Anders>\n</G>");
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
@@ -163,7 +164,7 @@ TEST(ImportXMLGrenzen, TheCompactTreeGivesElementsTextsAndNodeCounts)
     EXPECT_EQ(liste.kinder[1].KnotenAnzahl(), 0);
     EXPECT_EQ(d.wurzel.kinder[1].name, s("Anders"));
     const auto nest = [](int tiefe) {
-        return ImportXML::LiesText(QByteArray("<a>").repeated(tiefe)
+        return LiesXmlText(QByteArray("<a>").repeated(tiefe)
                                    + QByteArray("</a>").repeated(tiefe));
     };
     EXPECT_TRUE(nest(ImportXML::GroessteTiefe).ok);

@@ -139,7 +139,14 @@ TEST(ImportXMLLesen, BadFilesAreRefusedWithAReason)
     ASSERT_EQ(d.wurzel.kinder.size(), 1);
     EXPECT_EQ(d.wurzel.kinder[0].kinder.size(), 2);
     // Line breaks between elements are no nodes; a leaf keeps a text of blanks.
-    const ImportXML::Datei b = ImportXML::LiesText("<a>\n<b> </b>\n<c/></a>");
+    QTemporaryDir dir;
+    const QString blanke = dir.filePath(s("blanke.xml"));
+    {
+        QFile f(blanke);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<a>\n<b> </b>\n<c/></a>");
+    }
+    const ImportXML::Datei b = ImportXML::Lies(blanke);
     ASSERT_TRUE(b.ok);
     EXPECT_EQ(b.wurzel.KnotenAnzahl(), 2);
     EXPECT_EQ(b.wurzel.kinder[0].Wert(), s(" "));
@@ -192,8 +199,18 @@ protected:
         t.write("no picture");
         return ziel;
     }
+    // An exchange file of that text in the temporary folder, as the import window reads one.
+    QString XmlDatei(const QByteArray &inhalt)
+    {
+        const QString pfad = dir.filePath(s("austausch%1.xml").arg(++xmlDateien));
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+            ADD_FAILURE() << pfad.toStdString();
+        return pfad;
+    }
 
     QTemporaryDir dir;
+    int xmlDateien = 0;
 };
 
 TEST_P(ImportTest, IdBlocksAreTakenInOneStepAndNeverReissued)
@@ -237,10 +254,10 @@ TEST_P(ImportTest, SingleValueChecks)
     EXPECT_FALSE(Import::TesteBoolean(s("yes"), m));
     EXPECT_TRUE(Import::TesteFlieskomma(s("12,5"), m));
     EXPECT_FALSE(Import::TesteFlieskomma(s("1.2,5"), m));
-    EXPECT_TRUE(Import::TesteDatum(s("29.02.2020"), m));
-    EXPECT_FALSE(Import::TesteDatum(s("31.02.2020"), m));
-    EXPECT_TRUE(Import::TesteBetrag(s("12,50 €"), m));
-    EXPECT_FALSE(Import::TesteBetrag(s("12,505"), m));
+    EXPECT_TRUE(Import::TesteDatum(lauf, s("29.02.2020"), m));
+    EXPECT_FALSE(Import::TesteDatum(lauf, s("31.02.2020"), m));
+    EXPECT_TRUE(Import::TesteBetrag(lauf, s("12,50 €"), m));
+    EXPECT_FALSE(Import::TesteBetrag(lauf, s("12,505"), m));
     EXPECT_EQ(Import::Ganzzahl(s("3.9")), 3);
     EXPECT_EQ(Import::Ganzzahl(s("-2.5")), -2);
     EXPECT_EQ(Import::Ganzzahl(s("abc")), 0);
@@ -449,7 +466,7 @@ TEST_P(ImportTest, XmlSampleChecksAndImportsWhole)
     const auto fehler = ImportXML::Teste(d.wurzel, false, dir.path());
     for (const auto &f : fehler)
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, dir.path());
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_TRUE(e.fehlgeschlagen.isEmpty());
     const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR 01")})
@@ -501,13 +518,12 @@ TEST_P(ImportTest, XmlCheckListsLineFieldAndError)
 TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
 {
     const QString alt = fabrik->Modell({{s("Baureihe"), s("B")}});
-    const ImportXML::Datei d = ImportXML::LiesText(
+    const QString datei = XmlDatei(
         "<G><Liste><Zeile><Class>A</Class><History><Zeile><Title>t</Title></Zeile></History>"
         "</Zeile><Zeile><Class>B</Class><History><Zeile><Title>u</Title></Zeile></History>"
         "</Zeile></Liste></G>");
-    ASSERT_TRUE(d.ok);
     VerweigereBaureihe(s("B"));
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, true, QString());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, true, QString());
     EXPECT_EQ(e.geschrieben, 1);
     ASSERT_EQ(e.fehlgeschlagen.size(), 1);
     EXPECT_TRUE(e.fehlgeschlagen[0].startsWith(s("Line 2"))) << e.meldung.toStdString();
@@ -522,12 +538,13 @@ TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
 TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
 {
     Probe("modelle.txt");
-    const ImportXML::Datei d = ImportXML::LiesText(
+    const QString datei = XmlDatei(
         "<G><Liste><Zeile><Class>A</Class><Picture1>text.png</Picture1><Picture2>bild.png"
         "</Picture2></Zeile></Liste></G>");
+    const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
     EXPECT_TRUE(ImportXML::Teste(d.wurzel, false, dir.path()).isEmpty());
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, dir.path());
     EXPECT_EQ(e.geschrieben, 1);
     EXPECT_EQ(e.bilderUebersprungen, 1);
     const QString id = Ids().last();
@@ -553,9 +570,8 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
         xml += s("</Zeile>");
     }
     xml += s("</Liste></G>");
-    const ImportXML::Datei d = ImportXML::LiesText(xml.toUtf8());
-    ASSERT_TRUE(d.ok);
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, dir.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(XmlDatei(xml.toUtf8()), false, dir.path());
     EXPECT_EQ(e.geschrieben, 40);
     EXPECT_EQ(e.bilderUebersprungen, 1);
     gb::RowSet rs = db().SQLSelect(s("select * from Modelle order by ID"));
@@ -628,13 +644,13 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
     vorEin->SetDatumFormat(2);
     vorEin->SetWaehrungTrenn(s("."));
     vorEin->SetWaehrungTausender(s(","));
-    const ImportXML::Datei d = ImportXML::LiesText(
+    const ImportXML::Datei d = ImportXML::Lies(XmlDatei(
         "<Gleisbuch><Liste>"
         "<Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
         "<PurchaseDate>14.03.2026</PurchaseDate><SalesDate>2026/03/15</SalesDate></Zeile>"
         "<Zeile><Class>B</Class><PurchasePrice>1.234,56</PurchasePrice>"
         "<PurchaseDate>14/03/2026</PurchaseDate></Zeile>"
-        "</Liste></Gleisbuch>");
+        "</Liste></Gleisbuch>"));
     ASSERT_TRUE(d.ok);
     EXPECT_FALSE(d.format.datum.has_value());
     const auto fehler = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
@@ -648,12 +664,10 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
                   s("2 PurchaseDate The value \"14/03/2026\" is not a date in the format "
                     "MM/DD/YYYY")}));
 
-    const ImportXML::Datei eins = ImportXML::LiesText(
-        "<Gleisbuch><Liste><Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
-        "<PurchaseDate>14.03.2026</PurchaseDate></Zeile></Liste></Gleisbuch>");
-    ASSERT_TRUE(eins.ok);
-    const ImportXML::Ergebnis e = ImportXML::Importiere(eins.wurzel, false, QString(), {},
-                                                        eins.format);
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        XmlDatei("<Gleisbuch><Liste><Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
+                 "<PurchaseDate>14.03.2026</PurchaseDate></Zeile></Liste></Gleisbuch>"),
+        false, QString());
     ASSERT_EQ(e.geschrieben, 1);
     const QString id = Ids().last();
     EXPECT_EQ(Wert(id, "KaufPreis").toLongLong(), 24990);
@@ -664,7 +678,7 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
 // import adds them, in its transaction, so that a failed import leaves none behind.
 TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
 {
-    const ImportXML::Datei d = ImportXML::LiesText(
+    const QString datei = XmlDatei(
         "<Gleisbuch><Liste><Zeile><Class>A</Class><Maker>526F636F</Maker>"
         "<History><Zeile><Action>Tausch</Action><SpareParts><Zeile><Item>Motor</Item>"
         "<Maker>Lima</Maker></Zeile></SpareParts></Zeile></History>"
@@ -672,6 +686,7 @@ TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
         "<Marshaling><Zeile><Train>IC 1</Train></Zeile></Marshaling>"
         "<LifeCycle><Zeile><Painting>Blau</Painting></Zeile></LifeCycle>"
         "</Zeile></Liste></Gleisbuch>");
+    const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
     const auto vorher = Inhalt();
     EXPECT_FALSE(ImportXML::Teste(d.wurzel, false, QString()).isEmpty());
@@ -692,7 +707,7 @@ TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
     db().SQLExecute(s("drop index einmal"));
 
     ASSERT_TRUE(Importiere(v, false, QString(), {}, true).ok);
-    const ImportXML::Ergebnis e = ImportXML::Importiere(d.wurzel, false, QString(), {}, {}, true);
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, QString(), {}, true);
     EXPECT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const auto id = [&](const char *art, const char *wert) {
         return db().SelectWert(s("select ID from Vorgabewerte where Art = ? and Wert = ?"),

@@ -12,7 +12,7 @@ Tabelle erste(const QStringList &texte, bool hintergrund = true)
     int i = 0;
     for (const QString &x : texte) {
         const QString zeile[] = {x, QString::number(i++)};
-        t.FuegeZeileAn(zeile, {});
+        FuegeZeileAn(t, zeile, {});
     }
     Darstellung d;
     d.hintergrund = hintergrund;

@@ -2,6 +2,16 @@
 
 using namespace ModellListe;
 
+namespace {
+
+// A row whose searched columns show these texts, handed to the filter as the list hands them.
+bool zeigt(const FreiText &ft, const QStringList &texte)
+{
+    return ft.IsAusgeben(int(texte.size()), [&](int i) { return texte.at(i).toCaseFolded(); });
+}
+
+} // namespace
+
 TEST(ModellListeFreiText, TermsAreCutAtBlanksAndTrimmed)
 {
     EXPECT_EQ(FilterBegriffe(s("  a   b ")), liste("a;b"));
@@ -51,19 +61,19 @@ TEST(ModellListeFreiText, ModesCombineTheTerms)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(std::string("\"") + f.text + "\" mode " + std::to_string(f.art));
         const FreiText ft(s(f.text), f.art);
-        EXPECT_EQ(ft.IsAusgeben(br01), f.br01);
-        EXPECT_EQ(ft.IsAusgeben(br), f.br);
-        EXPECT_EQ(ft.IsAusgeben(nur01), f.nur01);
-        EXPECT_EQ(ft.IsAusgeben(leer), f.leer);
+        EXPECT_EQ(zeigt(ft, br01), f.br01);
+        EXPECT_EQ(zeigt(ft, br), f.br);
+        EXPECT_EQ(zeigt(ft, nur01), f.nur01);
+        EXPECT_EQ(zeigt(ft, leer), f.leer);
     }
 }
 
 TEST(ModellListeFreiText, EmptyTextsMatchNoTerm)
 {
     const FreiText blank(s(" "), 2);
-    EXPECT_FALSE(blank.IsAusgeben(QStringList {QString(), QString()}));
+    EXPECT_FALSE(zeigt(blank, QStringList {QString(), QString()}));
     const FreiText wort(s("a"), 1);
-    EXPECT_FALSE(wort.IsAusgeben(QStringList {QString()}));
+    EXPECT_FALSE(zeigt(wort, QStringList {QString()}));
 }
 
 // The filter searches the shown columns in their shown form.

@@ -16,7 +16,7 @@ Tabelle laengen(const std::vector<double> &werte)
     for (std::size_t i = 0; i < werte.size(); ++i) {
         const QString texte[] = {QString::number(werte[i]), QString::number(i)};
         const qint64 w[] = {DoubleSchluessel(werte[i])};
-        t.FuegeZeileAn(texte, w);
+        FuegeZeileAn(t, texte, w);
     }
     return t;
 }

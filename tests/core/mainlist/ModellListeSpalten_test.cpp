@@ -108,10 +108,6 @@ TEST(ModellListeFelder, AlignmentSortAndSearchByKind)
     EXPECT_EQ(AusrichtungVon(Art::Datum), Ausrichtung::Standard);
     EXPECT_EQ(AusrichtungVon(Art::Flagge), Ausrichtung::Zentriert);
     EXPECT_EQ(AusrichtungVon(Art::Text), Ausrichtung::Standard);
-    for (Art a : {Art::Betrag, Art::Ganzzahl, Art::Anzahl, Art::Mass, Art::Jahr, Art::Datum})
-        EXPECT_TRUE(SortiertNachWert(a));
-    for (Art a : {Art::Text, Art::Vorgabe, Art::Kategorie, Art::Flagge, Art::Bild})
-        EXPECT_FALSE(SortiertNachWert(a));
     EXPECT_FALSE(WirdDurchsucht(Art::Flagge));
     EXPECT_FALSE(WirdDurchsucht(Art::Bild));
     EXPECT_TRUE(WirdDurchsucht(Art::Kategorie));

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <ostream>
+#include <span>
+#include <vector>
 
 inline QString s(const char *t)
 {
@@ -26,6 +28,23 @@ inline QStringList liste(const char *t)
 inline DBInterface::PopupWahl wahl(const QString &tag, int index = 1)
 {
     return {index, tag};
+}
+
+// Appends a row from the texts of all n + 1 cells and the values of the value columns (in
+// column order), each text into the slot its column keeps it in, as the list's build does.
+inline void FuegeZeileAn(ModellListe::Tabelle &t, std::span<const QString> zellen,
+                         std::span<const qint64> werte)
+{
+    std::vector<QString> texte(std::size_t(t.TextPlaetze()));
+    std::vector<quint32> intern(std::size_t(t.InternPlaetze()));
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const auto platz = std::size_t(t.Platz(int(i)));
+        if (t.AblageVon(int(i)) == ModellListe::Ablage::Text)
+            texte[platz] = zellen[i];
+        else if (t.AblageVon(int(i)) == ModellListe::Ablage::Intern)
+            intern[platz] = t.Intern(zellen[i]);
+    }
+    t.FuegeZeileAn(texte, intern, werte);
 }
 
 // A fresh database of the parameter's kind with the program's tables, open as the program's

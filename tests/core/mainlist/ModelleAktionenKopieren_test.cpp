@@ -150,7 +150,7 @@ TEST_P(ModelleKopierenTest, TheCopyHoldsEveryColumnAndPicturesOfItsOwn)
     EXPECT_EQ(Reihe(s("Modelle"), quelle), vorher);
 
     // The copy's pictures outlive the source.
-    LoescheModell(quelle);
+    LoescheModelle({quelle});
     for (const QString &b : std::as_const(bilder))
         EXPECT_FALSE(Gespeichert(s("Modelle"), kopie, b).isEmpty()) << b.toStdString();
 
@@ -307,7 +307,7 @@ TEST_P(ModelleKopierenTest, EverySubRecordIsCopiedCompletelyInOrderWithNewIds)
 
     // The source is as it was, and deleting it leaves the copies' pictures readable.
     EXPECT_EQ(Kinder(s("Historie"), m), (QStringList {h1, h2}));
-    LoescheModell(m);
+    LoescheModelle({m});
     EXPECT_EQ(Gespeichert(s("Lebenslauf"), kl[0], s("BildJPEG")), BildDaten(Qt::blue, "JPEG"));
     EXPECT_EQ(Gespeichert(s("Dokumente"), kd[1], s("BildPNG")), BildDaten(Qt::green));
 }

@@ -107,7 +107,7 @@ TEST_P(ModelleLoeschenTest, AModelGoesWithEverySubRecordAndPictureAndIsLoggedInO
 TEST_P(ModelleLoeschenTest, AModelWithoutSubRecordsLeavesOneLogRow)
 {
     const QString m = fabrik->Modell();
-    LoescheModell(m);
+    LoescheModelle({m});
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(LogTabellen(m), QStringList {s("Modelle")});
     EXPECT_EQ(Anzahl(s("Geloescht")), 1);
@@ -129,7 +129,7 @@ TEST_P(ModelleLoeschenTest, BrokenSubRecordsAndPicturesDoNotStopTheDelete)
                         {QByteArray("\x89PNG broken"), leben});
     }
     F.Zug(m, {{s("Zug"), s("no such preset")}});
-    LoescheModell(m);
+    LoescheModelle({m});
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(Unter(m), 0);
     // The orphan belongs to no model being deleted and stays.
@@ -194,7 +194,7 @@ TEST_P(ModelleLoeschenTest, InsideTheCallersTransactionNothingIsCommittedEarly)
     const QMap<QString, int> vorher = Bestand();
     {
         gb::Transaktion tx(db());
-        LoescheModell(b.modell);
+        LoescheModelle({b.modell});
         EXPECT_EQ(db().TransaktionsTiefe(), 1);
         EXPECT_EQ(Anzahl(s("Modelle")), 0);
         // A second connection still sees the model: nothing is committed yet.

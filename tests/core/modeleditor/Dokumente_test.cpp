@@ -57,7 +57,10 @@ TEST_P(DokumenteTest, EachKindWritesItsColumns)
 
     QImage bild(5, 4, QImage::Format_RGB32);
     bild.fill(Qt::green);
-    const QString b = Dokumente::FuegeBildEin(db(), m, s("/bilder/lok.png"), bild);
+    const std::optional<Hilfsroutinen::BildKodiert> kodiert
+        = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+    ASSERT_TRUE(kodiert);
+    const QString b = Dokumente::FuegeBildEin(db(), m, s("/bilder/lok.png"), *kodiert);
     EXPECT_EQ(Text(b, "Art"), s("3"));
     EXPECT_EQ(Text(b, "Titel"), s("lok.png"));
     EXPECT_FALSE(Gespeichert(s("Dokumente"), b, s("BildPNG")).isEmpty());

@@ -15,6 +15,16 @@ namespace {
 // Every column of a row as text, for comparing whole rows (large objects by their content).
 using Zeile = QMap<QString, QString>;
 
+// The elements of the values that fail their check, as the editor checks its fields.
+QStringList ungueltige(const Werte &w)
+{
+    QStringList out;
+    for (const Pruefung &p : Pruefungen())
+        if (!Gueltig(p, w.Text(p.spalte)))
+            out << Schluessel(p.element, p.index);
+    return out;
+}
+
 } // namespace
 
 class ModellSatzTest : public ModelleAktionenTest
@@ -145,7 +155,7 @@ TEST_P(ModellSatzTest, EveryColumnRoundTrips)
     ASSERT_TRUE(g.has_value());
     for (int n = 0; n < 4; ++n)
         EXPECT_FALSE(g->bilder[size_t(n)].isNull());
-    EXPECT_TRUE(Ungueltige(g->werte).isEmpty()) << Ungueltige(g->werte).join(s(",")).toStdString();
+    EXPECT_TRUE(ungueltige(g->werte).isEmpty()) << ungueltige(g->werte).join(s(",")).toStdString();
     Bilder bilder;
     EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), bilder, g->basis), Ergebnis::Geschrieben);
     erwartet[s("geaendert")] = Jetzt();
@@ -180,7 +190,7 @@ TEST_P(ModellSatzTest, PicturesLoadAtTheShownSizeOrInFull)
 
 TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
 {
-    Werte w = Werte::Leer();
+    Werte w;
     for (const Feld &f : Felder()) {
         switch (f.art) {
         case Art::Text:
@@ -235,7 +245,7 @@ TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
 
 TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
 {
-    Werte w = Werte::Leer();
+    Werte w;
     w.texte[s("Anzahl")] = s("1");
     const QString id = Hilfsroutinen::GetUniqueID();
     Einfuegen(db(), id, w, {});
@@ -296,7 +306,7 @@ TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
     }
     for (const QImage &b : g->bilder)
         EXPECT_TRUE(b.isNull());
-    EXPECT_TRUE(Ungueltige(g->werte).isEmpty());
+    EXPECT_TRUE(ungueltige(g->werte).isEmpty());
     EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
     EXPECT_EQ(LeseZeile(id)[s("baujahr")], s("10000"));
 }
@@ -394,7 +404,7 @@ TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
 TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
 {
     Verweigere("UPDATE", s("Modelle")); // the picture's write after the row's insert
-    Werte w = Werte::Leer();
+    Werte w;
     w.texte[s("Anzahl")] = s("1");
     Bilder bilder;
     bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
@@ -412,7 +422,7 @@ TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
 TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
 {
     VerweigereCommit("INSERT");
-    Werte w = Werte::Leer();
+    Werte w;
     EXPECT_THROW(Einfuegen(db(), Hilfsroutinen::GetUniqueID(), w, {}), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
@@ -604,14 +614,14 @@ TEST(ModellSatzPruefung, GarbageBoundaryAndOverlongTexts)
 
 TEST(ModellSatzPruefung, CountsMustFitTheirColumn)
 {
-    Werte w = Werte::Leer();
+    Werte w;
     w.texte[QStringLiteral("Anzahl")] = QStringLiteral("2147483647");
     w.texte[QStringLiteral("Haftreifen")] = QStringLiteral("2147483648");
     w.texte[QStringLiteral("Laenge")] = QStringLiteral("2147483648"); // a decimal: fine
     w.texte[QStringLiteral("Geschwindigkeit2")] = QStringLiteral("abc");
-    EXPECT_EQ(Ungueltige(w), (QStringList {QStringLiteral("Haftreifen"), QStringLiteral("Hoechst2")}));
+    EXPECT_EQ(ungueltige(w), (QStringList {QStringLiteral("Haftreifen"), QStringLiteral("Hoechst2")}));
     w.texte[QStringLiteral("Anzahl")] = QString();
-    EXPECT_TRUE(Ungueltige(w).contains(QStringLiteral("Anzahl")));
+    EXPECT_TRUE(ungueltige(w).contains(QStringLiteral("Anzahl")));
 }
 
 // ---- Two copies of the program on one server ---------------------------------------------------

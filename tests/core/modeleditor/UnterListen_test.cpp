@@ -69,20 +69,6 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
     EXPECT_TRUE(ZugZeilen(m).empty());
 }
 
-TEST_P(UnterListenTest, DatesCompareByTimeNotText)
-{
-    vorEin->SetDatumFormat(0);
-    EXPECT_LT(VergleicheDatum(s("31.12.2019"), s("02.01.2020")), 0);
-    EXPECT_GT(VergleicheDatum(s("02.01.2020"), s("31.12.2019")), 0);
-    EXPECT_EQ(VergleicheDatum(s("02.01.2020"), s("02.01.2020")), 0);
-    // An empty date is 0 seconds: after the dates before 1970, before those after.
-    EXPECT_LT(VergleicheDatum(s("01.01.1960"), QString()), 0);
-    EXPECT_LT(VergleicheDatum(QString(), s("01.01.1971")), 0);
-    // Far apart dates must not overflow into the wrong sign.
-    EXPECT_LT(VergleicheDatum(s("01.01.0100"), s("31.12.9999")), 0);
-    EXPECT_GT(VergleicheDatum(s("31.12.9999"), s("01.01.0100")), 0);
-}
-
 TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
 {
     const QString a = fabrik->Modell();

@@ -1,6 +1,7 @@
 #include "core/mainlist/ListenQuelle.h"
 #include "core/output/DruckenListe.h"
 #include "support/AufzeichnendeAusgabe.h"
+#include "support/ListenZeilen.h"
 
 #include <QImage>
 
@@ -17,7 +18,7 @@ ListenTabelle Tabelle(int zeilen)
 {
     ListenTabelle t({s("Class"), s("Maker")}, {100, 50});
     for (int i = 0; i < zeilen; ++i)
-        t.Hinzufuegen({s("Row %1").arg(i), s("M"), s("id%1").arg(i)});
+        Anhaengen(t, {s("Row %1").arg(i), s("M"), s("id%1").arg(i)});
     return t;
 }
 
@@ -43,7 +44,6 @@ TEST(ListenDruck, ColumnPositionsFollowTheScreenWidths)
     const QString pos = Drucken::CalcSpaltenPos(l.a, t, 1.0);
     EXPECT_EQ(pos, s("90,200,260"));
     EXPECT_EQ(Drucken::GetSpaltenPos(pos, 2), 200);
-    EXPECT_EQ(Drucken::GetSpaltenBreite(pos, 1), 110);
     EXPECT_EQ(Drucken::GetSpaltenPos(pos, 9), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "core/overviews/HistorieUebersicht.h"
 #include "core/overviews/Uebersicht.h"
 #include "core/util/StringUtils.h"
+#include "support/HistorieZeilen.h"
 
 #include <algorithm>
 #include <limits>
@@ -80,9 +81,6 @@ TEST(UebersichtRechnung, TheHintChangesOnlyOnATransition)
     EXPECT_FALSE(Uebersicht::Hinweis(true, true).aktuell);
     EXPECT_TRUE(Uebersicht::Hinweis(false, true).aktuell);
     EXPECT_FALSE(Uebersicht::Hinweis(false, false).aktuell);
-    EXPECT_EQ(Uebersicht::GueltigePosition(4, 5), 4);
-    EXPECT_EQ(Uebersicht::GueltigePosition(5, 5), 0);
-    EXPECT_EQ(Uebersicht::GueltigePosition(-1, 5), 0);
 }
 
 TEST_P(UebersichtenTest, SparePartsGroupByKindMakerAndNumberWithTheirTotals)
@@ -185,7 +183,7 @@ TEST_P(UebersichtenTest, TheHistoryReadInStepsIsTheListReadAtOnce)
         if (i == 5)
             fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
     }
-    const Uebersicht::Zeilen ganz = HistorieUebersicht::Zeilen({});
+    const Uebersicht::Zeilen ganz = HistorieZeilen({});
     ASSERT_EQ(ganz.size(), 12u);
     for (int schritt : {1, 5, 12, 100}) {
         SCOPED_TRACE(schritt);
@@ -201,7 +199,7 @@ TEST_P(UebersichtenTest, TheHistoryReadInStepsIsTheListReadAtOnce)
         EXPECT_FALSE(l.Weiter(schritt));
         ASSERT_EQ(t->ZeilenAnzahl(), 12);
         for (int r = 0; r < 12; ++r)
-            EXPECT_EQ(t->Zeile(r), ganz[size_t(r)]) << r;
+            EXPECT_EQ(HistorieZeile(*t, r), ganz[size_t(r)]) << r;
     }
 }
 
@@ -241,7 +239,7 @@ TEST_P(UebersichtenTest, TheHistorysFirstRowsFindTheirModelsAsTheWholeReadDoes)
                                        {2, 2, 2, 2, 2, 2, 2, 2}};
     for (const auto &f : filter) {
         SCOPED_TRACE(f.fall);
-        const Uebersicht::Zeilen ganz = HistorieUebersicht::Zeilen(f.filter);
+        const Uebersicht::Zeilen ganz = HistorieZeilen(f.filter);
         ASSERT_EQ(ganz.size(), f.zeilen);
         for (const std::vector<int> &folge : folgen) {
             SCOPED_TRACE(folge.size());
@@ -253,7 +251,7 @@ TEST_P(UebersichtenTest, TheHistorysFirstRowsFindTheirModelsAsTheWholeReadDoes)
                 ASSERT_EQ(t->ZeilenAnzahl(),
                           int(std::min<qint64>(qint64(vorher) + n, qint64(f.zeilen))));
                 for (int r = 0; r < t->ZeilenAnzahl(); ++r)
-                    ASSERT_EQ(t->Zeile(r), ganz[size_t(r)]) << r;
+                    ASSERT_EQ(HistorieZeile(*t, r), ganz[size_t(r)]) << r;
             }
             EXPECT_EQ(t->ZeilenAnzahl(), int(f.zeilen));
         }
@@ -278,7 +276,7 @@ TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilte
     // An entry whose model is gone is left out.
     fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
 
-    const Uebersicht::Zeilen alle = sortiert(HistorieUebersicht::Zeilen({}));
+    const Uebersicht::Zeilen alle = sortiert(HistorieZeilen({}));
     ASSERT_EQ(alle.size(), 4u);
     int vonLok = 0;
     for (const QStringList &z : alle) {
@@ -309,7 +307,7 @@ TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilte
         {"empty entry", {PopupWahl {0, QString()}, {}, {}, {}}, 4},
     };
     for (const auto &f : faelle)
-        EXPECT_EQ(HistorieUebersicht::Zeilen(f.filter).size(), f.zeilen) << f.fall;
+        EXPECT_EQ(HistorieZeilen(f.filter).size(), f.zeilen) << f.fall;
 }
 
 TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
@@ -331,7 +329,8 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
     for (const auto &e : eintraege)
         fabrik->Historie(e.modell,
                          {{s("Aktion"), wartung}, {s("Titel"), s(e.titel)}, {s("Datum"), e.datum}});
-    HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    const auto tabelle = HistorieTabelle({});
+    HistorieUebersicht::Tabelle &t = *tabelle;
     ASSERT_EQ(t.ZeilenAnzahl(), 6);
     EXPECT_EQ(t.Text(0, 10), QString());
     EXPECT_EQ(t.Text(6, 0), QString());
@@ -340,7 +339,7 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
     auto zeilen = [&t] {
         Uebersicht::Zeilen z;
         for (int r = 0; r < t.ZeilenAnzahl(); ++r)
-            z.push_back(t.Zeile(r));
+            z.push_back(HistorieZeile(t, r));
         return z;
     };
     // The titles with the model they belong to (L the engine, W the car), in the shown order.
@@ -377,7 +376,7 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
         t.Sortiere(f.spalte, f.aufsteigend, &woher);
         ASSERT_EQ(woher.size(), vorher.size());
         for (int r = 0; r < t.ZeilenAnzahl(); ++r)
-            EXPECT_EQ(t.Zeile(r), vorher.at(size_t(woher[size_t(r)])));
+            EXPECT_EQ(HistorieZeile(t, r), vorher.at(size_t(woher[size_t(r)])));
         EXPECT_EQ(folge(), f.erwartet);
     }
 }
@@ -408,7 +407,8 @@ TEST_P(UebersichtenDateiTest, TheHistoryShowsEveryStoredFormOfADateAsItsDay)
     fabrik->Historie(s("9999999999"), {{s("Titel"), s("weg")}});
     fabrik->Historie(QString(), {{s("Titel"), s("ohne")}});
 
-    const HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    const auto tabelle = HistorieTabelle({});
+    const HistorieUebersicht::Tabelle &t = *tabelle;
     QMap<QString, QString> gezeigt;
     for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
         EXPECT_EQ(t.Text(r, HistorieUebersicht::SpalteModellID), lok);

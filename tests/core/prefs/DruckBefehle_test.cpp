@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-using V = Voreinstellungen;
 
 namespace {
 
@@ -29,15 +28,12 @@ TEST_P(DruckBefehleTest, TheDatabaseNeitherGivesNorKeepsTheCommands)
     direkt(s("CUPSDrucken"), 1, s("touch /tmp/planted"));
     direkt(s("CUPSLoeschen"), 1, s("touch /tmp/planted"));
     vor->ResetPuffer();
-    EXPECT_EQ(V::GetCUPSDrucken(), s("lpr -o media=^1 ^2"));
-    EXPECT_EQ(V::GetCUPSLoeschen(), s("rm ^1"));
     EXPECT_EQ(DruckBefehle::Lese(), (DruckBefehle::Werte {s("lpr -o media=^1 ^2"), s("rm ^1")}));
 
-    EXPECT_TRUE(V::SetCUPSDrucken(s("lp -d Office ^2")));
-    EXPECT_TRUE(V::SetCUPSLoeschen(QString()));
-    EXPECT_EQ(V::GetCUPSDrucken(), s("lp -d Office ^2"));
+    QString fehler;
+    EXPECT_TRUE(DruckBefehle::Schreibe({s("lp -d Office ^2"), QString()}, fehler));
     // A stored empty command stays empty.
-    EXPECT_EQ(V::GetCUPSLoeschen(), QString());
+    EXPECT_EQ(DruckBefehle::Lese(), (DruckBefehle::Werte {s("lp -d Office ^2"), QString()}));
     // The database keeps what it had; the commands are in the preference folder.
     EXPECT_EQ(zeilen(s("CUPSDrucken")), QStringList {s("touch /tmp/planted")});
     EXPECT_EQ(zeilen(s("CUPSLoeschen")), QStringList {s("touch /tmp/planted")});

@@ -8,14 +8,14 @@
 // see the registry before anything filled it.
 TEST(FileTypes, AccessorsAreEmptyUntilInitializedThenStable)
 {
-    EXPECT_EQ(FileTypes::Preference(), nullptr);
+    EXPECT_EQ(FileTypes::TextDatei(), nullptr);
     EXPECT_EQ(FileTypes::Untitled(), nullptr);
     EXPECT_EQ(FileTypes::DialogFilter(QStringLiteral("Datenbank")), QString());
     FileTypes::Initialize();
-    const FileTypes::FileType *db = FileTypes::Datenbank();
-    ASSERT_NE(db, nullptr);
+    const FileTypes::FileType *text = FileTypes::TextDatei();
+    ASSERT_NE(text, nullptr);
     FileTypes::Initialize();
-    EXPECT_EQ(FileTypes::Datenbank(), db);
+    EXPECT_EQ(FileTypes::TextDatei(), text);
 }
 
 TEST(FileTypes, TheThirteenTypes)
@@ -26,7 +26,6 @@ TEST(FileTypes, TheThirteenTypes)
         const FileTypes::FileType *typ;
         const char *name, *extensions, *macType, *macCreator, *uti;
     } faelle[] = {
-        {FileTypes::Preference(), "Preference", ".Pref", "Pref", "GLBU", ""},
         {FileTypes::TextDatei(), "TextDatei", ".txt", "TEXT", "ttxt", ""},
         {FileTypes::BildJpeg(), "Bild (jpeg)", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "????", ""},
         {FileTypes::BildP(), "Bild (pict)", ".mac;.pict;.pic;.pct", "PICT", "????", ""},
@@ -34,7 +33,6 @@ TEST(FileTypes, TheThirteenTypes)
         {FileTypes::BildBmp(), "Bild (bmp)", ".bmp", "BMPf", "????", ""},
         {FileTypes::BildGif(), "Bild (gif)", ".gif", "GIFf", "????", ""},
         {FileTypes::XMLDatei(), "XML-Datei", ".xml", "TEXT", "????", ""},
-        {FileTypes::Datenbank(), "Datenbank", ".rsd", "RSdb", "GLBU", ""},
         {FileTypes::HTMLDatei(), "HTML-Datei", ".html", "HTML", "????", ""},
         {FileTypes::PDFDatei(), "PDF-Datei", ".pdf", "PDF ", "????", ""},
         {FileTypes::BildPng(), "Bild (png)", ".png", "PNGf", "ogle", "public.png"},
@@ -54,6 +52,9 @@ TEST(FileTypes, TheThirteenTypes)
         EXPECT_TRUE(f.typ->ConformsTo.isEmpty()) << f.name;
         EXPECT_TRUE(f.typ->Imported) << f.name;
     }
+    // The other two the dialogs reach by name only.
+    EXPECT_TRUE(FileTypes::DialogFilter(QStringLiteral("Preference")).endsWith(" (*.Pref)"));
+    EXPECT_TRUE(FileTypes::DialogFilter(QStringLiteral("Datenbank")).endsWith(" (*.rsd)"));
 }
 
 TEST(FileTypes, DialogFilters)

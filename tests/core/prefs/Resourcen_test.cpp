@@ -98,9 +98,9 @@ TEST(Resourcen, SeparatedTextsSplitAsTheirUsersExpect)
         QString text;
         int eintraege;
     } listen[] = {{Resourcen::ResHistorieListe(), 4},    {Resourcen::ResErsatzteileListe(), 6},
-                  {Resourcen::ResImportLebenliste(), 8}, {Resourcen::ResDokuListe(), 3},
-                  {Resourcen::ResImportDokuliste(), 7},  {Resourcen::ResImportFunkListe(), 4},
-                  {Resourcen::ResImportZugListe(), 4},   {Resourcen::ResSpaltenListe(), 2}};
+                  {Resourcen::ResImportLebenliste({}), 8}, {Resourcen::ResDokuListe(), 3},
+                  {Resourcen::ResImportDokuliste({}), 7},  {Resourcen::ResImportFunkListe({}), 4},
+                  {Resourcen::ResImportZugListe({}), 4},   {Resourcen::ResSpaltenListe(), 2}};
     for (const auto &l : listen)
         EXPECT_EQ(teile(l.text, QStringLiteral("\t")).size(), l.eintraege) << l.text.toStdString();
 }

@@ -46,10 +46,7 @@ TEST_P(SyncEinstellungenTest, TheDatabaseNeitherGivesNorKeepsThem)
     EXPECT_EQ(V::GetPort(), s("8080"));
     EXPECT_EQ(SyncEinstellungen::Lese(), W {});
 
-    EXPECT_TRUE(V::SetiOSSyncDirekt(true));
-    EXPECT_TRUE(V::SetPort(s("9090")));
-    W w = SyncEinstellungen::Lese();
-    w.geraete = QStringList {s("192.168.1.30")};
+    const W w {true, s("9090"), {s("192.168.1.30")}};
     QString fehler;
     ASSERT_TRUE(SyncEinstellungen::Schreibe(w, fehler)) << fehler.toStdString();
     EXPECT_TRUE(V::GetiOSSyncDirekt());
@@ -114,7 +111,6 @@ TEST_P(SyncEinstellungenTest, SettingsThatCannotBeStoredLeaveTheOldOnes)
     Dateien::schreibe(GlobaleDaten::PrefOrdner, "a file, no folder");
     EXPECT_FALSE(SyncEinstellungen::Schreibe(W {true, s("9000"), {}}, fehler));
     EXPECT_TRUE(fehler.contains(s("phone synchronization"))) << qPrintable(fehler);
-    EXPECT_FALSE(V::SetiOSSyncDirekt(true));
     // Without a preference folder nothing is stored and the defaults are read.
     GlobaleDaten::PrefOrdner.clear();
     EXPECT_FALSE(SyncEinstellungen::Schreibe(W {true, s("9000"), {}}, fehler));
@@ -283,8 +279,10 @@ TEST_F(EigeneDateiAngriff, AWriteReplacesALinkInTheFilesPlaceAndNeverWritesWhere
         {"the file-server settings", SemaDatei::Pfad(),
          [&](const std::function<void()> &pflanze) {
              pflanze();
+             SemaDatei::Schreiber w;
              QString fehler;
-             return SemaDatei::Schreibe(SemaDatei::Pfad(), SemaDatei::Werte {}, fehler);
+             return w.Vorbereite(SemaDatei::Pfad(), SemaDatei::Werte {}, fehler)
+                 && w.Abschliessen(fehler);
          },
          SemaDatei::Text(SemaDatei::Werte {})},
         {"the print commands", DruckBefehle::Pfad(),

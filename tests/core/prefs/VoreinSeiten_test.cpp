@@ -32,6 +32,13 @@ void schreibe(const QString &pfad, const QByteArray &text)
     f.write(text);
 }
 
+// Both steps of the file's writer, as the preferences' OK takes them.
+bool schreibeWerte(const QString &pfad, const SemaDatei::Werte &w, QString &fehler)
+{
+    SemaDatei::Schreiber schreiber;
+    return schreiber.Vorbereite(pfad, w, fehler) && schreiber.Abschliessen(fehler);
+}
+
 } // namespace
 
 TEST(VoreinSeitenTest, CorrectionsWhileTyping)
@@ -59,9 +66,6 @@ TEST(VoreinSeitenTest, CorrectionsWhileTyping)
 TEST(VoreinSeitenTest, PopupRowsForStoredValues)
 {
     const QStringList einheiten {s("N"), s("kp"), s("kN"), s("Mp")};
-    // A unit that is not in the list (the stored default "Nm") shows and stores the first.
-    EXPECT_EQ(EinheitZeile(einheiten, s("Nm")), 0);
-    EXPECT_EQ(EinheitZeile(einheiten, s("kN")), 2);
     EXPECT_EQ(PopWert(einheiten, 3), s("Mp"));
     EXPECT_EQ(PopWert(einheiten, -1), s("N"));
     EXPECT_EQ(PopWert({}, -1), QString());
@@ -195,7 +199,7 @@ TEST(SemaDateiTest, WrittenForTheOwnerOnly)
     SemaDatei::Werte w;
     w.mount = s("mount -o password=geheim //server/daten /mnt");
     QString fehler;
-    ASSERT_TRUE(SemaDatei::Schreibe(pfad, w, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(schreibeWerte(pfad, w, fehler)) << fehler.toStdString();
     const QFileDevice::Permissions p = QFileInfo(pfad).permissions();
     EXPECT_EQ(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
                    | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ExeGroup),
@@ -216,7 +220,7 @@ TEST(SemaDateiTest, RefusedWritesLeaveTheOldFile)
         SemaDatei::Werte w;
         w.datenbankOrdner = s(falsch);
         fehler.clear();
-        EXPECT_FALSE(SemaDatei::Schreibe(pfad, w, fehler));
+        EXPECT_FALSE(schreibeWerte(pfad, w, fehler));
         EXPECT_FALSE(fehler.isEmpty());
         EXPECT_EQ(inhalt(pfad), QByteArray("alt\n"));
     }
@@ -234,14 +238,14 @@ TEST(SemaDateiTest, RefusedWritesLeaveTheOldFile)
     schreibe(keinOrdner, "x");
     const QString darunter = QDir(keinOrdner).filePath(s("Gleisbuch.sem"));
     fehler.clear();
-    EXPECT_FALSE(SemaDatei::Schreibe(darunter, SemaDatei::Werte(), fehler));
+    EXPECT_FALSE(schreibeWerte(darunter, SemaDatei::Werte(), fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(inhalt(keinOrdner), QByteArray("x"));
 
     // A folder that takes no files, whatever the rights of the user.
     const QString drin = s("/proc/self/Gleisbuch.sem");
     fehler.clear();
-    EXPECT_FALSE(SemaDatei::Schreibe(drin, SemaDatei::Werte(), fehler));
+    EXPECT_FALSE(schreibeWerte(drin, SemaDatei::Werte(), fehler));
     EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(drin))) << fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(drin));
 }

@@ -1,6 +1,7 @@
 #include "PrefsUmgebung.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/util/Einstellungen.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -211,14 +212,14 @@ TEST_P(VoreinstellungenTypen, DateFormatIsFixedByItsFirstRead)
 {
     EXPECT_EQ(vor->GetDatumFormat(), 2);
     EXPECT_EQ(zeilen(QStringLiteral("DatumFormat")), QStringList {QStringLiteral("2")});
-    EXPECT_EQ(vor->GetDatumTrenn(), QStringLiteral("/"));
+    EXPECT_EQ(Einstellungen::DatumTrennVon(vor->GetDatumFormat()), QStringLiteral("/"));
 
     db().SQLExecute(QStringLiteral("DELETE FROM Voreinstellung"));
     vor->ResetPuffer();
     DeutscheVariante deutsch;
     QCoreApplication::installTranslator(&deutsch);
     EXPECT_EQ(vor->GetDatumFormat(), 0);
-    EXPECT_EQ(vor->GetDatumTrenn(), QStringLiteral("."));
+    EXPECT_EQ(Einstellungen::DatumTrennVon(vor->GetDatumFormat()), QStringLiteral("."));
     QCoreApplication::removeTranslator(&deutsch);
     // The row exists now: back in English the format stays.
     vor->ResetPuffer();
@@ -234,7 +235,7 @@ TEST_P(VoreinstellungenTypen, DateFormatIsFixedByItsFirstRead)
         direktAendern(QStringLiteral("DatumFormat"), 1, QLatin1String(f.gespeichert));
         vor->ResetPuffer();
         EXPECT_EQ(vor->GetDatumFormat(), f.format) << f.gespeichert;
-        EXPECT_EQ(vor->GetDatumTrenn(), QLatin1String(f.trenn)) << f.gespeichert;
+        EXPECT_EQ(Einstellungen::DatumTrennVon(vor->GetDatumFormat()), QLatin1String(f.trenn)) << f.gespeichert;
     }
     // Without a database the default reaches the cache only.
     GlobaleDaten::Datenbank.reset();
@@ -476,44 +477,35 @@ TEST_P(VoreinstellungenFenster, WindowValuesInEveryForm)
     vor->SetFensterWert(QStringLiteral("Tacho"), 1, QString());
     EXPECT_TRUE(vor->GetFensterWert(QStringLiteral("Tacho"), 1, text));
     EXPECT_EQ(text, QString());
-    vor->SetFensterWert(QStringLiteral("Tacho"), 2, "87");
+    vor->SetFensterWert(QStringLiteral("Tacho"), 2, QStringLiteral("87"));
     EXPECT_EQ(zeilen(QStringLiteral("WertTacho"), 2), QStringList {QStringLiteral("87")});
 
     vor->SetFensterWert(QStringLiteral("Modelle"), 1, true);
-    vor->SetFensterWert(QStringLiteral("Modelle"), 2, 42);
+    vor->SetFensterWert(QStringLiteral("Modelle"), 2, qint64(42));
     vor->SetFensterWert(QStringLiteral("Modelle"), 3, qint64(-7));
     EXPECT_EQ(zeilen(QStringLiteral("WertModelle"), 1), QStringList {QStringLiteral("1")});
     EXPECT_EQ(zeilen(QStringLiteral("WertModelle"), 2), QStringList {QStringLiteral("42")});
     vor->ResetPuffer();
     EXPECT_TRUE(vor->GetFensterWert(QStringLiteral("Modelle"), 1, false));
-    EXPECT_EQ(vor->GetFensterWert(QStringLiteral("Modelle"), 2, 0), 42);
+    EXPECT_EQ(vor->GetFensterWert(QStringLiteral("Modelle"), 2, qint64(0)), 42);
     EXPECT_EQ(vor->GetFensterWert(QStringLiteral("Modelle"), 3, qint64(0)), -7);
     EXPECT_TRUE(vor->GetFensterWert(QStringLiteral("Modelle"), 9, true));
-    EXPECT_EQ(vor->GetFensterWert(QStringLiteral("Modelle"), 9, 5), 5);
+    EXPECT_EQ(vor->GetFensterWert(QStringLiteral("Modelle"), 9, qint64(5)), 5);
 
     // A popup index that is no row of the popup any more gives the default.
     EXPECT_EQ(vor->GetFensterWertIndex(QStringLiteral("Modelle"), 2, 0, 43), 42);
     EXPECT_EQ(vor->GetFensterWertIndex(QStringLiteral("Modelle"), 2, 0, 42), 0);
-    vor->SetFensterWert(QStringLiteral("Modelle"), 4, -1);
+    vor->SetFensterWert(QStringLiteral("Modelle"), 4, qint64(-1));
     EXPECT_EQ(vor->GetFensterWertIndex(QStringLiteral("Modelle"), 4, 3, 5), -1);
     EXPECT_EQ(vor->GetFensterWertIndex(QStringLiteral("Modelle"), 3, 3, 5), 3);
 }
 
-TEST_P(VoreinstellungenFenster, ColumnWidthsAndHelpPositions)
+TEST_P(VoreinstellungenFenster, ColumnWidths)
 {
     vor->SetListenSpalten(QStringLiteral("Historie"), 1, {120, 0, 35});
     EXPECT_EQ(zeilen(QStringLiteral("WertHistorie"), 1), QStringList {QStringLiteral("120,0,35")});
     vor->SetListenSpalten(QStringLiteral("Historie"), 2, {});
     EXPECT_EQ(zeilen(QStringLiteral("WertHistorie"), 2), QStringList {QStringLiteral("_Leer_")});
-
-    qint64 a = 0, b = 0, c = 0, d = 0;
-    vor->GetHilfePositionen(a, b, c, d);
-    EXPECT_EQ(std::make_tuple(a, b, c, d), std::make_tuple(600, 350, 80, 50));
-    vor->SetHilfePositionen(1, 2, 3, 4);
-    EXPECT_EQ(zeilen(QStringLiteral("UHelpFenster"), 4), QStringList {QStringLiteral("4")});
-    vor->ResetPuffer();
-    vor->GetHilfePositionen(a, b, c, d);
-    EXPECT_EQ(std::make_tuple(a, b, c, d), std::make_tuple(1, 2, 3, 4));
 }
 
 INSTANTIATE_BOTH_KINDS(VoreinstellungenTypen);

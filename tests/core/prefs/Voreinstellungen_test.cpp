@@ -236,7 +236,7 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
         QString w;
         ASSERT_TRUE(vor->LadeFeld(feld, w));
 
-        EXPECT_TRUE(DBInterface::DBTransactionBegin());
+        EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
         ASSERT_TRUE(vor->SpeichereFeld(feld, QStringLiteral("neu")));
         EXPECT_EQ(db().TransaktionsTiefe(), 1) << "the write must not end the caller's bracket";
         ASSERT_TRUE(vor->LadeFeld(feld, w));
@@ -251,9 +251,9 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
             andere->Close();
         }
         if (festschreiben)
-            ASSERT_TRUE(DBInterface::DBTransactionCommit());
+            ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
         else
-            DBInterface::DBTransactionRollback();
+            DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
 
         const QString erwartet = festschreiben ? QStringLiteral("neu") : QStringLiteral("alt");
         ASSERT_TRUE(vor->LadeFeld(feld, w));
@@ -264,14 +264,14 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
 
 TEST_P(VoreinstellungenStore, RollbackOfTheCallerAlsoForgetsNewKeysAndLaterTransactions)
 {
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Neu"), QStringLiteral("n")));
-    DBInterface::DBTransactionRollback();
+    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
     // The next transaction starts before the store is asked again.
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     QString w;
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
-    ASSERT_TRUE(DBInterface::DBTransactionCommit());
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
     EXPECT_TRUE(zeilen(QStringLiteral("Neu")).isEmpty());
 }
@@ -304,12 +304,12 @@ TEST_P(VoreinstellungenStore, RefusedWriteLeavesTheCallersTransactionUsable)
 {
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("alt")));
     verweigereWert();
-    EXPECT_TRUE(DBInterface::DBTransactionBegin());
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('1')"));
     EXPECT_FALSE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("verweigert")));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Auch"), QStringLiteral("ok")));
     db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('2')"));
-    ASSERT_TRUE(DBInterface::DBTransactionCommit());
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_EQ(db().SelectWert(QStringLiteral("SELECT COUNT(*) FROM Nebenbei")).toInt(), 2);
     EXPECT_EQ(zeilen(QStringLiteral("Da")), QStringList {QStringLiteral("alt")});
     EXPECT_EQ(zeilen(QStringLiteral("Auch")), QStringList {QStringLiteral("ok")});

@@ -107,9 +107,9 @@ TEST_P(ErsatzteilSatzTest, LoadingShowsUnitPriceAndOneForNoQuantity)
     Werte w = Teil(AnzahlText(*gb_), GesamtText(*gb_));
     w.artikelNummer = gb_->artikelNummer;
     w.textfeld = gb_->textfeld;
-    EXPECT_TRUE(IstGeaendert(b, w));
+    EXPECT_TRUE(IstGeaendert(*Lade(b), w));
     w.anzahl = s("");
-    EXPECT_FALSE(IstGeaendert(b, w));
+    EXPECT_FALSE(IstGeaendert(*Lade(b), w));
     EXPECT_FALSE(Lade(s("weg")));
 }
 

@@ -51,13 +51,13 @@ TEST_P(HistorieSatzTest, InsertWritesEveryColumnAndLoadsBack)
     EXPECT_EQ(g->aktion, reparatur);
     EXPECT_EQ(g->titel, w.titel);
     EXPECT_EQ(g->textfeld, w.textfeld);
-    EXPECT_FALSE(IstGeaendert(s("500"), w));
+    EXPECT_FALSE(IstGeaendert(*Lade(s("500")), w));
     // An empty date is stored as the invalid date and shows empty again.
     w.datum.clear();
-    EXPECT_TRUE(IstGeaendert(s("500"), w));
+    EXPECT_TRUE(IstGeaendert(*Lade(s("500")), w));
     ASSERT_EQ(Speichere(s("500"), w), Ergebnis::Geschrieben);
     EXPECT_EQ(Datum(s("Historie"), s("500"), s("Datum")), s("1715-01-01 00:00:00"));
-    EXPECT_FALSE(IstGeaendert(s("500"), w));
+    EXPECT_FALSE(IstGeaendert(*Lade(s("500")), w));
 }
 
 TEST_P(HistorieSatzTest, EachShownValueCountsAsAChange)
@@ -75,9 +75,9 @@ TEST_P(HistorieSatzTest, EachShownValueCountsAsAChange)
     for (const auto &aendere : aenderungen) {
         Werte x = w;
         aendere(x);
-        EXPECT_TRUE(IstGeaendert(s("501"), x));
+        EXPECT_TRUE(IstGeaendert(*Lade(s("501")), x));
     }
-    EXPECT_FALSE(IstGeaendert(s("gibt es nicht"), w));
+    EXPECT_FALSE(Lade(s("gibt es nicht")));
 }
 
 // A refused write leaves the database as it was and is reported as a failure.

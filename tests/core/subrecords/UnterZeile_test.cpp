@@ -132,12 +132,11 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->modellID, modell);
     EXPECT_EQ(g->werte.nummer, s("F0a"));
-    EXPECT_FALSE(FunktionSatz::IstGeaendert(s("7001"), g->werte, QString()));
+    EXPECT_FALSE(FunktionSatz::IstGeaendert(*g, g->werte, QString()));
     FunktionSatz::Werte anders = g->werte;
     anders.wert = s("Spitzenlicht");
-    EXPECT_TRUE(FunktionSatz::IstGeaendert(s("7001"), anders, QString()));
+    EXPECT_TRUE(FunktionSatz::IstGeaendert(*g, anders, QString()));
     EXPECT_FALSE(FunktionSatz::Lade(s("7002")).has_value());
-    EXPECT_FALSE(FunktionSatz::IstGeaendert(s("7002"), anders, QString()));
 }
 
 TEST_P(UnterZeileTest, ChangeRewritesTheTextsAndKeepsIdentityAndInsertDate)
@@ -166,7 +165,7 @@ TEST_P(UnterZeileTest, TrainMembershipStoresCarNumberAsTyped)
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->werte.wagenNr, s(nr));
         EXPECT_EQ(g->werte.zug, zug);
-        EXPECT_FALSE(ZugSatz::IstGeaendert(id, g->werte, QString()));
+        EXPECT_FALSE(ZugSatz::IstGeaendert(*g, g->werte, QString()));
     }
     // The table has no record dates; nothing else was written.
     EXPECT_EQ(Anzahl(s("Zugbildung")), 4);
@@ -180,14 +179,14 @@ TEST_P(UnterZeileTest, PlainNoteCountsAsUnchangedUntilItsAreaChanges)
     ASSERT_TRUE(g.has_value());
     ZugSatz::Werte w = g->werte;
     w.textStyled = s("{\\rtf1 nur Text}"); // what the area gives after loading the plain text
-    EXPECT_FALSE(ZugSatz::IstGeaendert(id, w, w.textStyled));
-    EXPECT_TRUE(ZugSatz::IstGeaendert(id, w, s("{\\rtf1 anders}")));
+    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, w.textStyled));
+    EXPECT_TRUE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, s("{\\rtf1 anders}")));
     // A character of code 255 in the area's RTF is not stored: no change either.
     const QString styled = s("{\\rtf1 a}");
     ASSERT_EQ(Aendere<ZugSatz>(id, modell, {w.zug, w.wagenNr, w.titel, w.textPlain, styled}),
               Ergebnis::Geschrieben);
     w.textStyled = styled + QChar(0xFF);
-    EXPECT_FALSE(ZugSatz::IstGeaendert(id, w, QString()));
+    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, QString()));
 }
 
 TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
@@ -382,14 +381,14 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
     EXPECT_EQ(g->werte.lackierung, painting);
     EXPECT_EQ(g->bild.size(), QSize(40, 10));
     EXPECT_EQ(g->bildPfad, s("/bilder/a.png"));
-    EXPECT_FALSE(LebenSatz::IstGeaendert(s("7201"), g->werte, false, QString()));
-    EXPECT_TRUE(LebenSatz::IstGeaendert(s("7201"), g->werte, true, QString()));
+    EXPECT_FALSE(LebenSatz::IstGeaendert(*g, g->werte, false, QString()));
+    EXPECT_TRUE(LebenSatz::IstGeaendert(*g, g->werte, true, QString()));
     LebenSatz::Werte anders = g->werte;
     anders.von = s("1.6.2020"); // another notation of the same day differs until reformatted
-    EXPECT_TRUE(LebenSatz::IstGeaendert(s("7201"), anders, false, QString()));
+    EXPECT_TRUE(LebenSatz::IstGeaendert(*g, anders, false, QString()));
     anders = g->werte;
     anders.bis.clear();
-    EXPECT_TRUE(LebenSatz::IstGeaendert(s("7201"), anders, false, QString()));
+    EXPECT_TRUE(LebenSatz::IstGeaendert(*g, anders, false, QString()));
 }
 
 TEST_P(UnterZeileTest, UnchangedPictureIsNotWrittenAgain)

@@ -141,10 +141,10 @@ TEST(SyncBild, ReceivedTextsThatAreNoPictureGiveNone)
 
 TEST(SyncBild, SentInFullFromTheComparisonTimeOn)
 {
-    const QDateTime abgleich = dt(2024, 3, 1, 12);
+    const qint64 abgleich = dt(2024, 3, 1, 12).toMSecsSinceEpoch();
     EXPECT_TRUE(BildSenden(abgleich, abgleich, false));
-    EXPECT_FALSE(BildSenden(abgleich.addSecs(-1), abgleich, false));
-    EXPECT_TRUE(BildSenden(abgleich.addSecs(-1), abgleich, true));
+    EXPECT_FALSE(BildSenden(abgleich - 1000, abgleich, false));
+    EXPECT_TRUE(BildSenden(abgleich - 1000, abgleich, true));
 }
 
 TEST(SyncMarkup, PartsAndCommands)
@@ -166,8 +166,9 @@ TEST(SyncMarkup, PartsAndCommands)
                   {"kein Befehl", "", ""},
                   {"<ohne", "", ""}};
     for (const auto &f : faelle) {
-        QString name, parameter;
-        TeileParameter(s(f.befehl), name, parameter);
+        QString name;
+        const QString befehl = s(f.befehl);
+        const QString parameter = TeileParameter(QStringView(befehl), name).toString();
         EXPECT_EQ(name, s(f.name)) << f.befehl;
         EXPECT_EQ(parameter, s(f.parameter)) << f.befehl;
     }

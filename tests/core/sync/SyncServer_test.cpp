@@ -28,6 +28,14 @@ using namespace Synchronisieren;
 namespace {
 
 const QList<QHostAddress> Loopback {QHostAddress(QHostAddress::LocalHost)};
+
+// A phone approved as the approval window approves one.
+void genehmige(const QString &adresse)
+{
+    QString fehler;
+    ASSERT_TRUE(SyncFreigaben::Genehmige(adresse, fehler)) << fehler.toStdString();
+}
+
 const QString Telefon = QStringLiteral("127.0.0.1");
 
 // The server on a free loopback port, the peer at 127.0.0.1 approved unless told otherwise;
@@ -47,8 +55,8 @@ public:
             GlobaleDaten::PrefOrdner = m_ordner->path();
         }
         if (genehmigt)
-            SyncFreigaben::Genehmige(Telefon);
-        SyncServer::Instanz().Starte(Loopback, 0);
+            genehmige(Telefon);
+        SyncServer::Instanz().Starte([] { return Loopback; }, 0);
     }
     ~LaufenderServer()
     {
@@ -229,7 +237,7 @@ TEST(SyncServerVerbindung, KeepsAtMostSixteenConnectionsAndClosesIdleOnes)
     QList<QHostAddress> telefone;
     for (int n = 1; n <= 8; ++n) {
         telefone << lo(n);
-        SyncFreigaben::Genehmige(lo(n).toString());
+        genehmige(lo(n).toString());
     }
     std::vector<std::unique_ptr<SyncKlient>> viele;
     for (int i = 0; i < 100; ++i)
@@ -275,7 +283,7 @@ TEST(SyncServerVerbindung, AFloodOfUnapprovedPeersKeepsNoApprovedPhoneOut)
         LaufenderServer server(false);
         SyncServer &srv = SyncServer::Instanz();
         srv.SetzeDispatcher(&echo);
-        SyncFreigaben::Genehmige(lo(2).toString());
+        genehmige(lo(2).toString());
         Flut flut(server.Port(), f.von, 40, f.tropft);
         ASSERT_TRUE(QTest::qWaitFor([&] { return flut.Entschieden(); }, 30000)) << f.name;
         for (const QHostAddress &a : f.von)
@@ -312,7 +320,7 @@ TEST(SyncServerVerbindung, AnApprovedAddressAndAFloodKeepNoOtherApprovedPhoneOut
         LaufenderServer server; // 127.0.0.1 approved
         SyncServer &srv = SyncServer::Instanz();
         srv.SetzeDispatcher(&echo);
-        SyncFreigaben::Genehmige(lo(2).toString());
+        genehmige(lo(2).toString());
         std::unique_ptr<Flut> eigene;
         std::unique_ptr<Flut> flut;
         if (eigeneZuerst) {
@@ -368,7 +376,7 @@ TEST(SyncServerVerbindung, APhoneComingBackAtOnceTakesThePlaceOfItsOldConnection
         LaufenderServer server; // 127.0.0.1 approved
         SyncServer &srv = SyncServer::Instanz();
         srv.SetzeDispatcher(&echo);
-        SyncFreigaben::Genehmige(lo(2).toString());
+        genehmige(lo(2).toString());
         const auto telefon = [&] {
             return std::make_unique<SyncKlient>(server.Port(), QHostAddress::LocalHost, lo(2));
         };

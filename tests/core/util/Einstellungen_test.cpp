@@ -1,6 +1,7 @@
 #include "QtDruck.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/DialogPruefung.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/FormelParser.h"
 #include "core/util/StringUtils.h"
@@ -77,7 +78,7 @@ TEST_P(EinstellungenTest, DatesFollowTheDateFormat)
     vor->SetDatumFormat(0);
     EXPECT_EQ(StringUtils::DatumTrennKorrekt(QStringLiteral("5,3,24")),
               QStringLiteral("05.03.2024"));
-    EXPECT_EQ(ZeitUtils::DatumPlusTage(QStringLiteral("05.03.2024"), -5),
+    EXPECT_EQ(DialogHilfsroutinen::DatumSchritt(QStringLiteral("05.03.2024"), -5),
               QStringLiteral("29.02.2024"));
 
     // A format the program does not know writes nothing and reads nothing.
@@ -101,17 +102,13 @@ TEST_P(EinstellungenTest, MissingPartsComeFromTheProgramsToday)
     EXPECT_EQ(d.date(), QDate(2024, 3, 31));
 }
 
-TEST_P(EinstellungenTest, CategoryLevelNamesFillTitlesAndPlaceholders)
+TEST_P(EinstellungenTest, CategoryLevelNamesFillTitles)
 {
     vor->SetKategorienName(2, QStringLiteral("Spurweite"));
     EXPECT_EQ(StringUtils::KategorienNamenErsetzung(QStringLiteral("Category 2")),
               QStringLiteral("Spurweite"));
     EXPECT_EQ(StringUtils::KategorienNamenErsetzung(QStringLiteral("Kategorie 1")),
               QStringLiteral("Categorie 1"));
-    StringUtils::WebFetchFelder f;
-    f.kategorie[1] = QStringLiteral("H0");
-    EXPECT_EQ(StringUtils::WebFetchParameter(QStringLiteral("x/<spurweite>/<Categorie 2>"), f),
-              QStringLiteral("x/H0/<Categorie 2>"));
 }
 
 INSTANTIATE_BOTH_KINDS(EinstellungenTest);

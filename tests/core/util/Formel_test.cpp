@@ -161,7 +161,6 @@ TEST(FormelParser, TokensInOrderOfPositionWithImpliedOnesInserted)
     EXPECT_EQ(FormelParser::GetLink(5), QString());
     EXPECT_EQ(FormelParser::GetKlammern(0), QStringLiteral("2"));
     EXPECT_EQ(FormelParser::GetKlammern(2), QStringLiteral(")"));
-    EXPECT_EQ(FormelParser::Fuellen(3), QString(3, QChar(26)));
     EXPECT_EQ(FormelParser::IsLink(QStringLiteral("-")), 1);
     EXPECT_EQ(FormelParser::IsLink(QStringLiteral("/")), 2);
     EXPECT_EQ(FormelParser::IsLink(QStringLiteral("(")), 0);

@@ -362,8 +362,8 @@ protected:
         gb::RowSet rs = fresh->db->SQLSelect(
             QStringLiteral("SELECT NotizPlain, NotizStyled FROM Modelle WHERE ID = ?"), {id});
         ASSERT_FALSE(rs.AfterLastRow());
-        StringUtils::SetzeStyledText(&rs, QStringLiteral("NotizPlain"),
-                                     QStringLiteral("NotizStyled"), doc);
+        StringUtils::SetzeStyledText(rs.Text(QStringLiteral("NotizPlain")),
+                                     rs.Text(QStringLiteral("NotizStyled")), doc);
     }
 
     std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
@@ -403,10 +403,6 @@ TEST_F(StyledTextTest, PlainColumnOnlyWhenTheRtfColumnIsEmptyOrUnreadable)
 
     Lade(QStringLiteral("kaputt"), doc);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("gerettet"));
-
-    StringUtils::SetzeStyledText(nullptr, QStringLiteral("NotizPlain"),
-                                 QStringLiteral("NotizStyled"), doc);
-    EXPECT_TRUE(doc.isEmpty());
 }
 
 // Inputs the fuzzer found: what the reader accepts, the writer writes back to the same text.

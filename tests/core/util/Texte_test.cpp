@@ -74,28 +74,6 @@ TEST(CommandWords, EveryValueIsOneWordAndNeverReadAsSyntax)
             << f.vorlage;
 }
 
-TEST(TextHelpers, LastPositionOfACharacter)
-{
-    const QString s = QStringLiteral("a/b/c");
-    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 1), 4);
-    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 2), 2);
-    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 3), 0);
-    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("/"), 0), 0);
-    EXPECT_EQ(StringUtils::LetztPos(s, QStringLiteral("x"), 1), 0);
-    EXPECT_EQ(StringUtils::LetztPos(QStringLiteral("aBcb"), QStringLiteral("b"), 2), 2);
-    EXPECT_EQ(StringUtils::LetztPos(QString(), QStringLiteral("b"), 1), 0);
-}
-
-TEST(TextHelpers, DeletingACharacterIgnoresLetterCase)
-{
-    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("Anna"), QStringLiteral("a")),
-              QStringLiteral("nn"));
-    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("Ärger ä"), QStringLiteral("ä")),
-              QStringLiteral("rger "));
-    EXPECT_EQ(StringUtils::EntferneZeichen(QStringLiteral("abc"), QString()),
-              QStringLiteral("abc"));
-}
-
 TEST(TextHelpers, ProgramIdentity)
 {
     EXPECT_EQ(StringUtils::VersionText(10, 3, 1), QStringLiteral("10.3.1"));
@@ -134,9 +112,6 @@ TEST(MacRomanTable, EveryByteHasOneCharacterAndBack)
               QStringLiteral("Ääüß€“”‡\uF8FFˇ"));
     EXPECT_EQ(MacRoman::AusText(QStringLiteral("Δ Ω")), QByteArray("\xc6 \xbd"));
     EXPECT_EQ(MacRoman::AusText(QStringLiteral("a😀b✓")), QByteArray("a?b?"));
-    EXPECT_TRUE(MacRoman::Darstellbar(U'€'));
-    EXPECT_FALSE(MacRoman::Darstellbar(U'✓'));
-    EXPECT_FALSE(MacRoman::Darstellbar(U'😀'));
     EXPECT_EQ(StringUtils::TextEncode(QStringLiteral("Lok ä € ✓")), QStringLiteral("Lok ä € ?"));
 }
 
@@ -183,10 +158,6 @@ TEST(WebFetch, FillsTemplatesFromTheEditorValues)
     g.hersteller = QStringLiteral("Roco");
     EXPECT_EQ(StringUtils::WebFetchParameter(QStringLiteral("<Class>"), g, {}),
               QStringLiteral("Roco"));
-    // The default level names come from the settings.
-    g.kategorie[1] = QStringLiteral("Elektro");
-    EXPECT_EQ(StringUtils::WebFetchParameter(QStringLiteral("<Categorie 2>"), g),
-              QStringLiteral("Elektro"));
 }
 
 TEST(WebFetch, TitleFromAnAddress)

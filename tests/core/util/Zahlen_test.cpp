@@ -294,10 +294,4 @@ TEST(IntegerTexts, DecimalAndHexadecimal)
     EXPECT_EQ(StringUtils::Integer2Text(42, false), QStringLiteral("42"));
     EXPECT_EQ(StringUtils::Integer2Text(std::numeric_limits<qint64>::min(), false),
               QStringLiteral("-9223372036854775808"));
-    EXPECT_EQ(StringUtils::Integer2Hex(5), QStringLiteral("05"));
-    EXPECT_EQ(StringUtils::Integer2Hex(18), QStringLiteral("12"));
-    EXPECT_EQ(StringUtils::Integer2Hex(255), QStringLiteral("FF"));
-    EXPECT_EQ(StringUtils::Integer2Hex(0), QStringLiteral("00"));
-    EXPECT_EQ(StringUtils::Integer2Hex(256), QString());
-    EXPECT_EQ(StringUtils::Integer2Hex(-1), QString());
 }

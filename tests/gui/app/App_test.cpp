@@ -23,6 +23,7 @@
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/SyncDienst.h"
+#include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
@@ -39,7 +40,6 @@
 #include "gui/base/Anwendung.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/HauptMenue.h"
-#include "gui/base/HauptMenueItems.h"
 #include "gui/base/Menue.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Schutz.h"
@@ -81,6 +81,12 @@
 #include <stdexcept>
 
 namespace {
+
+// An item of the program's menu bar by name, as the code that enables or relabels it finds it.
+MenuItem *item(const char *name, int index = 0)
+{
+    return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
+}
 
 using Dateien::lies;
 
@@ -297,20 +303,20 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         EXPECT_EQ(haupt->menuBar()->actions().size(), 5);
         EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
         // The start-up adjustment and the web-fetch texts.
-        EXPECT_EQ(HauptMenueItems::HelpMenuDatenschutz(), nullptr);
-        EXPECT_EQ(HauptMenueItems::AppleAbout()->Text(), QStringLiteral("About Gleisbuch..."));
-        EXPECT_EQ(HauptMenueItems::WebFetch(3)->Text(), QStringLiteral("URL 3"));
+        EXPECT_EQ(item("HelpMenuDatenschutz"), nullptr);
+        EXPECT_EQ(item("AppleAbout")->Text(), QStringLiteral("About Gleisbuch..."));
+        EXPECT_EQ(item("WebFetch", 3)->Text(), QStringLiteral("URL 3"));
         MenuItem *fenster = HauptMenue::Instanz()->Finde(QStringLiteral("FensterListe"));
         ASSERT_EQ(fenster->Count(), 1);
         EXPECT_EQ(fenster->Item(0)->Text(), haupt->windowTitle());
         EXPECT_EQ(fenster->Item(0)->Shortcut(), QStringLiteral("Ctrl+0"));
 
         // A change of focus brings the menus up to date.
-        HauptMenueItems::AblageReorg()->SetEnabled(false);
+        item("AblageReorg")->SetEnabled(false);
         QWidget anderes;
         anderes.show();
         anderes.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([] { return HauptMenueItems::AblageReorg()->Enabled(); }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return item("AblageReorg")->Enabled(); }));
         anderes.close();
 
         waehle("AblageBeenden");
@@ -402,8 +408,11 @@ TEST_F(StartTest, AReadOnlyRunSaysSoRefusesEveryWriteAndStillExports)
     // This computer's direct phone sync is on: the server started with the main window.
     const int port = FreierPort();
     GlobaleDaten::PrefOrdner = home;
-    ASSERT_TRUE(Voreinstellungen::SetPort(QString::number(port)));
-    ASSERT_TRUE(Voreinstellungen::SetiOSSyncDirekt(true));
+    SyncEinstellungen::Werte sync = SyncEinstellungen::Lese();
+    sync.direkt = true;
+    sync.port = QString::number(port);
+    QString fehler;
+    ASSERT_TRUE(SyncEinstellungen::Schreibe(sync, fehler)) << fehler.toStdString();
     SyncFreigabe::Installiere();
     TestUmgebung::AntworteFrage(0); // read-only
     Lauf([&](app &anwendung) {
@@ -1101,10 +1110,10 @@ TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)
         EXPECT_NE(HauptMenue::Instanz()->Finde(name), nullptr) << qPrintable(name);
     EXPECT_FALSE(anwendung.Handler(QStringLiteral("EditCut")));
     // Before the settings exist a menu-enabling pass changes nothing.
-    HauptMenueItems::AblageReorg()->SetEnabled(false);
+    item("AblageReorg")->SetEnabled(false);
     anwendung.Event_EnableMenuItems();
-    EXPECT_FALSE(HauptMenueItems::AblageReorg()->Enabled());
-    EXPECT_TRUE(HauptMenueItems::ExportierenExcel()->Enabled());
+    EXPECT_FALSE(item("AblageReorg")->Enabled());
+    EXPECT_TRUE(item("ExportierenExcel")->Enabled());
 }
 
 TEST_F(StartTest, PageSetupIsStoredOnOKAndKeptOnCancel)
@@ -1396,7 +1405,8 @@ TEST(AppUebersetzungen, TextsThatWereGermanInTheEnglishInterface)
          s("Diese Liste zeigt alle bisher erfassten Ersatzteile.")},
         {"track preset", [] { return DBAnlegen::VorgabeGleissystem(); }, s("2-rail;3-rail"),
          s("2 Leiter;3 Leiter")},
-        {"file type", [&] { return datei(FileTypes::Datenbank()); }, s("Database"), s("Datenbank")},
+        {"file filter", [&] { return FileTypes::DialogFilter(s("Datenbank")); },
+         s("Database (*.rsd)"), s("Datenbank (*.rsd)")},
         {"file type", [&] { return datei(FileTypes::TextDatei()); }, s("Text file"),
          s("TextDatei")},
         {"file type", [&] { return datei(FileTypes::BildJpeg()); }, s("Picture (jpeg)"),

@@ -5,7 +5,6 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/base/HauptMenue.h"
-#include "gui/base/HauptMenueItems.h"
 #include "gui/base/Menue.h"
 #include "gui/base/MenueFenster.h"
 
@@ -47,9 +46,9 @@ bool an(MenuItem *item)
     return item->Enabled();
 }
 
-MenuItem *item(const char *name)
+MenuItem *item(const char *name, int index = 0)
 {
-    return HauptMenue::Instanz()->Finde(QLatin1String(name));
+    return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
 }
 
 } // namespace
@@ -159,7 +158,7 @@ TEST_F(MenueRegeln, ModalDialogDisablesAllButCutCopyPasteAndTheOwnRulesComeBack)
     for (const char *name : {"AblageDatei", "ExportierenXML", "SyncImport", "WebFetchKonfig"})
         EXPECT_FALSE(an(item(name))) << name;
     EXPECT_TRUE(an(item("LokalNeu")));
-    EXPECT_FALSE(HauptMenueItems::WebFetch(1)->Enabled());
+    EXPECT_FALSE(item("WebFetch", 1)->Enabled());
     // The later rules of the same pass decide for their items.
     for (const char *name : {"AblagePapierformat", "HelpMenueDoku", "AblageDatensicherung",
                              "ImportierenDB", "ExportierenDB"})
@@ -220,7 +219,7 @@ TEST_F(MenueRegeln, WebFetchItemsTakeTheStoredNames)
     Menue::SetzeFetchMenu();
     QStringList texte;
     for (int n = 1; n <= 9; ++n)
-        texte << HauptMenueItems::WebFetch(n)->Text();
+        texte << item("WebFetch", n)->Text();
     EXPECT_EQ(
         texte,
         (QStringList {QStringLiteral("URL 1"), QStringLiteral("Maerklin"), QStringLiteral("URL 3"),
@@ -230,7 +229,7 @@ TEST_F(MenueRegeln, WebFetchItemsTakeTheStoredNames)
     GlobaleDaten::Datenbank.reset();
     HauptMenue::Freigeben();
     Menue::SetzeFetchMenu();
-    EXPECT_EQ(HauptMenueItems::WebFetch(2)->Text(), QStringLiteral("Untitled"));
+    EXPECT_EQ(item("WebFetch", 2)->Text(), QStringLiteral("Untitled"));
 }
 
 TEST_F(MenueRegeln, WebFetchNamesAreShownAsTheUserTypedThem)
@@ -238,8 +237,8 @@ TEST_F(MenueRegeln, WebFetchNamesAreShownAsTheUserTypedThem)
     GlobaleDaten::VorEin->SetWebFetchName(1, QStringLiteral("Piko & Roco"));
     GlobaleDaten::VorEin->SetWebFetchName(3, QStringLiteral("-"));
     Menue::SetzeFetchMenu();
-    MenuItem *eins = HauptMenueItems::WebFetch(1);
-    MenuItem *drei = HauptMenueItems::WebFetch(3);
+    MenuItem *eins = item("WebFetch", 1);
+    MenuItem *drei = item("WebFetch", 3);
     EXPECT_EQ(eins->Text(), QStringLiteral("Piko & Roco"));
     // No access key taken out of the name, and a name "-" stays a choosable item.
     EXPECT_EQ(eins->Action()->text(), QStringLiteral("Piko && Roco"));
@@ -247,6 +246,6 @@ TEST_F(MenueRegeln, WebFetchNamesAreShownAsTheUserTypedThem)
     EXPECT_FALSE(drei->Action()->isSeparator());
     EXPECT_EQ(drei->Action()->text(), QStringLiteral("-"));
     // The bar's own texts keep their access keys.
-    EXPECT_EQ(HauptMenueItems::AblageBeenden()->Action()->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(item("AblageBeenden")->Action()->text(), QStringLiteral("Quit"));
     EXPECT_EQ(item("AblageMenu")->Action()->text(), QStringLiteral("&File"));
 }

@@ -45,7 +45,6 @@ TEST_F(BilderTest, AllPicturesLoadAndFaceSizesMatchTheirNames)
     EXPECT_EQ(Bilder::KalenderIcon().cacheKey(),
               Bilder::Bild(QStringLiteral("KalenderIcon")).cacheKey());
     EXPECT_EQ(Bilder::Enabled150x20().size(), QSize(150, 20));
-    EXPECT_FALSE(Bilder::SchriftzugXDark().isNull());
 }
 
 TEST_F(BilderTest, SecondCallGivesTheSamePictureWithoutReadingTheFileAgain)

@@ -1,7 +1,6 @@
 #include "support/TestUmgebung.h"
 
 #include "gui/base/HauptMenue.h"
-#include "gui/base/HauptMenueItems.h"
 #include "gui/base/Menue.h"
 
 #include <QAction>
@@ -14,6 +13,12 @@
 #include <memory>
 
 namespace {
+
+// An item of the program's menu bar by name, as the code that enables or relabels it finds it.
+MenuItem *item(const char *name, int index = 0)
+{
+    return HauptMenue::Instanz()->Finde(QLatin1String(name), index);
+}
 
 struct Zeile
 {
@@ -180,10 +185,10 @@ TEST_F(HauptMenueTest, OneInstanceAndItemsFoundByName)
     for (const char *name : {"DatenbankSeparator", "ResGrafik", "ResAuswertung", "SeparatorX1"})
         EXPECT_NE(bar->Finde(QLatin1String(name)), nullptr) << name;
     MenuItem *webFetch = bar->Finde(QStringLiteral("AblageWebFetch"));
-    EXPECT_EQ(HauptMenueItems::WebFetch(4), webFetch->Item(3));
-    EXPECT_EQ(HauptMenueItems::WebFetch(4)->Index(), 4);
-    EXPECT_EQ(HauptMenueItems::WebFetch(10), nullptr);
-    EXPECT_EQ(HauptMenueItems::EditPaste()->Text(), QStringLiteral("Insert"));
+    EXPECT_EQ(item("WebFetch", 4), webFetch->Item(3));
+    EXPECT_EQ(item("WebFetch", 4)->Index(), 4);
+    EXPECT_EQ(item("WebFetch", 10), nullptr);
+    EXPECT_EQ(item("EditPaste")->Text(), QStringLiteral("Insert"));
     EXPECT_EQ(bar->Finde(QStringLiteral("FensterListe"))->Count(), 0);
     EXPECT_EQ(bar->Finde(QStringLiteral("KeinSolches")), nullptr);
 }
@@ -221,12 +226,12 @@ TEST_F(HauptMenueTest, AutoEnabledAndItemKinds)
               (QStringList {QStringLiteral("AblageMenu"), QStringLiteral("BearbeitenMenu"),
                             QStringLiteral("FensterListe"), QStringLiteral("Help"),
                             QStringLiteral("SeparatorX1")}));
-    EXPECT_EQ(HauptMenueItems::AblageBeenden()->Art(), MenuItem::Klasse::QuitMenuItem);
-    EXPECT_EQ(HauptMenueItems::AblageBeenden()->Action()->menuRole(), QAction::QuitRole);
-    EXPECT_EQ(HauptMenueItems::BearbeitenVoreinstellungen()->Action()->menuRole(),
+    EXPECT_EQ(item("AblageBeenden")->Art(), MenuItem::Klasse::QuitMenuItem);
+    EXPECT_EQ(item("AblageBeenden")->Action()->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(item("BearbeitenVoreinstellungen")->Action()->menuRole(),
               QAction::PreferencesRole);
-    EXPECT_EQ(HauptMenueItems::AppleAbout()->Action()->menuRole(), QAction::AboutRole);
-    EXPECT_EQ(HauptMenueItems::EditCut()->Action()->menuRole(), QAction::NoRole);
+    EXPECT_EQ(item("AppleAbout")->Action()->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(item("EditCut")->Action()->menuRole(), QAction::NoRole);
 }
 
 TEST_F(HauptMenueTest, EveryWindowShowsTheSameActionsAndFollowsChanges)
@@ -249,10 +254,10 @@ TEST_F(HauptMenueTest, EveryWindowShowsTheSameActionsAndFollowsChanges)
     // The command items are one action in both windows.
     EXPECT_EQ(menue(*eins, "BearbeitenMenu")->actions(), menue(*zwei, "BearbeitenMenu")->actions());
     EXPECT_TRUE(
-        menue(*eins, "AblageMenu")->actions().contains(HauptMenueItems::AblageBeenden()->Action()));
+        menue(*eins, "AblageMenu")->actions().contains(item("AblageBeenden")->Action()));
 
     // A submenu head's state reaches every window's menu.
-    HauptMenueItems::AblageDatenbank()->SetEnabled(false);
+    item("AblageDatenbank")->SetEnabled(false);
     EXPECT_FALSE(menue(*eins, "AblageDatenbank")->menuAction()->isEnabled());
     EXPECT_FALSE(menue(*zwei, "AblageDatenbank")->menuAction()->isEnabled());
 

@@ -76,7 +76,7 @@ protected:
     }
 
     Modelle &haupt() { return *Modelle::Offen(); }
-    int Spalte(const char *titel) { return int(haupt().TitelNamen().indexOf(s(titel))); }
+    int Spalte(const char *titel) { return int(haupt().Liste().TitelNamen().indexOf(s(titel))); }
     QString Zelle(int zeile, const char *titel)
     {
         return haupt().HauptlisteBox()->Zelle(zeile, Spalte(titel));

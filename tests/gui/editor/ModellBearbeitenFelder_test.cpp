@@ -804,8 +804,7 @@ TEST_P(FelderBeide, EveryFieldTypedInComesBackIdentical)
         e->NotizFeld()->setFocus();
         e->NotizFeld()->selectAll();
         QTest::keyClicks(e->NotizFeld(), s("Notiz & Co. %1").arg(runde));
-        ASSERT_TRUE(e->OK()->isEnabled()) << ModellSatz::Ungueltige(e->LeseWerte()).join(s(","))
-                                                 .toStdString();
+        ASSERT_TRUE(e->OK()->isEnabled());
         QTest::mouseClick(e->OK(), Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(ModellBearbeiten::Offen(), nullptr);

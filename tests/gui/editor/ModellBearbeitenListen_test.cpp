@@ -117,9 +117,9 @@ TEST_P(ListenTest, ListsShowTheModelsRecordsAndButtonsFollowTheSelection)
     fabrik->Zug(a, {{s("WagenNr"), s("7")}});
     ModellBearbeiten &e = Oeffne(0);
 
-    ASSERT_EQ(e.GetHistListAnzahl(), 2);
-    EXPECT_EQ(e.GetFunkListAnzahl(), 0);
-    EXPECT_EQ(e.GetZugListAnzahl(), 1);
+    ASSERT_EQ(e.HistListe()->ZeilenAnzahl(), 2);
+    EXPECT_EQ(e.FunkListe()->ZeilenAnzahl(), 0);
+    EXPECT_EQ(e.ZugListe()->ZeilenAnzahl(), 1);
     // The life log sorts by its from-date until another heading is chosen.
     EXPECT_EQ(Spalte(e.LebenListe(), 1), (QStringList {s("01.01.1999"), s("01.01.2001")}));
     // A date heading sorts by time, not by text.
@@ -218,7 +218,7 @@ TEST_P(ListenTest, CopyAndPasteCopyUnderTheEditedModelWithOneRefresh)
     e.HistListe()->SetzeAusgewaehlt(0, true);
     hauptliste = 0;
     QTest::mouseClick(e.HistKopieren(), Qt::LeftButton);
-    EXPECT_EQ(e.GetHistListAnzahl(), 2);
+    EXPECT_EQ(e.HistListe()->ZeilenAnzahl(), 2);
     EXPECT_EQ(hauptliste, 1);
     EXPECT_EQ(db->db->SelectWert(s("select count(*) from ErsatzTeile")).toInt(), 2);
 
@@ -227,17 +227,17 @@ TEST_P(ListenTest, CopyAndPasteCopyUnderTheEditedModelWithOneRefresh)
     ASSERT_TRUE(e.ZugListe()->_EditCopy_Action());
     QTest::mouseClick(e.VorButton(), Qt::LeftButton);
     ASSERT_EQ(e.ModellID, b);
-    EXPECT_EQ(e.GetZugListAnzahl(), 0);
+    EXPECT_EQ(e.ZugListe()->ZeilenAnzahl(), 0);
     hauptliste = 0;
     ASSERT_TRUE(e.ZugListe()->_EditPaste_Action());
-    EXPECT_EQ(e.GetZugListAnzahl(), 3);
+    EXPECT_EQ(e.ZugListe()->ZeilenAnzahl(), 3);
     EXPECT_EQ(hauptliste, 1);
     EXPECT_EQ(
         db->db->SelectWert(s("select count(*) from Zugbildung where ModellID = ?"), {a}).toInt(),
         3);
     // A paste into a list of another name copies nothing.
     EXPECT_FALSE(e.FunkListe()->_EditPaste_Action());
-    EXPECT_EQ(e.GetFunkListAnzahl(), 0);
+    EXPECT_EQ(e.FunkListe()->ZeilenAnzahl(), 0);
 }
 
 TEST_P(ListenTest, DeletingAsksOnceAndTakesTheSelectedRows)
@@ -251,7 +251,7 @@ TEST_P(ListenTest, DeletingAsksOnceAndTakesTheSelectedRows)
         e.FunkListe()->SetzeAusgewaehlt(z, true);
     TestUmgebung::AntworteFrage(1); // Cancel
     QTest::mouseClick(e.FunkLoeschen(), Qt::LeftButton);
-    EXPECT_EQ(e.GetFunkListAnzahl(), 5);
+    EXPECT_EQ(e.FunkListe()->ZeilenAnzahl(), 5);
     EXPECT_EQ(e.FunkListe()->AuswahlAnzahl(), 3);
     TestUmgebung::AntworteFrage(0);
     // Backspace in the list deletes on its page.

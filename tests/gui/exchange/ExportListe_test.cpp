@@ -62,11 +62,12 @@ protected:
         a = fabrik->Modell({{s("Baureihe"), s("A")}});
         b = fabrik->Modell({{s("Baureihe"), s("B")}});
         kind = fabrik->Modell({{s("Baureihe"), s("K")}});
-        const int ra = liste->ZeileHinzufuegen({s("A"), s("")});
-        liste->SetzeZelle(ra, 2, a);
-        liste->SetzeZellTag(ra, 1, QImage(2, 2, QImage::Format_RGB32));
-        const int rb = liste->OrdnerHinzufuegen({s("B"), s("")});
-        liste->SetzeZelle(rb, 2, b);
+        ListBoxZeile za({s("A"), s(""), a});
+        za.Extras().zellTags.insert(1, QImage(2, 2, QImage::Format_RGB32));
+        liste->ZeileHinzufuegen(std::move(za));
+        ListBoxZeile zb({s("B"), s(""), b});
+        zb.ordner = true;
+        const int rb = liste->ZeileHinzufuegen(std::move(zb));
         liste->SetzeOffen(rb, true); // A, B, B Kind
     }
     void TearDown() override

@@ -45,6 +45,13 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
+// This computer's print commands, as the preferences store them.
+bool cupsBefehle(const QString &drucken, const QString &loeschen = s("rm ^1"))
+{
+    QString fehler;
+    return DruckBefehle::Schreibe({drucken, loeschen}, fehler);
+}
+
 QString Laufe(const QString &programm, const QStringList &argumente, int *status = nullptr)
 {
     QProcess p;
@@ -169,10 +176,11 @@ protected:
         QImage bild(200, 100, QImage::Format_RGB32);
         bild.fill(Qt::red);
         for (int i = 0; i < n; ++i) {
-            const int z = l->ZeileHinzufuegen({s("Row %1").arg(i), s("%1.00").arg(i), {}});
-            l->SetzeZellAusrichtung(z, 1, Qt::AlignRight);
+            ListBoxZeile z({s("Row %1").arg(i), s("%1.00").arg(i), {}});
+            z.Extras().ausrichtung.insert(1, int(Qt::AlignRight | Qt::AlignVCenter));
             if (i % 10 == 0)
-                l->SetzeZellTag(z, 2, bild);
+                z.Extras().zellTags.insert(2, bild);
+            l->ZeileHinzufuegen(std::move(z));
         }
         return l;
     }
@@ -227,9 +235,7 @@ TEST_P(AusgabeTest, CupsRunSendsOnePicturePerPage)
     const QString ablage = dir.path();
     // A harmless command: each page picture is copied into the test's folder, the earlier
     // pages kept as numbered backups.
-    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("cp --backup=numbered ^2 \"") + ablage
-                                                 + s("/seite-^1.jpg\"")));
-    ASSERT_TRUE(Voreinstellungen::SetCUPSLoeschen(s("rm ^1")));
+    ASSERT_TRUE(cupsBefehle(s("cp --backup=numbered ^2 \"") + ablage + s("/seite-^1.jpg\"")));
     auto liste = Liste(150);
     Drucken::DruckeListe(liste.get(), false, s("Trains"));
     const QStringList seiten = QDir(ablage).entryList({s("seite-*")});
@@ -243,7 +249,7 @@ TEST_P(AusgabeTest, CupsRunSendsOnePicturePerPage)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 
     // A failing command is reported once, at the end of the run.
-    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("false")));
+    ASSERT_TRUE(cupsBefehle(s("false")));
     Drucken::DruckeListe(liste.get(), false, s("Trains"));
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen[0], Drucken::ResCupsFehler());
@@ -262,8 +268,7 @@ TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
     };
     const QString kopien = QDir(dir.path()).filePath(s("kopien"));
     ASSERT_TRUE(QDir().mkpath(kopien));
-    ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("cp --backup=numbered ^2 \"") + kopien
-                                                 + s("/seite.jpg\"")));
+    ASSERT_TRUE(cupsBefehle(s("cp --backup=numbered ^2 \"") + kopien + s("/seite.jpg\"")));
     auto liste = Liste(3);
     const auto druckeUndPruefe = [&](const char *fall) {
         QDir(kopien).removeRecursively();
@@ -372,9 +377,11 @@ TEST_P(AusgabeTest, AListWiderThanThePagePrintsNothingPastTheBorder)
         QStringList zellen;
         for (int c = 0; c < spalten; ++c)
             zellen << s("W%1r%2").arg(c).arg(i);
-        const int z = liste->ZeileHinzufuegen(zellen << QString());
+        ListBoxZeile z(zellen << QString());
         for (int c = 0; c < spalten; ++c)
-            liste->SetzeZellAusrichtung(z, c, i % 3 == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+            z.Extras().ausrichtung.insert(
+                c, int((i % 3 == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter));
+        liste->ZeileHinzufuegen(std::move(z));
     }
     const auto pruefe = [&](const QString &pfad, double grenze) {
         const QList<Wort> woerter = Woerter(pfad);
@@ -725,8 +732,7 @@ TEST_P(AusgabeTest, DataSheetsOfCameraPhotosStayWithinTheirMemoryOnEveryTarget)
     } else if (rolle == QLatin1String("cups")) {
         vor().SetDruckenPDF(false);
         vor().SetDruckenCUPS(true);
-        ASSERT_TRUE(Voreinstellungen::SetCUPSDrucken(s("true ^2")));
-        ASSERT_TRUE(Voreinstellungen::SetCUPSLoeschen(s("rm ^1")));
+        ASSERT_TRUE(cupsBefehle(s("true ^2")));
     } else {
         TestUmgebung::AntworteDatei(pfad);
     }

@@ -102,7 +102,7 @@ const char *const seitenFelder[] = {"WaehrungVor", "ListSchriftArtBildschirm", "
 
 TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
 {
-    vor().SetiOSSyncDirekt(true);
+    SetzeSync(true, vor().GetPort());
     GlobaleDaten::KategorienPuffer.insert(s("1"), s("alt"));
     const QString listenID = ersteListenID();
     VoreinMenue &f = Oeffne();
@@ -245,7 +245,7 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
 
 TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
 {
-    vor().SetPort(s("8081"));
+    SetzeSync(vor().GetiOSSyncDirekt(), s("8081"));
     struct Fall
     {
         const char *name;

@@ -125,7 +125,6 @@ TEST_P(UnterFensterTest, OpeningGoesToTheInstalledEditor)
     UnterFenster::Oeffner o;
     o.elternID = QStringLiteral("5");
     EXPECT_FALSE(UnterFenster::Einfuegen(Art::Leben, o));
-    EXPECT_FALSE(UnterFenster::Installiert(Art::Leben));
 
     QStringList gesehen;
     UnterFenster::Setze(Art::Leben,

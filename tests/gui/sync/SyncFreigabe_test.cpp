@@ -125,7 +125,7 @@ TEST_F(SyncFreigabeTest, AFloodOfUnknownPeersOpensOneQuestion)
 {
     SyncFreigabe::Installiere();
     SyncServer &srv = SyncServer::Instanz();
-    ASSERT_TRUE(srv.Starte({QHostAddress(QHostAddress::LocalHost)}, 0));
+    ASSERT_TRUE(srv.Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0));
     for (int n = 2; n <= 201; ++n) {
         SyncKlient k(srv.Port(), QHostAddress::LocalHost,
                      QHostAddress(QStringLiteral("127.0.0.%1").arg(n)));

@@ -222,34 +222,29 @@ TEST_F(FeldTest, MarksInDarkMode)
 struct PruefFall
 {
     const char *text;
-    bool ganz, ganzLeer, zahl, datum;
+    bool zahl, datum;
 };
 
-TEST_F(FeldTest, ChecksOfWholeNumbersNumbersAndDates)
+TEST_F(FeldTest, ChecksOfNumbersDatesAndPrices)
 {
     const PruefFall faelle[] = {
-        {"", false, true, false, true},
-        {"0012", true, true, true, true},
-        {"12 ", false, false, false, false},
-        {"-3", false, false, true, false},
-        {"-1,5", false, false, true, false},
-        {"1.5", false, false, true, true},
-        {"1.5,2", false, false, false, true},
-        {"1.2.3", false, false, false, true},
-        {"--1", false, false, true, false},
-        {"01.02.2020", false, false, false, true},
-        {"31.02.2020", false, false, false, false},
-        {"abc", false, false, false, false},
+        {"", false, true},
+        {"0012", true, true},
+        {"12 ", false, false},
+        {"-3", true, false},
+        {"-1,5", true, false},
+        {"1.5", true, true},
+        {"1.5,2", false, true},
+        {"1.2.3", false, true},
+        {"--1", true, false},
+        {"01.02.2020", false, true},
+        {"31.02.2020", false, false},
+        {"abc", false, false},
     };
     for (const auto &f : faelle) {
         QLineEdit feld(QString::fromUtf8(f.text));
-        bool ok = !f.ganz;
-        DialogHilfsroutinen::PositivZahlTesten(&feld, ok, false);
-        EXPECT_EQ(ok, f.ganz && *f.text) << f.text;
-        DialogHilfsroutinen::PositivZahlTesten(&feld, ok, true);
-        EXPECT_EQ(ok, f.ganzLeer || f.ganz) << f.text;
-        DialogHilfsroutinen::ZahlTesten(&feld, ok, false);
-        EXPECT_EQ(ok, f.zahl) << f.text;
+        EXPECT_EQ(DialogHilfsroutinen::IstZahlText(feld.text(), false), f.zahl) << f.text;
+        bool ok = !f.datum;
         DialogHilfsroutinen::DatumTesten(&feld, ok);
         EXPECT_EQ(ok, f.datum) << f.text;
     }
@@ -260,10 +255,7 @@ TEST_F(FeldTest, ChecksOfWholeNumbersNumbersAndDates)
                                           {QStringLiteral("12,345"), false},
                                           {QStringLiteral("12,34"), true},
                                           {QStringLiteral("0"), true}}) {
-        QLineEdit feld(text);
-        bool ok = !erwartet;
-        DialogHilfsroutinen::PreisTesten(&feld, ok);
-        EXPECT_EQ(ok, erwartet) << text.toStdString();
+        EXPECT_EQ(DialogHilfsroutinen::IstPreisText(text), erwartet) << text.toStdString();
     }
 }
 
@@ -315,25 +307,6 @@ TEST_F(FeldTest, ControlArrowsStepDatesByCalendarDaysAndNumbersByOne)
     else
         qputenv("TZ", tzVorher);
     tzset();
-}
-
-TEST_F(FeldTest, ChangeTestOfADateFieldComparesTexts)
-{
-    gb::RowSet rs = frisch->db->SQLSelect(
-        QStringLiteral("select '2020-01-01 00:00:00' as Gesetzt, '1715-01-01 00:00:00' as Leer"));
-    QLineEdit feld;
-    const QList<std::tuple<QString, QString, bool>> faelle {
-        {QStringLiteral("Leer"), QString(), false},
-        {QStringLiteral("Leer"), QStringLiteral("x"), true},
-        {QStringLiteral("Gesetzt"), QStringLiteral("01.01.2020"), false},
-        {QStringLiteral("Gesetzt"), QStringLiteral("1.1.2020"), true},
-        {QStringLiteral("Gesetzt"), QString(), true},
-    };
-    for (const auto &[spalte, text, geaendert] : faelle) {
-        feld.setText(text);
-        EXPECT_EQ(DialogHilfsroutinen::IsGeaendertDatum(rs, spalte, &feld), geaendert)
-            << spalte.toStdString() << " " << text.toStdString();
-    }
 }
 
 // --- Lists ----------------------------------------------------------------------------------
@@ -448,8 +421,9 @@ TEST_F(ListenTest, CautionQuestionsAndTheirAnswers)
               QStringLiteral("Do you want to delete the selected entries?"));
     TestUmgebung::AntworteFrage(0);
     EXPECT_TRUE(DialogHilfsroutinen::HazardCaution(QStringLiteral("Sicher?")));
-    EXPECT_FALSE(
-        DialogHilfsroutinen::HazardCaution(QStringLiteral("Sicher?"), QStringLiteral("Mehr")));
+    EXPECT_FALSE(DialogHilfsroutinen::HazardCaution(QStringLiteral("Sicher?"),
+                                                    QStringLiteral("Mehr"), QStringLiteral("OK"),
+                                                    QStringLiteral("Abbrechen")));
     TestUmgebung::AntworteFrage(0);
     EXPECT_TRUE(DialogHilfsroutinen::HazardCaution(QStringLiteral("Q"), QStringLiteral("Ja"),
                                                    QStringLiteral("Nein")));
@@ -478,7 +452,7 @@ TEST_F(ListenTest, DarkButtonsTakeThePictureOfTheirSizeAndReportAnUnknownSizeOnc
     dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
     QApplication::setPalette(dunkel);
     DialogHilfsroutinen::SetzeBevelDarkButton(&knopf);
-    EXPECT_EQ(knopf.TextFarbe(), GlobaleDaten::Weiss);
+    EXPECT_EQ(knopf.palette().color(QPalette::ButtonText), GlobaleDaten::Weiss);
     EXPECT_EQ(knopf.iconSize(), QSize(22, 18));
 
     BevelButton falsch;
@@ -487,7 +461,7 @@ TEST_F(ListenTest, DarkButtonsTakeThePictureOfTheirSizeAndReportAnUnknownSizeOnc
         DialogHilfsroutinen::SetzeBevelDarkButton(&falsch);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {QStringLiteral("There is no background with the size 30 * 20")});
-    EXPECT_EQ(falsch.TextFarbe(), GlobaleDaten::Weiss);
+    EXPECT_EQ(falsch.palette().color(QPalette::ButtonText), GlobaleDaten::Weiss);
     EXPECT_TRUE(falsch.icon().isNull());
 
     TextArea bereich;

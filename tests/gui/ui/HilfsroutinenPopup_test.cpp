@@ -1,11 +1,7 @@
 #include "gui/ui/HilfsroutinenBrowser.h"
 #include "gui/ui/HilfsroutinenPopup.h"
 
-#include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
-
-#include "core/db/DBSchema.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -47,75 +43,7 @@ private:
     QStringList m_schemata;
 };
 
-class PopupTest : public ::testing::TestWithParam<int>
-{
-protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_SERVER(GetParam());
-        TestUmgebung::Zuruecksetzen();
-        frisch = std::make_unique<TestUmgebung::FrischeDatenbank>(GetParam());
-        ASSERT_TRUE(DBSchema::Erstelle(frisch->db.get(), GetParam()));
-        frisch->AlsGlobale();
-        fabrik = std::make_unique<ModellFabrik>(*frisch->db);
-        popup.addItem(s(""), s(""));
-        popup.addItem(s("Roco"), s("11"));
-        popup.addItem(s("Piko"), s("12"));
-    }
-    void TearDown() override
-    {
-        fabrik.reset();
-        frisch.reset();
-    }
-    std::unique_ptr<TestUmgebung::FrischeDatenbank> frisch;
-    std::unique_ptr<ModellFabrik> fabrik;
-    QComboBox popup;
-};
-
 } // namespace
-
-TEST_P(PopupTest, TheChosenEntrysTagFiltersTheRow)
-{
-    const QString m = fabrik->Modell({{s("Hersteller"), s("12")}});
-    gb::RowSet rs = DBInterface::DBSelModellID(m);
-    struct Fall
-    {
-        bool aktiv;
-        int index;
-        bool flag;
-        bool ergebnis;
-        bool flagNachher;
-    };
-    const Fall faelle[] = {
-        {true, 2, true, true, true},    {true, 1, true, false, false},
-        {true, 0, false, true, false},  {true, -1, true, true, true},
-        {false, 1, false, true, false}, {true, 2, false, false, false},
-    };
-    for (const Fall &f : faelle) {
-        popup.setEnabled(f.aktiv);
-        popup.setCurrentIndex(f.index);
-        bool flag = f.flag;
-        EXPECT_EQ(Hilfsroutinen::IsAusgebenPopup(flag, rs, s("Hersteller"), &popup), f.ergebnis)
-            << f.index;
-        EXPECT_EQ(flag, f.flagNachher) << f.index;
-    }
-}
-
-TEST_P(PopupTest, TheTrainPopupIgnoresItsEnabledState)
-{
-    const QString zug = fabrik->Vorgabe(s("Zugbildung"), s("Rheingold"));
-    const QString m = fabrik->Modell();
-    fabrik->Zug(m, {{s("Zug"), zug}});
-    popup.addItem(s("Rheingold"), zug);
-    popup.setEnabled(false);
-    gb::RowSet rs = DBInterface::DBSelModellID(m);
-    popup.setCurrentIndex(3);
-    EXPECT_TRUE(Hilfsroutinen::IsAusgebenZugbildung(rs, &popup));
-    popup.setCurrentIndex(1);
-    EXPECT_FALSE(Hilfsroutinen::IsAusgebenZugbildung(rs, &popup));
-}
-
-INSTANTIATE_BOTH_KINDS(PopupTest);
 
 TEST(Popup, DeleteAllRowsLeavesNoEntry)
 {

@@ -25,20 +25,25 @@ protected:
         liste->SetzeUeberschrift(0, QStringLiteral("Zug"));
         liste->SetzeUeberschrift(1, QStringLiteral("Wagen"));
         liste->SetzeSpaltenBreiten(QStringLiteral("120,80"));
+        // The first child carries a picture, the second an alignment of its own.
         liste->ExpandRow = [this](int zeile) {
             for (int i = 0; i < 2; ++i) {
-                const int r = liste->ZeileHinzufuegen(
-                    {liste->Zelle(zeile, 0) + QString::number(i), QStringLiteral("w%1").arg(i)});
-                liste->SetzeZelle(r, 2, QStringLiteral("K%1").arg(i));
+                ListBoxZeile z({liste->Zelle(zeile, 0) + QString::number(i),
+                                QStringLiteral("w%1").arg(i), QStringLiteral("K%1").arg(i)});
+                if (i == 0)
+                    z.Extras().zellTags.insert(1, QImage(4, 4, QImage::Format_RGB32));
+                else
+                    z.Extras().ausrichtung.insert(1, int(Qt::AlignRight | Qt::AlignVCenter));
+                liste->ZeileHinzufuegen(std::move(z));
             }
         };
         for (const char *name : {"A", "B"}) {
-            const int r = liste->OrdnerHinzufuegen({QString::fromLatin1(name), QString()});
-            liste->SetzeZelle(r, 2, QStringLiteral("Z") + QString::fromLatin1(name));
+            ListBoxZeile z({QString::fromLatin1(name), QString(),
+                            QStringLiteral("Z") + QString::fromLatin1(name)});
+            z.ordner = true;
+            liste->ZeileHinzufuegen(std::move(z));
         }
         liste->SetzeOffen(1, true); // A, B, B0, B1
-        liste->SetzeZellTag(2, 1, QImage(4, 4, QImage::Format_RGB32));
-        liste->SetzeZellAusrichtung(3, 1, Qt::AlignRight);
     }
     std::unique_ptr<ListBox> liste;
 };

@@ -48,7 +48,6 @@ TEST_F(ListBoxTest, ModelPassesTheTesterThroughBuildsEditsSortsAndExpansions)
                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
     liste.Fuelle(Zeilen(50));
     liste.ZeileHinzufuegen({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
-    liste.ZeileEinfuegen(3, {QStringLiteral("eingefuegt")});
     liste.ZeileEntfernen(10);
     liste.SetzeSortierSpalte(0, false);
     liste.Sortiere();
@@ -56,7 +55,9 @@ TEST_F(ListBoxTest, ModelPassesTheTesterThroughBuildsEditsSortsAndExpansions)
         for (int i = 0; i < 3; ++i)
             liste.ZeileHinzufuegen({QStringLiteral("kind %1 von %2").arg(i).arg(zeile)});
     };
-    const int ordner = liste.OrdnerHinzufuegen({QStringLiteral("Ordner")});
+    ListBoxZeile z({QStringLiteral("Ordner")});
+    z.ordner = true;
+    const int ordner = liste.ZeileHinzufuegen(std::move(z));
     liste.SetzeOffen(ordner, true);
     liste.SetzeSortierSpalte(0, true);
     liste.Sortiere();
@@ -244,8 +245,11 @@ TEST_F(ListBoxTest, FolderRowsFillOnExpansionAndDropTheirRowsWhenClosed)
             liste.SetzeZelle(r, 3, QStringLiteral("id%1").arg(i));
         }
     };
-    liste.OrdnerHinzufuegen({QStringLiteral("A")});
-    liste.OrdnerHinzufuegen({QStringLiteral("B")});
+    for (const char *name : {"A", "B"}) {
+        ListBoxZeile z({QString::fromLatin1(name)});
+        z.ordner = true;
+        liste.ZeileHinzufuegen(std::move(z));
+    }
     liste.ZeileHinzufuegen({QStringLiteral("C")});
     EXPECT_EQ(liste.ZeilenAnzahl(), 3);
     liste.SetzeOffen(1, true);
@@ -277,7 +281,6 @@ TEST_F(ListBoxTest, ColumnWidthTextInPixelsPercentAndShares)
     const int rest = w - 100 - w / 4;
     EXPECT_NEAR(liste.SpaltenBreite(2), rest / 3, 1);
     EXPECT_NEAR(liste.SpaltenBreite(3), 2 * rest / 3, 1);
-    EXPECT_EQ(liste.SpaltenBreiten().split(QLatin1Char(',')).size(), 4);
     liste.SetzeSpaltenBreiten(QStringLiteral("50,60"));
     EXPECT_EQ(liste.SpaltenBreite(1), 60);
     EXPECT_NEAR(liste.SpaltenBreite(2), (w - 110) / 2, 1);

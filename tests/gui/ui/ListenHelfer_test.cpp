@@ -165,8 +165,6 @@ TEST_F(ListenHelferTest, PresetPopupsFillSelectAndOpenTheEditor)
     EXPECT_EQ(PopMenues::RowTag2Index(&p), soo);
     PopMenues::SetzeVorgabe(&p, QStringLiteral("999"));
     EXPECT_EQ(p.Index(), 0);
-    EXPECT_EQ(PopMenues::VorgabeID2Text(maerklin), QStringLiteral("Märklin"));
-    EXPECT_EQ(PopMenues::VorgabeID2Text(QString()), QString());
 
     // An ordinary choice opens nothing.
     int editor = 0, danach = 0;
@@ -205,10 +203,10 @@ TEST_F(ListenHelferTest, PresetPopupsFillSelectAndOpenTheEditor)
     EXPECT_LT(p.Index(), p.ZeilenAnzahl() - 1);
 
     PopupMenu leer;
-    PopMenues::ErstellePopTender(&leer, false, true);
+    PopMenues::ErstellePopVorgabeWerte(&leer, QStringLiteral("Tender"), false, true);
     EXPECT_EQ(leer.ZeilenAnzahl(), 1);
     EXPECT_EQ(leer.Index(), -1);
-    PopMenues::ErstellePopTender(&leer, false, false);
+    PopMenues::ErstellePopVorgabeWerte(&leer, QStringLiteral("Tender"), false, false);
     EXPECT_EQ(leer.ZeilenAnzahl(), 0);
 }
 
@@ -230,8 +228,6 @@ TEST_F(ListenHelferTest, FixedListPopups)
     EXPECT_EQ(p.ZeilenText(0), QString());
     EXPECT_EQ(p.ZeilenText(33), QStringLiteral("Sales Date"));
     EXPECT_EQ(p.Index(), -1);
-    PopMenues::ErstellePopPDFSchriftArten(&p);
-    EXPECT_EQ(p.ZeilenAnzahl(), 40);
     BevelButton knopf;
     PopMenues::ErstelleBevelWebFetchVariablen(&knopf);
     const QStringList eintraege = knopf.MenueEintraege();

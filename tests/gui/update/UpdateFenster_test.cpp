@@ -289,16 +289,6 @@ TEST_F(UpdateFensterTest, ClosingTheWindowWhileThePictureDecodesLeavesTheDecodin
     EXPECT_TRUE(w.isNull());
     gb::Werkstatt::Allgemein().Warte();
     QApplication::processEvents();
-    // A new picture replaces a quick copy whose decoding is still under way.
-    EinzelFenster *v = EinzelFenster::Zeige(daten, {});
-    ASSERT_NE(v, nullptr);
-    QSignalSpy voll(v, &EinzelFenster::Vollstaendig);
-    v->SetzeBild(bild(300, 200), {});
-    gb::Werkstatt::Allgemein().Warte();
-    QApplication::processEvents();
-    EXPECT_EQ(voll.count(), 0);
-    EXPECT_EQ(v->AktBild.size(), QSize(300, 200));
-    v->close();
 }
 
 TEST_F(UpdateFensterTest, SmallOrOtherPicturesAreDecodedAtOnceAndBadBytesGiveTheMessage)
