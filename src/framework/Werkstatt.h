@@ -254,10 +254,11 @@ public:
 
     bool MitDatei() const;
 
-    // Gives a job fn(Datenbank *) or fn(); never waits. A job that does not fit within the
-    // bound waits in the workshop for room; once the workshop is cancelled, the job is dropped
-    // at once. With gewicht(const result &), the job's bytes become what that gives once it
-    // has ended; a job that fails holds none.
+    // Gives a job fn(Datenbank *) or fn(); never waits for room or a worker (only where no
+    // thread can be had at all does it run the job itself, without a connection). A job that
+    // does not fit within the bound waits in the workshop for room; once the workshop is
+    // cancelled, the job is dropped at once. With gewicht(const result &), the job's bytes
+    // become what that gives once it has ended; a job that fails holds none.
     template<class F, class G = OhneGewicht> auto Stelle(F fn, qint64 bytes = 0, G gewicht = {})
     {
         return stelle(std::move(fn), bytes, std::move(gewicht));
