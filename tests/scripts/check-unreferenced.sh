@@ -16,30 +16,39 @@ fails=0
 # tree EXIT WANTED ALLOW FILE CODE [FILE CODE ...]: writes each FILE (under src/ for the
 # program, under tests/ for a test) and compiles each source file into an object of its own;
 # the check exits EXIT and prints WANTED (a regular expression, empty for none) on stderr.
-# ALLOW is the allow-list's text. With $unwanted set, no message may match it either.
+# ALLOW is the allow-list's text. With $unwanted set, no message may match it either. With
+# $zwilling set, the program's objects are compiled in a copy of the tree, from relative paths,
+# as a shared compiler cache hands them over from another checkout.
 tree() {
-    local want="$1" wanted="$2" allow="$3" dir sep="" source obj programm=""
+    local want="$1" wanted="$2" allow="$3" dir sep="" obj programm="" ort
+    local -a sources=()
     shift 3
     dir="$(mktemp -d "$tmp/tree.XXXXXX")"
     mkdir -p "$dir/build/obj"
     printf '%s' "$allow" >"$dir/allow"
+    while (($#)); do
+        mkdir -p "$(dirname "$dir/$1")"
+        printf '%s\n' "$2" >"$dir/$1"
+        [[ "$1" != *.h ]] && sources+=("$1")
+        shift 2
+    done
+    if [[ -n "${zwilling:-}" ]]; then
+        mkdir -p "$dir/zwilling/build"
+        cp -r "$dir/src" "$dir/zwilling/"
+    fi
     {
         echo "["
-        while (($#)); do
-            source="$dir/$1"
-            mkdir -p "$(dirname "$source")"
-            printf '%s\n' "$2" >"$source"
-            if [[ "$1" != *.h ]]; then
-                obj="obj/${1//\//_}.o"
-                (cd "$dir/build" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -I"$dir" -x c++ -c \
-                    "$source" -o "$obj") || fails=1
-                [[ "$1" == src/* ]] && programm+=" $obj"
-                printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
-                    "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$source"
-                printf '  "file": "%s"\n}' "$source"
-                sep=$',\n'
-            fi
-            shift 2
+        for source in "${sources[@]}"; do
+            obj="obj/${source//\//_}.o"
+            ort="$dir/build"
+            [[ -n "${zwilling:-}" && "$source" == src/* ]] && ort="$dir/zwilling/build"
+            (cd "$ort" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -I.. -x c++ -c "../$source" \
+                -o "$dir/build/$obj") || fails=1
+            [[ "$source" == src/* ]] && programm+=" $obj"
+            printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
+                "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$dir/$source"
+            printf '  "file": "%s"\n}' "$dir/$source"
+            sep=$',\n'
         done
         printf '\n]\n'
     } >"$dir/build/compile_commands.json"
@@ -119,6 +128,9 @@ int main() { H h {4}; return h.Doppelt() + 1; }'
 tree 0 '' '' src/core/H.h "$kopf" src/gui/B.cpp "$nutzt"
 tree 1 "core/H\.h:4: H::Doppelt\(\) const is referenced by $nie" '' src/core/H.h "$kopf" \
     src/main.cpp 'int main() { return 0; }' tests/B_test.cpp "$nutzt"
+# The program's object compiled in another checkout, the test's here: the program's use is
+# found all the same.
+zwilling=1 tree 0 '' '' src/core/H.h "$kopf" src/gui/B.cpp "$nutzt" tests/B_test.cpp "$nutzt"
 # A template: any instance the program makes is a use of it; one made by a test alone is not.
 vorlage='template<class T> T mal3(T x) { return x * 3; }'
 tree 0 '' '' src/core/V.h "$vorlage" \
