@@ -3,7 +3,8 @@
 # the files under src/ are the program (a static library that build.ninja links into
 # Gleisbuch), those under tests/ are not. A function that nothing in the program calls fails
 # and is named with its file and line, also when a test calls it; a call from another object of
-# the program, from its own file, through a vtable or a table of pointers counts as a use; so
+# the program, from its own file, through the vtable of a class that the program makes or a
+# table of pointers counts as a use, the vtable of a class that only a test makes does not; so
 # do an inline function's and a template's uses, which leave no symbol; the allow-list keeps a
 # named function, wants a reason and only notes a stale name; objects that are not position
 # independent are refused.
@@ -56,6 +57,7 @@ tree() {
         "$programm" "${ziel-Gleisbuch}" >"$dir/build/build.ninja"
     "$check" "$dir/build" "$dir/src" "$dir/allow" 2>"$dir.err"
     local got=$?
+    letzter="$dir"
     if [[ "$got" != "$want" ]]; then
         echo "FAIL: ${wanted:-tree}: exit $got, expected $want" >&2
         cat "$dir.err" >&2
@@ -98,20 +100,90 @@ $ruft" src/main.cpp "$haupt"
 unwanted='tot\(int\)' tree 1 'ruft\(\) is referenced' '' src/core/A.cpp "$tot" \
     src/gui/B.cpp "$ruft"
 # A constructor used where the program makes the object, a virtual function through the
-# vtable, a function through a table of pointers; a constructor only a test uses is named.
+# vtable of a class that the program makes, a function through a table of pointers; a
+# constructor only a test uses is named.
 klasse='struct K { K(int x); int w; };'
 tree 0 '' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
     src/gui/B.cpp "$klasse int mach() { K k(4); return k.w; }" \
     src/main.cpp 'int mach(); int main() { return mach(); }'
 tree 1 'K::K\(int\) is referenced' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
     tests/B.cpp "$klasse int mach() { K k(4); return k.w; }"
-tree 0 '' '' src/core/A.cpp 'struct B { virtual ~B(); virtual int f() const; };
+basis='struct B
+{
+    virtual ~B();
+    virtual int f() const;
+    virtual int g() const;
+};'
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp '#include "src/core/B.h"
 B::~B() {}
 int B::f() const { return 1; }
+int B::g() const { return 3; }
 struct D : B { int f() const override; };
 int D::f() const { return 2; }
-B *neu() { return new D; }' src/gui/C.cpp 'struct B { virtual ~B(); virtual int f() const; };
-B *neu(); int main() { B *b = neu(); int r = b->f(); delete b; return r; }'
+B *neu(int k) { return k ? new D : new B; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(int);
+int main(int argc, char **) { B *b = neu(argc); int r = b->f(); delete b; return r; }'
+# Through a virtual base (a VTT, construction vtables, thunks) and for an object that the
+# start-up makes.
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp '#include "src/core/B.h"
+B::~B() {}
+int B::f() const { return 1; }
+int B::g() const { return 3; }
+struct W : virtual B { W(); int f() const override; };
+W::W() {}
+int W::f() const { return 2; }
+struct X : W { int g() const override; };
+int X::g() const { return 4; }
+B *neu() { return new X; }' src/core/S.cpp '#include "src/core/B.h"
+namespace {
+struct Z : B { int f() const override { return 6; } };
+}
+struct Y : B { int f() const override; };
+int Y::f() const { return 5; }
+Y y;
+Z z;
+B &fest(int k) { if (k) return y; return z; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(); B &fest(int);
+int main(int argc, char **)
+{
+    B *b = neu();
+    int r = b->f() + b->g() + fest(argc).f();
+    delete b;
+    return r;
+}'
+# A class that only a test makes: its vtable in the program names its virtual functions, its
+# destructor puts the vtable back, and neither is a use. Named with them: an inline virtual
+# function, whose code is where the vtable is, and the destructor. The base's function that it
+# inherits is used all the same, through the vtables of the classes that the program makes.
+nurtest='#include "src/core/B.h"
+struct K : B
+{
+    explicit K(int x);
+    ~K() override;
+    int f() const override;
+    virtual int i() const { return w * 5; }
+    int w;
+};'
+unwanted='B::(f|g|~B)|D::f' tree 1 \
+    "core/K\.h:7: K::i\(\) const is referenced by $nie" '' src/core/B.h "$basis" \
+    src/core/K.h "$nurtest" src/core/A.cpp '#include "src/core/B.h"
+B::~B() {}
+int B::f() const { return 1; }
+int B::g() const { return 3; }
+struct D : B { int f() const override; };
+int D::f() const { return 2; }
+B *neu(int k) { return k ? new D : new B; }' src/core/K.cpp '#include "src/core/K.h"
+K::K(int x) : w(x) {}
+K::~K() {}
+int K::f() const { return w; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(int);
+int main(int argc, char **) { B *b = neu(argc); int r = b->g(); delete b; return r; }' \
+    tests/K_test.cpp '#include "src/core/K.h"
+int test(const K &k) { const B &b = k; return b.f() + k.i(); }'
+for wer in 'K::f\(\) const' 'K::~K\(\)' 'K::K\(int\)'; do
+    grep -Eq "core/K\.cpp:[0-9]+: $wer is referenced by $nie" "$letzter.err" \
+        || { echo "FAIL: $wer is not named" >&2; cat "$letzter.err" >&2; fails=1; }
+done
 tree 0 '' '' src/core/A.cpp "$tot
 extern int (*const tabelle[])(int);
 int (*const tabelle[])(int) = {tot};"
