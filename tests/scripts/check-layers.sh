@@ -96,6 +96,7 @@ include 1 gui/ui/A.cpp '#  include  "../../gui/mainwindow/B.h"' gui/mainwindow/B
 include 0 core/db/A.cpp '#include "../prefs/B.h"'
 include 0 core/db/A.cpp '#include "./B.h"'
 include 0 core/db/A.cpp '#include "../../../B.h"'
+include 0 core/db/A.cpp '#include_next <limits.h>'
 # A header beside the including file is found there first, under a name without a folder.
 mkdir -p "$tmp/beside/core/prefs/core/db"
 printf '#include "core/db/B.h"\n' >"$tmp/beside/core/prefs/A.cpp"
