@@ -114,22 +114,21 @@ basis='struct B
     virtual int f() const;
     virtual int g() const;
 };'
-tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp '#include "src/core/B.h"
+basisdef='#include "src/core/B.h"
 B::~B() {}
 int B::f() const { return 1; }
-int B::g() const { return 3; }
+int B::g() const { return 3; }'
+macht="$basisdef
 struct D : B { int f() const override; };
 int D::f() const { return 2; }
-B *neu(int k) { return k ? new D : new B; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(int k) { return k ? new D : new B; }"
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp "$macht" src/gui/C.cpp '#include "src/core/B.h"
 B *neu(int);
 int main(int argc, char **) { B *b = neu(argc); int r = b->f(); delete b; return r; }'
 # Through a virtual base (a VTT, construction vtables, thunks) and for an object that the
 # start-up makes.
-tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp '#include "src/core/B.h"
-B::~B() {}
-int B::f() const { return 1; }
-int B::g() const { return 3; }
-struct W : virtual B { W(); int f() const override; };
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp "$basisdef
+"'struct W : virtual B { W(); int f() const override; };
 W::W() {}
 int W::f() const { return 2; }
 struct X : W { int g() const override; };
@@ -166,13 +165,7 @@ struct K : B
 };'
 unwanted='B::(f|g|~B)|D::f' tree 1 \
     "core/K\.h:7: K::i\(\) const is referenced by $nie" '' src/core/B.h "$basis" \
-    src/core/K.h "$nurtest" src/core/A.cpp '#include "src/core/B.h"
-B::~B() {}
-int B::f() const { return 1; }
-int B::g() const { return 3; }
-struct D : B { int f() const override; };
-int D::f() const { return 2; }
-B *neu(int k) { return k ? new D : new B; }' src/core/K.cpp '#include "src/core/K.h"
+    src/core/K.h "$nurtest" src/core/A.cpp "$macht" src/core/K.cpp '#include "src/core/K.h"
 K::K(int x) : w(x) {}
 K::~K() {}
 int K::f() const { return w; }' src/gui/C.cpp '#include "src/core/B.h"
