@@ -12,6 +12,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/catalog/KategorienContainer.h"
 #include "gui/catalog/VorgabeSeite.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     DialogHilfsroutinen::DialogPrepare(nullptr, OK(), Abbrechen());
     FensterRoutinen::LadeDialogInfo(this, Schluessel);
     DialogHilfsroutinen::SetNichtSortieren(AusgabeListe());
-    AllgemeinDirty = false;
+    Allgemein().Dirty = false;
     AusgabeDirty = false;
     ExportDirty = false;
     SynchronisierenDirty = false;
@@ -104,6 +105,7 @@ void VoreinMenue::Baue()
 {
     m_form = std::make_unique<Formular::Form>(this, DesignGroesse);
     m_form->Baue(Tabelle());
+    m_allgemein = std::make_unique<VoreinMenueAllgemein>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
@@ -113,6 +115,7 @@ void VoreinMenue::Baue()
     for (BevelButton *b : {HochButton(), TiefButton()})
         b->setFocusPolicy(Qt::NoFocus);
     ListFarbe()->setFocusPolicy(Qt::NoFocus);
+    Allgemein().Baue();
 
     // The rows that every language keeps in number and order.
     const auto zeilen = [](PopupMenu *p, const QStringList &texte) {
@@ -121,8 +124,6 @@ void VoreinMenue::Baue()
         p->SetzeIndex(p->ZeilenAnzahl() > 0 ? 0 : -1);
     };
     const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));
-    zeilen(Datumformat(), Resourcen::ResDatumFormate().split(zeilenende));
-    zeilen(Backup(), ResBackupAuswahl().split(zeilenende));
     zeilen(ExportTrenn(), ResTrennzeichen().split(zeilenende));
     zeilen(LinuxDistribution(),
            {Resourcen::ResUbuntu(), Resourcen::ResMint(), Resourcen::ResSuse(),
@@ -180,25 +181,7 @@ void VoreinMenue::Binde()
         connect(b, &QAbstractButton::clicked, this, geschuetzt([this, fn] { (this->*fn)(); }));
     };
 
-    // General
-    text(TausenderTrenn(), &AllgemeinDirty, [this] { TesteTausenderTrenn(); });
-    text(KommaTrenn(), &AllgemeinDirty, [this] { TesteTausenderTrenn(); });
-    text(Vorkomma(), &AllgemeinDirty);
-    text(Nachkomma(), &AllgemeinDirty);
-    text(NachkommaStellen(), &AllgemeinDirty, [this] {
-        const QString t = NachkommaStellen()->text();
-        const QString k = VoreinSeiten::KappeNachkommastellen(t);
-        if (k != t)
-            NachkommaStellen()->setText(k);
-    });
-    text(MaxBackup(), &AllgemeinDirty);
-    for (PopupMenu *p : {Datumformat(), LaengeModell(), LaengeOrg(), Leistung(), ModellGewicht(),
-                         OriginalGewicht(), Anzug(), Geschwindigkeit(), Backup()})
-        popup(p, &AllgemeinDirty);
-    for (QCheckBox *c : {UpdateCheck(), AutoSpeichern(), AutoSeriennummer(),
-                         AutoSammlungsnummer()})
-        haken(c, &AllgemeinDirty);
-    knopf(BackupOrdnerButton(), &VoreinMenue::BackupOrdnerButton_Action);
+    Allgemein().Binde();
 
     // Output
     for (PopupMenu *p : {SchriftArtBildschirm(), SchriftGroesseBildschirm(), SchriftArtDrucker(),
@@ -273,7 +256,7 @@ void VoreinMenue::Binde()
 
 void VoreinMenue::Lade()
 {
-    LadeAllgemein();
+    Allgemein().Lade();
     LadeAusgabe();
     LadeExport();
     LadeSync();
@@ -285,36 +268,7 @@ void VoreinMenue::Lade()
 VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
 {
     VoreinSpeichern::Auftrag a;
-    if (AllgemeinDirty) {
-        VoreinSeiten::Allgemein w;
-        w.tausender = TausenderTrenn()->text();
-        w.vorkomma = Vorkomma()->text();
-        w.komma = KommaTrenn()->text();
-        w.nachkomma = Nachkomma()->text();
-        w.nachkommaStellen = NachkommaStellen()->text();
-        w.datumFormat = std::max(0, Datumformat()->Index());
-        const auto einheit = [](const PopupMenu *p) {
-            QStringList zeilen;
-            for (int i = 0; i < p->ZeilenAnzahl(); ++i)
-                zeilen << p->ZeilenText(i);
-            return VoreinSeiten::PopWert(zeilen, p->Index());
-        };
-        w.laengeModell = einheit(LaengeModell());
-        w.laengeOrg = einheit(LaengeOrg());
-        w.leistung = einheit(Leistung());
-        w.modellGewicht = einheit(ModellGewicht());
-        w.originalGewicht = einheit(OriginalGewicht());
-        w.anzug = einheit(Anzug());
-        w.geschw = einheit(Geschwindigkeit());
-        w.datensicherung = std::max(0, Backup()->Index());
-        w.backupOrdner = BackupOrdnerPfad;
-        w.maxBackup = MaxBackup()->text();
-        w.autoUpdate = UpdateCheck()->isChecked();
-        w.autoSpeichern = AutoSpeichern()->isChecked();
-        w.autoSeriennummer = AutoSeriennummer()->isChecked();
-        w.autoSammlungsnummer = AutoSammlungsnummer()->isChecked();
-        a.allgemein = w;
-    }
+    Allgemein().TrageEin(a);
     if (AusgabeDirty) {
         VoreinSeiten::Ausgabe w;
         w.schriftBildschirm = SchriftArtBildschirm()->Text();

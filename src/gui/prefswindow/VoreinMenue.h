@@ -22,6 +22,7 @@
 #include <vector>
 
 class KategorienContainer;
+class VoreinMenueAllgemein;
 class VorgabeSeite;
 
 namespace VoreinSpeichern {
@@ -58,31 +59,11 @@ public:
     const Formular::Form &Form() const { return *m_form; }
     template<class T> T *Hole(const char *name) const { return m_form->Hole<T>(QLatin1String(name)); }
 
+    // ---- The pages, each with its controls and its flag ----------------------------------
+    VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
+
     // ---- Controls, each named like its control ---------------------------------------------
     TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
-    QGroupBox *EinheitenBox() const { return Hole<QGroupBox>(__func__); }
-    TextFeld *TausenderTrenn() const { return Hole<TextFeld>(__func__); }
-    TextFeld *Vorkomma() const { return Hole<TextFeld>(__func__); }
-    TextFeld *KommaTrenn() const { return Hole<TextFeld>(__func__); }
-    TextFeld *Nachkomma() const { return Hole<TextFeld>(__func__); }
-    TextFeld *NachkommaStellen() const { return Hole<TextFeld>(__func__); }
-    PopupMenu *Datumformat() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LaengeModell() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LaengeOrg() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Leistung() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *ModellGewicht() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *OriginalGewicht() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Anzug() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Geschwindigkeit() const { return Hole<PopupMenu>(__func__); }
-    QGroupBox *BackUpBox() const { return Hole<QGroupBox>(__func__); }
-    PopupMenu *Backup() const { return Hole<PopupMenu>(__func__); }
-    QPushButton *BackupOrdnerButton() const { return Hole<QPushButton>(__func__); }
-    TextFeld *MaxBackup() const { return Hole<TextFeld>(__func__); }
-    QGroupBox *SonstigesBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *UpdateCheck() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSpeichern() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSeriennummer() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSammlungsnummer() const { return Hole<QCheckBox>(__func__); }
 
     PopupMenu *SchriftArtBildschirm() const { return Hole<PopupMenu>(__func__); }
     PopupMenu *SchriftGroesseBildschirm() const { return Hole<PopupMenu>(__func__); }
@@ -142,20 +123,17 @@ public:
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
 
     // ---- Page flags and values outside the controls ----------------------------------------
-    bool AllgemeinDirty = false;
     bool AusgabeDirty = false;
     bool ExportDirty = false;
     bool SynchronisierenDirty = false;
     bool AusListDirty = false;
     QColor ListenFarbe = Qt::black;
-    QString BackupOrdnerPfad;
     QString SemaDateiPfad;
     QString SemaDatenbankPfad;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void OK_Action();
     void Abbrechen_Action();
-    void BackupOrdnerButton_Action();
     void ListFarbe_MouseDown();
     void HochButton_Action();
     void TiefButton_Action();
@@ -164,7 +142,6 @@ public:
     void GeraetEntfernen_Action();
 
     // ---- Rules of the pages -------------------------------------------------------------------
-    void TesteTausenderTrenn();
     void DimFarbAuswahl();
     void DimDruckAusgabe();
     void DimSteckbriefTrenn();
@@ -263,7 +240,6 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void LadeAllgemein();
     void LadeAusgabe();
     void LadeExport();
     void LadeSync();
@@ -275,6 +251,7 @@ private:
     void Schliesse();
 
     std::unique_ptr<Formular::Form> m_form;
+    std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
     std::vector<VoreinListen::Zeile> m_listen;
     KategorienContainer *m_kategorien = nullptr;
     VorgabeSeite *m_vorgaben = nullptr;

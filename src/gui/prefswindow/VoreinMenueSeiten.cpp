@@ -1,75 +1,14 @@
 #include "gui/prefswindow/VoreinMenue.h"
 
-#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "gui/ui/PopMenues.h"
 
-// The General, Output and Export pages: their values when the window opens and the rules that
+// The Output and Export pages: their values when the window opens and the rules that
 // act while the user changes them. Setting a control here runs its change handler as the
 // user's change does; the opening step clears the page flags afterwards.
-
-namespace {
-
-bool lokal()
-{
-    return !Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
-}
-
-} // namespace
-
-void VoreinMenue::LadeAllgemein()
-{
-    Voreinstellungen &vor = *GlobaleDaten::VorEin;
-    const VoreinSeiten::Allgemein a = VoreinSeiten::LadeAllgemein(vor);
-    Vorkomma()->setText(a.vorkomma);
-    KommaTrenn()->setText(a.komma);
-    Nachkomma()->setText(a.nachkomma);
-    NachkommaStellen()->setText(a.nachkommaStellen);
-    TausenderTrenn()->setText(a.tausender);
-    Datumformat()->SetzeIndex(a.datumFormat);
-    PopMenues::ErstellePopLaengenEinheiten(LaengeModell(), a.laengeModell);
-    PopMenues::ErstellePopLaengenEinheiten(LaengeOrg(), a.laengeOrg);
-    PopMenues::ErstellePopLeistungEinheiten(Leistung(), a.leistung);
-    PopMenues::ErstellePopGewichtEinheiten(ModellGewicht(), a.modellGewicht);
-    PopMenues::ErstellePopGewichtEinheiten(OriginalGewicht(), a.originalGewicht);
-    PopMenues::ErstellePopAnzugEinheiten(Anzug(), a.anzug);
-    PopMenues::ErstellePopGeschwEinheiten(Geschwindigkeit(), a.geschw);
-
-    // Backups exist for a local database file only.
-    BackUpBox()->setEnabled(lokal());
-    Backup()->SetzeIndex(a.datensicherung);
-    BackupOrdnerPfad = a.backupOrdner;
-    BackupOrdnerButton()->setText(VoreinSeiten::OrdnerName(BackupOrdnerPfad));
-    MaxBackup()->setText(a.maxBackup);
-    UpdateCheck()->setChecked(a.autoUpdate);
-    AutoSpeichern()->setChecked(a.autoSpeichern);
-    AutoSeriennummer()->setChecked(a.autoSeriennummer);
-    AutoSammlungsnummer()->setChecked(a.autoSammlungsnummer);
-}
-
-void VoreinMenue::TesteTausenderTrenn()
-{
-    const QString t = TausenderTrenn()->text();
-    const QString komma = KommaTrenn()->text();
-    const QString neu = VoreinSeiten::TesteTausenderTrenn(t, komma);
-    if (neu == t)
-        return;
-    TausenderTrenn()->setText(neu);
-    Hooks::Message(StringUtils::ErsetzeText(VoreinSeiten::ResTausenderUngueltig(), komma));
-}
-
-void VoreinMenue::BackupOrdnerButton_Action()
-{
-    // A cancelled choice counts as a change too: it clears the folder.
-    AllgemeinDirty = true;
-    const QString ordner = Hooks::SelectFolder(ResDatensicherungOrdnerDP(), BackupOrdnerPfad);
-    BackupOrdnerPfad = ordner;
-    BackupOrdnerButton()->setText(VoreinSeiten::OrdnerName(ordner));
-}
 
 void VoreinMenue::LadeAusgabe()
 {

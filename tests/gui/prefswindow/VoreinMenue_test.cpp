@@ -8,6 +8,7 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -107,7 +108,7 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     const QString listenID = ersteListenID();
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
-    EXPECT_FALSE(f.AllgemeinDirty || f.AusgabeDirty || f.ExportDirty || f.SynchronisierenDirty
+    EXPECT_FALSE(f.Allgemein().Dirty || f.AusgabeDirty || f.ExportDirty || f.SynchronisierenDirty
                  || f.AusListDirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
@@ -134,7 +135,7 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
     for (int weg = 0; weg < 3; ++weg) {
         restarts.clear();
         VoreinMenue &f = Oeffne();
-        f.Vorkomma()->setText(s("USD"));
+        f.Allgemein().Vorkomma()->setText(s("USD"));
         f.DruckPDF()->setChecked(false);
         f.HTMLNotiz()->setText(s("Notizen"));
         f.IPPort()->setText(s("9000"));
@@ -162,9 +163,9 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
 TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
 {
     VoreinMenue &f = Oeffne();
-    f.KommaTrenn()->setText(s("."));
-    f.TausenderTrenn()->setText(s(","));
-    f.Datumformat()->SetzeIndex(3);
+    f.Allgemein().KommaTrenn()->setText(s("."));
+    f.Allgemein().TausenderTrenn()->setText(s(","));
+    f.Allgemein().Datumformat()->SetzeIndex(3);
     f.SchriftGroesseDrucker()->SetzeIndex(5);
     f.LinuxDistribution()->SetzeIndex(3);
     f.BildergroesseBis()->SetzeIndex(11);
@@ -209,33 +210,33 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
     {
         const char *name;
         std::function<void()> tun;
-        bool VoreinMenue::*flag;
+        bool *flag;
     };
     const Fall faelle[] = {
-        {"text field", [&] { f.Nachkomma()->setText(s("Rp")); }, &VoreinMenue::AllgemeinDirty},
-        {"popup", [&] { f.Backup()->SetzeIndex(1); }, &VoreinMenue::AllgemeinDirty},
-        {"check box", [&] { f.AutoSpeichern()->setChecked(true); },
-         &VoreinMenue::AllgemeinDirty},
+        {"text field", [&] { f.Allgemein().Nachkomma()->setText(s("Rp")); }, &f.Allgemein().Dirty},
+        {"popup", [&] { f.Allgemein().Backup()->SetzeIndex(1); }, &f.Allgemein().Dirty},
+        {"check box", [&] { f.Allgemein().AutoSpeichern()->setChecked(true); },
+         &f.Allgemein().Dirty},
         {"font size", [&] { f.SchriftGroesseBildschirm()->SetzeIndex(3); },
-         &VoreinMenue::AusgabeDirty},
-        {"PDF", [&] { f.DruckPDF()->setChecked(false); }, &VoreinMenue::AusgabeDirty},
-        {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &VoreinMenue::ExportDirty},
-        {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &VoreinMenue::ExportDirty},
-        {"port", [&] { f.IPPort()->setText(s("81")); }, &VoreinMenue::SynchronisierenDirty},
+         &f.AusgabeDirty},
+        {"PDF", [&] { f.DruckPDF()->setChecked(false); }, &f.AusgabeDirty},
+        {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &f.ExportDirty},
+        {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &f.ExportDirty},
+        {"port", [&] { f.IPPort()->setText(s("81")); }, &f.SynchronisierenDirty},
         {"user", [&] { f.SemaLetztName()->setText(s("Anna")); },
-         &VoreinMenue::SynchronisierenDirty},
+         &f.SynchronisierenDirty},
         {"list selection", [&] { f.AusgabeListe()->SetzeAuswahlIndex(3); },
-         &VoreinMenue::AusListDirty},
+         &f.AusListDirty},
         {"list box", [&] {
              ListBoxModell *m = f.AusgabeListe()->Modell();
              m->setData(m->index(0, 2), Qt::Unchecked, Qt::CheckStateRole);
          },
-         &VoreinMenue::AusListDirty},
+         &f.AusListDirty},
     };
     for (const Fall &fall : faelle) {
-        f.*fall.flag = false;
+        *fall.flag = false;
         fall.tun();
-        EXPECT_TRUE(f.*fall.flag) << fall.name;
+        EXPECT_TRUE(*fall.flag) << fall.name;
     }
     // The rules ran on the values set by code too.
     EXPECT_FALSE(f.DruckCUPS()->isChecked());
@@ -255,14 +256,15 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         {"empty port", [](VoreinMenue &f) { f.IPPort()->setText(QString()); }},
         {"zero port", [](VoreinMenue &f) { f.IPPort()->setText(s("0")); }},
         {"stored port too large", [](VoreinMenue &f) { f.IPPort()->setText(s("70000")); }},
-        {"no decimal separator", [](VoreinMenue &f) { f.KommaTrenn()->setText(QString()); }},
-        {"no backups kept", [](VoreinMenue &f) { f.MaxBackup()->setText(s("0")); }},
+        {"no decimal separator",
+         [](VoreinMenue &f) { f.Allgemein().KommaTrenn()->setText(QString()); }},
+        {"no backups kept", [](VoreinMenue &f) { f.Allgemein().MaxBackup()->setText(s("0")); }},
         {"preview height", [](VoreinMenue &f) { f.HTMLVorschauHoehe()->setText(s("-5")); }},
     };
     for (const Fall &fall : faelle) {
         TestUmgebung::Gesehen().meldungen.clear();
         VoreinMenue &f = Oeffne();
-        f.Vorkomma()->setText(s("USD"));
+        f.Allgemein().Vorkomma()->setText(s("USD"));
         f.IPPort()->setText(s("9000"));
         fall.tun(f);
         f.OK()->click();
@@ -295,16 +297,16 @@ TEST_P(VoreinMenueTest, DialogsAnsweredThroughTheHooks)
     // The backup folder: chosen, then cancelled, which clears it. Backups are for a local
     // file only: on a server the button takes no click.
     const bool lokal = GetParam() == gb::DBTyp::SQLite;
-    EXPECT_EQ(f.BackupOrdnerButton()->isEnabled(), lokal);
+    EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->isEnabled(), lokal);
     if (lokal) {
         TestUmgebung::AntworteDatei(ordner);
-        f.BackupOrdnerButton()->click();
-        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("Sicherungen"));
-        EXPECT_EQ(f.BackupOrdnerPfad, ordner);
-        f.BackupOrdnerButton()->click();
-        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("..."));
+        f.Allgemein().BackupOrdnerButton()->click();
+        EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->text(), s("Sicherungen"));
+        EXPECT_EQ(f.Allgemein().BackupOrdnerPfad, ordner);
+        f.Allgemein().BackupOrdnerButton()->click();
+        EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->text(), s("..."));
         TestUmgebung::AntworteDatei(ordner);
-        f.BackupOrdnerButton()->click();
+        f.Allgemein().BackupOrdnerButton()->click();
     }
 
     f.OK()->click();
@@ -392,32 +394,32 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     };
     ASSERT_TRUE(meldungen.isEmpty());
     // An invalid thousands separator empties the field and says why, once.
-    f.TausenderTrenn()->setFocus();
-    f.TausenderTrenn()->selectAll();
-    QTest::keyClicks(f.TausenderTrenn(), s("."));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->setFocus();
+    f.Allgemein().TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().TausenderTrenn(), s("."));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     EXPECT_EQ(meldungen, QStringList {meldung(",")});
-    f.TausenderTrenn()->selectAll();
-    QTest::keyClicks(f.TausenderTrenn(), s(","));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().TausenderTrenn(), s(","));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen.last(), meldung(","));
-    f.TausenderTrenn()->setText(s("'"));
-    f.KommaTrenn()->selectAll();
-    QTest::keyClicks(f.KommaTrenn(), s("'"));
-    EXPECT_EQ(f.KommaTrenn()->text(), s("'"));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->setText(s("'"));
+    f.Allgemein().KommaTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().KommaTrenn(), s("'"));
+    EXPECT_EQ(f.Allgemein().KommaTrenn()->text(), s("'"));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     ASSERT_EQ(meldungen.size(), 3);
     EXPECT_EQ(meldungen.last(), meldung("'"));
     // Valid pairs say nothing.
-    f.KommaTrenn()->setText(s("."));
-    f.TausenderTrenn()->setText(s(","));
-    f.TausenderTrenn()->setText(s(" "));
-    EXPECT_EQ(f.TausenderTrenn()->text(), s(" "));
+    f.Allgemein().KommaTrenn()->setText(s("."));
+    f.Allgemein().TausenderTrenn()->setText(s(","));
+    f.Allgemein().TausenderTrenn()->setText(s(" "));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), s(" "));
     EXPECT_EQ(meldungen.size(), 3);
-    f.NachkommaStellen()->selectAll();
-    QTest::keyClicks(f.NachkommaStellen(), s("7"));
-    EXPECT_EQ(f.NachkommaStellen()->text(), s("2"));
+    f.Allgemein().NachkommaStellen()->selectAll();
+    QTest::keyClicks(f.Allgemein().NachkommaStellen(), s("7"));
+    EXPECT_EQ(f.Allgemein().NachkommaStellen()->text(), s("2"));
 
     // The port takes four digits, no letters.
     f.iOSSyncCheckDirekt()->setChecked(true);
@@ -452,7 +454,7 @@ TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
     datei.close();
     VoreinMenue &f = Oeffne();
     const bool lokal = GetParam() == gb::DBTyp::SQLite;
-    EXPECT_EQ(f.BackUpBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.Allgemein().BackUpBox()->isEnabled(), lokal);
     EXPECT_EQ(f.SemaphorenBox()->isEnabled(), lokal);
     EXPECT_EQ(f.SemaMount()->isEnabled(), lokal);
     EXPECT_TRUE(f.SemaAktivBox()->isChecked());
