@@ -13,6 +13,7 @@
 #include "gui/catalog/KategorienContainer.h"
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
@@ -71,7 +72,7 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     FensterRoutinen::LadeDialogInfo(this, Schluessel);
     DialogHilfsroutinen::SetNichtSortieren(AusgabeListe());
     Allgemein().Dirty = false;
-    AusgabeDirty = false;
+    Ausgabe().Dirty = false;
     ExportDirty = false;
     SynchronisierenDirty = false;
     OK()->setDefault(true);
@@ -106,6 +107,7 @@ void VoreinMenue::Baue()
     m_form = std::make_unique<Formular::Form>(this, DesignGroesse);
     m_form->Baue(Tabelle());
     m_allgemein = std::make_unique<VoreinMenueAllgemein>(*this);
+    m_ausgabe = std::make_unique<VoreinMenueAusgabe>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
@@ -114,8 +116,8 @@ void VoreinMenue::Baue()
         reiter->setFocusPolicy(Qt::NoFocus);
     for (BevelButton *b : {HochButton(), TiefButton()})
         b->setFocusPolicy(Qt::NoFocus);
-    ListFarbe()->setFocusPolicy(Qt::NoFocus);
     Allgemein().Baue();
+    Ausgabe().Baue();
 
     // The rows that every language keeps in number and order.
     const auto zeilen = [](PopupMenu *p, const QStringList &texte) {
@@ -125,9 +127,6 @@ void VoreinMenue::Baue()
     };
     const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));
     zeilen(ExportTrenn(), ResTrennzeichen().split(zeilenende));
-    zeilen(LinuxDistribution(),
-           {Resourcen::ResUbuntu(), Resourcen::ResMint(), Resourcen::ResSuse(),
-            Resourcen::ResManjaro(), Resourcen::ResFedora()});
     QStringList zahlen;
     for (int i = 1; i <= 19; ++i)
         zahlen << QString::number(i);
@@ -183,23 +182,7 @@ void VoreinMenue::Binde()
 
     Allgemein().Binde();
 
-    // Output
-    for (PopupMenu *p : {SchriftArtBildschirm(), SchriftGroesseBildschirm(), SchriftArtDrucker(),
-                         SchriftGroesseDrucker(), LinuxDistribution()})
-        popup(p, &AusgabeDirty);
-    haken(ListHintergrund(), &AusgabeDirty, [this] { DimFarbAuswahl(); });
-    haken(DruckPDF(), &AusgabeDirty, [this] { DimDruckAusgabe(); });
-    haken(DruckCUPS(), &AusgabeDirty);
-    ListFarbe()->Paint = [this](QPainter &g) {
-        const QRect r(0, 0, ListFarbe()->width(), ListFarbe()->height());
-        g.fillRect(r, ListenFarbe);
-        g.setPen(GlobaleDaten::Schwarz);
-        g.drawRect(r.adjusted(0, 0, -1, -1));
-    };
-    ListFarbe()->MouseDown = [this](int, int) {
-        Schutz::Ausfuehren([this] { ListFarbe_MouseDown(); });
-        return false;
-    };
+    Ausgabe().Binde();
 
     // Export
     for (QCheckBox *c : {SteckbriefTrenn(), SteckbriefFormatiert(), TitelExport()})
@@ -257,7 +240,7 @@ void VoreinMenue::Binde()
 void VoreinMenue::Lade()
 {
     Allgemein().Lade();
-    LadeAusgabe();
+    Ausgabe().Lade();
     LadeExport();
     LadeSync();
     ErstelleAusgabeListe();
@@ -269,19 +252,7 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
 {
     VoreinSpeichern::Auftrag a;
     Allgemein().TrageEin(a);
-    if (AusgabeDirty) {
-        VoreinSeiten::Ausgabe w;
-        w.schriftBildschirm = SchriftArtBildschirm()->Text();
-        w.groesseBildschirm = VoreinSeiten::GroesseWert(SchriftGroesseBildschirm()->Text());
-        w.distribution = std::max(0, LinuxDistribution()->Index());
-        w.hintergrund = ListHintergrund()->isChecked();
-        w.farbe = ListenFarbe;
-        w.schriftDrucker = SchriftArtDrucker()->Text();
-        w.groesseDrucker = VoreinSeiten::GroesseWert(SchriftGroesseDrucker()->Text());
-        w.pdf = DruckPDF()->isChecked();
-        w.cups = DruckCUPS()->isChecked();
-        a.ausgabe = w;
-    }
+    Ausgabe().TrageEin(a);
     if (ExportDirty) {
         VoreinSeiten::Export w;
         w.seite = SteckbriefSeiten()->isChecked();

@@ -23,6 +23,7 @@
 
 class KategorienContainer;
 class VoreinMenueAllgemein;
+class VoreinMenueAusgabe;
 class VorgabeSeite;
 
 namespace VoreinSpeichern {
@@ -61,20 +62,11 @@ public:
 
     // ---- The pages, each with its controls and its flag ----------------------------------
     VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
+    VoreinMenueAusgabe &Ausgabe() const { return *m_ausgabe; }
 
     // ---- Controls, each named like its control ---------------------------------------------
     TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
 
-    PopupMenu *SchriftArtBildschirm() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *SchriftGroesseBildschirm() const { return Hole<PopupMenu>(__func__); }
-    QCheckBox *ListHintergrund() const { return Hole<QCheckBox>(__func__); }
-    QLabel *ListFarbeText() const { return Hole<QLabel>(__func__); }
-    Leinwand *ListFarbe() const { return Hole<Leinwand>(__func__); }
-    PopupMenu *SchriftArtDrucker() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *SchriftGroesseDrucker() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LinuxDistribution() const { return Hole<PopupMenu>(__func__); }
-    QCheckBox *DruckPDF() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *DruckCUPS() const { return Hole<QCheckBox>(__func__); }
 
     QCheckBox *SteckbriefSeiten() const { return Hole<QCheckBox>(__func__); }
     QCheckBox *SteckbriefTrenn() const { return Hole<QCheckBox>(__func__); }
@@ -123,18 +115,15 @@ public:
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
 
     // ---- Page flags and values outside the controls ----------------------------------------
-    bool AusgabeDirty = false;
     bool ExportDirty = false;
     bool SynchronisierenDirty = false;
     bool AusListDirty = false;
-    QColor ListenFarbe = Qt::black;
     QString SemaDateiPfad;
     QString SemaDatenbankPfad;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void OK_Action();
     void Abbrechen_Action();
-    void ListFarbe_MouseDown();
     void HochButton_Action();
     void TiefButton_Action();
     void SemaDatei_Action();
@@ -142,8 +131,6 @@ public:
     void GeraetEntfernen_Action();
 
     // ---- Rules of the pages -------------------------------------------------------------------
-    void DimFarbAuswahl();
-    void DimDruckAusgabe();
     void DimSteckbriefTrenn();
     void EnableIPAdresse(bool an);
     void DimSemaphore();
@@ -240,7 +227,6 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void LadeAusgabe();
     void LadeExport();
     void LadeSync();
     void ErstelleAusgabeListe();
@@ -252,6 +238,7 @@ private:
 
     std::unique_ptr<Formular::Form> m_form;
     std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
+    std::unique_ptr<VoreinMenueAusgabe> m_ausgabe;
     std::vector<VoreinListen::Zeile> m_listen;
     KategorienContainer *m_kategorien = nullptr;
     VorgabeSeite *m_vorgaben = nullptr;

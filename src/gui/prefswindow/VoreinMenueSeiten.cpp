@@ -3,56 +3,11 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
-#include "framework/Hooks.h"
 #include "gui/ui/PopMenues.h"
 
-// The Output and Export pages: their values when the window opens and the rules that
-// act while the user changes them. Setting a control here runs its change handler as the
+// The Export page: its values when the window opens and the rules that act while the user
+// changes them. Setting a control here runs its change handler as the
 // user's change does; the opening step clears the page flags afterwards.
-
-void VoreinMenue::LadeAusgabe()
-{
-    Voreinstellungen &vor = *GlobaleDaten::VorEin;
-    const VoreinSeiten::Ausgabe a = VoreinSeiten::LadeAusgabe(vor);
-    PopMenues::ErstellePopSchriftArten(SchriftArtBildschirm(), a.schriftBildschirm);
-    PopMenues::ErstellePopSchriftGroessen(SchriftGroesseBildschirm(), a.groesseBildschirm, true);
-    ListHintergrund()->setChecked(a.hintergrund);
-    DimFarbAuswahl();
-    ListenFarbe = a.farbe;
-    ListFarbe()->update();
-    PopMenues::ErstellePopSchriftArten(SchriftArtDrucker(), a.schriftDrucker);
-    PopMenues::ErstellePopSchriftGroessen(SchriftGroesseDrucker(), a.groesseDrucker, false);
-    LinuxDistribution()->SetzeIndex(a.distribution);
-    DruckCUPS()->setChecked(vor.GetDruckenCUPS());
-    DruckPDF()->setChecked(a.pdf);
-    DimDruckAusgabe();
-}
-
-void VoreinMenue::DimFarbAuswahl()
-{
-    const bool an = ListHintergrund()->isChecked();
-    ListFarbeText()->setVisible(an);
-    ListFarbe()->setVisible(an);
-}
-
-void VoreinMenue::DimDruckAusgabe()
-{
-    if (DruckPDF()->isChecked()) {
-        DruckCUPS()->setChecked(false);
-        DruckCUPS()->setEnabled(false);
-    } else {
-        DruckCUPS()->setEnabled(true);
-    }
-}
-
-void VoreinMenue::ListFarbe_MouseDown()
-{
-    AusgabeDirty = true;
-    QColor farbe = ListenFarbe;
-    if (Hooks::SelectColor(ResListenHintergrund(), farbe))
-        ListenFarbe = farbe;
-    ListFarbe()->update();
-}
 
 void VoreinMenue::LadeExport()
 {

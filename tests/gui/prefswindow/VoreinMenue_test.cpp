@@ -8,6 +8,7 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
@@ -108,8 +109,8 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     const QString listenID = ersteListenID();
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
-    EXPECT_FALSE(f.Allgemein().Dirty || f.AusgabeDirty || f.ExportDirty || f.SynchronisierenDirty
-                 || f.AusListDirty);
+    EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.ExportDirty
+                 || f.SynchronisierenDirty || f.AusListDirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
 
@@ -136,7 +137,7 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
         restarts.clear();
         VoreinMenue &f = Oeffne();
         f.Allgemein().Vorkomma()->setText(s("USD"));
-        f.DruckPDF()->setChecked(false);
+        f.Ausgabe().DruckPDF()->setChecked(false);
         f.HTMLNotiz()->setText(s("Notizen"));
         f.IPPort()->setText(s("9000"));
         f.iOSSyncCheckDirekt()->setChecked(true);
@@ -166,8 +167,8 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
     f.Allgemein().KommaTrenn()->setText(s("."));
     f.Allgemein().TausenderTrenn()->setText(s(","));
     f.Allgemein().Datumformat()->SetzeIndex(3);
-    f.SchriftGroesseDrucker()->SetzeIndex(5);
-    f.LinuxDistribution()->SetzeIndex(3);
+    f.Ausgabe().SchriftGroesseDrucker()->SetzeIndex(5);
+    f.Ausgabe().LinuxDistribution()->SetzeIndex(3);
     f.BildergroesseBis()->SetzeIndex(11);
     f.HTMLVorschauHoehe()->setText(s("12.7"));
     f.IPPort()->setText(s("8090"));
@@ -217,9 +218,9 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
         {"popup", [&] { f.Allgemein().Backup()->SetzeIndex(1); }, &f.Allgemein().Dirty},
         {"check box", [&] { f.Allgemein().AutoSpeichern()->setChecked(true); },
          &f.Allgemein().Dirty},
-        {"font size", [&] { f.SchriftGroesseBildschirm()->SetzeIndex(3); },
-         &f.AusgabeDirty},
-        {"PDF", [&] { f.DruckPDF()->setChecked(false); }, &f.AusgabeDirty},
+        {"font size", [&] { f.Ausgabe().SchriftGroesseBildschirm()->SetzeIndex(3); },
+         &f.Ausgabe().Dirty},
+        {"PDF", [&] { f.Ausgabe().DruckPDF()->setChecked(false); }, &f.Ausgabe().Dirty},
         {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &f.ExportDirty},
         {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &f.ExportDirty},
         {"port", [&] { f.IPPort()->setText(s("81")); }, &f.SynchronisierenDirty},
@@ -239,8 +240,8 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
         EXPECT_TRUE(*fall.flag) << fall.name;
     }
     // The rules ran on the values set by code too.
-    EXPECT_FALSE(f.DruckCUPS()->isChecked());
-    EXPECT_TRUE(f.DruckCUPS()->isEnabled());
+    EXPECT_FALSE(f.Ausgabe().DruckCUPS()->isChecked());
+    EXPECT_TRUE(f.Ausgabe().DruckCUPS()->isEnabled());
     EXPECT_FALSE(f.ListenZeilen()[0].steckbrief);
 }
 
@@ -284,14 +285,14 @@ TEST_P(VoreinMenueTest, DialogsAnsweredThroughTheHooks)
 
     VoreinMenue &f = Oeffne();
     // The colour picker, cancelled: the colour stays, the page counts as changed.
-    const QColor vorher = f.ListenFarbe;
+    const QColor vorher = f.Ausgabe().ListenFarbe;
     TestUmgebung::AntworteFarbe(QColor());
-    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
-    EXPECT_EQ(f.ListenFarbe, vorher);
-    EXPECT_TRUE(f.AusgabeDirty);
+    QTest::mouseClick(f.Ausgabe().ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.Ausgabe().ListenFarbe, vorher);
+    EXPECT_TRUE(f.Ausgabe().Dirty);
     TestUmgebung::AntworteFarbe(QColor(1, 2, 3));
-    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
-    EXPECT_EQ(f.ListenFarbe, QColor(1, 2, 3));
+    QTest::mouseClick(f.Ausgabe().ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.Ausgabe().ListenFarbe, QColor(1, 2, 3));
     EXPECT_EQ(TestUmgebung::Gesehen().farbDialoge.value(0), s("List backgound"));
 
     // The backup folder: chosen, then cancelled, which clears it. Backups are for a local
@@ -430,9 +431,9 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
 
     f.SteckbriefSeiten()->setChecked(true);
     EXPECT_FALSE(f.SteckbriefTrenn()->isEnabled());
-    f.ListHintergrund()->setChecked(false);
-    EXPECT_TRUE(f.ListFarbe()->isHidden());
-    EXPECT_TRUE(f.ListFarbeText()->isHidden());
+    f.Ausgabe().ListHintergrund()->setChecked(false);
+    EXPECT_TRUE(f.Ausgabe().ListFarbe()->isHidden());
+    EXPECT_TRUE(f.Ausgabe().ListFarbeText()->isHidden());
 
     // Rows change places within their area only.
     ListBox *l = f.AusgabeListe();
