@@ -14,12 +14,12 @@
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTabBar>
 
 // The window's frame: building and binding the form, opening, OK, Cancel and closing. The
@@ -73,7 +73,7 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     DialogHilfsroutinen::SetNichtSortieren(AusgabeListe());
     Allgemein().Dirty = false;
     Ausgabe().Dirty = false;
-    ExportDirty = false;
+    Export().Dirty = false;
     SynchronisierenDirty = false;
     OK()->setDefault(true);
     OK()->setAutoDefault(true);
@@ -108,6 +108,7 @@ void VoreinMenue::Baue()
     m_form->Baue(Tabelle());
     m_allgemein = std::make_unique<VoreinMenueAllgemein>(*this);
     m_ausgabe = std::make_unique<VoreinMenueAusgabe>(*this);
+    m_export = std::make_unique<VoreinMenueExport>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
@@ -118,24 +119,8 @@ void VoreinMenue::Baue()
         b->setFocusPolicy(Qt::NoFocus);
     Allgemein().Baue();
     Ausgabe().Baue();
+    Export().Baue();
 
-    // The rows that every language keeps in number and order.
-    const auto zeilen = [](PopupMenu *p, const QStringList &texte) {
-        for (const QString &t : texte)
-            p->ZeileHinzufuegen(t);
-        p->SetzeIndex(p->ZeilenAnzahl() > 0 ? 0 : -1);
-    };
-    const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));
-    zeilen(ExportTrenn(), ResTrennzeichen().split(zeilenende));
-    QStringList zahlen;
-    for (int i = 1; i <= 19; ++i)
-        zahlen << QString::number(i);
-    zeilen(BildergroesseVon(), zahlen);
-    zeilen(BildergroesseBis(), zahlen);
-
-    for (TextFeld *t : {HTMLUebersicht(), HTMLHistorie(), HTMLErsatz(), HTMLFunktionen(),
-                        HTMLZug(), HTMLLeben(), HTMLNotiz()})
-        t->setInputMethodHints(Qt::ImhNone);
     SyncWarnung()->setWordWrap(true);
 
     ListBox *l = AusgabeListe();
@@ -166,9 +151,6 @@ void VoreinMenue::Binde()
         };
         t->MouseDown = [](int, int) { return false; };
     };
-    const auto popup = [](PopupMenu *p, bool *flag) {
-        p->Change = [flag] { *flag = true; };
-    };
     const auto haken = [this](QCheckBox *c, bool *flag, std::function<void()> danach = {}) {
         connect(c, &QCheckBox::toggled, this, geschuetzt([flag, danach] {
                     *flag = true;
@@ -184,15 +166,7 @@ void VoreinMenue::Binde()
 
     Ausgabe().Binde();
 
-    // Export
-    for (QCheckBox *c : {SteckbriefTrenn(), SteckbriefFormatiert(), TitelExport()})
-        haken(c, &ExportDirty);
-    haken(SteckbriefSeiten(), &ExportDirty, [this] { DimSteckbriefTrenn(); });
-    for (PopupMenu *p : {SteckbriefTitel(), BildergroesseVon(), BildergroesseBis(), ExportTrenn()})
-        popup(p, &ExportDirty);
-    for (TextFeld *t : {HTMLUebersicht(), HTMLHistorie(), HTMLErsatz(), HTMLFunktionen(),
-                        HTMLZug(), HTMLLeben(), HTMLNotiz(), HTMLVorschauHoehe()})
-        text(t, &ExportDirty);
+    Export().Binde();
 
     // Synchronization
     haken(iOSSyncCheckDirekt(), &SynchronisierenDirty,
@@ -241,7 +215,7 @@ void VoreinMenue::Lade()
 {
     Allgemein().Lade();
     Ausgabe().Lade();
-    LadeExport();
+    Export().Lade();
     LadeSync();
     ErstelleAusgabeListe();
     DialogHilfsroutinen::SetzeBevelDarkIcon(HochButton(), Bilder::HochpfeilDark());
@@ -253,26 +227,7 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
     VoreinSpeichern::Auftrag a;
     Allgemein().TrageEin(a);
     Ausgabe().TrageEin(a);
-    if (ExportDirty) {
-        VoreinSeiten::Export w;
-        w.seite = SteckbriefSeiten()->isChecked();
-        w.trenn = SteckbriefTrenn()->isChecked();
-        w.formatiert = SteckbriefFormatiert()->isChecked();
-        w.titel = std::max(0, SteckbriefTitel()->Index());
-        w.bildVon = std::max(0, BildergroesseVon()->Index());
-        w.bildBis = std::max(0, BildergroesseBis()->Index());
-        w.uebersicht = HTMLUebersicht()->text();
-        w.historie = HTMLHistorie()->text();
-        w.ersatz = HTMLErsatz()->text();
-        w.funktionen = HTMLFunktionen()->text();
-        w.zug = HTMLZug()->text();
-        w.leben = HTMLLeben()->text();
-        w.notiz = HTMLNotiz()->text();
-        w.vorschauHoehe = HTMLVorschauHoehe()->text();
-        w.titelExport = TitelExport()->isChecked();
-        w.exportTrenn = std::max(0, ExportTrenn()->Index());
-        a.exportSeite = w;
-    }
+    Export().TrageEin(a);
     if (SynchronisierenDirty) {
         VoreinSeiten::Sync w;
         w.direkt = iOSSyncCheckDirekt()->isChecked();

@@ -23,6 +23,7 @@
 
 class KategorienContainer;
 class VoreinMenueAllgemein;
+class VoreinMenueExport;
 class VoreinMenueAusgabe;
 class VorgabeSeite;
 
@@ -63,27 +64,12 @@ public:
     // ---- The pages, each with its controls and its flag ----------------------------------
     VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
     VoreinMenueAusgabe &Ausgabe() const { return *m_ausgabe; }
+    VoreinMenueExport &Export() const { return *m_export; }
 
     // ---- Controls, each named like its control ---------------------------------------------
     TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
 
 
-    QCheckBox *SteckbriefSeiten() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *SteckbriefTrenn() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *SteckbriefFormatiert() const { return Hole<QCheckBox>(__func__); }
-    PopupMenu *SteckbriefTitel() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *BildergroesseVon() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *BildergroesseBis() const { return Hole<PopupMenu>(__func__); }
-    TextFeld *HTMLUebersicht() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLHistorie() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLErsatz() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLFunktionen() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLZug() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLLeben() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLNotiz() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLVorschauHoehe() const { return Hole<TextFeld>(__func__); }
-    QCheckBox *TitelExport() const { return Hole<QCheckBox>(__func__); }
-    PopupMenu *ExportTrenn() const { return Hole<PopupMenu>(__func__); }
 
     QGroupBox *MobilBox() const { return Hole<QGroupBox>(__func__); }
     QCheckBox *iOSSyncCheckDirekt() const { return Hole<QCheckBox>(__func__); }
@@ -115,7 +101,6 @@ public:
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
 
     // ---- Page flags and values outside the controls ----------------------------------------
-    bool ExportDirty = false;
     bool SynchronisierenDirty = false;
     bool AusListDirty = false;
     QString SemaDateiPfad;
@@ -131,7 +116,6 @@ public:
     void GeraetEntfernen_Action();
 
     // ---- Rules of the pages -------------------------------------------------------------------
-    void DimSteckbriefTrenn();
     void EnableIPAdresse(bool an);
     void DimSemaphore();
     void DimListAus();
@@ -227,7 +211,6 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void LadeExport();
     void LadeSync();
     void ErstelleAusgabeListe();
     void ErstelleGeraeteListe();
@@ -238,6 +221,7 @@ private:
 
     std::unique_ptr<Formular::Form> m_form;
     std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
+    std::unique_ptr<VoreinMenueExport> m_export;
     std::unique_ptr<VoreinMenueAusgabe> m_ausgabe;
     std::vector<VoreinListen::Zeile> m_listen;
     KategorienContainer *m_kategorien = nullptr;

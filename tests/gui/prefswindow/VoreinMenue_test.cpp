@@ -8,6 +8,7 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "support/Dateien.h"
@@ -109,7 +110,7 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     const QString listenID = ersteListenID();
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
-    EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.ExportDirty
+    EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.Export().Dirty
                  || f.SynchronisierenDirty || f.AusListDirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
@@ -138,7 +139,7 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
         VoreinMenue &f = Oeffne();
         f.Allgemein().Vorkomma()->setText(s("USD"));
         f.Ausgabe().DruckPDF()->setChecked(false);
-        f.HTMLNotiz()->setText(s("Notizen"));
+        f.Export().HTMLNotiz()->setText(s("Notizen"));
         f.IPPort()->setText(s("9000"));
         f.iOSSyncCheckDirekt()->setChecked(true);
         f.AusgabeListe()->SetzeAuswahlIndex(1);
@@ -169,8 +170,8 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
     f.Allgemein().Datumformat()->SetzeIndex(3);
     f.Ausgabe().SchriftGroesseDrucker()->SetzeIndex(5);
     f.Ausgabe().LinuxDistribution()->SetzeIndex(3);
-    f.BildergroesseBis()->SetzeIndex(11);
-    f.HTMLVorschauHoehe()->setText(s("12.7"));
+    f.Export().BildergroesseBis()->SetzeIndex(11);
+    f.Export().HTMLVorschauHoehe()->setText(s("12.7"));
     f.IPPort()->setText(s("8090"));
     f.iOSSyncCheckDirekt()->setChecked(true);
     if (GetParam() == gb::DBTyp::SQLite) {
@@ -221,8 +222,8 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
         {"font size", [&] { f.Ausgabe().SchriftGroesseBildschirm()->SetzeIndex(3); },
          &f.Ausgabe().Dirty},
         {"PDF", [&] { f.Ausgabe().DruckPDF()->setChecked(false); }, &f.Ausgabe().Dirty},
-        {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &f.ExportDirty},
-        {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &f.ExportDirty},
+        {"title", [&] { f.Export().SteckbriefTitel()->SetzeIndex(33); }, &f.Export().Dirty},
+        {"HTML", [&] { f.Export().HTMLZug()->setText(QString()); }, &f.Export().Dirty},
         {"port", [&] { f.IPPort()->setText(s("81")); }, &f.SynchronisierenDirty},
         {"user", [&] { f.SemaLetztName()->setText(s("Anna")); },
          &f.SynchronisierenDirty},
@@ -260,7 +261,8 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         {"no decimal separator",
          [](VoreinMenue &f) { f.Allgemein().KommaTrenn()->setText(QString()); }},
         {"no backups kept", [](VoreinMenue &f) { f.Allgemein().MaxBackup()->setText(s("0")); }},
-        {"preview height", [](VoreinMenue &f) { f.HTMLVorschauHoehe()->setText(s("-5")); }},
+        {"preview height",
+         [](VoreinMenue &f) { f.Export().HTMLVorschauHoehe()->setText(s("-5")); }},
     };
     for (const Fall &fall : faelle) {
         TestUmgebung::Gesehen().meldungen.clear();
@@ -429,8 +431,8 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     QTest::keyClicks(f.IPPort(), s("12a345"));
     EXPECT_EQ(f.IPPort()->text(), s("1234"));
 
-    f.SteckbriefSeiten()->setChecked(true);
-    EXPECT_FALSE(f.SteckbriefTrenn()->isEnabled());
+    f.Export().SteckbriefSeiten()->setChecked(true);
+    EXPECT_FALSE(f.Export().SteckbriefTrenn()->isEnabled());
     f.Ausgabe().ListHintergrund()->setChecked(false);
     EXPECT_TRUE(f.Ausgabe().ListFarbe()->isHidden());
     EXPECT_TRUE(f.Ausgabe().ListFarbeText()->isHidden());
