@@ -15,6 +15,7 @@
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/prefswindow/VoreinMenueExport.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     Allgemein().Dirty = false;
     Ausgabe().Dirty = false;
     Export().Dirty = false;
-    SynchronisierenDirty = false;
+    Sync().Dirty = false;
     OK()->setDefault(true);
     OK()->setAutoDefault(true);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
@@ -109,6 +110,7 @@ void VoreinMenue::Baue()
     m_allgemein = std::make_unique<VoreinMenueAllgemein>(*this);
     m_ausgabe = std::make_unique<VoreinMenueAusgabe>(*this);
     m_export = std::make_unique<VoreinMenueExport>(*this);
+    m_sync = std::make_unique<VoreinMenueSync>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
@@ -120,8 +122,7 @@ void VoreinMenue::Baue()
     Allgemein().Baue();
     Ausgabe().Baue();
     Export().Baue();
-
-    SyncWarnung()->setWordWrap(true);
+    Sync().Baue();
 
     ListBox *l = AusgabeListe();
     l->SetzeMehrfachAuswahl(false);
@@ -131,55 +132,18 @@ void VoreinMenue::Baue()
     l->SetzeWechselFarbe(true);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    ListBox *g = Geraete();
-    g->SetzeSpaltenAnzahl(1);
-    g->SetzeUeberschriftenSichtbar(false);
-    g->SetzeMehrfachAuswahl(false);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void VoreinMenue::Binde()
 {
-    const auto text = [this](TextFeld *t, bool *flag, std::function<void()> regel = {}) {
-        t->TextChange = [this, flag, regel] {
-            Schutz::Ausfuehren([&] {
-                if (regel)
-                    regel();
-                *flag = true;
-            });
-        };
-        t->MouseDown = [](int, int) { return false; };
-    };
-    const auto haken = [this](QCheckBox *c, bool *flag, std::function<void()> danach = {}) {
-        connect(c, &QCheckBox::toggled, this, geschuetzt([flag, danach] {
-                    *flag = true;
-                    if (danach)
-                        danach();
-                }));
-    };
     const auto knopf = [this](QAbstractButton *b, void (VoreinMenue::*fn)()) {
         connect(b, &QAbstractButton::clicked, this, geschuetzt([this, fn] { (this->*fn)(); }));
     };
 
     Allgemein().Binde();
-
     Ausgabe().Binde();
-
     Export().Binde();
-
-    // Synchronization
-    haken(iOSSyncCheckDirekt(), &SynchronisierenDirty,
-          [this] { EnableIPAdresse(iOSSyncCheckDirekt()->isChecked()); });
-    text(IPPort(), &SynchronisierenDirty);
-    haken(SemaAktivBox(), &SynchronisierenDirty, [this] { DimSemaphore(); });
-    haken(SemaLetztAktiv(), &SynchronisierenDirty, [this] { DimSemaphore(); });
-    for (TextFeld *t : {SemaMount(), SemaEject(), SemaLetztName()})
-        text(t, &SynchronisierenDirty);
-    knopf(SemaDatei(), &VoreinMenue::SemaDatei_Action);
-    knopf(SemaDatenbank(), &VoreinMenue::SemaDatenbank_Action);
-    knopf(GeraetEntfernen(), &VoreinMenue::GeraetEntfernen_Action);
-    Geraete()->Change = [this] { DimGeraete(); };
+    Sync().Binde();
 
     // Lists
     ListBox *l = AusgabeListe();
@@ -216,7 +180,7 @@ void VoreinMenue::Lade()
     Allgemein().Lade();
     Ausgabe().Lade();
     Export().Lade();
-    LadeSync();
+    Sync().Lade();
     ErstelleAusgabeListe();
     DialogHilfsroutinen::SetzeBevelDarkIcon(HochButton(), Bilder::HochpfeilDark());
     DialogHilfsroutinen::SetzeBevelDarkIcon(TiefButton(), Bilder::TiefpfeilDark());
@@ -228,20 +192,7 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
     Allgemein().TrageEin(a);
     Ausgabe().TrageEin(a);
     Export().TrageEin(a);
-    if (SynchronisierenDirty) {
-        VoreinSeiten::Sync w;
-        w.direkt = iOSSyncCheckDirekt()->isChecked();
-        w.port = IPPort()->text();
-        w.sema.aktiv = SemaAktivBox()->isChecked();
-        w.sema.semaOrdner = SemaDateiPfad;
-        w.sema.datenbankOrdner = SemaDatenbankPfad;
-        w.sema.mount = SemaMount()->text();
-        w.sema.eject = SemaEject()->text();
-        w.sema.letztAktiv = SemaLetztAktiv()->isChecked();
-        w.sema.benutzer = SemaLetztName()->text();
-        a.sync = w;
-        a.semaPfad = SemaDatei::Pfad();
-    }
+    Sync().TrageEin(a);
     if (AusListDirty)
         a.listen = ListenZeilen();
     // The default-values page writes only when its list changed; the level names always.
@@ -267,7 +218,7 @@ void VoreinMenue::OK_Action()
         Hooks::Message(fehler, details);
         return;
     }
-    SyncDienst::ServerRestart(iOSSyncCheckDirekt()->isChecked());
+    SyncDienst::ServerRestart(Sync().iOSSyncCheckDirekt()->isChecked());
     GlobaleDaten::LeerePuffer();
     if (gesamtAktualisierung())
         gesamtAktualisierung()();
@@ -277,7 +228,7 @@ void VoreinMenue::OK_Action()
 
 void VoreinMenue::Abbrechen_Action()
 {
-    SyncDienst::ServerRestart(iOSSyncCheckDirekt()->isChecked());
+    SyncDienst::ServerRestart(Sync().iOSSyncCheckDirekt()->isChecked());
     Schliesse();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/prefs/SemaDatei.h"
 #include "core/prefs/VoreinListen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
@@ -23,6 +22,7 @@
 
 class KategorienContainer;
 class VoreinMenueAllgemein;
+class VoreinMenueSync;
 class VoreinMenueExport;
 class VoreinMenueAusgabe;
 class VorgabeSeite;
@@ -65,29 +65,13 @@ public:
     VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
     VoreinMenueAusgabe &Ausgabe() const { return *m_ausgabe; }
     VoreinMenueExport &Export() const { return *m_export; }
+    VoreinMenueSync &Sync() const { return *m_sync; }
 
     // ---- Controls, each named like its control ---------------------------------------------
     TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
 
 
 
-    QGroupBox *MobilBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *iOSSyncCheckDirekt() const { return Hole<QCheckBox>(__func__); }
-    QLabel *IPAdresseText() const { return Hole<QLabel>(__func__); }
-    QLabel *IPAdresse() const { return Hole<QLabel>(__func__); }
-    QLabel *IPPortText() const { return Hole<QLabel>(__func__); }
-    TextFeld *IPPort() const { return Hole<TextFeld>(__func__); }
-    QLabel *SyncWarnung() const { return Hole<QLabel>(__func__); }
-    ListBox *Geraete() const { return Hole<ListBox>(__func__); }
-    QPushButton *GeraetEntfernen() const { return Hole<QPushButton>(__func__); }
-    QGroupBox *SemaphorenBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *SemaAktivBox() const { return Hole<QCheckBox>(__func__); }
-    QPushButton *SemaDatei() const { return Hole<QPushButton>(__func__); }
-    QPushButton *SemaDatenbank() const { return Hole<QPushButton>(__func__); }
-    TextFeld *SemaMount() const { return Hole<TextFeld>(__func__); }
-    TextFeld *SemaEject() const { return Hole<TextFeld>(__func__); }
-    TextFeld *SemaLetztName() const { return Hole<TextFeld>(__func__); }
-    QCheckBox *SemaLetztAktiv() const { return Hole<QCheckBox>(__func__); }
 
     // The catalogue's category editor and default-values page, each in its placeholder.
     KategorienContainer *KatContainer() const { return m_kategorien; }
@@ -101,25 +85,16 @@ public:
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
 
     // ---- Page flags and values outside the controls ----------------------------------------
-    bool SynchronisierenDirty = false;
     bool AusListDirty = false;
-    QString SemaDateiPfad;
-    QString SemaDatenbankPfad;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void OK_Action();
     void Abbrechen_Action();
     void HochButton_Action();
     void TiefButton_Action();
-    void SemaDatei_Action();
-    void SemaDatenbank_Action();
-    void GeraetEntfernen_Action();
 
     // ---- Rules of the pages -------------------------------------------------------------------
-    void EnableIPAdresse(bool an);
-    void DimSemaphore();
     void DimListAus();
-    void DimGeraete();
     // What OK would store now: the pages whose flag is set.
     VoreinSpeichern::Auftrag Auftrag() const;
     // The Lists page's rows in their present order, with the boxes as shown.
@@ -211,16 +186,13 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void LadeSync();
     void ErstelleAusgabeListe();
-    void ErstelleGeraeteListe();
-    void LeseSemaDatei(const SemaDatei::Werte &w);
-    void SetzeDateiButton(QPushButton *knopf, const QString &pfad);
     void Verschiebe(int nach);
     void Schliesse();
 
     std::unique_ptr<Formular::Form> m_form;
     std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
+    std::unique_ptr<VoreinMenueSync> m_sync;
     std::unique_ptr<VoreinMenueExport> m_export;
     std::unique_ptr<VoreinMenueAusgabe> m_ausgabe;
     std::vector<VoreinListen::Zeile> m_listen;

@@ -8,6 +8,7 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/prefswindow/VoreinMenueExport.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
@@ -111,7 +112,7 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
     EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.Export().Dirty
-                 || f.SynchronisierenDirty || f.AusListDirty);
+                 || f.Sync().Dirty || f.AusListDirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
 
@@ -140,8 +141,8 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
         f.Allgemein().Vorkomma()->setText(s("USD"));
         f.Ausgabe().DruckPDF()->setChecked(false);
         f.Export().HTMLNotiz()->setText(s("Notizen"));
-        f.IPPort()->setText(s("9000"));
-        f.iOSSyncCheckDirekt()->setChecked(true);
+        f.Sync().IPPort()->setText(s("9000"));
+        f.Sync().iOSSyncCheckDirekt()->setChecked(true);
         f.AusgabeListe()->SetzeAuswahlIndex(1);
         f.HochButton()->click();
         if (weg == 0)
@@ -172,11 +173,11 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
     f.Ausgabe().LinuxDistribution()->SetzeIndex(3);
     f.Export().BildergroesseBis()->SetzeIndex(11);
     f.Export().HTMLVorschauHoehe()->setText(s("12.7"));
-    f.IPPort()->setText(s("8090"));
-    f.iOSSyncCheckDirekt()->setChecked(true);
+    f.Sync().IPPort()->setText(s("8090"));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
     if (GetParam() == gb::DBTyp::SQLite) {
-        f.SemaAktivBox()->setChecked(true);
-        f.SemaMount()->setText(s("mount /srv"));
+        f.Sync().SemaAktivBox()->setChecked(true);
+        f.Sync().SemaMount()->setText(s("mount /srv"));
     }
     f.AusgabeListe()->SetzeAuswahlIndex(2);
     const QString dritte = f.ListenZeilen()[2].feldDeutsch;
@@ -224,9 +225,9 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
         {"PDF", [&] { f.Ausgabe().DruckPDF()->setChecked(false); }, &f.Ausgabe().Dirty},
         {"title", [&] { f.Export().SteckbriefTitel()->SetzeIndex(33); }, &f.Export().Dirty},
         {"HTML", [&] { f.Export().HTMLZug()->setText(QString()); }, &f.Export().Dirty},
-        {"port", [&] { f.IPPort()->setText(s("81")); }, &f.SynchronisierenDirty},
-        {"user", [&] { f.SemaLetztName()->setText(s("Anna")); },
-         &f.SynchronisierenDirty},
+        {"port", [&] { f.Sync().IPPort()->setText(s("81")); }, &f.Sync().Dirty},
+        {"user", [&] { f.Sync().SemaLetztName()->setText(s("Anna")); },
+         &f.Sync().Dirty},
         {"list selection", [&] { f.AusgabeListe()->SetzeAuswahlIndex(3); },
          &f.AusListDirty},
         {"list box", [&] {
@@ -255,9 +256,9 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         std::function<void(VoreinMenue &)> tun;
     };
     const Fall faelle[] = {
-        {"empty port", [](VoreinMenue &f) { f.IPPort()->setText(QString()); }},
-        {"zero port", [](VoreinMenue &f) { f.IPPort()->setText(s("0")); }},
-        {"stored port too large", [](VoreinMenue &f) { f.IPPort()->setText(s("70000")); }},
+        {"empty port", [](VoreinMenue &f) { f.Sync().IPPort()->setText(QString()); }},
+        {"zero port", [](VoreinMenue &f) { f.Sync().IPPort()->setText(s("0")); }},
+        {"stored port too large", [](VoreinMenue &f) { f.Sync().IPPort()->setText(s("70000")); }},
         {"no decimal separator",
          [](VoreinMenue &f) { f.Allgemein().KommaTrenn()->setText(QString()); }},
         {"no backups kept", [](VoreinMenue &f) { f.Allgemein().MaxBackup()->setText(s("0")); }},
@@ -268,7 +269,7 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         TestUmgebung::Gesehen().meldungen.clear();
         VoreinMenue &f = Oeffne();
         f.Allgemein().Vorkomma()->setText(s("USD"));
-        f.IPPort()->setText(s("9000"));
+        f.Sync().IPPort()->setText(s("9000"));
         fall.tun(f);
         f.OK()->click();
         EXPECT_TRUE(f.isVisible()) << fall.name;
@@ -324,28 +325,29 @@ TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
     geraete = {{s("a1"), s("Anna")}, {s("b2"), s("Bert")}};
     SyncDienst::SetzeLokaleAdresse([] { return QString(); });
     VoreinMenue &f = Oeffne();
-    EXPECT_EQ(f.IPAdresse()->text(), s("Error"));
+    EXPECT_EQ(f.Sync().IPAdresse()->text(), s("Error"));
     // The switch is off by default, and its warning only shows while it is on.
-    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
-    EXPECT_TRUE(f.SyncWarnung()->isHidden());
-    EXPECT_FALSE(f.IPPort()->isEnabled());
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    EXPECT_FALSE(f.SyncWarnung()->isHidden());
-    EXPECT_TRUE(f.IPPort()->isEnabled());
-    EXPECT_TRUE(f.SyncWarnung()->text().contains(s("read and change your whole catalogue")));
+    EXPECT_FALSE(f.Sync().iOSSyncCheckDirekt()->isChecked());
+    EXPECT_TRUE(f.Sync().SyncWarnung()->isHidden());
+    EXPECT_FALSE(f.Sync().IPPort()->isEnabled());
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    EXPECT_FALSE(f.Sync().SyncWarnung()->isHidden());
+    EXPECT_TRUE(f.Sync().IPPort()->isEnabled());
+    EXPECT_TRUE(
+        f.Sync().SyncWarnung()->text().contains(s("read and change your whole catalogue")));
 
-    ASSERT_EQ(f.Geraete()->ZeilenAnzahl(), 2);
-    EXPECT_FALSE(f.GeraetEntfernen()->isEnabled());
-    f.Geraete()->SetzeAuswahlIndex(1);
-    EXPECT_TRUE(f.GeraetEntfernen()->isEnabled());
+    ASSERT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 2);
+    EXPECT_FALSE(f.Sync().GeraetEntfernen()->isEnabled());
+    f.Sync().Geraete()->SetzeAuswahlIndex(1);
+    EXPECT_TRUE(f.Sync().GeraetEntfernen()->isEnabled());
     TestUmgebung::AntworteFrage(1); // No
-    f.GeraetEntfernen()->click();
+    f.Sync().GeraetEntfernen()->click();
     EXPECT_TRUE(entfernt.isEmpty());
-    f.Geraete()->SetzeAuswahlIndex(1);
+    f.Sync().Geraete()->SetzeAuswahlIndex(1);
     TestUmgebung::AntworteFrage(0);
-    f.GeraetEntfernen()->click();
+    f.Sync().GeraetEntfernen()->click();
     EXPECT_EQ(entfernt, QStringList {s("b2")});
-    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 1);
+    EXPECT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.value(1).contains(s("Bert")));
 }
 
@@ -368,14 +370,14 @@ TEST_P(VoreinMenueTest, ASyncSettingsFileOthersCouldHaveWrittenIsToldAndReplaced
     }
 
     VoreinMenue &f = Oeffne();
-    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
-    EXPECT_EQ(f.IPPort()->text(), s("8080"));
-    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 0);
+    EXPECT_FALSE(f.Sync().iOSSyncCheckDirekt()->isChecked());
+    EXPECT_EQ(f.Sync().IPPort()->text(), s("8080"));
+    EXPECT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(SyncEinstellungen::Pfad()));
 
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    f.IPPort()->setText(QString::number(port));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    f.Sync().IPPort()->setText(QString::number(port));
     f.OK()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Dateien::lies(boese), angriff);
@@ -425,11 +427,11 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     EXPECT_EQ(f.Allgemein().NachkommaStellen()->text(), s("2"));
 
     // The port takes four digits, no letters.
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    f.IPPort()->setFocus();
-    f.IPPort()->selectAll();
-    QTest::keyClicks(f.IPPort(), s("12a345"));
-    EXPECT_EQ(f.IPPort()->text(), s("1234"));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    f.Sync().IPPort()->setFocus();
+    f.Sync().IPPort()->selectAll();
+    QTest::keyClicks(f.Sync().IPPort(), s("12a345"));
+    EXPECT_EQ(f.Sync().IPPort()->text(), s("1234"));
 
     f.Export().SteckbriefSeiten()->setChecked(true);
     EXPECT_FALSE(f.Export().SteckbriefTrenn()->isEnabled());
@@ -458,13 +460,13 @@ TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
     VoreinMenue &f = Oeffne();
     const bool lokal = GetParam() == gb::DBTyp::SQLite;
     EXPECT_EQ(f.Allgemein().BackUpBox()->isEnabled(), lokal);
-    EXPECT_EQ(f.SemaphorenBox()->isEnabled(), lokal);
-    EXPECT_EQ(f.SemaMount()->isEnabled(), lokal);
-    EXPECT_TRUE(f.SemaAktivBox()->isChecked());
-    EXPECT_EQ(f.SemaLetztName()->text(), s("Anna"));
+    EXPECT_EQ(f.Sync().SemaphorenBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.Sync().SemaMount()->isEnabled(), lokal);
+    EXPECT_TRUE(f.Sync().SemaAktivBox()->isChecked());
+    EXPECT_EQ(f.Sync().SemaLetztName()->text(), s("Anna"));
     // A server folder that is not mounted shows "..." but keeps its path.
-    EXPECT_EQ(f.SemaDatei()->text(), s("..."));
-    EXPECT_EQ(f.SemaDateiPfad, s("/srv/sema"));
+    EXPECT_EQ(f.Sync().SemaDatei()->text(), s("..."));
+    EXPECT_EQ(f.Sync().SemaDateiPfad, s("/srv/sema"));
 }
 
 INSTANTIATE_BOTH_KINDS(VoreinMenueTest);
@@ -480,7 +482,7 @@ TEST_P(VoreinMenueTexte, EveryPage)
                              {});
     {
         VoreinMenue f;
-        f.iOSSyncCheckDirekt()->setChecked(true);
+        f.Sync().iOSSyncCheckDirekt()->setChecked(true);
         f.show();
         QCoreApplication::processEvents();
         for (int i = 0; i < f.VoreinTab()->SeitenAnzahl(); ++i) {
