@@ -2,11 +2,9 @@
 
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
-#include "gui/base/Bilder.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
@@ -15,17 +13,17 @@
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
 #include "gui/prefswindow/VoreinMenueExport.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
 #include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTabBar>
 
-// The window's frame: building and binding the form, opening, OK, Cancel and closing. The
-// pages' own handlers are in VoreinMenueSeiten.cpp, VoreinMenueSync.cpp and
-// VoreinMenueListen.cpp.
+// The window's frame: building the form and its pages, opening, OK, Cancel and closing. Each
+// page's controls, rules and values are in its own class (VoreinMenueAllgemein,
+// VoreinMenueAusgabe, VoreinMenueExport, VoreinMenueSync, VoreinMenueListen).
 
 namespace {
 
@@ -42,12 +40,6 @@ std::function<void()> &gesamtAktualisierung()
 }
 
 const QString Schluessel = QStringLiteral("VoreinMenue");
-
-// Every handler runs inside the guard.
-template<class F> auto geschuetzt(F fn)
-{
-    return [fn](auto &&...) { Schutz::Ausfuehren(fn); };
-}
 
 } // namespace
 
@@ -71,7 +63,7 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     DialogHilfsroutinen::DialogPrepare(this);
     DialogHilfsroutinen::DialogPrepare(nullptr, OK(), Abbrechen());
     FensterRoutinen::LadeDialogInfo(this, Schluessel);
-    DialogHilfsroutinen::SetNichtSortieren(AusgabeListe());
+    DialogHilfsroutinen::SetNichtSortieren(Listen().AusgabeListe());
     Allgemein().Dirty = false;
     Ausgabe().Dirty = false;
     Export().Dirty = false;
@@ -111,68 +103,30 @@ void VoreinMenue::Baue()
     m_ausgabe = std::make_unique<VoreinMenueAusgabe>(*this);
     m_export = std::make_unique<VoreinMenueExport>(*this);
     m_sync = std::make_unique<VoreinMenueSync>(*this);
+    m_listen = std::make_unique<VoreinMenueListen>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
     m_form->SetzeTabReihenfolge();
     if (QTabBar *reiter = VoreinTab()->Reiter())
         reiter->setFocusPolicy(Qt::NoFocus);
-    for (BevelButton *b : {HochButton(), TiefButton()})
-        b->setFocusPolicy(Qt::NoFocus);
     Allgemein().Baue();
     Ausgabe().Baue();
     Export().Baue();
     Sync().Baue();
-
-    ListBox *l = AusgabeListe();
-    l->SetzeMehrfachAuswahl(false);
-    l->SetzeSpaltenArt(1, ListBoxModell::Haken);
-    l->SetzeSpaltenArt(2, ListBoxModell::Haken);
-    l->SetzeSpaltenArt(3, ListBoxModell::Haken);
-    l->SetzeWechselFarbe(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listen().Baue();
 }
 
 void VoreinMenue::Binde()
 {
-    const auto knopf = [this](QAbstractButton *b, void (VoreinMenue::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this, geschuetzt([this, fn] { (this->*fn)(); }));
-    };
-
     Allgemein().Binde();
     Ausgabe().Binde();
     Export().Binde();
     Sync().Binde();
+    Listen().Binde();
 
-    // Lists
-    ListBox *l = AusgabeListe();
-    l->Change = [this] {
-        DimListAus();
-        AusListDirty = true;
-    };
-    l->CellAction = [this](int zeile, int spalte) {
-        if (zeile < 0 || zeile >= int(m_listen.size()))
-            return;
-        VoreinListen::Zeile &z = m_listen[size_t(zeile)];
-        const bool an = AusgabeListe()->Haken(zeile, spalte);
-        if (spalte == 1 && z.inModellListe)
-            z.modellListe = an;
-        else if (spalte == 2)
-            z.steckbrief = an;
-        else if (spalte == 3)
-            z.exportHTML = an;
-        AusListDirty = true;
-    };
-    l->CellBackgroundPaint = [](QPainter &g, int zeile, int, const QRect &r) {
-        DialogHilfsroutinen::SchreibeListenHintergrund(g, r, zeile);
-        return false;
-    };
-    HochButton()->Action = [this] { HochButton_Action(); };
-    TiefButton()->Action = [this] { TiefButton_Action(); };
-
-    knopf(OK(), &VoreinMenue::OK_Action);
-    knopf(Abbrechen(), &VoreinMenue::Abbrechen_Action);
+    VoreinMenueSeite::BindeKnopf(this, OK(), [this] { OK_Action(); });
+    VoreinMenueSeite::BindeKnopf(this, Abbrechen(), [this] { Abbrechen_Action(); });
 }
 
 void VoreinMenue::Lade()
@@ -181,9 +135,7 @@ void VoreinMenue::Lade()
     Ausgabe().Lade();
     Export().Lade();
     Sync().Lade();
-    ErstelleAusgabeListe();
-    DialogHilfsroutinen::SetzeBevelDarkIcon(HochButton(), Bilder::HochpfeilDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(TiefButton(), Bilder::TiefpfeilDark());
+    Listen().Lade();
 }
 
 VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
@@ -193,8 +145,7 @@ VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
     Ausgabe().TrageEin(a);
     Export().TrageEin(a);
     Sync().TrageEin(a);
-    if (AusListDirty)
-        a.listen = ListenZeilen();
+    Listen().TrageEin(a);
     // The default-values page writes only when its list changed; the level names always.
     VorgabeSeite *vorgaben = m_vorgaben;
     KategorienContainer *kategorien = m_kategorien;

@@ -1,30 +1,22 @@
 #pragma once
 
-#include "core/prefs/VoreinListen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
-#include "gui/ui/ListBox.h"
-#include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
-#include "gui/ui/TextFeld.h"
 
-#include <QCheckBox>
-#include <QColor>
 #include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 class KategorienContainer;
 class VoreinMenueAllgemein;
-class VoreinMenueSync;
-class VoreinMenueExport;
 class VoreinMenueAusgabe;
+class VoreinMenueExport;
+class VoreinMenueListen;
+class VoreinMenueSync;
 class VorgabeSeite;
 
 namespace VoreinSpeichern {
@@ -37,7 +29,9 @@ struct Auftrag;
 // code, marks its page; OK writes the marked pages in one transaction (the rules of each page
 // are in core/prefs, VoreinSeiten and VoreinListen) and refreshes the program, or shows why
 // it could not and stays open. The phone-sync server does not listen while the window is
-// open. The window is modal and built anew for every opening.
+// open. The window is modal and built anew for every opening. It keeps the tab panel, OK,
+// Cancel and the transaction; each page is an object of its own with its controls, its flag,
+// its loading and its values for OK.
 class VoreinMenue : public QDialog
 {
     Q_OBJECT
@@ -59,46 +53,33 @@ public:
 
     static std::span<const Formular::Element> Tabelle();
     const Formular::Form &Form() const { return *m_form; }
-    template<class T> T *Hole(const char *name) const { return m_form->Hole<T>(QLatin1String(name)); }
+    template<class T> T *Hole(const char *name) const
+    {
+        return m_form->Hole<T>(QLatin1String(name));
+    }
 
-    // ---- The pages, each with its controls and its flag ----------------------------------
+    // ---- The pages, each with its controls and its flag -------------------------------------
     VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
     VoreinMenueAusgabe &Ausgabe() const { return *m_ausgabe; }
     VoreinMenueExport &Export() const { return *m_export; }
     VoreinMenueSync &Sync() const { return *m_sync; }
-
-    // ---- Controls, each named like its control ---------------------------------------------
-    TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
-
-
-
+    VoreinMenueListen &Listen() const { return *m_listen; }
 
     // The catalogue's category editor and default-values page, each in its placeholder.
     KategorienContainer *KatContainer() const { return m_kategorien; }
     VorgabeSeite *Vorgaben() const { return m_vorgaben; }
 
-    ListBox *AusgabeListe() const { return Hole<ListBox>(__func__); }
-    BevelButton *HochButton() const { return Hole<BevelButton>(__func__); }
-    BevelButton *TiefButton() const { return Hole<BevelButton>(__func__); }
-
+    // ---- Controls, each named like its control ---------------------------------------------
+    TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
     QPushButton *Abbrechen() const { return Hole<QPushButton>(__func__); }
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
-
-    // ---- Page flags and values outside the controls ----------------------------------------
-    bool AusListDirty = false;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void OK_Action();
     void Abbrechen_Action();
-    void HochButton_Action();
-    void TiefButton_Action();
 
-    // ---- Rules of the pages -------------------------------------------------------------------
-    void DimListAus();
     // What OK would store now: the pages whose flag is set.
     VoreinSpeichern::Auftrag Auftrag() const;
-    // The Lists page's rows in their present order, with the boxes as shown.
-    std::vector<VoreinListen::Zeile> ListenZeilen() const;
 
     // Escape and the window manager's close act as Cancel.
     void reject() override;
@@ -186,16 +167,14 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void ErstelleAusgabeListe();
-    void Verschiebe(int nach);
     void Schliesse();
 
     std::unique_ptr<Formular::Form> m_form;
     std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
-    std::unique_ptr<VoreinMenueSync> m_sync;
-    std::unique_ptr<VoreinMenueExport> m_export;
     std::unique_ptr<VoreinMenueAusgabe> m_ausgabe;
-    std::vector<VoreinListen::Zeile> m_listen;
+    std::unique_ptr<VoreinMenueExport> m_export;
+    std::unique_ptr<VoreinMenueSync> m_sync;
+    std::unique_ptr<VoreinMenueListen> m_listen;
     KategorienContainer *m_kategorien = nullptr;
     VorgabeSeite *m_vorgaben = nullptr;
     bool m_geschlossen = false;

@@ -4,10 +4,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-
 namespace VoreinSpeichern {
 struct Auftrag;
 }

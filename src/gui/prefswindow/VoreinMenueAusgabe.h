@@ -4,10 +4,6 @@
 
 #include <QColor>
 
-class Leinwand;
-class QCheckBox;
-class QLabel;
-
 namespace VoreinSpeichern {
 struct Auftrag;
 }

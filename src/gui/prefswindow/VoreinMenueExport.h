@@ -2,8 +2,6 @@
 
 #include "gui/prefswindow/VoreinMenueSeite.h"
 
-class QCheckBox;
-
 namespace VoreinSpeichern {
 struct Auftrag;
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListBox.h"
+#include "gui/ui/PopupMenu.h"
+#include "gui/ui/TextFeld.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include <functional>
 
-class PopupMenu;
 class QAbstractButton;
-class QCheckBox;
 class QObject;
-class TextFeld;
 
 // One page of the preferences window: it reaches its controls on the window's form by name,
 // and a change of one of them, by the user or by code, sets its flag.

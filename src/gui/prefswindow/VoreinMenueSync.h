@@ -5,12 +5,6 @@
 
 #include <QString>
 
-class ListBox;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
 namespace VoreinSpeichern {
 struct Auftrag;
 }

@@ -8,6 +8,7 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
 #include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/prefswindow/VoreinMenueExport.h"
 #include "gui/prefswindow/VoreinMenueAusgabe.h"
@@ -112,7 +113,7 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
     EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.Export().Dirty
-                 || f.Sync().Dirty || f.AusListDirty);
+                 || f.Sync().Dirty || f.Listen().Dirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
 
@@ -143,8 +144,8 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
         f.Export().HTMLNotiz()->setText(s("Notizen"));
         f.Sync().IPPort()->setText(s("9000"));
         f.Sync().iOSSyncCheckDirekt()->setChecked(true);
-        f.AusgabeListe()->SetzeAuswahlIndex(1);
-        f.HochButton()->click();
+        f.Listen().AusgabeListe()->SetzeAuswahlIndex(1);
+        f.Listen().HochButton()->click();
         if (weg == 0)
             f.Abbrechen()->click();
         else if (weg == 1)
@@ -179,11 +180,11 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
         f.Sync().SemaAktivBox()->setChecked(true);
         f.Sync().SemaMount()->setText(s("mount /srv"));
     }
-    f.AusgabeListe()->SetzeAuswahlIndex(2);
-    const QString dritte = f.ListenZeilen()[2].feldDeutsch;
-    f.HochButton()->click();
-    EXPECT_EQ(f.AusgabeListe()->AuswahlIndex(), 1);
-    EXPECT_EQ(f.ListenZeilen()[1].feldDeutsch, dritte);
+    f.Listen().AusgabeListe()->SetzeAuswahlIndex(2);
+    const QString dritte = f.Listen().ListenZeilen()[2].feldDeutsch;
+    f.Listen().HochButton()->click();
+    EXPECT_EQ(f.Listen().AusgabeListe()->AuswahlIndex(), 1);
+    EXPECT_EQ(f.Listen().ListenZeilen()[1].feldDeutsch, dritte);
 
     f.OK()->click();
     EXPECT_FALSE(f.isVisible());
@@ -228,13 +229,13 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
         {"port", [&] { f.Sync().IPPort()->setText(s("81")); }, &f.Sync().Dirty},
         {"user", [&] { f.Sync().SemaLetztName()->setText(s("Anna")); },
          &f.Sync().Dirty},
-        {"list selection", [&] { f.AusgabeListe()->SetzeAuswahlIndex(3); },
-         &f.AusListDirty},
+        {"list selection", [&] { f.Listen().AusgabeListe()->SetzeAuswahlIndex(3); },
+         &f.Listen().Dirty},
         {"list box", [&] {
-             ListBoxModell *m = f.AusgabeListe()->Modell();
+             ListBoxModell *m = f.Listen().AusgabeListe()->Modell();
              m->setData(m->index(0, 2), Qt::Unchecked, Qt::CheckStateRole);
          },
-         &f.AusListDirty},
+         &f.Listen().Dirty},
     };
     for (const Fall &fall : faelle) {
         *fall.flag = false;
@@ -244,7 +245,7 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
     // The rules ran on the values set by code too.
     EXPECT_FALSE(f.Ausgabe().DruckCUPS()->isChecked());
     EXPECT_TRUE(f.Ausgabe().DruckCUPS()->isEnabled());
-    EXPECT_FALSE(f.ListenZeilen()[0].steckbrief);
+    EXPECT_FALSE(f.Listen().ListenZeilen()[0].steckbrief);
 }
 
 TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
@@ -440,15 +441,15 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     EXPECT_TRUE(f.Ausgabe().ListFarbeText()->isHidden());
 
     // Rows change places within their area only.
-    ListBox *l = f.AusgabeListe();
-    EXPECT_FALSE(f.HochButton()->isEnabled());
+    ListBox *l = f.Listen().AusgabeListe();
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
     l->SetzeAuswahlIndex(0);
-    EXPECT_FALSE(f.HochButton()->isEnabled());
-    EXPECT_TRUE(f.TiefButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
+    EXPECT_TRUE(f.Listen().TiefButton()->isEnabled());
     l->SetzeAuswahlIndex(80); // the last model field
-    EXPECT_FALSE(f.TiefButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().TiefButton()->isEnabled());
     l->SetzeAuswahlIndex(81); // the first history field
-    EXPECT_FALSE(f.HochButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
 }
 
 TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
