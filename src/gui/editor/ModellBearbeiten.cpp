@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
@@ -50,6 +51,11 @@ int listenAnzahl()
 QString listenID(int zeile)
 {
     return liste().id ? liste().id(zeile) : QString();
+}
+
+QString listenName(int zeile)
+{
+    return liste().name ? liste().name(zeile) : listenID(zeile);
 }
 
 // The row of the model with this ID, looked for first where it is expected; -1 when the list
@@ -224,7 +230,8 @@ bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
     LadeListenWerte(m_key);
     Aendern = true;
     OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
+    // Read-only, the model is there to be looked at: nothing saves it.
+    OK()->setEnabled(!Schreibschutz::Aktiv());
     if (!WerteEintragen(id)) {
         // An empty form would take input that no save could store.
         Hooks::Message(ResModellWeg());
@@ -383,7 +390,7 @@ void ModellBearbeiten::Testen()
 
 void ModellBearbeiten::DimOK()
 {
-    OK()->setEnabled(Gueltig());
+    OK()->setEnabled(Gueltig() && !Schreibschutz::Aktiv());
     for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
         QLineEdit *feld = TextFeldVon(p.element, p.index);
         if (!feld)
@@ -423,7 +430,8 @@ void ModellBearbeiten::LoescheFlags()
 
 void ModellBearbeiten::DimVorZurueck()
 {
-    const bool ok = OK()->isEnabled();
+    // Read-only, a step saves nothing, so an invalid field does not hold it up.
+    const bool ok = OK()->isEnabled() || Schreibschutz::Aktiv();
     const int anzahl = listenAnzahl();
     RueckButton()->setEnabled(ok && ListIndex > 0 && anzahl > 0);
     VorButton()->setEnabled(ok && ListIndex + 1 < anzahl);
@@ -433,7 +441,8 @@ void ModellBearbeiten::DimVorZurueck()
 // the step must not happen: a field is invalid or the save failed (the user was told).
 bool ModellBearbeiten::SpeichereVorSchritt()
 {
-    if (!IsGeaendert())
+    // Read-only, what was typed is given up with the next load.
+    if (!IsGeaendert() || Schreibschutz::Aktiv())
         return true;
     Testen();
     if (!Gueltig()) {
@@ -482,7 +491,18 @@ bool ModellBearbeiten::Schritt(int richtung)
     ListIndex = qMax<qint64>(ListIndex, 0);
     DimVorZurueck();
     const QString id = listenID(int(ListIndex));
-    if (id.isEmpty() || !WerteEintragen(id)) {
+    bool geladen = false;
+    try {
+        geladen = !id.isEmpty() && WerteEintragen(id);
+    } catch (const gb::DBFehler &e) {
+        if (!Schreibschutz::Schaden(e))
+            throw;
+        // Read-only, the user steps on past it; what was read of it stays shown.
+        Schreibschutz::MeldeModell(listenName(int(ListIndex)), e);
+        DimVorZurueck();
+        return false;
+    }
+    if (!geladen) {
         Hooks::Message(ResModellFehlt());
         // The list drops the gone row; the next step starts from the model still shown here.
         DialogHilfsroutinen::AktualisiereFenster();
@@ -675,7 +695,8 @@ void ModellBearbeiten::Event_Close()
     if (!m_daten.HatDB())
         return;
     Dokus.BilderSpeichern(true);
-    if (ModellID.isEmpty())
+    // Read-only, nothing was made for the model, and nothing may be deleted.
+    if (ModellID.isEmpty() || Schreibschutz::Aktiv())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {
