@@ -376,6 +376,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die Modellliste kann nicht gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
     </message>
     <message>
+        <source>The lists of presets and categories cannot be read in full: this part of the database is damaged.</source>
+        <comment>ResVorgabenUnlesbar</comment>
+        <translation>Die Listen der Vorgaben und Kategorien können nicht vollständig gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
+    </message>
+    <message>
         <source>These models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
         <comment>ResAusgelassen</comment>
         <translation>Diese Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>

@@ -36,7 +36,13 @@ bool Verweigert()
 
 bool Schaden(const gb::DBFehler &fehler)
 {
-    return Dialekt::IstSchaden(fehler.code()) && Aktiv();
+    if (!Dialekt::IstSchaden(fehler.code()))
+        return false;
+    // Met before the check of the file has decided: it decides now, and the user chooses.
+    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    if (db && db->IsOpen() && db->SchreibenGehalten())
+        db->Entscheide();
+    return Aktiv();
 }
 
 void MeldeModell(const QString &name, const gb::DBFehler &fehler)
@@ -105,6 +111,15 @@ QString ResListeUnlesbar(const QString &)
         "Schreibschutz",
         "The list of models cannot be read: this part of the database is damaged.",
         "ResListeUnlesbar");
+}
+
+QString ResVorgabenUnlesbar(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "The lists of presets and categories cannot be read in full: this part of the database "
+        "is damaged.",
+        "ResVorgabenUnlesbar");
 }
 
 QString ResAusgelassen(const QString &)

@@ -23,7 +23,8 @@ bool Verweigert();
 
 // A read that met damage in a read-only run: the user chose that run to rescue what can still
 // be read, so the reader tells what it could not read and goes on. Anywhere else such a failure
-// takes the unforeseen path.
+// takes the unforeseen path. Damage met while the check of the file still runs has it decide
+// first (the damaged-file question).
 bool Schaden(const gb::DBFehler &fehler);
 // Tells that the model (as the list names it) cannot be read, the library's words behind the
 // details button.
@@ -45,6 +46,7 @@ QString ResModellUnlesbar(const QString &kommentar = QString());
 // The main list read without its damaged index, or not read at all.
 QString ResListeOhneIndex(const QString &kommentar = QString());
 QString ResListeUnlesbar(const QString &kommentar = QString());
+QString ResVorgabenUnlesbar(const QString &kommentar = QString());
 // Followed by the models, one a line.
 QString ResAusgelassen(const QString &kommentar = QString());
 

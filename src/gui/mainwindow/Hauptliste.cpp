@@ -257,8 +257,10 @@ void Hauptliste::ErstelleModellTitel()
     ModellListe::Spalten neu;
     try {
         neu = ModellListe::ErstelleModellTitel();
-    } catch (const gb::DBFehler &) {
+    } catch (const gb::DBFehler &e) {
         // No list-column table to read: the columns stay as they are.
+        if (Schreibschutz::Schaden(e))
+            Hooks::Message(Schreibschutz::ResListeUnlesbar(), e.message());
         return;
     }
     const bool anders = neu.titelNamen != d->spalten.titelNamen;

@@ -568,7 +568,8 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
         QStringList seiten; // table or index, kind of page
         bool nurBild; // only a picture is damaged
     } faelle[] = {
-        {"two index pages", {"ModelleListe", "leaf", "HistorieMD", "leaf"}, false},
+        // The list's own index, and the key index that the start reads the highest ID from.
+        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false},
         {"a page of model rows", {"Modelle", "leaf"}, false},
         {"a page of a picture", {"Modelle", "overflow"}, true},
         {"a page of history entries", {"Historie", "leaf"}, false},
@@ -650,6 +651,7 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             waehle("AblageBeenden");
         });
+        EXPECT_TRUE(schleife) << "the run ended at its start";
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
     }
