@@ -309,6 +309,21 @@ protected:
         MitDatenbank(home);
     }
 
+    // In a run on a damaged file: the main window, active, once the damaged-file question has
+    // been answered; nullptr (a failure) when it is not there.
+    static Modelle *NachDerFrage()
+    {
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+        Modelle *m = Modelle::Offen();
+        EXPECT_NE(m, nullptr) << "no main window";
+        if (!m)
+            return nullptr;
+        m->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+        return m;
+    }
+
     // The models of the damaged file that its library cannot read whole (the row with its
     // pictures, or its history), read on a connection of its own.
     QSet<QString> Unlesbar(const QStringList &ids)
@@ -600,14 +615,10 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
             = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
         TestUmgebung::AntworteFrage(0); // read-only
         Lauf([&](app &) {
-            ASSERT_TRUE(
-                QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
-            Modelle *m = Modelle::Offen();
+            Modelle *m = NachDerFrage();
             ASSERT_NE(m, nullptr);
             ASSERT_EQ(m->GetListAnzahl(), 200);
             EXPECT_FALSE(Hooks::QuitRequested());
-            m->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(m));
             // The list read around its damaged index says so, once.
             EXPECT_EQ(TestUmgebung::Gesehen().meldungen.count(Schreibschutz::ResListeOhneIndex()),
                       fall.seiten.startsWith(QStringLiteral("ModelleListe")) ? 1 : 0);
@@ -674,12 +685,8 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
     const QString text = QDir(ausgabe.path()).filePath(QStringLiteral("auswahl.txt"));
     TestUmgebung::AntworteFrage(0); // read-only
     Lauf([&](app &) {
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
-        Modelle *m = Modelle::Offen();
+        Modelle *m = NachDerFrage();
         ASSERT_NE(m, nullptr);
-        m->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
         CopyListe *liste = m->HauptlisteBox();
         const auto mitte
             = [&](int r) { return liste->visualRect(liste->model()->index(r, 0)).center(); };
