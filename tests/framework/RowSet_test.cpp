@@ -3,11 +3,13 @@
 #include "framework/Werkstatt.h"
 
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QThread>
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -42,6 +44,23 @@ QStringList alleZeilen(RowSet &rs)
         out << rs.Text(s("ID")) + QLatin1Char('|') + rs.Text(s("Nr")) + QLatin1Char('|')
                 + rs.Text(s("Wert"));
     return out;
+}
+
+// The rows that only one of two reads has, for a failure that can be read.
+std::string unterschied(const QStringList &a, const QStringList &b)
+{
+    const QSet<QString> inA(a.begin(), a.end());
+    const QSet<QString> inB(b.begin(), b.end());
+    QStringList out;
+    for (const QString &z : a) {
+        if (!inB.contains(z))
+            out << s("- ") + z;
+    }
+    for (const QString &z : b) {
+        if (!inA.contains(z))
+            out << s("+ ") + z;
+    }
+    return out.join(s("; ")).toStdString();
 }
 
 } // namespace
@@ -530,6 +549,44 @@ TEST_P(RowSetTeile, RangesReadHereShowTheTableAsOfTheReadsStart)
                       .toInt(),
                   2);
     }
+}
+
+// Another client's transaction, committed after the first range was begun and before the later
+// ranges' own connections begin theirs, shows in none of the ranges: a row of the first range
+// and one of the last changed, one of the middle gone and one added at the end. The next read
+// shows all of it.
+TEST_P(RowSetTeile, RangesOnTheirOwnConnectionsShowTheTableAsOfTheReadsStart)
+{
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    const QString einSelect = Datenbank::NachSchluesselSQL(spalten, s("g"), QString(), s("ID"));
+    RowSet eins = db.SQLSelect(einSelect);
+    const QStringList vorher = alleZeilen(eins);
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    const quint64 teile = Datenbank::InTeilenGelesen();
+    {
+        TestUmgebung::HalteWerkstatt halte(s("ranges"));
+        RowSet rs = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+        ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
+        {
+            Transaktion tx(*andere);
+            andere->SQLExecute(s("UPDATE g SET Wert = 'neu' WHERE ID IN ('K000001', 'K079999')"));
+            andere->SQLExecute(s("DELETE FROM g WHERE ID = 'K040000'"));
+            andere->SQLExecute(s("INSERT INTO g VALUES ('K080000', 1, 'neu')"));
+            ASSERT_TRUE(tx.Commit());
+        }
+        halte.Oeffne();
+        const QStringList gelesen = alleZeilen(rs);
+        EXPECT_TRUE(gelesen == vorher) << unterschied(vorher, gelesen);
+    }
+    EXPECT_EQ(Datenbank::InTeilenGelesen() - teile, 2u);
+    RowSet nochmal = db.SQLSelect(einSelect);
+    const QStringList nachher = alleZeilen(nochmal);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    EXPECT_EQ(nachher.count(s("K080000|1|neu")), 1);
+    RowSet danach = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+    const QStringList zweiter = alleZeilen(danach);
+    EXPECT_TRUE(zweiter == nachher) << unterschied(nachher, zweiter);
 }
 
 // The ranges' own connections read only: a select whose condition writes in the later ranges
