@@ -18,7 +18,8 @@ PgZeilen::PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db)
 
 PgZeilen::~PgZeilen()
 {
-    // Left before its end: the snapshot's transaction goes without the ranges still to come.
+    // Left before its end: nobody reads the ranges still to come, so the snapshot's
+    // transaction goes without them, and a range's job that has begun reads for nobody.
     if (m_teile && m_teile->offen) {
         if (m_strom)
             m_strom->Verwerfen();
