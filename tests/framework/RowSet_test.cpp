@@ -589,6 +589,39 @@ TEST_P(RowSetTeile, RangesOnTheirOwnConnectionsShowTheTableAsOfTheReadsStart)
     EXPECT_TRUE(zweiter == nachher) << unterschied(nachher, zweiter);
 }
 
+// A later range still being read holds up only the reader that gets to it: once every range
+// has begun on its own connection, the read's transaction ends, and a statement between the
+// rows runs while the last range waits on the server (at one row, for another client). The
+// list is whole all the same.
+TEST_P(RowSetTeile, AStatementDuringTheReadDoesNotWaitForARangeStillBeingRead)
+{
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    RowSet eins = db.SQLSelect(Datenbank::NachSchluesselSQL(spalten, s("g"), QString(), s("ID")));
+    const QStringList erwartet = alleZeilen(eins);
+    // A sequence is seen as it is now, in any snapshot; the wait ends by itself after 20 s.
+    db.SQLExecute(s("CREATE SEQUENCE tor"));
+    db.SQLExecute(s("CREATE FUNCTION warte() RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN"
+                    " FOR i IN 1..2000 LOOP EXIT WHEN (SELECT last_value FROM tor) > 1;"
+                    " PERFORM pg_sleep(0.01); END LOOP; RETURN true; END $$"));
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    const quint64 teile = Datenbank::InTeilenGelesen();
+    RowSet rs = db.SQLSelectNachSchluessel(
+        spalten, s("g"), s("CASE WHEN ID = 'K070000' THEN warte() ELSE true END"), {}, s("ID"));
+    ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
+    EXPECT_EQ(db.SelectWert(s("SELECT 1")).toInt(), 1);
+    EXPECT_TRUE(fresh->SendetNoch(s("g")));
+    EXPECT_EQ(andere
+                  ->SelectWert(s("SELECT count(*) FROM pg_stat_activity WHERE datname ="
+                                 " current_database() AND state LIKE 'idle in transaction%'"))
+                  .toInt(),
+              0);
+    andere->SelectWert(s("SELECT setval('tor', 2)"));
+    const QStringList gelesen = alleZeilen(rs);
+    EXPECT_TRUE(gelesen == erwartet) << unterschied(erwartet, gelesen);
+    EXPECT_EQ(Datenbank::InTeilenGelesen() - teile, 2u);
+}
+
 // The ranges' own connections read only: a select whose condition writes in the later ranges
 // is refused there, and again on this connection, which reads them in the same read-only
 // transaction; nothing is written.
