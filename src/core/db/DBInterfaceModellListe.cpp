@@ -1,6 +1,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 
@@ -266,8 +267,11 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
 gb::RowSet DBSelModelle(const ModellListenFilter &f)
 {
     const ListenAbfrage a = listenAbfrage(f);
-    return GlobaleDaten::DB().SQLSelectNachSchluessel(a.spalten, QStringLiteral("Modelle"),
-                                                      a.bedingung, a.params, Ordnung);
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const QString tabelle = QStringLiteral("Modelle");
+    return db.SQLSelectNachSchluessel(a.spalten,
+                                      f.ohneIndex ? Dialekt::OhneIndex(db, tabelle) : tabelle,
+                                      a.bedingung, a.params, Ordnung);
 }
 
 } // namespace DBInterface

@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
@@ -51,6 +52,11 @@ int listenAnzahl()
 QString listenID(int zeile)
 {
     return liste().id ? liste().id(zeile) : QString();
+}
+
+QString listenName(int zeile)
+{
+    return liste().name ? liste().name(zeile) : listenID(zeile);
 }
 
 // The main list as the editor steps through it; a refresh of the windows reads it again.
@@ -218,7 +224,8 @@ bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
     LadeListenWerte(m_key);
     Aendern = true;
     OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
+    // Read-only, the model is there to be looked at: nothing saves it.
+    OK()->setEnabled(!Schreibschutz::Aktiv());
     if (!WerteEintragen(id)) {
         // An empty form would take input that no save could store.
         Hooks::Message(ResModellWeg());
@@ -377,7 +384,7 @@ void ModellBearbeiten::Testen()
 
 void ModellBearbeiten::DimOK()
 {
-    OK()->setEnabled(Gueltig());
+    OK()->setEnabled(Gueltig() && !Schreibschutz::Aktiv());
     for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
         QLineEdit *feld = TextFeldVon(p.element, p.index);
         if (!feld)
@@ -417,7 +424,8 @@ void ModellBearbeiten::LoescheFlags()
 
 void ModellBearbeiten::DimVorZurueck()
 {
-    const bool ok = OK()->isEnabled();
+    // Read-only, a step saves nothing, so an invalid field does not hold it up.
+    const bool ok = OK()->isEnabled() || Schreibschutz::Aktiv();
     const int anzahl = listenAnzahl();
     RueckButton()->setEnabled(ok && ListIndex > 0 && anzahl > 0);
     VorButton()->setEnabled(ok && ListIndex + 1 < anzahl);
@@ -427,7 +435,8 @@ void ModellBearbeiten::DimVorZurueck()
 // the step must not happen: a field is invalid or the save failed (the user was told).
 bool ModellBearbeiten::SpeichereVorSchritt()
 {
-    if (!IsGeaendert())
+    // Read-only, what was typed is given up with the next load.
+    if (!IsGeaendert() || Schreibschutz::Aktiv())
         return true;
     Testen();
     if (!Gueltig()) {
@@ -455,7 +464,16 @@ bool ModellBearbeiten::Schritt(int richtung)
     editor.lade = [this](const QString &id) { return WerteEintragen(id); };
     editor.dimme = [this] { DimVorZurueck(); };
     editor.fehlt = ResModellFehlt();
-    return HauptListe().Schritt(ListIndex, richtung, editor);
+    try {
+        return HauptListe().Schritt(ListIndex, richtung, editor);
+    } catch (const gb::DBFehler &e) {
+        if (!Schreibschutz::Schaden(e))
+            throw;
+        // Read-only, the user steps on past it; what was read of it stays shown.
+        Schreibschutz::MeldeModell(listenName(int(ListIndex)), e);
+        DimVorZurueck();
+        return false;
+    }
 }
 
 void ModellBearbeiten::WechselVor()
@@ -639,7 +657,8 @@ void ModellBearbeiten::Event_Close()
     if (!m_daten.HatDB())
         return;
     Dokus.BilderSpeichern(true);
-    if (ModellID.isEmpty())
+    // Read-only, nothing was made for the model, and nothing may be deleted.
+    if (ModellID.isEmpty() || Schreibschutz::Aktiv())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {
