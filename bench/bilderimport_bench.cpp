@@ -122,7 +122,8 @@ double median(std::vector<double> v)
 void raeume(gb::Datenbank &db)
 {
     gb::RowSet rs = db.SQLSelect(s("select ID from Modelle"));
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), QStringList {s("Bild1")},
+                                false);
     db.SQLExecute(s("delete from Modelle"));
 }
 

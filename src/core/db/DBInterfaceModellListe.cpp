@@ -2,7 +2,6 @@
 #include "core/db/DBInterfaceIntern.h"
 
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 
 namespace DBInterface {
 
@@ -181,9 +180,9 @@ QStringList ModellListenSpalten(const QString &titel)
     return QString::fromLatin1(spalten).split(QStringLiteral(", "));
 }
 
-gb::RowSet DBSelModelle()
+gb::RowSet DBSelModelle(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Modelle"));
+    return Select(db, QStringLiteral("select * from Modelle"));
 }
 
 namespace {
@@ -263,11 +262,11 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
                                             Ordnung);
 }
 
-gb::RowSet DBSelModelle(const ModellListenFilter &f)
+gb::RowSet DBSelModelle(gb::Datenbank &db, const ModellListenFilter &f)
 {
     const ListenAbfrage a = listenAbfrage(f);
-    return GlobaleDaten::DB().SQLSelectNachSchluessel(a.spalten, QStringLiteral("Modelle"),
-                                                      a.bedingung, a.params, Ordnung);
+    return db.SQLSelectNachSchluessel(a.spalten, QStringLiteral("Modelle"), a.bedingung, a.params,
+                                      Ordnung);
 }
 
 } // namespace DBInterface

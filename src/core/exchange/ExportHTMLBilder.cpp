@@ -35,7 +35,7 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
     BildDateien d = std::move(*gemacht);
     if (d.ungelesen) {
         // Read here as without workers.
-        gb::RowSet rs = DBInterface::DBSelModellID(b.modell);
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.modell);
         d = rs.AfterLastRow()
             ? BildDateien()
             : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);

@@ -254,7 +254,7 @@ void VormerkeBilder(const std::array<QString, 4> &namen, const QString &ordner,
 
 // Deletes a stored model with its history entries and their spare parts, life-log entries,
 // documents, decoder functions and train memberships, logging the deletions.
-void LoescheAltModell(const QString &id);
+void LoescheAltModell(gb::Datenbank &db, const QString &id);
 
 // Widths of the preview's k columns in a list w pixels wide; nothing for no column.
 QVector<int> SpaltenBreiten(int w, int k);

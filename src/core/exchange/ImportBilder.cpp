@@ -56,10 +56,9 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
     const QString pfad = QDir::toNativeSeparators(datei);
-    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, *e.kodiert, pfad,
-                                      dokument ? pfad : QString(),
-                                      Hilfsroutinen::GetDatumUngueltig(),
-                                      Hilfsroutinen::GetDatumHeute()))
+    if (!Hilfsroutinen::BildSpeichern(
+            db, rs, tabelle, prefix, *e.kodiert, pfad, dokument ? pfad : QString(),
+            Hilfsroutinen::GetDatumUngueltig(), Hilfsroutinen::GetDatumHeute()))
         return false;
     rs.Close();
     return true;

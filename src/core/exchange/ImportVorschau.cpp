@@ -426,7 +426,7 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             Import::Automatisch(lauf, r, serie, sammlung);
             Import::ImportiereKategorie(lauf, r, kategorien);
             if (!ersetze[zeile].isEmpty())
-                Import::LoescheAltModell(ersetze[zeile]);
+                Import::LoescheAltModell(db, ersetze[zeile]);
             lauf.Fuege(QStringLiteral("Modelle"), r, zeile);
             e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id, &vorrat);
             if (schritt)

@@ -66,7 +66,7 @@ void Schreiber::modell(const Knoten &m, const QString &ersetze)
             Import::SetzeWert(m_lauf, r, spalte, fd.xmlArt, wert);
     }
     Import::Automatisch(m_lauf, r, serie, sammlung);
-    Import::LoescheAltModell(ersetze);
+    Import::LoescheAltModell(m_db, ersetze);
     Import::ImportiereKategorie(m_lauf, r, kategorien);
     m_lauf.Fuege(QStringLiteral("Modelle"), r);
     bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id, &m_vorrat);

@@ -369,7 +369,7 @@ private:
 QSet<QString> zugModelle(const QString &zug)
 {
     QSet<QString> ids;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(zug);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(GlobaleDaten::DB(), zug);
     const int spalte = rs.ColumnIndex(QStringLiteral("ModellID"));
     for (; !rs.AfterLastRow(); rs.MoveNext())
         ids.insert(alsText(rs.Value(spalte)));
@@ -419,7 +419,8 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     }
     nachschlagen.Vorladen(vorgaben, kategorien);
 
-    gb::RowSet rs = DBInterface::DBSelModelle(AbfrageFilter(titelNamen, filter));
+    gb::RowSet rs
+        = DBInterface::DBSelModelle(GlobaleDaten::DB(), AbfrageFilter(titelNamen, filter));
     if (abfrageLaeuft)
         abfrageLaeuft();
 

@@ -5,6 +5,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/mainlist/ModelleAktionen.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
@@ -428,7 +429,7 @@ Werte LeseWerte(const gb::RowSet &rs)
 
 std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(id);
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -450,7 +451,7 @@ std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
 
 QImage LadeBild(const QString &id, int slot)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(id);
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow() || slot < 0 || slot > 3)
         return QImage();
     return Hilfsroutinen::BildLaden(rs, bildPrefix(slot), false);
@@ -458,7 +459,7 @@ QImage LadeBild(const QString &id, int slot)
 
 QByteArray LadeBildDaten(const QString &id, int slot)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(id);
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow() || slot < 0 || slot > 3)
         return QByteArray();
     // The column LadeBild takes: the first whose bytes are a picture.
@@ -477,14 +478,15 @@ QByteArray LadeBildDaten(const QString &id, int slot)
 
 namespace {
 
-void speichereBild(const gb::RowSet &rs, int n, const BildSlot &slot, const QDateTime &jetzt)
+void speichereBild(gb::Datenbank &db, const gb::RowSet &rs, int n, const BildSlot &slot,
+                   const QDateTime &jetzt)
 {
     if (slot.kodiert)
-        Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), *slot.kodiert, slot.pfad,
+        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, bildPrefix(n), *slot.kodiert, slot.pfad,
                                      QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
     else
-        Hilfsroutinen::BildSpeichern(rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad, QString(),
-                                     Hilfsroutinen::GetDatumUngueltig(), jetzt);
+        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad,
+                                     QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
 }
 
 } // namespace
@@ -509,7 +511,7 @@ void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const B
         // slot's dates are those of the insert either way.
         std::pair<QVariant, QVariant> spalten;
         if (slot.kodiert && !slot.bild.isNull())
-            spalten = Hilfsroutinen::BildSpalten(*slot.kodiert, p);
+            spalten = Hilfsroutinen::BildSpalten(db, *slot.kodiert, p);
         zeile.append({p + QStringLiteral("PNG"), spalten.first});
         zeile.append({p + QStringLiteral("JPEG"), spalten.second});
         zeile.append({p + QStringLiteral("Pfad"), textWert(bilder[size_t(n)].pfad)});
@@ -526,10 +528,10 @@ void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const B
         const BildSlot &slot = bilder[size_t(n)];
         if (slot.bild.isNull() || slot.kodiert)
             continue;
-        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        gb::RowSet rs = DBInterface::DBSelModellID(db, id);
         if (rs.AfterLastRow())
             throw gb::DBFehler(0, QStringLiteral("Modelle ") + id);
-        speichereBild(rs, n, slot, jetzt);
+        speichereBild(db, rs, n, slot, jetzt);
     }
     commitOderFehler(t, db);
 }
@@ -559,7 +561,7 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const
     // Read and locked first: a row deleted before is found missing, and no other client
     // writes it between the comparison and the commit.
     const std::optional<Abgleich::Stand> gespeichert
-        = Abgleich::LiesGesperrt(Tabelle, gelesen, id);
+        = Abgleich::LiesGesperrt(db, Tabelle, gelesen, id);
     if (!gespeichert)
         return Ergebnis::KeinModell; // the guard rolls back; nothing was written anyway
     const Abgleich::Plan plan = Abgleich::Plane(basis.zeile, teile.teile, *gespeichert);
@@ -603,14 +605,14 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const
         const BildSlot &slot = bilder[size_t(n)];
         if (!bildSchreiben[size_t(n)])
             continue;
-        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        gb::RowSet rs = DBInterface::DBSelModellID(db, id);
         if (slot.bild.isNull())
-            Hilfsroutinen::BildLoeschen(rs, Tabelle, bildPrefix(n), false);
+            Hilfsroutinen::BildLoeschen(db, rs, Tabelle, bildPrefix(n), false);
         else
-            speichereBild(rs, n, slot, jetzt);
+            speichereBild(db, rs, n, slot, jetzt);
     }
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(Tabelle, geschrieben, id).value_or(Abgleich::Stand());
+        = Abgleich::LiesGesperrt(db, Tabelle, geschrieben, id).value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten"));
     commitOderFehler(t, db);
     Abgleich::Gespeichert(basis.zeile, nachher);
@@ -677,15 +679,15 @@ QString EigenerText(const Abgleich::Konflikt &k, const Werte &werte)
 
 bool Existiert(const QString &id)
 {
-    return DBInterface::DBAvailModellID(id);
+    return DBInterface::DBAvailModellID(GlobaleDaten::DB(), id);
 }
 
 bool LoescheVerwaiste(gb::Datenbank &db, const QString &id)
 {
-    if (id.isEmpty() || Existiert(id))
+    if (id.isEmpty() || DBInterface::DBAvailModellID(db, id))
         return false;
     gb::Transaktion t(db);
-    ModelleAktionen::LoescheUnterdaten(id);
+    ModelleAktionen::LoescheUnterdaten(db, id);
     commitOderFehler(t, db);
     return true;
 }
