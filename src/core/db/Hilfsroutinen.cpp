@@ -39,9 +39,13 @@ const QStringList &furtherTables()
     return t;
 }
 
+bool ausSpeicher = false;
+
+// Whether the program's open database takes its IDs from a server's mark.
 bool istServer()
 {
-    return Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
+    return !ausSpeicher && GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+        && Dialekt::IstServer(*GlobaleDaten::Datenbank);
 }
 
 // Where the IDs for a connection come from. The connection written to decides, not the kind
@@ -207,6 +211,17 @@ void SpeichereUniqueID()
         }
     }
     GlobaleDaten::VorEin->SetLastUniqueID(wert);
+}
+
+IDsAusSpeicher::IDsAusSpeicher()
+    : m_vorher(ausSpeicher)
+{
+    ausSpeicher = true;
+}
+
+IDsAusSpeicher::~IDsAusSpeicher()
+{
+    ausSpeicher = m_vorher;
 }
 
 QString GetUniqueID()

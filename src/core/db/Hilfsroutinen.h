@@ -26,6 +26,20 @@ QString GetUniqueID(gb::Datenbank *db);
 // That many new identifiers of the program's database at once, ascending: the same step as
 // GetUniqueID, taken once for the whole block (one trip to the server for a list of rows).
 QStringList GetUniqueIDs(int anzahl);
+// While one lives, the IDs of the program's database come from the counter in memory alone:
+// the seed rows of a database being made, which nobody else uses yet, take no round trip to a
+// server each.
+class IDsAusSpeicher
+{
+public:
+    IDsAusSpeicher();
+    ~IDsAusSpeicher();
+    IDsAusSpeicher(const IDsAusSpeicher &) = delete;
+    IDsAusSpeicher &operator=(const IDsAusSpeicher &) = delete;
+
+private:
+    bool m_vorher;
+};
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();

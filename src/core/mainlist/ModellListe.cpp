@@ -564,7 +564,7 @@ Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
     Anzeige a;
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
-        if (!Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
+        if (!Dialekt::IstServer(GlobaleDaten::Typ()))
             a.text
                 = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
                                            QString::number(tabelle.AbfrageAnzahl()));
