@@ -17,9 +17,11 @@
 // control, and how its value is turned into the field's text and back), loading a row,
 // inserting a new one and writing the changed sections of an existing one, the checks of the
 // validated fields, and the clean-up of a model that was never saved. No widget: the window
-// copies the texts between its controls and Werte by the map. The writes work on the database
-// they are given; the reads go through DBInterface, which works on the program's open
-// database, so db is that one.
+// copies the texts between its controls and Werte by the map. The writes (and the clean-up) go,
+// every statement and picture of them, to the database they are given; the loads read the
+// program's open database.
+// ModellSatzFelder.cpp holds the field map with its conversions and checks, ModellSatz.cpp the
+// loads, ModellSatzSchreiben.cpp the writes and the answers to conflicts.
 namespace ModellSatz {
 
 // How a column is shown and stored.
