@@ -122,8 +122,7 @@ double median(std::vector<double> v)
 void raeume(gb::Datenbank &db)
 {
     gb::RowSet rs = db.SQLSelect(s("select ID from Modelle"));
-    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), QStringList {s("Bild1")},
-                                false);
+    Hilfsroutinen::BildLoeschen(db, rs, s("Modelle"), QStringList {s("Bild1")}, false);
     db.SQLExecute(s("delete from Modelle"));
 }
 

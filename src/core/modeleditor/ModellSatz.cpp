@@ -132,9 +132,9 @@ QByteArray LadeBildDaten(const QString &id, int slot)
     return QByteArray();
 }
 
-bool Existiert(const QString &id)
+bool Existiert(gb::Datenbank &db, const QString &id)
 {
-    return DBInterface::DBAvailModellID(GlobaleDaten::DB(), id);
+    return DBInterface::DBAvailModellID(db, id);
 }
 
 } // namespace ModellSatz

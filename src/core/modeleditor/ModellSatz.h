@@ -163,9 +163,9 @@ QString EigenerText(const Abgleich::Konflikt &konflikt, const Werte &werte);
 // Whether anything is flagged for writing.
 bool IstGeaendert(const Aenderungen &aenderungen, const Bilder &bilder);
 
-// Whether a row with that ID exists; a refused query throws gb::DBFehler, so that the caller
+// Whether db holds a row with that ID; a refused query throws gb::DBFehler, so that the caller
 // never takes a failure for "no such model".
-bool Existiert(const QString &id);
+bool Existiert(gb::Datenbank &db, const QString &id);
 // Deletes what refers to a model that has no row (history entries with their spare parts,
 // life log with pictures, train memberships, documents with pictures, decoder functions) in
 // one transaction. Does nothing when the row exists or the ID is empty. True when it deleted.

@@ -326,7 +326,7 @@ QString EigenerText(const Abgleich::Konflikt &k, const Werte &werte)
 
 bool LoescheVerwaiste(gb::Datenbank &db, const QString &id)
 {
-    if (id.isEmpty() || DBInterface::DBAvailModellID(db, id))
+    if (id.isEmpty() || Existiert(db, id))
         return false;
     gb::Transaktion t(db);
     ModelleAktionen::LoescheUnterdaten(db, id);
