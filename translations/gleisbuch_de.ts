@@ -360,6 +360,31 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <comment>ResHinweis</comment>
         <translation>Schreibgeschützt: Die Datenbank ist beschädigt, in diesem Lauf wird nichts in sie geschrieben. Exportieren und Drucken sind möglich.</translation>
     </message>
+    <message>
+        <source>The model &quot;^1&quot; cannot be read: this part of the database is damaged.</source>
+        <comment>ResModellUnlesbar</comment>
+        <translation>Das Modell „^1“ kann nicht gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>An index of the list of models is damaged: the list is read without it, which takes longer.</source>
+        <comment>ResListeOhneIndex</comment>
+        <translation>Ein Index der Modellliste ist beschädigt: Die Liste wird ohne ihn gelesen, das dauert länger.</translation>
+    </message>
+    <message>
+        <source>The list of models cannot be read: this part of the database is damaged.</source>
+        <comment>ResListeUnlesbar</comment>
+        <translation>Die Modellliste kann nicht gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The lists of presets and categories cannot be read in full: this part of the database is damaged.</source>
+        <comment>ResVorgabenUnlesbar</comment>
+        <translation>Die Listen der Vorgaben und Kategorien können nicht vollständig gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>These models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
+        <comment>ResAusgelassen</comment>
+        <translation>Diese Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+    </message>
 </context>
 <context>
     <name>DBStoerung</name>

@@ -16,15 +16,17 @@
 // random bytes, the rest of the file as it was.
 namespace Beschaedigung {
 
-// The number of a leaf page of the table or index name (SQLite's own map of the file): its
-// second, or its only one where all its rows fit one page; 0 when it has none.
-inline int BlattSeite(const QString &pfad, const QString &name)
+// The number of a leaf page (or of a page of the kind art: "overflow", the pages of a large
+// value) of the table or index name (SQLite's own map of the file): its second, or its only one
+// where all its rows fit one page; 0 when it has none.
+inline int BlattSeite(const QString &pfad, const QString &name,
+                      const QString &art = QStringLiteral("leaf"))
 {
     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
     int seite = 0;
     gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND "
-                                                 "pagetype = 'leaf' ORDER BY pageno LIMIT 2"),
-                                  {name});
+                                                 "pagetype = ? ORDER BY pageno LIMIT 2"),
+                                  {name, art});
     for (; !rs.AfterLastRow(); rs.MoveNext())
         seite = rs.Value(0).toInt();
     rs.Close();
@@ -50,11 +52,12 @@ inline int SeitenGroesse(const QString &pfad)
     return groesse;
 }
 
-// Writes random bytes over a leaf page of name in the file; the file no longer checks sound
-// afterwards (the test fails where it would).
-inline void Ueberschreibe(const QString &pfad, const QString &name)
+// Writes random bytes over a leaf page (or one of the kind art) of name in the file; the file
+// no longer checks sound afterwards (the test fails where it would).
+inline void Ueberschreibe(const QString &pfad, const QString &name,
+                          const QString &art = QStringLiteral("leaf"))
 {
-    const int seite = BlattSeite(pfad, name);
+    const int seite = BlattSeite(pfad, name, art);
     ASSERT_GT(seite, 1) << name.toStdString();
     const int groesse = SeitenGroesse(pfad);
     ASSERT_GE(groesse, 512);

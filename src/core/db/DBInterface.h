@@ -77,6 +77,8 @@ struct ModellListenFilter
 
     std::array<PopupWahl, 5> kategorie; // levels 1 to 5, each counts by itself
     bool erweitert = false;
+    // Read from the table alone, where an index of it is damaged.
+    bool ohneIndex = false;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 
 namespace DBInterface {
@@ -265,8 +266,10 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
 gb::RowSet DBSelModelle(gb::Datenbank &db, const ModellListenFilter &f)
 {
     const ListenAbfrage a = listenAbfrage(f);
-    return db.SQLSelectNachSchluessel(a.spalten, QStringLiteral("Modelle"), a.bedingung, a.params,
-                                      Ordnung);
+    const QString tabelle = QStringLiteral("Modelle");
+    return db.SQLSelectNachSchluessel(a.spalten,
+                                      f.ohneIndex ? Dialekt::OhneIndex(db, tabelle) : tabelle,
+                                      a.bedingung, a.params, Ordnung);
 }
 
 } // namespace DBInterface

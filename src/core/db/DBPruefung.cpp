@@ -1,5 +1,6 @@
 #include "core/db/DBPruefung.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -28,13 +29,6 @@
 namespace DBPruefung {
 
 namespace {
-
-// SQLite's codes of a file that cannot be read as a database: damaged (CORRUPT), not one at all
-// (NOTADB), or a disk that refuses to read it (IOERR).
-bool istSchaden(int code)
-{
-    return code == 11 || code == 26 || code == 10;
-}
 
 // What the check of a file found.
 struct Pruefung
@@ -328,7 +322,7 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
         }
         rs.Close();
     } catch (const gb::DBFehler &e) {
-        befund = istSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
+        befund = Dialekt::IstSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
         erste = e.message();
     }
     if (befund != Befund::Heil)
@@ -348,7 +342,7 @@ Befund PruefeDatei(const QString &datei, QString *text)
     } catch (const gb::DBFehler &e) {
         if (text)
             *text = e.message();
-        return istSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
+        return Dialekt::IstSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
     }
 }
 

@@ -140,6 +140,11 @@ QString ReIndex(const gb::Datenbank &db, const QString &tabelle)
         + tabelle;
 }
 
+QString OhneIndex(const gb::Datenbank &db, const QString &tabelle)
+{
+    return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" NOT INDEXED");
+}
+
 bool HatSequenzen(int typ)
 {
     return server(typ);
@@ -271,6 +276,12 @@ bool IstSperre(int code)
 bool IstNurLesen(int code)
 {
     return code == SQLiteNurLesen;
+}
+
+bool IstSchaden(int code)
+{
+    // SQLite's CORRUPT and NOTADB, and the disk's error.
+    return code == 11 || code == 26 || code == gb::DBFehlerEA;
 }
 
 } // namespace Dialekt

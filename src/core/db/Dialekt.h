@@ -65,6 +65,9 @@ bool BildSpaltenZuletzt(int typ);
 bool LokaleIndexe(int typ);
 // REINDEX of one table.
 QString ReIndex(const gb::Datenbank &db, const QString &tabelle);
+// The table in a FROM clause read without any of its indexes, as where one of them is damaged
+// on a local file; a server's table as it is.
+QString OhneIndex(const gb::Datenbank &db, const QString &tabelle);
 
 // --- Sequences --------------------------------------------------------------------------------
 
@@ -115,5 +118,8 @@ void LoescheObjekt(gb::Datenbank &db, qint64 oid);
 bool IstSperre(int code);
 // The file can be read but not written.
 bool IstNurLesen(int code);
+// A part of the file cannot be read as a database: damaged, not one at all, or a disk that
+// refuses to read it.
+bool IstSchaden(int code);
 
 } // namespace Dialekt

@@ -1,6 +1,7 @@
 #include "core/db/Hilfsroutinen.h"
 
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -188,7 +189,14 @@ void LadeUniqueID(bool alleTabellen)
         QStringList tabellen = seedTables();
         if (alleTabellen)
             tabellen += furtherTables();
-        maxIDs(tabellen, zaehler);
+        try {
+            maxIDs(tabellen, zaehler);
+        } catch (const gb::DBFehler &e) {
+            // A damaged key index: a read-only run takes no new record IDs.
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            Debug::SchreibeDebug(QStringLiteral("Record-ID counter not checked: ") + e.message());
+        }
     }
     GlobaleDaten::LastUniqueID = static_cast<qint64>(zaehler);
 }

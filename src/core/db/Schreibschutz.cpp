@@ -1,6 +1,8 @@
 #include "core/db/Schreibschutz.h"
 
+#include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
@@ -32,6 +34,31 @@ bool Verweigert()
     return true;
 }
 
+bool Schaden(const gb::DBFehler &fehler)
+{
+    if (!Dialekt::IstSchaden(fehler.code()))
+        return false;
+    // Met before the check of the file has decided: it decides now, and the user chooses.
+    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    if (db && db->IsOpen() && db->SchreibenGehalten())
+        db->Entscheide();
+    return Aktiv();
+}
+
+void MeldeModell(const QString &name, const gb::DBFehler &fehler)
+{
+    Debug::SchreibeDebug(QStringLiteral("Modell nicht lesbar: ") + name + QStringLiteral(": ")
+                         + fehler.message());
+    Hooks::Message(ResModellUnlesbar().replace(QStringLiteral("^1"), name), fehler.message());
+}
+
+void MeldeAusgelassen(const QStringList &namen)
+{
+    if (!namen.isEmpty())
+        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r")
+                       + namen.join(QStringLiteral("\r")));
+}
+
 void SetzeBeobachter(std::function<void()> fn)
 {
     beobachter() = std::move(fn);
@@ -60,6 +87,48 @@ QString ResHinweis(const QString &)
         "Read-only: the database is damaged, and nothing is written into it in this run. "
         "Exports and prints work.",
         "ResHinweis");
+}
+
+QString ResModellUnlesbar(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz", "The model \"^1\" cannot be read: this part of the database is damaged.",
+        "ResModellUnlesbar");
+}
+
+QString ResListeOhneIndex(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "An index of the list of models is damaged: the list is read without it, which takes "
+        "longer.",
+        "ResListeOhneIndex");
+}
+
+QString ResListeUnlesbar(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "The list of models cannot be read: this part of the database is damaged.",
+        "ResListeUnlesbar");
+}
+
+QString ResVorgabenUnlesbar(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "The lists of presets and categories cannot be read in full: this part of the database "
+        "is damaged.",
+        "ResVorgabenUnlesbar");
+}
+
+QString ResAusgelassen(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "These models cannot be read in full, because the database is damaged; the export "
+        "leaves out what cannot be read:",
+        "ResAusgelassen");
 }
 
 } // namespace Schreibschutz

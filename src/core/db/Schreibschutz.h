@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+namespace gb {
+class DBFehler;
+}
 
 // A run on a damaged file opened read-only: the one place that knows it, and the one question
 // every action that would write asks before it starts. The state is the open connection's own
@@ -16,6 +21,17 @@ bool Aktiv();
 // why nothing can be changed, and the action does nothing (true).
 bool Verweigert();
 
+// A read that met damage in a read-only run: the user chose that run to rescue what can still
+// be read, so the reader tells what it could not read and goes on. Anywhere else such a failure
+// takes the unforeseen path. Damage met while the check of the file still runs has it decide
+// first (the damaged-file question).
+bool Schaden(const gb::DBFehler &fehler);
+// Tells that the model (as the list names it) cannot be read, the library's words behind the
+// details button.
+void MeldeModell(const QString &name, const gb::DBFehler &fehler);
+// The end of an export that left out the models it could not read, named one a line.
+void MeldeAusgelassen(const QStringList &namen);
+
 // The windows follow a change of the state (the damaged file opened read-only, or mended by
 // the reorganisation): set by the windows layer, called by whoever changed it.
 void SetzeBeobachter(std::function<void()> fn);
@@ -25,5 +41,13 @@ void Gewechselt();
 // is.
 QString ResVerweigert(const QString &kommentar = QString());
 QString ResHinweis(const QString &kommentar = QString());
+// "^1" the model.
+QString ResModellUnlesbar(const QString &kommentar = QString());
+// The main list read without its damaged index, or not read at all.
+QString ResListeOhneIndex(const QString &kommentar = QString());
+QString ResListeUnlesbar(const QString &kommentar = QString());
+QString ResVorgabenUnlesbar(const QString &kommentar = QString());
+// Followed by the models, one a line.
+QString ResAusgelassen(const QString &kommentar = QString());
 
 } // namespace Schreibschutz

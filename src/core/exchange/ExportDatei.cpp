@@ -219,9 +219,27 @@ void ExportDatei::Schreibe(QLatin1String text)
     Leere(false);
 }
 
+void ExportDatei::Merke()
+{
+    m_marke = m_puffer.size();
+}
+
+void ExportDatei::Behalte()
+{
+    m_marke = -1;
+    Leere(false);
+}
+
+void ExportDatei::VerwirfSeitMarke()
+{
+    if (m_marke >= 0)
+        m_puffer.truncate(m_marke);
+    m_marke = -1;
+}
+
 void ExportDatei::Leere(bool alles)
 {
-    if (!alles && m_puffer.size() < Block)
+    if (!alles && (m_puffer.size() < Block || m_marke >= 0))
         return;
     if (m_ok && !m_puffer.isEmpty()) {
         const QByteArray bytes = m_puffer.toUtf8();

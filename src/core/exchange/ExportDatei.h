@@ -104,6 +104,11 @@ public:
         Schreibe(QChar(u'\n'));
     }
     bool Ok() const { return m_ok; }
+    // What is written from here on stays in memory until Behalte, or goes again with Verwirf:
+    // a record that fails to be read half-way leaves nothing of it in the file.
+    void Merke();
+    void Behalte();
+    void VerwirfSeitMarke();
     // Writes what is left and puts the file in place; false (and no file) on any failure.
     bool Fertig();
     // Drops the file.
@@ -115,6 +120,7 @@ private:
 
     GanzeDatei m_datei;
     QString m_puffer;
+    qsizetype m_marke = -1;
     bool m_offen = false;
     bool m_ok = true;
 };

@@ -1,9 +1,11 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/exchange/Export.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/Resourcen.h"
+#include "framework/Debug.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 
@@ -16,7 +18,7 @@ namespace Export {
 using html::Schreiber;
 
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
-                  const std::function<void()> &schritt, int faeden)
+                  const std::function<void()> &schritt, int faeden, QStringList *ausgelassen)
 {
     ExportFehler::Vergiss();
     // The pages and pictures take their place only together, once all are written, the index
@@ -38,7 +40,15 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     s.IndexAnfang(index);
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
         s.Voraus(zeilen, r);
-        s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
+        try {
+            s.ModellZeile(index, zeilen.ID(r), zeilen.Position(r));
+        } catch (const gb::DBFehler &e) {
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            Debug::SchreibeDebug(QStringLiteral("HTML export: ") + zeilen.ID(r)
+                                 + QStringLiteral(" not readable: ") + e.message());
+            s.VerwirfAktuelles(zeilen.ID(r));
+        }
         if (s.Fehler() || !index.Ok())
             return false;
         if (schritt)
@@ -48,6 +58,8 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     if (s.Fehler() || !index.Ok())
         return false;
     s.IndexEnde(index);
+    if (ausgelassen)
+        *ausgelassen = s.Ausgelassen();
     return index.Fertig() && ablage.Fertig(ziel.fileName());
 }
 
@@ -66,14 +78,19 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
         return;
     }
     bool ok;
+    QStringList ausgelassen;
     {
         Fortschritt::Sichtbar fenster;
         Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
         f.SetzeStart(Resourcen::ResExportiere(), 0);
         f.SetzeRefreshRate(1);
-        ok = SchreibeHTML(pfad, zeilen, [&f] { f.Bewege(); });
+        ok = SchreibeHTML(
+            pfad, zeilen, [&f] { f.Bewege(); }, 0, &ausgelassen);
     }
-    if (!ok)
+    if (!ok) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
+        return;
+    }
+    Schreibschutz::MeldeAusgelassen(ListenQuellen::Namen(zeilen, ausgelassen));
 }
 } // namespace Export

@@ -23,8 +23,11 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe);
 // each row's place in its list). indexPfad names the index page; every other file goes beside
 // it. False when a file cannot be written: the index page is then not written. The pictures
 // are made on faeden threads (0: one a core; 1: on this thread alone); the files are the same.
+// In a read-only run a model that meets damage is left out, or written without the picture
+// that cannot be read; its ID goes into ausgelassen.
 bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
-                  const std::function<void()> &schritt = {}, int faeden = 0);
+                  const std::function<void()> &schritt = {}, int faeden = 0,
+                  QStringList *ausgelassen = nullptr);
 
 // The flagged fields of each area (1 model ... 6 trains): the titles shown, in the interface
 // language, and the German titles that select the values.

@@ -1,6 +1,7 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/Schreibschutz.h"
 #include "framework/Debug.h"
 
 namespace Export::html {
@@ -35,10 +36,21 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
     BildDateien d = std::move(*gemacht);
     if (d.ungelesen) {
         // Read here as without workers.
-        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.modell);
-        d = rs.AfterLastRow()
-            ? BildDateien()
-            : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);
+        try {
+            gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.modell);
+            d = rs.AfterLastRow()
+                ? BildDateien()
+                : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);
+        } catch (const gb::DBFehler &e) {
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            // The rest of the model is written already: only the picture is missing.
+            Debug::SchreibeDebug(QStringLiteral("HTML export: picture of ") + b.modell
+                                 + QStringLiteral(" not readable: ") + e.message());
+            if (!m_ausgelassen.contains(b.modell))
+                m_ausgelassen << b.modell;
+            return QString();
+        }
     }
     if (d.gross == E::Fehler)
         m_fehler = true;

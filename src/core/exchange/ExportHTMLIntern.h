@@ -201,6 +201,10 @@ public:
     void Voraus(const ListenTabelle &zeilen, int r);
     void ModellZeile(ExportDatei &index, const QString &id, int position);
     void Rest(ExportDatei &index);
+    // The model being made met damage in a read-only run: it goes whole, and is named at the
+    // end with those whose pictures could not be read.
+    void VerwirfAktuelles(const QString &id);
+    const QStringList &Ausgelassen() const { return m_ausgelassen; }
 
 private:
     static QString titelZelle(const QString &text);
@@ -249,6 +253,7 @@ private:
     std::deque<Wartend> m_modelle; // made and not yet written, oldest first
     Wartend *m_aktuell = nullptr; // the model being made
     size_t m_grenze = 2; // models waiting at most
+    QStringList m_ausgelassen; // models left out, or written without a picture
     // The bytes of the pictures being made and not yet written.
     static constexpr qint64 BilderGrenze = qint64(64) << 20;
 };

@@ -148,6 +148,16 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
         schreibeAeltestes(index);
 }
 
+void Schreiber::VerwirfAktuelles(const QString &id)
+{
+    if (m_aktuell && !m_modelle.empty() && &m_modelle.back() == m_aktuell)
+        m_modelle.pop_back();
+    m_aktuell = nullptr;
+    m_lesen.clear();
+    if (!m_ausgelassen.contains(id))
+        m_ausgelassen << id;
+}
+
 // Writes every model still waiting.
 void Schreiber::Rest(ExportDatei &index)
 {

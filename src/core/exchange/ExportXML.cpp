@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/db/Schreibschutz.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
@@ -19,6 +20,7 @@
 #include "framework/Hooks.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -94,8 +96,19 @@ public:
         m_d.Schreibe(SetzeEndeTag(StringUtils::GetProgName()));
     }
 
+    // A model that cannot be read whole leaves nothing: its text since Merke, and the pictures
+    // it wrote.
+    void VerwirfModell()
+    {
+        m_d.VerwirfSeitMarke();
+        for (const QString &datei : std::as_const(m_bilder))
+            QFile::remove(datei);
+        m_bilder.clear();
+    }
+
     void Modell(const QString &id)
     {
+        m_bilder.clear();
         gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
         if (rs.AfterLastRow())
             return;
@@ -193,9 +206,10 @@ private:
                 QStringLiteral("Export: picture of record \"%1\" left out").arg(id));
             return;
         }
-        switch (ExportIntern::SchreibeJPEG(quelle, m_ordner + QLatin1Char('/') + name,
-                                           Sichern::AmEnde)) {
+        const QString datei = m_ordner + QLatin1Char('/') + name;
+        switch (ExportIntern::SchreibeJPEG(quelle, datei, Sichern::AmEnde)) {
         case ExportIntern::BildErgebnis::Geschrieben:
+            m_bilder << datei;
             break;
         case ExportIntern::BildErgebnis::Unbrauchbar:
             return;
@@ -329,9 +343,11 @@ private:
     qint64 m_datumFormat; // read once: on a server each read of a setting is a round trip
     Namen m_n;
     bool m_bilderOk = true;
+    QStringList m_bilder; // written for the current model
 };
 
-bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt)
+bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt,
+                QStringList *ausgelassen)
 {
     Fortschritt::Sichtbar fenster(fortschritt);
     Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
@@ -339,7 +355,8 @@ bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt)
         f.SetzeStart(Resourcen::ResExportiere(), 0);
         f.SetzeRefreshRate(1);
     }
-    return SchreibeXML(pfad, ids, [&f] { f.Bewege(); });
+    return SchreibeXML(
+        pfad, ids, [&f] { f.Bewege(); }, ausgelassen);
 }
 
 // The save dialog and the checks before anything is written; the chosen path, or empty.
@@ -358,10 +375,17 @@ QString waehleDatei(const QString &name)
     return pfad;
 }
 
-void exportiereMeldend(const QString &pfad, const QStringList &ids)
+// namen: the models by their IDs, as the end of the export names those it could not read.
+void exportiereMeldend(const QString &pfad, const QStringList &ids,
+                       const std::function<QStringList(const QStringList &)> &namen)
 {
-    if (!exportiere(pfad, ids, true))
+    QStringList ausgelassen;
+    if (!exportiere(pfad, ids, true, &ausgelassen)) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
+        return;
+    }
+    if (!ausgelassen.isEmpty())
+        Schreibschutz::MeldeAusgelassen(namen(ausgelassen));
 }
 
 } // namespace
@@ -378,17 +402,21 @@ void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeLis
     ids.reserve(zeilen.ZeilenAnzahl());
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
         ids << zeilen.ID(r);
-    exportiereMeldend(pfad, ids);
+    const auto namen = [&zeilen](const QStringList &aus) {
+        return ListenQuellen::Namen(zeilen, aus);
+    };
+    exportiereMeldend(pfad, ids, namen);
 }
 
 void ExportiereXML(const QString &id, const QString &name)
 {
     const QString pfad = waehleDatei(name);
     if (!pfad.isEmpty())
-        exportiereMeldend(pfad, {id});
+        exportiereMeldend(pfad, {id}, [&name](const QStringList &) { return QStringList {name}; });
 }
 
-bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt)
+bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt,
+                 QStringList *ausgelassen)
 {
     ExportFehler::Vergiss();
     // The file and its pictures take their place only together, once all are written.
@@ -406,7 +434,19 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::functio
     Schreiber s(datei, QFileInfo(datei.Pfad()).absolutePath());
     s.Anfang();
     for (const QString &id : ids) {
-        s.Modell(id);
+        datei.Merke();
+        try {
+            s.Modell(id);
+            datei.Behalte();
+        } catch (const gb::DBFehler &e) {
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            Debug::SchreibeDebug(
+                QStringLiteral("Export: Modell \"%1\" nicht lesbar: %2").arg(id, e.message()));
+            s.VerwirfModell();
+            if (ausgelassen)
+                *ausgelassen << id;
+        }
         if (!s.Ok())
             return false;
         if (schritt)

@@ -18,9 +18,10 @@ void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeLis
 void ExportiereXML(const QString &id, const QString &name);
 
 // The file of the models with these IDs, in this order; pictures go into its folder. False
-// (and no exchange file) when a file cannot be written. schritt runs after every model.
+// (and no exchange file) when a file cannot be written. schritt runs after every model. In a
+// read-only run a model that meets damage is left out whole, its ID put into ausgelassen.
 bool SchreibeXML(const QString &pfad, const QStringList &ids,
-                 const std::function<void()> &schritt = {});
+                 const std::function<void()> &schritt = {}, QStringList *ausgelassen = nullptr);
 
 // The pieces of the file.
 // The document element's start tag: the program's name, with attributes naming the formats the

@@ -3,10 +3,12 @@
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Hooks.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ModellListe {
@@ -391,8 +394,10 @@ Darstellung LeseDarstellung()
     return d;
 }
 
-Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+namespace {
+
+Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
+                      bool aufsteigend, const std::function<void()> &abfrageLaeuft, bool ohneIndex)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle"));
     Tabelle t(titelNamen);
@@ -419,8 +424,9 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     }
     nachschlagen.Vorladen(vorgaben, kategorien);
 
-    gb::RowSet rs
-        = DBInterface::DBSelModelle(GlobaleDaten::DB(), AbfrageFilter(titelNamen, filter));
+    DBInterface::ModellListenFilter abfrage = AbfrageFilter(titelNamen, filter);
+    abfrage.ohneIndex = ohneIndex;
+    gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), abfrage);
     if (abfrageLaeuft)
         abfrageLaeuft();
 
@@ -557,6 +563,25 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     t.Sortiere(sortSpalte, aufsteigend);
     Debug::SchreibeDebug(QStringLiteral("Modelle Ende"));
     return t;
+}
+
+} // namespace
+
+Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
+                      bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+{
+    try {
+        return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
+    } catch (const gb::DBFehler &e) {
+        if (!Schreibschutz::Schaden(e))
+            throw;
+        Debug::SchreibeDebug(QStringLiteral("Modelle ohne Index: ") + e.message());
+    }
+    // The list's own index may be what is damaged: the table itself, once a run.
+    static bool gesagt = false;
+    if (!std::exchange(gesagt, true))
+        Hooks::Message(Schreibschutz::ResListeOhneIndex());
+    return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
 }
 
 Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)

@@ -60,8 +60,9 @@ void Aktionen::Einfuege(const EinfuegeWerte &werte)
 
 bool Aktionen::Aendere()
 {
+    // Read-only, the editor opens the model to be looked at, and saves nothing.
     const int zeile = m_liste.AktuelleZeile();
-    if (zeile < 0 || Schreibschutz::Verweigert())
+    if (zeile < 0)
         return false;
     m_knoepfe.einfuegen = false;
     m_knoepfe.aendern = false;

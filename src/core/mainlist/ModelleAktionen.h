@@ -85,7 +85,8 @@ struct Rueckrufe
 
 // The main window's record actions over its list. A database error is not caught: the
 // operation stops with everything it wrote undone and gb::DBFehler passes to the caller. In a
-// read-only run (Schreibschutz) every button is off, and each action only says why.
+// read-only run (Schreibschutz) every button is off, and each action that would write only says
+// why; the editor still opens a model to be looked at.
 class Aktionen
 {
 public:
@@ -99,8 +100,8 @@ public:
     // Opens the model editor on a new model prefilled with the filter values, then deselects
     // the list's current row.
     void Einfuege(const EinfuegeWerte &werte);
-    // Opens the model editor on the current row's model and deselects that row. False, doing
-    // nothing, when the list has no current row.
+    // Opens the model editor on the current row's model (read-only, to look at it) and
+    // deselects that row. False, doing nothing, when the list has no current row.
     bool Aendere();
     // After the question, deletes every selected model (bottom row first) in one transaction,
     // then refreshes. False when the question was cancelled.

@@ -48,8 +48,10 @@ void EntferneBereich(QString &titel);
 
 // Draws the data sheets of the models, in this order, onto the run: frames included, the
 // last page ended. A model that cannot be read is skipped. Stops early once the run is past
-// the last page it outputs.
-void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids);
+// the last page it outputs. In a read-only run a model that meets damage ends where it met it,
+// and its ID goes into ausgelassen.
+void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids,
+                    QStringList *ausgelassen = nullptr);
 
 // Whether a character ends a line of a note: line feed, vertical tab, carriage return and the
 // Unicode line and paragraph separators; no other character does.

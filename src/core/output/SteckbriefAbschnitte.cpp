@@ -4,6 +4,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -304,8 +305,16 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
         const qsizetype i = m_vorausBis++;
         if (m_leser->LiestSelbst()) {
             // A worker holds the encoded pictures of a whole row while it decodes them.
-            const qint64 bytes = ohneKodiert
-                + Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), ids.at(i), gruppen);
+            qint64 gespeichert = 0;
+            try {
+                gespeichert
+                    = Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), ids.at(i), gruppen);
+            } catch (const gb::DBFehler &e) {
+                // A damaged row ahead is told when its turn comes.
+                if (!Schreibschutz::Schaden(e))
+                    throw;
+            }
+            const qint64 bytes = ohneKodiert + gespeichert;
             Vorab v;
             v.gruppen = gruppen;
             v.bilder = gb::Teile<BildVorab>(

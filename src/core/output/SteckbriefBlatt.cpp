@@ -4,6 +4,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -361,7 +362,8 @@ void Blatt::DruckeZeilenTrennlinie()
     }
 }
 
-void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids)
+void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids,
+                    QStringList *ausgelassen)
 {
     Blatt b(ausgabe, felder);
     const bool seiteJeModell = Pref(&Voreinstellungen::GetSteckbriefSeite, false);
@@ -371,26 +373,37 @@ void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringLi
         if (b.Vorbei())
             break;
         b.BilderVoraus(ids, i);
-        gb::RowSet rs = b.LiesModell(ids.at(i));
-        if (rs.AfterLastRow())
-            continue;
-        if (gedruckt) {
-            if (seiteJeModell)
-                b.NeueSeite();
-            else if (trennlinie)
-                b.DruckeZeilenTrennlinie();
-            else
-                b.DruckeZeilenVorschub();
+        // What a model drew before it met damage stays on the sheet: a print cannot take it
+        // back.
+        try {
+            gb::RowSet rs = b.LiesModell(ids.at(i));
+            if (rs.AfterLastRow())
+                continue;
+            if (gedruckt) {
+                if (seiteJeModell)
+                    b.NeueSeite();
+                else if (trennlinie)
+                    b.DruckeZeilenTrennlinie();
+                else
+                    b.DruckeZeilenVorschub();
+            }
+            gedruckt = true;
+            b.DruckeTitel(rs);
+            b.DruckeModell(rs);
+            const QString modellID = rs.Text(QStringLiteral("ID"));
+            rs.Close();
+            b.DruckeHistorie(modellID);
+            b.DruckeFunktionen(modellID);
+            b.DruckeLebenslauf(modellID);
+            b.DruckeZugbildung(modellID);
+        } catch (const gb::DBFehler &e) {
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            Debug::SchreibeDebug(QStringLiteral("Steckbrief: ") + ids.at(i)
+                                 + QStringLiteral(" nicht lesbar: ") + e.message());
+            if (ausgelassen)
+                *ausgelassen << ids.at(i);
         }
-        b.DruckeTitel(rs);
-        b.DruckeModell(rs);
-        const QString modellID = rs.Text(QStringLiteral("ID"));
-        rs.Close();
-        b.DruckeHistorie(modellID);
-        b.DruckeFunktionen(modellID);
-        b.DruckeLebenslauf(modellID);
-        b.DruckeZugbildung(modellID);
-        gedruckt = true;
     }
     b.Abschluss();
 }

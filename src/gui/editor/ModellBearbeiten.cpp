@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
@@ -15,6 +16,7 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
+#include "gui/fields/SchrittListe.h"
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
@@ -52,21 +54,19 @@ QString listenID(int zeile)
     return liste().id ? liste().id(zeile) : QString();
 }
 
-// The row of the model with this ID, looked for first where it is expected; -1 when the list
-// does not hold it.
-int listenZeile(const QString &id, int erwartet)
+QString listenName(int zeile)
 {
-    if (id.isEmpty())
-        return -1;
-    const int anzahl = listenAnzahl();
-    if (erwartet >= 0 && erwartet < anzahl && listenID(erwartet) == id)
-        return erwartet;
-    for (int zeile = 0; zeile < anzahl; ++zeile) {
-        if (listenID(zeile) == id)
-            return zeile;
-    }
-    return -1;
+    return liste().name ? liste().name(zeile) : listenID(zeile);
 }
+
+// The main list as the editor steps through it; a refresh of the windows reads it again.
+class HauptListe final : public SchrittListe
+{
+public:
+    int Anzahl() const override { return listenAnzahl(); }
+    QString ID(int zeile) const override { return listenID(zeile); }
+    void Aktualisiere() const override { DialogHilfsroutinen::AktualisiereFenster(); }
+};
 
 const QString KeyEinfuegen = QStringLiteral("ModelleEinfuegen");
 const QString KeyAendern = QStringLiteral("ModelleAendern");
@@ -224,7 +224,8 @@ bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
     LadeListenWerte(m_key);
     Aendern = true;
     OK()->setText(Resourcen::ResAendern());
-    OK()->setEnabled(true);
+    // Read-only, the model is there to be looked at: nothing saves it.
+    OK()->setEnabled(!Schreibschutz::Aktiv());
     if (!WerteEintragen(id)) {
         // An empty form would take input that no save could store.
         Hooks::Message(ResModellWeg());
@@ -383,7 +384,7 @@ void ModellBearbeiten::Testen()
 
 void ModellBearbeiten::DimOK()
 {
-    OK()->setEnabled(Gueltig());
+    OK()->setEnabled(Gueltig() && !Schreibschutz::Aktiv());
     for (const ModellSatz::Pruefung &p : ModellSatz::Pruefungen()) {
         QLineEdit *feld = TextFeldVon(p.element, p.index);
         if (!feld)
@@ -423,7 +424,8 @@ void ModellBearbeiten::LoescheFlags()
 
 void ModellBearbeiten::DimVorZurueck()
 {
-    const bool ok = OK()->isEnabled();
+    // Read-only, a step saves nothing, so an invalid field does not hold it up.
+    const bool ok = OK()->isEnabled() || Schreibschutz::Aktiv();
     const int anzahl = listenAnzahl();
     RueckButton()->setEnabled(ok && ListIndex > 0 && anzahl > 0);
     VorButton()->setEnabled(ok && ListIndex + 1 < anzahl);
@@ -433,7 +435,8 @@ void ModellBearbeiten::DimVorZurueck()
 // the step must not happen: a field is invalid or the save failed (the user was told).
 bool ModellBearbeiten::SpeichereVorSchritt()
 {
-    if (!IsGeaendert())
+    // Read-only, what was typed is given up with the next load.
+    if (!IsGeaendert() || Schreibschutz::Aktiv())
         return true;
     Testen();
     if (!Gueltig()) {
@@ -450,48 +453,27 @@ bool ModellBearbeiten::Schritt(int richtung)
 {
     if (!Aendern || RueckButton()->isHidden())
         return false;
-    const int vorher = listenAnzahl();
     // The main list may have changed since the buttons were set: judge by its state now.
     DimVorZurueck();
     QAbstractButton *knopf = richtung > 0 ? VorButton() : RueckButton();
     if (!knopf->isEnabled())
         return false;
-    // The model the user saw beside this one: a save rebuilds the list, which may move rows.
-    const int neben = int(ListIndex) + (richtung > 0 ? 1 : -1);
-    const QString daneben = listenID(neben);
-    if (!SpeichereVorSchritt())
-        return false;
-    const int nachher = listenAnzahl();
-    if (const int zeile = listenZeile(daneben, neben); zeile >= 0) {
-        ListIndex = zeile;
-    } else if (richtung > 0) {
-        // A saved model that left the list puts the next one in its row.
-        if (nachher >= vorher)
-            ++ListIndex;
-    } else {
-        --ListIndex;
-    }
-    if (richtung < 0 && ListIndex >= nachher)
-        ListIndex = nachher - 1; // the list shrank meanwhile: back to its last row
-    if (ListIndex >= nachher) {
-        // Nothing left after this model: stay, past the list's end.
-        ListIndex = nachher;
+    SchrittListe::Editor editor;
+    editor.speichere = [this] { return SpeichereVorSchritt(); };
+    editor.gezeigt = [this] { return ModellID; };
+    editor.lade = [this](const QString &id) { return WerteEintragen(id); };
+    editor.dimme = [this] { DimVorZurueck(); };
+    editor.fehlt = ResModellFehlt();
+    try {
+        return HauptListe().Schritt(ListIndex, richtung, editor);
+    } catch (const gb::DBFehler &e) {
+        if (!Schreibschutz::Schaden(e))
+            throw;
+        // Read-only, the user steps on past it; what was read of it stays shown.
+        Schreibschutz::MeldeModell(listenName(int(ListIndex)), e);
         DimVorZurueck();
         return false;
     }
-    ListIndex = qMax<qint64>(ListIndex, 0);
-    DimVorZurueck();
-    const QString id = listenID(int(ListIndex));
-    if (id.isEmpty() || !WerteEintragen(id)) {
-        Hooks::Message(ResModellFehlt());
-        // The list drops the gone row; the next step starts from the model still shown here.
-        DialogHilfsroutinen::AktualisiereFenster();
-        if (const int hier = listenZeile(ModellID, int(ListIndex) - richtung); hier >= 0)
-            ListIndex = hier;
-        DimVorZurueck();
-        return false;
-    }
-    return true;
 }
 
 void ModellBearbeiten::WechselVor()
@@ -675,7 +657,8 @@ void ModellBearbeiten::Event_Close()
     if (!m_daten.HatDB())
         return;
     Dokus.BilderSpeichern(true);
-    if (ModellID.isEmpty())
+    // Read-only, nothing was made for the model, and nothing may be deleted.
+    if (ModellID.isEmpty() || Schreibschutz::Aktiv())
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {

@@ -1,6 +1,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBStoerung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -480,7 +481,8 @@ void ModellBearbeiten::DimButtons()
         aendern->setEnabled(n == 1);
         loeschen->setEnabled(n >= 1);
         kopieren->setEnabled(n == 1);
-        if (UnterFenster::IstOffen(a.art)) {
+        // Read-only, the entries are looked at in the lists: nothing can be added or changed.
+        if (UnterFenster::IstOffen(a.art) || Schreibschutz::Aktiv()) {
             aendern->setEnabled(false);
             einfuegen->setEnabled(false);
             loeschen->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
@@ -13,6 +14,7 @@
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
+#include "gui/ui/ListBoxListe.h"
 
 #include <QHash>
 #include <QLabel>
@@ -184,8 +186,15 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             return true;
         });
     };
-    r.aendern = [richteEin](const QString &id, int position) {
-        richteEin([&](ModellBearbeiten &editor) { return editor.SetzeAendern(id, position); });
+    r.aendern = [this, richteEin](const QString &id, int position) {
+        try {
+            richteEin([&](ModellBearbeiten &editor) { return editor.SetzeAendern(id, position); });
+        } catch (const gb::DBFehler &e) {
+            if (!Schreibschutz::Schaden(e))
+                throw;
+            Schreibschutz::MeldeModell(ListenQuellen::Name(ListBoxListe(d->teile.liste), position),
+                                       e);
+        }
     };
     r.frageLoeschen = [] { return DialogHilfsroutinen::HazardLoeschen(); };
     r.aktualisiere = [this] {
@@ -248,8 +257,10 @@ void Hauptliste::ErstelleModellTitel()
     ModellListe::Spalten neu;
     try {
         neu = ModellListe::ErstelleModellTitel();
-    } catch (const gb::DBFehler &) {
+    } catch (const gb::DBFehler &e) {
         // No list-column table to read: the columns stay as they are.
+        if (Schreibschutz::Schaden(e))
+            Hooks::Message(Schreibschutz::ResListeUnlesbar(), e.message());
         return;
     }
     const bool anders = neu.titelNamen != d->spalten.titelNamen;
@@ -335,7 +346,11 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
             d->teile.liste->Leeren();
         if (inArbeit)
             inArbeit->hide();
-        Schutz::Fehler(e);
+        // The user chose the read-only run to rescue what can be read: it goes on.
+        if (Schreibschutz::Schaden(e))
+            Hooks::Message(Schreibschutz::ResListeUnlesbar(), e.message());
+        else
+            Schutz::Fehler(e);
         return false;
     }
     d->tabelle = neu;
@@ -495,6 +510,13 @@ bool aktiv(const QPushButton *knopf)
 {
     return knopf && knopf->isEnabled();
 }
+
+// The list takes clicks and keys while Insert is on, which is while the model editor is closed;
+// a read-only run has no Insert, and the list is there to find the models to look at.
+bool listeFrei(const QPushButton *einfuegen)
+{
+    return Schreibschutz::Aktiv() ? !ModelleAktionen::EditorOffen() : aktiv(einfuegen);
+}
 } // namespace
 
 void Hauptliste::Hauptliste_Change()
@@ -504,12 +526,16 @@ void Hauptliste::Hauptliste_Change()
 
 bool Hauptliste::Hauptliste_CellClick(int, int, int, int)
 {
-    return ModellListe::KlickVerbraucht(aktiv(d->teile.einfuegen));
+    return ModellListe::KlickVerbraucht(listeFrei(d->teile.einfuegen));
 }
 
 void Hauptliste::Hauptliste_DoubleClick()
 {
-    if (ModellListe::DoppelklickAendert(aktiv(d->teile.aendern)))
+    // Read-only, the model opens to be looked at.
+    const bool oeffnet = Schreibschutz::Aktiv()
+        ? listeFrei(d->teile.einfuegen) && d->adapter->AusgewaehltAnzahl() == 1
+        : aktiv(d->teile.aendern);
+    if (ModellListe::DoppelklickAendert(oeffnet))
         Aendere();
 }
 
@@ -532,7 +558,7 @@ bool Hauptliste::Hauptliste_KeyDown(const QString &taste)
         break;
     }
     const ModellListe::TastenFolge f
-        = ModellListe::Taste(*d->tabelle, qtKey, taste, aktiv(d->teile.einfuegen));
+        = ModellListe::Taste(*d->tabelle, qtKey, taste, listeFrei(d->teile.einfuegen));
     if (f.sprungZeile >= 0) {
         if (CopyListe *liste = d->teile.liste) {
             liste->SetzeScrollPosition(f.sprungZeile);

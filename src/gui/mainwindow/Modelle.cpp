@@ -16,6 +16,7 @@
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/FormZeile.h"
 #include "gui/ui/Knoepfe.h"
+#include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
 
@@ -194,7 +195,11 @@ ModellBearbeiten::Liste Modelle::EditorListe()
 {
     // The model editor steps through this window's list, as it stands at each step.
     return {[] { return instanz ? instanz->GetListAnzahl() : 0; },
-            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); }};
+            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); },
+            [](int zeile) {
+                return instanz ? ListenQuellen::Name(ListBoxListe(instanz->HauptlisteBox()), zeile)
+                               : QString();
+            }};
 }
 
 Modelle *Modelle::Offen()

@@ -3,8 +3,10 @@
 
 #include "gui/mainwindow/Modelle.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
+#include "framework/Hooks.h"
 #include "gui/mainwindow/ModelleIntern.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/KalenderPopUp.h"
@@ -56,12 +58,19 @@ int zeileMitTag(const PopupMenu *popup, const QString &tag)
 // The popups' open handlers: the presets and the category levels (again on a full refresh).
 void Modelle::FuelleVorgaben()
 {
-    FuelleVorgabeListen();
+    // Read-only, a damaged index of the presets leaves popups short, and the list still comes.
+    try {
+        FuelleVorgabeListen();
+        if (datenbankOffen())
+            ErstelleKategorienListe(1);
+    } catch (const gb::DBFehler &e) {
+        if (!Schreibschutz::Schaden(e))
+            throw;
+        Hooks::Message(Schreibschutz::ResVorgabenUnlesbar(), e.message());
+    }
     // Kategorie_Open, levels 1 to 5: level 1 lists the top categories, the others their
     // empty row only.
-    if (datenbankOffen()) {
-        ErstelleKategorienListe(1);
-    } else {
+    if (!datenbankOffen()) {
         for (int n = 1; n <= 5; ++n) {
             Kategorie(n)->Leeren();
             Kategorie(n)->setEnabled(false);

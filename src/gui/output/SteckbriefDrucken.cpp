@@ -1,11 +1,13 @@
 #include "gui/output/SteckbriefDrucken.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/output/Steckbrief.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/ListBox.h"
+#include "gui/ui/ListBoxListe.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +15,9 @@ namespace Steckbrief {
 
 namespace {
 
-void Drucke(QWidget *parent, const QStringList &ids)
+// namen: the models by their IDs, as the end names those it could not read.
+void Drucke(QWidget *parent, const QStringList &ids,
+            const std::function<QStringList(const QStringList &)> &namen)
 {
     // Read before any dialog: with nothing marked the sheet would hold frames only.
     const FeldTabelle felder = LeseFelder();
@@ -24,8 +28,11 @@ void Drucke(QWidget *parent, const QStringList &ids)
     std::unique_ptr<AusgabeLauf> lauf = AusgabeLauf::Starte(parent, Resourcen::ResSteckbrief());
     if (!lauf)
         return;
-    DruckeDokument(*lauf, felder, ids);
+    QStringList ausgelassen;
+    DruckeDokument(*lauf, felder, ids, &ausgelassen);
     lauf->Beende();
+    if (!ausgelassen.isEmpty())
+        Schreibschutz::MeldeAusgelassen(namen(ausgelassen));
 }
 
 } // namespace
@@ -51,12 +58,14 @@ void DruckeSteckbrief(ListBox *liste)
     for (int z = 0; z < liste->ZeilenAnzahl(); ++z)
         if (wahl == 2 || liste->Ausgewaehlt(z))
             ids << liste->Zelle(z, spalte);
-    Drucke(liste->window(), ids);
+    Drucke(liste->window(), ids, [liste](const QStringList &aus) {
+        return ListenQuellen::Namen(ListBoxListe(liste), aus);
+    });
 }
 
 void DruckeSteckbrief(QWidget *parent, const QString &modellID)
 {
-    Drucke(parent, {modellID});
+    Drucke(parent, {modellID}, [](const QStringList &aus) { return aus; });
 }
 
 QString ResExportMeldung()

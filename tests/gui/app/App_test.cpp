@@ -18,6 +18,7 @@
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/Import.h"
+#include "core/mainlist/ListenQuelle.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
@@ -27,6 +28,7 @@
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/MacRoman.h"
 #include "core/util/StringUtils.h"
@@ -44,19 +46,25 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/AusgabeLauf.h"
+#include "gui/output/DruckPDF.h"
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/overviews/Tacho.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
+#include "gui/ui/CopyListe.h"
+#include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/About.h"
 #include "gui/update/LinuxDistribution.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -69,6 +77,8 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +275,78 @@ protected:
     static void waehle(const char *name)
     {
         HauptMenue::Instanz()->Finde(QLatin1String(name))->Action()->trigger();
+    }
+
+    // A collection of 200 models, each with a history entry, one with a large picture, used
+    // before, named by the connection file in home; ids the models in the order they were made
+    // (the article number of the n-th is 10000 + n).
+    void MitSammlung(QStringList &ids)
+    {
+        db = ProgrammDatenbank(3);
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik f(*d);
+            ids = f.VieleModelle(200);
+            gb::Transaktion tx(*d);
+            for (const QString &id : std::as_const(ids))
+                f.Historie(id,
+                           {{QStringLiteral("Titel"), QStringLiteral("Revision")},
+                            {QStringLiteral("Textfeld"), QString(300, QLatin1Char('h'))}});
+            // Noise does not compress: the picture fills many pages of its own.
+            QImage rauschen(800, 600, QImage::Format_RGB32);
+            for (int y = 0; y < rauschen.height(); ++y)
+                for (int x = 0; x < rauschen.width(); ++x)
+                    rauschen.setPixel(x, y, QRandomGenerator::global()->generate());
+            QByteArray jpeg;
+            QBuffer puffer(&jpeg);
+            puffer.open(QIODevice::WriteOnly);
+            rauschen.save(&puffer, "JPEG", 95);
+            d->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
+                          {f.Bild(jpeg), ids.at(100)});
+            tx.Commit();
+            d->Close();
+        }
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitDatenbank(home);
+    }
+
+    // In a run on a damaged file: the main window, active, once the damaged-file question has
+    // been answered; nullptr (a failure) when it is not there.
+    static Modelle *NachDerFrage()
+    {
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+        Modelle *m = Modelle::Offen();
+        EXPECT_NE(m, nullptr) << "no main window";
+        if (!m)
+            return nullptr;
+        m->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+        return m;
+    }
+
+    // The models of the damaged file that its library cannot read whole (the row with its
+    // pictures, or its history), read on a connection of its own.
+    QSet<QString> Unlesbar(const QStringList &ids)
+    {
+        QSet<QString> aus;
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+        for (const QString &id : ids) {
+            try {
+                for (const char *sql : {"SELECT * FROM Modelle WHERE ID = ?",
+                                        "SELECT * FROM Historie WHERE ModellID = ?"}) {
+                    gb::RowSet rs = d->SQLSelect(QLatin1String(sql), {id});
+                    for (; !rs.AfterLastRow(); rs.MoveNext())
+                        for (int s = 0; s < rs.ColumnCount(); ++s)
+                            rs.Value(s);
+                    rs.Close();
+                }
+            } catch (const gb::DBFehler &) {
+                aus.insert(id);
+            }
+        }
+        d->Close();
+        return aus;
     }
 
     WechselUmgebung u;
@@ -485,6 +567,180 @@ TEST_F(StartTest, AReadOnlyRunSaysSoRefusesEveryWriteAndStillExports)
         waehle("AblageBeenden");
     });
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+}
+
+// A copy damaged in one place, opened read-only to rescue the collection: the run goes on to
+// the quit whatever it meets. Each export of the whole list writes every model it can read and
+// names, at its end, those it cannot (as the list names them): XML and the data sheet leave
+// such a model out, the web pages keep one whose picture alone is damaged; the text export has
+// all in the list. Damage in the list's own index is read around: the list holds all models.
+// Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
+{
+    const struct Fall
+    {
+        const char *name;
+        QStringList seiten; // table or index, kind of page
+        bool nurBild; // only a picture is damaged
+    } faelle[] = {
+        // The list's own index, and the key index that the start reads the highest ID from.
+        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false},
+        {"a page of model rows", {"Modelle", "leaf"}, false},
+        {"a page of a picture", {"Modelle", "overflow"}, true},
+        {"a page of history entries", {"Historie", "leaf"}, false},
+    };
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
+        auto *pdf = qobject_cast<DruckPDF *>(&d);
+        if (pdf)
+            pdf->OK_Action();
+        return pdf != nullptr;
+    });
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TestUmgebung::Zuruecksetzen();
+        QStringList ids;
+        MitSammlung(ids);
+        for (qsizetype i = 0; i + 1 < fall.seiten.size(); i += 2)
+            Beschaedigung::Ueberschreibe(db->pfad, fall.seiten.at(i), fall.seiten.at(i + 1));
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const QSet<QString> unlesbar = Unlesbar(ids);
+        if (!fall.seiten.startsWith(QStringLiteral("ModelleListe"))) {
+            ASSERT_FALSE(unlesbar.isEmpty());
+        }
+        if (fall.nurBild) {
+            ASSERT_EQ(unlesbar, QSet<QString> {ids.at(100)});
+        }
+        QTemporaryDir ausgabe;
+        const auto datei
+            = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->GetListAnzahl(), 200);
+            EXPECT_FALSE(Hooks::QuitRequested());
+            // The list read around its damaged index says so, once.
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen.count(Schreibschutz::ResListeOhneIndex()),
+                      fall.seiten.startsWith(QStringLiteral("ModelleListe")) ? 1 : 0);
+            // As the list names the models that cannot be read, in its order.
+            QStringList namen;
+            const ListBoxListe liste(m->HauptlisteBox());
+            for (int r = 0; r < liste.ZeilenAnzahl(); ++r)
+                if (unlesbar.contains(liste.ID(r)))
+                    namen << ListenQuellen::Name(liste, r);
+            const QString ende = Schreibschutz::ResAusgelassen() + QStringLiteral("\r\r")
+                + namen.join(QLatin1Char('\r'));
+            const auto exportiere = [&](const char *befehl, const QString &pfad) {
+                TestUmgebung::Gesehen().meldungen.clear();
+                TestUmgebung::AntworteDatei(pfad);
+                waehle(befehl);
+                EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
+                return TestUmgebung::Gesehen().meldungen;
+            };
+
+            const QStringList xmlMeldungen = exportiere("ExportierenXML", datei("liste.xml"));
+            EXPECT_EQ(xmlMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
+            const QByteArray xml = lies(datei("liste.xml"));
+            for (int i = 0; i < ids.size(); ++i)
+                EXPECT_EQ(xml.contains(QByteArray::number(10000 + i)),
+                          !unlesbar.contains(ids.at(i)))
+                    << i;
+
+            const QStringList htmlMeldungen = exportiere("ExportierenHTML", datei("index.htm"));
+            EXPECT_EQ(htmlMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
+            const QByteArray html = lies(datei("index.htm"));
+            EXPECT_EQ(html.count("<TR"),
+                      html.isEmpty() ? 0 : 1 + 200 - (fall.nurBild ? 0 : unlesbar.size()));
+
+            EXPECT_EQ(exportiere("ExportierenDatei", datei("liste.txt")), QStringList());
+            EXPECT_EQ(lies(datei("liste.txt")).count('\n'), 200);
+
+            const QStringList blattMeldungen
+                = exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+            EXPECT_TRUE(QFileInfo::exists(datei("steckbrief.pdf")));
+            EXPECT_EQ(blattMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            waehle("AblageBeenden");
+        });
+        EXPECT_TRUE(schleife) << "the run ended at its start";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+    }
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+}
+
+// Read-only, the main list takes clicks and keys: a row is selected, the arrow keys move on,
+// and the selection is what "Selected entries" exports. A double-click opens the model to be
+// looked at, its fields, pictures and history shown, with nothing that saves it; a model that
+// cannot be read is named instead, and the run goes on.
+TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
+{
+    QStringList ids;
+    MitSammlung(ids);
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QSet<QString> unlesbar = Unlesbar(ids);
+    ASSERT_FALSE(unlesbar.isEmpty());
+    QTemporaryDir ausgabe;
+    const QString text = QDir(ausgabe.path()).filePath(QStringLiteral("auswahl.txt"));
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        ASSERT_NE(m, nullptr);
+        CopyListe *liste = m->HauptlisteBox();
+        const auto mitte
+            = [&](int r) { return liste->visualRect(liste->model()->index(r, 0)).center(); };
+        int lesbar = -1, kaputt = -1;
+        for (int r = 0; r < m->GetListAnzahl() && (lesbar < 0 || kaputt < 0); ++r)
+            (unlesbar.contains(m->GetID(r)) ? kaputt : lesbar) = r;
+        ASSERT_GE(lesbar, 0);
+        ASSERT_GE(kaputt, 0);
+
+        liste->scrollTo(liste->model()->index(lesbar, 0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte(lesbar));
+        EXPECT_EQ(liste->AuswahlAnzahl(), 1);
+        EXPECT_TRUE(liste->Ausgewaehlt(lesbar));
+        QTest::keyClick(liste, Qt::Key_Down);
+        EXPECT_TRUE(liste->Ausgewaehlt(lesbar + 1)) << "the arrow key did not move on";
+        QTest::keyClick(liste, Qt::Key_Up);
+        ASSERT_TRUE(liste->Ausgewaehlt(lesbar));
+
+        TestUmgebung::Gesehen().meldungen.clear();
+        TestUmgebung::AntworteFrage(2); // "Selected entries"
+        TestUmgebung::AntworteDatei(text);
+        waehle("ExportierenDatei");
+        EXPECT_EQ(lies(text).count('\n'), 1);
+
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte(lesbar));
+        ModellBearbeiten *editor = ModellBearbeiten::Offen();
+        ASSERT_NE(editor, nullptr) << "the double-click opened nothing";
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->ID(), m->GetID(lesbar));
+        EXPECT_FALSE(editor->OK()->isEnabled()) << "a read-only model can be saved";
+        EXPECT_EQ(editor->HistListe()->ZeilenAnzahl(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
+            << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+        // Typed into, it closes without a question and without a write.
+        editor->close();
+        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
+            << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+        m->DimButtons();
+
+        liste->scrollTo(liste->model()->index(kaputt, 0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte(kaputt));
+        ASSERT_TRUE(liste->Ausgewaehlt(kaputt));
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte(kaputt));
+        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        const QString name = ListenQuellen::Name(ListBoxListe(liste), kaputt);
+        EXPECT_EQ(
+            TestUmgebung::Gesehen().meldungen,
+            QStringList {Schreibschutz::ResModellUnlesbar().replace(QStringLiteral("^1"), name)});
+        EXPECT_FALSE(Hooks::QuitRequested());
+        waehle("AblageBeenden");
+    });
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
 }
 
