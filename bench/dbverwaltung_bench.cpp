@@ -68,7 +68,8 @@ const QString &grosseDatenbank()
 
 void meldungIstFehler(benchmark::State &state)
 {
-    Hooks::SetMessage([&state](const QString &text) { BenchMain::Fehler(state, text); });
+    Hooks::SetMessage(
+        [&state](const QString &text, const QString &) { BenchMain::Fehler(state, text); });
 }
 
 // Whether the copy holds the bytes of the file it was made from.
@@ -188,7 +189,8 @@ void BM_ImportDB(benchmark::State &state)
     QFile::copy(grosseDatenbank(), offen);
     oeffneAlsGlobale(offen);
     verbindungsdatei(offen);
-    Hooks::SetQuestion([](const QString &, const QString &, const QStringList &) { return 0; });
+    Hooks::SetQuestion([](const QString &, const QString &, const QStringList &,
+                          const QString &) { return 0; });
     Hooks::SetOpenFile([](const QString &, const QString &, const QString &, const QString &) {
         return grosseDatenbank();
     });

@@ -138,8 +138,9 @@ struct Antworten
         fpdf::SetzeDateiOeffner([](const QString &) {});
         Hooks::SetSaveFile([this](const QString &, const QString &, const QString &,
                                   const QString &) { return pfad; });
-        Hooks::SetMessage([this](const QString &text) { meldung = text; });
-        Hooks::SetQuestion([](const QString &, const QString &, const QStringList &) { return 0; });
+        Hooks::SetMessage([this](const QString &text, const QString &) { meldung = text; });
+        Hooks::SetQuestion([](const QString &, const QString &, const QStringList &,
+                              const QString &) { return 0; });
         AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
             if (auto *p = qobject_cast<DruckPDF *>(&d)) {
                 p->OK_Action();
@@ -241,14 +242,19 @@ private:
         m_liste->SetzeUeberschrift(0, s("Bild 1"));
         for (int c = 0; c < spalten; ++c)
             m_liste->SetzeUeberschrift(c + 1, quelle.Ueberschrift(c));
-        m_liste->SetzeSpaltenBreiten(s("60,") + quelle.SpaltenBreiten());
+        QStringList breiten {s("60")};
+        for (int c = 0; c < spalten; ++c)
+            breiten << QString::number(quelle.SpaltenBreite(c));
+        m_liste->SetzeSpaltenBreiten(breiten.join(QLatin1Char(',')));
         m_liste->BeginAufbau();
         for (int z = 0; z < quelle.ZeilenAnzahl(); ++z) {
             QStringList zellen {QString()};
             for (int c = 0; c <= spalten; ++c)
                 zellen << quelle.Zelle(z, c);
-            const int neu = m_liste->ZeileHinzufuegen(zellen);
-            m_liste->SetzeZellTag(neu, 0, bilder.at(z % bilder.size()));
+            // As the train overview gives its rows their pictures.
+            ListBoxZeile zeile(std::move(zellen));
+            zeile.Extras().zellTags.insert(0, bilder.at(z % bilder.size()));
+            m_liste->ZeileHinzufuegen(std::move(zeile));
         }
         m_liste->EndeAufbau();
     }

@@ -166,10 +166,10 @@ bool geladen(benchmark::State &state, ModellBearbeiten &e, const Bestand &b, int
             return false;
     if (zeile > 0)
         return true;
-    return BenchMain::Gleich(state, e.GetHistListAnzahl(), 20, s("history entries"))
-        && BenchMain::Gleich(state, e.GetFunkListAnzahl(), 10, s("functions"))
+    return BenchMain::Gleich(state, e.HistListe()->ZeilenAnzahl(), 20, s("history entries"))
+        && BenchMain::Gleich(state, e.FunkListe()->ZeilenAnzahl(), 10, s("functions"))
         && BenchMain::Gleich(state, e.LebenListe()->ZeilenAnzahl(), 10, s("life-log entries"))
-        && BenchMain::Gleich(state, e.GetZugListAnzahl(), 5, s("trains"))
+        && BenchMain::Gleich(state, e.ZugListe()->ZeilenAnzahl(), 5, s("trains"))
         && BenchMain::Gleich(state, e.DokuListe()->ZeilenAnzahl(), 5, s("documents"));
 }
 

@@ -184,8 +184,11 @@ struct Server
     {
         if (GlobaleDaten::PrefOrdner.isEmpty())
             GlobaleDaten::PrefOrdner = ordner.path();
-        SyncFreigaben::Genehmige(s("127.0.0.1"));
-        SyncServer::Instanz().Starte({QHostAddress(QHostAddress::LocalHost)}, 0);
+        QString fehler;
+        if (!SyncFreigaben::Genehmige(s("127.0.0.1"), fehler))
+            qFatal("the loopback phone not approved: %s", qPrintable(fehler));
+        SyncServer::Instanz().Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; },
+                                     0);
     }
     ~Server()
     {

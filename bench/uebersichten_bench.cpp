@@ -253,13 +253,21 @@ void BM_ZugMitglieder(benchmark::State &state)
     BenchMain::Gleich(state, wagen, std::size_t(50), s("cars of the train"));
 }
 
+// Every entry, as the window reads them when it sorts the list before it shows it.
+std::shared_ptr<HistorieUebersicht::Tabelle> alleEintraege()
+{
+    HistorieUebersicht::Leser l(DBInterface::UebersichtFilter {});
+    l.Weiter(std::numeric_limits<int>::max());
+    return l.Ergebnis();
+}
+
 void BM_Historie(benchmark::State &state)
 {
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        const HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
-        if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), 5 * int(state.range(0)), s("entries")))
+        const std::shared_ptr<HistorieUebersicht::Tabelle> t = alleEintraege();
+        if (!BenchMain::Gleich(state, t->ZeilenAnzahl(), 5 * int(state.range(0)), s("entries")))
             return;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
@@ -392,7 +400,8 @@ void BM_HistorieSortieren(benchmark::State &state)
 {
     if (!oeffne(state))
         return;
-    HistorieUebersicht::Tabelle t = HistorieUebersicht::Lies({});
+    const std::shared_ptr<HistorieUebersicht::Tabelle> tabelle = alleEintraege();
+    HistorieUebersicht::Tabelle &t = *tabelle;
     bool auf = true;
     for (auto _ : state) {
         t.Sortiere(2, auf);

@@ -62,7 +62,7 @@ void BM_Download200MB(benchmark::State &state)
         hash.addData(stueck);
     const QByteArray pruefsumme = hash.result().toHex();
     QTemporaryDir tmp;
-    Hooks::SetMessage([](const QString &) {});
+    Hooks::SetMessage([](const QString &, const QString &) {});
     Hooks::SetQuit([] {});
     qint64 extra = 0;
     for (auto _ : state) {

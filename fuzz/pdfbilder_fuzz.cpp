@@ -17,7 +17,7 @@ QTemporaryDir *ordner = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     ordner = new QTemporaryDir;
-    Hooks::SetMessage([](const QString &) {});
+    Hooks::SetMessage([](const QString &, const QString &) {});
     return 0;
 }
 

@@ -2,7 +2,7 @@
 #include "core/db/VoreinSpeicherDB.h"
 
 // Every benchmark program works on databases through the settings store the program installs
-// at start-up; bench/support is compiled into each of them, so none can miss it.
+// at start-up; bench/support is linked into each of them, so none can miss it.
 namespace {
 
 const bool installiert = [] {

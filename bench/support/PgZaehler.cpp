@@ -227,8 +227,11 @@ void PgZaehler::laufe()
                     i.paare.push_back({k, s, {}});
             }
         }
+        // Only the pairs this poll watched: one accepted just now has no entries in fds yet, and
+        // what lies past them is not its sockets' state.
+        const size_t gepollt = fds.size() / 2 - 1;
         std::vector<size_t> zu;
-        for (size_t n = 0; n < i.paare.size(); ++n) {
+        for (size_t n = 0; n < gepollt; ++n) {
             Intern::Paar &p = i.paare[n];
             bool geschlossen = false;
             for (const bool vomKlient : {true, false}) {

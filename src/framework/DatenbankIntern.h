@@ -170,10 +170,12 @@ public:
     // Sets the error state from a connection that broke and throws.
     [[noreturn]] void VerbindungWeg();
     // Ends the transaction whose snapshot the ranges of a read share (inTeilen), once each
-    // range still to come is read in it: on its own connection, or here where that gave
-    // nothing. Without lesen (a read left before its end) they are not read. Before any other
-    // statement runs on this connection.
+    // range still to come has begun in it on its own connection, or was read here where that
+    // gave nothing. Without lesen (a read left before its end) they are not read. Before any
+    // other statement runs on this connection.
     void SchliesseStand(bool lesen = true);
+    // A later range's rows, once its transaction is over: as its own connection read them.
+    void NimmTeil(PgTeil &teil);
 
 protected:
     std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) override;
@@ -207,8 +209,8 @@ private:
     // Begins the read-only transaction whose snapshot the ranges are read in and gives the
     // snapshot's name; empty, and no transaction left open, where the server refused.
     QByteArray exportiereStand();
-    // A later range's rows: read on its own connection, or here.
-    void nimmTeil(PgTeil &teil);
+    // A later range that did not begin on its own connection, read here in the transaction.
+    void liesTeilHier(PgTeil &teil);
 
     PGconn *m_pgconn = nullptr; // the PostgreSQL library's connection behind m_db
     std::weak_ptr<PgStrom> m_strom; // the result whose rows the server is still sending
@@ -218,6 +220,8 @@ private:
     quint64 m_fehlversuch = 0; // the pass of the event loop in which connecting again failed
     // The ranges of the read whose snapshot this connection's open transaction exported.
     std::shared_ptr<PgTeile> m_stand;
+    // The reads whose ranges are still to be taken: they end with this connection.
+    Verliehen<PgTeile> m_teile;
 };
 
 // How an Einfuegen writes its rows on one back end (DatenbankEinfuegen.cpp, its kinds'
@@ -368,10 +372,13 @@ private:
     bool m_aufZeile = false;
 };
 
-// A later range of a select read side by side (PgDatenbank::inTeilen): hole gives its rows,
-// read on a connection of its own, or none, and then the statement runs on this connection.
+// A later range of a select read side by side (PgDatenbank::inTeilen), on a connection of its
+// own. beginne waits until the range has begun there, in the read's snapshot and holding the
+// table: true then, and hole waits for its rows; false where it did not begin there, and then
+// the statement runs on this connection.
 struct PgTeil
 {
+    std::function<bool()> beginne;
     std::function<std::shared_ptr<PgStrom>()> hole;
     QString sql;
     QVariantList params;
@@ -379,7 +386,8 @@ struct PgTeil
 };
 
 // The later ranges of one read, all in the snapshot of the program's connection's transaction,
-// which is open until each of them is taken (PgDatenbank::SchliesseStand).
+// which is open until each of them has begun on its own connection or was read here
+// (PgDatenbank::SchliesseStand).
 struct PgTeile
 {
     std::vector<PgTeil> teile;

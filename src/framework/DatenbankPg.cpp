@@ -469,13 +469,15 @@ void PgDatenbank::verbindungFrei()
 void PgDatenbank::schliesseBibliothek()
 {
     // A read's ranges still to come end with the connection, as its own rows do.
-    if (const std::shared_ptr<PgTeile> stand = std::exchange(m_stand, nullptr)) {
-        stand->offen = false;
-        for (PgTeil &teil : stand->teile) {
+    m_stand = nullptr;
+    m_teile.Jedes([](PgTeile &teile) {
+        teile.offen = false;
+        for (PgTeil &teil : teile.teile) {
             if (!teil.strom)
                 teil.strom = std::make_shared<PgStrom>();
         }
-    }
+    });
+    m_teile.Vergiss();
     m_stroeme.Jedes([](PgStrom &strom) {
         strom.Verwerfen();
         strom.db = nullptr;

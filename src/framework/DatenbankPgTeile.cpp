@@ -2,8 +2,6 @@
 #include "framework/DatenbankIntern.h"
 #include "framework/Werkstatt.h"
 
-#include <QScopeGuard>
-
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -92,11 +90,27 @@ bool imStand(PGconn *conn, const QByteArray &stand)
     return ok;
 }
 
-// One range's rows, read to their end on a connection of its own in the snapshot; none
-// where it could not be opened or the server refused (the range then runs on the program's
-// connection, which reports why, should it refuse there too).
-std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &stand,
-                                  const QByteArray &text, const QVariantList &params)
+// A range's connection, closed when the last job that reads on it lets go of it.
+struct TeilVerbindung
+{
+    PGconn *conn = nullptr;
+
+    TeilVerbindung() = default;
+    TeilVerbindung(const TeilVerbindung &) = delete;
+    TeilVerbindung &operator=(const TeilVerbindung &) = delete;
+    ~TeilVerbindung() { PQfinish(conn); }
+};
+
+using TeilRest = Zusage<std::shared_ptr<PgStrom>>;
+
+// Begins one range on a connection of its own: in the snapshot, and with its statement
+// prepared, for which the server holds the table for it until its connection closes. Its rows
+// are then read to their end by a job of its own, and come with the failure met on the way,
+// should there be one. None where the connection could not be opened or the server refused
+// before (the range then runs on the program's connection, which reports why, should it refuse
+// there too).
+std::shared_ptr<TeilRest> beginneTeil(const Zugang &z, const QByteArray &stand,
+                                      const QByteArray &text, const QVariantList &params)
 {
     std::vector<const char *> namen;
     std::vector<const char *> werte;
@@ -106,24 +120,54 @@ std::shared_ptr<PgStrom> leseTeil(const Zugang &z, const QByteArray &stand,
     }
     namen.push_back(nullptr);
     werte.push_back(nullptr);
-    PGconn *conn = PQconnectdbParams(namen.data(), werte.data(), 0);
-    const auto zu = qScopeGuard([conn] { PQfinish(conn); });
+    auto verbindung = std::make_shared<TeilVerbindung>();
+    verbindung->conn = PQconnectdbParams(namen.data(), werte.data(), 0);
+    PGconn *conn = verbindung->conn;
     if (PQstatus(conn) != CONNECTION_OK || !pgSitzung(conn, z.sitzung) || !imStand(conn, stand))
         return nullptr;
-    const PgWerte w(params);
-    if (!PQsendQueryParams(conn, text.constData(), w.Anzahl(), nullptr, w.werte.data(),
-                           w.laengen.data(), w.formate.data(), 0))
+    PGresult *r = PQprepare(conn, "", text.constData(), int(params.size()), nullptr);
+    const bool vorbereitet = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!vorbereitet)
         return nullptr;
-    PQsetSingleRowMode(conn);
-    auto strom = std::make_shared<PgStrom>();
-    strom->conn = conn;
-    strom->Puffern();
-    strom->conn = nullptr;
-    if (strom->gescheitert || !strom->kopf)
-        return nullptr;
-    ++gelesen;
-    return strom;
+    return std::make_shared<TeilRest>(
+        teilWerkstatt().Stelle([verbindung = std::move(verbindung), params] {
+            PGconn *conn = verbindung->conn;
+            const PgWerte w(params);
+            auto strom = std::make_shared<PgStrom>();
+            if (!PQsendQueryPrepared(conn, "", w.Anzahl(), w.werte.data(), w.laengen.data(),
+                                     w.formate.data(), 0)) {
+                strom->gescheitert = true;
+                strom->fehler = QString::fromUtf8(PQerrorMessage(conn));
+                return strom;
+            }
+            PQsetSingleRowMode(conn);
+            strom->conn = conn;
+            strom->Puffern();
+            strom->conn = nullptr;
+            if (!strom->gescheitert)
+                ++gelesen;
+            return strom;
+        }));
 }
+
+// A range begun, or not, on its own connection, and its rows: on the program's thread.
+struct TeilLauf
+{
+    Zusage<std::shared_ptr<TeilRest>> anfang;
+    bool gefragt = false;
+    std::shared_ptr<TeilRest> rest; // none: it did not begin there
+
+    bool Beginne()
+    {
+        if (!gefragt) {
+            gefragt = true;
+            if (std::optional<std::shared_ptr<TeilRest>> r = anfang.Hole())
+                rest = std::move(*r);
+        }
+        return bool(rest);
+    }
+};
 
 } // namespace
 
@@ -219,13 +263,21 @@ std::optional<RowSet> PgDatenbank::inTeilen(const QString &spalten, const QStrin
         int anzahl = 0;
         const QByteArray text = pgPlatzhalter(t.sql, anzahl);
         if (anzahl == t.params.size()) {
-            auto zusage = std::make_shared<Zusage<std::shared_ptr<PgStrom>>>(
-                teilWerkstatt().Stelle([zugang, stand, text, werte = t.params] {
-                    return leseTeil(*zugang, stand, text, werte);
-                }));
-            t.hole = [zusage]() -> std::shared_ptr<PgStrom> {
-                std::optional<std::shared_ptr<PgStrom>> s = zusage->Hole();
-                return s ? *s : nullptr;
+            auto lauf = std::make_shared<TeilLauf>();
+            lauf->anfang = teilWerkstatt().Stelle([zugang, stand, text, werte = t.params] {
+                return beginneTeil(*zugang, stand, text, werte);
+            });
+            t.beginne = [lauf] { return lauf->Beginne(); };
+            t.hole = [lauf]() -> std::shared_ptr<PgStrom> {
+                if (!lauf->Beginne())
+                    return nullptr;
+                std::optional<std::shared_ptr<PgStrom>> s = lauf->rest->Hole();
+                if (s && *s)
+                    return *s;
+                auto gescheitert = std::make_shared<PgStrom>();
+                gescheitert->gescheitert = true;
+                gescheitert->fehler = lauf->rest->Fehler();
+                return gescheitert;
             };
         }
         teile->teile.push_back(std::move(t));
@@ -244,6 +296,7 @@ std::optional<RowSet> PgDatenbank::inTeilen(const QString &spalten, const QStrin
     }
     teile->offen = true;
     m_stand = teile;
+    m_teile.Merke(teile);
     zeilen->Anhaengen(std::move(teile));
     ClearError();
     return RowSet(std::move(zeilen), this,
@@ -268,18 +321,28 @@ QByteArray PgDatenbank::exportiereStand()
     return stand;
 }
 
-void PgDatenbank::nimmTeil(PgTeil &teil)
+void PgDatenbank::NimmTeil(PgTeil &teil)
 {
     std::shared_ptr<PgStrom> gelesen = teil.hole ? teil.hole() : nullptr;
     teil.hole = nullptr;
-    if (gelesen) {
-        Uebernimm(gelesen);
-        teil.strom = std::move(gelesen);
-        return;
+    teil.beginne = nullptr;
+    if (!gelesen) {
+        // Neither begun on its own connection nor read here: never shown as the end.
+        gelesen = std::make_shared<PgStrom>();
+        gelesen->gescheitert = true;
+        gelesen->fehler = QStringLiteral("a range of the read was not read");
     }
+    Uebernimm(gelesen);
+    teil.strom = std::move(gelesen);
+}
+
+void PgDatenbank::liesTeilHier(PgTeil &teil)
+{
     // Its own connection gave nothing (refused, or none to be had): read here, inside the
     // transaction that holds the snapshot, before the transaction ends. A refusal is raised
     // where the reader gets to the range.
+    teil.hole = nullptr;
+    teil.beginne = nullptr;
     try {
         teil.strom = Starte(teil.sql, teil.params);
         teil.strom->Puffern();
@@ -299,9 +362,12 @@ void PgDatenbank::SchliesseStand(bool lesen)
     if (!stand)
         return;
     stand->offen = false;
+    // A range begun on its own connection keeps the snapshot and the table itself, and is
+    // taken when the list gets there: waiting for its rows here kept the list from the ranges
+    // already read while the last one was still coming.
     for (PgTeil &teil : stand->teile) {
-        if (!teil.strom && lesen)
-            nimmTeil(teil);
+        if (lesen && !teil.strom && !(teil.beginne && teil.beginne()))
+            liesTeilHier(teil);
     }
     Puffere();
     if (m_pgconn)

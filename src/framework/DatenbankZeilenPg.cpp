@@ -18,7 +18,8 @@ PgZeilen::PgZeilen(std::shared_ptr<PgStrom> strom, PgDatenbank &db)
 
 PgZeilen::~PgZeilen()
 {
-    // Left before its end: the snapshot's transaction goes without the ranges still to come.
+    // Left before its end: nobody reads the ranges still to come, so the snapshot's
+    // transaction goes without them, and a range's job that has begun reads for nobody.
     if (m_teile && m_teile->offen) {
         if (m_strom)
             m_strom->Verwerfen();
@@ -48,10 +49,12 @@ void PgZeilen::Weiter()
 
 PgStrom &PgZeilen::nimm(PgTeil &teil)
 {
-    // The ranges still to come are taken together, in the snapshot that the transaction of
-    // the read holds until then.
-    if (!teil.strom)
+    // The ranges that did not begin on their own connections are read here while the read's
+    // transaction still holds its snapshot; the others are taken as the reader gets to them.
+    if (!teil.strom && m_teile->offen)
         m_db->SchliesseStand();
+    if (!teil.strom)
+        m_db->NimmTeil(teil);
     return *teil.strom;
 }
 

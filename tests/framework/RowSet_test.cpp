@@ -3,11 +3,13 @@
 #include "framework/Werkstatt.h"
 
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QThread>
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -42,6 +44,23 @@ QStringList alleZeilen(RowSet &rs)
         out << rs.Text(s("ID")) + QLatin1Char('|') + rs.Text(s("Nr")) + QLatin1Char('|')
                 + rs.Text(s("Wert"));
     return out;
+}
+
+// The rows that only one of two reads has, for a failure that can be read.
+std::string unterschied(const QStringList &a, const QStringList &b)
+{
+    const QSet<QString> inA(a.begin(), a.end());
+    const QSet<QString> inB(b.begin(), b.end());
+    QStringList out;
+    for (const QString &z : a) {
+        if (!inB.contains(z))
+            out << s("- ") + z;
+    }
+    for (const QString &z : b) {
+        if (!inA.contains(z))
+            out << s("+ ") + z;
+    }
+    return out.join(s("; ")).toStdString();
 }
 
 } // namespace
@@ -530,6 +549,77 @@ TEST_P(RowSetTeile, RangesReadHereShowTheTableAsOfTheReadsStart)
                       .toInt(),
                   2);
     }
+}
+
+// Another client's transaction, committed after the first range was begun and before the later
+// ranges' own connections begin theirs, shows in none of the ranges: a row of the first range
+// and one of the last changed, one of the middle gone and one added at the end. The next read
+// shows all of it.
+TEST_P(RowSetTeile, RangesOnTheirOwnConnectionsShowTheTableAsOfTheReadsStart)
+{
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    const QString einSelect = Datenbank::NachSchluesselSQL(spalten, s("g"), QString(), s("ID"));
+    RowSet eins = db.SQLSelect(einSelect);
+    const QStringList vorher = alleZeilen(eins);
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    const quint64 teile = Datenbank::InTeilenGelesen();
+    {
+        TestUmgebung::HalteWerkstatt halte(s("ranges"));
+        RowSet rs = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+        ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
+        {
+            Transaktion tx(*andere);
+            andere->SQLExecute(s("UPDATE g SET Wert = 'neu' WHERE ID IN ('K000001', 'K079999')"));
+            andere->SQLExecute(s("DELETE FROM g WHERE ID = 'K040000'"));
+            andere->SQLExecute(s("INSERT INTO g VALUES ('K080000', 1, 'neu')"));
+            ASSERT_TRUE(tx.Commit());
+        }
+        halte.Oeffne();
+        const QStringList gelesen = alleZeilen(rs);
+        EXPECT_TRUE(gelesen == vorher) << unterschied(vorher, gelesen);
+    }
+    EXPECT_EQ(Datenbank::InTeilenGelesen() - teile, 2u);
+    RowSet nochmal = db.SQLSelect(einSelect);
+    const QStringList nachher = alleZeilen(nochmal);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    EXPECT_EQ(nachher.count(s("K080000|1|neu")), 1);
+    RowSet danach = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+    const QStringList zweiter = alleZeilen(danach);
+    EXPECT_TRUE(zweiter == nachher) << unterschied(nachher, zweiter);
+}
+
+// A later range still being read holds up only the reader that gets to it: once every range
+// has begun on its own connection, the read's transaction ends, and a statement between the
+// rows runs while the last range waits on the server (at one row, for another client). The
+// list is whole all the same.
+TEST_P(RowSetTeile, AStatementDuringTheReadDoesNotWaitForARangeStillBeingRead)
+{
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    RowSet eins = db.SQLSelect(Datenbank::NachSchluesselSQL(spalten, s("g"), QString(), s("ID")));
+    const QStringList erwartet = alleZeilen(eins);
+    // A sequence is seen as it is now, in any snapshot; the wait ends by itself after 20 s.
+    db.SQLExecute(s("CREATE SEQUENCE tor"));
+    db.SQLExecute(s("CREATE FUNCTION warte() RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN"
+                    " FOR i IN 1..2000 LOOP EXIT WHEN (SELECT last_value FROM tor) > 1;"
+                    " PERFORM pg_sleep(0.01); END LOOP; RETURN true; END $$"));
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    const quint64 teile = Datenbank::InTeilenGelesen();
+    RowSet rs = db.SQLSelectNachSchluessel(
+        spalten, s("g"), s("CASE WHEN ID = 'K070000' THEN warte() ELSE true END"), {}, s("ID"));
+    ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
+    EXPECT_EQ(db.SelectWert(s("SELECT 1")).toInt(), 1);
+    EXPECT_TRUE(fresh->SendetNoch(s("g")));
+    EXPECT_EQ(andere
+                  ->SelectWert(s("SELECT count(*) FROM pg_stat_activity WHERE datname ="
+                                 " current_database() AND state LIKE 'idle in transaction%'"))
+                  .toInt(),
+              0);
+    andere->SelectWert(s("SELECT setval('tor', 2)"));
+    const QStringList gelesen = alleZeilen(rs);
+    EXPECT_TRUE(gelesen == erwartet) << unterschied(erwartet, gelesen);
+    EXPECT_EQ(Datenbank::InTeilenGelesen() - teile, 2u);
 }
 
 // The ranges' own connections read only: a select whose condition writes in the later ranges

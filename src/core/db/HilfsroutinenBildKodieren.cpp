@@ -36,7 +36,8 @@ std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool bei
     if (mitPNG) {
         k.png = PngKodierer::Kodiere(bild);
         if (k.png.isEmpty()) {
-            // A worker not begun leaves it; one that has begun makes it for nobody.
+            // Without its PNG the picture is refused, and its JPEG is wanted no more: a worker
+            // not begun leaves it, one that has begun makes it for nobody.
             static_cast<void>(jpeg.Zuruecknehmen());
             return std::nullopt;
         }
