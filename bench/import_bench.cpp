@@ -234,7 +234,7 @@ void BM_Pruefen(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const bool ok = ImportVorschau::Teste(v, true, true, QString());
+        const bool ok = ImportVorschau::Teste(GlobaleDaten::DB(), v, true, true, QString());
         r.Stop();
         if (!BenchMain::Pruefe(state, ok, s("check failed")))
             return;
@@ -259,12 +259,12 @@ void BM_Importieren(benchmark::State &state)
         return;
     }
     ImportVorschau::Vorschau v = vorschau();
-    ImportVorschau::Teste(v, false, true, QString());
+    ImportVorschau::Teste(GlobaleDaten::DB(), v, false, true, QString());
     Raten r;
     for (auto _ : state) {
         r.Start();
         const ImportVorschau::Ergebnis e
-            = ImportVorschau::Importiere(v, false, QString(), {}, true);
+            = ImportVorschau::Importiere(GlobaleDaten::DB(), v, false, QString(), {}, true);
         r.Stop();
         state.PauseTiming();
         const bool gut = BenchMain::Pruefe(state, e.ok, s("the import failed: ") + e.meldung)
@@ -384,7 +384,8 @@ void BM_XmlPruefen(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const bool ok = ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty();
+        const bool ok
+            = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, l.dir.path()).isEmpty();
         r.Stop();
         if (!BenchMain::Pruefe(state, ok, s("check failed")))
             return;
@@ -407,8 +408,8 @@ void BM_XmlImportieren(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const ImportXML::Ergebnis e
-            = ImportXML::LiesUndImportiere(pfad, state.range(0) != 0, l.dir.path());
+        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+            GlobaleDaten::DB(), pfad, state.range(0) != 0, l.dir.path());
         r.Stop();
         state.PauseTiming();
         const bool gut = BenchMain::Pruefe(state, e.gelesen, s("the file was not read"))
@@ -452,8 +453,8 @@ void BM_XmlAnker(benchmark::State &state)
     const auto n = std::size_t(state.range(0));
     Leer l;
     if (!austauschGeprueft(state, *l.db,
-                           ImportXML::LiesUndImportiere(austauschPfad(l.dir), false,
-                                                        l.dir.path())
+                           ImportXML::LiesUndImportiere(GlobaleDaten::DB(), austauschPfad(l.dir),
+                                                        false, l.dir.path())
                                .geschrieben))
         return;
     GlobaleDaten::Datenbank.reset();

@@ -1,7 +1,6 @@
 #include "core/exchange/ImportXMLIntern.h"
 
 #include "core/db/DBStoerung.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -111,16 +110,15 @@ void fehlschlag(Ergebnis &e, Text &&text)
     ++e.nichtGeschrieben;
 }
 
-Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
+Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QString &ordner,
                     const std::function<void()> &schritt, bool ergaenzen)
 {
     Ergebnis e;
     const std::optional<Import::Dateiformat> format = q.Format();
     if (!format)
         return nichtGelesen(q);
-    Schreiber s(ordner, *format, ergaenzen);
-    Ersetzen ersetze(ueberschreiben, *format);
-    gb::Datenbank &db = GlobaleDaten::DB();
+    Schreiber s(db, ordner, *format, ergaenzen);
+    Ersetzen ersetze(db, ueberschreiben, *format);
     // The pictures of the models a little ahead, as far as they are read, are encoded on the
     // workers meanwhile.
     constexpr qint64 Voraus = 32;
@@ -280,11 +278,12 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
 
 } // namespace
 
-Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
-                           const std::function<void()> &schritt, bool ergaenzen)
+Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
+                           const QString &ordner, const std::function<void()> &schritt,
+                           bool ergaenzen)
 {
     Modelle q(pfad);
-    return importiere(q, ueberschreiben, ordner, schritt, ergaenzen);
+    return importiere(db, q, ueberschreiben, ordner, schritt, ergaenzen);
 }
 
 } // namespace ImportXML

@@ -141,11 +141,11 @@ struct FehlerZeile
     QString text;
 };
 
-// The check pass; it writes nothing. Values are read in the formats the file names
+// The check pass, on db; it writes nothing. Values are read in the formats the file names
 // (Datei::format). schritt, when given, is called after each model element. It lists the first
 // GroessteFehlerzahl faults, and then a row that says how many more it found.
-QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt = {},
+QVector<FehlerZeile> Teste(gb::Datenbank &db, const Knoten &wurzel, bool ergaenzen,
+                           const QString &ordner, const std::function<void()> &schritt = {},
                            const Import::Dateiformat &format = {});
 
 struct Ergebnis
@@ -166,8 +166,8 @@ struct Ergebnis
     bool umgebung = false;
 };
 
-// The import pass. Each model element stands or falls whole: its sub-records, the deletion of
-// the model it replaces, its row and pictures are written under one savepoint, and a failure
+// The import pass into db. Each model element stands or falls whole: its sub-records, the deletion
+// of the model it replaces, its row and pictures are written under one savepoint, and a failure
 // undoes them before the next model starts. All models go in one transaction: a failed or
 // killed import leaves the database as it was. Which stored models are replaced is decided
 // against the database as it was before anything is written.
@@ -178,7 +178,8 @@ struct Ergebnis
 // is let go: after a model failed, the file is read once more for the pass with savepoints. A
 // file that cannot be read to its end, or that changed before the second reading, leaves the
 // database as it was (gelesen false).
-Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
-                           const std::function<void()> &schritt = {}, bool ergaenzen = false);
+Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
+                           const QString &ordner, const std::function<void()> &schritt = {},
+                           bool ergaenzen = false);
 
 } // namespace ImportXML

@@ -324,7 +324,8 @@ QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell);
 class Schreiber
 {
 public:
-    Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen);
+    Schreiber(gb::Datenbank &db, const QString &ordner, const Import::Dateiformat &format,
+              bool ergaenzen);
 
     int bilderUebersprungen = 0;
 
@@ -459,7 +460,7 @@ private:
 class Ersetzen
 {
 public:
-    Ersetzen(bool an, const Import::Dateiformat &format);
+    Ersetzen(gb::Datenbank &db, bool an, const Import::Dateiformat &format);
 
     // Asked for each element in order, from the first; a second pass gets the same answers.
     QString Fuer(qint64 nr, const Knoten &m);

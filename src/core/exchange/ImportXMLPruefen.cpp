@@ -17,9 +17,11 @@ using detail::Namen;
 class Pruefer
 {
 public:
-    Pruefer(bool ergaenzen, const QString &ordner, const Import::Dateiformat &format)
+    Pruefer(gb::Datenbank &db, bool ergaenzen, const QString &ordner,
+            const Import::Dateiformat &format)
         : m_ergaenzen(ergaenzen)
         , m_ordner(ordner)
+        , m_lauf(db)
         , m_sprachen(format.sprache)
     {
         m_lauf.SetzeDateiformat(format);
@@ -218,11 +220,11 @@ void jedesModell(const Knoten &wurzel, Fn fn)
 
 } // namespace
 
-QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt,
+QVector<FehlerZeile> Teste(gb::Datenbank &db, const Knoten &wurzel, bool ergaenzen,
+                           const QString &ordner, const std::function<void()> &schritt,
                            const Import::Dateiformat &format)
 {
-    Pruefer p(ergaenzen, ordner, format);
+    Pruefer p(db, ergaenzen, ordner, format);
     jedesModell(wurzel, [&](int zeile, const Knoten &m) {
         p.modell(zeile, m);
         if (schritt)

@@ -194,7 +194,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     // Sub-records made before the first save refer to this ID.
     ModellID = Hilfsroutinen::GetUniqueID();
     ErstelleListen();
-    const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern();
+    const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern(m_daten.DB());
     SerienNr()->setText(nummern.serie);
     SammlungsNr()->setText(nummern.sammlung);
     // The main window's filter rows, one up for the categories (no empty entry here).

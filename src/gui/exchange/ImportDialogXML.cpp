@@ -279,9 +279,9 @@ void ImportDialogXML::TesteDatei()
             return;
         }
         m_ergaenzen = Ergaenzen()->isChecked();
-        m_fehler = ImportXML::Teste(d.wurzel, m_ergaenzen,
-                                    QFileInfo(m_datei).absolutePath(),
-                                    [] { Fortschritt::Fortschritt().Bewege(); }, d.format);
+        m_fehler = ImportXML::Teste(
+            GlobaleDaten::DB(), d.wurzel, m_ergaenzen, QFileInfo(m_datei).absolutePath(),
+            [] { Fortschritt::Fortschritt().Bewege(); }, d.format);
         m_dateiOK = m_fehler.isEmpty();
     }
     QVector<QStringList> zeilen;
@@ -310,8 +310,9 @@ void ImportDialogXML::ImportiereDatei()
         Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), 0);
         // Read anew: the file may have changed since the check.
         e = ImportXML::LiesUndImportiere(
-            m_datei, Ueberschreiben()->isChecked(), QFileInfo(m_datei).absolutePath(),
-            [] { Fortschritt::Fortschritt().Bewege(); }, m_ergaenzen);
+            GlobaleDaten::DB(), m_datei, Ueberschreiben()->isChecked(),
+            QFileInfo(m_datei).absolutePath(), [] { Fortschritt::Fortschritt().Bewege(); },
+            m_ergaenzen);
         gelesen = e.gelesen;
     }
     m_laeuft = false;

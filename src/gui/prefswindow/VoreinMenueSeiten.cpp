@@ -16,7 +16,7 @@ namespace {
 
 bool lokal()
 {
-    return !Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
+    return !Dialekt::IstServer(GlobaleDaten::Typ());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ void VoreinMenue::LadeSync()
     ErstelleGeraeteListe();
 
     // File-server sharing only for a local database file.
-    SemaphorenBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
+    SemaphorenBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::Typ()));
     LeseSemaDatei(s.sema);
 }
 
@@ -98,7 +98,7 @@ void VoreinMenue::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
 
 void VoreinMenue::DimSemaphore()
 {
-    const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp);
+    const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::Typ());
     SemaAktivBox()->setEnabled(aktivierbar);
     const bool an = aktivierbar && SemaAktivBox()->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(SemaDatei()), static_cast<QWidget *>(SemaDatenbank()),

@@ -7,6 +7,7 @@
 #include "core/exchange/ExportXML.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "support/ListenZeilen.h"
 
@@ -326,10 +327,11 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     vorZwei.SetDatumFormat(0);
     const ImportXML::Datei d = ImportXML::Lies(erste);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-    for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path(), {}, d.format))
+    for (const auto &f :
+         ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, true, ordner.path(), {}, d.format))
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
     const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(erste, false, ordner.path(), {}, true);
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), erste, false, ordner.path(), {}, true);
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.bilderUebersprungen, 0);
 
@@ -420,10 +422,11 @@ TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
             Oberflaeche o(f.leser);
             const ImportXML::Datei d = ImportXML::Lies(Ziel());
             ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-            for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+            for (const auto &fehler :
+                 ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format))
                 ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
             const ImportXML::Ergebnis e
-                = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+                = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
             ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
             EXPECT_EQ(e.bilderUebersprungen, 0);
         }
@@ -457,7 +460,8 @@ TEST_P(ExportXMLTest, UpdatingReplacesTheModelThatAFileInTheOtherLanguageNames)
         Oberflaeche o("de");
         ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
     }
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), true, ordner.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), true, ordner.path());
     ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const QStringList ids = modellIDs(db());
     ASSERT_EQ(ids.size(), 1);
@@ -608,13 +612,13 @@ TEST_P(ExportXMLTest, TheSeedsCategoriesAndPresetsCrossTheLanguagesOfTheDatabase
                 const ImportXML::Datei d = ImportXML::Lies(Ziel());
                 ASSERT_TRUE(d.ok) << d.fehler.toStdString();
                 for (const bool ergaenzen : {false, true}) {
-                    for (const auto &f :
-                         ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+                    for (const auto &f : ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, ergaenzen,
+                                                          ordner.path(), {}, d.format))
                         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << ": "
                                       << f.text.toStdString();
                 }
-                const ImportXML::Ergebnis e
-                    = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path(), {}, true);
+                const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+                    GlobaleDaten::DB(), Ziel(), false, ordner.path(), {}, true);
                 ASSERT_EQ(e.geschrieben, 3) << e.meldung.toStdString();
             }
             EXPECT_EQ(ziel.f.db->SelectWert(s("select count(*) from Vorgabewerte")).toInt(),
@@ -703,7 +707,8 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
         const ImportXML::Datei d = ImportXML::Lies(Ziel(datei));
         EXPECT_TRUE(d.ok) << d.fehler.toStdString();
         QStringList out;
-        for (const auto &f : ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+        for (const auto &f :
+             ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, ergaenzen, ordner.path(), {}, d.format))
             out << f.feld + s(": ") + f.text;
         return out;
     };
@@ -713,8 +718,8 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
     EXPECT_EQ(fehler("vorgabe.xml", false),
               QStringList {s("Action: Wert \"Maintenance\" existiert nicht")});
     EXPECT_EQ(fehler("vorgabe.xml", true), QStringList {});
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(Ziel("vorgabe.xml"), false, ordner.path(), {}, true);
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), Ziel("vorgabe.xml"), false, ordner.path(), {}, true);
     ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const QString neu = ziel.Vorgabe(s("Aktion"), s("Maintenance"));
     ASSERT_FALSE(neu.isEmpty());
@@ -748,7 +753,7 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
-        = ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format);
+        = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format);
     ASSERT_EQ(fehler.size(), 3);
     const struct
     {
@@ -773,7 +778,8 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
 
     // The import pass (as on a file changed since its check) keeps the rest and says which
     // elements it left out, and why.
-    ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.nichtGeschrieben, 3);
     ASSERT_EQ(e.fehlgeschlagen.size(), 3);
@@ -787,7 +793,7 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<Gleisbuch><Liste>" + QByteArray("<a/>").repeated(5000) + "</Liste></Gleisbuch>");
     f.close();
-    e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 0);
     EXPECT_EQ(e.nichtGeschrieben, 5000);
     EXPECT_EQ(e.fehlgeschlagen.size(), 20);
@@ -852,9 +858,11 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
         f.leser.Setze(*vorEin);
         const ImportXML::Datei d = ImportXML::Lies(Ziel());
         ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-        for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+        for (const auto &fehler :
+             ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format))
             ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
-        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+        const ImportXML::Ergebnis e
+            = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
         ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
 
         const QString neu = db().SelectWert(s("select ID from Modelle where Baureihe = ? and "

@@ -119,11 +119,14 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
         return;
     }
     const QString pfad = rolle.mid(rolle.indexOf(QLatin1Char(' ')) + 1);
+    // The check is against the database the file would go into.
+    TestUmgebung::FrischeDatenbank ziel(gb::DBTyp::SQLite);
+    ASSERT_TRUE(DBSchema::Erstelle(ziel.db.get(), gb::DBTyp::SQLite));
     const qint64 vorher = Speicher::Neubeginn();
     const ImportXML::Datei d = ImportXML::Lies(pfad);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
-        = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+        = ImportXML::Teste(*ziel.db, d.wurzel, false, QString(), {}, d.format);
     const qint64 gewachsen = Speicher::Spitze() - vorher;
     const auto zeile = [](const ImportXML::FehlerZeile &f) {
         return QStringLiteral("%1 %2 %3").arg(f.zeile).arg(f.feld, f.text);

@@ -606,10 +606,19 @@ TEST_F(UpdateFensterTest, LaterAndDeactivateStoreWhatTheySayAndInstallNeedsALoca
         f.Laden()->click();
         EXPECT_EQ(GlobaleDaten::UpdateVerfuegbar.data(), nullptr);
     }
+    // The open database's kind counts, not the one the connection file names.
     GlobaleDaten::DatenbankTyp = 5;
-    UpdateFragen f;
-    EXPECT_FALSE(f.Installieren()->isEnabled());
-    EXPECT_TRUE(f.Laden()->isEnabled());
+    EXPECT_TRUE(UpdateFragen().Installieren()->isEnabled());
+    if (TestUmgebung::HatPostgreSQL()) {
+        TestUmgebung::FrischeDatenbank server(5);
+        ASSERT_TRUE(DBSchema::Erstelle(server.db.get(), 5));
+        server.AlsGlobale();
+        GlobaleDaten::DatenbankTyp = 3;
+        UpdateFragen f;
+        EXPECT_FALSE(f.Installieren()->isEnabled());
+        EXPECT_TRUE(f.Laden()->isEnabled());
+    }
+    frisch->AlsGlobale();
 }
 
 TEST_F(UpdateFensterTest, LoadAndInstallStartTheDownloadThatTheProgressWindowFollows)
