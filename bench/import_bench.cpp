@@ -384,7 +384,7 @@ void BM_XmlPruefen(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const bool ok = ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty();
+        const bool ok = ImportXML::Pruefung(false, l.dir.path()).Teste(d).isEmpty();
         r.Stop();
         if (!BenchMain::Pruefe(state, ok, s("check failed")))
             return;

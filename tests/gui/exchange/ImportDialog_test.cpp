@@ -8,14 +8,19 @@
 #include "support/Stoerungen.h"
 #include "support/TexteSichtbar.h"
 
+#include "framework/Werkstatt.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -279,6 +284,134 @@ TEST_P(ImportFensterTest, XmlWindowNamesTheLimitOfAFileTooLarge)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
     EXPECT_FALSE(d.OK()->isEnabled());
     d.reject();
+}
+
+// A file nested too deep, or of an element of too many attributes, is refused with the limit
+// it passed, by the check and by the import of a file changed since its check; nothing is
+// written.
+TEST_P(ImportFensterTest, XmlWindowNamesTheLimitsOfNestingAndAttributes)
+{
+    QByteArray attribute;
+    for (int i = 0; i <= ImportXML::GroessteAttributzahl; ++i)
+        attribute += " a" + QByteArray::number(i) + "=\"1\"";
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        const char *meldung;
+    } faelle[] = {
+        {"nested", "<G><Liste>\n" + QByteArray("<a>").repeated(300),
+         "The XML file cannot be read.\r\rIts elements are nested deeper than 256 levels (line "
+         "2)."},
+        {"attributes",
+         "<G><Liste>\n\n<Zeile" + attribute + "><Class>A</Class></Zeile></Liste></G>",
+         "The XML file cannot be read.\r\rThe element in line 3 has more than 32 attributes."},
+    };
+    QTemporaryDir dir;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile f(dir.filePath(s("datei.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+        f.close();
+        ImportDialogXML d(nullptr);
+        d.show();
+        d.SetzeDatei(f.fileName());
+        ASSERT_TRUE(d.OK()->isEnabled());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(fall.text);
+        f.close();
+        TestUmgebung::Gesehen().meldungen.clear();
+        d.OK()->click();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {s(fall.meldung)});
+        EXPECT_EQ(Anzahl(s("Modelle")), 0);
+        TestUmgebung::Gesehen().meldungen.clear();
+        d.Aktualisieren()->click();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {s(fall.meldung)});
+        EXPECT_FALSE(d.OK()->isEnabled());
+        d.reject();
+    }
+}
+
+// The error list's line is the file's line of the model element, the one its texts name.
+TEST_P(ImportFensterTest, XmlWindowListsTheFilesLineOfEachModel)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("a.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste>\n<Zeile><Class>A</Class></Zeile>\n<Zeile><Drivenaxles>2.5</Drivenaxles>"
+            "</Zeile>\n\n<a/>\n</Liste></G>");
+    f.close();
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(f.fileName());
+    const QAbstractItemModel *liste = d.findChild<QTreeView *>()->model();
+    ASSERT_EQ(liste->rowCount(), 2);
+    EXPECT_EQ(liste->index(0, 0).data().toString(), s("3"));
+    EXPECT_EQ(liste->index(0, 1).data().toString(), s("Drivenaxles"));
+    EXPECT_EQ(liste->index(1, 0).data().toString(), s("5"));
+    EXPECT_TRUE(liste->index(1, 2).data().toString().contains(s("element a in line 5 ")))
+        << liste->index(1, 2).data().toString().toStdString();
+}
+
+// The file is checked on a worker: the window's event loop goes on meanwhile, and its Cancel
+// stops the check, which leaves the window with nothing checked and the database as it was; a
+// check run again goes to its end.
+TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(s("a.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<G><Liste>");
+    for (int i = 0; i < 2000; ++i)
+        f.write("<Zeile><Class>K" + QByteArray::number(i) + "</Class></Zeile>\n");
+    f.write("</Liste></G>");
+    f.close();
+    const QMap<QString, int> vorher = Bestand();
+    ImportDialogXML d(nullptr);
+    d.show();
+    // The check's job waits until the window's Cancel was clicked.
+    const QThread *fenster = QThread::currentThread();
+    std::atomic<bool> abgebrochen {false};
+    std::atomic<bool> beiseite {false};
+    gb::Werkstatt::SetzePruefung([&](const QString &name) {
+        if (name != s("exchange file check"))
+            return;
+        beiseite = QThread::currentThread() != fenster;
+        // Bounded, so that a window that never gets there fails instead of hanging.
+        for (int i = 0; i < 20000 && !abgebrochen; ++i)
+            QThread::msleep(1);
+    });
+    int schlaege = 0;
+    QTimer herz;
+    herz.setInterval(1);
+    QObject::connect(&herz, &QTimer::timeout, [&] {
+        if (++schlaege == 3) {
+            d.findChild<QPushButton *>(s("Abbrechen"))->click();
+            abgebrochen = true;
+        }
+    });
+    herz.start();
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.SetzeDatei(f.fileName());
+    herz.stop();
+    gb::Werkstatt::SetzePruefung({});
+    EXPECT_TRUE(beiseite);
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_GE(schlaege, 3);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.DateiOK());
+    EXPECT_FALSE(d.OK()->isEnabled());
+    EXPECT_TRUE(d.Fehler().isEmpty());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(Bestand(), vorher);
+
+    d.Aktualisieren()->click();
+    EXPECT_TRUE(d.DateiOK());
+    EXPECT_TRUE(d.OK()->isEnabled());
+    EXPECT_EQ(Bestand(), vorher);
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
 }
 
 INSTANTIATE_KIND(ImportFensterTest, 3);
