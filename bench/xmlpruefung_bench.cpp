@@ -12,12 +12,9 @@
 //   build/bench/bench_xmlpruefung [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
+#include "support/LeereDatenbank.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/Hilfsroutinen.h"
 #include "core/exchange/ImportXML.h"
-#include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/ui/FortschrittFenster.h"
@@ -31,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -40,13 +36,6 @@ namespace {
 QString s(const char *t)
 {
     return QString::fromUtf8(t);
-}
-
-double prozessCpu()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> v)
@@ -105,37 +94,10 @@ const Fall &fall(int nr)
     return faelle[nr];
 }
 
-struct Leer
-{
-    QTemporaryDir dir;
-    gb::DatenbankPtr db;
-    std::unique_ptr<Voreinstellungen> vor;
-
-    Leer()
-    {
-        db = gb::Datenbank::OeffneSQLite(dir.filePath(s("leer.rsd")), true);
-        if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
-            qFatal("no database");
-        GlobaleDaten::Datenbank = db;
-        GlobaleDaten::DatenbankTyp = db->Typ();
-        GlobaleDaten::VorEin = nullptr;
-        vor = std::make_unique<Voreinstellungen>(false);
-        GlobaleDaten::VorEin = vor.get();
-        GlobaleDaten::LeerePuffer();
-        vor->SetDatumFormat(0);
-        Hilfsroutinen::LadeUniqueID(true);
-    }
-    ~Leer()
-    {
-        GlobaleDaten::VorEin = nullptr;
-        GlobaleDaten::Datenbank.reset();
-    }
-};
-
 void BM_XmlPruefenImFenster(benchmark::State &state)
 {
     const Fall &f = fall(int(state.range(0)));
-    Leer l;
+    LeereDatenbank l;
     const QString pfad = l.dir.filePath(s("austausch.xml"));
     if (!BenchMain::Pruefe(state,
                            schreibe(pfad, f.kopf, f.anzahl, f.stueck, f.schluss) >= f.mindestens,
@@ -156,7 +118,7 @@ void BM_XmlPruefenImFenster(benchmark::State &state)
         takt.setInterval(10);
         QObject::connect(&takt, &QTimer::timeout,
                          [&] { groesste = std::max(groesste, herz.restart()); });
-        const double cpuStart = prozessCpu();
+        const double cpuStart = ProzessCpu();
         QElapsedTimer uhr;
         uhr.start();
         herz.start();
@@ -165,7 +127,7 @@ void BM_XmlPruefenImFenster(benchmark::State &state)
         groesste = std::max(groesste, herz.elapsed());
         takt.stop();
         wand.push_back(double(uhr.nsecsElapsed()) / 1e9);
-        cpu.push_back(prozessCpu() - cpuStart);
+        cpu.push_back(ProzessCpu() - cpuStart);
         luecken.push_back(double(groesste));
         const bool gut = f.ok ? d.DateiOK() && meldungen.isEmpty()
                               : !d.DateiOK() && (!meldungen.isEmpty() || !d.Fehler().isEmpty());

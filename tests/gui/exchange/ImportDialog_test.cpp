@@ -30,6 +30,15 @@ QString daten(const char *name)
     return QStringLiteral(GB_QUELLORDNER "/tests/data/exchange/") + QString::fromUtf8(name);
 }
 
+// A file of that text in dir, written anew; its path.
+QString schreibeDatei(const QTemporaryDir &dir, const QByteArray &inhalt)
+{
+    QFile f(dir.filePath(QStringLiteral("a.xml")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+        ADD_FAILURE() << "no file " << f.fileName().toStdString();
+    return f.fileName();
+}
+
 } // namespace
 
 class ImportFensterTest : public ModelleAktionenTest
@@ -310,17 +319,11 @@ TEST_P(ImportFensterTest, XmlWindowNamesTheLimitsOfNestingAndAttributes)
     QTemporaryDir dir;
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        QFile f(dir.filePath(s("datei.xml")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
-        f.close();
         ImportDialogXML d(nullptr);
         d.show();
-        d.SetzeDatei(f.fileName());
+        d.SetzeDatei(schreibeDatei(dir, "<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>"));
         ASSERT_TRUE(d.OK()->isEnabled());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(fall.text);
-        f.close();
+        schreibeDatei(dir, fall.text);
         TestUmgebung::Gesehen().meldungen.clear();
         d.OK()->click();
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {s(fall.meldung)});
@@ -337,14 +340,10 @@ TEST_P(ImportFensterTest, XmlWindowNamesTheLimitsOfNestingAndAttributes)
 TEST_P(ImportFensterTest, XmlWindowListsTheFilesLineOfEachModel)
 {
     QTemporaryDir dir;
-    QFile f(dir.filePath(s("a.xml")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<G><Liste>\n<Zeile><Class>A</Class></Zeile>\n<Zeile><Drivenaxles>2.5</Drivenaxles>"
-            "</Zeile>\n\n<a/>\n</Liste></G>");
-    f.close();
     ImportDialogXML d(nullptr);
     d.show();
-    d.SetzeDatei(f.fileName());
+    d.SetzeDatei(schreibeDatei(dir, "<G><Liste>\n<Zeile><Class>A</Class></Zeile>\n<Zeile>"
+                                    "<Drivenaxles>2.5</Drivenaxles></Zeile>\n\n<a/>\n</Liste></G>"));
     const QAbstractItemModel *liste = d.findChild<QTreeView *>()->model();
     ASSERT_EQ(liste->rowCount(), 2);
     EXPECT_EQ(liste->index(0, 0).data().toString(), s("3"));
@@ -360,13 +359,10 @@ TEST_P(ImportFensterTest, XmlWindowListsTheFilesLineOfEachModel)
 TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
 {
     QTemporaryDir dir;
-    QFile f(dir.filePath(s("a.xml")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<G><Liste>");
+    QByteArray modelle;
     for (int i = 0; i < 2000; ++i)
-        f.write("<Zeile><Class>K" + QByteArray::number(i) + "</Class></Zeile>\n");
-    f.write("</Liste></G>");
-    f.close();
+        modelle += "<Zeile><Class>K" + QByteArray::number(i) + "</Class></Zeile>\n";
+    const QString pfad = schreibeDatei(dir, "<G><Liste>" + modelle + "</Liste></G>");
     const QMap<QString, int> vorher = Bestand();
     ImportDialogXML d(nullptr);
     d.show();
@@ -393,7 +389,7 @@ TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
     });
     herz.start();
     TestUmgebung::Gesehen().meldungen.clear();
-    d.SetzeDatei(f.fileName());
+    d.SetzeDatei(pfad);
     herz.stop();
     gb::Werkstatt::SetzePruefung({});
     EXPECT_TRUE(beiseite);
