@@ -308,8 +308,14 @@ std::optional<ImportXML::Pruefung::Ergebnis> ImportDialogXML::pruefe(QString &gr
     using Ergebnis = ImportXML::Pruefung::Ergebnis;
     // What it reads from the database, here; the file is read and checked on a worker, while
     // the window goes on and Cancel stops it.
-    auto pruefung
-        = std::make_shared<ImportXML::Pruefung>(m_ergaenzen, QFileInfo(m_datei).absolutePath());
+    std::shared_ptr<ImportXML::Pruefung> pruefung;
+    try {
+        pruefung = std::make_shared<ImportXML::Pruefung>(m_ergaenzen,
+                                                         QFileInfo(m_datei).absolutePath());
+    } catch (const gb::DBFehler &f) {
+        grund = f.message();
+        return std::nullopt;
+    }
     m_pruefung = pruefung;
     Fortschritt::Sichtbar f;
     Fortschritt::Fortschritt().SetzeStart(Resourcen::ResTesten(), 1000);

@@ -410,6 +410,27 @@ TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
     EXPECT_FALSE(d.isVisible());
 }
 
+// The presets that the check reads before its worker starts cannot be read: the window says the
+// file cannot be checked and stays usable, and checks it once they can be read again.
+TEST_P(ImportFensterTest, XmlWindowWhosePresetsCannotBeReadSaysSoAndStaysUsable)
+{
+    QTemporaryDir dir;
+    const QString pfad
+        = schreibeDatei(dir, "<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+    db().SQLExecute(s("alter table Vorgabewerte rename to VorgabewerteWeg"));
+    ImportDialogXML d(nullptr);
+    d.show();
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.SetzeDatei(pfad);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ImportXML::ResXMLFehler()});
+    EXPECT_FALSE(d.OK()->isEnabled());
+    db().SQLExecute(s("alter table VorgabewerteWeg rename to Vorgabewerte"));
+    d.Aktualisieren()->click();
+    EXPECT_TRUE(d.OK()->isEnabled());
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+}
+
 INSTANTIATE_KIND(ImportFensterTest, 3);
 
 // Every import window in English and in German: no text is cut or covered.
