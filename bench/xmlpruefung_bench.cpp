@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -129,8 +130,9 @@ void BM_XmlPruefenImFenster(benchmark::State &state)
         wand.push_back(double(uhr.nsecsElapsed()) / 1e9);
         cpu.push_back(ProzessCpu() - cpuStart);
         luecken.push_back(double(groesste));
-        const bool gut = f.ok ? d.DateiOK() && meldungen.isEmpty()
-                              : !d.DateiOK() && (!meldungen.isEmpty() || !d.Fehler().isEmpty());
+        const bool gut = f.ok
+            ? d.OK()->isEnabled() && meldungen.isEmpty()
+            : !d.OK()->isEnabled() && (!meldungen.isEmpty() || !d.Fehler().isEmpty());
         if (!BenchMain::Pruefe(state, gut,
                                s("the check gave the wrong verdict: ") + meldungen.join(u' ')))
             break;

@@ -396,14 +396,12 @@ TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
     EXPECT_TRUE(abgebrochen);
     EXPECT_GE(schlaege, 3);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(d.DateiOK());
     EXPECT_FALSE(d.OK()->isEnabled());
     EXPECT_TRUE(d.Fehler().isEmpty());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(Bestand(), vorher);
 
     d.Aktualisieren()->click();
-    EXPECT_TRUE(d.DateiOK());
     EXPECT_TRUE(d.OK()->isEnabled());
     EXPECT_EQ(Bestand(), vorher);
     d.reject();
