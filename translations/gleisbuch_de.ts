@@ -4172,6 +4172,16 @@ PostgreSQL-Server</translation>
         <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Sie darf bis zu ^1 MB umfassen.</translation>
     </message>
     <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>Its elements are nested deeper than ^1 levels (line ^2).</source>
+        <comment>ResZuTief</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Ihre Elemente sind tiefer als ^1 Ebenen verschachtelt (Zeile ^2).</translation>
+    </message>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>The element in line ^2 has more than ^1 attributes.</source>
+        <comment>ResZuVieleAttribute</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Das Element in Zeile ^2 hat mehr als ^1 Attribute.</translation>
+    </message>
+    <message>
         <source>^1 more faults are not listed.</source>
         <comment>ResWeitereFehler</comment>
         <translation>^1 weitere Fehler sind nicht aufgeführt.</translation>

@@ -122,6 +122,10 @@ public:
     // Reads the presets and the stored models' identifying values now: VorgabeID, VorgabeDa
     // and ModellID then answer as of this moment, whatever the run writes later.
     void LeseBestand();
+    // Reads now all that a check takes from the database and the preferences (the presets,
+    // the category tree, the date and amount formats, the automatic numbering), so that the
+    // check may go on on another thread.
+    void LeseVorab();
 
     // Automatic numbers: the next one, read from the database once per run and counted on
     // here. A number written explicitly raises the count past it.

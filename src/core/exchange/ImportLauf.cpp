@@ -2,6 +2,7 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/util/Einstellungen.h"
 
 #include <algorithm>
 
@@ -250,6 +251,20 @@ void Lauf::LeseBestand()
 {
     d->leseVorgaben();
     d->leseModelle();
+}
+
+void Lauf::LeseVorab()
+{
+    d->leseVorgaben();
+    d->leseKategorien();
+    if (!d->datumFormat) {
+        d->datumFormat = Einstellungen::DatumFormat();
+        d->heute = Hilfsroutinen::GetDatumHeute().date();
+    }
+    Waehrung();
+    WaehrungVor();
+    AutoNummer(ImportFelder::Pruefung::Serie);
+    AutoNummer(ImportFelder::Pruefung::Sammlung);
 }
 
 QString Lauf::NeueID()

@@ -58,6 +58,23 @@ QString ResZuGross()
         "ResZuGross");
 }
 
+QString ResZuTief()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The XML file cannot be read.\r\rIts elements are nested deeper than ^1 levels (line "
+        "^2).",
+        "ResZuTief");
+}
+
+QString ResZuVieleAttribute()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The XML file cannot be read.\r\rThe element in line ^2 has more than ^1 attributes.",
+        "ResZuVieleAttribute");
+}
+
 QString ResWeitereFehler()
 {
     return QCoreApplication::translate("ImportDialogXML", "^1 more faults are not listed.",
@@ -82,6 +99,23 @@ QString ZuGross()
     return StringUtils::ErsetzeText(ResZuGross(), QString::number(GroesstDatei >> 20));
 }
 
+QString Grenzmeldung(Grenze grenze, qint64 zeile)
+{
+    switch (grenze) {
+    case Grenze::Keine:
+        break;
+    case Grenze::Groesse:
+        return ZuGross();
+    case Grenze::Tiefe:
+        return StringUtils::ErsetzeText(ResZuTief(), QString::number(GroessteTiefe),
+                                        QString::number(zeile));
+    case Grenze::Attribute:
+        return StringUtils::ErsetzeText(
+            ResZuVieleAttribute(), QString::number(GroessteAttributzahl), QString::number(zeile));
+    }
+    return QString();
+}
+
 namespace {
 
 using detail::Ersetzen;
@@ -93,8 +127,7 @@ Ergebnis nichtGelesen(const Modelle &q)
     Debug::SchreibeDebug(QStringLiteral("XML import: ") + q.Fehler());
     Ergebnis e;
     e.gelesen = false;
-    if (q.ZuGross())
-        e.meldung = ZuGross();
+    e.meldung = Grenzmeldung(q.Begrenzt(), q.Zeile());
     return e;
 }
 

@@ -95,8 +95,7 @@ TEST_P(BetragBereichTest, EveryWayInHoldsTheSameRange)
                       "</Gleisbuch>"))
                      .toUtf8());
              EXPECT_TRUE(d.ok);
-             const auto fehler
-                 = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, QString(), {}, d.format);
+             const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d);
              EXPECT_TRUE(fehler.isEmpty() || fehler.size() == 2) << fehler.size();
              return fehler.isEmpty();
          }},

@@ -327,8 +327,7 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     vorZwei.SetDatumFormat(0);
     const ImportXML::Datei d = ImportXML::Lies(erste);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-    for (const auto &f :
-         ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, true, ordner.path(), {}, d.format))
+    for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), true, ordner.path()).Teste(d))
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
     const ImportXML::Ergebnis e
         = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), erste, false, ordner.path(), {}, true);
@@ -422,8 +421,7 @@ TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
             Oberflaeche o(f.leser);
             const ImportXML::Datei d = ImportXML::Lies(Ziel());
             ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-            for (const auto &fehler :
-                 ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format))
+            for (const auto &fehler : ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d))
                 ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
             const ImportXML::Ergebnis e
                 = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
@@ -612,8 +610,7 @@ TEST_P(ExportXMLTest, TheSeedsCategoriesAndPresetsCrossTheLanguagesOfTheDatabase
                 const ImportXML::Datei d = ImportXML::Lies(Ziel());
                 ASSERT_TRUE(d.ok) << d.fehler.toStdString();
                 for (const bool ergaenzen : {false, true}) {
-                    for (const auto &f : ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, ergaenzen,
-                                                          ordner.path(), {}, d.format))
+                    for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), ergaenzen, ordner.path()).Teste(d))
                         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << ": "
                                       << f.text.toStdString();
                 }
@@ -707,8 +704,7 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
         const ImportXML::Datei d = ImportXML::Lies(Ziel(datei));
         EXPECT_TRUE(d.ok) << d.fehler.toStdString();
         QStringList out;
-        for (const auto &f :
-             ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+        for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), ergaenzen, ordner.path()).Teste(d))
             out << f.feld + s(": ") + f.text;
         return out;
     };
@@ -753,20 +749,22 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
-        = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format);
+        = ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d);
     ASSERT_EQ(fehler.size(), 3);
+    // The check's rows name the file's line, as their texts do; the import's messages the
+    // element's place in its list.
     const struct
     {
-        int zeile;
+        int zeile, stelle;
         const char *feld, *text;
     } erwartet[] = {
-        {3, "Zeile",
+        {4, 3, "Zeile",
          "The element Zeile in line 4 of the file holds no element that Gleisbuch knows: it "
          "would become an empty model."},
-        {4, "a",
+        {8, 4, "a",
          "The element a in line 8 of the file is not a model: the models of a list are its "
          "elements <Zeile>."},
-        {5, "Modell",
+        {9, 5, "Modell",
          "The element Modell in line 9 of the file is not a model: the models of a list are its "
          "elements <Zeile>."},
     };
@@ -784,7 +782,7 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     EXPECT_EQ(e.nichtGeschrieben, 3);
     ASSERT_EQ(e.fehlgeschlagen.size(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(fehler[i].zeile) + fehler[i].text);
+        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(erwartet[i].stelle) + fehler[i].text);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle where Baureihe = 'Bekannt'")).toInt(),
               1);
@@ -858,8 +856,7 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
         f.leser.Setze(*vorEin);
         const ImportXML::Datei d = ImportXML::Lies(Ziel());
         ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-        for (const auto &fehler :
-             ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, ordner.path(), {}, d.format))
+        for (const auto &fehler : ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d))
             ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
         const ImportXML::Ergebnis e
             = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());

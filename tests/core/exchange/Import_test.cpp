@@ -464,7 +464,7 @@ TEST_P(ImportTest, XmlSampleChecksAndImportsWhole)
     const QString datei = Probe("modelle.xml");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    const auto fehler = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, dir.path());
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d);
     for (const auto &f : fehler)
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
     const ImportXML::Ergebnis e
@@ -508,12 +508,13 @@ TEST_P(ImportTest, XmlCheckListsLineFieldAndError)
     const QString datei = Probe("schlechte_werte.xml");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    const auto fehler = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, dir.path());
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d);
     QStringList zeilen;
     for (const auto &f : fehler)
         zeilen << QString::number(f.zeile) + s(" ") + f.feld;
+    // The model element's line in the file: the second begins in line 6.
     EXPECT_EQ(zeilen, (QStringList {s("1 Class"), s("1 Drivenaxles"), s("1 Picture1"),
-                                    s("1 Maker"), s("2 PurchaseDate"), s("2 Type")}));
+                                    s("1 Maker"), s("6 PurchaseDate"), s("6 Type")}));
     EXPECT_EQ(fehler[3].text, s("Value \"4E6575\" doesn't exist"));
 }
 
@@ -546,9 +547,8 @@ TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
         "</Picture2></Zeile></Liste></G>");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    EXPECT_TRUE(ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, dir.path()).isEmpty());
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, false, dir.path());
+    EXPECT_TRUE(ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d).isEmpty());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, false, dir.path());
     EXPECT_EQ(e.geschrieben, 1);
     EXPECT_EQ(e.bilderUebersprungen, 1);
     const QString id = Ids().last();
@@ -657,16 +657,15 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
         "</Liste></Gleisbuch>"));
     ASSERT_TRUE(d.ok);
     EXPECT_FALSE(d.format.datum.has_value());
-    const auto fehler
-        = ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, QString(), {}, d.format);
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d);
     QStringList zeilen;
     for (const auto &f : fehler)
         zeilen << QString::number(f.zeile) + s(" ") + f.feld + s(" ") + f.text;
     EXPECT_EQ(zeilen,
               (QStringList {
-                  s("2 PurchasePrice The value \"1.234,56\" is not an amount in the format "
+                  s("1 PurchasePrice The value \"1.234,56\" is not an amount in the format "
                     "1234.56"),
-                  s("2 PurchaseDate The value \"14/03/2026\" is not a date in the format "
+                  s("1 PurchaseDate The value \"14/03/2026\" is not a date in the format "
                     "MM/DD/YYYY")}));
 
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
@@ -695,8 +694,8 @@ TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
     const auto vorher = Inhalt();
-    EXPECT_FALSE(ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, false, QString()).isEmpty());
-    EXPECT_TRUE(ImportXML::Teste(GlobaleDaten::DB(), d.wurzel, true, QString()).isEmpty());
+    EXPECT_FALSE(ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d).isEmpty());
+    EXPECT_TRUE(ImportXML::Pruefung(GlobaleDaten::DB(), true, QString()).Teste(d).isEmpty());
     EXPECT_EQ(Inhalt(), vorher);
 
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}}));
