@@ -268,6 +268,11 @@ bool HistorieBearbeiten::IsGeaendert() const
     return m_geladen && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(), NotizNorm());
 }
 
+bool HistorieBearbeiten::HatUngespeichertes() const
+{
+    return UnterEditor::HatUngespeichertes() || (!Aendern && GetListAnzahl() > 0);
+}
+
 void HistorieBearbeiten::DatumPruefen()
 {
     DialogHilfsroutinen::DatumTesten(Datum(), DatumOK);
@@ -577,9 +582,9 @@ void HistorieBearbeiten::Event_Activate()
     DimButtons();
 }
 
-void HistorieBearbeiten::VorSchritt()
+bool HistorieBearbeiten::UnterfensterFreigeben()
 {
-    SchliesseUnterfenster();
+    return !ersatzteilEditorOffen() || ErsatzteilBearbeiten::Offen()->SchliesseFuerOeffner();
 }
 
 bool HistorieBearbeiten::Rueckschritt()
@@ -623,8 +628,12 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     try {
         HistorieSatz::LoescheVerwaiste(HistorieID);
     } catch (const gb::DBFehler &f) {
-        DBStoerung::Melde(ResAufraeumenFehler(), f,
-                          QStringLiteral("Historie bearbeiten schliessen"));
+        // Only the spare parts of an entry never stored are worth a word.
+        if (Gespeichert() || GetListAnzahl() == 0)
+            Debug::SchreibeDebug(QStringLiteral("Historie bearbeiten schliessen: ") + f.message());
+        else
+            DBStoerung::Melde(ResAufraeumenFehler(), f,
+                              QStringLiteral("Historie bearbeiten schliessen"));
     }
 }
 
