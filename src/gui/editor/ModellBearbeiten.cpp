@@ -593,6 +593,8 @@ bool ModellBearbeiten::DBAenderung()
         return false;
     if (e == ModellSatz::Ergebnis::KeinModell) {
         Hooks::Message(ResModellGeloescht());
+        // The lists of this desktop still show the model another one deleted.
+        DialogHilfsroutinen::AktualisiereFenster();
         return false;
     }
     m_nichtGespeichert = false;

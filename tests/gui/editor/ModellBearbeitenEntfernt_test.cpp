@@ -477,3 +477,23 @@ TEST_P(EntferntTest, ARecordGoneAfterItsEditorOpenedIsToldAtTheSave)
         Fertig();
     }
 }
+
+// The save of a model that another desktop deleted while its editor was open: told, and the
+// lists of this desktop drop its row; the editor keeps what was typed.
+TEST_P(EntferntTest, AModelGoneAtItsSaveLeavesTheMainList)
+{
+    const QString id = ids[2];
+    ModellBearbeiten &e = Aendere(ZeileVonID(id));
+    Tippe(e.Baureihe(), s("BR 18.6"));
+    LoescheAnderswo("Modelle", id);
+    ASSERT_GE(ZeileVonID(id), 0);
+
+    e.OK()->click();
+    Fertig();
+    EXPECT_EQ(Meldungen(), QStringList {ModellBearbeiten::ResModellGeloescht()});
+    EXPECT_EQ(ZeileVonID(id), -1);
+    EXPECT_EQ(haupt().GetListAnzahl(), 3);
+    ASSERT_EQ(ModellBearbeiten::Offen(), &e);
+    EXPECT_EQ(e.Baureihe()->text(), s("BR 18.6"));
+    EXPECT_EQ(Anzahl("Modelle", id), 0);
+}
