@@ -268,3 +268,47 @@ TEST_P(UnterfensterTest, AnOpenerWaitsForTheAnswerOfAnEditorWithUnsavedInput)
         }
     }
 }
+
+// A new history entry's spare parts go with it: the entry asks before its opener leaves it,
+// even with nothing typed into its own fields.
+TEST_P(UnterfensterTest, ANewEntryWithSparePartsAsksBeforeItsOpenerCloses)
+{
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    ModellBearbeiten *m = OeffneModell();
+    m->DimButtons();
+    m->HistEinfuegen()->click();
+    Fertig();
+    HistorieBearbeiten *h = HistorieBearbeiten::Offen();
+    ASSERT_NE(h, nullptr);
+    h->ErsatzEinfuegen()->click();
+    Fertig();
+    ErsatzteilBearbeiten *t = ErsatzteilBearbeiten::Offen();
+    ASSERT_NE(t, nullptr);
+    Tippe(t->ArtikelNr(), s("4711"));
+    t->OK()->click();
+    Fertig();
+    ASSERT_EQ(ErsatzteilBearbeiten::Offen(), nullptr);
+    ASSERT_EQ(h->GetListAnzahl(), 1);
+
+    const qsizetype fragen = g.fragen.size();
+    TestUmgebung::AntworteFrage(1);
+    QTest::mouseClick(m->Abbrechen(), Qt::LeftButton);
+    Fertig();
+    ASSERT_EQ(g.fragen.size(), fragen + 1);
+    EXPECT_EQ(g.fragen.last(), UnterEditor::ResUngespeichert());
+    EXPECT_EQ(HistorieBearbeiten::Offen(), h);
+    EXPECT_EQ(ModellBearbeiten::Offen(), m);
+
+    // Let go, the entry's spare part goes with it.
+    const QString historie = h->HistorieID;
+    TestUmgebung::AntworteFrage(0);
+    QTest::mouseClick(m->Abbrechen(), Qt::LeftButton);
+    Fertig();
+    EXPECT_EQ(g.fragen.size(), fragen + 2);
+    EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+    EXPECT_EQ(db->db->SelectWert(s("select count(*) from ErsatzTeile where HistorieID = ?"),
+                                 {historie})
+                  .toInt(),
+              0);
+}
