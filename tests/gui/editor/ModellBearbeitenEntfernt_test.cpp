@@ -1,12 +1,10 @@
-#include "EditorFelderBasis.h"
+#include "UntereditorBasis.h"
 
 #include "core/overviews/HistorieUebersicht.h"
 #include "gui/overviews/Historie.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
-#include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/LebenBearbeiten.h"
-#include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
 
 #include <QFile>
@@ -21,28 +19,15 @@ using UArt = UnterFenster::Art;
 
 // Two desktops on one database: the other one deletes a record while a list here still shows
 // it. The real editors are installed; the other desktop is a second connection of its own.
-class EntferntTest : public EditorBasis
+class EntferntTest : public UntereditorBasis
 {
 protected:
-    void SetUp() override
-    {
-        EditorBasis::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Untereditoren::Installiere();
-        HistorieBearbeiten::Installiere();
-        haupt().show();
-        QCoreApplication::processEvents();
-    }
     void TearDown() override
     {
-        UnterFenster::SchliesseAlle();
-        for (UArt art : {UArt::Historie, UArt::Funktion, UArt::Ersatzteil, UArt::Leben, UArt::Zug})
-            UnterFenster::Setze(art, {});
         ModellBearbeitenDokumente::SetzeDialoge({});
         if (Historie *h = Historie::Offen())
             h->close();
-        EditorBasis::TearDown();
+        UntereditorBasis::TearDown();
     }
 
     void LoescheAnderswo(const char *tabelle, const QString &id)

@@ -1,11 +1,9 @@
-#include "EditorFelderBasis.h"
+#include "UntereditorBasis.h"
 
 #include "framework/Hooks.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
-#include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/LebenBearbeiten.h"
-#include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
 
 #include <QCloseEvent>
@@ -18,8 +16,6 @@
 // in windows of their own beside the main window and the model editor.
 
 namespace {
-
-using UArt = UnterFenster::Art;
 
 void Fertig()
 {
@@ -35,29 +31,20 @@ void SchliessKnopf(QWidget *fenster)
     Fertig();
 }
 
-class UnterfensterTest : public EditorBasis
+class UnterfensterTest : public UntereditorBasis
 {
 protected:
     void SetUp() override
     {
-        EditorBasis::SetUp();
+        UntereditorBasis::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Untereditoren::Installiere();
-        HistorieBearbeiten::Installiere();
         // Three entries, so that the history editor can step both ways from the middle one.
         for (const char *titel : {"Radsatz", "Motor", "Kupplung"})
             eintraege << fabrik->Historie(modell(), {{s("Titel"), s(titel)}});
-        haupt().show();
         Fertig();
     }
-    void TearDown() override
-    {
-        UnterFenster::SchliesseAlle();
-        for (UArt art : {UArt::Historie, UArt::Funktion, UArt::Ersatzteil, UArt::Leben, UArt::Zug})
-            UnterFenster::Setze(art, {});
-        EditorBasis::TearDown();
-    }
+
 public:
     // The model in the middle of the main list, so that the editor steps both ways.
     QString modell() const { return ids[1]; }
@@ -114,8 +101,7 @@ Oeffner modellOeffner(ModellBearbeiten *m)
 
 Oeffner historienOeffner(HistorieBearbeiten *h)
 {
-    return {h, h->Abbrechen(), h->VorButton(), h->RueckButton(),
-            [h] { return h->HistorieID; }};
+    return {h, h->Abbrechen(), h->VorButton(), h->RueckButton(), [h] { return h->HistorieID; }};
 }
 
 // A new entry from the model editor's page of that kind.
@@ -132,6 +118,22 @@ Unterart vomModell(const char *name, QPushButton *(ModellBearbeitenForm::*einfue
             [] { return static_cast<UnterEditor *>(E::Offen()); }, false};
 }
 
+// A new spare part from the history editor on the model's middle entry; its opener under test
+// the history editor, or the model editor behind it.
+Unterart ersatzteil(const char *name, bool historie)
+{
+    return {name,
+            [historie](UnterfensterTest &t, ModellBearbeiten *m) {
+                HistorieBearbeiten *h = t.OeffneHistorie(m);
+                if (!h)
+                    return Oeffner {};
+                h->ErsatzEinfuegen()->click();
+                Fertig();
+                return historie ? historienOeffner(h) : modellOeffner(m);
+            },
+            [] { return static_cast<UnterEditor *>(ErsatzteilBearbeiten::Offen()); }, false};
+}
+
 const Unterart arten[] = {
     vomModell<HistorieBearbeiten>("new history entry", &ModellBearbeitenForm::HistEinfuegen),
     vomModell<FunktionBearbeiten>("new decoder function", &ModellBearbeitenForm::FunkEinfuegen),
@@ -142,26 +144,8 @@ const Unterart arten[] = {
          return t.OeffneHistorie(m) ? modellOeffner(m) : Oeffner {};
      },
      [] { return static_cast<UnterEditor *>(HistorieBearbeiten::Offen()); }, true},
-    {"new spare part, from the history editor",
-     [](UnterfensterTest &t, ModellBearbeiten *m) {
-         HistorieBearbeiten *h = t.OeffneHistorie(m);
-         if (!h)
-             return Oeffner {};
-         h->ErsatzEinfuegen()->click();
-         Fertig();
-         return historienOeffner(h);
-     },
-     [] { return static_cast<UnterEditor *>(ErsatzteilBearbeiten::Offen()); }, false},
-    {"new spare part, from the model editor through the history editor",
-     [](UnterfensterTest &t, ModellBearbeiten *m) {
-         HistorieBearbeiten *h = t.OeffneHistorie(m);
-         if (!h)
-             return Oeffner {};
-         h->ErsatzEinfuegen()->click();
-         Fertig();
-         return modellOeffner(m);
-     },
-     [] { return static_cast<UnterEditor *>(ErsatzteilBearbeiten::Offen()); }, false},
+    ersatzteil("new spare part, from the history editor", true),
+    ersatzteil("new spare part, from the model editor through the history editor", false),
 };
 
 const char *name(Tat tat)
@@ -192,9 +176,9 @@ TEST_P(UnterfensterTest, AnOpenerWaitsForTheAnswerOfAnEditorWithUnsavedInput)
             for (Antwort antwort : {Antwort::Verwerfen, Antwort::Behalten, Antwort::Keine}) {
                 SCOPED_TRACE(s("%1, opener's %2, %3")
                                  .arg(s(art.name), s(name(tat)),
-                                      s(antwort == Antwort::Verwerfen  ? "lost"
-                                        : antwort == Antwort::Behalten ? "kept"
-                                                                       : "nothing typed"))
+                                      s(antwort == Antwort::Verwerfen      ? "lost"
+                                            : antwort == Antwort::Behalten ? "kept"
+                                                                           : "nothing typed"))
                                  .toStdString());
                 ModellBearbeiten *m = OeffneModell();
                 const Oeffner o = art.oeffne(*this, m);
@@ -307,8 +291,8 @@ TEST_P(UnterfensterTest, ANewEntryWithSparePartsAsksBeforeItsOpenerCloses)
     EXPECT_EQ(g.fragen.size(), fragen + 2);
     EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
     EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-    EXPECT_EQ(db->db->SelectWert(s("select count(*) from ErsatzTeile where HistorieID = ?"),
-                                 {historie})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        db->db->SelectWert(s("select count(*) from ErsatzTeile where HistorieID = ?"), {historie})
+            .toInt(),
+        0);
 }
