@@ -71,6 +71,43 @@ if "$check" "$tmp/spaces" 2>/dev/null; then
     fails=1
 fi
 
+# include EXIT FILE DIRECTIVE [NAMED]: a tree whose one file FILE holds the #include DIRECTIVE;
+# on 1 the message names the line and the header as written, then as NAMED from src/.
+include() {
+    local want="$1" file="$2" directive="$3" named="${4:-}" header
+    header="${directive#*[\"<]}"
+    header="${header%[\">]*}"
+    probe "$file" "$directive"
+    if [[ "$got" != "$want" ]]; then
+        failed "$file with '$directive': exit $got, expected $want"
+    elif [[ "$want" == 1 ]] \
+        && ! grep -qF "$file:1: includes $header${named:+ ($named)}" "$err"; then
+        failed "$file with '$directive': the message does not name the line and the header"
+    fi
+}
+# In angle brackets as in quotes; a path from the including file's folder as the compiler takes
+# it; out of src/ it is none of ours.
+include 1 framework/A.cpp '#include <core/util/B.h>'
+include 1 core/prefs/A.cpp '#include <gui/base/B.h>'
+include 0 core/db/A.cpp '#include <core/prefs/B.h>'
+include 1 core/prefs/A.cpp '#include "../db/B.h"' core/db/B.h
+include 1 core/util/A.h '#include "./../../gui/app/B.h"' gui/app/B.h
+include 1 gui/ui/A.cpp '#  include  "../../gui/mainwindow/B.h"' gui/mainwindow/B.h
+include 0 core/db/A.cpp '#include "../prefs/B.h"'
+include 0 core/db/A.cpp '#include "./B.h"'
+include 0 core/db/A.cpp '#include "../../../B.h"'
+include 0 core/db/A.cpp '#include_next <limits.h>'
+# A header beside the including file is found there first, under a name without a folder.
+mkdir -p "$tmp/beside/core/prefs/core/db"
+printf '#include "core/db/B.h"\n' >"$tmp/beside/core/prefs/A.cpp"
+printf '\n' >"$tmp/beside/core/prefs/core/db/B.h"
+"$check" "$tmp/beside" 2>"$tmp/beside.err" \
+    || { echo "FAIL: a header beside the including file was taken from src/" >&2; fails=1; }
+# An include whose name a macro gives cannot be read: it fails.
+probe core/db/A.cpp '#include KOPF'
+[[ "$got" == 1 ]] && grep -q "core/db/A.cpp:1: an #include that names no file" "$err" \
+    || failed "an include named by a macro: exit $got, expected 1"
+
 # code EXIT FILE CODE WHAT: a tree whose one file FILE holds the line CODE; on 1 the message
 # names the line and WHAT.
 code() {

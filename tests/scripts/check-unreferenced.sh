@@ -3,7 +3,8 @@
 # the files under src/ are the program (a static library that build.ninja links into
 # Gleisbuch), those under tests/ are not. A function that nothing in the program calls fails
 # and is named with its file and line, also when a test calls it; a call from another object of
-# the program, from its own file, through a vtable or a table of pointers counts as a use; so
+# the program, from its own file, through the vtable of a class that the program makes or a
+# table of pointers counts as a use, the vtable of a class that only a test makes does not; so
 # do an inline function's and a template's uses, which leave no symbol; the allow-list keeps a
 # named function, wants a reason and only notes a stale name; objects that are not position
 # independent are refused.
@@ -16,30 +17,39 @@ fails=0
 # tree EXIT WANTED ALLOW FILE CODE [FILE CODE ...]: writes each FILE (under src/ for the
 # program, under tests/ for a test) and compiles each source file into an object of its own;
 # the check exits EXIT and prints WANTED (a regular expression, empty for none) on stderr.
-# ALLOW is the allow-list's text. With $unwanted set, no message may match it either.
+# ALLOW is the allow-list's text. With $unwanted set, no message may match it either. With
+# $zwilling set, the program's objects are compiled in a copy of the tree, from relative paths,
+# as a shared compiler cache hands them over from another checkout.
 tree() {
-    local want="$1" wanted="$2" allow="$3" dir sep="" source obj programm=""
+    local want="$1" wanted="$2" allow="$3" dir sep="" obj programm="" ort
+    local -a sources=()
     shift 3
     dir="$(mktemp -d "$tmp/tree.XXXXXX")"
     mkdir -p "$dir/build/obj"
     printf '%s' "$allow" >"$dir/allow"
+    while (($#)); do
+        mkdir -p "$(dirname "$dir/$1")"
+        printf '%s\n' "$2" >"$dir/$1"
+        [[ "$1" != *.h ]] && sources+=("$1")
+        shift 2
+    done
+    if [[ -n "${zwilling:-}" ]]; then
+        mkdir -p "$dir/zwilling/build"
+        cp -r "$dir/src" "$dir/zwilling/"
+    fi
     {
         echo "["
-        while (($#)); do
-            source="$dir/$1"
-            mkdir -p "$(dirname "$source")"
-            printf '%s\n' "$2" >"$source"
-            if [[ "$1" != *.h ]]; then
-                obj="obj/${1//\//_}.o"
-                (cd "$dir/build" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -I"$dir" -x c++ -c \
-                    "$source" -o "$obj") || fails=1
-                [[ "$1" == src/* ]] && programm+=" $obj"
-                printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
-                    "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$source"
-                printf '  "file": "%s"\n}' "$source"
-                sep=$',\n'
-            fi
-            shift 2
+        for source in "${sources[@]}"; do
+            obj="obj/${source//\//_}.o"
+            ort="$dir/build"
+            [[ -n "${zwilling:-}" && "$source" == src/* ]] && ort="$dir/zwilling/build"
+            (cd "$ort" && "${CXX:-c++}" ${flags--fPIC} -O2 -g1 -I.. -x c++ -c "../$source" \
+                -o "$dir/build/$obj") || fails=1
+            [[ "$source" == src/* ]] && programm+=" $obj"
+            printf '%s{\n  "directory": "%s",\n  "command": "c++ %s -o %s -c %s",\n' \
+                "$sep" "$dir/build" "${flags--fPIC}" "$obj" "$dir/$source"
+            printf '  "file": "%s"\n}' "$dir/$source"
+            sep=$',\n'
         done
         printf '\n]\n'
     } >"$dir/build/compile_commands.json"
@@ -47,6 +57,7 @@ tree() {
         "$programm" "${ziel-Gleisbuch}" >"$dir/build/build.ninja"
     "$check" "$dir/build" "$dir/src" "$dir/allow" 2>"$dir.err"
     local got=$?
+    letzter="$dir"
     if [[ "$got" != "$want" ]]; then
         echo "FAIL: ${wanted:-tree}: exit $got, expected $want" >&2
         cat "$dir.err" >&2
@@ -89,20 +100,83 @@ $ruft" src/main.cpp "$haupt"
 unwanted='tot\(int\)' tree 1 'ruft\(\) is referenced' '' src/core/A.cpp "$tot" \
     src/gui/B.cpp "$ruft"
 # A constructor used where the program makes the object, a virtual function through the
-# vtable, a function through a table of pointers; a constructor only a test uses is named.
+# vtable of a class that the program makes, a function through a table of pointers; a
+# constructor only a test uses is named.
 klasse='struct K { K(int x); int w; };'
 tree 0 '' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
     src/gui/B.cpp "$klasse int mach() { K k(4); return k.w; }" \
     src/main.cpp 'int mach(); int main() { return mach(); }'
 tree 1 'K::K\(int\) is referenced' '' src/core/A.cpp "$klasse K::K(int x) : w(x) {}" \
     tests/B.cpp "$klasse int mach() { K k(4); return k.w; }"
-tree 0 '' '' src/core/A.cpp 'struct B { virtual ~B(); virtual int f() const; };
+basis='struct B
+{
+    virtual ~B();
+    virtual int f() const;
+    virtual int g() const;
+};'
+basisdef='#include "src/core/B.h"
 B::~B() {}
 int B::f() const { return 1; }
+int B::g() const { return 3; }'
+macht="$basisdef
 struct D : B { int f() const override; };
 int D::f() const { return 2; }
-B *neu() { return new D; }' src/gui/C.cpp 'struct B { virtual ~B(); virtual int f() const; };
-B *neu(); int main() { B *b = neu(); int r = b->f(); delete b; return r; }'
+B *neu(int k) { return k ? new D : new B; }"
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp "$macht" src/gui/C.cpp '#include "src/core/B.h"
+B *neu(int);
+int main(int argc, char **) { B *b = neu(argc); int r = b->f(); delete b; return r; }'
+# Through a virtual base (a VTT, construction vtables, thunks) and for an object that the
+# start-up makes.
+tree 0 '' '' src/core/B.h "$basis" src/core/A.cpp "$basisdef
+"'struct W : virtual B { W(); int f() const override; };
+W::W() {}
+int W::f() const { return 2; }
+struct X : W { int g() const override; };
+int X::g() const { return 4; }
+B *neu() { return new X; }' src/core/S.cpp '#include "src/core/B.h"
+namespace {
+struct Z : B { int f() const override { return 6; } };
+}
+struct Y : B { int f() const override; };
+int Y::f() const { return 5; }
+Y y;
+Z z;
+B &fest(int k) { if (k) return y; return z; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(); B &fest(int);
+int main(int argc, char **)
+{
+    B *b = neu();
+    int r = b->f() + b->g() + fest(argc).f();
+    delete b;
+    return r;
+}'
+# A class that only a test makes: its vtable in the program names its virtual functions, its
+# destructor puts the vtable back, and neither is a use. Named with them: an inline virtual
+# function, whose code is where the vtable is, and the destructor. The base's function that it
+# inherits is used all the same, through the vtables of the classes that the program makes.
+nurtest='#include "src/core/B.h"
+struct K : B
+{
+    explicit K(int x);
+    ~K() override;
+    int f() const override;
+    virtual int i() const { return w * 5; }
+    int w;
+};'
+unwanted='B::(f|g|~B)|D::f' tree 1 \
+    "core/K\.h:7: K::i\(\) const is referenced by $nie" '' src/core/B.h "$basis" \
+    src/core/K.h "$nurtest" src/core/A.cpp "$macht" src/core/K.cpp '#include "src/core/K.h"
+K::K(int x) : w(x) {}
+K::~K() {}
+int K::f() const { return w; }' src/gui/C.cpp '#include "src/core/B.h"
+B *neu(int);
+int main(int argc, char **) { B *b = neu(argc); int r = b->g(); delete b; return r; }' \
+    tests/K_test.cpp '#include "src/core/K.h"
+int test(const K &k) { const B &b = k; return b.f() + k.i(); }'
+for wer in 'K::f\(\) const' 'K::~K\(\)' 'K::K\(int\)'; do
+    grep -Eq "core/K\.cpp:[0-9]+: $wer is referenced by $nie" "$letzter.err" \
+        || { echo "FAIL: $wer is not named" >&2; cat "$letzter.err" >&2; fails=1; }
+done
 tree 0 '' '' src/core/A.cpp "$tot
 extern int (*const tabelle[])(int);
 int (*const tabelle[])(int) = {tot};"
@@ -119,6 +193,9 @@ int main() { H h {4}; return h.Doppelt() + 1; }'
 tree 0 '' '' src/core/H.h "$kopf" src/gui/B.cpp "$nutzt"
 tree 1 "core/H\.h:4: H::Doppelt\(\) const is referenced by $nie" '' src/core/H.h "$kopf" \
     src/main.cpp 'int main() { return 0; }' tests/B_test.cpp "$nutzt"
+# The program's object compiled in another checkout, the test's here: the program's use is
+# found all the same.
+zwilling=1 tree 0 '' '' src/core/H.h "$kopf" src/gui/B.cpp "$nutzt" tests/B_test.cpp "$nutzt"
 # A template: any instance the program makes is a use of it; one made by a test alone is not.
 vorlage='template<class T> T mal3(T x) { return x * 3; }'
 tree 0 '' '' src/core/V.h "$vorlage" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install gives a desktop program: the program behind a link in bin with its pictures
 # beside it, a desktop entry and metainfo that the freedesktop validators accept, the entry's
-# icon, and file types that the MIME database takes and that name the entry's document types.
+# icon, and file types that the MIME database takes and that name the entry's document types,
+# of which the entry claims only what the program opens when it is handed a file.
 #   install.sh BUILD_DIR
 set -uo pipefail
 build="$1"
@@ -49,5 +50,17 @@ done
 for typ in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ') \
     $(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo"); do
     grep -qx "$typ" "$tmp/mime/types" || fail "$typ is named but not defined"
+done
+# A file that the desktop hands over is opened by the program only when it is a synchronisation
+# file: a database or a connection file gets only a message that the program chooses its
+# database itself. The entry and the metainfo claim the openable type, and no other.
+openable=application/x-gleisbuch-sync
+for liste in "$(sed -n 's/^MimeType=//p' "$desktop")" \
+    "$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo" | tr '\n' ';')"; do
+    [[ ";$liste" == *";$openable;"* ]] || fail "$openable, which the program opens, is not claimed"
+    for typ in $(tr ';' ' ' <<<"$liste"); do
+        [[ "$typ" == "$openable" ]] \
+            || fail "$typ is claimed, but the program does not open a file of it"
+    done
 done
 exit "$fails"
