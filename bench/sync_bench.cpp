@@ -23,6 +23,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 
 #include <QApplication>

@@ -23,13 +23,17 @@
 // the workshop, in the order given, until bytes come back. Its giver never waits for room, so
 // an owner may hold results itself: a job whose result it asks for is let in at once. An owner
 // asks no more than whether its jobs wait for room (to stop reading ahead, or to write what it
-// holds first).
+// holds first). (WerkstattGrenze.cpp)
 //
 // Results come back one way, the job's Zusage: taken with Hole where the owner waits for them,
 // or handed to a continuation (Dann) that runs on the owner's thread where it goes on.
+// (WerkstattRueckweg.cpp)
 //
 // The threads are the process's: one pool, as many at work at once as the budget allows (one a
-// core), shared by every workshop.
+// core), shared by every workshop. (WerkstattBudget.cpp)
+//
+// The jobs themselves, given, run behind their barrier, waited for and dropped, are
+// Werkstatt.cpp's; WerkstattIntern.h holds what the four files share.
 namespace gb {
 
 namespace detail {

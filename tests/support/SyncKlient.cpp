@@ -1,6 +1,7 @@
 #include "support/SyncKlient.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 
 #include <QTest>

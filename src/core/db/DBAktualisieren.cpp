@@ -1,10 +1,8 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/Dialekt.h"
-#include "core/util/PngKodierer.h"
 #include "core/util/StringUtils.h"
 
-#include "core/db/BildAuftrag.h"
-#include "core/db/BildVorrat.h"
+#include "core/db/DBAktualisierenBilder.h"
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
@@ -19,20 +17,13 @@
 #include "framework/Programm.h"
 #include "framework/Uhr.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
-#include <QSet>
 
-#include <deque>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace DBAktualisieren {
@@ -267,123 +258,6 @@ DBSchema::Tabelle modelle17()
     return t;
 }
 
-QByteArray zielFormat(const QString &spalte)
-{
-    return spalte.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive) ? QByteArrayLiteral("jpeg")
-                                                                       : QByteArrayLiteral("png");
-}
-
-// The picture in the target format. Bytes already in that format stay as they are (so a JPEG
-// is not compressed a second time), and bytes that no reader understands are kept unchanged
-// rather than dropped.
-QByteArray umkodiert(const QByteArray &bytes, const QByteArray &format)
-{
-    QBuffer puffer;
-    puffer.setData(bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
-    if (leser.format() == format)
-        return bytes;
-    const QImage bild = leser.read();
-    if (bild.isNull())
-        return bytes;
-    if (format == "png") {
-        const QByteArray neu = PngKodierer::Kodiere(bild);
-        return neu.isEmpty() ? bytes : neu;
-    }
-    QByteArray neu;
-    QBuffer aus(&neu);
-    aus.open(QIODevice::WriteOnly);
-    if (!bild.save(&aus, format.constData()))
-        return bytes;
-    return neu;
-}
-
-// A picture of a row on its way to the new table: the value as it stays, or its bytes being
-// converted on a worker.
-struct Umkodierung
-{
-    QVariant alt;
-    QByteArray bytes;
-    qint64 oid = 0; // the server's object that held them
-    gb::Zusage<QByteArray> neu;
-};
-
-// The pictures are converted on every core, a number of rows ahead of the row that stores
-// them; the rows are still written one after another, in their order, in the upgrade's
-// transaction.
-class BildKopie
-{
-public:
-    // platz(neu) writes rows still waiting while a picture just given waits for room.
-    BildKopie(gb::Datenbank &db, std::function<void(const gb::Zusage<QByteArray> &)> platz)
-        : m_db(db)
-        , m_platz(std::move(platz))
-        , m_werkstatt(
-              gb::Werkstatt::Art {QStringLiteral("upgrade"), 0, BildVorrat::Grenze, QString()})
-    {
-    }
-
-    Umkodierung Starte(const QVariant &alt, const QString &spalte)
-    {
-        Umkodierung u;
-        u.alt = alt;
-        if (alt.isNull())
-            return u;
-        if (!Dialekt::GrosseObjekte(m_db)) {
-            if (alt.typeId() != QMetaType::QByteArray)
-                return u;
-            u.bytes = alt.toByteArray();
-            if (u.bytes.isEmpty())
-                return u;
-        } else {
-            // On the server the column holds the ID of a large object.
-            u.oid = alt.toLongLong();
-            if (u.oid == 0)
-                return u;
-            bool vorhanden = false;
-            u.bytes = Dialekt::LiesObjekt(m_db, u.oid, &vorhanden);
-            if (!vorhanden)
-                return u; // a dangling ID stays what it was
-        }
-        u.neu = m_werkstatt.Stelle(
-            [b = u.bytes, format = zielFormat(spalte)] { return umkodiert(b, format); },
-            BildAuftrag::Bytes(u.bytes));
-        m_platz(u.neu);
-        return u;
-    }
-
-    QVariant Wert(Umkodierung &u)
-    {
-        if (!u.neu.Gueltig())
-            return u.alt;
-        const std::optional<QByteArray> neu = u.neu.Hole();
-        if (!neu)
-            throw gb::DBFehler(-1, QStringLiteral("Bild nicht umgewandelt: ") + u.neu.Fehler());
-        if (!Dialekt::GrosseObjekte(m_db))
-            return QVariant(*neu);
-        if (*neu == u.bytes)
-            return u.alt;
-        const qint64 neuOid = Dialekt::NeuesObjekt(m_db, *neu);
-        m_ersetzt.insert(u.oid);
-        return neuOid;
-    }
-
-    // The replaced objects go only after every row was copied: two rows may share one.
-    void AlteFreigeben()
-    {
-        for (const qint64 oid : std::as_const(m_ersetzt))
-            Dialekt::LoescheObjekt(m_db, oid);
-        m_ersetzt.clear();
-    }
-
-private:
-    gb::Datenbank &m_db;
-    std::function<void(const gb::Zusage<QByteArray> &)> m_platz;
-    QSet<qint64> m_ersetzt;
-    gb::Werkstatt m_werkstatt;
-};
-
 QVariant datumWert(gb::Datenbank &db, const QVariant &alt)
 {
     if (alt.isNull())
@@ -449,24 +323,17 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         if (!spaltenAbSchema19.contains(s.name, Qt::CaseInsensitive))
             spalten << &s;
     }
-    // Rows whose pictures are being converted, oldest first.
-    struct Wartend
-    {
-        QVector<QVariant> alt;
-        std::vector<std::pair<int, Umkodierung>> bilder;
-    };
-    std::deque<Wartend> wartend;
-    constexpr std::size_t Vorlauf = 32;
+    std::vector<std::pair<int, QString>> bildSpalten;
+    for (int i = 0; i < spalten.size(); ++i) {
+        if (spalten.at(i)->typ == QLatin1String("Blob"))
+            bildSpalten.emplace_back(i, spalten.at(i)->name);
+    }
     qint64 kopiert = 0;
-    const auto schreibeAeltesten = [&](BildKopie &bilder) {
-        Wartend w = std::move(wartend.front());
-        wartend.pop_front();
-        for (auto &[i, u] : w.bilder)
-            w.alt[i] = bilder.Wert(u);
+    BildKopie bilder(db, std::move(bildSpalten), [&](const QVector<QVariant> &alt) {
         gb::DatabaseRow zeile;
         for (int i = 0; i < spalten.size(); ++i) {
             const DBSchema::Spalte &s = *spalten.at(i);
-            QVariant v = w.alt.at(i);
+            QVariant v = alt.at(i);
             if (s.typ == QLatin1String("Date"))
                 v = datumWert(db, v);
             zeile.append({s.name, v});
@@ -474,23 +341,7 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         db.InsertRecord(QStringLiteral("Modelle"), zeile);
         Debug::DBErrorDebug(&db);
         ++kopiert;
-    };
-    BildKopie bilder(db, [&](const gb::Zusage<QByteArray> &neu) {
-        // A row waits for its pictures' room only behind the rows before it.
-        while (!wartend.empty() && neu.WartetAufPlatz())
-            schreibeAeltesten(bilder);
     });
-    const auto schreibe = [&](const QVector<QVariant> &alt) {
-        Wartend w;
-        w.alt = alt;
-        for (int i = 0; i < spalten.size(); ++i) {
-            if (spalten.at(i)->typ == QLatin1String("Blob"))
-                w.bilder.emplace_back(i, bilder.Starte(alt.at(i), spalten.at(i)->name));
-        }
-        wartend.push_back(std::move(w));
-        while (wartend.size() > Vorlauf)
-            schreibeAeltesten(bilder);
-    };
 
     // The server hands a result over row by row and drops it when another statement runs, so
     // there the rows (which hold only the IDs of their pictures) are read first. A local file
@@ -508,13 +359,12 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
         if (Dialekt::ErgebnisVorSchreibenLesen(db))
             gelesen << alt;
         else
-            schreibe(alt);
+            bilder.Kopiere(alt);
     }
     rs.Close();
     for (const QVector<QVariant> &alt : std::as_const(gelesen))
-        schreibe(alt);
-    while (!wartend.empty())
-        schreibeAeltesten(bilder);
+        bilder.Kopiere(alt);
+    bilder.Ende();
 
     // The old table goes only when every row arrived.
     if (zeilen(db, temp) != kopiert || zeilen(db, QStringLiteral("Modelle")) != kopiert)

@@ -4,6 +4,8 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
+#include "core/sync/SyncAdressen.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/SyncTabellen.h"
 #include "core/sync/Synchronisieren.h"
@@ -12,7 +14,6 @@
 #include "framework/Hooks.h"
 
 #include <QCoreApplication>
-#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -20,138 +21,6 @@
 #include <algorithm>
 
 #include <poll.h>
-
-namespace SyncAdressen {
-
-namespace {
-
-bool imNetz(quint32 a, quint32 netz, int bits)
-{
-    const quint32 maske = bits == 0 ? 0 : ~quint32(0) << (32 - bits);
-    return (a & maske) == (netz & maske);
-}
-
-} // namespace
-
-bool IstLoopback(const QHostAddress &a)
-{
-    bool v4 = false;
-    const quint32 x = a.toIPv4Address(&v4);
-    if (v4)
-        return imNetz(x, 0x7F000000, 8);
-    return a == QHostAddress(QHostAddress::LocalHostIPv6);
-}
-
-bool Erlaubt(const QHostAddress &a)
-{
-    bool v4 = false;
-    const quint32 x = a.toIPv4Address(&v4);
-    if (v4) {
-        return imNetz(x, 0x7F000000, 8) || imNetz(x, 0x0A000000, 8)
-            || imNetz(x, 0xAC100000, 12) || imNetz(x, 0xC0A80000, 16)
-            || imNetz(x, 0xA9FE0000, 16);
-    }
-    if (a.protocol() != QAbstractSocket::IPv6Protocol)
-        return false;
-    if (IstLoopback(a))
-        return true;
-    const Q_IPV6ADDR b = a.toIPv6Address();
-    return (b[0] & 0xFE) == 0xFC || (b[0] == 0xFE && (b[1] & 0xC0) == 0x80);
-}
-
-QList<QHostAddress> LauschAdressen(const QList<QHostAddress> &schnittstellen)
-{
-    QList<QHostAddress> out {QHostAddress(QHostAddress::LocalHost)};
-    for (const QHostAddress &a : schnittstellen) {
-        // Link-local IPv6 needs a scope per interface; the phones reach us by IPv4 or ULA.
-        if (IstLoopback(a) || !Erlaubt(a) || !a.scopeId().isEmpty())
-            continue;
-        if (!out.contains(a))
-            out << a;
-    }
-    return out;
-}
-
-QList<QHostAddress> LauschAdressen()
-{
-    return LauschAdressen(QNetworkInterface::allAddresses());
-}
-
-QString AnzeigeAdresse(const QList<QHostAddress> &lausch)
-{
-    // Home routers hand out 192.168/16, then 10/8; 172.16/12 is often a container bridge.
-    const auto rang = [](const QHostAddress &a) {
-        if (IstLoopback(a) || !Erlaubt(a))
-            return -1;
-        bool v4 = false;
-        const quint32 x = a.toIPv4Address(&v4);
-        if (v4) {
-            if (imNetz(x, 0xC0A80000, 16))
-                return 0;
-            if (imNetz(x, 0x0A000000, 8))
-                return 1;
-            if (imNetz(x, 0xAC100000, 12))
-                return 2;
-            return 4; // 169.254/16: reachable only on the same link
-        }
-        return (a.toIPv6Address()[0] & 0xFE) == 0xFC ? 3 : 5;
-    };
-    QString beste;
-    int besterRang = -1;
-    for (const QHostAddress &a : lausch) {
-        const int r = rang(a);
-        if (r >= 0 && (besterRang < 0 || r < besterRang)) {
-            besterRang = r;
-            bool v4 = false;
-            const quint32 x = a.toIPv4Address(&v4);
-            beste = v4 ? QHostAddress(x).toString() : a.toString();
-        }
-    }
-    return beste;
-}
-
-} // namespace SyncAdressen
-
-namespace SyncFreigaben {
-
-namespace {
-
-bool speichere(const QStringList &liste, QString &fehler)
-{
-    SyncEinstellungen::Werte w = SyncEinstellungen::Lese();
-    w.geraete = liste;
-    return SyncEinstellungen::Schreibe(w, fehler);
-}
-
-} // namespace
-
-QStringList Liste()
-{
-    return SyncEinstellungen::Lese().geraete;
-}
-
-bool IstGenehmigt(const QString &adresse)
-{
-    return Liste().contains(adresse);
-}
-
-bool Genehmige(const QString &adresse, QString &fehler)
-{
-    QStringList l = Liste();
-    if (l.contains(adresse))
-        return true;
-    l << adresse;
-    return speichere(l, fehler);
-}
-
-bool Entferne(const QString &adresse)
-{
-    QStringList l = Liste();
-    QString fehler;
-    return l.removeAll(adresse) > 0 && speichere(l, fehler);
-}
-
-} // namespace SyncFreigaben
 
 namespace {
 
@@ -478,40 +347,6 @@ void SyncServer::verwirf(Verbindung &v, const QString &grund)
     v.socket->disconnectFromHost();
 }
 
-bool SyncServer::freigegeben(const QString &adresse)
-{
-    // Loopback is asked about too: other local users and processes connect from there.
-    if (SyncFreigaben::IstGenehmigt(adresse))
-        return true;
-    if (!m_frage || !m_offen.isEmpty() || !m_ruhe.hasExpired())
-        return false;
-    const auto abgelehnt = m_abgelehnt.constFind(adresse);
-    if (abgelehnt != m_abgelehnt.cend() && !abgelehnt->hasExpired())
-        return false;
-    m_offen = adresse;
-    m_frage(adresse);
-    return false;
-}
-
-void SyncServer::Beantworte(const QString &adresse, bool erlaubt)
-{
-    if (m_offen == adresse)
-        m_offen.clear();
-    if (!erlaubt) {
-        m_abgelehnt.removeIf([](QHash<QString, QDeadlineTimer>::iterator e) {
-            return e.value().hasExpired();
-        });
-        m_abgelehnt.insert(adresse, QDeadlineTimer(m_ablehnungMs));
-        m_ruhe = QDeadlineTimer(m_pauseMs);
-        return;
-    }
-    m_abgelehnt.remove(adresse);
-    // An approval that could not be kept is none: the phone stays refused, and the user is told.
-    QString fehler;
-    if (!SyncFreigaben::Genehmige(adresse, fehler))
-        Hooks::Message(fehler);
-}
-
 void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
 {
     QTcpSocket *socket = v.socket;
@@ -585,24 +420,6 @@ QString ResFehler()
 {
     return QCoreApplication::translate(
         "HTTPServer", "The error ^1 occurred while starting the server.", "ResFehler");
-}
-
-QString ResFreigabeFrage()
-{
-    return QCoreApplication::translate(
-        "Synchronisieren",
-        "A phone at the address ^1 asks to synchronise. May it read and change the catalogue?",
-        "ResFreigabeFrage");
-}
-
-QString ResErlauben()
-{
-    return QCoreApplication::translate("Synchronisieren", "Allow", "ResErlauben");
-}
-
-QString ResAblehnen()
-{
-    return QCoreApplication::translate("Synchronisieren", "Refuse", "ResAblehnen");
 }
 
 } // namespace Synchronisieren

@@ -19,33 +19,6 @@ class QTcpServer;
 class QTcpSocket;
 class QTimer;
 
-namespace SyncAdressen {
-
-// Whether a peer may talk to the server at all: loopback and the private ranges (10/8,
-// 172.16/12, 192.168/16, 169.254/16, fc00::/7, fe80::/10), IPv4-mapped forms included.
-bool Erlaubt(const QHostAddress &a);
-bool IstLoopback(const QHostAddress &a);
-// Loopback and this computer's private addresses: where the server listens.
-QList<QHostAddress> LauschAdressen();
-// The same chosen from the given interface addresses.
-QList<QHostAddress> LauschAdressen(const QList<QHostAddress> &schnittstellen);
-// The address to show the user: one the listener serves that a phone can reach, a home
-// network's private IPv4 range first; empty when there is none.
-QString AnzeigeAdresse(const QList<QHostAddress> &lausch);
-
-} // namespace SyncAdressen
-
-// The approved phones by address, kept in this computer's file of the phone sync
-// (SyncEinstellungen), never in a database. False when the file could not be written.
-namespace SyncFreigaben {
-
-QStringList Liste();
-bool IstGenehmigt(const QString &adresse);
-bool Genehmige(const QString &adresse, QString &fehler);
-bool Entferne(const QString &adresse);
-
-} // namespace SyncFreigaben
-
 // The sync server: listens, keeps the limits, refuses what must not reach the catalogue, and
 // hands each request of an approved phone to the dispatcher. Everything on the event loop.
 class SyncServer : public QObject
@@ -187,8 +160,5 @@ void SyncServerRestart(bool an);
 // Fills the settings' hooks: the server switch and the list of approved phones.
 void InstalliereDienst();
 QString ResFehler();
-QString ResFreigabeFrage();
-QString ResErlauben();
-QString ResAblehnen();
 
 } // namespace Synchronisieren

@@ -15,6 +15,7 @@
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
+#include "gui/fields/SchrittListe.h"
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
@@ -52,21 +53,14 @@ QString listenID(int zeile)
     return liste().id ? liste().id(zeile) : QString();
 }
 
-// The row of the model with this ID, looked for first where it is expected; -1 when the list
-// does not hold it.
-int listenZeile(const QString &id, int erwartet)
+// The main list as the editor steps through it; a refresh of the windows reads it again.
+class HauptListe final : public SchrittListe
 {
-    if (id.isEmpty())
-        return -1;
-    const int anzahl = listenAnzahl();
-    if (erwartet >= 0 && erwartet < anzahl && listenID(erwartet) == id)
-        return erwartet;
-    for (int zeile = 0; zeile < anzahl; ++zeile) {
-        if (listenID(zeile) == id)
-            return zeile;
-    }
-    return -1;
-}
+public:
+    int Anzahl() const override { return listenAnzahl(); }
+    QString ID(int zeile) const override { return listenID(zeile); }
+    void Aktualisiere() const override { DialogHilfsroutinen::AktualisiereFenster(); }
+};
 
 const QString KeyEinfuegen = QStringLiteral("ModelleEinfuegen");
 const QString KeyAendern = QStringLiteral("ModelleAendern");
@@ -450,48 +444,18 @@ bool ModellBearbeiten::Schritt(int richtung)
 {
     if (!Aendern || RueckButton()->isHidden())
         return false;
-    const int vorher = listenAnzahl();
     // The main list may have changed since the buttons were set: judge by its state now.
     DimVorZurueck();
     QAbstractButton *knopf = richtung > 0 ? VorButton() : RueckButton();
     if (!knopf->isEnabled())
         return false;
-    // The model the user saw beside this one: a save rebuilds the list, which may move rows.
-    const int neben = int(ListIndex) + (richtung > 0 ? 1 : -1);
-    const QString daneben = listenID(neben);
-    if (!SpeichereVorSchritt())
-        return false;
-    const int nachher = listenAnzahl();
-    if (const int zeile = listenZeile(daneben, neben); zeile >= 0) {
-        ListIndex = zeile;
-    } else if (richtung > 0) {
-        // A saved model that left the list puts the next one in its row.
-        if (nachher >= vorher)
-            ++ListIndex;
-    } else {
-        --ListIndex;
-    }
-    if (richtung < 0 && ListIndex >= nachher)
-        ListIndex = nachher - 1; // the list shrank meanwhile: back to its last row
-    if (ListIndex >= nachher) {
-        // Nothing left after this model: stay, past the list's end.
-        ListIndex = nachher;
-        DimVorZurueck();
-        return false;
-    }
-    ListIndex = qMax<qint64>(ListIndex, 0);
-    DimVorZurueck();
-    const QString id = listenID(int(ListIndex));
-    if (id.isEmpty() || !WerteEintragen(id)) {
-        Hooks::Message(ResModellFehlt());
-        // The list drops the gone row; the next step starts from the model still shown here.
-        DialogHilfsroutinen::AktualisiereFenster();
-        if (const int hier = listenZeile(ModellID, int(ListIndex) - richtung); hier >= 0)
-            ListIndex = hier;
-        DimVorZurueck();
-        return false;
-    }
-    return true;
+    SchrittListe::Editor editor;
+    editor.speichere = [this] { return SpeichereVorSchritt(); };
+    editor.gezeigt = [this] { return ModellID; };
+    editor.lade = [this](const QString &id) { return WerteEintragen(id); };
+    editor.dimme = [this] { DimVorZurueck(); };
+    editor.fehlt = ResModellFehlt();
+    return HauptListe().Schritt(ListIndex, richtung, editor);
 }
 
 void ModellBearbeiten::WechselVor()

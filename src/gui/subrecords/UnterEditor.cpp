@@ -11,6 +11,7 @@
 #include "gui/base/Schutz.h"
 #include "gui/fields/FeldHandler.h"
 #include "gui/fields/Konfliktfrage.h"
+#include "gui/fields/SchrittListe.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/PopMenues.h"
@@ -32,6 +33,22 @@ UnterEditor::StileBinder &stileBinder()
     static UnterEditor::StileBinder fn;
     return fn;
 }
+
+// The opener's list as the editor steps through it.
+class OeffnerListe final : public SchrittListe
+{
+public:
+    explicit OeffnerListe(const UnterEditor &editor)
+        : m_editor(editor)
+    {
+    }
+    int Anzahl() const override { return m_editor.OeffnerAnzahl(); }
+    QString ID(int zeile) const override { return m_editor.OeffnerID(zeile); }
+    void Aktualisiere() const override { m_editor.OeffnerAktualisieren(); }
+
+private:
+    const UnterEditor &m_editor;
+};
 
 } // namespace
 
@@ -401,7 +418,10 @@ bool UnterEditor::Schritt(int richtung)
     BevelButton *knopf = richtung > 0 ? VorButton() : RueckButton();
     if (!knopf || !knopf->isEnabled() || knopf->isHidden())
         return false;
-    if (IsGeaendert()) {
+    SchrittListe::Editor editor;
+    editor.speichere = [this] {
+        if (!IsGeaendert())
+            return true;
         if (!Gueltig()) {
             DimOK();
             Hooks::Message(ResUngueltigesFeld());
@@ -413,29 +433,14 @@ bool UnterEditor::Schritt(int richtung)
             if (m_nichtGespeichert)
                 return false;
         }
-    }
-    const qint64 ziel = ListIndex + richtung;
-    if (ziel < 0 || ziel >= OeffnerAnzahl()) {
-        DimVorZurueck();
+        return true;
+    };
+    editor.gezeigt = [this] { return OeffnerID(int(ListIndex)); };
+    editor.lade = [this](const QString &id) { return WerteEintragen(id); };
+    editor.dimme = [this] { DimVorZurueck(); };
+    editor.fehlt = ResEintragFehlt();
+    if (!OeffnerListe(*this).Schritt(ListIndex, richtung, editor))
         return false;
-    }
-    const QString gezeigt = OeffnerID(int(ListIndex));
-    ListIndex = ziel;
-    DimVorZurueck();
-    const QString id = OeffnerID(int(ListIndex));
-    if (id.isEmpty() || !WerteEintragen(id)) {
-        Hooks::Message(ResEintragFehlt());
-        // The opener drops the gone row; the next step starts from the entry still shown here.
-        OeffnerAktualisieren();
-        for (int zeile = 0; zeile < OeffnerAnzahl(); ++zeile) {
-            if (OeffnerID(zeile) == gezeigt) {
-                ListIndex = zeile;
-                break;
-            }
-        }
-        DimVorZurueck();
-        return false;
-    }
     m_nichtGespeichert = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "gui/sync/SyncFreigabe.h"
 
 #include "core/prefs/SyncDienst.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 

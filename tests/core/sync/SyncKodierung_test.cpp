@@ -1,4 +1,5 @@
 #include "core/prefs/SyncDienst.h"
+#include "core/sync/SyncAdressen.h"
 #include "core/sync/SyncHttp.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/SyncServer.h"

@@ -4,6 +4,7 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "support/Dateien.h"

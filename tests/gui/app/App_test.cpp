@@ -27,6 +27,7 @@
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 #include "core/util/MacRoman.h"
 #include "core/util/StringUtils.h"

@@ -107,7 +107,11 @@ protected:
         UnterEditorOeffner o;
         o.anzahl = [this] { return int(ids.size()); };
         o.id = [this](int z) { return ids.value(z); };
-        o.aktualisiere = [this] { ++aktualisiert; };
+        o.aktualisiere = [this] {
+            ++aktualisiert;
+            if (!umsortiert.isEmpty())
+                ids = umsortiert;
+        };
         o.offen = [this] { return oeffnerOffen; };
         e->SetzeOeffner(o);
     }
@@ -129,6 +133,8 @@ protected:
     QPointer<ProbeEditor> e;
     QStringList ids;
     int aktualisiert = 0;
+    // The rows as a refresh reads them (a save moved an entry); empty: as they are.
+    QStringList umsortiert;
     bool oeffnerOffen = true;
 };
 
@@ -250,6 +256,41 @@ TEST_P(UnterEditorTest, AListThatShrankMeanwhileEndsTheStep)
     EXPECT_FALSE(e->WechselVor());
     EXPECT_EQ(e->ID(), QStringLiteral("2"));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.value(0), UnterEditor::ResEintragFehlt());
+}
+
+// A save that moves the entry's row in the opener's list (a history entry's new date) goes on
+// to the entry the user saw beside it, not to the one that came to stand in the next row.
+TEST_P(UnterEditorTest, ASaveThatMovesTheRowStepsOntoTheEntrySeenBesideIt)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *gezeigt;
+        int zeile;
+        int richtung;
+        const char *danach[3]; // the opener's rows once the save refreshed it
+        const char *ziel;
+        int zielZeile;
+    };
+    const Fall faelle[] = {
+        {"on, the first to the end", "1", 0, 1, {"2", "3", "1"}, "2", 0},
+        {"back, the last to the front", "3", 2, -1, {"3", "1", "2"}, "2", 2},
+    };
+    GlobaleDaten::VorEin->SetAutoSpeichern(true);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ids = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+        umsortiert.clear();
+        for (const char *id : f.danach)
+            umsortiert << QString::fromLatin1(id);
+        e->SetzeAendern(QString::fromLatin1(f.gezeigt), f.zeile);
+        e->Titel()->setText(QStringLiteral("neu ") + QString::fromLatin1(f.gezeigt));
+        EXPECT_TRUE(f.richtung > 0 ? e->WechselVor() : e->WechselZurueck());
+        EXPECT_EQ(e->gespeichert.value(QString::fromLatin1(f.gezeigt)),
+                  QStringLiteral("neu ") + QString::fromLatin1(f.gezeigt));
+        EXPECT_EQ(e->ID(), QString::fromLatin1(f.ziel));
+        EXPECT_EQ(e->ListIndex, f.zielZeile);
+    }
 }
 
 TEST_P(UnterEditorTest, ClosingHandsOnTheModesKeyAndClearsTheOpenFlag)

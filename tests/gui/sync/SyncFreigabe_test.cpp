@@ -5,6 +5,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 #include "core/sync/SyncKodierung.h"
 #include "gui/sync/SyncFreigabe.h"
