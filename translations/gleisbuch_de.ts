@@ -3165,6 +3165,11 @@ PostgreSQL-Server</translation>
         <comment>ResNichtGespeichert</comment>
         <translation>Dieser Eintrag konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
     </message>
+    <message>
+        <source>This entry has not been saved. Close the window and lose what you entered?</source>
+        <comment>ResUngespeichert</comment>
+        <translation>Dieser Eintrag wurde noch nicht gespeichert. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>HistorieBearbeiten</name>

@@ -268,6 +268,11 @@ bool HistorieBearbeiten::IsGeaendert() const
     return m_geladen && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(), NotizNorm());
 }
 
+bool HistorieBearbeiten::HatUngespeichertes() const
+{
+    return UnterEditor::HatUngespeichertes() || (!Aendern && GetListAnzahl() > 0);
+}
+
 void HistorieBearbeiten::DatumPruefen()
 {
     DialogHilfsroutinen::DatumTesten(Datum(), DatumOK);
@@ -579,9 +584,9 @@ void HistorieBearbeiten::Event_Activate()
     DimButtons();
 }
 
-void HistorieBearbeiten::VorSchritt()
+bool HistorieBearbeiten::UnterfensterFreigeben()
 {
-    SchliesseUnterfenster();
+    return !ersatzteilEditorOffen() || ErsatzteilBearbeiten::Offen()->SchliesseFuerOeffner();
 }
 
 bool HistorieBearbeiten::Rueckschritt()
@@ -625,8 +630,12 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     try {
         HistorieSatz::LoescheVerwaiste(m_daten.DB(), HistorieID);
     } catch (const gb::DBFehler &f) {
-        DBStoerung::Melde(ResAufraeumenFehler(), f,
-                          QStringLiteral("Historie bearbeiten schliessen"));
+        // Only the spare parts of an entry never stored are worth a word.
+        if (Gespeichert() || GetListAnzahl() == 0)
+            Debug::SchreibeDebug(QStringLiteral("Historie bearbeiten schliessen: ") + f.message());
+        else
+            DBStoerung::Melde(ResAufraeumenFehler(), f,
+                              QStringLiteral("Historie bearbeiten schliessen"));
     }
 }
 
