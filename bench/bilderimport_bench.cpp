@@ -122,7 +122,7 @@ double median(std::vector<double> v)
 void raeume(gb::Datenbank &db)
 {
     gb::RowSet rs = db.SQLSelect(s("select ID from Modelle"));
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+    Hilfsroutinen::BildLoeschen(db, rs, s("Modelle"), QStringList {s("Bild1")}, false);
     db.SQLExecute(s("delete from Modelle"));
 }
 
@@ -239,8 +239,9 @@ void BM_XmlMitBildern(benchmark::State &state)
     const QString pfad = austauschMitBildern(b);
     Uhr uhr;
     for (auto _ : state) {
-        const ImportXML::Ergebnis e = uhr.Miss(
-            state, [&] { return ImportXML::LiesUndImportiere(pfad, false, b.dir.path()); });
+        const ImportXML::Ergebnis e = uhr.Miss(state, [&] {
+            return ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, b.dir.path());
+        });
         state.PauseTiming();
         uhr.Boden(b);
         const bool gut = BenchMain::Gleich(state, e.geschrieben, Anzahl, s("models written"))
@@ -274,7 +275,8 @@ void BM_TextMitBildern(benchmark::State &state)
         ImportVorschau::Vorschau v = ImportVorschau::Spalten(z);
         ImportVorschau::Fuelle(v, zeilen, s(";"));
         const ImportVorschau::Ergebnis e = uhr.Miss(state, [&] {
-            return ImportVorschau::Importiere(v, false, b.dir.path(), {}, false);
+            return ImportVorschau::Importiere(GlobaleDaten::DB(), v, false, b.dir.path(), {},
+                                              false);
         });
         state.PauseTiming();
         uhr.Boden(b);
@@ -301,9 +303,11 @@ void BM_Reduktion(benchmark::State &state)
     std::vector<double> reorgMs;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!BenchMain::Gleich(state,
-                               ImportXML::LiesUndImportiere(pfad, false, b.dir.path()).geschrieben,
-                               Anzahl, s("models imported"))) {
+        if (!BenchMain::Gleich(
+                state,
+                ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, b.dir.path())
+                    .geschrieben,
+                Anzahl, s("models imported"))) {
             raeume(*b.db);
             return;
         }

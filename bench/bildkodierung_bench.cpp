@@ -174,9 +174,9 @@ QByteArray gespeichert(benchmark::State &state, Bestand &b, const QImage &bild)
 
 void speichere(Bestand &b, const QImage &bild)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(b.id);
-    Hilfsroutinen::BildSpeichern(rs, s("Modelle"), s("Bild1"), bild, s("/fotos/lok.jpg"), QString(),
-                                 Hilfsroutinen::GetDatumUngueltig(),
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.id);
+    Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild1"), bild,
+                                 s("/fotos/lok.jpg"), QString(), Hilfsroutinen::GetDatumUngueltig(),
                                  Hilfsroutinen::GetDatumHeute());
 }
 

@@ -107,7 +107,8 @@ qint64 listeDBInterface(const DBInterface::ModellListenFilter &f, const QStringL
 {
     qint64 zeichen = 0;
     zeilen = 0;
-    for (gb::RowSet rs = DBInterface::DBSelModelle(f); !rs.AfterLastRow(); rs.MoveNext()) {
+    for (gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), f); !rs.AfterLastRow();
+         rs.MoveNext()) {
         for (const QString &n : namen)
             zeichen += rs.Text(n).size();
         ++zeilen;

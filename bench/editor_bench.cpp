@@ -324,8 +324,8 @@ void BM_OKVierBilder(benchmark::State &state)
         }
         if (!rs.AfterLastRow())
             Hilfsroutinen::BildLoeschen(
-                rs, s("Modelle"), QStringList {s("Bild1"), s("Bild2"), s("Bild3"), s("Bild4")},
-                false);
+                GlobaleDaten::DB(), rs, s("Modelle"),
+                QStringList {s("Bild1"), s("Bild2"), s("Bild3"), s("Bild4")}, false);
         rs.Close();
         b.db->SQLExecute(s("DELETE FROM Modelle WHERE ID = ?"), {id});
         if (!gut)

@@ -12,9 +12,9 @@
 //   build/bench/bench_import [--benchmark_filter=...]
 
 #include "support/BenchMain.h"
+#include "support/LeereDatenbank.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
@@ -28,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include <sqlite3.h>
 
@@ -41,13 +40,6 @@ QString s(const char *t)
 
 constexpr int Zeilen = 10'000;
 
-// The whole process's: the XML import reads the file on a thread of its own.
-double prozessCpu()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // The rate a collector sees is the wall rate (a server works while the client waits); the
 // client's CPU rate stands beside it. Only the timed passes count, not the cleaning between.
@@ -60,13 +52,13 @@ struct Raten
 
     void Start()
     {
-        cpuStart = prozessCpu();
+        cpuStart = ProzessCpu();
         uhr.start();
     }
     void Stop()
     {
         wand += double(uhr.nsecsElapsed()) / 1e9;
-        cpu += prozessCpu() - cpuStart;
+        cpu += ProzessCpu() - cpuStart;
     }
     void Melde(benchmark::State &state, const char *name) const
     {
@@ -234,7 +226,7 @@ void BM_Pruefen(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const bool ok = ImportVorschau::Teste(v, true, true, QString());
+        const bool ok = ImportVorschau::Teste(GlobaleDaten::DB(), v, true, true, QString());
         r.Stop();
         if (!BenchMain::Pruefe(state, ok, s("check failed")))
             return;
@@ -259,12 +251,12 @@ void BM_Importieren(benchmark::State &state)
         return;
     }
     ImportVorschau::Vorschau v = vorschau();
-    ImportVorschau::Teste(v, false, true, QString());
+    ImportVorschau::Teste(GlobaleDaten::DB(), v, false, true, QString());
     Raten r;
     for (auto _ : state) {
         r.Start();
         const ImportVorschau::Ergebnis e
-            = ImportVorschau::Importiere(v, false, QString(), {}, true);
+            = ImportVorschau::Importiere(GlobaleDaten::DB(), v, false, QString(), {}, true);
         r.Stop();
         state.PauseTiming();
         const bool gut = BenchMain::Pruefe(state, e.ok, s("the import failed: ") + e.meldung)
@@ -346,36 +338,9 @@ bool austauschGeprueft(benchmark::State &state, gb::Datenbank &db, int geschrieb
                        {{"Dienststelle", s("Bw Hamm")}, {"VonDatum", s("1950-01-01 00:00:00")}});
 }
 
-struct Leer
-{
-    QTemporaryDir dir;
-    gb::DatenbankPtr db;
-    std::unique_ptr<Voreinstellungen> vor;
-
-    Leer()
-    {
-        db = gb::Datenbank::OeffneSQLite(dir.filePath(s("leer.rsd")), true);
-        if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
-            qFatal("no database");
-        GlobaleDaten::Datenbank = db;
-        GlobaleDaten::DatenbankTyp = db->Typ();
-        GlobaleDaten::VorEin = nullptr;
-        vor = std::make_unique<Voreinstellungen>(false);
-        GlobaleDaten::VorEin = vor.get();
-        GlobaleDaten::LeerePuffer();
-        vor->SetDatumFormat(0);
-        Hilfsroutinen::LadeUniqueID(true);
-    }
-    ~Leer()
-    {
-        GlobaleDaten::VorEin = nullptr;
-        GlobaleDaten::Datenbank.reset();
-    }
-};
-
 void BM_XmlPruefen(benchmark::State &state)
 {
-    Leer l;
+    LeereDatenbank l;
     const ImportXML::Datei d = ImportXML::Lies(austauschPfad(l.dir));
     if (!d.ok) {
         BenchMain::Fehler(state, s("file"));
@@ -384,7 +349,7 @@ void BM_XmlPruefen(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const bool ok = ImportXML::Teste(d.wurzel, false, l.dir.path()).isEmpty();
+        const bool ok = ImportXML::Pruefung(GlobaleDaten::DB(), false, l.dir.path()).Teste(d).isEmpty();
         r.Stop();
         if (!BenchMain::Pruefe(state, ok, s("check failed")))
             return;
@@ -398,7 +363,7 @@ void BM_XmlPruefen(benchmark::State &state)
 // the file read while the models are written.
 void BM_XmlImportieren(benchmark::State &state)
 {
-    Leer l;
+    LeereDatenbank l;
     const QString pfad = austauschPfad(l.dir);
     if (pfad.isEmpty()) {
         BenchMain::Fehler(state, s("file"));
@@ -407,8 +372,8 @@ void BM_XmlImportieren(benchmark::State &state)
     Raten r;
     for (auto _ : state) {
         r.Start();
-        const ImportXML::Ergebnis e
-            = ImportXML::LiesUndImportiere(pfad, state.range(0) != 0, l.dir.path());
+        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+            GlobaleDaten::DB(), pfad, state.range(0) != 0, l.dir.path());
         r.Stop();
         state.PauseTiming();
         const bool gut = BenchMain::Pruefe(state, e.gelesen, s("the file was not read"))
@@ -450,10 +415,10 @@ void BM_XmlLesen(benchmark::State &state)
 void BM_XmlAnker(benchmark::State &state)
 {
     const auto n = std::size_t(state.range(0));
-    Leer l;
+    LeereDatenbank l;
     if (!austauschGeprueft(state, *l.db,
-                           ImportXML::LiesUndImportiere(austauschPfad(l.dir), false,
-                                                        l.dir.path())
+                           ImportXML::LiesUndImportiere(GlobaleDaten::DB(), austauschPfad(l.dir),
+                                                        false, l.dir.path())
                                .geschrieben))
         return;
     GlobaleDaten::Datenbank.reset();

@@ -100,7 +100,7 @@ void BM_BareQuery(benchmark::State &state)
     qint64 werte = 0;
     for (auto _ : state) {
         int zeilen = 0;
-        gb::RowSet rs = DBInterface::DBSelModelle(f);
+        gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), f);
         const int n = rs.ColumnCount();
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             for (int i = 0; i < n; ++i)

@@ -481,12 +481,14 @@ void BM_BilderEmpfangen(benchmark::State &state)
     const auto leere = [&] {
         gb::RowSet rs = b.db->SQLSelect(s("select ID from Modelle"));
         if (!alt) {
-            Hilfsroutinen::BildLoeschen(rs, s("Modelle"), QStringList {s("Bild1")}, false);
+            Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"),
+                                        QStringList {s("Bild1")}, false);
             return;
         }
         gb::Transaktion t(*b.db);
         for (; !rs.AfterLastRow(); rs.MoveNext())
-            Hilfsroutinen::BildErsetzen(s("Modelle"), rs.Text(s("ID")), s("Bild1"), *alt, {});
+            Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), rs.Text(s("ID")),
+                                        s("Bild1"), *alt, {});
         t.Commit();
     };
     for (auto _ : state) {

@@ -3165,6 +3165,11 @@ PostgreSQL-Server</translation>
         <comment>ResNichtGespeichert</comment>
         <translation>Dieser Eintrag konnte nicht gespeichert werden. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
     </message>
+    <message>
+        <source>This entry has not been saved. Close the window and lose what you entered?</source>
+        <comment>ResUngespeichert</comment>
+        <translation>Dieser Eintrag wurde noch nicht gespeichert. Das Fenster schließen und Ihre Eingaben verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>HistorieBearbeiten</name>
@@ -4170,6 +4175,16 @@ PostgreSQL-Server</translation>
         <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>It may hold up to ^1 MB.</source>
         <comment>ResZuGross</comment>
         <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Sie darf bis zu ^1 MB umfassen.</translation>
+    </message>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>Its elements are nested deeper than ^1 levels (line ^2).</source>
+        <comment>ResZuTief</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Ihre Elemente sind tiefer als ^1 Ebenen verschachtelt (Zeile ^2).</translation>
+    </message>
+    <message>
+        <source>The XML file cannot be read.<byte value="xd"/><byte value="xd"/>The element in line ^2 has more than ^1 attributes.</source>
+        <comment>ResZuVieleAttribute</comment>
+        <translation>Die XML-Datei kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>Das Element in Zeile ^2 hat mehr als ^1 Attribute.</translation>
     </message>
     <message>
         <source>^1 more faults are not listed.</source>

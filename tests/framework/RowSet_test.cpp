@@ -611,11 +611,12 @@ TEST_P(RowSetTeile, AStatementDuringTheReadDoesNotWaitForARangeStillBeingRead)
     ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
     EXPECT_EQ(db.SelectWert(s("SELECT 1")).toInt(), 1);
     EXPECT_TRUE(fresh->SendetNoch(s("g")));
-    EXPECT_EQ(andere
-                  ->SelectWert(s("SELECT count(*) FROM pg_stat_activity WHERE datname ="
-                                 " current_database() AND state LIKE 'idle in transaction%'"))
-                  .toInt(),
-              0);
+    // The read's own transaction is over; a range's connection may still hold one of its own.
+    const QVariant pid = db.SelectWert(s("SELECT pg_backend_pid()"));
+    EXPECT_EQ(andere->SelectWert(s("SELECT state FROM pg_stat_activity WHERE pid = ?"), {pid})
+                  .toString()
+                  .toStdString(),
+              "idle");
     andere->SelectWert(s("SELECT setval('tor', 2)"));
     const QStringList gelesen = alleZeilen(rs);
     EXPECT_TRUE(gelesen == erwartet) << unterschied(erwartet, gelesen);

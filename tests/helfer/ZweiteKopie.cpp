@@ -101,13 +101,13 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
     GlobaleDaten::VorEin = &vor;
     Hilfsroutinen::LadeUniqueID(true);
     int n = 0;
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(pfad, false, QFileInfo(pfad).absolutePath(), [&] {
-              if (++n == halt) {
-                  melde(QStringLiteral("halt"));
-                  warteAufEnde();
-              }
-          });
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), pfad, false, QFileInfo(pfad).absolutePath(), [&] {
+            if (++n == halt) {
+                melde(QStringLiteral("halt"));
+                warteAufEnde();
+            }
+        });
     if (!e.gelesen) {
         melde(QStringLiteral("not read"));
         return 1;
@@ -162,8 +162,8 @@ int xmlSpeicher(gb::DatenbankPtr db, int typ, const QString &pfad)
     GlobaleDaten::VorEin = &vor;
     Hilfsroutinen::LadeUniqueID(true);
     const qint64 vorher = Speicher::Neubeginn();
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(pfad, false, QFileInfo(pfad).absolutePath());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false,
+                                                               QFileInfo(pfad).absolutePath());
     const qint64 gewachsen = Speicher::Spitze() - vorher;
     GlobaleDaten::VorEin = nullptr;
     if (!e.gelesen) {

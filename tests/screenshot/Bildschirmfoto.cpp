@@ -181,7 +181,8 @@ QWidget *zeigeVorein(const QString &seite)
 // The first maker among the seeded presets.
 QString ersterHersteller()
 {
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(QStringLiteral("Hersteller"));
+    gb::RowSet rs
+        = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), QStringLiteral("Hersteller"));
     return rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("ID"));
 }
 

@@ -22,7 +22,7 @@ struct Zeile
 std::vector<Zeile> kinder(const QString &nummer)
 {
     std::vector<Zeile> z;
-    gb::RowSet rs = DBInterface::DBSelKategorienMotherNummer(nummer);
+    gb::RowSet rs = DBInterface::DBSelKategorienMotherNummer(GlobaleDaten::DB(), nummer);
     while (!rs.AfterLastRow()) {
         z.push_back({rs.Text(QStringLiteral("Nummer")), rs.Integer(QStringLiteral("Ebene")),
                      rs.Text(QStringLiteral("Wert"))});
@@ -74,7 +74,8 @@ QString Wurzel()
 std::vector<Kategorie> Ebene(qint64 ebene, const QString &motherNummer)
 {
     std::vector<Kategorie> l;
-    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(ebene, motherNummer);
+    gb::RowSet rs
+        = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), ebene, motherNummer);
     while (!rs.AfterLastRow()) {
         l.push_back({rs.Text(QStringLiteral("Nummer")), rs.Text(QStringLiteral("Wert"))});
         rs.MoveNext();
@@ -107,7 +108,7 @@ void KopiereUnterbaum(const QString &quelle, const QString &ziel)
 
 bool Umbenennen(const QString &nummer, const QString &wert)
 {
-    gb::RowSet rs = DBInterface::DBSelKategorienNummer(nummer);
+    gb::RowSet rs = DBInterface::DBSelKategorienNummer(GlobaleDaten::DB(), nummer);
     if (rs.AfterLastRow())
         return false;
     const QString id = rs.Text(QStringLiteral("ID"));
@@ -162,8 +163,8 @@ bool Loesche(const QString &nummer)
     // Deepest first, so that no row is left pointing at a deleted parent midway.
     const QStringList unten = Nachkommen(nummer);
     for (auto it = unten.crbegin(); it != unten.crend(); ++it)
-        DBInterface::DBDelKategorienNummer(*it);
-    DBInterface::DBDelKategorienNummer(nummer);
+        DBInterface::DBDelKategorienNummer(GlobaleDaten::DB(), *it);
+    DBInterface::DBDelKategorienNummer(GlobaleDaten::DB(), nummer);
     if (!t.Commit())
         throw gb::DBFehler(GlobaleDaten::DB().ErrorCode(), GlobaleDaten::DB().ErrorMessage());
     return true;

@@ -1,6 +1,7 @@
 #include "core/catalog/VorgabeArten.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 
 #include <QCoreApplication>
@@ -109,9 +110,12 @@ bool InBenutzung(const QString &id)
 {
     // A paint scheme that only life-log entries name is in use too: deleting it would leave
     // them pointing at nothing.
-    return DBInterface::DBAvailModellVorgabe(id) || DBInterface::DBAvailHistorieVorgabe(id)
-        || DBInterface::DBAvailErsatzteileVorgabe(id) || DBInterface::DBAvailFunktionenVorgabe(id)
-        || DBInterface::DBAvailZugbildungVorgabe(id) || DBInterface::DBAvailLebenVorgabe(id);
+    return DBInterface::DBAvailModellVorgabe(GlobaleDaten::DB(), id)
+        || DBInterface::DBAvailHistorieVorgabe(GlobaleDaten::DB(), id)
+        || DBInterface::DBAvailErsatzteileVorgabe(GlobaleDaten::DB(), id)
+        || DBInterface::DBAvailFunktionenVorgabe(GlobaleDaten::DB(), id)
+        || DBInterface::DBAvailZugbildungVorgabe(GlobaleDaten::DB(), id)
+        || DBInterface::DBAvailLebenVorgabe(GlobaleDaten::DB(), id);
 }
 
 } // namespace VorgabeArten

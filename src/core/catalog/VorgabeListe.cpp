@@ -12,7 +12,7 @@ namespace VorgabeListe {
 std::vector<Eintrag> Lade(const QString &art)
 {
     std::vector<Eintrag> l;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(art);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), art);
     while (!rs.AfterLastRow()) {
         l.push_back({rs.Text(QStringLiteral("ID")), rs.Text(QStringLiteral("Wert"))});
         rs.MoveNext();
@@ -26,7 +26,7 @@ void Speichere(const Speichern &s)
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     for (const QString &id : s.geloescht)
-        DBInterface::DBDelVorgabewerteID(id);
+        DBInterface::DBDelVorgabewerteID(GlobaleDaten::DB(), id);
     const QString heute = gb::DatumText(Hilfsroutinen::GetDatumHeute());
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     const QString update = s.eingearbeitetZuruecksetzen
@@ -34,7 +34,7 @@ void Speichere(const Speichern &s)
                          "where ID = ?")
         : QStringLiteral("update Vorgabewerte set Wert = ?, Geaendert = ? where ID = ?");
     for (const Eintrag &e : s.eintraege) {
-        if (DBInterface::DBAvailVorgabewerteID(e.id)) {
+        if (DBInterface::DBAvailVorgabewerteID(GlobaleDaten::DB(), e.id)) {
             QVariantList p {e.wert.isNull() ? QStringLiteral("") : e.wert, heute};
             if (s.eingearbeitetZuruecksetzen)
                 p.append(ungueltig);

@@ -17,7 +17,7 @@ const std::array<const char *, Anzahl> &Spalten()
 
 bool Lese(const QString &id, Werte &werte)
 {
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(id);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow())
         return false;
     for (int i = 0; i < Anzahl; ++i) {
@@ -32,7 +32,7 @@ bool Schreibe(const QString &id, const Werte &werte)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (!DBInterface::DBAvailVorgabewerteID(id))
+    if (!DBInterface::DBAvailVorgabewerteID(GlobaleDaten::DB(), id))
         return false;
     QString sql = QStringLiteral("update Vorgabewerte set ");
     QVariantList p;

@@ -2,7 +2,6 @@
 
 #include "core/db/DBSchema.h"
 #include "core/db/Dialekt.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 
 #include <QDateTime>
@@ -54,8 +53,8 @@ Stand Lies(const gb::RowSet &rs, const QString &tabelle, const QStringList &spal
     return s;
 }
 
-std::optional<Stand> LiesGesperrt(const QString &tabelle, const QStringList &spalten,
-                                  const QString &id)
+std::optional<Stand> LiesGesperrt(gb::Datenbank &db, const QString &tabelle,
+                                  const QStringList &spalten, const QString &id)
 {
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
     QStringList namen;
@@ -63,7 +62,6 @@ std::optional<Stand> LiesGesperrt(const QString &tabelle, const QStringList &spa
         namen << abgleichSpalte(tabelle, name).name;
     if (namen.isEmpty())
         namen << QStringLiteral("ID");
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
                                          .arg(namen.join(QStringLiteral(", ")), t.name)
                                      + Dialekt::SperreZeilen(db),

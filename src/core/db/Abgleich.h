@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace gb {
+class Datenbank;
 class RowSet;
 }
 
@@ -29,11 +30,11 @@ using Stand = QHash<QString, QVariant>;
 // The columns of the current row of a row set on the table. Table and columns must be the
 // schema's; anything else throws gb::DBFehler.
 Stand Lies(const gb::RowSet &rs, const QString &tabelle, const QStringList &spalten);
-// The row with that ID, read inside the caller's transaction and, on a server, locked against
-// other clients' writes until that transaction ends; nothing when no row has the ID. A refused
-// statement throws gb::DBFehler.
-std::optional<Stand> LiesGesperrt(const QString &tabelle, const QStringList &spalten,
-                                  const QString &id);
+// The row with that ID in db, read inside the caller's transaction and, on a server, locked
+// against other clients' writes until that transaction ends; nothing when no row has the ID.
+// A refused statement throws gb::DBFehler.
+std::optional<Stand> LiesGesperrt(gb::Datenbank &db, const QString &tabelle,
+                                  const QStringList &spalten, const QString &id);
 // Whether two values of the column are the same stored value. NULL counts as the column's
 // empty value (the empty text, 0, no date, false, no picture); a date compares as its clock time,
 // whichever way the database gives it.

@@ -93,7 +93,7 @@ int reduziereListe(const QString &titel, const QString &tabelle, const QStringLi
             // Read ahead: a row deleted since is skipped, as it was when read then.
             if (db.SelectWert(daSql, {alle.at(i)}).toLongLong() == 0)
                 continue;
-            Hilfsroutinen::BildErsetzen(tabelle, alle.at(i), g, *e->kodiert,
+            Hilfsroutinen::BildErsetzen(db, tabelle, alle.at(i), g, *e->kodiert,
                                         Hilfsroutinen::GetDatumHeute());
             ++reduziert;
         }

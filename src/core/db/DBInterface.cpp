@@ -1,7 +1,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace DBInterface {
@@ -39,14 +38,13 @@ void DBTransactionRollback(gb::Datenbank *db)
 
 namespace DBInterface::Intern {
 
-gb::RowSet Select(const QString &sql, const QVariantList &params)
+gb::RowSet Select(gb::Datenbank &db, const QString &sql, const QVariantList &params)
 {
-    return GlobaleDaten::DB().SQLSelect(sql, params);
+    return db.SQLSelect(sql, params);
 }
 
-void Execute(const QString &sql, const QVariantList &params, bool ohnePruefung)
+void Execute(gb::Datenbank &db, const QString &sql, const QVariantList &params, bool ohnePruefung)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     db.SQLExecute(sql, params);
     if (!ohnePruefung)
         Debug::DBErrorDebug(&db);

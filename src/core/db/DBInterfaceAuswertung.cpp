@@ -9,7 +9,7 @@ using Intern::Text;
 namespace {
 
 // The chart queries: the fixed select plus one condition per set popup.
-gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f,
+gb::RowSet diagramm(gb::Datenbank &db, const char *spalten, const DiagrammFilter &f,
                     const char *tabellen = "Modelle")
 {
     const std::pair<const char *, const PopupWahl *> popups[] = {
@@ -36,7 +36,7 @@ gb::RowSet diagramm(const char *spalten, const DiagrammFilter &f,
     }
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" Where ") + bedingungen.join(QStringLiteral(" and "));
-    return Select(sql, params);
+    return Select(db, sql, params);
 }
 
 void optional(QStringList &bedingungen, QVariantList &params, const char *spalte,
@@ -70,58 +70,64 @@ void kategorieFilter(QStringList &bedingungen, QVariantList &params,
 
 } // namespace
 
-gb::RowSet DBSelModelleAusgaben(const DiagrammFilter &f)
+gb::RowSet DBSelModelleAusgaben(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("ID, Hersteller, Haendler, Epoche, Kategorie1, Kategorie2, Kategorie3, "
+    return diagramm(db,
+                    "ID, Hersteller, Haendler, Epoche, Kategorie1, Kategorie2, Kategorie3, "
                     "Kategorie4, Kategorie5, Ort, KaufDatum, Anzahl, KaufPreis",
                     f);
 }
 
-gb::RowSet DBSelModelleEinnahmen(const DiagrammFilter &f)
+gb::RowSet DBSelModelleEinnahmen(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+    return diagramm(db,
+                    "Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
                     "Ort, VerkaufsDatum, Anzahl, VerkaufsPreis",
                     f);
 }
 
-gb::RowSet DBSelModelleAktWert(const DiagrammFilter &f)
+gb::RowSet DBSelModelleAktWert(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+    return diagramm(db,
+                    "Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
                     "Ort, KaufDatum, VerkaufsDatum, Anzahl, AktuellerWert",
                     f);
 }
 
-gb::RowSet DBSelModelleKatPreis(const DiagrammFilter &f)
+gb::RowSet DBSelModelleKatPreis(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+    return diagramm(db,
+                    "Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
                     "Ort, KaufDatum, VerkaufsDatum, Anzahl, KatalogPreis",
                     f);
 }
 
-gb::RowSet DBSelModelleKaufPreis(const DiagrammFilter &f)
+gb::RowSet DBSelModelleKaufPreis(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+    return diagramm(db,
+                    "Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
                     "Ort, KaufDatum, VerkaufsDatum, Anzahl, KaufPreis",
                     f);
 }
 
-gb::RowSet DBSelErsatzteilPreiseDiagramm(const DiagrammFilter &f)
+gb::RowSet DBSelErsatzteilPreiseDiagramm(gb::Datenbank &db, const DiagrammFilter &f)
 {
-    return diagramm("Historie.Datum, Ersatzteile.Preis",
-                    f,
+    return diagramm(db, "Historie.Datum, Ersatzteile.Preis", f,
                     "Modelle join Historie on Historie.ModellID = Modelle.ID "
                     "join Ersatzteile on Ersatzteile.HistorieID = Historie.ID");
 }
 
-gb::RowSet DBSelModelleKatVerteilung()
+gb::RowSet DBSelModelleKatVerteilung(gb::Datenbank &db)
 {
-    return Select(QStringLiteral(
-        "select Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
-        "KaufDatum, Anzahl, KatalogPreis, AktuellerWert, KaufPreis, VerkaufsPreis from Modelle "
-        "order by ID"));
+    return Select(
+        db,
+        QStringLiteral(
+            "select Hersteller, Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, "
+            "KaufDatum, Anzahl, KatalogPreis, AktuellerWert, KaufPreis, VerkaufsPreis from Modelle "
+            "order by ID"));
 }
 
-gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
+gb::RowSet DBCountErsatzteile(gb::Datenbank &db, const QString &art, const QString &hersteller,
                               const QString &kategorie1, const QString &kategorie2,
                               const QString &kategorie3, const QString &kategorie4,
                               const QString &kategorie5)
@@ -136,6 +142,7 @@ gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
     // Every column outside the grouping is an aggregate, so that PostgreSQL takes the statement
     // as SQLite does; NULLS FIRST gives both kinds the same order.
     return Select(
+        db,
         QStringLiteral(
             "select Ersatzteile.Art AS ErsatzArt, Ersatzteile.Hersteller AS ErsatzHersteller, "
             "Ersatzteile.ArtikelNummer AS ErsatzArtikelnummer, "
@@ -149,10 +156,11 @@ gb::RowSet DBCountErsatzteile(const QString &art, const QString &hersteller,
         params);
 }
 
-gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &hersteller,
-                                          const QString &artikelNummer, const QString &kategorie1,
-                                          const QString &kategorie2, const QString &kategorie3,
-                                          const QString &kategorie4, const QString &kategorie5)
+gb::RowSet DBSelErsatzteileHistorieModell(gb::Datenbank &db, const QString &art,
+                                          const QString &hersteller, const QString &artikelNummer,
+                                          const QString &kategorie1, const QString &kategorie2,
+                                          const QString &kategorie3, const QString &kategorie4,
+                                          const QString &kategorie5)
 {
     QStringList bedingungen;
     QVariantList params;
@@ -175,6 +183,7 @@ gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &her
     // Modelle.ID and Modelle.Hersteller come before the spare part's and the history entry's
     // columns of the same names: a row set reads the first of equal names.
     return Select(
+        db,
         QStringLiteral(
             "select Ersatzteile.Art AS ErsatzArt, Ersatzteile.Hersteller AS ErsatzHersteller, "
             "Ersatzteile.ArtikelNummer AS ErsatzArtikelnummer, "
@@ -189,12 +198,14 @@ gb::RowSet DBSelErsatzteileHistorieModell(const QString &art, const QString &her
         params);
 }
 
-gb::RowSet DBSelModelleFunktionen()
+gb::RowSet DBSelModelleFunktionen(gb::Datenbank &db)
 {
-    return Select(QStringLiteral(
-        "select Modelle.ID As ModID, Modelle.Textfeld As ModText, Modelle.ArtikelNummer, "
-        "Modelle.*, Funktionen.* from Modelle, Funktionen "
-        "where Modelle.ID = Funktionen.ModellID Order by Modelle.ID, Funktionen.ID"));
+    return Select(
+        db,
+        QStringLiteral(
+            "select Modelle.ID As ModID, Modelle.Textfeld As ModText, Modelle.ArtikelNummer, "
+            "Modelle.*, Funktionen.* from Modelle, Funktionen "
+            "where Modelle.ID = Funktionen.ModellID Order by Modelle.ID, Funktionen.ID"));
 }
 
 namespace {
@@ -224,7 +235,7 @@ void uebersichtFilter(QStringList &bedingungen, QVariantList &params, const Uebe
 
 } // namespace
 
-gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
+gb::RowSet DBSelHistorieModelle(gb::Datenbank &db, const UebersichtFilter &f)
 {
     QStringList bedingungen;
     QVariantList params;
@@ -233,15 +244,16 @@ gb::RowSet DBSelHistorieModelle(const UebersichtFilter &f)
                                  "Textfeld from Modelle");
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" where ") + bedingungen.join(QStringLiteral(" and "));
-    return Select(sql, params);
+    return Select(db, sql, params);
 }
 
-gb::RowSet DBSelHistorieModell(const QString &id, const UebersichtFilter &f)
+gb::RowSet DBSelHistorieModell(gb::Datenbank &db, const QString &id, const UebersichtFilter &f)
 {
     QStringList bedingungen {QStringLiteral("ID = ?")};
     QVariantList params {Text(id)};
     uebersichtFilter(bedingungen, params, f, nullptr, "Modelle.Hersteller", nullptr);
-    return Select(QStringLiteral("select ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, "
+    return Select(db,
+                  QStringLiteral("select ID, Baureihe, BetriebsNr, Hersteller, SerienNummer, "
                                  "Textfeld from Modelle where ")
                       + bedingungen.join(QStringLiteral(" and ")),
                   params);
@@ -275,7 +287,7 @@ QString historieEintraege(const UebersichtFilter &f, const char *spalten, QVaria
 
 } // namespace
 
-gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
+gb::RowSet DBSelHistorieModelleDerErsten(gb::Datenbank &db, int anzahl, const UebersichtFilter &f)
 {
     QVariantList params;
     // The entries' own columns: an index holding ModellID alone would give other first rows.
@@ -284,7 +296,8 @@ gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
     params << anzahl;
     QStringList verbindung {QStringLiteral("Modelle.ID = E.ModellID")};
     uebersichtFilter(verbindung, params, f, nullptr, "Modelle.Hersteller", nullptr);
-    return Select(QStringLiteral("select E.ModellID AS Gesucht, Modelle.ID AS ID, "
+    return Select(db,
+                  QStringLiteral("select E.ModellID AS Gesucht, Modelle.ID AS ID, "
                                  "Modelle.Baureihe AS Baureihe, Modelle.BetriebsNr AS BetriebsNr, "
                                  "Modelle.Hersteller AS Hersteller, "
                                  "Modelle.SerienNummer AS SerienNummer, "
@@ -295,31 +308,34 @@ gb::RowSet DBSelHistorieModelleDerErsten(int anzahl, const UebersichtFilter &f)
                   params);
 }
 
-gb::RowSet DBSelHistorieEintraege(const UebersichtFilter &f)
+gb::RowSet DBSelHistorieEintraege(gb::Datenbank &db, const UebersichtFilter &f)
 {
     QVariantList params;
     const QString sql = historieEintraege(f, spaltenEintraege, params);
-    return Select(sql, params);
+    return Select(db, sql, params);
 }
 
-gb::RowSet DBSumZugLaenge(const UebersichtFilter &f)
+gb::RowSet DBSumZugLaenge(gb::Datenbank &db, const UebersichtFilter &f)
 {
     QStringList bedingungen {QStringLiteral("Zugbildung.ModellID = Modelle.ID")};
     QVariantList params;
     uebersichtFilter(bedingungen, params, f, "Modelle.Gesellschaft", nullptr, "Modelle.Epoche");
-    return Select(QStringLiteral("select Zugbildung.Zug AS Zug, SUM(Modelle.Laenge) AS Laenge "
+    return Select(db,
+                  QStringLiteral("select Zugbildung.Zug AS Zug, SUM(Modelle.Laenge) AS Laenge "
                                  "from Zugbildung, Modelle where %1 group by Zugbildung.Zug")
                       .arg(bedingungen.join(QStringLiteral(" and "))),
                   params);
 }
 
-gb::RowSet DBSelZugbildungZugModelle(const QString &zugID, const UebersichtFilter &f)
+gb::RowSet DBSelZugbildungZugModelle(gb::Datenbank &db, const QString &zugID,
+                                     const UebersichtFilter &f)
 {
     QStringList bedingungen {QStringLiteral("Zugbildung.ModellID = Modelle.ID"),
                              QStringLiteral("Zugbildung.Zug = ?")};
     QVariantList params {Text(zugID)};
     uebersichtFilter(bedingungen, params, f, "Modelle.Gesellschaft", nullptr, "Modelle.Epoche");
-    return Select(QStringLiteral("select Zugbildung.WagenNr AS ZugWagenNr, Modelle.* "
+    return Select(db,
+                  QStringLiteral("select Zugbildung.WagenNr AS ZugWagenNr, Modelle.* "
                                  "from Zugbildung, Modelle where %1 order by Zugbildung.ID")
                       .arg(bedingungen.join(QStringLiteral(" and "))),
                   params);

@@ -8,49 +8,49 @@ bool DBAvailAbstract(const gb::RowSet &rs)
     return !rs.AfterLastRow();
 }
 
-bool DBAvailModellID(const QString &id)
+bool DBAvailModellID(gb::Datenbank &db, const QString &id)
 {
-    return DBAvailAbstract(DBSelModellID(id));
+    return DBAvailAbstract(DBSelModellID(db, id));
 }
 
-bool DBAvailModellVorgabe(const QString &vorgabeID)
+bool DBAvailModellVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelModellVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelModellVorgabe(db, vorgabeID));
 }
 
-bool DBAvailHistorieID(const QString &id)
+bool DBAvailHistorieID(gb::Datenbank &db, const QString &id)
 {
-    return DBAvailAbstract(DBSelHistorieID(id));
+    return DBAvailAbstract(DBSelHistorieID(db, id));
 }
 
-bool DBAvailHistorieVorgabe(const QString &vorgabeID)
+bool DBAvailHistorieVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelHistorieVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelHistorieVorgabe(db, vorgabeID));
 }
 
-bool DBAvailErsatzteileVorgabe(const QString &vorgabeID)
+bool DBAvailErsatzteileVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelErsatzteileVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelErsatzteileVorgabe(db, vorgabeID));
 }
 
-bool DBAvailLebenVorgabe(const QString &vorgabeID)
+bool DBAvailLebenVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelLebenVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelLebenVorgabe(db, vorgabeID));
 }
 
-bool DBAvailFunktionenVorgabe(const QString &vorgabeID)
+bool DBAvailFunktionenVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelFunktionenVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelFunktionenVorgabe(db, vorgabeID));
 }
 
-bool DBAvailZugbildungVorgabe(const QString &vorgabeID)
+bool DBAvailZugbildungVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return DBAvailAbstract(DBSelZugbildungVorgabe(vorgabeID));
+    return DBAvailAbstract(DBSelZugbildungVorgabe(db, vorgabeID));
 }
 
-bool DBAvailVorgabewerteID(const QString &id)
+bool DBAvailVorgabewerteID(gb::Datenbank &db, const QString &id)
 {
-    return DBAvailAbstract(DBSelVorgabewerteID(id));
+    return DBAvailAbstract(DBSelVorgabewerteID(db, id));
 }
 
 } // namespace DBInterface

@@ -3,7 +3,6 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 #include <QCoreApplication>
@@ -27,8 +26,8 @@ namespace {
 class Klammer
 {
 public:
-    Klammer()
-        : m_db(GlobaleDaten::DB())
+    explicit Klammer(gb::Datenbank &db)
+        : m_db(db)
         , m_tx(m_db)
     {
     }
@@ -61,32 +60,34 @@ QStringList ids(gb::RowSet rs)
 }
 
 // Single-ID delete with its log row written first, whether or not the row exists.
-void einzelnMitLog(const char *tabelle, const QString &logName, const QString &id,
-                   bool pruefen = true)
+void einzelnMitLog(gb::Datenbank &db, const char *tabelle, const QString &logName,
+                   const QString &id, bool pruefen = true)
 {
-    Klammer k;
-    SetDelTable(logName, id);
-    Execute(QStringLiteral("delete from %1 where ID = ?").arg(QLatin1String(tabelle)), {Text(id)},
-            !pruefen);
+    Klammer k(db);
+    SetDelTable(db, logName, id);
+    Execute(db, QStringLiteral("delete from %1 where ID = ?").arg(QLatin1String(tabelle)),
+            {Text(id)}, !pruefen);
     k.Fertig();
 }
 
 // Delete by a parent key or number, logging every row found.
-void nachSchluesselMitLog(const char *tabelle, const char *spalte, const QString &logName,
-                          gb::RowSet gefunden, const QString &wert)
+void nachSchluesselMitLog(gb::Datenbank &db, const char *tabelle, const char *spalte,
+                          const QString &logName, gb::RowSet gefunden, const QString &wert)
 {
-    Klammer k;
+    Klammer k(db);
     for (const QString &id : ids(std::move(gefunden)))
-        SetDelTable(logName, id);
-    Execute(QStringLiteral("delete from %1 where %2 = ?")
+        SetDelTable(db, logName, id);
+    Execute(db,
+            QStringLiteral("delete from %1 where %2 = ?")
                 .arg(QLatin1String(tabelle), QLatin1String(spalte)),
             {Text(wert)});
     k.Fertig();
 }
 
-void nachSchluessel(const char *tabelle, const char *spalte, const QString &wert)
+void nachSchluessel(gb::Datenbank &db, const char *tabelle, const char *spalte, const QString &wert)
 {
-    Execute(QStringLiteral("delete from %1 where %2 = ?")
+    Execute(db,
+            QStringLiteral("delete from %1 where %2 = ?")
                 .arg(QLatin1String(tabelle), QLatin1String(spalte)),
             {Text(wert)});
 }
@@ -96,12 +97,13 @@ void nachSchluessel(const char *tabelle, const char *spalte, const QString &wert
 // ---------------------------------------------------------------------------------------------
 // Deletion log
 
-void SetDelTable(const QString &tabelle, const QString &geloeschteID)
+void SetDelTable(gb::Datenbank &db, const QString &tabelle, const QString &geloeschteID)
 {
-    SetDelTable(tabelle, geloeschteID, Hilfsroutinen::GetDatumHeute());
+    SetDelTable(db, tabelle, geloeschteID, Hilfsroutinen::GetDatumHeute());
 }
 
-void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDateTime &datum)
+void SetDelTable(gb::Datenbank &db, const QString &tabelle, const QString &geloeschteID,
+                 const QDateTime &datum)
 {
     static const QStringList namen = {
         QStringLiteral("Modelle"),    QStringLiteral("Historie"),   QStringLiteral("Ersatzteile"),
@@ -113,16 +115,15 @@ void SetDelTable(const QString &tabelle, const QString &geloeschteID, const QDat
     }
     if (name.isEmpty())
         throw gb::DBFehler(-1, ResUnbekannteTabelle().replace(QStringLiteral("^1"), tabelle));
-    SetDelTableEmpfangen(name, geloeschteID, datum);
+    SetDelTableEmpfangen(db, name, geloeschteID, datum);
 }
 
-void SetDelTableEmpfangen(const QString &tabelle, const QString &geloeschteID,
+void SetDelTableEmpfangen(gb::Datenbank &db, const QString &tabelle, const QString &geloeschteID,
                           const QDateTime &datum)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     // A received date that cannot be read still records the deletion, dated now.
     const QDateTime wann = datum.isValid() ? datum : Hilfsroutinen::GetDatumHeute();
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(&db);
     db.InsertRecord(QStringLiteral("Geloescht"),
                     {{QStringLiteral("ID"), id},
                      {QStringLiteral("LoeschDatum"), gb::DatumText(wann)},
@@ -131,205 +132,208 @@ void SetDelTableEmpfangen(const QString &tabelle, const QString &geloeschteID,
     Debug::DBErrorDebug(&db);
 }
 
-gb::RowSet DBSelGeloescht()
+gb::RowSet DBSelGeloescht(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Geloescht order by ID"));
+    return Select(db, QStringLiteral("select * from Geloescht order by ID"));
 }
 
-gb::RowSet DBSelGeloeschtDatum(const QDateTime &datum)
+gb::RowSet DBSelGeloeschtDatum(gb::Datenbank &db, const QDateTime &datum)
 {
     // Dates are stored as "yyyy-MM-dd HH:mm:ss"; the bare day sorts before every time of it.
-    return Select(QStringLiteral("select * from Geloescht where LoeschDatum >= ?"),
+    return Select(db, QStringLiteral("select * from Geloescht where LoeschDatum >= ?"),
                   {datum.date().toString(QStringLiteral("yyyy-MM-dd"))});
 }
 
 // ---------------------------------------------------------------------------------------------
 // Single rows and rows of one parent
 
-void DBDelModellID(const QString &id)
+void DBDelModellID(gb::Datenbank &db, const QString &id)
 {
-    Klammer k;
-    SetDelTable(QStringLiteral("Modelle"), id);
-    gb::RowSet rs = DBSelModellID(id);
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Modelle"), bildGruppenModell(), false);
+    Klammer k(db);
+    SetDelTable(db, QStringLiteral("Modelle"), id);
+    gb::RowSet rs = DBSelModellID(db, id);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Modelle"), bildGruppenModell(), false);
     rs.Close();
-    Execute(QStringLiteral("delete from Modelle where ID = ?"), {Text(id)});
+    Execute(db, QStringLiteral("delete from Modelle where ID = ?"), {Text(id)});
     k.Fertig();
 }
 
-void DBDelHistorieID(const QString &id)
+void DBDelHistorieID(gb::Datenbank &db, const QString &id)
 {
-    einzelnMitLog("Historie", QStringLiteral("Historie"), id);
+    einzelnMitLog(db, "Historie", QStringLiteral("Historie"), id);
 }
 
-void DBDelHistorieModellID(const QString &modellID)
+void DBDelHistorieModellID(gb::Datenbank &db, const QString &modellID)
 {
-    nachSchluesselMitLog("Historie", "ModellID", QStringLiteral("Historie"),
-                         DBSelHistorieModellID(modellID), modellID);
+    nachSchluesselMitLog(db, "Historie", "ModellID", QStringLiteral("Historie"),
+                         DBSelHistorieModellID(db, modellID), modellID);
 }
 
-void DBDelErsatzteilID(const QString &id)
+void DBDelErsatzteilID(gb::Datenbank &db, const QString &id)
 {
-    einzelnMitLog("Ersatzteile", QStringLiteral("Ersatzteile"), id);
+    einzelnMitLog(db, "Ersatzteile", QStringLiteral("Ersatzteile"), id);
 }
 
-void DBDelErsatzteilHistorieID(const QString &historieID)
+void DBDelErsatzteilHistorieID(gb::Datenbank &db, const QString &historieID)
 {
-    nachSchluesselMitLog("Ersatzteile", "HistorieID", QStringLiteral("Ersatzteile"),
-                         DBSelErsatzteileHistorieID(historieID), historieID);
+    nachSchluesselMitLog(db, "Ersatzteile", "HistorieID", QStringLiteral("Ersatzteile"),
+                         DBSelErsatzteileHistorieID(db, historieID), historieID);
 }
 
-void DBDelLebenID(const QString &id)
+void DBDelLebenID(gb::Datenbank &db, const QString &id)
 {
-    Klammer k;
-    SetDelTable(QStringLiteral("Lebenslauf"), id);
-    gb::RowSet rs = DBSelLebenID(id);
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"), false);
+    Klammer k(db);
+    SetDelTable(db, QStringLiteral("Lebenslauf"), id);
+    gb::RowSet rs = DBSelLebenID(db, id);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"),
+                                false);
     rs.Close();
-    Execute(QStringLiteral("delete from Lebenslauf where ID = ?"), {Text(id)});
+    Execute(db, QStringLiteral("delete from Lebenslauf where ID = ?"), {Text(id)});
     k.Fertig();
 }
 
-void DBDelLebenModellID(const QString &modellID)
+void DBDelLebenModellID(gb::Datenbank &db, const QString &modellID)
 {
-    Klammer k;
-    const QStringList gefunden = ids(DBSelLebenModellID(modellID));
+    Klammer k(db);
+    const QStringList gefunden = ids(DBSelLebenModellID(db, modellID));
     for (const QString &id : gefunden)
-        SetDelTable(QStringLiteral("Lebenslauf"), id);
-    gb::RowSet rs = DBSelLebenModellID(modellID);
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"), false);
+        SetDelTable(db, QStringLiteral("Lebenslauf"), id);
+    gb::RowSet rs = DBSelLebenModellID(db, modellID);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"),
+                                false);
     rs.Close();
-    nachSchluessel("Lebenslauf", "ModellID", modellID);
+    nachSchluessel(db, "Lebenslauf", "ModellID", modellID);
     k.Fertig();
 }
 
-void DBDelKategorienID(const QString &id)
+void DBDelKategorienID(gb::Datenbank &db, const QString &id)
 {
-    einzelnMitLog("Kategorien", QStringLiteral("Kategorien"), id);
+    einzelnMitLog(db, "Kategorien", QStringLiteral("Kategorien"), id);
 }
 
-void DBDelKategorienNummer(const QString &nummer)
+void DBDelKategorienNummer(gb::Datenbank &db, const QString &nummer)
 {
-    nachSchluesselMitLog("Kategorien", "Nummer", QStringLiteral("Kategorien"),
-                         DBSelKategorienNummer(nummer), nummer);
+    nachSchluesselMitLog(db, "Kategorien", "Nummer", QStringLiteral("Kategorien"),
+                         DBSelKategorienNummer(db, nummer), nummer);
 }
 
-void DBDelVorgabewerteID(const QString &id)
+void DBDelVorgabewerteID(gb::Datenbank &db, const QString &id)
 {
-    einzelnMitLog("Vorgabewerte", QStringLiteral("Vorgabewerte"), id, false);
+    einzelnMitLog(db, "Vorgabewerte", QStringLiteral("Vorgabewerte"), id, false);
 }
 
-void DBDelDokuID(const QString &id)
+void DBDelDokuID(gb::Datenbank &db, const QString &id)
 {
-    Klammer k;
-    gb::RowSet rs = DBSelDokuID(id);
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
+    Klammer k(db);
+    gb::RowSet rs = DBSelDokuID(db, id);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
     rs.Close();
-    nachSchluessel("Dokumente", "ID", id);
+    nachSchluessel(db, "Dokumente", "ID", id);
     k.Fertig();
 }
 
-void DBDelDokuModellID(const QString &modellID)
+void DBDelDokuModellID(gb::Datenbank &db, const QString &modellID)
 {
-    Klammer k;
-    gb::RowSet rs = DBSelDokuModellID(modellID);
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
+    Klammer k(db);
+    gb::RowSet rs = DBSelDokuModellID(db, modellID);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
     rs.Close();
-    nachSchluessel("Dokumente", "ModellID", modellID);
+    nachSchluessel(db, "Dokumente", "ModellID", modellID);
     k.Fertig();
 }
 
-void DBDelFunktionenID(const QString &id)
+void DBDelFunktionenID(gb::Datenbank &db, const QString &id)
 {
-    nachSchluessel("Funktionen", "ID", id);
+    nachSchluessel(db, "Funktionen", "ID", id);
 }
 
-void DBDelFunktionenModellID(const QString &modellID)
+void DBDelFunktionenModellID(gb::Datenbank &db, const QString &modellID)
 {
-    nachSchluessel("Funktionen", "ModellID", modellID);
+    nachSchluessel(db, "Funktionen", "ModellID", modellID);
 }
 
-void DBDelZugbildungID(const QString &id)
+void DBDelZugbildungID(gb::Datenbank &db, const QString &id)
 {
-    nachSchluessel("Zugbildung", "ID", id);
+    nachSchluessel(db, "Zugbildung", "ID", id);
 }
 
-void DBDelZugbildungModellID(const QString &modellID)
+void DBDelZugbildungModellID(gb::Datenbank &db, const QString &modellID)
 {
-    nachSchluessel("Zugbildung", "ModellID", modellID);
+    nachSchluessel(db, "Zugbildung", "ModellID", modellID);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Whole tables (not logged)
 
-void DBDelModellAll()
+void DBDelModellAll(gb::Datenbank &db)
 {
-    Klammer k;
-    gb::RowSet rs = DBSelModelle();
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Modelle"), bildGruppenModell(), false);
+    Klammer k(db);
+    gb::RowSet rs = DBSelModelle(db);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Modelle"), bildGruppenModell(), false);
     rs.Close();
-    Execute(QStringLiteral("Delete From Modelle"));
+    Execute(db, QStringLiteral("Delete From Modelle"));
     k.Fertig();
 }
 
-void DBDelLebenAll()
+void DBDelLebenAll(gb::Datenbank &db)
 {
-    Klammer k;
-    gb::RowSet rs = DBSelLeben();
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"), false);
+    Klammer k(db);
+    gb::RowSet rs = DBSelLeben(db);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Lebenslauf"), QStringLiteral("Bild"),
+                                false);
     rs.Close();
-    Execute(QStringLiteral("Delete From Lebenslauf"));
+    Execute(db, QStringLiteral("Delete From Lebenslauf"));
     k.Fertig();
 }
 
-void DBDelDokuAll()
+void DBDelDokuAll(gb::Datenbank &db)
 {
-    Klammer k;
-    gb::RowSet rs = DBSelDoku();
-    Hilfsroutinen::BildLoeschen(rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
+    Klammer k(db);
+    gb::RowSet rs = DBSelDoku(db);
+    Hilfsroutinen::BildLoeschen(db, rs, QStringLiteral("Dokumente"), QStringLiteral("Bild"), true);
     rs.Close();
-    Execute(QStringLiteral("Delete From Dokumente"));
+    Execute(db, QStringLiteral("Delete From Dokumente"));
     k.Fertig();
 }
 
-void DBDelHistorieAll()
+void DBDelHistorieAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Historie"));
+    Execute(db, QStringLiteral("Delete From Historie"));
 }
 
-void DBDelErsatzteileAll()
+void DBDelErsatzteileAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Ersatzteile"));
+    Execute(db, QStringLiteral("Delete From Ersatzteile"));
 }
 
-void DBDelFunktionenAll()
+void DBDelFunktionenAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Funktionen"));
+    Execute(db, QStringLiteral("Delete From Funktionen"));
 }
 
-void DBDelZugbildungAll()
+void DBDelZugbildungAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Zugbildung"));
+    Execute(db, QStringLiteral("Delete From Zugbildung"));
 }
 
-void DBDelKategorienAll()
+void DBDelKategorienAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Kategorien"));
+    Execute(db, QStringLiteral("Delete From Kategorien"));
 }
 
-void DBDelVorgabewerteAll()
+void DBDelVorgabewerteAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Vorgabewerte"));
+    Execute(db, QStringLiteral("Delete From Vorgabewerte"));
 }
 
-void DBDelListenAusgabe()
+void DBDelListenAusgabe(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From ListenAusgabe"), {}, true);
+    Execute(db, QStringLiteral("Delete From ListenAusgabe"), {}, true);
 }
 
-void DBDelGeloeschtAll()
+void DBDelGeloeschtAll(gb::Datenbank &db)
 {
-    Execute(QStringLiteral("Delete From Geloescht"));
+    Execute(db, QStringLiteral("Delete From Geloescht"));
 }
 
 } // namespace DBInterface

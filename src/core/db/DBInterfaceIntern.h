@@ -15,10 +15,11 @@ inline QVariant Text(const QString &s)
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
 }
 
-// Runs a select on the open database and hands the row set back unchanged.
-gb::RowSet Select(const QString &sql, const QVariantList &params = {});
+// Runs a select and hands the row set back unchanged.
+gb::RowSet Select(gb::Datenbank &db, const QString &sql, const QVariantList &params = {});
 
-// Runs a statement on the open database, then the error routine (unless ohnePruefung).
-void Execute(const QString &sql, const QVariantList &params = {}, bool ohnePruefung = false);
+// Runs a statement, then the error routine (unless ohnePruefung).
+void Execute(gb::Datenbank &db, const QString &sql, const QVariantList &params = {},
+             bool ohnePruefung = false);
 
 } // namespace DBInterface::Intern

@@ -3,7 +3,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 
 namespace DBInterface {
 
@@ -182,9 +181,9 @@ QStringList ModellListenSpalten(const QString &titel)
     return QString::fromLatin1(spalten).split(QStringLiteral(", "));
 }
 
-gb::RowSet DBSelModelle()
+gb::RowSet DBSelModelle(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Modelle"));
+    return Select(db, QStringLiteral("select * from Modelle"));
 }
 
 namespace {
@@ -264,10 +263,9 @@ QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params)
                                             Ordnung);
 }
 
-gb::RowSet DBSelModelle(const ModellListenFilter &f)
+gb::RowSet DBSelModelle(gb::Datenbank &db, const ModellListenFilter &f)
 {
     const ListenAbfrage a = listenAbfrage(f);
-    gb::Datenbank &db = GlobaleDaten::DB();
     const QString tabelle = QStringLiteral("Modelle");
     return db.SQLSelectNachSchluessel(a.spalten,
                                       f.ohneIndex ? Dialekt::OhneIndex(db, tabelle) : tabelle,

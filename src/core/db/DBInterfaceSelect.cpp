@@ -1,7 +1,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
 #include "core/db/Dialekt.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,18 +14,19 @@ using Intern::Text;
 namespace {
 
 // "select * from <table> where <column> = ?[ order by <order>]" for one text key.
-gb::RowSet nachSchluessel(const char *tabelle, const char *spalte, const QString &wert,
-                          const char *ordnung = nullptr)
+gb::RowSet nachSchluessel(gb::Datenbank &db, const char *tabelle, const char *spalte,
+                          const QString &wert, const char *ordnung = nullptr)
 {
     QString sql = QStringLiteral("select * from %1 where %2 = ?")
                       .arg(QLatin1String(tabelle), QLatin1String(spalte));
     if (ordnung)
         sql += QStringLiteral(" order by ") + QLatin1String(ordnung);
-    return Select(sql, {Text(wert)});
+    return Select(db, sql, {Text(wert)});
 }
 
 // The same argument tested against several columns, joined by "or".
-gb::RowSet inSpalten(const char *tabelle, const QStringList &spalten, const QString &wert)
+gb::RowSet inSpalten(gb::Datenbank &db, const char *tabelle, const QStringList &spalten,
+                     const QString &wert)
 {
     QStringList bedingungen;
     QVariantList params;
@@ -34,7 +34,8 @@ gb::RowSet inSpalten(const char *tabelle, const QStringList &spalten, const QStr
         bedingungen << s + QStringLiteral(" = ?");
         params << Text(wert);
     }
-    return Select(QStringLiteral("select * from %1 where %2")
+    return Select(db,
+                  QStringLiteral("select * from %1 where %2")
                       .arg(QLatin1String(tabelle), bedingungen.join(QStringLiteral(" or "))),
                   params);
 }
@@ -78,25 +79,26 @@ const QStringList &ModellVorgabeSpalten()
 
 // Models
 
-gb::RowSet DBSelModellID(const QString &id)
+gb::RowSet DBSelModellID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Modelle", "ID", id);
+    return nachSchluessel(db, "Modelle", "ID", id);
 }
 
-gb::RowSet ModellOhneBilder::Lies(const QString &id)
+gb::RowSet ModellOhneBilder::Lies(gb::Datenbank &db, const QString &id)
 {
     if (m_spalten.isEmpty()) {
         QStringList spalten;
-        for (const auto &[name, typ] : GlobaleDaten::DB().Spalten(QStringLiteral("Modelle"))) {
+        for (const auto &[name, typ] : db.Spalten(QStringLiteral("Modelle"))) {
             if (!name.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive)
                 && !name.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
                 spalten << name;
         }
         if (spalten.isEmpty())
-            return DBSelModellID(id);
+            return DBSelModellID(db, id);
         m_spalten = spalten.join(u',');
     }
-    return Select(QStringLiteral("select %1 from Modelle where ID = ?").arg(m_spalten), {Text(id)});
+    return Select(db, QStringLiteral("select %1 from Modelle where ID = ?").arg(m_spalten),
+                  {Text(id)});
 }
 
 namespace {
@@ -109,54 +111,55 @@ QString jsonListe(const QStringList &texte)
 
 // "select u.n as ListenPlatz, t.* from <ids> join <tabelle> t on t.<spalte> = u.wert order by
 // u.n, <ordnung>"; the rest of the from clause may join further.
-gb::RowSet nachListe(const QStringList &ids, const QString &tabelle, const char *spalte,
-                     const char *ordnung, const QString &weiter = QString())
+gb::RowSet nachListe(gb::Datenbank &db, const QStringList &ids, const QString &tabelle,
+                     const char *spalte, const char *ordnung, const QString &weiter = QString())
 {
-    return Select(QStringLiteral("select u.n as ListenPlatz, t.* from %1 join %2 on %3 = u.wert "
+    return Select(db,
+                  QStringLiteral("select u.n as ListenPlatz, t.* from %1 join %2 on %3 = u.wert "
                                  "%4order by u.n, %5")
-                      .arg(Dialekt::TextListe(GlobaleDaten::DB()), tabelle, QLatin1String(spalte),
-                           weiter, QLatin1String(ordnung)),
+                      .arg(Dialekt::TextListe(db), tabelle, QLatin1String(spalte), weiter,
+                           QLatin1String(ordnung)),
                   {jsonListe(ids)});
 }
 
 } // namespace
 
-gb::RowSet DBSelModelleIDs(const QStringList &ids)
+gb::RowSet DBSelModelleIDs(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Modelle t"), "t.ID", "t.ID");
+    return nachListe(db, ids, QStringLiteral("Modelle t"), "t.ID", "t.ID");
 }
 
-gb::RowSet DBSelHistorieModelle(const QStringList &ids)
+gb::RowSet DBSelHistorieModelle(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Historie t"), "t.ModellID", "t.Datum, t.ID");
+    return nachListe(db, ids, QStringLiteral("Historie t"), "t.ModellID", "t.Datum, t.ID");
 }
 
-gb::RowSet DBSelErsatzteileModelle(const QStringList &ids)
+gb::RowSet DBSelErsatzteileModelle(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Historie h"), "h.ModellID", "h.Datum, h.ID, t.ID",
+    return nachListe(db, ids, QStringLiteral("Historie h"), "h.ModellID", "h.Datum, h.ID, t.ID",
                      QStringLiteral("join Ersatzteile t on t.HistorieID = h.ID "));
 }
 
-gb::RowSet DBSelFunktionenModelle(const QStringList &ids)
+gb::RowSet DBSelFunktionenModelle(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Funktionen t"), "t.ModellID", "t.Funktion, t.ID");
+    return nachListe(db, ids, QStringLiteral("Funktionen t"), "t.ModellID", "t.Funktion, t.ID");
 }
 
-gb::RowSet DBSelLebenModelle(const QStringList &ids)
+gb::RowSet DBSelLebenModelle(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Lebenslauf t"), "t.ModellID",
+    return nachListe(db, ids, QStringLiteral("Lebenslauf t"), "t.ModellID",
                      "t.VonDatum, t.BisDatum, t.ID");
 }
 
-gb::RowSet DBSelZugbildungModelle(const QStringList &ids)
+gb::RowSet DBSelZugbildungModelle(gb::Datenbank &db, const QStringList &ids)
 {
-    return nachListe(ids, QStringLiteral("Zugbildung t"), "t.ModellID", "t.ID");
+    return nachListe(db, ids, QStringLiteral("Zugbildung t"), "t.ModellID", "t.ID");
 }
 
-QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QStringList &gruppen)
+QHash<qint64, QByteArray> DBSelBildObjekte(gb::Datenbank &db, const QStringList &ids,
+                                           const QStringList &gruppen)
 {
     QHash<qint64, QByteArray> objekte;
-    gb::Datenbank &db = GlobaleDaten::DB();
     if (!Dialekt::GrosseObjekte(db) || ids.isEmpty() || gruppen.isEmpty())
         return objekte;
     static const QRegularExpression gruppe(QStringLiteral("^Bild[1-4]$"));
@@ -173,6 +176,7 @@ QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QString
     const QString liste = jsonListe(ids);
     // The metadata join skips an object that is gone instead of failing the transaction.
     gb::RowSet rs = Select(
+        db,
         QStringLiteral("select o.oid::bigint, lo_get(o.oid) ") + modelle
             + QStringLiteral("join pg_largeobject_metadata o on o.oid in (%1)").arg(png.join(u',')),
         {liste});
@@ -185,7 +189,8 @@ QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QString
         objekte.insert(oid, daten);
     }
     rs.Close();
-    rs = Select(QStringLiteral("select o.oid::bigint, lo_get(o.oid) ") + modelle
+    rs = Select(db,
+                QStringLiteral("select o.oid::bigint, lo_get(o.oid) ") + modelle
                     + QStringLiteral("cross join lateral (values %1) as g(png, jpeg) "
                                      "join pg_largeobject_metadata o on o.oid = g.jpeg "
                                      "where not (coalesce(g.png::bigint, 0) = any(cast(? as "
@@ -197,207 +202,210 @@ QHash<qint64, QByteArray> DBSelBildObjekte(const QStringList &ids, const QString
     return objekte;
 }
 
-gb::RowSet DBSelModellVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelModellVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return inSpalten("Modelle", ModellVorgabeSpalten(), vorgabeID);
+    return inSpalten(db, "Modelle", ModellVorgabeSpalten(), vorgabeID);
 }
 
 // History entries
 
-gb::RowSet DBSelHistorieID(const QString &id)
+gb::RowSet DBSelHistorieID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Historie", "ID", id);
+    return nachSchluessel(db, "Historie", "ID", id);
 }
 
-gb::RowSet DBSelHistorieModellID(const QString &modellID)
+gb::RowSet DBSelHistorieModellID(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Historie", "ModellID", modellID, "ID");
+    return nachSchluessel(db, "Historie", "ModellID", modellID, "ID");
 }
 
-gb::RowSet DBSelHistorieModellIDDatum(const QString &modellID)
+gb::RowSet DBSelHistorieModellIDDatum(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Historie", "ModellID", modellID, "Datum");
+    return nachSchluessel(db, "Historie", "ModellID", modellID, "Datum");
 }
 
-gb::RowSet DBSelHistorieVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelHistorieVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return nachSchluessel("Historie", "Aktion", vorgabeID);
+    return nachSchluessel(db, "Historie", "Aktion", vorgabeID);
 }
 
-gb::RowSet DBSelHistorieOrderATT()
+gb::RowSet DBSelHistorieOrderATT(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Historie order by Aktion, Titel, Textfeld"));
+    return Select(db, QStringLiteral("select * from Historie order by Aktion, Titel, Textfeld"));
 }
 
 // Spare parts
 
-gb::RowSet DBSelErsatzteileID(const QString &id)
+gb::RowSet DBSelErsatzteileID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Ersatzteile", "ID", id, "ID");
+    return nachSchluessel(db, "Ersatzteile", "ID", id, "ID");
 }
 
-gb::RowSet DBSelErsatzteileHistorieID(const QString &historieID)
+gb::RowSet DBSelErsatzteileHistorieID(gb::Datenbank &db, const QString &historieID)
 {
-    return nachSchluessel("Ersatzteile", "HistorieID", historieID, "ID");
+    return nachSchluessel(db, "Ersatzteile", "HistorieID", historieID, "ID");
 }
 
-gb::RowSet DBSelErsatzteileVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelErsatzteileVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return inSpalten("Ersatzteile", {QStringLiteral("Art"), QStringLiteral("Hersteller")},
+    return inSpalten(db, "Ersatzteile", {QStringLiteral("Art"), QStringLiteral("Hersteller")},
                      vorgabeID);
 }
 
-gb::RowSet DBSelErsatzteileOrderAHAAPT()
+gb::RowSet DBSelErsatzteileOrderAHAAPT(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Ersatzteile order by Art, Hersteller, "
+    return Select(db,
+                  QStringLiteral("select * from Ersatzteile order by Art, Hersteller, "
                                  "Artikelnummer, Anzahl, Preis, Textfeld"));
 }
 
 // Life log
 
-gb::RowSet DBSelLebenID(const QString &id)
+gb::RowSet DBSelLebenID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Lebenslauf", "ID", id);
+    return nachSchluessel(db, "Lebenslauf", "ID", id);
 }
 
-gb::RowSet DBSelLebenModellID(const QString &modellID)
+gb::RowSet DBSelLebenModellID(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Lebenslauf", "ModellID", modellID, "ID");
+    return nachSchluessel(db, "Lebenslauf", "ModellID", modellID, "ID");
 }
 
-gb::RowSet DBSelLebenModellIDVonBis(const QString &modellID)
+gb::RowSet DBSelLebenModellIDVonBis(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Lebenslauf", "ModellID", modellID, "VonDatum, BisDatum");
+    return nachSchluessel(db, "Lebenslauf", "ModellID", modellID, "VonDatum, BisDatum");
 }
 
-gb::RowSet DBSelLebenVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelLebenVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return nachSchluessel("Lebenslauf", "Lackierung", vorgabeID);
+    return nachSchluessel(db, "Lebenslauf", "Lackierung", vorgabeID);
 }
 
-gb::RowSet DBSelLeben()
+gb::RowSet DBSelLeben(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Lebenslauf"));
+    return Select(db, QStringLiteral("select * from Lebenslauf"));
 }
 
 // Documents
 
-gb::RowSet DBSelDokuID(const QString &id)
+gb::RowSet DBSelDokuID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Dokumente", "ID", id);
+    return nachSchluessel(db, "Dokumente", "ID", id);
 }
 
-gb::RowSet DBSelDokuModellID(const QString &modellID)
+gb::RowSet DBSelDokuModellID(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Dokumente", "ModellID", modellID, "ID");
+    return nachSchluessel(db, "Dokumente", "ModellID", modellID, "ID");
 }
 
-gb::RowSet DBSelDoku()
+gb::RowSet DBSelDoku(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Dokumente"));
+    return Select(db, QStringLiteral("select * from Dokumente"));
 }
 
 // Decoder functions
 
-gb::RowSet DBSelFunktionenID(const QString &id)
+gb::RowSet DBSelFunktionenID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Funktionen", "ID", id);
+    return nachSchluessel(db, "Funktionen", "ID", id);
 }
 
-gb::RowSet DBSelFunktionenModellID(const QString &modellID)
+gb::RowSet DBSelFunktionenModellID(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Funktionen", "ModellID", modellID, "ID");
+    return nachSchluessel(db, "Funktionen", "ModellID", modellID, "ID");
 }
 
-gb::RowSet DBSelFunktionenModellIDFunktion(const QString &modellID)
+gb::RowSet DBSelFunktionenModellIDFunktion(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Funktionen", "ModellID", modellID, "Funktion");
+    return nachSchluessel(db, "Funktionen", "ModellID", modellID, "Funktion");
 }
 
-gb::RowSet DBSelFunktionenVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelFunktionenVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return nachSchluessel("Funktionen", "Funktion", vorgabeID);
+    return nachSchluessel(db, "Funktionen", "Funktion", vorgabeID);
 }
 
 // Train memberships
 
-gb::RowSet DBSelZugbildungID(const QString &id)
+gb::RowSet DBSelZugbildungID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Zugbildung", "ID", id);
+    return nachSchluessel(db, "Zugbildung", "ID", id);
 }
 
-gb::RowSet DBSelZugbildungModellID(const QString &modellID)
+gb::RowSet DBSelZugbildungModellID(gb::Datenbank &db, const QString &modellID)
 {
-    return nachSchluessel("Zugbildung", "ModellID", modellID, "ID");
+    return nachSchluessel(db, "Zugbildung", "ModellID", modellID, "ID");
 }
 
-gb::RowSet DBSelZugbildungZugID(const QString &zugID)
+gb::RowSet DBSelZugbildungZugID(gb::Datenbank &db, const QString &zugID)
 {
-    return nachSchluessel("Zugbildung", "Zug", zugID, "ID");
+    return nachSchluessel(db, "Zugbildung", "Zug", zugID, "ID");
 }
 
-gb::RowSet DBSelZugbildungVorgabe(const QString &vorgabeID)
+gb::RowSet DBSelZugbildungVorgabe(gb::Datenbank &db, const QString &vorgabeID)
 {
-    return nachSchluessel("Zugbildung", "Zug", vorgabeID);
+    return nachSchluessel(db, "Zugbildung", "Zug", vorgabeID);
 }
 
 // Categories
 
-gb::RowSet DBSelKategorienNummer(const QString &nummer)
+gb::RowSet DBSelKategorienNummer(gb::Datenbank &db, const QString &nummer)
 {
-    return nachSchluessel("Kategorien", "Nummer", nummer, "ID");
+    return nachSchluessel(db, "Kategorien", "Nummer", nummer, "ID");
 }
 
-gb::RowSet DBSelKategorienMotherNummer(const QString &motherNummer)
+gb::RowSet DBSelKategorienMotherNummer(gb::Datenbank &db, const QString &motherNummer)
 {
-    return nachSchluessel("Kategorien", "MotherNummer", motherNummer);
+    return nachSchluessel(db, "Kategorien", "MotherNummer", motherNummer);
 }
 
-gb::RowSet DBSelKategorienEbeneMother(qint64 ebene, const QString &motherNummer)
+gb::RowSet DBSelKategorienEbeneMother(gb::Datenbank &db, qint64 ebene, const QString &motherNummer)
 {
     return Select(
+        db,
         QStringLiteral(
             "select * from Kategorien where Ebene = ? and MotherNummer = ? order by Wert"),
         {ebene, Text(motherNummer)});
 }
 
-gb::RowSet DBSelKategorien()
+gb::RowSet DBSelKategorien(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from Kategorien"));
+    return Select(db, QStringLiteral("select * from Kategorien"));
 }
 
-gb::RowSet DBSelKategorienTexte()
+gb::RowSet DBSelKategorienTexte(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select Nummer, Wert, ID from Kategorien order by ID"));
+    return Select(db, QStringLiteral("select Nummer, Wert, ID from Kategorien order by ID"));
 }
 
 // Preset values
 
-gb::RowSet DBSelVorgabewerteID(const QString &id)
+gb::RowSet DBSelVorgabewerteID(gb::Datenbank &db, const QString &id)
 {
-    return nachSchluessel("Vorgabewerte", "ID", id);
+    return nachSchluessel(db, "Vorgabewerte", "ID", id);
 }
 
-gb::RowSet DBSelVorgabewerteArt(const QString &art)
+gb::RowSet DBSelVorgabewerteArt(gb::Datenbank &db, const QString &art)
 {
-    return nachSchluessel("Vorgabewerte", "Art", art, "Wert");
+    return nachSchluessel(db, "Vorgabewerte", "Art", art, "Wert");
 }
 
-gb::RowSet DBSelVorgabewerteTexte()
+gb::RowSet DBSelVorgabewerteTexte(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select ID, Wert from Vorgabewerte"));
+    return Select(db, QStringLiteral("select ID, Wert from Vorgabewerte"));
 }
 
 // List columns
 
-gb::RowSet DBSelListenAusgabe()
+gb::RowSet DBSelListenAusgabe(gb::Datenbank &db)
 {
-    return Select(QStringLiteral("select * from ListenAusgabe order by Nummer"));
+    return Select(db, QStringLiteral("select * from ListenAusgabe order by Nummer"));
 }
 
-gb::RowSet DBSelListenAusgabeBereich(qint64 bereich)
+gb::RowSet DBSelListenAusgabeBereich(gb::Datenbank &db, qint64 bereich)
 {
-    return Select(QStringLiteral("select * from ListenAusgabe where Bereich = ? order by Nummer"),
+    return Select(db,
+                  QStringLiteral("select * from ListenAusgabe where Bereich = ? order by Nummer"),
                   {bereich});
 }
 

@@ -110,6 +110,7 @@ bool neueLokaleDatei(const Zustand &vorher)
         // The seed rows of the new file take their IDs from the counter in memory, not from
         // the server database being left (a round trip to it per row).
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        const Hilfsroutinen::IDsAusSpeicher ausSpeicher;
         ok = DBAnlegen::DBAnlegen(gb::DBTyp::SQLite);
     } catch (const gb::DBFehler &e) {
         meldeFehler(e);
@@ -147,6 +148,7 @@ bool neuerServer(const Zustand &vorher)
         // Nobody else uses the new database yet: its seed rows take their IDs from the counter
         // in memory instead of a round trip to the server per row.
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+        const Hilfsroutinen::IDsAusSpeicher ausSpeicher;
         ok = DBAnlegen::DBAnlegen(neu.get(), gb::DBTyp::PostgreSQL);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());

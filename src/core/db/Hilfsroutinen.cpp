@@ -40,9 +40,13 @@ const QStringList &furtherTables()
     return t;
 }
 
+bool ausSpeicher = false;
+
+// Whether the program's open database takes its IDs from a server's mark.
 bool istServer()
 {
-    return Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
+    return !ausSpeicher && GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+        && Dialekt::IstServer(*GlobaleDaten::Datenbank);
 }
 
 // Where the IDs for a connection come from. The connection written to decides, not the kind
@@ -63,9 +67,8 @@ Quelle quelleFuer(const gb::Datenbank *db)
 
 // One above the largest leading whole number of each of the text columns of Modelle, all read
 // in one pass over the table.
-QStringList naechsteNummern(const QStringList &spalten)
+QStringList naechsteNummern(gb::Datenbank &db, const QStringList &spalten)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::RowSet rs
         = db.SQLSelect(Dialekt::MaxFuehrendeZahlen(db, spalten, QStringLiteral("Modelle")));
     QStringList naechste;
@@ -217,6 +220,17 @@ void SpeichereUniqueID()
     GlobaleDaten::VorEin->SetLastUniqueID(wert);
 }
 
+IDsAusSpeicher::IDsAusSpeicher()
+    : m_vorher(ausSpeicher)
+{
+    ausSpeicher = true;
+}
+
+IDsAusSpeicher::~IDsAusSpeicher()
+{
+    ausSpeicher = m_vorher;
+}
+
 QString GetUniqueID()
 {
     return GetUniqueID(GlobaleDaten::Datenbank.get());
@@ -255,10 +269,14 @@ QString GetUniqueID(gb::Datenbank *db)
 
 QStringList GetUniqueIDs(int anzahl)
 {
+    return GetUniqueIDs(GlobaleDaten::Datenbank.get(), anzahl);
+}
+
+QStringList GetUniqueIDs(gb::Datenbank *db, int anzahl)
+{
     QStringList ids;
     if (anzahl <= 0)
         return ids;
-    gb::Datenbank *db = GlobaleDaten::Datenbank.get();
     switch (quelleFuer(db)) {
     case Quelle::Server: {
         const qint64 vorher = GlobaleDaten::LastUniqueID;
@@ -312,7 +330,7 @@ QString PlusEins(const QString &zahl)
 namespace {
 
 // The numbers asked for whose setting is on; the others stay empty.
-NaechsteNummern nummern(bool serie, bool sammlung)
+NaechsteNummern nummern(gb::Datenbank &db, bool serie, bool sammlung)
 {
     Voreinstellungen *v = GlobaleDaten::VorEin;
     serie = serie && v && v->GetAutoSeriennummer();
@@ -324,25 +342,25 @@ NaechsteNummern nummern(bool serie, bool sammlung)
         spalten << QStringLiteral("SammlungsNummer");
     if (spalten.isEmpty())
         return {};
-    const QStringList n = naechsteNummern(spalten);
+    const QStringList n = naechsteNummern(db, spalten);
     return {serie ? n.front() : QString(), sammlung ? n.back() : QString()};
 }
 
 } // namespace
 
-NaechsteNummern GetNaechsteNummern()
+NaechsteNummern GetNaechsteNummern(gb::Datenbank &db)
 {
-    return nummern(true, true);
+    return nummern(db, true, true);
 }
 
-QString GetNaechstSerienNr()
+QString GetNaechstSerienNr(gb::Datenbank &db)
 {
-    return nummern(true, false).serie;
+    return nummern(db, true, false).serie;
 }
 
-QString GetNaechstSammlungsNr()
+QString GetNaechstSammlungsNr(gb::Datenbank &db)
 {
-    return nummern(false, true).sammlung;
+    return nummern(db, false, true).sammlung;
 }
 
 } // namespace Hilfsroutinen

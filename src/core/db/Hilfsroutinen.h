@@ -23,9 +23,25 @@ namespace Hilfsroutinen {
 // connection but the program's (a database being made) the counter in memory alone counts.
 QString GetUniqueID();
 QString GetUniqueID(gb::Datenbank *db);
-// That many new identifiers of the program's database at once, ascending: the same step as
-// GetUniqueID, taken once for the whole block (one trip to the server for a list of rows).
+// That many new identifiers of the program's database (or of db) at once, ascending: the same
+// step as GetUniqueID, taken once for the whole block (one trip to the server for a list of
+// rows).
 QStringList GetUniqueIDs(int anzahl);
+QStringList GetUniqueIDs(gb::Datenbank *db, int anzahl);
+// While one lives, the IDs of the program's database come from the counter in memory alone:
+// the seed rows of a database being made, which nobody else uses yet, take no round trip to a
+// server each.
+class IDsAusSpeicher
+{
+public:
+    IDsAusSpeicher();
+    ~IDsAusSpeicher();
+    IDsAusSpeicher(const IDsAusSpeicher &) = delete;
+    IDsAusSpeicher &operator=(const IDsAusSpeicher &) = delete;
+
+private:
+    bool m_vorher;
+};
 // Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
 void LadeUniqueID(bool alleTabellen);
 void SpeichereUniqueID();
@@ -45,16 +61,16 @@ qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt);
 // The next automatic serial and collection number of a new model: one above the largest whole
 // number at the start of the models' Seriennummer / SammlungsNummer (a text without one counts
 // as 0), or the empty text while the setting AutoSeriennummer / AutoSammlungsnummer is off.
-// The same on both kinds of database; a refused read throws gb::DBFehler.
-QString GetNaechstSerienNr();
-QString GetNaechstSammlungsNr();
+// The same on both kinds of database; a refused read of db throws gb::DBFehler.
+QString GetNaechstSerienNr(gb::Datenbank &db);
+QString GetNaechstSammlungsNr(gb::Datenbank &db);
 // Both at once, from one pass over the models.
 struct NaechsteNummern
 {
     QString serie;
     QString sammlung;
 };
-NaechsteNummern GetNaechsteNummern();
+NaechsteNummern GetNaechsteNummern(gb::Datenbank &db);
 // The number after a whole number in decimal digits, of any length ("1" after the empty text,
 // "0" below -2^63); any other text gets the digits it ends with counted on, or a "1" added.
 QString PlusEins(const QString &zahl);

@@ -2,7 +2,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilderIntern.h"
-#include "core/prefs/GlobaleDaten.h"
 
 namespace Hilfsroutinen {
 
@@ -25,9 +24,9 @@ gb::DatabaseRow leer(const BildTabelle &t, const QStringList &gruppen, bool pfad
 
 using namespace Intern;
 
-std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QString &prefix)
+std::pair<QVariant, QVariant> BildSpalten(gb::Datenbank &db, const BildKodiert &kodiert,
+                                          const QString &prefix)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     const bool pg = Dialekt::GrosseObjekte(db);
     if (kodiert.jpeg.isEmpty() || (!pg && kodiert.png.isEmpty()))
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
@@ -38,10 +37,11 @@ std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QStr
     return {kodiert.png, kodiert.jpeg};
 }
 
-gb::DatabaseRow BildLeer(const QString &tabelle, const QStringList &gruppen)
+gb::DatabaseRow BildLeer(const gb::Datenbank &db, const QString &tabelle,
+                         const QStringList &gruppen)
 {
     // On a server the objects go first, which only BildLoeschen does.
-    if (aufServer())
+    if (Dialekt::GrosseObjekte(db))
         throw gb::DBFehler(-1, QStringLiteral("BildLeer: a server's pictures are large objects"));
     QStringList spalten;
     return leer(pruefe(tabelle, gruppen, spalten), spalten, false);

@@ -2,7 +2,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilderIntern.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QSet>
 
@@ -54,11 +53,10 @@ void zuweisen(const gb::DatabaseRow &z, QStringList &setzen, QVariantList &werte
 
 // Writes both encodings of a group of one row and, when given, its origin and the other columns
 // of dazu, in one statement within one transaction.
-void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id,
+void schreibeBild(gb::Datenbank &db, const BildTabelle &t, const QString &gruppe, const QString &id,
                   const BildKodiert &kodiert, const Herkunft *herkunft,
                   const gb::DatabaseRow &dazu = {})
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     const bool pg = Dialekt::GrosseObjekte(db);
     const QByteArray &jpeg = kodiert.jpeg;
     const QByteArray &png = pg ? kodiert.jpeg : kodiert.png;
@@ -129,11 +127,12 @@ void schreibeBild(const BildTabelle &t, const QString &gruppe, const QString &id
 
 // The picture encoded for the column prefix of tabelle; checked before the encoding, which
 // takes far longer than the check.
-BildKodiert geprueftKodiert(const QString &tabelle, const QString &prefix, const QImage &bild)
+BildKodiert geprueftKodiert(const gb::Datenbank &db, const QString &tabelle, const QString &prefix,
+                            const QImage &bild)
 {
     QStringList namen;
     pruefe(tabelle, {prefix}, namen);
-    std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(), true);
+    std::optional<BildKodiert> k = KodiereBild(bild, MitPNG(db), true);
     if (!k)
         throw gb::DBFehler(-1, BildFehlerText(BildFehler::KeinBild, prefix));
     return std::move(*k);
@@ -141,20 +140,21 @@ BildKodiert geprueftKodiert(const QString &tabelle, const QString &prefix, const
 
 } // namespace
 
-bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                   const QImage &bild, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert)
+bool BildSpeichern(gb::Datenbank &db, const gb::RowSet &rs, const QString &tabelle,
+                   const QString &prefix, const QImage &bild, const QString &pfad,
+                   const QString &shellPfad, const QDateTime &eingearbeitet,
+                   const QDateTime &geaendert)
 {
     if (bild.isNull())
         return false;
-    return BildSpeichern(rs, tabelle, prefix, geprueftKodiert(tabelle, prefix, bild), pfad,
+    return BildSpeichern(db, rs, tabelle, prefix, geprueftKodiert(db, tabelle, prefix, bild), pfad,
                          shellPfad, eingearbeitet, geaendert);
 }
 
-bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                   const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert,
-                   const gb::DatabaseRow &dazu)
+bool BildSpeichern(gb::Datenbank &db, const gb::RowSet &rs, const QString &tabelle,
+                   const QString &prefix, const BildKodiert &kodiert, const QString &pfad,
+                   const QString &shellPfad, const QDateTime &eingearbeitet,
+                   const QDateTime &geaendert, const gb::DatabaseRow &dazu)
 {
     QStringList namen;
     const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
@@ -164,40 +164,41 @@ bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &
                   + (shellPfad.isEmpty() ? namen.first() + QStringLiteral("Pfad")
                                          : QStringLiteral("DateiPfadShell")));
     const Herkunft herkunft {pfad, shellPfad, eingearbeitet, geaendert};
-    schreibeBild(t, namen.first(), rs.Text(QStringLiteral("ID")), kodiert, &herkunft, dazu);
+    schreibeBild(db, t, namen.first(), rs.Text(QStringLiteral("ID")), kodiert, &herkunft, dazu);
     return true;
 }
 
-bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
-                  const QImage &bild, const QDateTime &geaendert)
+bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                  const QString &prefix, const QImage &bild, const QDateTime &geaendert)
 {
     if (bild.isNull())
         return false;
-    return BildErsetzen(tabelle, id, prefix, geprueftKodiert(tabelle, prefix, bild), geaendert);
+    return BildErsetzen(db, tabelle, id, prefix, geprueftKodiert(db, tabelle, prefix, bild),
+                        geaendert);
 }
 
-bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
-                  const BildKodiert &kodiert, const QDateTime &geaendert)
+bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                  const QString &prefix, const BildKodiert &kodiert, const QDateTime &geaendert)
 {
     QStringList namen;
     const BildTabelle &t = pruefe(tabelle, {prefix}, namen);
     Herkunft datum;
     datum.geaendert = geaendert;
     datum.nurGeaendert = true;
-    schreibeBild(t, namen.first(), id, kodiert,
+    schreibeBild(db, t, namen.first(), id, kodiert,
                  geaendert.isValid() && t.hatPfad ? &datum : nullptr);
     return true;
 }
 
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten)
-{
-    BildLoeschen(rs, tabelle, QStringList {gruppe}, pfadBehalten);
-}
-
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
+void BildLoeschen(gb::Datenbank &db, gb::RowSet &rs, const QString &tabelle, const QString &gruppe,
                   bool pfadBehalten)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
+    BildLoeschen(db, rs, tabelle, QStringList {gruppe}, pfadBehalten);
+}
+
+void BildLoeschen(gb::Datenbank &db, gb::RowSet &rs, const QString &tabelle,
+                  const QStringList &gruppen, bool pfadBehalten)
+{
     QStringList spalten;
     const BildTabelle &t = pruefe(tabelle, gruppen, spalten);
     const bool pg = Dialekt::GrosseObjekte(db);

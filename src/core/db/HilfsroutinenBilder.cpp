@@ -78,6 +78,11 @@ bool MitPNG()
     return !aufServer();
 }
 
+bool MitPNG(const gb::Datenbank &db)
+{
+    return !Dialekt::GrosseObjekte(db);
+}
+
 QString ResKeineBildgruppe()
 {
     return QCoreApplication::translate("Hilfsroutinen", "Unknown picture group: ^1",

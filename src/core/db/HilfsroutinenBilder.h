@@ -69,15 +69,18 @@ QImage ModernizePicture(const QImage &bild);
 // True when the current model row's "Bild" + n + "Pfad" is not empty (n from 1 to 4).
 bool IsPictureAvailable(const gb::RowSet &rs, qint64 n);
 
+// The writes below go to the database db they are given, whose row the row set holds.
+
 // Stores a picture into the group of the row set's current row (identified by its ID) in both
 // encodings, then its origin: with an empty shell path the group's Pfad column, the row's own
 // Eingearbeitet and Geaendert and the group's two dates; with a shell path (documents only)
 // DateiPfadAbs and DateiPfadShell. On PostgreSQL the new picture gets two new large objects
 // and the group's old ones are unlinked, so that nothing of the old picture remains. A null
 // picture changes nothing and gives false. The row set is not refreshed.
-bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                   const QImage &bild, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert);
+bool BildSpeichern(gb::Datenbank &db, const gb::RowSet &rs, const QString &tabelle,
+                   const QString &prefix, const QImage &bild, const QString &pfad,
+                   const QString &shellPfad, const QDateTime &eingearbeitet,
+                   const QDateTime &geaendert);
 // A picture in the encodings it is stored in: on a local file the PNG and the JPEG, on a
 // server the JPEG alone (kept twice). Made without the database, so on any thread, before the
 // row is written: a picture that fails to encode then writes nothing.
@@ -89,30 +92,35 @@ struct BildKodiert
 };
 // Whether the open database keeps a PNG beside the JPEG (a local file); ask on the main thread.
 bool MitPNG();
+// Whether db keeps a PNG beside the JPEG.
+bool MitPNG(const gb::Datenbank &db);
 // Both encodings, the JPEG at the encoder's default quality; nothing when either fails (a null
 // picture, one the encoder cannot write). With beiseite the JPEG is made on a worker while this
 // thread makes the PNG, so that one picture takes only as long as its PNG; a worker that has not
 // begun it by then leaves it to this thread, so the call never waits on a queue.
 std::optional<BildKodiert> KodiereBild(const QImage &bild, bool mitPNG, bool beiseite = false);
-// BildSpeichern with the picture already encoded for the open database; raises gb::DBFehler
-// when it was encoded for the other kind. The row's other columns of dazu are written in the
-// same statement: on a local file every statement on a row writes its pictures again.
-bool BildSpeichern(const gb::RowSet &rs, const QString &tabelle, const QString &prefix,
-                   const BildKodiert &kodiert, const QString &pfad, const QString &shellPfad,
-                   const QDateTime &eingearbeitet, const QDateTime &geaendert,
-                   const gb::DatabaseRow &dazu = {});
+// BildSpeichern with the picture already encoded for db; raises gb::DBFehler when it was
+// encoded for the other kind. The row's other columns of dazu are written in the same
+// statement: on a local file every statement on a row writes its pictures again.
+bool BildSpeichern(gb::Datenbank &db, const gb::RowSet &rs, const QString &tabelle,
+                   const QString &prefix, const BildKodiert &kodiert, const QString &pfad,
+                   const QString &shellPfad, const QDateTime &eingearbeitet,
+                   const QDateTime &geaendert, const gb::DatabaseRow &dazu = {});
 // The values of a group's PNG and JPEG columns for a row about to be inserted with the
 // picture: on a local file the two encodings, on a server two new large objects (so call it
 // inside the insert's transaction). Raises gb::DBFehler when it was encoded for the other kind.
-std::pair<QVariant, QVariant> BildSpalten(const BildKodiert &kodiert, const QString &prefix);
+std::pair<QVariant, QVariant> BildSpalten(gb::Datenbank &db, const BildKodiert &kodiert,
+                                          const QString &prefix);
 // Replaces only the two encodings of a group of the row with that ID; the path and the dates
 // stay, except that a valid geaendert becomes the group's changed date (not in Dokumente,
 // which has none).
-bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
-                  const QImage &bild, const QDateTime &geaendert = QDateTime());
-// The same with the picture already encoded for the open database.
-bool BildErsetzen(const QString &tabelle, const QString &id, const QString &prefix,
-                  const BildKodiert &kodiert, const QDateTime &geaendert = QDateTime());
+bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                  const QString &prefix, const QImage &bild,
+                  const QDateTime &geaendert = QDateTime());
+// The same with the picture already encoded for db.
+bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                  const QString &prefix, const BildKodiert &kodiert,
+                  const QDateTime &geaendert = QDateTime());
 
 // Loads the picture of a group of the current row: the PNG column, when that gives none the
 // JPEG column. On SQLite the picture comes with an alpha channel, and when neither column
@@ -166,14 +174,16 @@ QImage LadeBildSpalte(const gb::RowSet &rs, const QString &spalte,
 // is set, the group's Pfad column the empty text (Dokumente has no path column; its paths are
 // never written). The dates stay. The row set must hold the table's ID. Files on disk are not
 // touched.
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QString &gruppe, bool pfadBehalten);
-// The same for several groups of one table in one pass.
-void BildLoeschen(gb::RowSet &rs, const QString &tabelle, const QStringList &gruppen,
+void BildLoeschen(gb::Datenbank &db, gb::RowSet &rs, const QString &tabelle, const QString &gruppe,
                   bool pfadBehalten);
+// The same for several groups of one table in one pass.
+void BildLoeschen(gb::Datenbank &db, gb::RowSet &rs, const QString &tabelle,
+                  const QStringList &gruppen, bool pfadBehalten);
 // What BildLoeschen sets in a row of a local file for the groups (the path not kept), to go
 // with the row's other columns into one statement. Raises gb::DBFehler on a server, whose
 // pictures' objects are unlinked first.
-gb::DatabaseRow BildLeer(const QString &tabelle, const QStringList &gruppen);
+gb::DatabaseRow BildLeer(const gb::Datenbank &db, const QString &tabelle,
+                         const QStringList &gruppen);
 
 // Texts
 QString ResKeineBildgruppe();

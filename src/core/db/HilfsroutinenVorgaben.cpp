@@ -49,7 +49,8 @@ QString ID2Vorgabe(const QString &id)
     const auto it = GlobaleDaten::VorgabePuffer.constFind(id);
     if (it != GlobaleDaten::VorgabePuffer.constEnd())
         return it.value();
-    const QString wert = ersterWert(DBInterface::DBSelVorgabewerteID(id), QStringLiteral("Wert"));
+    const QString wert = ersterWert(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id),
+                                    QStringLiteral("Wert"));
     GlobaleDaten::VorgabePuffer.insert(id, wert);
     return wert;
 }
@@ -59,8 +60,8 @@ QString Nummer2Kategorie(const QString &nummer)
     const auto it = GlobaleDaten::KategorienPuffer.constFind(nummer);
     if (it != GlobaleDaten::KategorienPuffer.constEnd())
         return it.value();
-    const QString wert
-        = ersterWert(DBInterface::DBSelKategorienNummer(nummer), QStringLiteral("Wert"));
+    const QString wert = ersterWert(DBInterface::DBSelKategorienNummer(GlobaleDaten::DB(), nummer),
+                                    QStringLiteral("Wert"));
     GlobaleDaten::KategorienPuffer.insert(nummer, wert);
     return wert;
 }
@@ -83,12 +84,13 @@ QHash<QString, QString> alleTexte(gb::RowSet rs, const QString &schluessel)
 
 QHash<QString, QString> AlleVorgaben()
 {
-    return alleTexte(DBInterface::DBSelVorgabewerteTexte(), QStringLiteral("ID"));
+    return alleTexte(DBInterface::DBSelVorgabewerteTexte(GlobaleDaten::DB()), QStringLiteral("ID"));
 }
 
 QHash<QString, QString> AlleKategorien()
 {
-    return alleTexte(DBInterface::DBSelKategorienTexte(), QStringLiteral("Nummer"));
+    return alleTexte(DBInterface::DBSelKategorienTexte(GlobaleDaten::DB()),
+                     QStringLiteral("Nummer"));
 }
 
 namespace {

@@ -20,7 +20,7 @@ namespace VoreinSpeichern {
 std::vector<VoreinListen::Zeile> LadeListen()
 {
     std::vector<VoreinListen::Zeile> zeilen;
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe();
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         VoreinListen::Zeile z;
         z.nummer = rs.Integer(QStringLiteral("Nummer"));
@@ -42,7 +42,7 @@ void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen)
     gb::Datenbank &db = GlobaleDaten::DB();
     // A failed insert must not leave the table half empty.
     gb::Transaktion t(db);
-    DBInterface::DBDelListenAusgabe();
+    DBInterface::DBDelListenAusgabe(GlobaleDaten::DB());
     const QStringList ids = Hilfsroutinen::GetUniqueIDs(int(zeilen.size()));
     // The rows go in groups of one statement each: a server answers each statement once.
     constexpr size_t Gruppe = 100;

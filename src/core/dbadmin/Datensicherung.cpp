@@ -198,8 +198,7 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
 
 bool Datensicherung(bool sagen)
 {
-    if (Dialekt::IstServer(GlobaleDaten::DatenbankTyp) || !datenbankOffen()
-        || !GlobaleDaten::VorEin)
+    if (!datenbankOffen() || Dialekt::IstServer(GlobaleDaten::DB()) || !GlobaleDaten::VorEin)
         return false;
     QString ordner = GlobaleDaten::VorEin->GetBackupOrdnerPfad();
     if (ordner.isEmpty()) {
@@ -226,8 +225,7 @@ bool Datensicherung(bool sagen)
 
 void AutoDatensicherung()
 {
-    if (!GlobaleDaten::VorEin || !datenbankOffen()
-        || Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
+    if (!GlobaleDaten::VorEin || !datenbankOffen() || Dialekt::IstServer(GlobaleDaten::DB()))
         return;
     // A file opened read-only is damaged and unchanged: nothing to back up, and its copy would
     // be refused anyway.

@@ -193,7 +193,7 @@ QString SicherungsPfad(const QString &dbPfad)
 void Importieren()
 {
     if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()
-        || Dialekt::IstServer(GlobaleDaten::DatenbankTyp) || DBWechsel::Beendet())
+        || Dialekt::IstServer(*GlobaleDaten::Datenbank) || DBWechsel::Beendet())
         return;
     if (Hooks::Question(ResImportNachricht(), ResImportErklaerung(),
                         {Resourcen::ResOK(), Resourcen::ResAbbrechen()})

@@ -37,7 +37,7 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
     if (d.ungelesen) {
         // Read here as without workers.
         try {
-            gb::RowSet rs = DBInterface::DBSelModellID(b.modell);
+            gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.modell);
             d = rs.AfterLastRow()
                 ? BildDateien()
                 : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);

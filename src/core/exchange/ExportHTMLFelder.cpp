@@ -83,7 +83,7 @@ FeldListen ErstelleFeldNamen()
 {
     FeldListen f;
     const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe();
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         if (!rs.Boolean(QStringLiteral("ExportHTML")))
             continue;

@@ -175,8 +175,8 @@ private:
 struct BereichLesen
 {
     int bereich;
-    gb::RowSet (*einer)(const QString &);
-    gb::RowSet (*viele)(const QStringList &);
+    gb::RowSet (*einer)(gb::Datenbank &, const QString &);
+    gb::RowSet (*viele)(gb::Datenbank &, const QStringList &);
 };
 
 extern const std::array<BereichLesen, 5> bereichLesen;

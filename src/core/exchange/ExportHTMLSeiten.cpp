@@ -113,7 +113,8 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
     if (m_voraus)
         abschnitt.emplace(rs, ++m_platz);
     else
-        eigene = liestSelbst() ? m_ohneBilder.Lies(id) : DBInterface::DBSelModellID(id);
+        eigene = liestSelbst() ? m_ohneBilder.Lies(GlobaleDaten::DB(), id)
+                               : DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
     // A model read ahead that is gone has no row there.
     if (abschnitt ? abschnitt->Ende() : rs.AfterLastRow())
         return;

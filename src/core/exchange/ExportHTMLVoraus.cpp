@@ -24,7 +24,9 @@ bool Abschnitt::Ende() const
 }
 
 const std::array<BereichLesen, 5> bereichLesen = {{
-    {Historie, DBInterface::DBSelHistorieModellIDDatum, DBInterface::DBSelHistorieModelle},
+    {Historie, DBInterface::DBSelHistorieModellIDDatum,
+     static_cast<gb::RowSet (*)(gb::Datenbank &, const QStringList &)>(
+         DBInterface::DBSelHistorieModelle)},
     {Ersatz, DBInterface::DBSelErsatzteileHistorieID, DBInterface::DBSelErsatzteileModelle},
     {Funktionen, DBInterface::DBSelFunktionenModellIDFunktion, DBInterface::DBSelFunktionenModelle},
     {Leben, DBInterface::DBSelLebenModellIDVonBis, DBInterface::DBSelLebenModelle},
@@ -42,13 +44,13 @@ void Schreiber::Voraus(const ListenTabelle &zeilen, int r)
     for (int i = r; i < std::min(r + Anzahl, zeilen.ZeilenAnzahl()); ++i)
         ids << zeilen.ID(i);
     m_platz = 0;
-    m_objekte = DBInterface::DBSelBildObjekte(ids, m_bildGruppen);
-    m_zeilen = DBInterface::DBSelModelleIDs(ids);
+    m_objekte = DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), ids, m_bildGruppen);
+    m_zeilen = DBInterface::DBSelModelleIDs(GlobaleDaten::DB(), ids);
     for (const BereichLesen &l : bereichLesen) {
         // Spare parts have a page where their history entries have one.
         const size_t seite = size_t(l.bereich == Ersatz ? Historie : l.bereich);
         if (!m_felder.ausgabe[seite].isEmpty() && !m_felder.namen[size_t(l.bereich)].isEmpty())
-            m_bereiche[size_t(l.bereich)] = l.viele(ids);
+            m_bereiche[size_t(l.bereich)] = l.viele(GlobaleDaten::DB(), ids);
     }
 }
 

@@ -170,7 +170,7 @@ void Schreiber::detail(Puffer &aussen, int bereich, const QString &id, const QSt
     else {
         for (const BereichLesen &l : bereichLesen) {
             if (l.bereich == bereich)
-                rs = l.einer(id);
+                rs = l.einer(GlobaleDaten::DB(), id);
         }
     }
     const auto ende = [&] { return abschnitt ? abschnitt->Ende() : rs.AfterLastRow(); };

@@ -109,7 +109,7 @@ public:
     void Modell(const QString &id)
     {
         m_bilder.clear();
-        gb::RowSet rs = DBInterface::DBSelModellID(id);
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
         if (rs.AfterLastRow())
             return;
         m_d.Schreibe(m_n.zeileStart);
@@ -241,7 +241,7 @@ private:
     void historie(const QString &id)
     {
         const QStringList &t = m_n.unter.historie;
-        gruppe(DBInterface::DBSelHistorieModellIDDatum(id), m_n.gHistorie,
+        gruppe(DBInterface::DBSelHistorieModellIDDatum(GlobaleDaten::DB(), id), m_n.gHistorie,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Aktion")));
                    text(t[2], datum(rs, QStringLiteral("Datum")));
@@ -257,7 +257,7 @@ private:
     {
         const QStringList &t = m_n.unter.ersatz;
         gruppe(
-            DBInterface::DBSelErsatzteileHistorieID(historieID), m_n.gErsatz,
+            DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID), m_n.gErsatz,
             [&](const gb::RowSet &rs) {
                 text(t[1], vorgabe(rs, QStringLiteral("Art")));
                 text(t[2], vorgabe(rs, QStringLiteral("Hersteller")));
@@ -275,40 +275,44 @@ private:
     void leben(const QString &id)
     {
         const QStringList &t = m_n.unter.leben;
-        gruppe(DBInterface::DBSelLebenModellIDVonBis(id), m_n.gLeben, [&](const gb::RowSet &rs) {
-            text(t[1], rs.Text(QStringLiteral("Dienststelle")));
-            text(t[2], datum(rs, QStringLiteral("VonDatum")));
-            text(t[3], datum(rs, QStringLiteral("BisDatum")));
-            text(t[4], vorgabe(rs, QStringLiteral("Lackierung")));
-            bild(rs, QStringLiteral("Bild"), false, t[5], rs.Text(QStringLiteral("ID")));
-            text(t[6], rs.Text(QStringLiteral("Einsatz")));
-            text(t[7], rs.Text(QStringLiteral("Umbauten")));
-            text(t[8], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-            text(t[8] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-        });
+        gruppe(DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), id), m_n.gLeben,
+               [&](const gb::RowSet &rs) {
+                   text(t[1], rs.Text(QStringLiteral("Dienststelle")));
+                   text(t[2], datum(rs, QStringLiteral("VonDatum")));
+                   text(t[3], datum(rs, QStringLiteral("BisDatum")));
+                   text(t[4], vorgabe(rs, QStringLiteral("Lackierung")));
+                   bild(rs, QStringLiteral("Bild"), false, t[5], rs.Text(QStringLiteral("ID")));
+                   text(t[6], rs.Text(QStringLiteral("Einsatz")));
+                   text(t[7], rs.Text(QStringLiteral("Umbauten")));
+                   text(t[8], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   text(t[8] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+               });
     }
 
     void doku(const QString &id)
     {
         const QStringList &t = m_n.unter.doku;
-        gruppe(DBInterface::DBSelDokuModellID(id), m_n.gDoku, [&](const gb::RowSet &rs) {
-            const qint64 art = rs.Integer(QStringLiteral("Art"));
-            text(t[1], QString::number(art));
-            text(t[2], rs.Text(QStringLiteral("Titel")));
-            text(t[3], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-            text(t[3] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-            if (art == 3)
-                bild(rs, QStringLiteral("Bild"), true, t[4], rs.Text(QStringLiteral("ID")));
-            text(t[5], rs.Text(QStringLiteral("URL")));
-            text(t[6], rs.Text(QStringLiteral("DateiPfadAbs")));
-            text(t[7], rs.Text(QStringLiteral("DateiPfadShell")));
-        });
+        gruppe(DBInterface::DBSelDokuModellID(GlobaleDaten::DB(), id), m_n.gDoku,
+               [&](const gb::RowSet &rs) {
+                   const qint64 art = rs.Integer(QStringLiteral("Art"));
+                   text(t[1], QString::number(art));
+                   text(t[2], rs.Text(QStringLiteral("Titel")));
+                   text(t[3], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   text(t[3] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+                   if (art == 3)
+                       bild(rs, QStringLiteral("Bild"), true, t[4], rs.Text(QStringLiteral("ID")));
+                   text(t[5], rs.Text(QStringLiteral("URL")));
+                   text(t[6], rs.Text(QStringLiteral("DateiPfadAbs")));
+                   text(t[7], rs.Text(QStringLiteral("DateiPfadShell")));
+               });
     }
 
     void funktionen(const QString &id)
     {
         const QStringList &t = m_n.unter.funk;
-        gruppe(DBInterface::DBSelFunktionenModellIDFunktion(id), m_n.gFunk,
+        gruppe(DBInterface::DBSelFunktionenModellIDFunktion(GlobaleDaten::DB(), id), m_n.gFunk,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Funktion")));
                    text(t[2], rs.Text(QStringLiteral("Nummer")));
@@ -322,14 +326,16 @@ private:
     void zug(const QString &id)
     {
         const QStringList &t = m_n.unter.zug;
-        gruppe(DBInterface::DBSelZugbildungModellID(id), m_n.gZug, [&](const gb::RowSet &rs) {
-            text(t[1], vorgabe(rs, QStringLiteral("Zug")));
-            text(t[2], rs.Text(QStringLiteral("WagenNr")));
-            text(t[3], rs.Text(QStringLiteral("Titel")));
-            text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-            // Named after the fifth title, as the import looks for it.
-            text(t[5] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-        });
+        gruppe(DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), id), m_n.gZug,
+               [&](const gb::RowSet &rs) {
+                   text(t[1], vorgabe(rs, QStringLiteral("Zug")));
+                   text(t[2], rs.Text(QStringLiteral("WagenNr")));
+                   text(t[3], rs.Text(QStringLiteral("Titel")));
+                   text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+                   // Named after the fifth title, as the import looks for it.
+                   text(t[5] + QStringLiteral("RTF"),
+                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+               });
     }
 
     ExportDatei &m_d;

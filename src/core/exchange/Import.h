@@ -85,7 +85,8 @@ using Schluessel = std::array<QString, ImportFelder::SchluesselAnzahl>;
 class Lauf
 {
 public:
-    Lauf();
+    // Every statement of the run goes to db.
+    explicit Lauf(gb::Datenbank &db);
     ~Lauf();
     Lauf(const Lauf &) = delete;
     Lauf &operator=(const Lauf &) = delete;
@@ -121,6 +122,10 @@ public:
     // Reads the presets and the stored models' identifying values now: VorgabeID, VorgabeDa
     // and ModellID then answer as of this moment, whatever the run writes later.
     void LeseBestand();
+    // Reads now all that a check takes from the database and the preferences (the presets,
+    // the category tree, the date and amount formats, the automatic numbering), so that the
+    // check may go on on another thread.
+    void LeseVorab();
 
     // Automatic numbers: the next one, read from the database once per run and counted on
     // here. A number written explicitly raises the count past it.
@@ -241,20 +246,21 @@ void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QS
 // Stores the pictures of the slots (1 to 4) into the model just added. Returns how many named
 // files were found but were no pictures (skipped).
 // With a vorrat the pictures come encoded from its workers (see VormerkeBilder).
-int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
+int ImportiereBilder(gb::Datenbank &db, const std::array<QString, 4> &namen, const QString &ordner,
                      const QString &id, BildVorrat *vorrat = nullptr);
 // Stores one picture into a group of the row with that ID (tabelle one of the program's);
 // false when the file is no picture. A picture that decodes but fails to encode raises
 // gb::DBFehler.
-bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
-                   const QString &prefix, bool dokument, BildVorrat *vorrat = nullptr);
+bool BildEinfuegen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                   const QString &datei, const QString &prefix, bool dokument,
+                   BildVorrat *vorrat = nullptr);
 // Has the vorrat encode the pictures of the slots ahead of the row that stores them.
 void VormerkeBilder(const std::array<QString, 4> &namen, const QString &ordner,
                     BildVorrat &vorrat);
 
 // Deletes a stored model with its history entries and their spare parts, life-log entries,
 // documents, decoder functions and train memberships, logging the deletions.
-void LoescheAltModell(const QString &id);
+void LoescheAltModell(gb::Datenbank &db, const QString &id);
 
 // Widths of the preview's k columns in a list w pixels wide; nothing for no column.
 QVector<int> SpaltenBreiten(int w, int k);

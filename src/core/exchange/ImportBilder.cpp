@@ -3,7 +3,6 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +31,8 @@ QString FindeBild(const QString &name, const QString &ordner)
     return echt.startsWith(prefix) ? echt : QString();
 }
 
-bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &datei,
-                   const QString &prefix, bool dokument, BildVorrat *vorrat)
+bool BildEinfuegen(gb::Datenbank &db, const QString &tabelle, const QString &id,
+                   const QString &datei, const QString &prefix, bool dokument, BildVorrat *vorrat)
 {
     BildAuftrag::Ergebnis e;
     if (vorrat) {
@@ -49,17 +48,15 @@ bool BildEinfuegen(const QString &tabelle, const QString &id, const QString &dat
         return false;
     if (!e.kodiert)
         throw gb::DBFehler(-1, e.fehler);
-    gb::Datenbank &db = GlobaleDaten::DB();
     // The table name is one of the program's own (the callers pass constants).
     gb::RowSet rs
         = db.SQLSelect(QStringLiteral("select ID from %1 where ID = ?").arg(tabelle), {id});
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, tabelle + QStringLiteral(" ") + id);
     const QString pfad = QDir::toNativeSeparators(datei);
-    if (!Hilfsroutinen::BildSpeichern(rs, tabelle, prefix, *e.kodiert, pfad,
-                                      dokument ? pfad : QString(),
-                                      Hilfsroutinen::GetDatumUngueltig(),
-                                      Hilfsroutinen::GetDatumHeute()))
+    if (!Hilfsroutinen::BildSpeichern(
+            db, rs, tabelle, prefix, *e.kodiert, pfad, dokument ? pfad : QString(),
+            Hilfsroutinen::GetDatumUngueltig(), Hilfsroutinen::GetDatumHeute()))
         return false;
     rs.Close();
     return true;
@@ -74,8 +71,8 @@ void VormerkeBilder(const std::array<QString, 4> &namen, const QString &ordner,
     }
 }
 
-int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner, const QString &id,
-                     BildVorrat *vorrat)
+int ImportiereBilder(gb::Datenbank &db, const std::array<QString, 4> &namen, const QString &ordner,
+                     const QString &id, BildVorrat *vorrat)
 {
     int uebersprungen = 0;
     for (int s = 1; s <= 4; ++s) {
@@ -85,8 +82,8 @@ int ImportiereBilder(const std::array<QString, 4> &namen, const QString &ordner,
         const QString datei = FindeBild(name, ordner);
         if (datei.isEmpty())
             continue;
-        if (!BildEinfuegen(QStringLiteral("Modelle"), id, datei, QStringLiteral("Bild%1").arg(s),
-                           false, vorrat))
+        if (!BildEinfuegen(db, QStringLiteral("Modelle"), id, datei,
+                           QStringLiteral("Bild%1").arg(s), false, vorrat))
             ++uebersprungen;
     }
     return uebersprungen;

@@ -39,6 +39,11 @@ struct Treffer
 
 struct Lauf::Daten
 {
+    explicit Daten(gb::Datenbank &d)
+        : db(d)
+    {
+    }
+    gb::Datenbank &db;
     bool vorgabenGelesen = false;
     QHash<QString, QString> vorgaben; // kind + value -> ID (the first stored)
     QHash<QString, QString> saatVorgaben; // kind + seed position -> ID (the first stored)

@@ -2,7 +2,7 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
+#include "core/util/Einstellungen.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void Lauf::Daten::leseVorgaben()
 {
     if (vorgabenGelesen)
         return;
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+    gb::RowSet rs = db.SQLSelect(
         QStringLiteral("select ID, Art, Wert, ZusatzName from Vorgabewerte order by ID"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString art = rs.Text(QStringLiteral("Art"));
@@ -100,7 +100,7 @@ void Lauf::Daten::leseKategorien()
 {
     if (kategorienGelesen)
         return;
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
+    gb::RowSet rs = db.SQLSelect(
         QStringLiteral("select Nummer, MotherNummer, Wert, Ebene from Kategorien order by ID"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString wert = rs.Text(QStringLiteral("Wert"));
@@ -119,9 +119,9 @@ void Lauf::Daten::leseModelle()
 {
     if (modelleGelesen)
         return;
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(
-        QStringLiteral("select ID, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, "
-                       "SerienNummer, SammlungsNummer from Modelle"));
+    gb::RowSet rs
+        = db.SQLSelect(QStringLiteral("select ID, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, "
+                                      "SerienNummer, SammlungsNummer from Modelle"));
     // Read by position and without a QVariant where the row set allows it. A NULL column
     // agrees with no value.
     const QString null = QStringLiteral("\x1F<null>");
@@ -142,8 +142,8 @@ void Lauf::Daten::leseModelle()
     modelleGelesen = true;
 }
 
-Lauf::Lauf()
-    : d(std::make_unique<Daten>())
+Lauf::Lauf(gb::Datenbank &db)
+    : d(std::make_unique<Daten>(db))
 {
 }
 
@@ -173,7 +173,7 @@ QString Lauf::Vorgabe(const QString &wert, const QString &art)
     const QString id = VorgabeID(wert, art);
     if (!id.isEmpty() || wert.isEmpty() || !d->ergaenzen)
         return id;
-    gb::Datenbank &db = GlobaleDaten::DB();
+    gb::Datenbank &db = d->db;
     const QString neu = NeueID();
     gb::DatabaseRow z;
     z.append({QStringLiteral("ID"), neu});
@@ -253,10 +253,24 @@ void Lauf::LeseBestand()
     d->leseModelle();
 }
 
+void Lauf::LeseVorab()
+{
+    d->leseVorgaben();
+    d->leseKategorien();
+    if (!d->datumFormat) {
+        d->datumFormat = Einstellungen::DatumFormat();
+        d->heute = Hilfsroutinen::GetDatumHeute().date();
+    }
+    Waehrung();
+    WaehrungVor();
+    AutoNummer(ImportFelder::Pruefung::Serie);
+    AutoNummer(ImportFelder::Pruefung::Sammlung);
+}
+
 QString Lauf::NeueID()
 {
     if (d->ids.isEmpty()) {
-        d->ids = Hilfsroutinen::GetUniqueIDs(d->idBlock);
+        d->ids = Hilfsroutinen::GetUniqueIDs(&d->db, d->idBlock);
         // Small at first, so that a short run leaves no large gap; on a server each block
         // ends the rows streaming in, so a long run takes few.
         d->idBlock = std::min(d->idBlock * 2, 8192);
@@ -276,7 +290,7 @@ void Lauf::Fuege(const QString &tabelle, const gb::DatabaseRow &zeile, qint64 ma
 {
     auto &e = d->einfueger[tabelle];
     if (!e) {
-        e = std::make_unique<gb::Einfuegen>(GlobaleDaten::DB(), tabelle);
+        e = std::make_unique<gb::Einfuegen>(d->db, tabelle);
         if (d->stapeln)
             e->StapelnLokal();
     }
@@ -307,11 +321,11 @@ void Lauf::LeseZaehler()
 {
     // The counter not read yet; both from one pass over the models when neither was.
     if (d->serie) {
-        d->sammlung = Hilfsroutinen::GetNaechstSammlungsNr();
+        d->sammlung = Hilfsroutinen::GetNaechstSammlungsNr(d->db);
     } else if (d->sammlung) {
-        d->serie = Hilfsroutinen::GetNaechstSerienNr();
+        d->serie = Hilfsroutinen::GetNaechstSerienNr(d->db);
     } else {
-        const Hilfsroutinen::NaechsteNummern n = Hilfsroutinen::GetNaechsteNummern();
+        const Hilfsroutinen::NaechsteNummern n = Hilfsroutinen::GetNaechsteNummern(d->db);
         d->serie = n.serie;
         d->sammlung = n.sammlung;
     }

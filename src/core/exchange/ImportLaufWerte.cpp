@@ -47,8 +47,9 @@ bool Lauf::IstDatei() const
 
 QString Lauf::DatumErwartet()
 {
-    return DatumMuster(d->datei && d->datei->datum ? *d->datei->datum
-                                                    : Einstellungen::DatumFormat());
+    if (d->datei && d->datei->datum)
+        return DatumMuster(*d->datei->datum);
+    return DatumMuster(d->datumFormat ? *d->datumFormat : Einstellungen::DatumFormat());
 }
 
 namespace {

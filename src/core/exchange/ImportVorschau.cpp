@@ -330,9 +330,10 @@ Import::Schluessel schluessel(Import::Lauf &lauf, const Vorschau &v, int i)
 
 } // namespace
 
-bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordner)
+bool Teste(gb::Datenbank &db, Vorschau &v, bool ueberschreiben, bool ergaenzen,
+           const QString &ordner)
 {
-    Import::Lauf lauf;
+    Import::Lauf lauf(db);
     const int n = v.Zeilen();
     const int k = v.Spalten();
     bool ok = true;
@@ -357,13 +358,12 @@ bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordn
 
 // ---- Insertion
 
-Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt, bool ergaenzen)
+Ergebnis Importiere(gb::Datenbank &db, const Vorschau &v, bool ueberschreiben,
+                    const QString &ordner, const std::function<void()> &schritt, bool ergaenzen)
 {
     Ergebnis e;
-    Import::Lauf lauf;
+    Import::Lauf lauf(db);
     lauf.SetzeErgaenzen(ergaenzen);
-    gb::Datenbank &db = GlobaleDaten::DB();
     const int n = v.Zeilen();
     const int k = v.Spalten();
 
@@ -426,9 +426,9 @@ Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordne
             Import::Automatisch(lauf, r, serie, sammlung);
             Import::ImportiereKategorie(lauf, r, kategorien);
             if (!ersetze[zeile].isEmpty())
-                Import::LoescheAltModell(ersetze[zeile]);
+                Import::LoescheAltModell(db, ersetze[zeile]);
             lauf.Fuege(QStringLiteral("Modelle"), r, zeile);
-            e.bilderUebersprungen += Import::ImportiereBilder(bilder, ordner, id, &vorrat);
+            e.bilderUebersprungen += Import::ImportiereBilder(db, bilder, ordner, id, &vorrat);
             if (schritt)
                 schritt();
         }

@@ -79,8 +79,9 @@ QString Trennzeichen(int item);
 // Checks every cell, sets the error marks and, with ueberschreiben, the match marks (against
 // the stored models with the check's identifying values). True when no cell failed and the
 // preview has at least two columns. With ergaenzen a missing preset value passes; the check
-// writes nothing.
-bool Teste(Vorschau &v, bool ueberschreiben, bool ergaenzen, const QString &ordner);
+// writes nothing. Every statement goes to db.
+bool Teste(gb::Datenbank &db, Vorschau &v, bool ueberschreiben, bool ergaenzen,
+           const QString &ordner);
 
 // ---- Insertion
 
@@ -98,7 +99,9 @@ struct Ergebnis
 // before anything is written, from the check's identifying values; no stored model is
 // deleted twice and no model of this run is deleted. schritt, when given, is called after
 // each row. With ergaenzen, preset values the list lacks are added in the same transaction.
-Ergebnis Importiere(const Vorschau &v, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt = {}, bool ergaenzen = false);
+// Every statement goes to db.
+Ergebnis Importiere(gb::Datenbank &db, const Vorschau &v, bool ueberschreiben,
+                    const QString &ordner, const std::function<void()> &schritt = {},
+                    bool ergaenzen = false);
 
 } // namespace ImportVorschau

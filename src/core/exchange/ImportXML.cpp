@@ -1,7 +1,6 @@
 #include "core/exchange/ImportXMLIntern.h"
 
 #include "core/db/DBStoerung.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -59,6 +58,23 @@ QString ResZuGross()
         "ResZuGross");
 }
 
+QString ResZuTief()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The XML file cannot be read.\r\rIts elements are nested deeper than ^1 levels (line "
+        "^2).",
+        "ResZuTief");
+}
+
+QString ResZuVieleAttribute()
+{
+    return QCoreApplication::translate(
+        "ImportDialogXML",
+        "The XML file cannot be read.\r\rThe element in line ^2 has more than ^1 attributes.",
+        "ResZuVieleAttribute");
+}
+
 QString ResWeitereFehler()
 {
     return QCoreApplication::translate("ImportDialogXML", "^1 more faults are not listed.",
@@ -83,6 +99,23 @@ QString ZuGross()
     return StringUtils::ErsetzeText(ResZuGross(), QString::number(GroesstDatei >> 20));
 }
 
+QString Grenzmeldung(Grenze grenze, qint64 zeile)
+{
+    switch (grenze) {
+    case Grenze::Keine:
+        break;
+    case Grenze::Groesse:
+        return ZuGross();
+    case Grenze::Tiefe:
+        return StringUtils::ErsetzeText(ResZuTief(), QString::number(GroessteTiefe),
+                                        QString::number(zeile));
+    case Grenze::Attribute:
+        return StringUtils::ErsetzeText(
+            ResZuVieleAttribute(), QString::number(GroessteAttributzahl), QString::number(zeile));
+    }
+    return QString();
+}
+
 namespace {
 
 using detail::Ersetzen;
@@ -94,8 +127,7 @@ Ergebnis nichtGelesen(const Modelle &q)
     Debug::SchreibeDebug(QStringLiteral("XML import: ") + q.Fehler());
     Ergebnis e;
     e.gelesen = false;
-    if (q.ZuGross())
-        e.meldung = ZuGross();
+    e.meldung = Grenzmeldung(q.Begrenzt(), q.Zeile());
     return e;
 }
 
@@ -111,16 +143,15 @@ void fehlschlag(Ergebnis &e, Text &&text)
     ++e.nichtGeschrieben;
 }
 
-Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
+Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QString &ordner,
                     const std::function<void()> &schritt, bool ergaenzen)
 {
     Ergebnis e;
     const std::optional<Import::Dateiformat> format = q.Format();
     if (!format)
         return nichtGelesen(q);
-    Schreiber s(ordner, *format, ergaenzen);
-    Ersetzen ersetze(ueberschreiben, *format);
-    gb::Datenbank &db = GlobaleDaten::DB();
+    Schreiber s(db, ordner, *format, ergaenzen);
+    Ersetzen ersetze(db, ueberschreiben, *format);
     // The pictures of the models a little ahead, as far as they are read, are encoded on the
     // workers meanwhile.
     constexpr qint64 Voraus = 32;
@@ -280,11 +311,12 @@ Ergebnis importiere(Modelle &q, bool ueberschreiben, const QString &ordner,
 
 } // namespace
 
-Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
-                           const std::function<void()> &schritt, bool ergaenzen)
+Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
+                           const QString &ordner, const std::function<void()> &schritt,
+                           bool ergaenzen)
 {
     Modelle q(pfad);
-    return importiere(q, ueberschreiben, ordner, schritt, ergaenzen);
+    return importiere(db, q, ueberschreiben, ordner, schritt, ergaenzen);
 }
 
 } // namespace ImportXML

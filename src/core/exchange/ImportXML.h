@@ -6,12 +6,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 // The import of the program's XML exchange file: reading it into a small tree, the check pass
-// with its error list and the import pass that writes every model with its sub-records and
-// pictures.
+// with its error list (beside the window) and the import pass that writes every model with its
+// sub-records and pictures.
 namespace ImportXML {
 
 QString ResXMLFehler();
@@ -20,6 +21,8 @@ QString ResModelleFehlgeschlagen();
 QString ResUnbekannt();
 QString ResKeinModell();
 QString ResZuGross();
+QString ResZuTief();
+QString ResZuVieleAttribute();
 QString ResWeitereFehler();
 
 class Baum;
@@ -91,14 +94,21 @@ private:
     qint32 m_nr = -1;
 };
 
-// The largest file read, and the deepest nest of elements (the program writes eight levels).
+// The largest file read, the deepest nest of elements (the program writes eight levels) and the
+// most attributes of one element (the program writes four, on the document element alone: the
+// stream reader's cost for one element grows with the square of its attributes, so a start tag
+// is cut before the reader sees more).
 // The check pass holds the whole file as a tree: up to about seven times its size for a flood
 // of empty elements, 1.8 GB at this size, which a collector's computer of 4 GB still holds; an
 // export of 256 MiB is some 400,000 models with their entries. The import pass holds a few MB.
 constexpr qint64 GroesstDatei = qint64(256) << 20;
 constexpr int GroessteTiefe = 256;
+constexpr int GroessteAttributzahl = 32;
 // The faults a check pass lists: a file of faults alone is no longer held as many times again.
 constexpr int GroessteFehlerzahl = 1000;
+
+// Which of those limits refused a file.
+enum class Grenze { Keine, Groesse, Tiefe, Attribute };
 
 struct Datei
 {
@@ -108,14 +118,16 @@ struct Datei
     Import::Dateiformat format; // the writer's formats, as far as the document element names them
     QString fehler; // why it could not be read
     qint64 zeile = 0; // where
-    bool zuGross = false; // larger than GroesstDatei
+    Grenze grenze = Grenze::Keine;
 };
 
 // Reads a file with QXmlStreamReader. A document type declaration (and so every entity of one)
-// is refused, as are files larger than GroesstDatei and nests deeper than GroessteTiefe. The
-// tree is held compactly: every element costs a few times the bytes of its smallest form in the
-// file.
-Datei Lies(const QString &pfad);
+// is refused, as are files larger than GroesstDatei, nests deeper than GroessteTiefe and
+// elements of more than GroessteAttributzahl attributes. The tree is held compactly: every
+// element costs a few times the bytes of its smallest form in the file. halt, when given, stops
+// the reading once set (the file then counts as not read); gelesen counts the bytes read.
+Datei Lies(const QString &pfad, const std::atomic<bool> *halt = nullptr,
+           std::atomic<qint64> *gelesen = nullptr);
 
 // Two hexadecimal digits per character code; an odd last digit is dropped, a pair that is no
 // hexadecimal number gives no character.
@@ -133,20 +145,49 @@ QString Unbekannt(const Knoten &modell);
 QString KeinModell(const Knoten &element, const QStringList &modellNamen);
 // Why a file larger than GroesstDatei is not read; names the limit.
 QString ZuGross();
+// Why a file that a limit refused is not read, naming the limit (and the line for those of an
+// element); empty for Grenze::Keine.
+QString Grenzmeldung(Grenze grenze, qint64 zeile);
 
 struct FehlerZeile
 {
-    int zeile = 0; // the model element's position within its list element, from 1; 0 for none
+    qint64 zeile = 0; // the model element's line in the file; 0 for none
     QString feld;
     QString text;
 };
 
-// The check pass; it writes nothing. Values are read in the formats the file names
-// (Datei::format). schritt, when given, is called after each model element. It lists the first
-// GroessteFehlerzahl faults, and then a row that says how many more it found.
-QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt = {},
-                           const Import::Dateiformat &format = {});
+// The check pass, on db; it writes nothing. Made on the main thread, it reads there what the check
+// takes from the database and the preferences (the presets, the categories, the formats), so
+// that the import window reads and checks the file beside it: Lauf (or Teste of a file read
+// already) then runs once, on any thread, and Halt stops it soon from any thread. Values are
+// read in the formats the file names (Datei::format). It lists the first GroessteFehlerzahl
+// faults, and then a row that says how many more it found.
+class Pruefung
+{
+public:
+    struct Ergebnis
+    {
+        Datei datei; // without its tree
+        QVector<FehlerZeile> fehler; // when the file was read
+        bool angehalten = false;
+    };
+
+    Pruefung(gb::Datenbank &db, bool ergaenzen, const QString &ordner);
+    ~Pruefung();
+    Pruefung(const Pruefung &) = delete;
+    Pruefung &operator=(const Pruefung &) = delete;
+
+    Ergebnis Lauf(const QString &pfad);
+    QVector<FehlerZeile> Teste(const Datei &datei);
+    void Halt();
+    // How far Lauf is, from 0 to 1000: the reading by its bytes up to 900, then the check by
+    // its models.
+    int Stand() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};
 
 struct Ergebnis
 {
@@ -159,15 +200,15 @@ struct Ergebnis
     QString meldung; // for the user; empty when all went well
     QString details; // the database's own words of its failures, for the message's details
     // false: the file could not be read, and nothing was written; meldung then says why when
-    // the user can mend it (a file too large), else it is empty.
+    // a limit refused it (Grenzmeldung), else it is empty.
     bool gelesen = true;
     // A cause outside the program (a full disk, a lost server) stopped it: nothing was
     // written, and the same import may run again once the cause is mended.
     bool umgebung = false;
 };
 
-// The import pass. Each model element stands or falls whole: its sub-records, the deletion of
-// the model it replaces, its row and pictures are written under one savepoint, and a failure
+// The import pass into db. Each model element stands or falls whole: its sub-records, the deletion
+// of the model it replaces, its row and pictures are written under one savepoint, and a failure
 // undoes them before the next model starts. All models go in one transaction: a failed or
 // killed import leaves the database as it was. Which stored models are replaced is decided
 // against the database as it was before anything is written.
@@ -178,7 +219,8 @@ struct Ergebnis
 // is let go: after a model failed, the file is read once more for the pass with savepoints. A
 // file that cannot be read to its end, or that changed before the second reading, leaves the
 // database as it was (gelesen false).
-Ergebnis LiesUndImportiere(const QString &pfad, bool ueberschreiben, const QString &ordner,
-                           const std::function<void()> &schritt = {}, bool ergaenzen = false);
+Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
+                           const QString &ordner, const std::function<void()> &schritt = {},
+                           bool ergaenzen = false);
 
 } // namespace ImportXML

@@ -6,8 +6,9 @@ using ImportFelder::Art;
 using ImportFelder::Feld;
 using ImportFelder::FeldNr;
 
-Ersetzen::Ersetzen(bool an, const Import::Dateiformat &format)
+Ersetzen::Ersetzen(gb::Datenbank &db, bool an, const Import::Dateiformat &format)
     : m_an(an)
+    , m_lauf(db)
     , m_sprachen(format.sprache)
 {
     if (!m_an)

@@ -7,7 +7,9 @@
 #include "core/exchange/ImportXML.h"
 #include "framework/Werkstatt.h"
 
+#include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -200,8 +202,56 @@ private:
     QList<Ebene> m_stapel;
 };
 
-// The reading both kinds of tree share: a document type declaration (and so every entity of
-// one), a second root element and nests deeper than GroessteTiefe are refused, and the
+// The file as the stream reader gets it. Its bytes are looked at before the reader sees them:
+// delivery ends before the attribute past GroessteAttributzahl of a start tag, whose place it
+// notes, and once halt is set. Markup is found in the raw bytes, which holds for the encodings
+// whose markup characters are single bytes (UTF-8, Latin-1, ASCII).
+class Vorlauf : public QIODevice
+{
+public:
+    Vorlauf(QFile &datei, const std::atomic<bool> *halt, std::atomic<qint64> *gelesen);
+    bool isSequential() const override { return true; }
+    // Where a start tag of too many attributes began; 0 for none.
+    qint64 ZuVieleAb() const { return m_zuViele; }
+
+protected:
+    qint64 readData(char *daten, qint64 hoechstens) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    enum class Lage : quint8 {
+        Text,
+        Auf, // after "<"
+        Ausruf, // after "<!": a comment, a CDATA section or a declaration
+        Kommentar,
+        CData,
+        Dekl,
+        Anweisung,
+        EndTag,
+        StartTag,
+        Wert, // an attribute's value within a start tag
+    };
+    // How many of the n bytes may go on.
+    qint64 sieh(const char *p, qint64 n);
+
+    QFile &m_datei;
+    const std::atomic<bool> *m_halt;
+    std::atomic<qint64> *m_gelesen;
+    Lage m_lage = Lage::Text;
+    QByteArray m_kopf; // the bytes after "<!" until they tell what follows
+    char m_quote = 0;
+    char m_vorher = 0;
+    int m_folge = 0; // closing characters in a row: "-" of a comment, "]" of a CDATA section
+    int m_klammern = 0; // "[" open within a declaration
+    int m_attribute = 0;
+    qint64 m_zeile = 1;
+    qint64 m_tagZeile = 0;
+    qint64 m_zuViele = 0;
+};
+
+// The reading both kinds of tree share, from a Vorlauf: a document type declaration (and so
+// every entity of one), a second root element, nests deeper than GroessteTiefe and elements of
+// too many attributes are refused, and the
 // document element's attributes give d.format before start sees it. start(tiefe, name, zeile)
 // gets each element with its depth (0 for the document element) and its line in the file, and
 // stops the reading when it returns false; ende(tiefe) each end; text every text within the
@@ -229,6 +279,7 @@ void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text
             // The reader keeps every open element: a deep nest would cost many times its bytes.
             if (tiefe >= GroessteTiefe) {
                 fehler(QStringLiteral("elements nested too deep"));
+                d.grenze = Grenze::Tiefe;
                 return;
             }
             if (tiefe == 0) {
@@ -252,6 +303,12 @@ void lauf(QXmlStreamReader &r, Datei &d, Start &&start, Ende &&ende, Text &&text
         default:
             break;
         }
+    }
+    if (const auto *v = dynamic_cast<const Vorlauf *>(r.device()); v && v->ZuVieleAb() > 0) {
+        d.fehler = QStringLiteral("an element of too many attributes");
+        d.zeile = v->ZuVieleAb();
+        d.grenze = Grenze::Attribute;
+        return;
     }
     if (r.hasError()) {
         fehler(r.errorString());
@@ -324,7 +381,8 @@ QVector<int> felder(Import::Lauf &lauf, const Namen &nm, const Knoten &modell);
 class Schreiber
 {
 public:
-    Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen);
+    Schreiber(gb::Datenbank &db, const QString &ordner, const Import::Dateiformat &format,
+              bool ergaenzen);
 
     int bilderUebersprungen = 0;
 
@@ -408,9 +466,10 @@ public:
     // first pass read (another file at its path, or changed), it counts as unreadable.
     void Nochmal();
 
-    // Why the file could not be read, once Ganz; whether it was too large to be read.
+    // Why the file could not be read, once Ganz; the limit that refused it, and where.
     QString Fehler() const { return m_fehler; }
-    bool ZuGross() const { return m_zuGross; }
+    Grenze Begrenzt() const { return m_grenze; }
+    qint64 Zeile() const { return m_zeile; }
 
     // "list.line" when the file has more than one list, else the line; once Ganz, and in a
     // second pass.
@@ -443,7 +502,8 @@ private:
     bool m_ok = false;
     std::atomic<int> m_listen {0}; // known at the end of the first pass
     QString m_fehler;
-    bool m_zuGross = false;
+    Grenze m_grenze = Grenze::Keine;
+    qint64 m_zeile = 0;
     QByteArray m_kennung; // the file the first pass read
     std::atomic<bool> m_halt {false};
     // Last: its reader ends before the rest goes.
@@ -459,7 +519,7 @@ private:
 class Ersetzen
 {
 public:
-    Ersetzen(bool an, const Import::Dateiformat &format);
+    Ersetzen(gb::Datenbank &db, bool an, const Import::Dateiformat &format);
 
     // Asked for each element in order, from the first; a second pass gets the same answers.
     QString Fuer(qint64 nr, const Knoten &m);

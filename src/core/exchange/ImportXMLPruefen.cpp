@@ -3,27 +3,40 @@
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 
+#include <QFileInfo>
+
 namespace ImportXML {
 
 using ImportFelder::Feld;
 using ImportFelder::FeldNr;
 
-namespace {
-
-using detail::Abschnitt;
-using detail::felder;
-using detail::Namen;
+// Not in an anonymous namespace: Pruefung holds one.
+namespace detail {
 
 class Pruefer
 {
 public:
-    Pruefer(bool ergaenzen, const QString &ordner, const Import::Dateiformat &format)
+    Pruefer(gb::Datenbank &db, bool ergaenzen, const QString &ordner,
+            const std::atomic<bool> *halt = nullptr)
         : m_ergaenzen(ergaenzen)
         , m_ordner(ordner)
-        , m_sprachen(format.sprache)
+        , m_lauf(db)
+        , m_halt(halt)
+    {
+    }
+
+    // On the main thread: what the check takes from the database and the preferences, so
+    // that the rest may run on another.
+    void Vorab() { m_lauf.LeseVorab(); }
+
+    // The formats and the language the file names; before the first model.
+    void Format(const Import::Dateiformat &format)
     {
         m_lauf.SetzeDateiformat(format);
+        m_sprachen.emplace(format.sprache);
     }
+
+    bool Angehalten() const { return m_halt && m_halt->load(std::memory_order_relaxed); }
 
     // The faults listed, and then how many more there were.
     QVector<FehlerZeile> Fehler() const
@@ -36,23 +49,23 @@ public:
         return alle;
     }
 
-    void modell(int zeile, const Knoten &m)
+    void modell(qint64 zeile, const Knoten &m)
     {
         // Each model's chain stands alone: a level the model does not give is empty.
         m_lauf.testKategorien = {};
         if (m_fehler.size() >= GroessteFehlerzahl) {
             // Past the list only counted: a flood of refused elements costs no messages.
-            if (!m_sprachen.Lesbar(m)) {
+            if (!m_sprachen->Lesbar(m)) {
                 ++m_weitere;
                 return;
             }
-        } else if (const QString grund = m_sprachen.Abgelehnt(m); !grund.isEmpty()) {
-            dazu({zeile + 1, m.name, grund});
+        } else if (const QString grund = m_sprachen->Abgelehnt(m); !grund.isEmpty()) {
+            dazu({zeile, m.name, grund});
             return;
         }
-        m_nm = &m_sprachen.Fuer(m);
+        m_nm = &m_sprachen->Fuer(m);
         const QVector<int> f = felder(m_lauf, *m_nm, m);
-        for (int i = 0; i < m.kinder.size(); ++i) {
+        for (int i = 0; i < m.kinder.size() && !Angehalten(); ++i) {
             const Knoten &k = m.kinder[i];
             const Abschnitt a = m_nm->abschnitt(k.name);
             if (a != Abschnitt::Keiner) {
@@ -74,15 +87,15 @@ private:
             ++m_weitere;
     }
 
-    void melde(int zeile, const QString &feld, const QString &meldung, const QString &wert)
+    void melde(qint64 zeile, const QString &feld, const QString &meldung, const QString &wert)
     {
-        dazu({zeile + 1, feld,
+        dazu({zeile, feld,
               StringUtils::ErsetzeText(StringUtils::ErsetzeText(meldung, wert)
                                            .replace(QLatin1String("^P"),
                                                     StringUtils::GetProgName()))});
     }
 
-    void element(int zeile, const Feld &f, const Knoten &k)
+    void element(qint64 zeile, const Feld &f, const Knoten &k)
     {
         try {
             const QString roh = k.Wert();
@@ -93,14 +106,14 @@ private:
             if (!Import::TesteFeld(m_lauf, f, wert, m_ergaenzen, m_ordner, meldung))
                 melde(zeile, k.name, meldung, roh);
         } catch (const gb::DBFehler &) {
-            dazu({zeile + 1, QString(), ResXMLFehler()});
+            dazu({zeile, QString(), ResXMLFehler()});
         }
     }
 
     using Pruefung = std::function<bool(const QString &wert, QString &meldung)>;
 
     // Checks every field element of every entry of a container; names[i] with pruefungen[i].
-    void eintraege(int zeile, const Knoten &c, const QStringList &namen,
+    void eintraege(qint64 zeile, const Knoten &c, const QStringList &namen,
                    const QVector<Pruefung> &pruefungen, const QString &unter = QString(),
                    const std::function<void(const Knoten &)> &unterFn = {})
     {
@@ -139,7 +152,7 @@ private:
         return [this](const QString &w, QString &m) { return Import::TesteBild(w, m_ordner, m); };
     }
 
-    void abschnitt(int zeile, Abschnitt a, const Knoten &c)
+    void abschnitt(qint64 zeile, Abschnitt a, const Knoten &c)
     {
         QString titel;
         try {
@@ -157,7 +170,7 @@ private:
                                        return Import::TesteBetrag(m_lauf, w, m);
                                    }});
                     } catch (const gb::DBFehler &) {
-                        dazu({zeile + 1, Resourcen::ResErsatzteile(), ResXMLFehler()});
+                        dazu({zeile, Resourcen::ResErsatzteile(), ResXMLFehler()});
                     }
                 };
                 eintraege(zeile, c, m_nm->historie, {vorgabe("Aktion"), datum(), laenge(250)},
@@ -192,7 +205,7 @@ private:
                 break;
             }
         } catch (const gb::DBFehler &) {
-            dazu({zeile + 1, titel, ResXMLFehler()});
+            dazu({zeile, titel, ResXMLFehler()});
         }
     }
 
@@ -200,35 +213,101 @@ private:
     qint64 m_weitere = 0;
     bool m_ergaenzen;
     QString m_ordner;
+    const std::atomic<bool> *m_halt;
     Import::Lauf m_lauf;
-    detail::Sprachwahl m_sprachen;
+    std::optional<detail::Sprachwahl> m_sprachen;
     const Namen *m_nm = nullptr;
 };
 
-template<typename Fn>
-void jedesModell(const Knoten &wurzel, Fn fn)
+bool istListe(const Knoten &k)
+{
+    return k.name == QLatin1String("Liste");
+}
+
+// Every model element in order, until fn returns false.
+template<typename Fn> void jedesModell(const Knoten &wurzel, Fn fn)
 {
     for (const Knoten &liste : wurzel.kinder) {
-        if (liste.name != QLatin1String("Liste"))
+        if (!istListe(liste))
             continue;
-        for (int i = 0; i < liste.kinder.size(); ++i)
-            fn(i, liste.kinder[i]);
+        for (const Knoten &m : liste.kinder) {
+            if (!fn(m.Zeile(), m))
+                return;
+        }
     }
 }
 
-} // namespace
+} // namespace detail
 
-QVector<FehlerZeile> Teste(const Knoten &wurzel, bool ergaenzen, const QString &ordner,
-                           const std::function<void()> &schritt,
-                           const Import::Dateiformat &format)
+using detail::istListe;
+using detail::jedesModell;
+using detail::Pruefer;
+
+struct Pruefung::Daten
 {
-    Pruefer p(ergaenzen, ordner, format);
-    jedesModell(wurzel, [&](int zeile, const Knoten &m) {
-        p.modell(zeile, m);
-        if (schritt)
-            schritt();
+    Daten(gb::Datenbank &db, bool ergaenzen, const QString &ordner)
+        : pruefer(db, ergaenzen, ordner, &halt)
+    {
+    }
+    std::atomic<bool> halt {false};
+    std::atomic<qint64> gelesen {0};
+    std::atomic<qint64> groesse {0};
+    std::atomic<qint64> modelle {0};
+    std::atomic<qint64> geprueft {0};
+    Pruefer pruefer;
+};
+
+Pruefung::Pruefung(gb::Datenbank &db, bool ergaenzen, const QString &ordner)
+    : d(std::make_unique<Daten>(db, ergaenzen, ordner))
+{
+    d->pruefer.Vorab();
+}
+
+Pruefung::~Pruefung() = default;
+
+void Pruefung::Halt()
+{
+    d->halt = true;
+}
+
+int Pruefung::Stand() const
+{
+    const qint64 groesse = d->groesse.load(std::memory_order_relaxed);
+    const qint64 modelle = d->modelle.load(std::memory_order_relaxed);
+    if (modelle > 0)
+        return int(900 + 100 * d->geprueft.load(std::memory_order_relaxed) / modelle);
+    return groesse > 0 ? int(900 * d->gelesen.load(std::memory_order_relaxed) / groesse) : 0;
+}
+
+QVector<FehlerZeile> Pruefung::Teste(const Datei &datei)
+{
+    qint64 n = 0;
+    for (const Knoten &liste : datei.wurzel.kinder) {
+        if (istListe(liste))
+            n += liste.kinder.size();
+    }
+    d->modelle = std::max<qint64>(1, n);
+    d->pruefer.Format(datei.format);
+    jedesModell(datei.wurzel, [&](qint64 zeile, const Knoten &m) {
+        d->pruefer.modell(zeile, m);
+        d->geprueft.fetch_add(1, std::memory_order_relaxed);
+        return !d->pruefer.Angehalten();
     });
-    return p.Fehler();
+    return d->pruefer.Fehler();
+}
+
+Pruefung::Ergebnis Pruefung::Lauf(const QString &pfad)
+{
+    Ergebnis e;
+    d->groesse = std::max<qint64>(1, QFileInfo(pfad).size());
+    e.datei = Lies(pfad, &d->halt, &d->gelesen);
+    if (e.datei.ok)
+        e.fehler = Teste(e.datei);
+    e.angehalten = d->halt;
+    // The tree goes here, on the thread that read it, not on the window's.
+    e.datei.wurzel = Knoten();
+    e.datei.baum.reset();
+    return e;
 }
 
 } // namespace ImportXML

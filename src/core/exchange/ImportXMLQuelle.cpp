@@ -149,7 +149,8 @@ void Modelle::lies()
             d.fehler = QStringLiteral("the file changed during the import");
         } else {
             m_kennung = k;
-            QXmlStreamReader r(&f);
+            Vorlauf v(f, &m_halt, nullptr);
+            QXmlStreamReader r(&v);
             auto baum = std::make_shared<Baum>();
             Aufbau a(baum.get());
             Lieferung stapel;
@@ -227,7 +228,8 @@ void Modelle::lies()
     {
         std::lock_guard l(m_mutex);
         m_fehler = QStringLiteral("line %1: %2").arg(d.zeile).arg(d.fehler);
-        m_zuGross = d.zuGross;
+        m_grenze = d.grenze;
+        m_zeile = d.zeile;
         m_listen = liste;
         m_ok = d.ok && !m_halt;
         m_fertig = true;

@@ -1,6 +1,5 @@
 #include "core/exchange/ImportXMLIntern.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 
 #include <cmath>
@@ -11,9 +10,11 @@ using ImportFelder::Art;
 using ImportFelder::Feld;
 using ImportFelder::FeldNr;
 
-Schreiber::Schreiber(const QString &ordner, const Import::Dateiformat &format, bool ergaenzen)
+Schreiber::Schreiber(gb::Datenbank &db, const QString &ordner, const Import::Dateiformat &format,
+                     bool ergaenzen)
     : m_ordner(ordner)
-    , m_db(GlobaleDaten::DB())
+    , m_db(db)
+    , m_lauf(db)
     , m_sprachen(format.sprache)
 {
     m_lauf.SetzeDateiformat(format);
@@ -66,10 +67,10 @@ void Schreiber::modell(const Knoten &m, const QString &ersetze)
             Import::SetzeWert(m_lauf, r, spalte, fd.xmlArt, wert);
     }
     Import::Automatisch(m_lauf, r, serie, sammlung);
-    Import::LoescheAltModell(ersetze);
+    Import::LoescheAltModell(m_db, ersetze);
     Import::ImportiereKategorie(m_lauf, r, kategorien);
     m_lauf.Fuege(QStringLiteral("Modelle"), r);
-    bilderUebersprungen += Import::ImportiereBilder(bilder, m_ordner, id, &m_vorrat);
+    bilderUebersprungen += Import::ImportiereBilder(m_db, bilder, m_ordner, id, &m_vorrat);
 }
 
 void Schreiber::vormerken(const Knoten &m)
@@ -108,7 +109,8 @@ void Schreiber::bild(const QString &tabelle, const QString &id, const QString &n
     const QString datei = Import::FindeBild(name, m_ordner);
     if (datei.isEmpty())
         return;
-    if (!Import::BildEinfuegen(tabelle, id, datei, QStringLiteral("Bild"), dokument, &m_vorrat))
+    if (!Import::BildEinfuegen(m_db, tabelle, id, datei, QStringLiteral("Bild"), dokument,
+                               &m_vorrat))
         ++bilderUebersprungen;
 }
 

@@ -180,11 +180,11 @@ void ImportiereKategorie(Lauf &lauf, gb::DatabaseRow &zeile, const std::array<QS
     }
 }
 
-void LoescheAltModell(const QString &id)
+void LoescheAltModell(gb::Datenbank &db, const QString &id)
 {
     if (id.isEmpty())
         return;
-    ModelleAktionen::LoescheUnterdaten(id);
-    DBInterface::DBDelModellID(id);
+    ModelleAktionen::LoescheUnterdaten(db, id);
+    DBInterface::DBDelModellID(db, id);
 }
 } // namespace Import

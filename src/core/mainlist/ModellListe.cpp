@@ -372,7 +372,7 @@ private:
 QSet<QString> zugModelle(const QString &zug)
 {
     QSet<QString> ids;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(zug);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(GlobaleDaten::DB(), zug);
     const int spalte = rs.ColumnIndex(QStringLiteral("ModellID"));
     for (; !rs.AfterLastRow(); rs.MoveNext())
         ids.insert(alsText(rs.Value(spalte)));
@@ -426,7 +426,7 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
     DBInterface::ModellListenFilter abfrage = AbfrageFilter(titelNamen, filter);
     abfrage.ohneIndex = ohneIndex;
-    gb::RowSet rs = DBInterface::DBSelModelle(abfrage);
+    gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), abfrage);
     if (abfrageLaeuft)
         abfrageLaeuft();
 
@@ -589,7 +589,7 @@ Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
     Anzeige a;
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
-        if (!Dialekt::IstServer(GlobaleDaten::DatenbankTyp))
+        if (!Dialekt::IstServer(GlobaleDaten::Typ()))
             a.text
                 = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
                                            QString::number(tabelle.AbfrageAnzahl()));

@@ -1,5 +1,6 @@
 #include "core/mainlist/ModellListeFilter.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -189,7 +190,7 @@ void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab)
         e.eintraege = {KategorieEintrag {}};
         // No category has the empty text as mother: spare the query.
         if (!mutter.isEmpty()) {
-            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(n, mutter);
+            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), n, mutter);
             for (; !rs.AfterLastRow(); rs.MoveNext())
                 e.eintraege.append(
                     {rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});

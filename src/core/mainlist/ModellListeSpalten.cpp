@@ -162,7 +162,7 @@ Spalten ErstelleModellTitel()
 Spalten ErstelleModellTitel(bool deutsch)
 {
     Debug::SchreibeDebug(QStringLiteral("ModellTitel"));
-    gb::RowSet rs = DBInterface::DBSelListenAusgabeBereich(1);
+    gb::RowSet rs = DBInterface::DBSelListenAusgabeBereich(GlobaleDaten::DB(), 1);
     Spalten s;
     for (; !rs.AfterLastRow() && s.titelNamen.size() < MaxSpalten; rs.MoveNext()) {
         if (!IsSpalteAusgeben(rs))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Datenbank.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -127,8 +129,9 @@ private:
 // memberships, documents and decoder functions and all their stored pictures, in the order
 // given, writing the deletion log. One transaction for all.
 void LoescheModelle(const QStringList &ids);
-// The same for everything that refers to the model, leaving its row (if any) alone.
-void LoescheUnterdaten(const QString &id);
+// The same for everything that refers to the model, leaving its row (if any) alone; in db,
+// in its transaction when one is open there.
+void LoescheUnterdaten(gb::Datenbank &db, const QString &id);
 
 // Copies the model with every sub-record and every stored picture (pictures as new stored
 // objects of their own) under a new record ID. Returns the new ID; an ID that names no model

@@ -3,6 +3,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {
@@ -68,8 +69,8 @@ QString TiefeKopie(const QString &quellID)
     const QString neuID = Hilfsroutinen::GetUniqueID();
     try {
         Intern::Klammer k;
-        QVector<Intern::Zeile> quelle
-            = Intern::LiesAlle(QStringLiteral("Modelle"), DBInterface::DBSelModellID(quellID));
+        QVector<Intern::Zeile> quelle = Intern::LiesAlle(
+            QStringLiteral("Modelle"), DBInterface::DBSelModellID(GlobaleDaten::DB(), quellID));
         if (quelle.isEmpty()) {
             // A pasted list may name a model deleted since: nothing to copy, nothing written.
             Debug::SchreibeDebug(QStringLiteral("Modelle kopieren: kein Modell ") + quellID);

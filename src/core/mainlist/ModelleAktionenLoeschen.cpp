@@ -8,29 +8,29 @@ namespace ModelleAktionen {
 
 namespace {
 
-void loesche(const QString &id)
+void loesche(gb::Datenbank &db, const QString &id)
 {
-    LoescheUnterdaten(id);
-    DBInterface::DBDelModellID(id);
+    LoescheUnterdaten(db, id);
+    DBInterface::DBDelModellID(db, id);
 }
 
 } // namespace
 
-void LoescheUnterdaten(const QString &id)
+void LoescheUnterdaten(gb::Datenbank &db, const QString &id)
 {
     // Spare parts hang under the history entries, so they go first, entry by entry.
     QStringList historie;
-    gb::RowSet rs = DBInterface::DBSelHistorieModellID(id);
+    gb::RowSet rs = DBInterface::DBSelHistorieModellID(db, id);
     for (; !rs.AfterLastRow(); rs.MoveNext())
         historie << rs.Text(QStringLiteral("ID"));
     rs.Close();
     for (const QString &h : std::as_const(historie))
-        DBInterface::DBDelErsatzteilHistorieID(h);
-    DBInterface::DBDelHistorieModellID(id);
-    DBInterface::DBDelLebenModellID(id);
-    DBInterface::DBDelZugbildungModellID(id);
-    DBInterface::DBDelDokuModellID(id);
-    DBInterface::DBDelFunktionenModellID(id);
+        DBInterface::DBDelErsatzteilHistorieID(db, h);
+    DBInterface::DBDelHistorieModellID(db, id);
+    DBInterface::DBDelLebenModellID(db, id);
+    DBInterface::DBDelZugbildungModellID(db, id);
+    DBInterface::DBDelDokuModellID(db, id);
+    DBInterface::DBDelFunktionenModellID(db, id);
 }
 
 void LoescheModelle(const QStringList &ids)
@@ -38,7 +38,7 @@ void LoescheModelle(const QStringList &ids)
     try {
         Intern::Klammer k;
         for (const QString &id : ids)
-            loesche(id);
+            loesche(k.db(), id);
         k.Fertig();
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(QStringLiteral("Modelle loeschen abgebrochen: ") + e.message());

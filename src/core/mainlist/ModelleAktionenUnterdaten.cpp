@@ -24,7 +24,7 @@ struct Familie
     bool datumsSpalten; // Eingearbeitet and Geaendert
     const char *anfang;
     const char *ende;
-    gb::RowSet (*auswahl)(const QString &);
+    gb::RowSet (*auswahl)(gb::Datenbank &, const QString &);
 };
 
 // Copies every child row of the source parent under the new parent, in the order of the
@@ -36,7 +36,8 @@ void kopiere(const Familie &f, const QString &quelle, const QString &ziel, Vorhe
 {
     Debug::SchreibeDebug(QLatin1String(f.anfang));
     Intern::Klammer k;
-    QVector<Zeile> zeilen = Intern::LiesAlle(QLatin1String(f.tabelle), f.auswahl(quelle));
+    QVector<Zeile> zeilen
+        = Intern::LiesAlle(QLatin1String(f.tabelle), f.auswahl(GlobaleDaten::DB(), quelle));
     const QString heute = gb::DatumText(Hilfsroutinen::GetDatumHeute());
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     for (Zeile &z : zeilen) {
@@ -70,7 +71,7 @@ bool bildGruppe(Zeile &z)
 // stores the file's picture, as the source would show it.
 void dokuBildAusDatei(const Zeile &z, const QString &quellID, const QString &neuID)
 {
-    gb::RowSet quelle = DBInterface::DBSelDokuID(quellID);
+    gb::RowSet quelle = DBInterface::DBSelDokuID(GlobaleDaten::DB(), quellID);
     if (quelle.AfterLastRow())
         return;
     const QImage bild = Hilfsroutinen::BildLaden(quelle, QStringLiteral("Bild"), true);
@@ -81,15 +82,15 @@ void dokuBildAusDatei(const Zeile &z, const QString &quellID, const QString &neu
     if (shell.isEmpty()) {
         // Without a shell path the store would write origin columns Dokumente does not have;
         // the copy's paths are already the source's.
-        Hilfsroutinen::BildErsetzen(QStringLiteral("Dokumente"), neuID, QStringLiteral("Bild"),
-                                    bild);
+        Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), QStringLiteral("Dokumente"), neuID,
+                                    QStringLiteral("Bild"), bild);
         return;
     }
-    gb::RowSet neu = DBInterface::DBSelDokuID(neuID);
-    Hilfsroutinen::BildSpeichern(neu, QStringLiteral("Dokumente"), QStringLiteral("Bild"), bild,
-                                 z.Text(QStringLiteral("DateiPfadAbs")), shell,
-                                 Hilfsroutinen::GetDatumUngueltig(),
-                                 Hilfsroutinen::GetDatumHeute());
+    gb::RowSet neu = DBInterface::DBSelDokuID(GlobaleDaten::DB(), neuID);
+    Hilfsroutinen::BildSpeichern(
+        GlobaleDaten::DB(), neu, QStringLiteral("Dokumente"), QStringLiteral("Bild"), bild,
+        z.Text(QStringLiteral("DateiPfadAbs")), shell, Hilfsroutinen::GetDatumUngueltig(),
+        Hilfsroutinen::GetDatumHeute());
     neu.Close();
 }
 

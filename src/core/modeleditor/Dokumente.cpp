@@ -4,6 +4,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -21,7 +22,7 @@ QString einfuegen(gb::Datenbank &db, const QString &modellID, int art, const QSt
                   const QString &text, const QString &rtf, const QString &adresse,
                   const QString &pfad, const std::pair<QVariant, QVariant> &bild = {})
 {
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(&db);
     const gb::DatabaseRow zeile {
         {QStringLiteral("ID"), id},
         {QStringLiteral("ModellID"), modellID},
@@ -50,7 +51,7 @@ bool schreibe(gb::Datenbank &db, const QString &id, const QStringList &spalten,
     gb::Transaktion t(db);
     // Read and locked first: a row another client deletes meanwhile is found missing, not
     // taken for written by an update that touched nothing.
-    if (!Abgleich::LiesGesperrt(Tabelle, {}, id))
+    if (!Abgleich::LiesGesperrt(db, Tabelle, {}, id))
         return false;
     db.SQLExecute(QStringLiteral("update Dokumente set ") + setzen.join(QStringLiteral(", "))
                       + QStringLiteral(" where ID = ?"),
@@ -104,7 +105,7 @@ QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &
     ModelleAktionen::Intern::Klammer k;
     const QString id
         = einfuegen(db, modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
-                    pfad, Hilfsroutinen::BildSpalten(kodiert, QStringLiteral("Bild")));
+                    pfad, Hilfsroutinen::BildSpalten(db, kodiert, QStringLiteral("Bild")));
     k.Fertig();
     return id;
 }
@@ -155,7 +156,7 @@ Ergebnis Aendere(gb::Datenbank &db, const QString &id, const Texte &texte, Abgle
     QStringList gelesen;
     for (const Abgleich::Teil &teil : teile)
         gelesen += teil.spalten;
-    const std::optional<Abgleich::Stand> jetzt = Abgleich::LiesGesperrt(Tabelle, gelesen, id);
+    const std::optional<Abgleich::Stand> jetzt = Abgleich::LiesGesperrt(db, Tabelle, gelesen, id);
     if (!jetzt)
         return Ergebnis::KeinDokument;
     const Abgleich::Plan plan = Abgleich::Plane(basis, teile, *jetzt);
@@ -175,7 +176,7 @@ Ergebnis Aendere(gb::Datenbank &db, const QString &id, const Texte &texte, Abgle
     if (!spalten.isEmpty())
         schreibe(db, id, spalten, werte);
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(Tabelle, spalten, id).value_or(Abgleich::Stand());
+        = Abgleich::LiesGesperrt(db, Tabelle, spalten, id).value_or(Abgleich::Stand());
     UnterSatz::Commit(t, db);
     Abgleich::Gespeichert(basis, nachher);
     return Ergebnis::Geschrieben;
@@ -207,7 +208,7 @@ int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
     };
     QList<Wechsel> wechsel;
     {
-        gb::RowSet rs = DBInterface::DBSelDoku();
+        gb::RowSet rs = DBInterface::DBSelDoku(GlobaleDaten::DB());
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             const QString pfad = rs.Text(QStringLiteral("DateiPfadAbs"));
             const QString shell = rs.Text(QStringLiteral("DateiPfadShell"));

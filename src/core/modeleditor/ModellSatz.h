@@ -17,9 +17,11 @@
 // control, and how its value is turned into the field's text and back), loading a row,
 // inserting a new one and writing the changed sections of an existing one, the checks of the
 // validated fields, and the clean-up of a model that was never saved. No widget: the window
-// copies the texts between its controls and Werte by the map. The writes work on the database
-// they are given; the reads go through DBInterface, which works on the program's open
-// database, so db is that one.
+// copies the texts between its controls and Werte by the map. The writes (and the clean-up) go,
+// every statement and picture of them, to the database they are given; the loads read the
+// program's open database.
+// ModellSatzFelder.cpp holds the field map with its conversions and checks, ModellSatz.cpp the
+// loads, ModellSatzSchreiben.cpp the writes and the answers to conflicts.
 namespace ModellSatz {
 
 // How a column is shown and stored.
@@ -161,9 +163,9 @@ QString EigenerText(const Abgleich::Konflikt &konflikt, const Werte &werte);
 // Whether anything is flagged for writing.
 bool IstGeaendert(const Aenderungen &aenderungen, const Bilder &bilder);
 
-// Whether a row with that ID exists; a refused query throws gb::DBFehler, so that the caller
+// Whether db holds a row with that ID; a refused query throws gb::DBFehler, so that the caller
 // never takes a failure for "no such model".
-bool Existiert(const QString &id);
+bool Existiert(gb::Datenbank &db, const QString &id);
 // Deletes what refers to a model that has no row (history entries with their spare parts,
 // life log with pictures, train memberships, documents with pictures, decoder functions) in
 // one transaction. Does nothing when the row exists or the ID is empty. True when it deleted.

@@ -32,7 +32,7 @@ public:
         const auto it = m_texte.constFind(id);
         if (it != m_texte.cend())
             return *it;
-        gb::RowSet rs = DBInterface::DBSelVorgabewerteID(id);
+        gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
         const QString wert = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("Wert"));
         rs.Close();
         m_texte.insert(id, wert);
@@ -84,7 +84,7 @@ QString neu(ModelleAktionen::Intern::Zeile &z, const QString &modellID, bool dat
     return id;
 }
 
-QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(const QString &),
+QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(gb::Datenbank &, const QString &),
                        const QString &quellID, const QString &modellID, bool datumsSpalten,
                        const char *anfang, const char *ende)
 {
@@ -92,7 +92,7 @@ QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(const QString 
     QString id;
     if (!quellID.isEmpty()) {
         Klammer k;
-        if (auto z = quelle(tabelle, auswahl(quellID))) {
+        if (auto z = quelle(tabelle, auswahl(GlobaleDaten::DB(), quellID))) {
             id = neu(*z, modellID, datumsSpalten);
             z->Einfuegen();
         }
@@ -105,8 +105,9 @@ QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(const QString 
 template<typename Loesche> void loesche(const QStringList &ids, Loesche fn)
 {
     Klammer k;
+    gb::Datenbank &db = GlobaleDaten::DB();
     for (const QString &id : ids)
-        fn(id);
+        fn(db, id);
     k.Fertig();
 }
 
@@ -116,7 +117,8 @@ std::vector<Zeile> HistorieZeilen(const QString &modellID)
 {
     Vorgaben v;
     return zeilen(
-        DBInterface::DBSelHistorieModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelHistorieModellID(GlobaleDaten::DB(), modellID),
+        [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen = {v.Text(rs.Text(QStringLiteral("Aktion"))), datum(rs, "Datum"),
                         rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
         });
@@ -126,7 +128,8 @@ std::vector<Zeile> FunktionZeilen(const QString &modellID)
 {
     Vorgaben v;
     return zeilen(
-        DBInterface::DBSelFunktionenModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelFunktionenModellID(GlobaleDaten::DB(), modellID),
+        [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen
                 = {v.Text(rs.Text(QStringLiteral("Funktion"))), rs.Text(QStringLiteral("Nummer")),
                    rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Textfeld"))};
@@ -136,22 +139,24 @@ std::vector<Zeile> FunktionZeilen(const QString &modellID)
 std::vector<Zeile> LebenZeilen(const QString &modellID)
 {
     Vorgaben v;
-    return zeilen(DBInterface::DBSelLebenModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
-        z.zellen = {rs.Text(QStringLiteral("Dienststelle")),
-                    datum(rs, "VonDatum"),
-                    datum(rs, "BisDatum"),
-                    v.Text(rs.Text(QStringLiteral("Lackierung"))),
-                    rs.Text(QStringLiteral("Einsatz")),
-                    rs.Text(QStringLiteral("Umbauten")),
-                    rs.Text(QStringLiteral("Textfeld"))};
-    });
+    return zeilen(DBInterface::DBSelLebenModellID(GlobaleDaten::DB(), modellID),
+                  [&](const gb::RowSet &rs, Zeile &z) {
+                      z.zellen = {rs.Text(QStringLiteral("Dienststelle")),
+                                  datum(rs, "VonDatum"),
+                                  datum(rs, "BisDatum"),
+                                  v.Text(rs.Text(QStringLiteral("Lackierung"))),
+                                  rs.Text(QStringLiteral("Einsatz")),
+                                  rs.Text(QStringLiteral("Umbauten")),
+                                  rs.Text(QStringLiteral("Textfeld"))};
+                  });
 }
 
 std::vector<Zeile> ZugZeilen(const QString &modellID)
 {
     Vorgaben v;
     return zeilen(
-        DBInterface::DBSelZugbildungModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), modellID),
+        [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen = {v.Text(rs.Text(QStringLiteral("Zug"))), rs.Text(QStringLiteral("WagenNr")),
                         rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
         });
@@ -160,13 +165,15 @@ std::vector<Zeile> ZugZeilen(const QString &modellID)
 std::vector<Zeile> DokuZeilen(const QString &modellID)
 {
     const QStringList arten = GlobaleDaten::DokumentenArten().split(QLatin1Char(';'));
-    return zeilen(DBInterface::DBSelDokuModellID(modellID), [&](const gb::RowSet &rs, Zeile &z) {
-        const qint64 art = rs.Integer(QStringLiteral("Art"));
-        z.zellen = {art >= 1 && art <= arten.size() ? arten.at(art - 1) : QString(),
-                    rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
-        z.weitere = {QString::number(art), rs.Text(QStringLiteral("URL")),
-                     rs.Text(QStringLiteral("TextStyled"))};
-    });
+    return zeilen(DBInterface::DBSelDokuModellID(GlobaleDaten::DB(), modellID),
+                  [&](const gb::RowSet &rs, Zeile &z) {
+                      const qint64 art = rs.Integer(QStringLiteral("Art"));
+                      z.zellen
+                          = {art >= 1 && art <= arten.size() ? arten.at(art - 1) : QString(),
+                             rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
+                      z.weitere = {QString::number(art), rs.Text(QStringLiteral("URL")),
+                                   rs.Text(QStringLiteral("TextStyled"))};
+                  });
 }
 
 QString KopiereHistorie(const QString &quellID, const QString &modellID)
@@ -175,7 +182,8 @@ QString KopiereHistorie(const QString &quellID, const QString &modellID)
     QString id;
     if (!quellID.isEmpty()) {
         Klammer k;
-        if (auto z = quelle("Historie", DBInterface::DBSelHistorieID(quellID))) {
+        if (auto z
+            = quelle("Historie", DBInterface::DBSelHistorieID(GlobaleDaten::DB(), quellID))) {
             id = neu(*z, modellID, true);
             z->Einfuegen();
             ModelleAktionen::KopiereErsatz(quellID, id);
@@ -211,13 +219,13 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
     QString id;
     if (!quellID.isEmpty()) {
         Klammer k;
-        gb::RowSet rs = DBInterface::DBSelLebenID(quellID);
+        gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), quellID);
         if (!rs.AfterLastRow()) {
             // The source's picture as it shows: stored, or on a local database from its file.
             const QImage bild = Hilfsroutinen::BildLaden(rs, QStringLiteral("Bild"), false);
             const QString pfad = rs.Text(QStringLiteral("BildPfad"));
             rs.Close();
-            auto z = quelle("Lebenslauf", DBInterface::DBSelLebenID(quellID));
+            auto z = quelle("Lebenslauf", DBInterface::DBSelLebenID(GlobaleDaten::DB(), quellID));
             if (z) {
                 id = neu(*z, modellID, true);
                 const auto [von, bis]
@@ -233,11 +241,11 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
                 z->Setze(QStringLiteral("BildGeaendert"), QVariant());
                 z->Einfuegen();
                 if (!bild.isNull()) {
-                    gb::RowSet neuRs = DBInterface::DBSelLebenID(id);
-                    Hilfsroutinen::BildSpeichern(neuRs, QStringLiteral("Lebenslauf"),
-                                                 QStringLiteral("Bild"), bild, pfad, QString(),
-                                                 Hilfsroutinen::GetDatumUngueltig(),
-                                                 Hilfsroutinen::GetDatumHeute());
+                    gb::RowSet neuRs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), id);
+                    Hilfsroutinen::BildSpeichern(
+                        GlobaleDaten::DB(), neuRs, QStringLiteral("Lebenslauf"),
+                        QStringLiteral("Bild"), bild, pfad, QString(),
+                        Hilfsroutinen::GetDatumUngueltig(), Hilfsroutinen::GetDatumHeute());
                     neuRs.Close();
                 }
             }
@@ -264,7 +272,7 @@ int KopiereFunktionen(gb::Datenbank &db, const QString &quellModell, const QStri
 std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Funktion einsetzen"));
-    gb::RowSet rs = DBInterface::DBSelModellID(modellID);
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), modellID);
     std::optional<std::array<QString, 4>> daten;
     if (!rs.AfterLastRow())
         daten = std::array<QString, 4> {
@@ -277,9 +285,9 @@ std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID)
 
 void LoescheHistorien(const QStringList &ids)
 {
-    loesche(ids, [](const QString &id) {
-        DBInterface::DBDelErsatzteilHistorieID(id);
-        DBInterface::DBDelHistorieID(id);
+    loesche(ids, [](gb::Datenbank &db, const QString &id) {
+        DBInterface::DBDelErsatzteilHistorieID(db, id);
+        DBInterface::DBDelHistorieID(db, id);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/output/SteckbriefBilder.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <QColor>
 #include <QString>
@@ -107,7 +108,7 @@ public:
 
     // The model's row with every column but the pictures' encodings, which BilderVoraus has
     // read on other threads already.
-    gb::RowSet LiesModell(const QString &id) { return m_ohneBilder.Lies(id); }
+    gb::RowSet LiesModell(const QString &id) { return m_ohneBilder.Lies(GlobaleDaten::DB(), id); }
 
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);

@@ -323,7 +323,7 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
             continue;
         }
         std::vector<Vorab> &modell = m_vorab[i];
-        gb::RowSet rs = DBInterface::DBSelModellID(ids.at(i));
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), ids.at(i));
         if (rs.AfterLastRow())
             continue;
         for (const QString &gruppe : std::as_const(gruppen))
@@ -364,14 +364,14 @@ void Walk(Blatt &b, gb::RowSet rs, const Felder &felder, const Tabelle &t,
 
 void Blatt::DruckeHistorie(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelHistorieModellID(modellID), m_felder.bereich[Historie],
-         HistorieFelder(), Resourcen::ResHistorieDP(),
+    Walk(*this, DBInterface::DBSelHistorieModellID(GlobaleDaten::DB(), modellID),
+         m_felder.bereich[Historie], HistorieFelder(), Resourcen::ResHistorieDP(),
          [this](const gb::RowSet &rs) { DruckeErsatzteil(rs.Text(QStringLiteral("ID"))); });
 }
 
 void Blatt::DruckeErsatzteil(const QString &historieID)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID);
     const Felder &felder = m_felder.bereich[Ersatz];
     if (rs.AfterLastRow() || felder.namen.isEmpty()) {
         rs.Close();
@@ -385,21 +385,23 @@ void Blatt::DruckeErsatzteil(const QString &historieID)
 
 void Blatt::DruckeFunktionen(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelFunktionenModellIDFunktion(modellID),
+    Walk(*this, DBInterface::DBSelFunktionenModellIDFunktion(GlobaleDaten::DB(), modellID),
          m_felder.bereich[Funktion], FunktionFelder(), Resourcen::ResFunktionenDP(),
          [](const gb::RowSet &) {});
 }
 
 void Blatt::DruckeLebenslauf(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelLebenModellIDVonBis(modellID), m_felder.bereich[Leben],
-         LebenFelder(), Resourcen::ResLebenslaufDP(), [](const gb::RowSet &) {});
+    Walk(*this, DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), modellID),
+         m_felder.bereich[Leben], LebenFelder(), Resourcen::ResLebenslaufDP(),
+         [](const gb::RowSet &) {});
 }
 
 void Blatt::DruckeZugbildung(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelZugbildungModellID(modellID), m_felder.bereich[Zugbildung],
-         ZugbildungFelder(), Resourcen::ResZugbildungDP(), [](const gb::RowSet &) {});
+    Walk(*this, DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), modellID),
+         m_felder.bereich[Zugbildung], ZugbildungFelder(), Resourcen::ResZugbildungDP(),
+         [](const gb::RowSet &) {});
 }
 
 } // namespace Steckbrief

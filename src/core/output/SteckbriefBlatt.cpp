@@ -69,7 +69,7 @@ FeldTabelle LeseFelder()
 {
     FeldTabelle t;
     const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe();
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         if (!rs.Boolean(QStringLiteral("Steckbrief")))
             continue;
@@ -309,7 +309,8 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
     // the whole row when it was read without its encodings.
     if (bild.isNull()) {
         if (rs.ColumnIndex(prefix + QStringLiteral("PNG")) < 0) {
-            const gb::RowSet ganz = DBInterface::DBSelModellID(rs.Text(QStringLiteral("ID")));
+            const gb::RowSet ganz
+                = DBInterface::DBSelModellID(GlobaleDaten::DB(), rs.Text(QStringLiteral("ID")));
             if (!ganz.AfterLastRow())
                 bild = Hilfsroutinen::BildLaden(ganz, prefix, false, DekodierGroesse(),
                                                 &gespeichert);

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 
 namespace ErsatzteilUebersicht {
@@ -20,9 +21,9 @@ QString betrag(qint64 wert)
 Uebersicht::Zeilen Gruppen(const Filter &f)
 {
     Uebersicht::Zeilen zeilen;
-    gb::RowSet rs
-        = DBInterface::DBCountErsatzteile(f.art, f.hersteller, f.kategorie[0], f.kategorie[1],
-                                          f.kategorie[2], f.kategorie[3], f.kategorie[4]);
+    gb::RowSet rs = DBInterface::DBCountErsatzteile(GlobaleDaten::DB(), f.art, f.hersteller,
+                                                    f.kategorie[0], f.kategorie[1], f.kategorie[2],
+                                                    f.kategorie[3], f.kategorie[4]);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         QStringList z;
         z.reserve(Zellen);
@@ -45,8 +46,8 @@ Uebersicht::Zeilen Verwendungen(const QStringList &ordner, const std::array<QStr
 {
     Uebersicht::Zeilen zeilen;
     gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieModell(
-        ordner.value(16), ordner.value(17), ordner.value(18), kategorie[0], kategorie[1],
-        kategorie[2], kategorie[3], kategorie[4]);
+        GlobaleDaten::DB(), ordner.value(16), ordner.value(17), ordner.value(18), kategorie[0],
+        kategorie[1], kategorie[2], kategorie[3], kategorie[4]);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         QStringList z;
         z.reserve(Zellen);

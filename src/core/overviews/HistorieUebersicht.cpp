@@ -355,7 +355,7 @@ struct Leser::Stand
     }
     void liesModelle()
     {
-        gb::RowSet r = DBInterface::DBSelHistorieModelle(f);
+        gb::RowSet r = DBInterface::DBSelHistorieModelle(GlobaleDaten::DB(), f);
         const QString idName = QStringLiteral("ID");
         const int iID = r.ColumnIndex(idName);
         const ModellSpalten s(r);
@@ -373,7 +373,7 @@ struct Leser::Stand
     // statement while the entries come would make the client take the whole rest first.
     void liesModelleDerErsten(int anzahl)
     {
-        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(anzahl, f);
+        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(GlobaleDaten::DB(), anzahl, f);
         const QString gesuchtName = QStringLiteral("Gesucht"), idName = QStringLiteral("ID");
         const int iGesucht = r.ColumnIndex(gesuchtName), iID = r.ColumnIndex(idName);
         const ModellSpalten s(r);
@@ -398,7 +398,8 @@ struct Leser::Stand
             liesModelle();
             return modelle.Finde(id);
         }
-        gb::RowSet r = DBInterface::DBSelHistorieModell(QString::fromUtf8(id), f);
+        gb::RowSet r
+            = DBInterface::DBSelHistorieModell(GlobaleDaten::DB(), QString::fromUtf8(id), f);
         if (r.AfterLastRow()) {
             fehlende.emplace(id.toStdString(), 0);
             return ModellVerzeichnis::Keins;
@@ -481,7 +482,7 @@ bool Leser::Weiter(int anzahl)
     }
     if (!m->offen) {
         m->offen = true;
-        rs = DBInterface::DBSelHistorieEintraege(m->f);
+        rs = DBInterface::DBSelHistorieEintraege(GlobaleDaten::DB(), m->f);
         m->iAktion = rs.ColumnIndex(QStringLiteral("Aktion"));
         m->iDatum = rs.ColumnIndex(QStringLiteral("Datum"));
         m->iTitel = rs.ColumnIndex(QStringLiteral("Titel"));

@@ -1,6 +1,7 @@
 #include "core/overviews/KategorienVerteilung.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -59,7 +60,7 @@ Verteilung Verteilung::Berechne(const Zeitraum &z)
     {
         const std::optional<QDateTime> von = grenze(z.von), bis = grenze(z.bis);
         const bool mitDatum = von || bis;
-        gb::RowSet rs = DBInterface::DBSelModelleKatVerteilung();
+        gb::RowSet rs = DBInterface::DBSelModelleKatVerteilung(GlobaleDaten::DB());
         const std::array<QString, 5> spalten
             = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
                QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
@@ -86,7 +87,7 @@ Verteilung Verteilung::Berechne(const Zeitraum &z)
         }
     }
 
-    gb::RowSet rs = DBInterface::DBSelKategorien();
+    gb::RowSet rs = DBInterface::DBSelKategorien(GlobaleDaten::DB());
     QSet<QString> mitKindern;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         Kategorie k;

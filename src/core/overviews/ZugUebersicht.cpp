@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 
 #include <QFile>
@@ -13,12 +14,13 @@ Uebersicht::Zeilen Zuege(const DBInterface::UebersichtFilter &f, bool mitLaenge)
 {
     QHash<QString, double> laengen;
     if (mitLaenge) {
-        gb::RowSet rs = DBInterface::DBSumZugLaenge(f);
+        gb::RowSet rs = DBInterface::DBSumZugLaenge(GlobaleDaten::DB(), f);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             laengen.insert(rs.Text(QStringLiteral("Zug")), rs.Double(QStringLiteral("Laenge")));
     }
     Uebersicht::Zeilen zeilen;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(QStringLiteral("Zugbildung"));
+    gb::RowSet rs
+        = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), QStringLiteral("Zugbildung"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString id = rs.Text(QStringLiteral("ID"));
         QStringList z;
@@ -64,7 +66,7 @@ std::vector<Mitglied> Mitglieder(const QString &zugID, const DBInterface::Uebers
     using Hilfsroutinen::ID2Vorgabe;
     using Hilfsroutinen::Nummer2Kategorie;
     std::vector<Mitglied> r;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugModelle(zugID, f);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugModelle(GlobaleDaten::DB(), zugID, f);
     const auto t = [&rs](const char *spalte) { return rs.Text(QLatin1String(spalte)); };
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         Mitglied m;

@@ -52,6 +52,11 @@ gb::Datenbank &DB()
     return *Datenbank;
 }
 
+int Typ()
+{
+    return Datenbank && Datenbank->IsOpen() ? Datenbank->Typ() : DatenbankTyp;
+}
+
 void LeerePuffer()
 {
     KategorienPuffer.clear();

@@ -40,6 +40,9 @@ extern qint64 LastUniqueID;
 
 // The open database or the nil-object error.
 gb::Datenbank &DB();
+// The kind of the program's database for Dialekt's questions: the open database's own; before
+// one is open, the kind the connection file chose (DatenbankTyp).
+int Typ();
 
 // Clears both lookup caches (after every switch of database).
 void LeerePuffer();

@@ -1,5 +1,6 @@
 #include "core/reports/Diagramme.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/ZeitUtils.h"
 
@@ -137,7 +138,7 @@ void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
 
 void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &f)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(f);
+    gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(GlobaleDaten::DB(), f);
     const Spalte datum(rs, "Datum"), preis(rs, "Preis");
     Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -159,7 +160,7 @@ GraphikAchse::Achse Berechne(Art art, const Filter &filter, const QDate &heute)
 {
     const Konfiguration &k = Konfig(art);
     GraphikAchse::Achse achse = GraphikAchse::GraphikInit(filter.ansicht, heute);
-    gb::RowSet rs = k.abfrage(filter.popups);
+    gb::RowSet rs = k.abfrage(GlobaleDaten::DB(), filter.popups);
     if (k.regel == Regel::Zeitpunkt)
         zeitpunkt(achse, rs, k);
     else
@@ -178,7 +179,7 @@ GraphikAchse::Achse Berechne(Art art, const Filter &filter)
 QList<Kategorie> Kategorien(qint64 ebene, const QString &mutter)
 {
     QList<Kategorie> out;
-    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(ebene, mutter);
+    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), ebene, mutter);
     for (; !rs.AfterLastRow(); rs.MoveNext())
         out.append({rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});
     rs.Close();

@@ -31,7 +31,7 @@ struct Konfiguration
     Art art;
     const char *key; // window key: geometry, open flag, window values
     QRgb farbe; // the bars
-    gb::RowSet (*abfrage)(const DBInterface::DiagrammFilter &);
+    gb::RowSet (*abfrage)(gb::Datenbank &, const DBInterface::DiagrammFilter &);
     const char *wert; // price column, multiplied by Anzahl
     const char *datum; // the date of Zeitpunkt, the purchase date of Bestand
     const char *bis; // the sale date of Bestand

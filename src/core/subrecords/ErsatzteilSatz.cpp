@@ -122,7 +122,7 @@ bool speicherbar(const Werte &w, qint64 &anzahl, qint64 &betrag)
 
 std::optional<Geladen> Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -161,16 +161,15 @@ bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm 
         || mengeGeaendert(g, w) || notizGeaendert(g, w, norm);
 }
 
-Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
-                   QString *neueID)
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &historieID, bool historieGespeichert,
+                   const Werte &w, QString *neueID)
 {
     qint64 anzahl = 0;
     qint64 betrag = 0;
     if (!speicherbar(w, anzahl, betrag))
         return Ergebnis::Ungueltig;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (historieGespeichert && !DBInterface::DBAvailHistorieID(historieID))
+    if (historieGespeichert && !DBInterface::DBAvailHistorieID(db, historieID))
         return Ergebnis::KeineHistorie;
     const QString id = Hilfsroutinen::GetUniqueID(&db);
     gb::DatabaseRow zeile;
@@ -194,7 +193,7 @@ Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const We
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
                  QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
 {
     qint64 anzahl = 0;
@@ -215,7 +214,6 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
          false},
         UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
     };
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
         db, ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
@@ -227,7 +225,7 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
         return Ergebnis::Konflikt;
     }
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(ErsatzTabelle, Abgleich::Spalten(teile, *plan), id)
+        = Abgleich::LiesGesperrt(db, ErsatzTabelle, Abgleich::Spalten(teile, *plan), id)
               .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
     UnterSatz::Commit(t, db);
@@ -255,7 +253,7 @@ std::vector<BenutzterTeil> BenutzteTeile()
     Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe"));
     std::vector<BenutzterTeil> zeilen;
     UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelErsatzteileOrderAHAAPT();
+    gb::RowSet rs = DBInterface::DBSelErsatzteileOrderAHAAPT(GlobaleDaten::DB());
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         BenutzterTeil t;
         t.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/subrecords/UnterSatz.h"
+#include "framework/Datenbank.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@
 // The spare part editor's record: one row of ErsatzTeile, loaded, compared with what the
 // window shows, inserted and updated in one transaction each; the quantity and the two prices
 // with the arithmetic that couples them; and the pick list of used spare parts. Every write
-// throws gb::DBFehler when the database refuses a statement or the commit; the database is then
-// as it was.
+// goes to the database it is given and throws gb::DBFehler when that refuses a statement or the
+// commit; it is then as it was. The load and the pick list read the open database.
 namespace ErsatzteilSatz {
 
 // The quantity is a whole number that fits the column, on both kinds of database: a text with
@@ -75,12 +76,12 @@ enum class Ergebnis {
 
 // Adds a part to the history entry under a new ID (into neueID). historieGespeichert: the entry
 // had a row when the editor was set up, so an entry without one now was deleted meanwhile.
-Ergebnis Einfuegen(const QString &historieID, bool historieGespeichert, const Werte &w,
-                   QString *neueID = nullptr);
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &historieID, bool historieGespeichert,
+                   const Werte &w, QString *neueID = nullptr);
 // Writes the values into the stored part where this copy changed them since g was loaded or
 // nobody else did (see Abgleich); the parts are named like their controls, the quantity with
 // the total price as one ("Anzahl+Gesamt"). g follows what was written.
-Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
                  QVector<Abgleich::Konflikt> *konflikte = nullptr,
                  const UnterSatz::StyledNorm &norm = {});
 

@@ -10,7 +10,7 @@ QVector<Zeile> Zeilen(const QString &altID)
 {
     Debug::SchreibeDebug(QStringLiteral("FunktionenListe"));
     QVector<Zeile> out;
-    gb::RowSet rs = DBInterface::DBSelModelleFunktionen();
+    gb::RowSet rs = DBInterface::DBSelModelleFunktionen(GlobaleDaten::DB());
     QString letzte;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString modell = rs.Text(QStringLiteral("ModellID"));

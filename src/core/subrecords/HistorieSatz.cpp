@@ -41,7 +41,7 @@ bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNor
 
 std::optional<Geladen> Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelHistorieID(id);
+    gb::RowSet rs = DBInterface::DBSelHistorieID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -62,12 +62,11 @@ bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm 
         || notizGeaendert(g, w, norm);
 }
 
-Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
-                   const Werte &w)
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
+                   bool modellGespeichert, const Werte &w)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (modellGespeichert && !DBInterface::DBAvailModellID(modellID))
+    if (modellGespeichert && !DBInterface::DBAvailModellID(db, modellID))
         return Ergebnis::KeinModell;
     gb::DatabaseRow zeile;
     zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
@@ -86,12 +85,11 @@ Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespei
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
                  QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
 {
     const QVector<Abgleich::Teil> teile = {
-        UnterSatz::TextTeil(QStringLiteral("Aktion"), QStringLiteral("Aktion"), g.aktion,
-                            w.aktion),
+        UnterSatz::TextTeil(QStringLiteral("Aktion"), QStringLiteral("Aktion"), g.aktion, w.aktion),
         {QStringLiteral("Datum"),
          {QStringLiteral("Datum")},
          UnterSatz::DatumText(g.datum) != w.datum,
@@ -100,7 +98,6 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
         UnterSatz::TextTeil(QStringLiteral("Titel"), QStringLiteral("Titel"), g.titel, w.titel),
         UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
     };
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
         db, Tabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
@@ -111,9 +108,9 @@ Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
             *konflikte = plan->konflikte;
         return Ergebnis::Konflikt;
     }
-    const Abgleich::Stand nachher = Abgleich::LiesGesperrt(Tabelle, Abgleich::Spalten(teile, *plan),
-                                                           id)
-                                        .value_or(Abgleich::Stand());
+    const Abgleich::Stand nachher
+        = Abgleich::LiesGesperrt(db, Tabelle, Abgleich::Spalten(teile, *plan), id)
+              .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Historie bearbeiten"));
     UnterSatz::Commit(t, db);
     Abgleich::Gespeichert(g.basis, nachher);
@@ -137,7 +134,7 @@ std::vector<ErsatzZeile> Ersatzteile(const QString &historieID)
 {
     std::vector<ErsatzZeile> zeilen;
     UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         ErsatzZeile z;
         z.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));
@@ -152,12 +149,11 @@ std::vector<ErsatzZeile> Ersatzteile(const QString &historieID)
     return zeilen;
 }
 
-void LoescheErsatzteile(const QStringList &ids)
+void LoescheErsatzteile(gb::Datenbank &db, const QStringList &ids)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     for (const QString &id : ids)
-        DBInterface::DBDelErsatzteilID(id);
+        DBInterface::DBDelErsatzteilID(db, id);
     UnterSatz::Commit(t, db);
 }
 
@@ -187,12 +183,11 @@ void kopiereZeile(gb::Datenbank &db, const gb::RowSet &rs, const QString &histor
 
 } // namespace
 
-bool KopiereErsatzteil(const QString &id, const QString &historieID)
+bool KopiereErsatzteil(gb::Datenbank &db, const QString &id, const QString &historieID)
 {
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(db, id);
     if (rs.AfterLastRow())
         return false;
     kopiereZeile(db, rs, historieID);
@@ -202,20 +197,19 @@ bool KopiereErsatzteil(const QString &id, const QString &historieID)
     return true;
 }
 
-int KopiereErsatz(const QString &quelleID, const QString &zielID)
+int KopiereErsatz(gb::Datenbank &db, const QString &quelleID, const QString &zielID)
 {
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
     // Read all first: a copy into the source itself must not meet its own new rows.
     QStringList ids;
     {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(quelleID);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(db, quelleID);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             ids << rs.Text(QStringLiteral("ID"));
     }
     for (const QString &id : ids) {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileID(id);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileID(db, id);
         if (!rs.AfterLastRow())
             kopiereZeile(db, rs, zielID);
     }
@@ -224,23 +218,22 @@ int KopiereErsatz(const QString &quelleID, const QString &zielID)
     return int(ids.size());
 }
 
-int LoescheVerwaiste(const QString &historieID)
+int LoescheVerwaiste(gb::Datenbank &db, const QString &historieID)
 {
     if (historieID.isEmpty())
         return 0;
-    gb::Datenbank &db = GlobaleDaten::DB();
     gb::Transaktion t(db);
-    if (DBInterface::DBAvailHistorieID(historieID))
+    if (DBInterface::DBAvailHistorieID(db, historieID))
         return 0;
     int anzahl = 0;
     {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(historieID);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(db, historieID);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             ++anzahl;
     }
     if (anzahl == 0)
         return 0;
-    DBInterface::DBDelErsatzteilHistorieID(historieID);
+    DBInterface::DBDelErsatzteilHistorieID(db, historieID);
     UnterSatz::Commit(t, db);
     return anzahl;
 }
@@ -263,7 +256,7 @@ std::vector<BenutzterEintrag> BenutzteEintraege()
     Debug::SchreibeDebug(QStringLiteral("HistorieListe"));
     std::vector<BenutzterEintrag> zeilen;
     UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelHistorieOrderATT();
+    gb::RowSet rs = DBInterface::DBSelHistorieOrderATT(GlobaleDaten::DB());
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         BenutzterEintrag e;
         e.aktion = vorgaben.Text(rs.Text(QStringLiteral("Aktion")));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/subrecords/UnterSatz.h"
+#include "framework/Datenbank.h"
+
 #include <QDateTime>
 
 #include <QString>
@@ -12,8 +14,9 @@
 // The history entry editor's record: one row of Historie, loaded, compared with what the
 // window shows, inserted and updated in one transaction each; the entry's spare-parts list
 // with its deletes and copies; the sort keys of that list; and the pick list of used entries.
-// Every write runs in one transaction and throws gb::DBFehler when the database refuses a
-// statement or the commit; the database is then as it was.
+// Every write goes to the database it is given, runs in one transaction there and throws
+// gb::DBFehler when the database refuses a statement or the commit; it is then as it was.
+// The loads and lists read the open database.
 namespace HistorieSatz {
 
 // What the window shows.
@@ -53,12 +56,12 @@ enum class Ergebnis {
 
 // Adds the row with that ID. modellGespeichert: the model had a row when the editor was set
 // up, so a model without one now was deleted meanwhile and gets no entry.
-Ergebnis Einfuegen(const QString &id, const QString &modellID, bool modellGespeichert,
-                   const Werte &w);
+Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
+                   bool modellGespeichert, const Werte &w);
 // Writes the values into the stored row (Geaendert = now) where this copy changed them since g
 // was loaded or nobody else did (see Abgleich); the parts are "Aktion", "Datum", "Titel" and
 // "Text" (the note), named like their controls. g follows what was written.
-Ergebnis Aendern(const QString &id, const Werte &w, Geladen &g,
+Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
                  QVector<Abgleich::Konflikt> *konflikte = nullptr,
                  const UnterSatz::StyledNorm &norm = {});
 
@@ -78,15 +81,15 @@ struct ErsatzZeile
 std::vector<ErsatzZeile> Ersatzteile(const QString &historieID);
 
 // Deletes the spare parts and logs each deletion, all in one transaction.
-void LoescheErsatzteile(const QStringList &ids);
+void LoescheErsatzteile(gb::Datenbank &db, const QStringList &ids);
 // Copies the spare part into the entry under a new ID; false when there is no such part.
-bool KopiereErsatzteil(const QString &id, const QString &historieID);
+bool KopiereErsatzteil(gb::Datenbank &db, const QString &id, const QString &historieID);
 // Copies every spare part of one entry into another; the number copied. The parts are those
 // the source has when the copy starts, so a copy into the source itself doubles each once.
-int KopiereErsatz(const QString &quelleID, const QString &zielID);
+int KopiereErsatz(gb::Datenbank &db, const QString &quelleID, const QString &zielID);
 // Deletes, with their log rows, the spare parts kept under an entry that has no row (a new
 // entry that was never saved); the number deleted. A failed test throws and deletes nothing.
-int LoescheVerwaiste(const QString &historieID);
+int LoescheVerwaiste(gb::Datenbank &db, const QString &historieID);
 
 // Sort keys of the list: the item number by its numeric value cut to a whole number (texts
 // that start with no number count as 0), the total price by its amount.

@@ -54,18 +54,18 @@ UnterZeile::Felder felder(const Werte &w, const QString &jetzt)
     return f;
 }
 
-void speichereBild(const QString &id, const Bild &bild, const QDateTime &jetzt)
+void speichereBild(gb::Datenbank &db, const QString &id, const Bild &bild, const QDateTime &jetzt)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenID(id);
+    gb::RowSet rs = DBInterface::DBSelLebenID(db, id);
     if (rs.AfterLastRow())
         throw gb::DBFehler(0, Tabelle + QLatin1Char(' ') + id);
     if (bild.bild.isNull())
-        Hilfsroutinen::BildLoeschen(rs, Tabelle, Gruppe, false);
+        Hilfsroutinen::BildLoeschen(db, rs, Tabelle, Gruppe, false);
     else if (bild.kodiert)
-        Hilfsroutinen::BildSpeichern(rs, Tabelle, Gruppe, *bild.kodiert, bild.pfad, QString(),
+        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, Gruppe, *bild.kodiert, bild.pfad, QString(),
                                      Hilfsroutinen::GetDatumUngueltig(), jetzt);
     else
-        Hilfsroutinen::BildSpeichern(rs, Tabelle, Gruppe, bild.bild, bild.pfad, QString(),
+        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, Gruppe, bild.bild, bild.pfad, QString(),
                                      Hilfsroutinen::GetDatumUngueltig(), jetzt);
 }
 
@@ -73,7 +73,7 @@ void speichereBild(const QString &id, const Bild &bild, const QDateTime &jetzt)
 
 std::optional<Geladen> Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenID(id);
+    gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -95,7 +95,7 @@ std::optional<Geladen> Lade(const QString &id)
 
 QString LetztDatum(const QString &modellID)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenModellIDVonBis(modellID);
+    gb::RowSet rs = DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), modellID);
     QDateTime bis;
     bool gefunden = false;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -142,7 +142,7 @@ UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QStri
     f.append({QStringLiteral("BildEingearbeitet"), ungueltig});
     const auto e = UnterZeile::Einfuegen(db, Tabelle, id, modellID, f, [&] {
         if (!bild.bild.isNull())
-            speichereBild(id, bild, jetzt);
+            speichereBild(db, id, bild, jetzt);
     });
     Debug::SchreibeDebug(QStringLiteral("Insert Lebenslauf bearbeiten"));
     return e;
@@ -187,7 +187,7 @@ UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString
                                        g.basis, konflikte, [&](const Abgleich::Plan &p) {
                                            plan = p;
                                            if (bild.dirty && p.schreiben.value(teile.size() - 1))
-                                               speichereBild(id, bild, jetzt);
+                                               speichereBild(db, id, bild, jetzt);
                                        });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
     if (e != UnterZeile::Ergebnis::Geschrieben)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/subrecords/UnterZeile.h"
 
@@ -18,7 +19,7 @@ namespace TextSatz {
 struct Tabelle
 {
     const char *name;
-    gb::RowSet (*zeile)(const QString &id);
+    gb::RowSet (*zeile)(gb::Datenbank &db, const QString &id);
     const char *art;
     bool datiert;
 };
@@ -64,10 +65,11 @@ template<class R> struct Satz
     static QString TabellenName() { return QString::fromLatin1(R::tabelle.name); }
     static QString Spur() { return TextSatz::Spur(R::tabelle); }
 
-    // The row with that ID; nothing when there is none. A refused query throws gb::DBFehler.
+    // The row with that ID in the open database; nothing when there is none. A refused query
+    // throws gb::DBFehler.
     static std::optional<Geladen> Lade(const QString &id)
     {
-        gb::RowSet rs = R::tabelle.zeile(id);
+        gb::RowSet rs = R::tabelle.zeile(GlobaleDaten::DB(), id);
         if (rs.AfterLastRow())
             return std::nullopt;
         Geladen g;

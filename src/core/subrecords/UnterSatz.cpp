@@ -70,7 +70,7 @@ std::optional<Abgleich::Plan> SchreibeTeile(gb::Datenbank &db, const QString &ta
     QStringList gelesen;
     for (const Abgleich::Teil &teil : teile)
         gelesen += teil.spalten;
-    const std::optional<Abgleich::Stand> jetzt = Abgleich::LiesGesperrt(t.name, gelesen, id);
+    const std::optional<Abgleich::Stand> jetzt = Abgleich::LiesGesperrt(db, t.name, gelesen, id);
     if (!jetzt)
         return std::nullopt;
     const Abgleich::Plan plan = Abgleich::Plane(basis, teile, *jetzt);
@@ -142,7 +142,7 @@ QString VorgabeTexte::Text(const QString &id)
     auto it = m_texte.constFind(id);
     if (it != m_texte.constEnd())
         return *it;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(id);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
     const QString text = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("Wert"));
     m_texte.insert(id, text);
     return text;

@@ -58,7 +58,7 @@ bool ModellDa(gb::Datenbank &db, const QString &modellID)
 {
     if (modellID.isEmpty())
         return false;
-    if (DBInterface::DBAvailModellID(modellID))
+    if (DBInterface::DBAvailModellID(db, modellID))
         return true;
     // Every delete of a model is logged; an ID that is in the log belonged to a model.
     return db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Geloescht WHERE LoeschID = ? "
@@ -114,7 +114,8 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &tabelle, const QString &id,
     if (danach)
         danach(*plan);
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(t, Abgleich::Spalten(teile, *plan), id).value_or(Abgleich::Stand());
+        = Abgleich::LiesGesperrt(db, t, Abgleich::Spalten(teile, *plan), id)
+              .value_or(Abgleich::Stand());
     UnterSatz::Commit(tx, db);
     Abgleich::Gespeichert(basis, nachher);
     return Ergebnis::Geschrieben;

@@ -177,8 +177,9 @@ bool Exportiere(const QString &pfad, bool full)
     }
     fortschritt.Weiter();
     if (!full) {
-        schreibe(f, QStringLiteral("<GeloeschtTabelle>") + Synchronisieren::GetGeloescht(z, false)
-                        + QStringLiteral("</GeloeschtTabelle>"));
+        schreibe(f,
+                 QStringLiteral("<GeloeschtTabelle>") + Synchronisieren::GetGeloescht(db, z, false)
+                     + QStringLiteral("</GeloeschtTabelle>"));
         fortschritt.Weiter();
     }
     if (!Datei::Festschreiben(f)) {
@@ -235,16 +236,16 @@ bool SyncImport(const QString &pfad, bool nachfrage)
         // One transaction: a failure anywhere leaves the catalogue as it was.
         gb::Transaktion tx(db);
         if (inhalt.gesamt) {
-            DBInterface::DBDelDokuAll();
-            DBInterface::DBDelErsatzteileAll();
-            DBInterface::DBDelFunktionenAll();
-            DBInterface::DBDelGeloeschtAll();
-            DBInterface::DBDelHistorieAll();
-            DBInterface::DBDelKategorienAll();
-            DBInterface::DBDelLebenAll();
-            DBInterface::DBDelModellAll();
-            DBInterface::DBDelVorgabewerteAll();
-            DBInterface::DBDelZugbildungAll();
+            DBInterface::DBDelDokuAll(db);
+            DBInterface::DBDelErsatzteileAll(db);
+            DBInterface::DBDelFunktionenAll(db);
+            DBInterface::DBDelGeloeschtAll(db);
+            DBInterface::DBDelHistorieAll(db);
+            DBInterface::DBDelKategorienAll(db);
+            DBInterface::DBDelLebenAll(db);
+            DBInterface::DBDelModellAll(db);
+            DBInterface::DBDelVorgabewerteAll(db);
+            DBInterface::DBDelZugbildungAll(db);
         }
         for (const char *name : {"Vorgabewerte", "Ersatzteile", "Funktionen", "Historie",
                                  "Kategorien", "Lebenslauf", "Modelle"}) {

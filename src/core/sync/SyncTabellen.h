@@ -121,7 +121,7 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
 void LiesVoraus(const gb::DatenbankPtr &db, Zustand &z, const QString &puffer, bool ende);
 
 // The preset reference to store for a received value of that kind.
-QString KorrigiereVorgabewert(const QString &wert, const QString &art);
+QString KorrigiereVorgabewert(gb::Datenbank &db, const QString &wert, const QString &art);
 
 // Raises the record-ID counter (and a server's shared mark) above received numeric IDs.
 void HebeIDMarke(gb::Datenbank &db, const QStringList &ids);

@@ -31,7 +31,8 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
     return {-(qint64(1) << 53), qint64(1) << 53};
 }
 
-bool pruefe(const Tabelle &t, const QList<QStringView> &felder, Werte &w, QString &grund)
+bool pruefe(gb::Datenbank &db, const Tabelle &t, const QList<QStringView> &felder, Werte &w,
+            QString &grund)
 {
     const int n = int(felder.size());
     for (int i = 1; i < t.felder.size(); ++i) {
@@ -95,7 +96,7 @@ bool pruefe(const Tabelle &t, const QList<QStringView> &felder, Werte &w, QStrin
             wert = SQLKategorie2Kategorie(StringUtils::ConvertFromXML(roh));
             break;
         case Ein::Vorgabe:
-            wert = KorrigiereVorgabewert(roh, fd.extra);
+            wert = KorrigiereVorgabewert(db, roh, fd.extra);
             break;
         case Ein::Bild:
             continue;
@@ -225,7 +226,7 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
     const auto entferne = [&] {
         gb::RowSet rs = db.SQLSelect(nurID, {id});
         if (!rs.AfterLastRow())
-            Hilfsroutinen::BildLoeschen(rs, t.tabelle, weg, false);
+            Hilfsroutinen::BildLoeschen(db, rs, t.tabelle, weg, false);
     };
     // On a local file the row holds its pictures: an update's columns and the pictures it
     // removes go with its first new picture, in one statement.
@@ -234,7 +235,7 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
     if (zusammen) {
         dazu = spalten;
         if (!weg.isEmpty())
-            dazu += Hilfsroutinen::BildLeer(t.tabelle, weg);
+            dazu += Hilfsroutinen::BildLeer(db, t.tabelle, weg);
     } else if (aendern) {
         aendere();
     } else {
@@ -276,7 +277,7 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         if (!e) {
             const QImage bild = Text2Bild(text.toString());
             if (!bild.isNull()) {
-                hier = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+                hier = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG(db));
                 if (!hier)
                     throw gb::DBFehler(
                         -1, Hilfsroutinen::BildFehlerText(Hilfsroutinen::BildFehler::KeinBild,
@@ -294,10 +295,10 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         }
         const QDateTime bildDatum = datumVon(w, gruppe + QStringLiteral("Geaendert"));
         if (t.bildStempelAlsGeaendert)
-            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
+            Hilfsroutinen::BildSpeichern(db, rs, t.tabelle, gruppe, *k, QString(), QString(),
                                          bildDatum, stempel, dazu);
         else
-            Hilfsroutinen::BildSpeichern(rs, t.tabelle, gruppe, *k, QString(), QString(),
+            Hilfsroutinen::BildSpeichern(db, rs, t.tabelle, gruppe, *k, QString(), QString(),
                                          stempel, bildDatum, dazu);
         dazu.clear();
     }
@@ -370,7 +371,7 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
         Geprueft g;
         g.id = felder.at(0).toString();
         QString grund;
-        if (!GueltigeID(g.id) || !pruefe(t, felder, g.w, grund)) {
+        if (!GueltigeID(g.id) || !pruefe(db, t, felder, g.w, grund)) {
             ++e.ungueltig;
             Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 row %2 refused: %3")
                                      .arg(t.name)
@@ -401,12 +402,12 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
     return e;
 }
 
-QString KorrigiereVorgabewert(const QString &wert, const QString &art)
+QString KorrigiereVorgabewert(gb::Datenbank &db, const QString &wert, const QString &art)
 {
     const QString v = StringUtils::ConvertFromXML(wert);
-    if (!v.isEmpty() && DBInterface::DBAvailVorgabewerteID(v))
+    if (!v.isEmpty() && DBInterface::DBAvailVorgabewerteID(db, v))
         return v;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(art);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(db, art);
     const QString erste = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("ID"));
     rs.Close();
     return erste.isNull() ? QStringLiteral("") : erste;

@@ -26,7 +26,7 @@ bool ist(const QString &a, const char *b)
 }
 
 // The deletion operation for a received table name; nullptr for a table not deleted here.
-using Loeschen = void (*)(const QString &);
+using Loeschen = void (*)(gb::Datenbank &, const QString &);
 struct Loeschziel
 {
     const char *name;
@@ -100,7 +100,7 @@ QString ausfuehren(const gb::DatenbankPtr &db, Zustand &z, const QString &name,
     }
     gb::Datenbank &offene = offen(db);
     if (geloescht)
-        return get ? GetGeloescht(z, true) : SetGeloescht(offene, z, parameter.toString());
+        return get ? GetGeloescht(offene, z, true) : SetGeloescht(offene, z, parameter.toString());
     if (get)
         return GetTabelle(offene, *t, z, parameter.toString(), true, false);
     const Empfang e = SetTabelle(offene, *t, z, parameter);
@@ -129,12 +129,12 @@ QString Synchronisiere(const gb::DatenbankPtr &db, Zustand &z, const QString &be
     return Fehler;
 }
 
-QString GetGeloescht(const Zustand &z, bool wrap)
+QString GetGeloescht(gb::Datenbank &db, const Zustand &z, bool wrap)
 {
     gb::RowSet rs = z.globalReset
-        ? DBInterface::DBSelGeloescht()
+        ? DBInterface::DBSelGeloescht(db)
         : DBInterface::DBSelGeloeschtDatum(
-              z.letztAbgleich.value_or(Hilfsroutinen::GetDatumUngueltig()));
+            db, z.letztAbgleich.value_or(Hilfsroutinen::GetDatumUngueltig()));
     QString text;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString id = rs.Text(QStringLiteral("LoeschID"));
@@ -175,11 +175,11 @@ QString SetGeloescht(gb::Datenbank &db, const Zustand &z, const QString &zeilen)
         if (!db.Tolerant([&] {
                 if (!ziel) {
                     // Nothing to delete here (decoder functions, say), but the log keeps it.
-                    DBInterface::SetDelTableEmpfangen(tabelle, id, datum);
+                    DBInterface::SetDelTableEmpfangen(db, tabelle, id, datum);
                     return;
                 }
-                DBInterface::SetDelTable(QString::fromLatin1(ziel->logName), id, datum);
-                ziel->fn(id);
+                DBInterface::SetDelTable(db, QString::fromLatin1(ziel->logName), id, datum);
+                ziel->fn(db, id);
             })) {
             fehler = true;
             break;

@@ -12,12 +12,12 @@ namespace Synchronisieren {
 
 // Executes one command text and returns the answer. Never throws: a failing command is
 // logged and answered with the error answer, and so is a table command before the exchange
-// has its time stamp and comparison time. The table commands work on db, the database open
-// when the command came, and are refused without one; the deletions and the preset lookups go
-// through DBInterface, which works on the program's open database, so db is that one.
+// has its time stamp and comparison time. Every command works on db, the database open when
+// the command came, and is refused without one.
 QString Synchronisiere(const gb::DatenbankPtr &db, Zustand &z, const QString &befehl);
 
-QString GetGeloescht(const Zustand &z, bool wrap);
+// The deletion log of db that the exchange sends.
+QString GetGeloescht(gb::Datenbank &db, const Zustand &z, bool wrap);
 // Writes the received deletions in one transaction on db; a refused statement throws
 // gb::DBFehler (earlier rows stay).
 QString SetGeloescht(gb::Datenbank &db, const Zustand &z, const QString &zeilen);

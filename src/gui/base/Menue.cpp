@@ -148,7 +148,7 @@ void SetGlobalItems()
 
 void DisableServer()
 {
-    const bool lokal = !Dialekt::IstServer(GlobaleDaten::DatenbankTyp);
+    const bool lokal = !Dialekt::IstServer(GlobaleDaten::Typ());
     setze(QStringLiteral("AblageDatensicherung"), lokal);
     setze(QStringLiteral("ImportierenDB"), lokal);
     setze(QStringLiteral("ExportierenDB"), lokal);

@@ -194,7 +194,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     // Sub-records made before the first save refer to this ID.
     ModellID = Hilfsroutinen::GetUniqueID();
     ErstelleListen();
-    const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern();
+    const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern(m_daten.DB());
     SerienNr()->setText(nummern.serie);
     SammlungsNr()->setText(nummern.sammlung);
     // The main window's filter rows, one up for the categories (no empty entry here).
@@ -478,14 +478,15 @@ bool ModellBearbeiten::Schritt(int richtung)
 
 void ModellBearbeiten::WechselVor()
 {
-    SchliesseUnterfenster();
-    Schritt(1);
+    // No sub-record editor may stay on the model left behind; one the user keeps stops the step.
+    if (UnterfensterFreigeben())
+        Schritt(1);
 }
 
 void ModellBearbeiten::WechselZurueck()
 {
-    SchliesseUnterfenster();
-    Schritt(-1);
+    if (UnterfensterFreigeben())
+        Schritt(-1);
 }
 
 bool ModellBearbeiten::DialogBlaettern(const QString &taste)
@@ -539,6 +540,7 @@ bool ModellBearbeiten::DBEinfuegen()
     }
     Debug::SchreibeDebug(QStringLiteral("Aktualisiere Modelle bearbeiten"));
     m_nichtGespeichert = false;
+    m_eingefuegt = true;
     LoescheFlags();
     DialogHilfsroutinen::AktualisiereFenster();
     return true;
@@ -573,6 +575,8 @@ bool ModellBearbeiten::DBAenderung()
         return false;
     if (e == ModellSatz::Ergebnis::KeinModell) {
         Hooks::Message(ResModellGeloescht());
+        // The lists of this desktop still show the model another one deleted.
+        DialogHilfsroutinen::AktualisiereFenster();
         return false;
     }
     m_nichtGespeichert = false;
@@ -594,6 +598,8 @@ void ModellBearbeiten::OK_Action()
         DimOK();
         return;
     }
+    if (!UnterfensterFreigeben())
+        return;
     do {
         m_erneut = false;
         if (Aendern ? DBAenderung() : DBEinfuegen()) {
@@ -634,6 +640,8 @@ void ModellBearbeiten::Abbrechen_Action()
 
 bool ModellBearbeiten::DarfSchliessen()
 {
+    if (!UnterfensterFreigeben())
+        return false;
     // After a failed save the typed model lives in this window only, as the failure told: it
     // goes when the user answers this question, never by Cancel, Escape or a close box
     // pressed in passing. A quit cannot be refused.
@@ -664,8 +672,12 @@ void ModellBearbeiten::Event_Close()
     try {
         ModellSatz::LoescheVerwaiste(m_daten.DB(), ModellID);
     } catch (const gb::DBFehler &f) {
-        DBStoerung::Melde(ResAufraeumenFehler(), f,
-                          QStringLiteral("Modelle bearbeiten schliessen"));
+        // A stored model keeps its entries anyway: only a new one's are worth a word.
+        if (Aendern || m_eingefuegt)
+            Debug::SchreibeDebug(QStringLiteral("Modelle bearbeiten schliessen: ") + f.message());
+        else
+            DBStoerung::Melde(ResAufraeumenFehler(), f,
+                              QStringLiteral("Modelle bearbeiten schliessen"));
     }
 }
 
@@ -767,7 +779,8 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
         return true;
     }
     if (name == QLatin1String("ExportierenXML")) {
-        SchliesseUnterfenster();
+        if (!UnterfensterFreigeben())
+            return true;
         if (IsGeaendert()) {
             Testen();
             if (!Gueltig()) {

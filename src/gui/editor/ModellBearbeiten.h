@@ -158,6 +158,9 @@ public:
     void KopiereZug();
     void DimButtons();
     void SchliesseUnterfenster();
+    // Before the editor closes or leaves its model: the sub-record editors let go, each asking
+    // for its unsaved input; false when the user kept one.
+    bool UnterfensterFreigeben();
     void FunkImportListe_Action();
     // Takes over the decoder references of another model into the four popups.
     void SetzeFunkDaten(const QString &modellID);
@@ -253,6 +256,7 @@ private:
     bool m_schliesst = false;
     bool m_nichtGespeichert = false; // the last save failed; the entries live here only
     bool m_erneut = false; // the user asked to try the failed save again
+    bool m_eingefuegt = false; // the new model was saved
 };
 
 namespace Fenster {

@@ -1,5 +1,6 @@
 #include "gui/editor/ModellBearbeitenDokumente.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
@@ -411,7 +412,7 @@ void ModellBearbeitenDokumente::Oeffne()
     if (zeile < 0)
         return;
     const QString id = l->Zelle(zeile, SpalteID);
-    gb::RowSet rs = DBInterface::DBSelDokuID(id);
+    gb::RowSet rs = DBInterface::DBSelDokuID(GlobaleDaten::DB(), id);
     if (rs.AfterLastRow()) {
         Weg(ResDokuWeg(), false);
         return;

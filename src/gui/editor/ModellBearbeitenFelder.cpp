@@ -332,7 +332,7 @@ void ModellBearbeiten::ErstelleKategorienListe(int ebene)
     p->Leeren();
     int kategorien = 0;
     if (m_daten.HatDB() && !mutter.isEmpty()) {
-        gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(ebene, mutter);
+        gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), ebene, mutter);
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             p->ZeileHinzufuegen(
                 rs.Text(QStringLiteral("Wert")).replace(QLatin1Char('&'), QLatin1String("&&")),

@@ -502,6 +502,11 @@ void ModellBearbeiten::SchliesseUnterfenster()
     UnterFenster::SchliesseAlle();
 }
 
+bool ModellBearbeiten::UnterfensterFreigeben()
+{
+    return UnterFenster::FreigebenAlle();
+}
+
 // ---- Taking over the functions of another model ----------------------------------------------
 
 void ModellBearbeiten::SetzeFunktionenListe(std::function<QString(const QString &)> waehle)

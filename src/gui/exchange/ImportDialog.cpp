@@ -394,8 +394,8 @@ void ImportDialog::DimButtons()
         const QString ordner = m_quelle == Quelle::Datei ? QFileInfo(m_datei).absolutePath()
                                                          : QString();
         m_ergaenzen = Ergaenzen()->isChecked();
-        ok = ImportVorschau::Teste(m_vorschau, Ueberschreiben()->isChecked(), m_ergaenzen,
-                                   ordner)
+        ok = ImportVorschau::Teste(GlobaleDaten::DB(), m_vorschau, Ueberschreiben()->isChecked(),
+                                   m_ergaenzen, ordner)
             && m_vorschau.Zeilen() > 0;
         emit m_hauptModell->dataChanged(m_hauptModell->index(0, 0),
                                         m_hauptModell->index(m_vorschau.Zeilen() - 1,
@@ -432,8 +432,9 @@ void ImportDialog::OK_Action()
         Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), m_vorschau.Zeilen() - 1);
         const QString ordner = m_quelle == Quelle::Datei ? QFileInfo(m_datei).absolutePath()
                                                          : QString();
-        e = ImportVorschau::Importiere(m_vorschau, Ueberschreiben()->isChecked(), ordner,
-                                       [] { Fortschritt::Fortschritt().Weiter(); }, m_ergaenzen);
+        e = ImportVorschau::Importiere(
+            GlobaleDaten::DB(), m_vorschau, Ueberschreiben()->isChecked(), ordner,
+            [] { Fortschritt::Fortschritt().Weiter(); }, m_ergaenzen);
     }
     m_laeuft = false;
     if (!e.meldung.isEmpty())

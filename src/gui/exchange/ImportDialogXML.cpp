@@ -5,8 +5,10 @@
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
+#include "framework/Debug.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
+#include "framework/Werkstatt.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
 #include "gui/exchange/ImportDialog.h"
@@ -20,11 +22,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -263,25 +267,28 @@ void ImportDialogXML::TesteDatei()
     m_fehler.clear();
     m_dateiOK = false;
     OK()->setEnabled(false);
+    m_modell->Setze(m_modell->kopf, {});
     if (!m_datei.isEmpty()) {
-        Fortschritt::Sichtbar f;
-        Fortschritt::Fortschritt().SetzeStart(Resourcen::ResTesten(), 0);
-        const ImportXML::Datei d = ImportXML::Lies(m_datei);
-        if (!d.ok) {
+        m_ergaenzen = Ergaenzen()->isChecked();
+        QString grund;
+        const std::optional<ImportXML::Pruefung::Ergebnis> e = pruefe(grund);
+        if (!e || e->angehalten || !e->datei.ok) {
             m_laeuft = false;
-            m_modell->Setze(m_modell->kopf, {});
-            Hooks::Message(d.zuGross
-                               ? ImportXML::ZuGross()
-                               : ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
-                                   + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
-                                                              QString::number(d.zeile),
-                                                              d.fehler));
+            if (!e) {
+                Debug::SchreibeDebug(QStringLiteral("XML check: ") + grund);
+                Hooks::Message(ImportXML::ResXMLFehler());
+            } else if (!e->angehalten) {
+                const ImportXML::Datei &d = e->datei;
+                const QString grenze = ImportXML::Grenzmeldung(d.grenze, d.zeile);
+                Hooks::Message(
+                    !grenze.isEmpty() ? grenze
+                                      : ImportXML::ResXMLFehler() + QStringLiteral("\r\r")
+                            + StringUtils::ErsetzeText(ImportXML::ResZeileFehler(),
+                                                       QString::number(d.zeile), d.fehler));
+            }
             return;
         }
-        m_ergaenzen = Ergaenzen()->isChecked();
-        m_fehler = ImportXML::Teste(d.wurzel, m_ergaenzen,
-                                    QFileInfo(m_datei).absolutePath(),
-                                    [] { Fortschritt::Fortschritt().Bewege(); }, d.format);
+        m_fehler = e->fehler;
         m_dateiOK = m_fehler.isEmpty();
     }
     QVector<QStringList> zeilen;
@@ -294,6 +301,45 @@ void ImportDialogXML::TesteDatei()
     m_modell->Setze(m_modell->kopf, zeilen);
     m_laeuft = false;
     OK()->setEnabled(m_dateiOK);
+}
+
+std::optional<ImportXML::Pruefung::Ergebnis> ImportDialogXML::pruefe(QString &grund)
+{
+    using Ergebnis = ImportXML::Pruefung::Ergebnis;
+    // What it reads from the database, here; the file is read and checked on a worker, while
+    // the window goes on and Cancel stops it.
+    std::shared_ptr<ImportXML::Pruefung> pruefung;
+    try {
+        pruefung = std::make_shared<ImportXML::Pruefung>(GlobaleDaten::DB(), m_ergaenzen,
+                                                         QFileInfo(m_datei).absolutePath());
+    } catch (const gb::DBFehler &f) {
+        grund = f.message();
+        return std::nullopt;
+    }
+    m_pruefung = pruefung;
+    Fortschritt::Sichtbar f;
+    Fortschritt::Fortschritt().SetzeStart(Resourcen::ResTesten(), 1000);
+    QEventLoop schleife;
+    QTimer stand;
+    stand.setInterval(50);
+    connect(&stand, &QTimer::timeout, &schleife,
+            [&] { Fortschritt::Fortschritt().SetzeAktWert(pruefung->Stand()); });
+    std::optional<Ergebnis> ergebnis;
+    bool fertig = false;
+    gb::Werkstatt werkstatt({QStringLiteral("exchange file check"), 1, 0, {}});
+    const gb::Folge folge
+        = werkstatt.Stelle([pruefung, pfad = m_datei] { return pruefung->Lauf(pfad); })
+              .Dann(&schleife, [&](std::optional<Ergebnis> e, const QString &fehler) {
+                  ergebnis = std::move(e);
+                  grund = fehler;
+                  fertig = true;
+                  schleife.quit();
+              });
+    stand.start();
+    if (!fertig)
+        schleife.exec();
+    m_pruefung.reset();
+    return ergebnis;
 }
 
 void ImportDialogXML::ImportiereDatei()
@@ -310,8 +356,9 @@ void ImportDialogXML::ImportiereDatei()
         Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), 0);
         // Read anew: the file may have changed since the check.
         e = ImportXML::LiesUndImportiere(
-            m_datei, Ueberschreiben()->isChecked(), QFileInfo(m_datei).absolutePath(),
-            [] { Fortschritt::Fortschritt().Bewege(); }, m_ergaenzen);
+            GlobaleDaten::DB(), m_datei, Ueberschreiben()->isChecked(),
+            QFileInfo(m_datei).absolutePath(), [] { Fortschritt::Fortschritt().Bewege(); },
+            m_ergaenzen);
         gelesen = e.gelesen;
     }
     m_laeuft = false;
@@ -335,8 +382,12 @@ void ImportDialogXML::ImportiereDatei()
 
 void ImportDialogXML::done(int r)
 {
-    if (m_laeuft)
+    // While the file is checked, Cancel stops the check and the window stays.
+    if (m_laeuft) {
+        if (m_pruefung)
+            m_pruefung->Halt();
         return;
+    }
     if (!m_geschlossen) {
         m_geschlossen = true;
         FensterRoutinen::SpeichereFensterInfo(this, QStringLiteral("XMLImport"));

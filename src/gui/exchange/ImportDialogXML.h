@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class ImportTabelle;
 class QCheckBox;
@@ -16,7 +17,8 @@ class Form;
 }
 
 // The import window of the program's XML exchange file: the file, the check pass with its
-// error list, and the import pass on OK.
+// error list, and the import pass on OK. The check reads and checks the file beside the
+// window, which goes on meanwhile; Cancel stops it.
 class ImportDialogXML : public QDialog
 {
 public:
@@ -42,6 +44,10 @@ protected:
     void done(int r) override;
 
 private:
+    // The check of the chosen file, as far as it ran: nullopt when its job failed (grund says
+    // why). Returns once it has ended or Cancel stopped it.
+    std::optional<ImportXML::Pruefung::Ergebnis> pruefe(QString &grund);
+
     std::unique_ptr<Formular::Form> m_form;
     QTreeView *m_liste = nullptr;
     ImportTabelle *m_modell = nullptr;
@@ -49,6 +55,7 @@ private:
     QVector<ImportXML::FehlerZeile> m_fehler;
     bool m_dateiOK = false;
     bool m_laeuft = false;
+    std::shared_ptr<ImportXML::Pruefung> m_pruefung; // while a check runs
     bool m_geschlossen = false;
     // The tick of "add default values" that the last check pass ran with: the import adds what
     // that check let pass.

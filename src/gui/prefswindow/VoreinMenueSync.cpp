@@ -56,7 +56,7 @@ void VoreinMenueSync::Lade()
     ErstelleGeraeteListe();
 
     // File-server sharing only for a local database file.
-    SemaphorenBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
+    SemaphorenBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::Typ()));
     LeseSemaDatei(s.sema);
 }
 
@@ -145,7 +145,7 @@ void VoreinMenueSync::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
 
 void VoreinMenueSync::DimSemaphore()
 {
-    const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp);
+    const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::Typ());
     SemaAktivBox()->setEnabled(aktivierbar);
     const bool an = aktivierbar && SemaAktivBox()->isChecked();
     const std::initializer_list<QWidget *> felder {SemaDatei(), SemaDatenbank(), SemaMount(),

@@ -191,7 +191,7 @@ void ErsatzteilBearbeiten::SetzeEinfuegen(const QString &historieID)
     HistorieID = historieID;
     // An entry stored now and gone at the save was deleted meanwhile; a new entry has no row
     // until its own save.
-    m_historieGespeichert = DBInterface::DBAvailHistorieID(historieID);
+    m_historieGespeichert = DBInterface::DBAvailHistorieID(m_daten.DB(), historieID);
     EingabeTesten = true;
 }
 
@@ -313,8 +313,8 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
     if (!SchreibenErlaubt())
         return false;
     try {
-        return Gespeichert(
-            ErsatzteilSatz::Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
+        return Gespeichert(ErsatzteilSatz::Einfuegen(m_daten.DB(), HistorieID,
+                                                     m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f);
         return false;
@@ -332,7 +332,8 @@ bool ErsatzteilBearbeiten::DBAenderung()
     const bool ende = AendereAbgleich(
         QStringLiteral("ErsatzTeile"), m_geladen->basis,
         QStringLiteral("Modify Ersatzteile bearbeiten"), e, [&](QVector<Abgleich::Konflikt> &k) {
-            return ErsatzteilSatz::Aendern(ErsatzteilID, w, *m_geladen, &k, NotizNorm());
+            return ErsatzteilSatz::Aendern(m_daten.DB(), ErsatzteilID, w, *m_geladen, &k,
+                                           NotizNorm());
         });
     return ende && Gespeichert(e);
 }

@@ -190,7 +190,7 @@ void HistorieBearbeiten::SetzeEinfuegen(const QString &modellID)
     ModellID = modellID;
     // A model that has a row now and none at the save was deleted meanwhile; a new model has
     // none yet and gets it with its own save.
-    m_modellGespeichert = DBInterface::DBAvailModellID(modellID);
+    m_modellGespeichert = DBInterface::DBAvailModellID(m_daten.DB(), modellID);
     ErstelleListe();
     EingabeTesten = true;
 }
@@ -268,6 +268,11 @@ bool HistorieBearbeiten::IsGeaendert() const
     return m_geladen && HistorieSatz::IstGeaendert(*m_geladen, LeseWerte(), NotizNorm());
 }
 
+bool HistorieBearbeiten::HatUngespeichertes() const
+{
+    return UnterEditor::HatUngespeichertes() || (!Aendern && GetListAnzahl() > 0);
+}
+
 void HistorieBearbeiten::DatumPruefen()
 {
     DialogHilfsroutinen::DatumTesten(Datum(), DatumOK);
@@ -286,7 +291,8 @@ bool HistorieBearbeiten::DBEinfuegen()
         return false;
     HistorieSatz::Ergebnis e;
     try {
-        e = HistorieSatz::Einfuegen(HistorieID, ModellID, m_modellGespeichert, LeseWerte());
+        e = HistorieSatz::Einfuegen(m_daten.DB(), HistorieID, ModellID, m_modellGespeichert,
+                                    LeseWerte());
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Insert Historie bearbeiten"), f);
         return false;
@@ -307,11 +313,12 @@ bool HistorieBearbeiten::DBAenderung()
     HistorieSatz::Ergebnis e = HistorieSatz::Ergebnis::KeinEintrag;
     const HistorieSatz::Werte w = LeseWerte();
     if (m_geladen
-        && !AendereAbgleich(
-            QStringLiteral("Historie"), m_geladen->basis,
-            QStringLiteral("Modify Historie bearbeiten"), e, [&](QVector<Abgleich::Konflikt> &k) {
-                return HistorieSatz::Aendern(HistorieID, w, *m_geladen, &k, NotizNorm());
-            }))
+        && !AendereAbgleich(QStringLiteral("Historie"), m_geladen->basis,
+                            QStringLiteral("Modify Historie bearbeiten"), e,
+                            [&](QVector<Abgleich::Konflikt> &k) {
+                                return HistorieSatz::Aendern(m_daten.DB(), HistorieID, w,
+                                                             *m_geladen, &k, NotizNorm());
+                            }))
         return false;
     if (e != HistorieSatz::Ergebnis::Geschrieben) {
         Hooks::Message(ResEintragGeloescht());
@@ -517,7 +524,7 @@ void HistorieBearbeiten::Loesche()
     for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
         ids << GetID(*it);
     try {
-        HistorieSatz::LoescheErsatzteile(ids);
+        HistorieSatz::LoescheErsatzteile(m_daten.DB(), ids);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteile loeschen"), f);
     }
@@ -536,7 +543,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
     if (HistorieID.isEmpty())
         return;
     try {
-        HistorieSatz::KopiereErsatzteil(id, HistorieID);
+        HistorieSatz::KopiereErsatzteil(m_daten.DB(), id, HistorieID);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
@@ -546,7 +553,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
 void HistorieBearbeiten::KopiereErsatz(const QString &quelleID, const QString &zielID)
 {
     try {
-        HistorieSatz::KopiereErsatz(quelleID, zielID);
+        HistorieSatz::KopiereErsatz(m_daten.DB(), quelleID, zielID);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
@@ -577,9 +584,9 @@ void HistorieBearbeiten::Event_Activate()
     DimButtons();
 }
 
-void HistorieBearbeiten::VorSchritt()
+bool HistorieBearbeiten::UnterfensterFreigeben()
 {
-    SchliesseUnterfenster();
+    return !ersatzteilEditorOffen() || ErsatzteilBearbeiten::Offen()->SchliesseFuerOeffner();
 }
 
 bool HistorieBearbeiten::Rueckschritt()
@@ -621,10 +628,14 @@ void HistorieBearbeiten::Event_Close(const QString &key)
         return;
     // Only a definite "no such entry" lets its spare parts go: a failed test keeps them.
     try {
-        HistorieSatz::LoescheVerwaiste(HistorieID);
+        HistorieSatz::LoescheVerwaiste(m_daten.DB(), HistorieID);
     } catch (const gb::DBFehler &f) {
-        DBStoerung::Melde(ResAufraeumenFehler(), f,
-                          QStringLiteral("Historie bearbeiten schliessen"));
+        // Only the spare parts of an entry never stored are worth a word.
+        if (Gespeichert() || GetListAnzahl() == 0)
+            Debug::SchreibeDebug(QStringLiteral("Historie bearbeiten schliessen: ") + f.message());
+        else
+            DBStoerung::Melde(ResAufraeumenFehler(), f,
+                              QStringLiteral("Historie bearbeiten schliessen"));
     }
 }
 

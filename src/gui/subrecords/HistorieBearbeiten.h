@@ -50,6 +50,8 @@ public:
     bool SetzeAendern(const QString &id, qint64 zeile);
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
+    // A new entry's spare parts go with it.
+    bool HatUngespeichertes() const override;
     bool DBEinfuegen() override;
     bool DBAenderung() override;
     void DimOK() override;
@@ -65,6 +67,7 @@ public:
     void Kopiere();
     void Kopiere(const QString &id);
     void KopiereErsatz(const QString &quelleID, const QString &zielID);
+    // The spare part editor closed; with UnterfensterFreigeben after its question.
     void SchliesseUnterfenster();
     // The spare part's ID at a row in the order shown, and the number of rows.
     QString GetID(qint64 zeile) const;
@@ -102,7 +105,7 @@ public:
 protected:
     void Event_Activate() override;
     void Event_Close(const QString &key) override;
-    void VorSchritt() override;
+    bool UnterfensterFreigeben() override;
     bool Rueckschritt() override;
     bool Menue_Action(const QString &name) override;
 

@@ -239,6 +239,11 @@ bool LebenBearbeiten::IsGeaendert() const
         && LebenSatz::IstGeaendert(*m_geladen, LeseWerte(), BildDirty, StyledGeladen());
 }
 
+bool LebenBearbeiten::HatUngespeichertes() const
+{
+    return ModellUnterEditor::HatUngespeichertes() || (!Aendern && BildDirty);
+}
+
 bool LebenBearbeiten::DBEinfuegen()
 {
     return Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {

@@ -54,6 +54,8 @@ public:
 
     bool WerteEintragen(const QString &id) override;
     bool IsGeaendert() const override;
+    // A new entry's picture counts as typed.
+    bool HatUngespeichertes() const override;
     bool DBEinfuegen() override;
     bool DBAenderung() override;
     void DimOK() override;

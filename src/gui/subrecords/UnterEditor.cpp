@@ -17,7 +17,9 @@
 #include "gui/ui/PopMenues.h"
 #include "gui/ui/StyleContainer.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +92,21 @@ void UnterEditor::BaueForm(std::span<const Formular::Element> tabelle)
     }
     if (QWidget *s = Stile())
         s->setFocusPolicy(Qt::NoFocus);
+    // What the user types into a new entry, which has no stored row to compare with.
+    const auto getippt = [this] {
+        if (EingabeTesten && !m_vorgabePruefung)
+            m_eingabe = true;
+    };
+    for (QWidget *w : m_form->Alle()) {
+        if (auto *f = qobject_cast<QLineEdit *>(w))
+            connect(f, &QLineEdit::textChanged, this, getippt);
+        else if (auto *a = qobject_cast<QTextEdit *>(w))
+            connect(a, &QTextEdit::textChanged, this, getippt);
+        else if (auto *p = qobject_cast<QComboBox *>(w))
+            connect(p, &QComboBox::currentIndexChanged, this, getippt);
+        else if (auto *c = qobject_cast<QCheckBox *>(w))
+            connect(c, &QCheckBox::toggled, this, getippt);
+    }
 
     // The sizes count the content below the menu bar.
     const int menue = menuBar()->sizeHint().height();
@@ -170,6 +187,7 @@ void UnterEditor::Registriere(bool aendern)
 {
     Aendern = aendern;
     m_registriert = true;
+    m_eingabe = false;
     if (m_rahmen.nurPosition)
         FensterRoutinen::LadeDialogInfo(this, Key());
     else
@@ -295,9 +313,14 @@ void UnterEditor::OK_Action()
         DimOK();
         return;
     }
+    // The editors opened from here go first: the user may keep one, and this window with it.
+    if (!UnterfensterFreigeben())
+        return;
     m_nichtGespeichert = !(Aendern ? DBAenderung() : DBEinfuegen());
-    if (!m_nichtGespeichert)
-        close();
+    if (m_nichtGespeichert)
+        return;
+    m_eingefuegt = !Aendern;
+    close();
 }
 
 void UnterEditor::Abbrechen_Action()
@@ -308,6 +331,8 @@ void UnterEditor::Abbrechen_Action()
 
 bool UnterEditor::DarfSchliessen()
 {
+    if (!UnterfensterFreigeben())
+        return false;
     // After a failed save the typed entry lives in this window only, as the failure told: it
     // goes when the user answers this question, never by Cancel, Escape or a close box
     // pressed in passing. A new entry is all typed; a changed one counts while it differs from
@@ -316,6 +341,31 @@ bool UnterEditor::DarfSchliessen()
         return true;
     return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),
                                               Resourcen::ResAbbrechen());
+}
+
+bool UnterEditor::HatUngespeichertes() const
+{
+    return Aendern ? IsGeaendert() : m_nichtGespeichert || m_eingabe;
+}
+
+bool UnterEditor::SchliesseFuerOeffner()
+{
+    if (m_schliesst)
+        return true;
+    if (!UnterfensterFreigeben())
+        return false;
+    // The opener waits for the answer: the input goes only when the user lets it go here.
+    if (!Hooks::QuitRequested() && HatUngespeichertes()) {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+        if (!DialogHilfsroutinen::HazardCaution(
+                m_nichtGespeichert ? ResNichtGespeichert() : ResUngespeichert(),
+                Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()))
+            return false;
+    }
+    return close();
 }
 
 // ---- Keys and stepping -------------------------------------------------------------------------
@@ -360,8 +410,8 @@ void UnterEditor::DimVorZurueck()
 
 bool UnterEditor::Schritt(int richtung)
 {
-    VorSchritt();
-    if (!Aendern)
+    // Whether a step follows or not, the editors opened from here go first.
+    if (!UnterfensterFreigeben() || !Aendern)
         return false;
     // The opener's list may have changed since the buttons were set: judge by it now.
     DimVorZurueck();
@@ -471,6 +521,13 @@ QString UnterEditor::ResSpeichernFehler()
     return QCoreApplication::translate("UnterEditor",
                                        "The entry could not be saved. Nothing was changed.\r\r^1",
                                        "ResSpeichernFehler");
+}
+
+QString UnterEditor::ResUngespeichert()
+{
+    return QCoreApplication::translate(
+        "UnterEditor", "This entry has not been saved. Close the window and lose what you entered?",
+        "ResUngespeichert");
 }
 
 QString UnterEditor::ResNichtGespeichert()

@@ -107,6 +107,15 @@ public:
     bool Registriert() const { return m_registriert; }
     // Whether the window has begun to close (it is deleted later).
     bool Geschlossen() const { return m_schliesst; }
+    // Whether the record has a stored row: changed, or new and saved.
+    bool Gespeichert() const { return Aendern || m_eingefuegt; }
+    // Whether the window holds input that no save took: a changed record, or a new one that
+    // the user typed into.
+    virtual bool HatUngespeichertes() const;
+    // For an opener that closes or steps away from its record: a window with unsaved input
+    // asks first, as its own Cancel does after a failed save. True when the window is closed
+    // now; false when the user kept it (the opener then stays as it is).
+    bool SchliesseFuerOeffner();
 
     // ---- Frame operations ------------------------------------------------------------------
     bool DialogBlaettern(const QString &taste);
@@ -172,6 +181,7 @@ public:
     static QString ResUngueltigesFeld();
     static QString ResSpeichernFehler();
     static QString ResNichtGespeichert();
+    static QString ResUngespeichert();
 
 protected:
     // Builds the form's controls from the table.
@@ -196,8 +206,9 @@ protected:
     // The closing after the geometry was stored under key; key is empty when the window was
     // never registered.
     virtual void Event_Close(const QString &key) { Q_UNUSED(key) }
-    // Before every attempt to step (the history editor closes its spare part editor).
-    virtual void VorSchritt() { }
+    // Before the window closes or steps: the editors it opened itself are let go, each asking
+    // for its unsaved input (SchliesseFuerOeffner). False when one of them was kept.
+    virtual bool UnterfensterFreigeben() { return true; }
     // Backspace while no field takes it; true when used.
     virtual bool Rueckschritt() { return false; }
     // A menu item of the window's own; File > Close is the frame's.
@@ -229,4 +240,6 @@ private:
     bool m_schliesst = false;
     bool m_vorgabePruefung = false;
     bool m_nichtGespeichert = false; // the last save failed; the entries live here only
+    bool m_eingefuegt = false; // the new record was saved
+    bool m_eingabe = false; // the user typed into the form since it was set up or loaded
 };

@@ -3,6 +3,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/FensterRoutinen.h"
+#include "gui/subrecords/UnterEditor.h"
 
 #include <QHash>
 #include <QWidget>
@@ -67,6 +68,29 @@ void SchliesseAlle()
 {
     for (Art art : {Art::Historie, Art::Funktion, Art::Ersatzteil, Art::Leben, Art::Zug})
         Schliesse(art);
+}
+
+bool Freigeben(Art art)
+{
+    if (!IstOffen(art))
+        return true;
+    for (const QString &key : {KeyEinfuegen(art), KeyAendern(art)}) {
+        for (QWidget *w : FensterRoutinen::Fenster(key)) {
+            auto *e = qobject_cast<UnterEditor *>(w);
+            if (!(e ? e->SchliesseFuerOeffner() : w->close()))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool FreigebenAlle()
+{
+    // A spare part's opener is the history editor, which asks for it first.
+    for (Art art : {Art::Historie, Art::Funktion, Art::Ersatzteil, Art::Leben, Art::Zug})
+        if (!Freigeben(art))
+            return false;
+    return true;
 }
 
 void Oeffner::Aktualisiere() const

@@ -23,6 +23,11 @@ bool IstOffen(Art art);
 void Schliesse(Art art);
 // All five, in the order history, decoder function, spare part, life log, train membership.
 void SchliesseAlle();
+// The same for an opener that closes or steps away, before it does: an editor that holds
+// unsaved input asks the user first (UnterEditor::SchliesseFuerOeffner). False as soon as the
+// user keeps one; that one and those not reached yet stay open.
+bool Freigeben(Art art);
+bool FreigebenAlle();
 
 // What an editor needs from the window that opened it. The members capture no bare pointer
 // to the opener: an opener fills them so that they answer as for a closed opener once it is

@@ -117,7 +117,7 @@ void ErstellePopVorgabeWerte(PopupMenu *popup, const QString &art, bool leer, bo
     Hilfsroutinen::DeleteAllRows(popup);
     if (leer)
         popup->ZeileHinzufuegen(QString(), QString());
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(art);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), art);
     while (!rs.AfterLastRow()) {
         QString wert = rs.Text(QStringLiteral("Wert"));
         wert.replace(QLatin1String("&"), QLatin1String("&&"));

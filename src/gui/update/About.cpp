@@ -117,8 +117,8 @@ About::About(QWidget *parent)
     QPalette p = StartText()->palette();
     p.setColor(QPalette::WindowText, QColor(14, 34, 130));
     StartText()->setPalette(p);
-    OK()->setDefault(true);
-    OK()->setAutoDefault(true);
+    // Return and Escape both dismiss the box.
+    StandardKnoepfe::Setze(this, OK(), OK());
     connect(OK(), &QPushButton::clicked, this,
             [this] { Schutz::Ausfuehren([this] { OK_Action(); }); });
     Merke(this);

@@ -44,7 +44,8 @@ public:
     static QString Firma();
 
 public Q_SLOTS:
-    // Escape is not bound to the box: only OK dismisses it.
+    // Escape reaches the box through OK (StandardKnoepfe), so the splash, whose OK is hidden,
+    // stays on the screen.
     void reject() override { }
 
 private:

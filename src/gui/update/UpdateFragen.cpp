@@ -158,7 +158,7 @@ UpdateFragen::UpdateFragen(QWidget *parent)
     // Opening: Load and Later change places.
     DialogHilfsroutinen::DialogPrepare(this, Laden(), Spaeter());
     // A server database cannot take an installation from this machine.
-    Installieren()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
+    Installieren()->setEnabled(!Dialekt::IstServer(GlobaleDaten::Typ()));
 }
 
 UpdateFragen::~UpdateFragen() = default;

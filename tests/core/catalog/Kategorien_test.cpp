@@ -2,6 +2,7 @@
 
 #include "core/catalog/Kategorien.h"
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 
 namespace {
 QString s(const char *t)
@@ -55,7 +56,7 @@ TEST_P(KategorienBaumTest, EinfuegenKopiertDenUnterbaumDesGeschwisters)
     EXPECT_NE(kopieA1, s("a1"));
     EXPECT_EQ(Namen(3, kopieA1), (QStringList {s("A1a"), s("A1b")}));
     // The new row: its ID differs from its number, invalid take-over date.
-    gb::RowSet rs = DBInterface::DBSelKategorienNummer(neu);
+    gb::RowSet rs = DBInterface::DBSelKategorienNummer(GlobaleDaten::DB(), neu);
     ASSERT_FALSE(rs.AfterLastRow());
     EXPECT_NE(rs.Text(s("ID")), neu);
     EXPECT_EQ(rs.Text(s("MotherNummer")), s("Top"));

@@ -4,6 +4,7 @@
 #include "core/catalog/VorgabeListe.h"
 #include "core/catalog/ZusatzDaten.h"
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_P(VorgabeListenTest, SpeichernSchreibtDieListeInEinemZug)
     EXPECT_EQ(l[0].wert, s("Eins & zwei"));
     EXPECT_EQ(l[1].id, s("neu1"));
     EXPECT_EQ(Zaehle(s("select count(*) from Geloescht where LoeschID = ?"), {b}), 1);
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(s("neu1"));
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), s("neu1"));
     EXPECT_EQ(rs.Text(s("Art")), s("Epoche"));
     EXPECT_FALSE(rs.IsNull(s("ZusatzNotiz")));
     EXPECT_EQ(rs.Date(s("Geaendert")).date(), QDate(2025, 6, 1));
@@ -90,10 +91,18 @@ TEST_P(VorgabeListenTest, SeiteSetztEingearbeitetZurueck)
     db().SQLExecute(s("update Vorgabewerte set Eingearbeitet = '2024-01-01 00:00:00'"));
     VorgabeListe::Speichern sp {s("Epoche"), {{a, s("I")}}, {}, false};
     VorgabeListe::Speichere(sp);
-    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(a).Date(s("Eingearbeitet")).date().year(), 2024);
+    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), a)
+                  .Date(s("Eingearbeitet"))
+                  .date()
+                  .year(),
+              2024);
     sp.eingearbeitetZuruecksetzen = true;
     VorgabeListe::Speichere(sp);
-    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(a).Date(s("Eingearbeitet")).date().year(), 1715);
+    EXPECT_EQ(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), a)
+                  .Date(s("Eingearbeitet"))
+                  .date()
+                  .year(),
+              1715);
 }
 
 TEST_P(VorgabeListenTest, FehlerBeimSpeichernLaesstDieTabelleWieSieWar)
@@ -124,7 +133,7 @@ TEST_P(VorgabeListenTest, ZusatzDatenLesenUndSchreiben)
     ZusatzDaten::Werte zurueck;
     ASSERT_TRUE(ZusatzDaten::Lese(id, zurueck));
     EXPECT_EQ(zurueck, w);
-    EXPECT_FALSE(DBInterface::DBSelVorgabewerteID(id).IsNull(s("ZusatzName")));
+    EXPECT_FALSE(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id).IsNull(s("ZusatzName")));
     EXPECT_FALSE(ZusatzDaten::Schreibe(s("gibtsnicht"), w));
     EXPECT_FALSE(ZusatzDaten::Lese(s("gibtsnicht"), w));
 }

@@ -1,5 +1,6 @@
 #include "BildTestBasis.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "support/FortschrittProtokoll.h"
 
 #include "core/db/BildAuftrag.h"
@@ -122,7 +123,8 @@ protected:
     {
         gb::RowSet rs = db().SQLSelect(s("SELECT * FROM %1 WHERE ID = ?").arg(tabelle), {id});
         const bool dokument = tabelle == s("Dokumente");
-        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, tabelle, gruppe, bild, s("/b/") + gruppe,
+        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), rs, tabelle, gruppe, bild,
+                                                 s("/b/") + gruppe,
                                                  dokument ? s("/b/shell") : QString(), alt, alt));
     }
     QSize Groesse(const QString &tabelle, const QString &id, const QString &spalte)
@@ -236,7 +238,7 @@ TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
     Speichere(s("Modelle"), m, s("Bild1"), Verlauf(640, 480));
     FortschrittMitschrift fortschritt;
     EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::modelle, 64)), 1);
-    gb::RowSet rs = DBInterface::DBSelModellID(m);
+    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), m);
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
     EXPECT_EQ(bild.size(), QSize(64, 48));
     // Still the same picture: the top left corner dark, the bottom right light.

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <functional>
 
@@ -55,7 +56,7 @@ TEST_P(DBAuswertungTest, ChartQueriesFilterByTheSetPopupsOnly)
             {s("Ort"), ort}});
     modell(4, {{s("Epoche"), ep4}, {s("Kategorie5"), s("5.5")}});
 
-    const std::function<gb::RowSet(const DiagrammFilter &)> abfragen[]
+    const std::function<gb::RowSet(gb::Datenbank &, const DiagrammFilter &)> abfragen[]
         = {DBSelModelleAusgaben, DBSelModelleEinnahmen, DBSelModelleAktWert, DBSelModelleKatPreis,
            DBSelModelleKaufPreis};
     struct Fall
@@ -99,17 +100,17 @@ TEST_P(DBAuswertungTest, ChartQueriesFilterByTheSetPopupsOnly)
         c.setze(f);
         for (size_t i = 0; i < std::size(abfragen); ++i) {
             SCOPED_TRACE(std::string(c.name) + " / query " + std::to_string(i));
-            EXPECT_EQ(Menge(abfragen[i](f), s("Anzahl")), c.anzahlen);
+            EXPECT_EQ(Menge(abfragen[i](GlobaleDaten::DB(), f), s("Anzahl")), c.anzahlen);
         }
     }
     // The expenses chart reads the model's ID; the others read their value columns.
-    gb::RowSet rs = DBSelModelleAusgaben({});
+    gb::RowSet rs = DBSelModelleAusgaben(GlobaleDaten::DB(), {});
     EXPECT_GE(rs.ColumnIndex(s("ID")), 0);
     EXPECT_GE(rs.ColumnIndex(s("KaufPreis")), 0);
-    EXPECT_GE(DBSelModelleEinnahmen({}).ColumnIndex(s("VerkaufsPreis")), 0);
-    EXPECT_LT(DBSelModelleEinnahmen({}).ColumnIndex(s("Haendler")), 0);
-    EXPECT_GE(DBSelModelleAktWert({}).ColumnIndex(s("AktuellerWert")), 0);
-    EXPECT_GE(DBSelModelleKatPreis({}).ColumnIndex(s("KatalogPreis")), 0);
+    EXPECT_GE(DBSelModelleEinnahmen(GlobaleDaten::DB(), {}).ColumnIndex(s("VerkaufsPreis")), 0);
+    EXPECT_LT(DBSelModelleEinnahmen(GlobaleDaten::DB(), {}).ColumnIndex(s("Haendler")), 0);
+    EXPECT_GE(DBSelModelleAktWert(GlobaleDaten::DB(), {}).ColumnIndex(s("AktuellerWert")), 0);
+    EXPECT_GE(DBSelModelleKatPreis(GlobaleDaten::DB(), {}).ColumnIndex(s("KatalogPreis")), 0);
 }
 
 class DBErsatzteilTest : public DBAuswertungTest
@@ -173,18 +174,18 @@ protected:
 TEST_P(DBErsatzteilTest, SummaryGroupsSumsAndOrdersAlikeOnBothKinds)
 {
     const QString x;
-    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(x, x, x, x, x, x, x)),
+    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(GlobaleDaten::DB(), x, x, x, x, x, x, x)),
               (QStringList {z(s("~"), pH, "20|1|10"), z(s(""), pH, "20|1|20"),
                             z(pA, s("~"), "10|4|40"), z(pA, pH, "10|5|150")}));
-    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(pA, pH, x, x, x, x, x)),
+    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(GlobaleDaten::DB(), pA, pH, x, x, x, x, x)),
               (QStringList {z(pA, pH, "10|5|150")}));
-    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(x, x, s("1"), x, x, x, x)),
+    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(GlobaleDaten::DB(), x, x, s("1"), x, x, x, x)),
               (QStringList {z(s("~"), pH, "20|1|10"), z(s(""), pH, "20|1|20"),
                             z(pA, s("~"), "10|4|40"), z(pA, pH, "10|2|100")}));
-    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(x, x, x, x, s("2.1.1"), x, x)),
+    EXPECT_EQ(Zusammenfassung(DBCountErsatzteile(GlobaleDaten::DB(), x, x, x, x, s("2.1.1"), x, x)),
               (QStringList {z(pA, pH, "10|3|50")}));
     // One part of the group lends its text.
-    gb::RowSet rs = DBCountErsatzteile(pA, pH, x, x, x, x, x);
+    gb::RowSet rs = DBCountErsatzteile(GlobaleDaten::DB(), pA, pH, x, x, x, x, x);
     EXPECT_TRUE(rs.Text(s("ErsatzTextfeld")) == s("e1") || rs.Text(s("ErsatzTextfeld")) == s("e2"));
 }
 
@@ -192,20 +193,25 @@ TEST_P(DBErsatzteilTest, ExpansionListsThePartsOfOneSummaryRowWithTheirModel)
 {
     const QString x;
     EXPECT_EQ(
-        Menge(DBSelErsatzteileHistorieModell(pA, pH, s("10"), x, x, x, x, x), s("ErsatzTextfeld")),
+        Menge(DBSelErsatzteileHistorieModell(GlobaleDaten::DB(), pA, pH, s("10"), x, x, x, x, x),
+              s("ErsatzTextfeld")),
         MengeAus({s("e1"), s("e2")}));
     // An empty kind lists the parts whose kind is NULL and those whose kind is empty.
     EXPECT_EQ(
-        Menge(DBSelErsatzteileHistorieModell(x, pH, s("20"), x, x, x, x, x), s("ErsatzTextfeld")),
+        Menge(DBSelErsatzteileHistorieModell(GlobaleDaten::DB(), x, pH, s("20"), x, x, x, x, x),
+              s("ErsatzTextfeld")),
         MengeAus({s("e3"), s("e4")}));
     EXPECT_EQ(
-        Menge(DBSelErsatzteileHistorieModell(pA, x, s("10"), x, x, x, x, x), s("ErsatzTextfeld")),
+        Menge(DBSelErsatzteileHistorieModell(GlobaleDaten::DB(), pA, x, s("10"), x, x, x, x, x),
+              s("ErsatzTextfeld")),
         MengeAus({s("e7")}));
-    EXPECT_EQ(Menge(DBSelErsatzteileHistorieModell(pA, pH, s("10"), s("2"), x, x, x, x),
+    EXPECT_EQ(Menge(DBSelErsatzteileHistorieModell(GlobaleDaten::DB(), pA, pH, s("10"), s("2"), x,
+                                                   x, x, x),
                     s("ErsatzTextfeld")),
               MengeAus({s("e2")}));
 
-    gb::RowSet rs = DBSelErsatzteileHistorieModell(pA, x, s("10"), x, x, x, x, x);
+    gb::RowSet rs
+        = DBSelErsatzteileHistorieModell(GlobaleDaten::DB(), pA, x, s("10"), x, x, x, x, x);
     ASSERT_FALSE(rs.AfterLastRow());
     // ID and Hersteller are the model's, though the spare part has columns of these names.
     EXPECT_EQ(rs.Text(s("ID")), m1);
@@ -233,7 +239,7 @@ TEST_P(DBAuswertungTest, ModelsWithFunctionsComeOncePerFunctionInModelOrder)
     F.Funktion(b);
     for (int i = 0; i < 3; ++i)
         F.Funktion(a, {{s("Textfeld"), s("Funktion %1").arg(i)}});
-    gb::RowSet rs = DBSelModelleFunktionen();
+    gb::RowSet rs = DBSelModelleFunktionen(GlobaleDaten::DB());
     QStringList modelle;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         EXPECT_EQ(rs.Text(s("ModID")), rs.Text(s("ModellID")));

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <functional>
 
@@ -37,7 +38,7 @@ TEST_P(DBAvailTest, EveryTestAnswersTrueForAMatchAndFalseOtherwise)
     struct Fall
     {
         const char *name;
-        std::function<bool(const QString &)> test;
+        std::function<bool(gb::Datenbank &, const QString &)> test;
         QString treffer;
         QString fehlt;
     };
@@ -54,8 +55,8 @@ TEST_P(DBAvailTest, EveryTestAnswersTrueForAMatchAndFalseOtherwise)
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(c.test(c.treffer));
-        EXPECT_FALSE(c.test(c.fehlt));
+        EXPECT_TRUE(c.test(GlobaleDaten::DB(), c.treffer));
+        EXPECT_FALSE(c.test(GlobaleDaten::DB(), c.fehlt));
     }
 }
 
@@ -65,16 +66,16 @@ TEST_P(DBAvailTest, APresetUsedOnlyOutsideTheCommonColumnsIsStillInUse)
     const QString massstab = F.Vorgabe(s("Massstab"), s("1:87"));
     const QString lack = F.Vorgabe(s("Lackierung"), s("Grün"));
     F.Modell({{s("Massstab"), massstab}, {s("Lackierung"), lack}});
-    EXPECT_TRUE(DBAvailModellVorgabe(massstab));
-    EXPECT_TRUE(DBAvailModellVorgabe(lack));
+    EXPECT_TRUE(DBAvailModellVorgabe(GlobaleDaten::DB(), massstab));
+    EXPECT_TRUE(DBAvailModellVorgabe(GlobaleDaten::DB(), lack));
 }
 
 TEST_P(DBAvailTest, AbstractTestOnEmptyRowSets)
 {
     fabrik->Modell();
     EXPECT_FALSE(DBAvailAbstract(gb::RowSet()));
-    EXPECT_FALSE(DBAvailAbstract(DBSelModellID(s("0"))));
-    EXPECT_TRUE(DBAvailAbstract(DBSelModelle()));
+    EXPECT_FALSE(DBAvailAbstract(DBSelModellID(GlobaleDaten::DB(), s("0"))));
+    EXPECT_TRUE(DBAvailAbstract(DBSelModelle(GlobaleDaten::DB())));
 }
 
 INSTANTIATE_BOTH_KINDS(DBAvailTest);

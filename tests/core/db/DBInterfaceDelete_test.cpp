@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <functional>
 
@@ -29,7 +30,7 @@ protected:
     QMultiHash<QString, LogZeile> Log()
     {
         QMultiHash<QString, LogZeile> out;
-        for (gb::RowSet rs = DBSelGeloescht(); !rs.AfterLastRow(); rs.MoveNext())
+        for (gb::RowSet rs = DBSelGeloescht(GlobaleDaten::DB()); !rs.AfterLastRow(); rs.MoveNext())
             out.insert(rs.Text(s("LoeschID")),
                        {rs.Text(s("LoeschTabelle")), rs.Date(s("LoeschDatum"))});
         return out;
@@ -75,7 +76,7 @@ TEST_P(DBDeleteTest, SingleRowDeletesRemoveOnlyTheirRowAndLogTheLoggedTables)
     {
         const char *tabelle;
         std::function<QString()> neu;
-        std::function<void(const QString &)> loesche;
+        std::function<void(gb::Datenbank &, const QString &)> loesche;
         const char *logName; // nullptr: not logged
     };
     const Fall faelle[] = {
@@ -93,11 +94,11 @@ TEST_P(DBDeleteTest, SingleRowDeletesRemoveOnlyTheirRowAndLogTheLoggedTables)
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.tabelle);
-        DBDelGeloeschtAll();
+        DBDelGeloeschtAll(GlobaleDaten::DB());
         const QString weg = c.neu();
         const QString bleibt = c.neu();
         const int vorher = Anzahl(s(c.tabelle));
-        c.loesche(weg);
+        c.loesche(GlobaleDaten::DB(), weg);
         EXPECT_EQ(Anzahl(s(c.tabelle)), vorher - 1);
         EXPECT_EQ(
             db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)), {bleibt})
@@ -113,7 +114,7 @@ TEST_P(DBDeleteTest, SingleRowDeletesRemoveOnlyTheirRowAndLogTheLoggedTables)
         EXPECT_EQ(log.value(weg).datum, jetzt);
 
         // An ID without a row is logged all the same and deletes nothing.
-        c.loesche(s("4711"));
+        c.loesche(GlobaleDaten::DB(), s("4711"));
         EXPECT_EQ(Anzahl(s(c.tabelle)), vorher - 1);
         EXPECT_EQ(Log().value(s("4711")).tabelle, s(c.logName));
     }
@@ -130,7 +131,7 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
         const char *tabelle;
         QString eltern, andere;
         std::function<QString(const QString &)> neu;
-        std::function<void(const QString &)> loesche;
+        std::function<void(gb::Datenbank &, const QString &)> loesche;
         const char *logName;
     };
     const Fall faelle[] = {
@@ -152,10 +153,10 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.tabelle);
-        DBDelGeloeschtAll();
+        DBDelGeloeschtAll(GlobaleDaten::DB());
         const int vorher = Anzahl(s(c.tabelle));
         const QString a = c.neu(c.eltern), b = c.neu(c.eltern), fremd = c.neu(c.andere);
-        c.loesche(c.eltern);
+        c.loesche(GlobaleDaten::DB(), c.eltern);
         EXPECT_EQ(Anzahl(s(c.tabelle)), vorher + 1);
         EXPECT_EQ(
             db().SelectWert(s("select count(*) from %1 where ID = ?").arg(s(c.tabelle)), {fremd})
@@ -171,8 +172,8 @@ TEST_P(DBDeleteTest, ParentDeletesRemoveTheChildrenOfThatParentAndLogEach)
         EXPECT_EQ(log.value(a).tabelle, s(c.logName));
 
         // A parent without children writes no log row.
-        DBDelGeloeschtAll();
-        c.loesche(s("ohne Kinder"));
+        DBDelGeloeschtAll(GlobaleDaten::DB());
+        c.loesche(GlobaleDaten::DB(), s("ohne Kinder"));
         EXPECT_TRUE(Log().isEmpty());
     }
 }
@@ -187,7 +188,7 @@ TEST_P(DBDeleteTest, DeletingAModelLeavesItsSubRecords)
     F.Doku(m);
     F.Funktion(m);
     F.Zug(m);
-    DBDelModellID(m);
+    DBDelModellID(GlobaleDaten::DB(), m);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     for (const char *t :
          {"Historie", "ErsatzTeile", "Lebenslauf", "Dokumente", "Funktionen", "Zugbildung"})
@@ -207,7 +208,7 @@ TEST_P(DBDeleteTest, WholeTableDeletesEmptyOneTableWithoutLogging)
     F.Kategorie(1, s("Top"), s("1"), s("K"));
     F.Vorgabe(s("Ort"), s("Vitrine"));
     F.ListenSpalte(1, s("Hersteller"), 1);
-    const std::pair<const char *, std::function<void()>> faelle[] = {
+    const std::pair<const char *, std::function<void(gb::Datenbank &)>> faelle[] = {
         {"Zugbildung", DBDelZugbildungAll},
         {"Funktionen", DBDelFunktionenAll},
         {"Dokumente", DBDelDokuAll},
@@ -222,15 +223,15 @@ TEST_P(DBDeleteTest, WholeTableDeletesEmptyOneTableWithoutLogging)
     for (size_t i = 0; i < std::size(faelle); ++i) {
         SCOPED_TRACE(faelle[i].first);
         EXPECT_EQ(Anzahl(s(faelle[i].first)), 1);
-        faelle[i].second();
+        faelle[i].second(GlobaleDaten::DB());
         EXPECT_EQ(Anzahl(s(faelle[i].first)), 0);
         if (i + 1 < std::size(faelle)) {
             EXPECT_EQ(Anzahl(s(faelle[i + 1].first)), 1); // the next one is untouched
         }
     }
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
-    SetDelTable(s("Modelle"), s("1"));
-    DBDelGeloeschtAll();
+    SetDelTable(GlobaleDaten::DB(), s("Modelle"), s("1"));
+    DBDelGeloeschtAll(GlobaleDaten::DB());
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
 }
 
@@ -244,23 +245,23 @@ TEST_P(DBDeleteTest, PicturesAreReleasedWithTheirRows)
     const int objekte = pg() ? GrosseObjekte() : 0;
     EXPECT_EQ(objekte, pg() ? 20 : 0);
 
-    DBDelModellID(weg);
-    EXPECT_FALSE(DBAvailModellID(weg));
+    DBDelModellID(GlobaleDaten::DB(), weg);
+    EXPECT_FALSE(DBAvailModellID(GlobaleDaten::DB(), weg));
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte - 8);
     }
-    gb::RowSet rs = DBSelModellID(bleibt);
+    gb::RowSet rs = DBSelModellID(GlobaleDaten::DB(), bleibt);
     EXPECT_FALSE(rs.IsNull(s("Bild4JPEG"))); // the other model keeps its pictures
     rs.Close();
 
-    DBDelLebenModellID(bleibt);
-    DBDelDokuID(d);
+    DBDelLebenModellID(GlobaleDaten::DB(), bleibt);
+    DBDelDokuID(GlobaleDaten::DB(), d);
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), objekte - 12);
     }
-    EXPECT_FALSE(DBAvailAbstract(DBSelLebenID(l)));
+    EXPECT_FALSE(DBAvailAbstract(DBSelLebenID(GlobaleDaten::DB(), l)));
 
-    DBDelModellAll();
+    DBDelModellAll(GlobaleDaten::DB());
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 0);
     }
@@ -273,12 +274,12 @@ TEST_P(DBDeleteTest, PictureReleaseClearsTheGroupAndThePathUnlessKept)
     const QString m = ModellMitBildern();
     const QString d = F.Doku(m, {{s("BildPNG"), F.Bild("p")}, {s("BildJPEG"), F.Bild("j")}});
 
-    gb::RowSet rs = DBSelModellID(m);
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild2"), false);
+    gb::RowSet rs = DBSelModellID(GlobaleDaten::DB(), m);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild2"), false);
     EXPECT_TRUE(rs.AfterLastRow());
-    rs = DBSelModellID(m);
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("bild3"), true);
-    rs = DBSelModellID(m);
+    rs = DBSelModellID(GlobaleDaten::DB(), m);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("bild3"), true);
+    rs = DBSelModellID(GlobaleDaten::DB(), m);
     EXPECT_TRUE(rs.IsNull(s("Bild2PNG")));
     EXPECT_TRUE(rs.IsNull(s("Bild2JPEG")));
     EXPECT_EQ(rs.Text(s("Bild2Pfad")), s(""));
@@ -296,18 +297,22 @@ TEST_P(DBDeleteTest, PictureReleaseClearsTheGroupAndThePathUnlessKept)
     }
 
     // Documents have no path column; the release touches only the two pictures.
-    rs = DBSelDokuID(d);
-    Hilfsroutinen::BildLoeschen(rs, s("Dokumente"), s("Bild"), false);
-    rs = DBSelDokuID(d);
+    rs = DBSelDokuID(GlobaleDaten::DB(), d);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Dokumente"), s("Bild"), false);
+    rs = DBSelDokuID(GlobaleDaten::DB(), d);
     EXPECT_TRUE(rs.IsNull(s("BildPNG")));
     rs.Close();
 
-    rs = DBSelModellID(m);
-    EXPECT_THROW(Hilfsroutinen::BildLoeschen(rs, s("Historie"), s("Bild"), false), gb::DBFehler);
-    EXPECT_THROW(Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild5"), false), gb::DBFehler);
+    rs = DBSelModellID(GlobaleDaten::DB(), m);
     EXPECT_THROW(
-        Hilfsroutinen::BildLoeschen(rs, s("Modelle; drop table Modelle"), s("Bild1"), false),
+        Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Historie"), s("Bild"), false),
         gb::DBFehler);
+    EXPECT_THROW(
+        Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild5"), false),
+        gb::DBFehler);
+    EXPECT_THROW(Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs,
+                                             s("Modelle; drop table Modelle"), s("Bild1"), false),
+                 gb::DBFehler);
 }
 
 // Large objects exist on PostgreSQL only.
@@ -319,15 +324,15 @@ INSTANTIATE_KIND(DBDeleteServerTest, gb::DBTyp::PostgreSQL);
 TEST_P(DBDeleteServerTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
 {
     const QString m = ModellMitBildern();
-    gb::RowSet rs = DBSelModellID(m);
+    gb::RowSet rs = DBSelModellID(GlobaleDaten::DB(), m);
     const qint64 oid = rs.Integer(s("Bild1PNG"));
     rs.Close();
     db().SelectWert(s("select lo_unlink(?)"), {oid});
     EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
-    DBDelModellID(m);
+    DBDelModellID(GlobaleDaten::DB(), m);
     EXPECT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_EQ(GrosseObjekte(), 0);
-    EXPECT_FALSE(DBAvailModellID(m));
+    EXPECT_FALSE(DBAvailModellID(GlobaleDaten::DB(), m));
 }
 
 TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
@@ -339,9 +344,9 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     const int objekte = pg() ? GrosseObjekte() : 0;
 
     EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
-    DBDelErsatzteilHistorieID(h);
-    DBDelHistorieModellID(m);
-    DBDelModellID(m);
+    DBDelErsatzteilHistorieID(GlobaleDaten::DB(), h);
+    DBDelHistorieModellID(GlobaleDaten::DB(), m);
+    DBDelModellID(GlobaleDaten::DB(), m);
     // Nothing is committed before the caller's own commit.
     auto zweite = frisch->ZweiteVerbindung();
     EXPECT_EQ(zweite->SelectWert(s("select count(*) from Modelle")).toInt(), 1);
@@ -349,11 +354,11 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     zweite->Close();
     DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
 
-    EXPECT_TRUE(DBAvailModellID(m));
-    EXPECT_TRUE(DBAvailHistorieID(h));
-    EXPECT_TRUE(DBAvailAbstract(DBSelErsatzteileID(e)));
+    EXPECT_TRUE(DBAvailModellID(GlobaleDaten::DB(), m));
+    EXPECT_TRUE(DBAvailHistorieID(GlobaleDaten::DB(), h));
+    EXPECT_TRUE(DBAvailAbstract(DBSelErsatzteileID(GlobaleDaten::DB(), e)));
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
-    gb::RowSet rs = DBSelModellID(m);
+    gb::RowSet rs = DBSelModellID(GlobaleDaten::DB(), m);
     EXPECT_FALSE(rs.IsNull(s("Bild1PNG")));
     rs.Close();
     if (pg()) {
@@ -361,9 +366,9 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     }
 
     EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
-    DBDelErsatzteilHistorieID(h);
-    DBDelHistorieModellID(m);
-    DBDelModellID(m);
+    DBDelErsatzteilHistorieID(GlobaleDaten::DB(), h);
+    DBDelHistorieModellID(GlobaleDaten::DB(), m);
+    DBDelModellID(GlobaleDaten::DB(), m);
     ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
     EXPECT_EQ(Anzahl(s("Geloescht")), 3);
     EXPECT_EQ(Anzahl(s("Modelle")) + Anzahl(s("Historie")) + Anzahl(s("ErsatzTeile")), 0);
@@ -374,10 +379,10 @@ TEST_P(DBDeleteTest, ARefusedDeleteLeavesNoLogRowAndKeepsThePictures)
     const QString m = ModellMitBildern();
     const int objekte = pg() ? GrosseObjekte() : 0;
     VerweigereLoeschen(s("Modelle"));
-    EXPECT_THROW(DBDelModellID(m), gb::DBFehler);
+    EXPECT_THROW(DBDelModellID(GlobaleDaten::DB(), m), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Geloescht")), 0);
-    gb::RowSet rs = DBSelModellID(m);
+    gb::RowSet rs = DBSelModellID(GlobaleDaten::DB(), m);
     ASSERT_FALSE(rs.AfterLastRow());
     EXPECT_FALSE(rs.IsNull(s("Bild3JPEG")));
     EXPECT_EQ(rs.Text(s("Bild3Pfad")), s("/bilder/3.jpg"));
@@ -389,13 +394,17 @@ TEST_P(DBDeleteTest, ARefusedDeleteLeavesNoLogRowAndKeepsThePictures)
 
 TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
 {
-    SetDelTable(s("Modelle"), s("alt"), QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59)));
-    SetDelTable(s("Historie"), s("frueh"), QDateTime(QDate(2024, 3, 15), QTime(0, 0, 0)));
-    SetDelTable(s("ersatzteile"), s("spaet"), QDateTime(QDate(2024, 3, 15), QTime(23, 0, 0)));
-    SetDelTable(s("Kategorien"), s("neu"), QDateTime(QDate(2024, 6, 1), QTime(8, 0, 0)));
+    SetDelTable(GlobaleDaten::DB(), s("Modelle"), s("alt"),
+                QDateTime(QDate(2024, 3, 14), QTime(23, 59, 59)));
+    SetDelTable(GlobaleDaten::DB(), s("Historie"), s("frueh"),
+                QDateTime(QDate(2024, 3, 15), QTime(0, 0, 0)));
+    SetDelTable(GlobaleDaten::DB(), s("ersatzteile"), s("spaet"),
+                QDateTime(QDate(2024, 3, 15), QTime(23, 0, 0)));
+    SetDelTable(GlobaleDaten::DB(), s("Kategorien"), s("neu"),
+                QDateTime(QDate(2024, 6, 1), QTime(8, 0, 0)));
     {
         TestUmgebung::FesteUhr uhr(jetzt);
-        SetDelTable(s("Vorgabewerte"), s("jetzt"));
+        SetDelTable(GlobaleDaten::DB(), s("Vorgabewerte"), s("jetzt"));
     }
     // A given date-time is stored as it is, not replaced by the clock.
     const auto log = Log();
@@ -405,13 +414,16 @@ TEST_P(DBDeleteTest, DeletionLogIsDatedAndReadByDay)
     EXPECT_EQ(log.value(s("spaet")).tabelle, s("Ersatzteile"));
 
     EXPECT_EQ(
-        Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 15), QTime(14, 30))), s("LoeschID")),
+        Menge(DBSelGeloeschtDatum(GlobaleDaten::DB(), QDateTime(QDate(2024, 3, 15), QTime(14, 30))),
+              s("LoeschID")),
         MengeAus({s("frueh"), s("spaet"), s("jetzt"), s("neu")}));
-    EXPECT_EQ(Menge(DBSelGeloeschtDatum(QDateTime(QDate(2024, 3, 16), QTime(0, 0))), s("LoeschID")),
-              MengeAus({s("neu")}));
+    EXPECT_EQ(
+        Menge(DBSelGeloeschtDatum(GlobaleDaten::DB(), QDateTime(QDate(2024, 3, 16), QTime(0, 0))),
+              s("LoeschID")),
+        MengeAus({s("neu")}));
 
-    EXPECT_THROW(SetDelTable(s("Funktionen"), s("x")), gb::DBFehler);
-    EXPECT_THROW(SetDelTable(s("Modelle' --"), s("x")), gb::DBFehler);
+    EXPECT_THROW(SetDelTable(GlobaleDaten::DB(), s("Funktionen"), s("x")), gb::DBFehler);
+    EXPECT_THROW(SetDelTable(GlobaleDaten::DB(), s("Modelle' --"), s("x")), gb::DBFehler);
     EXPECT_EQ(Anzahl(s("Geloescht")), 5);
 }
 
@@ -423,7 +435,8 @@ TEST_P(DBDeleteTest, TheWholeLogComesInTextOrderOfItsIDs)
                            {s("LoeschDatum"), ModellFabrik::Datum(2024, 1, 1)},
                            {s("LoeschID"), s(id)},
                            {s("LoeschTabelle"), s("Modelle")}});
-    EXPECT_EQ(Spalte(DBSelGeloescht()), (QStringList {s("10"), s("100"), s("9")}));
+    EXPECT_EQ(Spalte(DBSelGeloescht(GlobaleDaten::DB())),
+              (QStringList {s("10"), s("100"), s("9")}));
 }
 
 INSTANTIATE_BOTH_KINDS(DBDeleteTest);

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <functional>
 
@@ -86,7 +87,7 @@ protected:
         // The list reads ID and the columns; the label is the item number.
         ModellListenFilter mit = f;
         mit.titelNamen << s("Artikelnummer");
-        return Menge(DBSelModelle(mit), s("ArtikelNummer"));
+        return Menge(DBSelModelle(GlobaleDaten::DB(), mit), s("ArtikelNummer"));
     }
 
     QString hA, hB;
@@ -259,7 +260,7 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
         SCOPED_TRACE(c.titel.join(QLatin1Char(',')).toStdString());
         ModellListenFilter f;
         f.titelNamen = c.titel;
-        EXPECT_EQ(spaltenNamen(DBSelModelle(f)),
+        EXPECT_EQ(spaltenNamen(DBSelModelle(GlobaleDaten::DB(), f)),
                   klein(festeSpalten + c.zusaetzlich + QStringList {s("ID")}));
     }
 
@@ -267,7 +268,7 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
     ModellListenFilter alle;
     alle.titelNamen = ModellListenUeberschriften();
     EXPECT_EQ(alle.titelNamen.size(), 80);
-    gb::RowSet rs = DBSelModelle(alle);
+    gb::RowSet rs = DBSelModelle(GlobaleDaten::DB(), alle);
     ASSERT_FALSE(rs.AfterLastRow());
     for (const QString &titel : alle.titelNamen) {
         for (const QString &spalte : ModellListenSpalten(titel))
@@ -285,7 +286,7 @@ TEST_P(DBModellListeTest, TheListComesOrderedByTheRecordIDThroughAnIndex)
 {
     const auto folge = [](const ModellListenFilter &f) {
         QStringList ids;
-        for (gb::RowSet rs = DBSelModelle(f); !rs.AfterLastRow(); rs.MoveNext())
+        for (gb::RowSet rs = DBSelModelle(GlobaleDaten::DB(), f); !rs.AfterLastRow(); rs.MoveNext())
             ids << rs.Text(s("ID"));
         return ids;
     };
@@ -365,7 +366,7 @@ TEST_P(DBModellListeLokalTest, ALocalListWithoutPicturesReadsOnlyTheCoveringInde
 
 TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
 {
-    gb::RowSet rs = DBSelModelle();
+    gb::RowSet rs = DBSelModelle(GlobaleDaten::DB());
     EXPECT_EQ(rs.ColumnCount(), 106);
     EXPECT_EQ(rs.RowCount(), 5);
 }

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <functional>
 
@@ -82,79 +83,136 @@ TEST_P(DBSelectTest, KeyedSelectsReturnTheMatchingRowsInTheirOrder)
     const QString la3 = F.ListenSpalte(3, s("Baureihe"), 1);
 
     Pruefe({
-        {"DBSelModellID", [&] { return DBSelModellID(m2); }, {m2}, true},
-        {"DBSelHistorieID", [&] { return DBSelHistorieID(h2); }, {h2}, true},
-        {"DBSelHistorieModellID", [&] { return DBSelHistorieModellID(m1); }, {h1, h2}, true},
+        {"DBSelModellID", [&] { return DBSelModellID(GlobaleDaten::DB(), m2); }, {m2}, true},
+        {"DBSelHistorieID", [&] { return DBSelHistorieID(GlobaleDaten::DB(), h2); }, {h2}, true},
+        {"DBSelHistorieModellID",
+         [&] { return DBSelHistorieModellID(GlobaleDaten::DB(), m1); },
+         {h1, h2},
+         true},
         {"DBSelHistorieModellIDDatum",
-         [&] { return DBSelHistorieModellIDDatum(m1); },
+         [&] { return DBSelHistorieModellIDDatum(GlobaleDaten::DB(), m1); },
          {h2, h1},
          true},
-        {"DBSelHistorieVorgabe", [&] { return DBSelHistorieVorgabe(pAktion); }, {h1, h2}, false},
-        {"DBSelHistorieOrderATT", [&] { return DBSelHistorieOrderATT(); }, {h3, h2, h1}, true},
-        {"DBSelErsatzteileID", [&] { return DBSelErsatzteileID(e2); }, {e2}, true},
+        {"DBSelHistorieVorgabe",
+         [&] { return DBSelHistorieVorgabe(GlobaleDaten::DB(), pAktion); },
+         {h1, h2},
+         false},
+        {"DBSelHistorieOrderATT",
+         [&] { return DBSelHistorieOrderATT(GlobaleDaten::DB()); },
+         {h3, h2, h1},
+         true},
+        {"DBSelErsatzteileID",
+         [&] { return DBSelErsatzteileID(GlobaleDaten::DB(), e2); },
+         {e2},
+         true},
         {"DBSelErsatzteileHistorieID",
-         [&] { return DBSelErsatzteileHistorieID(h1); },
+         [&] { return DBSelErsatzteileHistorieID(GlobaleDaten::DB(), h1); },
          {e1, e2},
          true},
         {"DBSelErsatzteileVorgabe (kind)",
-         [&] { return DBSelErsatzteileVorgabe(pTeil2); },
+         [&] { return DBSelErsatzteileVorgabe(GlobaleDaten::DB(), pTeil2); },
          {e3},
          false},
         {"DBSelErsatzteileVorgabe (maker)",
-         [&] { return DBSelErsatzteileVorgabe(pHer); },
+         [&] { return DBSelErsatzteileVorgabe(GlobaleDaten::DB(), pHer); },
          {e1, e2, e3},
          false},
         {"DBSelErsatzteileOrderAHAAPT",
-         [&] { return DBSelErsatzteileOrderAHAAPT(); },
+         [&] { return DBSelErsatzteileOrderAHAAPT(GlobaleDaten::DB()); },
          {e2, e1, e3},
          true},
-        {"DBSelLebenID", [&] { return DBSelLebenID(l3); }, {l3}, true},
-        {"DBSelLebenModellID", [&] { return DBSelLebenModellID(m1); }, {l1, l2}, true},
-        {"DBSelLebenModellIDVonBis", [&] { return DBSelLebenModellIDVonBis(m1); }, {l2, l1}, true},
-        {"DBSelLeben", [&] { return DBSelLeben(); }, {l1, l2, l3}, false},
-        {"DBSelDokuID", [&] { return DBSelDokuID(d2); }, {d2}, true},
-        {"DBSelDokuModellID", [&] { return DBSelDokuModellID(m1); }, {d1, d2}, true},
-        {"DBSelDoku", [&] { return DBSelDoku(); }, {d1, d2, d3}, false},
-        {"DBSelFunktionenID", [&] { return DBSelFunktionenID(f3); }, {f3}, true},
-        {"DBSelFunktionenModellID", [&] { return DBSelFunktionenModellID(m1); }, {f1, f2}, true},
+        {"DBSelLebenID", [&] { return DBSelLebenID(GlobaleDaten::DB(), l3); }, {l3}, true},
+        {"DBSelLebenModellID",
+         [&] { return DBSelLebenModellID(GlobaleDaten::DB(), m1); },
+         {l1, l2},
+         true},
+        {"DBSelLebenModellIDVonBis",
+         [&] { return DBSelLebenModellIDVonBis(GlobaleDaten::DB(), m1); },
+         {l2, l1},
+         true},
+        {"DBSelLeben", [&] { return DBSelLeben(GlobaleDaten::DB()); }, {l1, l2, l3}, false},
+        {"DBSelDokuID", [&] { return DBSelDokuID(GlobaleDaten::DB(), d2); }, {d2}, true},
+        {"DBSelDokuModellID",
+         [&] { return DBSelDokuModellID(GlobaleDaten::DB(), m1); },
+         {d1, d2},
+         true},
+        {"DBSelDoku", [&] { return DBSelDoku(GlobaleDaten::DB()); }, {d1, d2, d3}, false},
+        {"DBSelFunktionenID",
+         [&] { return DBSelFunktionenID(GlobaleDaten::DB(), f3); },
+         {f3},
+         true},
+        {"DBSelFunktionenModellID",
+         [&] { return DBSelFunktionenModellID(GlobaleDaten::DB(), m1); },
+         {f1, f2},
+         true},
         {"DBSelFunktionenModellIDFunktion",
-         [&] { return DBSelFunktionenModellIDFunktion(m1); },
+         [&] { return DBSelFunktionenModellIDFunktion(GlobaleDaten::DB(), m1); },
          {f2, f1},
          true},
-        {"DBSelFunktionenVorgabe", [&] { return DBSelFunktionenVorgabe(pFktA); }, {f2, f3}, false},
-        {"DBSelZugbildungID", [&] { return DBSelZugbildungID(z3); }, {z3}, true},
-        {"DBSelZugbildungModellID", [&] { return DBSelZugbildungModellID(m1); }, {z1, z3}, true},
-        {"DBSelZugbildungZugID", [&] { return DBSelZugbildungZugID(pZug); }, {z1, z2}, true},
-        {"DBSelZugbildungVorgabe", [&] { return DBSelZugbildungVorgabe(pZug2); }, {z3}, false},
-        {"DBSelKategorienNummer", [&] { return DBSelKategorienNummer(s("2")); }, {k2, k5}, true},
+        {"DBSelFunktionenVorgabe",
+         [&] { return DBSelFunktionenVorgabe(GlobaleDaten::DB(), pFktA); },
+         {f2, f3},
+         false},
+        {"DBSelZugbildungID",
+         [&] { return DBSelZugbildungID(GlobaleDaten::DB(), z3); },
+         {z3},
+         true},
+        {"DBSelZugbildungModellID",
+         [&] { return DBSelZugbildungModellID(GlobaleDaten::DB(), m1); },
+         {z1, z3},
+         true},
+        {"DBSelZugbildungZugID",
+         [&] { return DBSelZugbildungZugID(GlobaleDaten::DB(), pZug); },
+         {z1, z2},
+         true},
+        {"DBSelZugbildungVorgabe",
+         [&] { return DBSelZugbildungVorgabe(GlobaleDaten::DB(), pZug2); },
+         {z3},
+         false},
+        {"DBSelKategorienNummer",
+         [&] { return DBSelKategorienNummer(GlobaleDaten::DB(), s("2")); },
+         {k2, k5},
+         true},
         {"DBSelKategorienMotherNummer",
-         [&] { return DBSelKategorienMotherNummer(s("1")); },
+         [&] { return DBSelKategorienMotherNummer(GlobaleDaten::DB(), s("1")); },
          {k3, k4},
          false},
         {"DBSelKategorienEbeneMother (Top)",
-         [&] { return DBSelKategorienEbeneMother(1, s("Top")); },
+         [&] { return DBSelKategorienEbeneMother(GlobaleDaten::DB(), 1, s("Top")); },
          {k2, k5, k1},
          true},
         {"DBSelKategorienEbeneMother (level 2)",
-         [&] { return DBSelKategorienEbeneMother(2, s("1")); },
+         [&] { return DBSelKategorienEbeneMother(GlobaleDaten::DB(), 2, s("1")); },
          {k4, k3},
          true},
         {"DBSelKategorienEbeneMother (no children)",
-         [&] { return DBSelKategorienEbeneMother(3, s("1.1")); },
+         [&] { return DBSelKategorienEbeneMother(GlobaleDaten::DB(), 3, s("1.1")); },
          {},
          true},
-        {"DBSelKategorien", [&] { return DBSelKategorien(); }, {k1, k2, k3, k4, k5}, false},
-        {"DBSelVorgabewerteID", [&] { return DBSelVorgabewerteID(pZug); }, {pZug}, true},
+        {"DBSelKategorien",
+         [&] { return DBSelKategorien(GlobaleDaten::DB()); },
+         {k1, k2, k3, k4, k5},
+         false},
+        {"DBSelVorgabewerteID",
+         [&] { return DBSelVorgabewerteID(GlobaleDaten::DB(), pZug); },
+         {pZug},
+         true},
         {"DBSelVorgabewerteArt",
-         [&] { return DBSelVorgabewerteArt(s("Funktion")); },
+         [&] { return DBSelVorgabewerteArt(GlobaleDaten::DB(), s("Funktion")); },
          {pFktB, pFktA},
          true},
-        {"DBSelListenAusgabe", [&] { return DBSelListenAusgabe(); }, {la2, la1, la3}, true},
+        {"DBSelListenAusgabe",
+         [&] { return DBSelListenAusgabe(GlobaleDaten::DB()); },
+         {la2, la1, la3},
+         true},
         {"DBSelListenAusgabeBereich",
-         [&] { return DBSelListenAusgabeBereich(1); },
+         [&] { return DBSelListenAusgabeBereich(GlobaleDaten::DB(), 1); },
          {la1, la3},
          true},
-        {"DBSelModellID (no such ID)", [&] { return DBSelModellID(s("4711")); }, {}, true},
+        {"DBSelModellID (no such ID)",
+         [&] { return DBSelModellID(GlobaleDaten::DB(), s("4711")); },
+         {},
+         true},
     });
 }
 
@@ -185,24 +243,40 @@ TEST_P(DBSelectTest, ListSelectsReadManyModelsInTheListsOrder)
     const QStringList liste = {m2, keines, m1, m2};
 
     Pruefe({
-        {"DBSelModelleIDs", [&] { return DBSelModelleIDs(liste); }, {m2, m1, m2}, true},
+        {"DBSelModelleIDs",
+         [&] { return DBSelModelleIDs(GlobaleDaten::DB(), liste); },
+         {m2, m1, m2},
+         true},
         {"DBSelHistorieModelle",
-         [&] { return DBSelHistorieModelle(liste); },
+         [&] { return DBSelHistorieModelle(GlobaleDaten::DB(), liste); },
          {h4, h2, h3, h1, h4},
          true},
         {"DBSelErsatzteileModelle",
-         [&] { return DBSelErsatzteileModelle(liste); },
+         [&] { return DBSelErsatzteileModelle(GlobaleDaten::DB(), liste); },
          {e4, e2, e1, e3, e4},
          true},
-        {"DBSelFunktionenModelle", [&] { return DBSelFunktionenModelle(liste); }, {f2, f1}, true},
-        {"DBSelLebenModelle", [&] { return DBSelLebenModelle(liste); }, {l3, l2, l1, l3}, true},
-        {"DBSelZugbildungModelle", [&] { return DBSelZugbildungModelle(liste); }, {z1, z2}, true},
-        {"DBSelModelleIDs (none)", [&] { return DBSelModelleIDs({}); }, {}, true},
+        {"DBSelFunktionenModelle",
+         [&] { return DBSelFunktionenModelle(GlobaleDaten::DB(), liste); },
+         {f2, f1},
+         true},
+        {"DBSelLebenModelle",
+         [&] { return DBSelLebenModelle(GlobaleDaten::DB(), liste); },
+         {l3, l2, l1, l3},
+         true},
+        {"DBSelZugbildungModelle",
+         [&] { return DBSelZugbildungModelle(GlobaleDaten::DB(), liste); },
+         {z1, z2},
+         true},
+        {"DBSelModelleIDs (none)",
+         [&] { return DBSelModelleIDs(GlobaleDaten::DB(), {}); },
+         {},
+         true},
     });
-    EXPECT_EQ(Spalte(DBSelModelleIDs(liste), s("ListenPlatz")), (QStringList {"1", "3", "4"}));
-    EXPECT_EQ(Spalte(DBSelHistorieModelle(liste), s("ListenPlatz")),
+    EXPECT_EQ(Spalte(DBSelModelleIDs(GlobaleDaten::DB(), liste), s("ListenPlatz")),
+              (QStringList {"1", "3", "4"}));
+    EXPECT_EQ(Spalte(DBSelHistorieModelle(GlobaleDaten::DB(), liste), s("ListenPlatz")),
               (QStringList {"1", "3", "3", "3", "4"}));
-    EXPECT_EQ(Spalte(DBSelErsatzteileModelle(liste), s("ListenPlatz")),
+    EXPECT_EQ(Spalte(DBSelErsatzteileModelle(GlobaleDaten::DB(), liste), s("ListenPlatz")),
               (QStringList {"1", "3", "3", "3", "4"}));
 }
 
@@ -214,8 +288,8 @@ TEST_P(DBSelectTest, UsageSelectsFindAModelThroughEveryPresetColumn)
         SCOPED_TRACE(spalte.toStdString());
         const QString p = F.Vorgabe(spalte, s("Wert"));
         const QString m = F.Modell({{spalte, p}});
-        EXPECT_EQ(Spalte(DBSelModellVorgabe(p)), QStringList {m});
-        EXPECT_TRUE(DBAvailModellVorgabe(p));
+        EXPECT_EQ(Spalte(DBSelModellVorgabe(GlobaleDaten::DB(), p)), QStringList {m});
+        EXPECT_TRUE(DBAvailModellVorgabe(GlobaleDaten::DB(), p));
     }
     // The columns that the old usage test left out keep a preset in use as well.
     for (const char *spalte : {"Massstab", "Lackierung", "Decoder", "Tender", "Mindestradius",
@@ -225,7 +299,8 @@ TEST_P(DBSelectTest, UsageSelectsFindAModelThroughEveryPresetColumn)
 
     const QString beide = F.Vorgabe(s("Hersteller"), s("Beides"));
     const QString m = F.Modell({{s("Hersteller"), beide}, {s("Haendler"), beide}});
-    EXPECT_EQ(Spalte(DBSelModellVorgabe(beide)), QStringList {m}); // one row, not two
+    EXPECT_EQ(Spalte(DBSelModellVorgabe(GlobaleDaten::DB(), beide)),
+              QStringList {m}); // one row, not two
 }
 
 TEST_P(DBSelectTest, TextKeysAreBoundNeverSpliced)
@@ -234,8 +309,8 @@ TEST_P(DBSelectTest, TextKeysAreBoundNeverSpliced)
     const QString text = s("O'Brien \"Spur 0\"; drop table Vorgabewerte; --");
     const QString p = F.Vorgabe(text, s("eins"));
     F.Vorgabe(s("Hersteller"), s("harmlos"));
-    EXPECT_EQ(Spalte(DBSelVorgabewerteArt(text)), QStringList {p});
-    EXPECT_TRUE(Spalte(DBSelVorgabewerteArt(s("x' or '1'='1"))).isEmpty());
+    EXPECT_EQ(Spalte(DBSelVorgabewerteArt(GlobaleDaten::DB(), text)), QStringList {p});
+    EXPECT_TRUE(Spalte(DBSelVorgabewerteArt(GlobaleDaten::DB(), s("x' or '1'='1"))).isEmpty());
     EXPECT_EQ(Anzahl(s("Vorgabewerte")), 2);
 }
 
@@ -245,15 +320,15 @@ TEST_P(DBSelectTest, EmptyTextKeyMatchesEmptyTextButNotNull)
     const QString m = F.Modell();
     const QString leer = F.Historie(m, {{s("Aktion"), s("")}});
     F.Historie(m, {{s("Aktion"), QVariant(QMetaType(QMetaType::QString))}}); // NULL
-    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(s(""))), QStringList {leer});
-    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(QString())), QStringList {leer});
+    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(GlobaleDaten::DB(), s(""))), QStringList {leer});
+    EXPECT_EQ(Spalte(DBSelHistorieVorgabe(GlobaleDaten::DB(), QString())), QStringList {leer});
 }
 
 TEST_P(DBSelectTest, ARefusedSelectRaisesTheDatabaseError)
 {
     db().SQLExecute(s("drop table Historie"));
-    EXPECT_THROW(DBSelHistorieOrderATT(), gb::DBFehler);
-    EXPECT_THROW(DBAvailHistorieID(s("1")), gb::DBFehler);
+    EXPECT_THROW(DBSelHistorieOrderATT(GlobaleDaten::DB()), gb::DBFehler);
+    EXPECT_THROW(DBAvailHistorieID(GlobaleDaten::DB(), s("1")), gb::DBFehler);
     EXPECT_TRUE(db().Error());
 }
 
@@ -293,7 +368,8 @@ TEST_P(DBSelServerBilderTest, PictureObjectsAreReadAsAPictureIsRead)
     const Objekte nichtGefragt = modell(F.Bild(jpeg + "8"), QVariant());
     ids.removeLast();
 
-    const QHash<qint64, QByteArray> objekte = DBInterface::DBSelBildObjekte(ids, {s("Bild1")});
+    const QHash<qint64, QByteArray> objekte
+        = DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), ids, {s("Bild1")});
     const QHash<qint64, QByteArray> erwartet = {{beideJpeg.png, jpeg},
                                                 {mitPng.png, png},
                                                 {mitPng.jpeg, jpeg + "3"},
@@ -304,11 +380,14 @@ TEST_P(DBSelServerBilderTest, PictureObjectsAreReadAsAPictureIsRead)
 
     const qint64 zweitesBild
         = db().SelectWert(s("select Bild2PNG from Modelle where ID = ?"), {zweites}).toLongLong();
-    EXPECT_EQ(DBInterface::DBSelBildObjekte(ids, {s("Bild1"), s("Bild2")}).value(zweitesBild),
+    EXPECT_EQ(DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), ids, {s("Bild1"), s("Bild2")})
+                  .value(zweitesBild),
               jpeg + "7");
-    EXPECT_TRUE(DBInterface::DBSelBildObjekte({}, {s("Bild1")}).isEmpty());
+    EXPECT_TRUE(DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), {}, {s("Bild1")}).isEmpty());
     for (const char *gruppe : {"Bild5", "Bild1PNG) or (1=1", "Bild"})
-        EXPECT_THROW(DBInterface::DBSelBildObjekte(ids, {s(gruppe)}), gb::DBFehler) << gruppe;
+        EXPECT_THROW(DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), ids, {s(gruppe)}),
+                     gb::DBFehler)
+            << gruppe;
 }
 
 INSTANTIATE_KIND(DBSelServerBilderTest, gb::DBTyp::PostgreSQL);
@@ -317,17 +396,17 @@ TEST(DBInterfaceOhneDatenbank, EveryOperationRaisesTheNilObjectError)
 {
     TestUmgebung::Zuruecksetzen();
     const std::function<void()> aufrufe[] = {
-        [] { DBSelModellID(s("1")); },
-        [] { DBSelModelle(); },
-        [] { DBSelModelle(ModellListenFilter {}); },
-        [] { DBSelModelleAusgaben(DiagrammFilter {}); },
-        [] { DBCountErsatzteile({}, {}, {}, {}, {}, {}, {}); },
-        [] { DBAvailModellID(s("1")); },
-        [] { DBDelModellID(s("1")); },
-        [] { DBDelFunktionenModellID(s("1")); },
-        [] { DBDelGeloeschtAll(); },
-        [] { SetDelTable(s("Modelle"), s("1")); },
-        [] { DBSelGeloescht(); },
+        [] { DBSelModellID(GlobaleDaten::DB(), s("1")); },
+        [] { DBSelModelle(GlobaleDaten::DB()); },
+        [] { DBSelModelle(GlobaleDaten::DB(), ModellListenFilter {}); },
+        [] { DBSelModelleAusgaben(GlobaleDaten::DB(), DiagrammFilter {}); },
+        [] { DBCountErsatzteile(GlobaleDaten::DB(), {}, {}, {}, {}, {}, {}, {}); },
+        [] { DBAvailModellID(GlobaleDaten::DB(), s("1")); },
+        [] { DBDelModellID(GlobaleDaten::DB(), s("1")); },
+        [] { DBDelFunktionenModellID(GlobaleDaten::DB(), s("1")); },
+        [] { DBDelGeloeschtAll(GlobaleDaten::DB()); },
+        [] { SetDelTable(GlobaleDaten::DB(), s("Modelle"), s("1")); },
+        [] { DBSelGeloescht(GlobaleDaten::DB()); },
     };
     for (const auto &f : aufrufe)
         EXPECT_THROW(f(), gb::KeineDatenbank);

@@ -1,6 +1,7 @@
 #include "BildTestBasis.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/PngKodierer.h"
 #include "framework/Werkstatt.h"
 
@@ -30,13 +31,17 @@ void schreibeDatei(const QString &pfad, const QByteArray &inhalt)
 class BildSpeicherTest : public BildDBTest
 {
 protected:
-    gb::RowSet Modell(const QString &id) { return DBInterface::DBSelModellID(id); }
+    gb::RowSet Modell(const QString &id)
+    {
+        return DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+    }
     bool Speichere(const QString &id, const QString &gruppe, const QImage &bild,
                    const QString &pfad = QString())
     {
         gb::RowSet rs = Modell(id);
-        return Hilfsroutinen::BildSpeichern(rs, s("Modelle"), gruppe, bild, pfad, QString(),
-                                            Hilfsroutinen::GetDatumUngueltig(), heute);
+        return Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), rs, s("Modelle"), gruppe, bild,
+                                            pfad, QString(), Hilfsroutinen::GetDatumUngueltig(),
+                                            heute);
     }
     QImage Lade(const QString &id, const QString &gruppe)
     {
@@ -108,13 +113,13 @@ TEST_P(BildSpeicherTest, AStaleRowSetNeitherLeaksNorLosesObjects)
     const QString m = fabrik->Modell();
     gb::RowSet alt = Modell(m); // read before any picture was stored
     ASSERT_TRUE(Speichere(m, s("Bild3"), Verlauf(50, 50)));
-    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(alt, s("Modelle"), s("Bild3"), Verlauf(60, 60),
-                                             QString(), QString(), heute, heute));
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), alt, s("Modelle"), s("Bild3"),
+                                             Verlauf(60, 60), QString(), QString(), heute, heute));
     EXPECT_EQ(Lade(m, s("Bild3")).size(), QSize(60, 60));
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 2);
     }
-    Hilfsroutinen::BildLoeschen(alt, s("Modelle"), s("Bild3"), false);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), alt, s("Modelle"), s("Bild3"), false);
     EXPECT_TRUE(Lade(m, s("Bild3")).isNull());
     if (pg()) {
         EXPECT_EQ(GrosseObjekte(), 0);
@@ -126,7 +131,8 @@ TEST_P(BildSpeicherTest, ANullPictureChangesNothing)
     const QString m = fabrik->Modell({{s("Bild1Pfad"), s("/alt.png")}});
     const QString geaendert = Datum(s("Modelle"), m, s("Geaendert"));
     EXPECT_FALSE(Speichere(m, s("Bild1"), QImage(), s("/neu.png")));
-    EXPECT_FALSE(Hilfsroutinen::BildErsetzen(s("Modelle"), m, s("Bild1"), QImage(), heute));
+    EXPECT_FALSE(Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), m, s("Bild1"),
+                                             QImage(), heute));
     EXPECT_EQ(Text(s("Modelle"), m, s("Bild1Pfad")), s("/alt.png"));
     EXPECT_EQ(Datum(s("Modelle"), m, s("Geaendert")), geaendert);
     EXPECT_NE(geaendert, s("2025-06-07 08:09:10"));
@@ -137,20 +143,21 @@ TEST_P(BildSpeicherTest, DocumentsAndLifeLogEntriesKeepTheirOwnColumns)
 {
     const QString m = fabrik->Modell();
     const QString d = fabrik->Doku(m, {{s("Titel"), s("Plan")}});
-    gb::RowSet rs = DBInterface::DBSelDokuID(d);
-    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, s("Dokumente"), s("Bild"), Verlauf(10, 12),
-                                             s("/doku/plan.pdf"), s("/doku/plan\\ x.pdf"),
-                                             Hilfsroutinen::GetDatumUngueltig(), heute));
+    gb::RowSet rs = DBInterface::DBSelDokuID(GlobaleDaten::DB(), d);
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(
+        GlobaleDaten::DB(), rs, s("Dokumente"), s("Bild"), Verlauf(10, 12), s("/doku/plan.pdf"),
+        s("/doku/plan\\ x.pdf"), Hilfsroutinen::GetDatumUngueltig(), heute));
     EXPECT_EQ(Text(s("Dokumente"), d, s("DateiPfadAbs")), s("/doku/plan.pdf"));
     EXPECT_EQ(Text(s("Dokumente"), d, s("DateiPfadShell")), s("/doku/plan\\ x.pdf"));
     EXPECT_EQ(Text(s("Dokumente"), d, s("Titel")), s("Plan"));
-    rs = DBInterface::DBSelDokuID(d);
+    rs = DBInterface::DBSelDokuID(GlobaleDaten::DB(), d);
     EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(), QSize(10, 12));
 
     const QString l = fabrik->Leben(m);
-    rs = DBInterface::DBSelLebenID(l);
-    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(rs, s("Lebenslauf"), s("bild"), Verlauf(7, 9),
-                                             s("/leben.jpg"), QString(), heute, heute));
+    rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), l);
+    ASSERT_TRUE(Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), rs, s("Lebenslauf"), s("bild"),
+                                             Verlauf(7, 9), s("/leben.jpg"), QString(), heute,
+                                             heute));
     EXPECT_EQ(Text(s("Lebenslauf"), l, s("BildPfad")), s("/leben.jpg"));
     EXPECT_EQ(Datum(s("Lebenslauf"), l, s("BildGeaendert")), s("2025-06-07 08:09:10"));
 }
@@ -175,15 +182,16 @@ TEST_P(BildSpeicherTest, NamesOutsideTheFixedListAreRefusedBeforeAnyWrite)
     };
     for (const Fall &f : faelle) {
         gb::RowSet rs = QString::fromUtf8(f.tabelle).startsWith(s("Dokumente"))
-            ? DBInterface::DBSelDokuID(d)
+            ? DBInterface::DBSelDokuID(GlobaleDaten::DB(), d)
             : Modell(m);
-        EXPECT_THROW(Hilfsroutinen::BildSpeichern(rs, s(f.tabelle), s(f.gruppe), bild, s("/p"),
-                                                  s(f.shell), heute, heute),
+        EXPECT_THROW(Hilfsroutinen::BildSpeichern(GlobaleDaten::DB(), rs, s(f.tabelle), s(f.gruppe),
+                                                  bild, s("/p"), s(f.shell), heute, heute),
                      gb::DBFehler)
             << f.tabelle << " " << f.gruppe;
         if (f.gruppeFalsch) {
-            EXPECT_THROW(Hilfsroutinen::BildErsetzen(s(f.tabelle), m, s(f.gruppe), bild),
-                         gb::DBFehler);
+            EXPECT_THROW(
+                Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s(f.tabelle), m, s(f.gruppe), bild),
+                gb::DBFehler);
         }
     }
     EXPECT_TRUE(db().Tabellen().contains(s("modelle")));
@@ -202,7 +210,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
     EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
     ASSERT_TRUE(Speichere(m, s("Bild2"), Verlauf(17, 17), s("/zwei.png")));
     gb::RowSet rs = Modell(m);
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild1"), false);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild1"), false);
     EXPECT_EQ(db().TransaktionsTiefe(), 1);
     // Another connection sees none of it while the caller's transaction runs.
     {
@@ -234,7 +242,7 @@ TEST_P(BildSpeicherTest, ReleasingClearsFromTheCurrentRowOn)
     }
     gb::RowSet rs = db().SQLSelect(s("SELECT * FROM Modelle ORDER BY ID"));
     rs.MoveNext();
-    Hilfsroutinen::BildLoeschen(rs, s("Modelle"), s("Bild4"), false);
+    Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild4"), false);
     EXPECT_TRUE(rs.AfterLastRow());
     EXPECT_FALSE(Lade(ids[0], s("Bild4")).isNull());
     for (const QString &id : {ids[1], ids[2]}) {
@@ -293,7 +301,7 @@ TEST_P(BildSpeicherTest, LoadingFallsBackOnTheOtherEncodingAndOnTheFile)
 
     // A document falls back on DateiPfadAbs.
     const QString d = fabrik->Doku(m, {{s("DateiPfadAbs"), datei}});
-    gb::RowSet rs = DBInterface::DBSelDokuID(d);
+    gb::RowSet rs = DBInterface::DBSelDokuID(GlobaleDaten::DB(), d);
     EXPECT_EQ(Hilfsroutinen::BildLaden(rs, s("Bild"), true).size(),
               pg() ? QSize(0, 0) : QSize(33, 22));
 }

@@ -1,6 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 
 namespace {
@@ -41,10 +42,10 @@ TEST_P(NaechsteNummerTest, OffGivesTheEmptyTextWithoutReading)
 {
     Modelle("SerienNummer", {s("12")});
     db().SQLExecute(s("ALTER TABLE Modelle RENAME TO weg"));
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(GlobaleDaten::DB()), s(""));
     vor->SetAutoSeriennummer(true);
-    EXPECT_THROW(Hilfsroutinen::GetNaechstSerienNr(), gb::DBFehler);
+    EXPECT_THROW(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), gb::DBFehler);
 }
 
 // A text counts by the whole number it begins with (SQLite's own rule), on both kinds.
@@ -77,7 +78,7 @@ TEST_P(NaechsteNummerTest, TheLargestLeadingNumberPlusOne)
     for (const Fall &f : faelle) {
         db().SQLExecute(s("DELETE FROM Modelle"));
         Modelle("SerienNummer", f.werte);
-        EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(f.erwartet)) << f.name;
+        EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), s(f.erwartet)) << f.name;
     }
 }
 
@@ -86,10 +87,10 @@ TEST_P(NaechsteNummerTest, CollectionNumbersCountOnTheirOwn)
     Modelle("SerienNummer", {s("500")});
     Modelle("SammlungsNummer", {s("41"), s("9")});
     vor->SetAutoSammlungsnummer(true);
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(), s("42"));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSammlungsNr(GlobaleDaten::DB()), s("42"));
     vor->SetAutoSeriennummer(true);
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s("501"));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), s("501"));
 }
 
 TEST_P(NaechsteNummerTest, BothNumbersFromOneRead)
@@ -99,19 +100,20 @@ TEST_P(NaechsteNummerTest, BothNumbersFromOneRead)
     using N = Hilfsroutinen::NaechsteNummern;
     const auto gleich
         = [](const N &a, const N &b) { return a.serie == b.serie && a.sammlung == b.sammlung; };
-    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {}));
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(GlobaleDaten::DB()), N {}));
     vor->SetAutoSammlungsnummer(true);
-    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s(""), s("42")}));
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(GlobaleDaten::DB()), N {s(""), s("42")}));
     vor->SetAutoSeriennummer(true);
-    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s("501"), s("42")}));
+    EXPECT_TRUE(
+        gleich(Hilfsroutinen::GetNaechsteNummern(GlobaleDaten::DB()), N {s("501"), s("42")}));
     vor->SetAutoSammlungsnummer(false);
-    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(), N {s("501"), s("")}));
+    EXPECT_TRUE(gleich(Hilfsroutinen::GetNaechsteNummern(GlobaleDaten::DB()), N {s("501"), s("")}));
 }
 
 TEST_P(NaechsteNummerTest, WithoutSettingsThereIsNoNumber)
 {
     GlobaleDaten::VorEin = nullptr;
-    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(), s(""));
+    EXPECT_EQ(Hilfsroutinen::GetNaechstSerienNr(GlobaleDaten::DB()), s(""));
 }
 
 INSTANTIATE_BOTH_KINDS(NaechsteNummerTest);

@@ -1,4 +1,5 @@
 #include "core/exchange/XmlText.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/sync/SyncTestBasis.h"
 
 #include "core/dbadmin/DBKopieren.h"
@@ -78,7 +79,7 @@ TEST_P(BetragBereichTest, EveryWayInHoldsTheSameRange)
          [](const Betrag &b) { return ErsatzteilSatz::Gesamt(b.wert, 1.0).has_value(); }},
         {"tabular import",
          [](const Betrag &b) {
-             Import::Lauf lauf;
+             Import::Lauf lauf(GlobaleDaten::DB());
              QString meldung;
              return Import::TesteBetrag(lauf, s(b.text), meldung);
          }},
@@ -94,7 +95,7 @@ TEST_P(BetragBereichTest, EveryWayInHoldsTheSameRange)
                       "</Gleisbuch>"))
                      .toUtf8());
              EXPECT_TRUE(d.ok);
-             const auto fehler = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+             const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d);
              EXPECT_TRUE(fehler.isEmpty() || fehler.size() == 2) << fehler.size();
              return fehler.isEmpty();
          }},

@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
@@ -309,7 +310,8 @@ TEST_P(ExportHTMLTest, AStoredJPEGEncodingIsWrittenAsItIs)
     Feld(1, "Bild 1", "Picture 1", 1);
     vorEin->SetHTMLVorschauHoehe(30);
     const QString id = fabrik->Modell();
-    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(s("Modelle"), id, s("Bild1"), muster(120, 90)));
+    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), id, s("Bild1"),
+                                            muster(120, 90)));
     const QByteArray jpeg = Gespeichert(s("Modelle"), id, s("Bild1JPEG"));
     ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
 
@@ -342,8 +344,8 @@ TEST_P(ExportHTMLDateiTest, TheJPEGBesideAPNGIsTakenOnlyForItsCopy)
     };
     // Damaged image data behind a whole header.
     const QString beschaedigt = fabrik->Modell();
-    ASSERT_TRUE(
-        Hilfsroutinen::BildErsetzen(s("Modelle"), beschaedigt, s("Bild1"), muster(120, 90)));
+    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), beschaedigt,
+                                            s("Bild1"), muster(120, 90)));
     QByteArray png = gespeichert(beschaedigt, "Bild1PNG");
     const qsizetype idat = png.indexOf("IDAT");
     ASSERT_GT(idat, 0);
@@ -355,7 +357,8 @@ TEST_P(ExportHTMLDateiTest, TheJPEGBesideAPNGIsTakenOnlyForItsCopy)
     ASSERT_EQ(fehler, Hilfsroutinen::BildFehler::Beschaedigt);
     // A JPEG of another picture beside the PNG.
     const QString fremd = fabrik->Modell();
-    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(s("Modelle"), fremd, s("Bild1"), muster(120, 90)));
+    ASSERT_TRUE(Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), fremd, s("Bild1"),
+                                            muster(120, 90)));
     db().SQLExecute(s("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
                     {BildDaten(Qt::green, "JPEG"), fremd});
 
@@ -379,8 +382,8 @@ TEST_P(ExportHTMLDateiTest, PicturesTheWorkersCannotReadAreReadHere)
     QStringList ids;
     for (int n = 0; n < 4; ++n) {
         ids << fabrik->Modell();
-        ASSERT_TRUE(
-            Hilfsroutinen::BildErsetzen(s("Modelle"), ids.back(), s("Bild1"), muster(40 + n, 30)));
+        ASSERT_TRUE(Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), s("Modelle"), ids.back(),
+                                                s("Bild1"), muster(40 + n, 30)));
     }
     QDir(ordner.path()).mkdir(s("eins"));
     QDir(ordner.path()).mkdir(s("alle"));

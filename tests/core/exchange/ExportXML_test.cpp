@@ -7,6 +7,7 @@
 #include "core/exchange/ExportXML.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "support/ListenZeilen.h"
 
@@ -326,10 +327,10 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     vorZwei.SetDatumFormat(0);
     const ImportXML::Datei d = ImportXML::Lies(erste);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-    for (const auto &f : ImportXML::Teste(d.wurzel, true, ordner.path(), {}, d.format))
+    for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), true, ordner.path()).Teste(d))
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
     const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(erste, false, ordner.path(), {}, true);
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), erste, false, ordner.path(), {}, true);
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.bilderUebersprungen, 0);
 
@@ -420,10 +421,10 @@ TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
             Oberflaeche o(f.leser);
             const ImportXML::Datei d = ImportXML::Lies(Ziel());
             ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-            for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+            for (const auto &fehler : ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d))
                 ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
             const ImportXML::Ergebnis e
-                = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+                = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
             ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
             EXPECT_EQ(e.bilderUebersprungen, 0);
         }
@@ -457,7 +458,8 @@ TEST_P(ExportXMLTest, UpdatingReplacesTheModelThatAFileInTheOtherLanguageNames)
         Oberflaeche o("de");
         ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
     }
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), true, ordner.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), true, ordner.path());
     ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const QStringList ids = modellIDs(db());
     ASSERT_EQ(ids.size(), 1);
@@ -608,13 +610,12 @@ TEST_P(ExportXMLTest, TheSeedsCategoriesAndPresetsCrossTheLanguagesOfTheDatabase
                 const ImportXML::Datei d = ImportXML::Lies(Ziel());
                 ASSERT_TRUE(d.ok) << d.fehler.toStdString();
                 for (const bool ergaenzen : {false, true}) {
-                    for (const auto &f :
-                         ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+                    for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), ergaenzen, ordner.path()).Teste(d))
                         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << ": "
                                       << f.text.toStdString();
                 }
-                const ImportXML::Ergebnis e
-                    = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path(), {}, true);
+                const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+                    GlobaleDaten::DB(), Ziel(), false, ordner.path(), {}, true);
                 ASSERT_EQ(e.geschrieben, 3) << e.meldung.toStdString();
             }
             EXPECT_EQ(ziel.f.db->SelectWert(s("select count(*) from Vorgabewerte")).toInt(),
@@ -703,7 +704,7 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
         const ImportXML::Datei d = ImportXML::Lies(Ziel(datei));
         EXPECT_TRUE(d.ok) << d.fehler.toStdString();
         QStringList out;
-        for (const auto &f : ImportXML::Teste(d.wurzel, ergaenzen, ordner.path(), {}, d.format))
+        for (const auto &f : ImportXML::Pruefung(GlobaleDaten::DB(), ergaenzen, ordner.path()).Teste(d))
             out << f.feld + s(": ") + f.text;
         return out;
     };
@@ -713,8 +714,8 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
     EXPECT_EQ(fehler("vorgabe.xml", false),
               QStringList {s("Action: Wert \"Maintenance\" existiert nicht")});
     EXPECT_EQ(fehler("vorgabe.xml", true), QStringList {});
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(Ziel("vorgabe.xml"), false, ordner.path(), {}, true);
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), Ziel("vorgabe.xml"), false, ordner.path(), {}, true);
     ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const QString neu = ziel.Vorgabe(s("Aktion"), s("Maintenance"));
     ASSERT_FALSE(neu.isEmpty());
@@ -748,20 +749,22 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     const ImportXML::Datei d = ImportXML::Lies(Ziel());
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
     const QVector<ImportXML::FehlerZeile> fehler
-        = ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format);
+        = ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d);
     ASSERT_EQ(fehler.size(), 3);
+    // The check's rows name the file's line, as their texts do; the import's messages the
+    // element's place in its list.
     const struct
     {
-        int zeile;
+        int zeile, stelle;
         const char *feld, *text;
     } erwartet[] = {
-        {3, "Zeile",
+        {4, 3, "Zeile",
          "The element Zeile in line 4 of the file holds no element that Gleisbuch knows: it "
          "would become an empty model."},
-        {4, "a",
+        {8, 4, "a",
          "The element a in line 8 of the file is not a model: the models of a list are its "
          "elements <Zeile>."},
-        {5, "Modell",
+        {9, 5, "Modell",
          "The element Modell in line 9 of the file is not a model: the models of a list are its "
          "elements <Zeile>."},
     };
@@ -773,12 +776,13 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
 
     // The import pass (as on a file changed since its check) keeps the rest and says which
     // elements it left out, and why.
-    ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_EQ(e.nichtGeschrieben, 3);
     ASSERT_EQ(e.fehlgeschlagen.size(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(fehler[i].zeile) + fehler[i].text);
+        EXPECT_EQ(e.fehlgeschlagen[i], s("Line %1: ").arg(erwartet[i].stelle) + fehler[i].text);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle")).toInt(), 2);
     EXPECT_EQ(db().SelectWert(s("select count(*) from Modelle where Baureihe = 'Bekannt'")).toInt(),
               1);
@@ -787,7 +791,7 @@ TEST_P(ExportXMLTest, ElementsOfTheListThatAreNoModelsAreNeitherPassedNorImporte
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<Gleisbuch><Liste>" + QByteArray("<a/>").repeated(5000) + "</Liste></Gleisbuch>");
     f.close();
-    e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+    e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
     EXPECT_EQ(e.geschrieben, 0);
     EXPECT_EQ(e.nichtGeschrieben, 5000);
     EXPECT_EQ(e.fehlgeschlagen.size(), 20);
@@ -852,9 +856,10 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
         f.leser.Setze(*vorEin);
         const ImportXML::Datei d = ImportXML::Lies(Ziel());
         ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-        for (const auto &fehler : ImportXML::Teste(d.wurzel, false, ordner.path(), {}, d.format))
+        for (const auto &fehler : ImportXML::Pruefung(GlobaleDaten::DB(), false, ordner.path()).Teste(d))
             ADD_FAILURE() << fehler.feld.toStdString() << " " << fehler.text.toStdString();
-        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(Ziel(), false, ordner.path());
+        const ImportXML::Ergebnis e
+            = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), false, ordner.path());
         ASSERT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
 
         const QString neu = db().SelectWert(s("select ID from Modelle where Baureihe = ? and "

@@ -1,6 +1,7 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
 #include "core/exchange/ImportXML.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,8 +56,8 @@ TEST_P(ImportXMLDatei, EveryEntryBelongsToTheModelThatHeldIt)
     const QString pfad = datei("<Gleisbuch><Sonst><Zeile><Class>nicht</Class></Zeile></Sonst>"
                                + liste(1, 150) + liste(2, 170) + "</Gleisbuch>");
     int schritte = 0;
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(pfad, true, dir.path(), [&] { ++schritte; });
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, true,
+                                                               dir.path(), [&] { ++schritte; });
     ASSERT_TRUE(e.gelesen);
     EXPECT_EQ(e.geschrieben, 320) << e.meldung.toStdString();
     EXPECT_EQ(schritte, 320);
@@ -86,7 +87,8 @@ TEST_P(ImportXMLDatei, ARefusedModelIsNamedByItsListAndLine)
 {
     VerweigereBaureihe(s("L2-130"));
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
-        datei("<Gleisbuch>" + liste(1, 100) + liste(2, 150) + "</Gleisbuch>"), false, dir.path());
+        GlobaleDaten::DB(), datei("<Gleisbuch>" + liste(1, 100) + liste(2, 150) + "</Gleisbuch>"),
+        false, dir.path());
     ASSERT_TRUE(e.gelesen);
     EXPECT_EQ(e.geschrieben, 249);
     ASSERT_EQ(e.fehlgeschlagen.size(), 1);
@@ -108,7 +110,8 @@ TEST_P(ImportXMLDatei, ModelsLargerThanTheReadersQueueAreEachWrittenOnce)
         x += "<Zeile><Class>G" + QByteArray::number(i) + "</Class><Unbekannt>" + fuellung
             + "</Unbekannt></Zeile>\n";
     const QString pfad = datei(x + "</Liste></Gleisbuch>");
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, dir.path());
     ASSERT_TRUE(e.gelesen);
     EXPECT_EQ(e.geschrieben, n);
     EXPECT_EQ(Anzahl(s("Modelle")), n);
@@ -123,7 +126,8 @@ TEST_P(ImportXMLDatei, AFileAboveTheLargestSizeIsRefusedUnread)
     // Zeros past the document, without taking the disk.
     ASSERT_TRUE(QFile::resize(pfad, ImportXML::GroesstDatei + 1));
     EXPECT_EQ(ImportXML::Lies(pfad).fehler, s("file too large"));
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, dir.path());
     EXPECT_FALSE(e.gelesen);
     EXPECT_EQ(Inhalt(), vorher);
     ASSERT_TRUE(QFile::resize(pfad, ImportXML::GroesstDatei));
@@ -142,23 +146,24 @@ TEST_P(ImportXMLDatei, AFileChangedBeforeItsSecondReadingWritesNothing)
         SCOPED_TRACE(ersetzt ? "another file at its path" : "changed in place");
         const QString pfad = datei("<Gleisbuch>" + liste(1, 100) + "</Gleisbuch>");
         int schritte = 0;
-        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, dir.path(), [&] {
-            // Still in the first pass, before the refused model.
-            if (++schritte != 10)
-                return;
-            if (ersetzt) {
-                const QString neu = dir.filePath(s("neu.xml"));
-                QFile f(neu);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write("<Gleisbuch>" + liste(2, 100) + "</Gleisbuch>");
-                f.close();
-                ASSERT_TRUE(QFile::remove(pfad) && QFile::rename(neu, pfad));
-            } else {
-                QFile f(pfad);
-                ASSERT_TRUE(f.open(QIODevice::Append));
-                f.write("<!-- -->");
-            }
-        });
+        const ImportXML::Ergebnis e
+            = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, dir.path(), [&] {
+                  // Still in the first pass, before the refused model.
+                  if (++schritte != 10)
+                      return;
+                  if (ersetzt) {
+                      const QString neu = dir.filePath(s("neu.xml"));
+                      QFile f(neu);
+                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                      f.write("<Gleisbuch>" + liste(2, 100) + "</Gleisbuch>");
+                      f.close();
+                      ASSERT_TRUE(QFile::remove(pfad) && QFile::rename(neu, pfad));
+                  } else {
+                      QFile f(pfad);
+                      ASSERT_TRUE(f.open(QIODevice::Append));
+                      f.write("<!-- -->");
+                  }
+              });
         EXPECT_GE(schritte, 10);
         EXPECT_FALSE(e.gelesen);
         EXPECT_EQ(e.geschrieben, 0);
@@ -189,15 +194,15 @@ TEST_P(ImportXMLDatei, AFileThatBreaksOffLeavesTheDatabaseAsItWas)
     for (const auto &[fall, inhalt] : faelle) {
         for (const bool ueberschreiben : {false, true}) {
             SCOPED_TRACE(std::string(fall) + (ueberschreiben ? ", overwriting" : ""));
-            const ImportXML::Ergebnis e
-                = ImportXML::LiesUndImportiere(datei(inhalt), ueberschreiben, dir.path(), {}, true);
+            const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+                GlobaleDaten::DB(), datei(inhalt), ueberschreiben, dir.path(), {}, true);
             EXPECT_FALSE(e.gelesen);
             EXPECT_EQ(e.geschrieben, 0);
             EXPECT_EQ(Inhalt(), vorher);
         }
     }
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(dir.filePath(s("fehlt.xml")), false, dir.path());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), dir.filePath(s("fehlt.xml")), false, dir.path());
     EXPECT_FALSE(e.gelesen);
     EXPECT_EQ(Inhalt(), vorher);
 }
@@ -224,7 +229,8 @@ TEST_P(ImportXMLDatei, OverwritingDecidesAgainstTheDatabaseBeforeTheImport)
     db().SQLExecute(s("delete from Modelle"));
     const QString x = fabrik->Modell({{s("Baureihe"), s("X")}});
     const QString w = fabrik->Modell({{s("Baureihe"), s("W")}});
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, true, dir.path(), {}, true);
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, true, dir.path(), {}, true);
     ASSERT_EQ(e.geschrieben, 6) << e.meldung.toStdString();
     EXPECT_EQ(Anzahl(s("Modelle"), s("ID in (?, ?)"), {x, w}), 0);
     EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = 'X' and Aufschrift = 'neu'")), 1);

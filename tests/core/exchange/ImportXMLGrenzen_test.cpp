@@ -3,6 +3,7 @@
 #include "support/Speicher.h"
 #include "support/ZweiteKopie.h"
 
+#include "core/db/DBAnlegen.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 
@@ -105,7 +106,7 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
         ASSERT_EQ(k.rc, 0) << k.ausgabe.toStdString();
         ASSERT_EQ(k.zeilen.size(), 4) << k.ausgabe.toStdString();
         EXPECT_EQ(k.zeilen[0], QString::number(ImportXML::GroessteFehlerzahl + 1));
-        EXPECT_EQ(k.zeilen[1], QStringLiteral("1 a The element a in line 2 of the file is not a "
+        EXPECT_EQ(k.zeilen[1], QStringLiteral("2 a The element a in line 2 of the file is not a "
                                               "model: the models of a list are its elements "
                                               "<Zeile>."));
         EXPECT_EQ(k.zeilen[2], QStringLiteral("0  %1 more faults are not listed.")
@@ -119,11 +120,14 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
         return;
     }
     const QString pfad = rolle.mid(rolle.indexOf(QLatin1Char(' ')) + 1);
+    // The check is against the database the file would go into.
+    TestUmgebung::FrischeDatenbank ziel(gb::DBTyp::SQLite);
+    ASSERT_TRUE(DBSchema::Erstelle(ziel.db.get(), gb::DBTyp::SQLite));
+    ImportXML::Pruefung pruefung(*ziel.db, false, QString());
     const qint64 vorher = Speicher::Neubeginn();
     const ImportXML::Datei d = ImportXML::Lies(pfad);
     ASSERT_TRUE(d.ok) << d.fehler.toStdString();
-    const QVector<ImportXML::FehlerZeile> fehler
-        = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+    const QVector<ImportXML::FehlerZeile> fehler = pruefung.Teste(d);
     const qint64 gewachsen = Speicher::Spitze() - vorher;
     const auto zeile = [](const ImportXML::FehlerZeile &f) {
         return QStringLiteral("%1 %2 %3").arg(f.zeile).arg(f.feld, f.text);
@@ -132,6 +136,7 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
     Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.first()));
     Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.last()));
     Speicher::Melde(QString::number(gewachsen));
+    GlobaleDaten::Datenbank.reset();
 }
 
 // The tree read compactly gives what the file holds.
@@ -168,10 +173,63 @@ TEST(ImportXMLGrenzen, TheCompactTreeGivesElementsTextsAndNodeCounts)
                                    + QByteArray("</a>").repeated(tiefe));
     };
     EXPECT_TRUE(nest(ImportXML::GroessteTiefe).ok);
-    EXPECT_FALSE(nest(ImportXML::GroessteTiefe + 1).ok);
+    const ImportXML::Datei tief = nest(ImportXML::GroessteTiefe + 1);
+    EXPECT_FALSE(tief.ok);
+    EXPECT_EQ(tief.grenze, ImportXML::Grenze::Tiefe);
+    EXPECT_EQ(ImportXML::Grenzmeldung(tief.grenze, tief.zeile),
+              s("The XML file cannot be read.\r\rIts elements are nested deeper than 256 levels "
+                "(line 1)."));
     // The tree outlives the copy it was read into.
     const ImportXML::Datei kopie = d;
     EXPECT_EQ(kopie.wurzel.kinder[0].kinder[0].kinder[2].Wert(), s(" x <y>"));
+}
+
+// Up to the limit an element's attributes are read; one more refuses the file with the limit
+// and the element's line. Quotes outside start tags (texts, comments, CDATA sections,
+// processing instructions, values holding the other quote or ">") count for none.
+TEST(ImportXMLGrenzen, AnElementOfMoreAttributesThanTheLimitIsRefusedWithItsLine)
+{
+    const auto attribute = [](int n) {
+        QByteArray a;
+        for (int i = 0; i < n; ++i)
+            a += " a" + QByteArray::number(i) + (i % 2 ? "='x\">'" : "=\"y'>\"");
+        return a;
+    };
+    const QByteArray viele = QByteArray("\"").repeated(3 * ImportXML::GroessteAttributzahl);
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        bool ok;
+    } faelle[] = {
+        {"at the limit",
+         "<G><Liste>\n<Zeile" + attribute(ImportXML::GroessteAttributzahl)
+             + "><Class>A</Class></Zeile></Liste></G>",
+         true},
+        {"quotes in a text", "<G><Liste><Zeile><Class>" + viele + "</Class></Zeile></Liste></G>",
+         true},
+        {"quotes in a comment", "<G><!-- <a " + viele + "> - > --><Liste/></G>", true},
+        {"quotes in CDATA",
+         "<G><Liste><Zeile><Class><![CDATA[<a " + viele + "> ]] ]>]]></Class></Zeile></Liste></G>",
+         true},
+        {"quotes in a processing instruction", "<?x <a " + viele + "> ? >?><G/>", true},
+        {"past the limit",
+         "<G><Liste>\n\n<Zeile" + attribute(ImportXML::GroessteAttributzahl + 1)
+             + "><Class>A</Class></Zeile></Liste></G>",
+         false},
+        {"past the limit on the document element",
+         "<G" + attribute(ImportXML::GroessteAttributzahl + 1) + "/>", false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const ImportXML::Datei d = LiesXmlText(f.text);
+        EXPECT_EQ(d.ok, f.ok) << d.fehler.toStdString();
+        EXPECT_EQ(d.grenze, f.ok ? ImportXML::Grenze::Keine : ImportXML::Grenze::Attribute);
+    }
+    const ImportXML::Datei d = LiesXmlText(faelle[5].text);
+    EXPECT_EQ(ImportXML::Grenzmeldung(d.grenze, d.zeile),
+              s("The XML file cannot be read.\r\rThe element in line 3 has more than 32 "
+                "attributes."));
 }
 
 // The tabular import takes as many lines as its cap allows, counted as the preview counts them.
@@ -275,6 +333,36 @@ TEST_P(ImportXMLAbbruch, ALargeFileImportsWithinASmallMultipleOfItsSize)
         }
         QFile::remove(pfad);
     }
+}
+
+// A real 4 MB file of one model element with 200,000 attributes, as a hostile or broken file
+// holds them: the check and the import refuse it with the limit, and nothing is written.
+TEST_P(ImportXMLAbbruch, AModelOfTwoHundredThousandAttributesIsRefusedByTheCheckAndTheImport)
+{
+    const QString pfad = dir.filePath(QStringLiteral("attribute.xml"));
+    const qint64 groesse = schreibe(
+        pfad, "<Gleisbuch><Liste><Zeile", 200000,
+        [](qint64 i) { return " a" + QByteArray::number(i) + "=\"" + QByteArray(10, 'v') + '"'; },
+        "><Class>A</Class></Zeile></Liste></Gleisbuch>");
+    ASSERT_GE(groesse, 4'000'000);
+    const QString meldung = s("The XML file cannot be read.\r\rThe element in line 1 has more "
+                              "than 32 attributes.");
+    const QMap<QString, int> vorher = Bestand();
+
+    const ImportXML::Datei d = ImportXML::Lies(pfad);
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(ImportXML::Grenzmeldung(d.grenze, d.zeile), meldung);
+    ImportXML::Pruefung p(GlobaleDaten::DB(), false, dir.path());
+    const ImportXML::Pruefung::Ergebnis e = p.Lauf(pfad);
+    EXPECT_FALSE(e.datei.ok);
+    EXPECT_FALSE(e.angehalten);
+    EXPECT_EQ(ImportXML::Grenzmeldung(e.datei.grenze, e.datei.zeile), meldung);
+
+    const ImportXML::Ergebnis i
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, true, dir.path());
+    EXPECT_FALSE(i.gelesen);
+    EXPECT_EQ(i.meldung, meldung);
+    EXPECT_EQ(Bestand(), vorher);
 }
 
 INSTANTIATE_BOTH_KINDS(ImportXMLAbbruch);

@@ -1,4 +1,5 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "support/Stoerungen.h"
 
 #include "core/db/DBStoerung.h"
@@ -82,7 +83,8 @@ TEST_P(ImportVollePlatte, AFullDiskIsToldOnceAndNothingOfTheFileIsKept)
     const QString pfad = Datei(ordner.filePath(s("modelle.xml")), 2000, 200);
     const QMap<QString, int> vorher = Bestand();
     platte.Fuelle(256 * 1024);
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, ordner.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path());
     EXPECT_TRUE(e.gelesen);
     EXPECT_TRUE(EinmalGesagt(e, gb::Ursache::Voll));
     EXPECT_EQ(Bestand(), vorher);
@@ -96,14 +98,16 @@ TEST_P(ImportVollePlatte, AFullDiskIsToldOnceAndNothingOfTheFileIsKept)
     for (int i = 0; i < 2000; ++i)
         zeilen << s("V %1;%2").arg(i).arg(QString(200, QLatin1Char('n')));
     ImportVorschau::Fuelle(v, zeilen, s(";"));
-    const ImportVorschau::Ergebnis tabelle = ImportVorschau::Importiere(v, false, QString());
+    const ImportVorschau::Ergebnis tabelle
+        = ImportVorschau::Importiere(GlobaleDaten::DB(), v, false, QString());
     EXPECT_FALSE(tabelle.ok);
     EXPECT_EQ(tabelle.meldung.count(DBStoerung::Ursache(gb::Ursache::Voll)), 1)
         << tabelle.meldung.toStdString();
     EXPECT_EQ(Bestand(), vorher);
 
     platte.Leere();
-    const ImportXML::Ergebnis wieder = ImportXML::LiesUndImportiere(pfad, false, ordner.path());
+    const ImportXML::Ergebnis wieder
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path());
     EXPECT_EQ(wieder.geschrieben, 2000) << wieder.meldung.toStdString();
     EXPECT_TRUE(wieder.meldung.isEmpty()) << wieder.meldung.toStdString();
     EXPECT_EQ(Anzahl(s("Modelle")), vorher.value(s("Modelle")) + 2000);
@@ -114,10 +118,11 @@ TEST_P(ImportServerWeg, AServerLostInTheMiddleIsToldOnceAndNothingOfTheFileIsKep
     const QString pfad = Datei(ordner.filePath(s("modelle.xml")), 2000, 10);
     const QMap<QString, int> vorher = Bestand();
     int n = 0;
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(pfad, false, ordner.path(), [&] {
-        if (++n == 500)
-            server->Halte();
-    });
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path(), [&] {
+              if (++n == 500)
+                  server->Halte();
+          });
     EXPECT_TRUE(e.gelesen);
     EXPECT_GE(n, 500);
     EXPECT_TRUE(EinmalGesagt(e, gb::Ursache::Verbindung));
@@ -125,7 +130,8 @@ TEST_P(ImportServerWeg, AServerLostInTheMiddleIsToldOnceAndNothingOfTheFileIsKep
     ASSERT_TRUE(server->SetzeFort()) << server->Log().toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(Bestand(), vorher);
-    const ImportXML::Ergebnis wieder = ImportXML::LiesUndImportiere(pfad, false, ordner.path());
+    const ImportXML::Ergebnis wieder
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path());
     EXPECT_EQ(wieder.geschrieben, 2000) << wieder.meldung.toStdString();
     EXPECT_EQ(Anzahl(s("Modelle")), vorher.value(s("Modelle")) + 2000);
 }

@@ -1,9 +1,10 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/exchange/ImportVorschau.h"
-#include "core/exchange/ImportXML.h"
 #include "core/db/BildVorrat.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/exchange/ImportVorschau.h"
+#include "core/exchange/ImportXML.h"
+#include "core/prefs/GlobaleDaten.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,18 +231,18 @@ TEST_P(ImportTest, ChecksMarkEveryFailingCellAndKeepOkOff)
     fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {18, 3}, {46, 4}, {47, 5}, {36, 6}}));
     Fuelle(v, Zeilen(Dekodiere(lies(daten("schlecht.txt")))), s(";"));
-    EXPECT_FALSE(Teste(v, false, false, QString()));
+    EXPECT_FALSE(Teste(GlobaleDaten::DB(), v, false, false, QString()));
     // Class and maker pass; count, amount, date and the yes/no value fail.
     EXPECT_EQ(v.fehler[0], (QVector<bool> {false, false, true, true, true, true}));
 
     Vorschau eine = Spalten(zuordnung({{7, 1}}));
     Fuelle(eine, {s("BR 01")}, s(";"));
-    EXPECT_FALSE(Teste(eine, false, false, QString()));
+    EXPECT_FALSE(Teste(GlobaleDaten::DB(), eine, false, false, QString()));
 }
 
 TEST_P(ImportTest, SingleValueChecks)
 {
-    Import::Lauf lauf;
+    Import::Lauf lauf(GlobaleDaten::DB());
     QString m;
     for (const char *gut : {"", "0", "-5", "1-2"})
         EXPECT_TRUE(Import::TesteZahl(s(gut), true, m)) << gut;
@@ -270,7 +271,7 @@ TEST_P(ImportTest, CategoryChainAndPresetsAddedOnce)
 {
     fabrik->Kategorie(1, s("Top"), s("K1"), s("A"));
     fabrik->Kategorie(2, s("K1"), s("K2"), s("B"));
-    Import::Lauf lauf;
+    Import::Lauf lauf(GlobaleDaten::DB());
     QString m;
     const auto kette = [&](const char *a, const char *b) {
         lauf.testKategorien = {};
@@ -324,8 +325,8 @@ TEST_P(ImportTest, TextFileImportWritesEveryRowInOneRun)
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {13, 3}, {46, 4}, {47, 5}, {36, 6}}));
     Fuelle(v, Zeilen(Dekodiere(lies(datei))), s(";"));
     ASSERT_EQ(v.Zeilen(), 3);
-    EXPECT_TRUE(Teste(v, false, true, dir.path()));
-    const Ergebnis e = Importiere(v, false, dir.path(), {}, true);
+    EXPECT_TRUE(Teste(GlobaleDaten::DB(), v, false, true, dir.path()));
+    const Ergebnis e = Importiere(GlobaleDaten::DB(), v, false, dir.path(), {}, true);
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
     EXPECT_EQ(e.geschrieben, 3);
     EXPECT_EQ(Anzahl(s("Modelle")), 4);
@@ -355,8 +356,8 @@ TEST_P(ImportTest, AutomaticNumbersCountOnPastTheFilesOwn)
     fabrik->Modell({{s("SerienNummer"), s("41")}, {s("SammlungsNummer"), s("7")}});
     Vorschau v = Spalten(zuordnung({{7, 1}, {19, 2}, {20, 3}}));
     Fuelle(v, {s("a;;50"), s("b;;"), s("c;100;"), s("d;;")}, s(";"));
-    EXPECT_TRUE(Teste(v, false, true, QString()));
-    const Ergebnis e = Importiere(v, false, QString());
+    EXPECT_TRUE(Teste(GlobaleDaten::DB(), v, false, true, QString()));
+    const Ergebnis e = Importiere(GlobaleDaten::DB(), v, false, QString());
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
     QStringList nummern;
     gb::RowSet rs = db().SQLSelect(
@@ -380,9 +381,9 @@ TEST_P(ImportTest, ReplaceDecidesBeforeWritingAndNeverTwice)
     // Two rows match the same stored model; the third matches two (none replaced); the
     // fourth has no identifying value.
     Fuelle(v, {s("BR 01;1;a"), s("BR 01;1;b"), s("V 200;2;c"), s(";;")}, s(";"));
-    EXPECT_TRUE(Teste(v, true, false, QString()));
+    EXPECT_TRUE(Teste(GlobaleDaten::DB(), v, true, false, QString()));
     EXPECT_EQ(v.treffer, (QStringList {s("1"), s("1"), QString(), QString()}));
-    const Ergebnis e = Importiere(v, true, QString());
+    const Ergebnis e = Importiere(GlobaleDaten::DB(), v, true, QString());
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {alt}), 0);
     EXPECT_EQ(Anzahl(s("Historie")), 0);
@@ -400,7 +401,7 @@ TEST_P(ImportTest, AFailedRowLeavesTheDatabaseAsItWas)
     Vorschau v = Spalten(zuordnung({{7, 1}, {13, 2}}));
     Fuelle(v, {s("a;1"), s("b;2")}, s(";"));
     VerweigereBaureihe(s("b"));
-    const Ergebnis e = Importiere(v, false, QString());
+    const Ergebnis e = Importiere(GlobaleDaten::DB(), v, false, QString());
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.geschrieben, 0);
     EXPECT_TRUE(e.meldung.contains(s("row 2"))) << e.meldung.toStdString();
@@ -429,7 +430,7 @@ TEST_P(ImportTest, TheRefusedRowIsNamedWhereverItStands)
         for (int i = 0; i < f.zeilen; ++i)
             zeilen << s("a;%1").arg(i == f.doppelt ? i - 1 : i);
         Fuelle(v, zeilen, s(";"));
-        const Ergebnis e = Importiere(v, false, QString());
+        const Ergebnis e = Importiere(GlobaleDaten::DB(), v, false, QString());
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.geschrieben, 0);
         const QRegularExpression zeile(s("row %1\\b").arg(f.doppelt + 1));
@@ -442,7 +443,7 @@ TEST_P(ImportTest, TheRefusedRowIsNamedWhereverItStands)
     for (int i = 0; i < 1500; ++i)
         zeilen << s("b;%1").arg(i);
     Fuelle(v, zeilen, s(";"));
-    const Ergebnis e = Importiere(v, false, QString());
+    const Ergebnis e = Importiere(GlobaleDaten::DB(), v, false, QString());
     ASSERT_TRUE(e.ok) << e.meldung.toStdString();
     EXPECT_EQ(e.geschrieben, 1500);
     EXPECT_EQ(Anzahl(s("Modelle"), s("Baureihe = ?"), {s("b")}), 1500);
@@ -463,10 +464,11 @@ TEST_P(ImportTest, XmlSampleChecksAndImportsWhole)
     const QString datei = Probe("modelle.xml");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    const auto fehler = ImportXML::Teste(d.wurzel, false, dir.path());
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d);
     for (const auto &f : fehler)
         ADD_FAILURE() << f.zeile << " " << f.feld.toStdString() << " " << f.text.toStdString();
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, dir.path());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, false, dir.path());
     EXPECT_EQ(e.geschrieben, 2);
     EXPECT_TRUE(e.fehlgeschlagen.isEmpty());
     const QString id = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s("BR 01")})
@@ -506,12 +508,13 @@ TEST_P(ImportTest, XmlCheckListsLineFieldAndError)
     const QString datei = Probe("schlechte_werte.xml");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    const auto fehler = ImportXML::Teste(d.wurzel, false, dir.path());
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d);
     QStringList zeilen;
     for (const auto &f : fehler)
         zeilen << QString::number(f.zeile) + s(" ") + f.feld;
+    // The model element's line in the file: the second begins in line 6.
     EXPECT_EQ(zeilen, (QStringList {s("1 Class"), s("1 Drivenaxles"), s("1 Picture1"),
-                                    s("1 Maker"), s("2 PurchaseDate"), s("2 Type")}));
+                                    s("1 Maker"), s("6 PurchaseDate"), s("6 Type")}));
     EXPECT_EQ(fehler[3].text, s("Value \"4E6575\" doesn't exist"));
 }
 
@@ -523,7 +526,8 @@ TEST_P(ImportTest, XmlModelStandsOrFallsWhole)
         "</Zeile><Zeile><Class>B</Class><History><Zeile><Title>u</Title></Zeile></History>"
         "</Zeile></Liste></G>");
     VerweigereBaureihe(s("B"));
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, true, QString());
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, true, QString());
     EXPECT_EQ(e.geschrieben, 1);
     ASSERT_EQ(e.fehlgeschlagen.size(), 1);
     EXPECT_TRUE(e.fehlgeschlagen[0].startsWith(s("Line 2"))) << e.meldung.toStdString();
@@ -543,8 +547,8 @@ TEST_P(ImportTest, NonPicturesAreSkippedAndCounted)
         "</Picture2></Zeile></Liste></G>");
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
-    EXPECT_TRUE(ImportXML::Teste(d.wurzel, false, dir.path()).isEmpty());
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, dir.path());
+    EXPECT_TRUE(ImportXML::Pruefung(GlobaleDaten::DB(), false, dir.path()).Teste(d).isEmpty());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, false, dir.path());
     EXPECT_EQ(e.geschrieben, 1);
     EXPECT_EQ(e.bilderUebersprungen, 1);
     const QString id = Ids().last();
@@ -570,8 +574,8 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
         xml += s("</Zeile>");
     }
     xml += s("</Liste></G>");
-    const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(XmlDatei(xml.toUtf8()), false, dir.path());
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), XmlDatei(xml.toUtf8()), false, dir.path());
     EXPECT_EQ(e.geschrieben, 40);
     EXPECT_EQ(e.bilderUebersprungen, 1);
     gb::RowSet rs = db().SQLSelect(s("select * from Modelle order by ID"));
@@ -653,18 +657,19 @@ TEST_P(ImportTest, XmlWithoutFormatsReadsAnyDecimalMarkAndNamesTheExpectedFormat
         "</Liste></Gleisbuch>"));
     ASSERT_TRUE(d.ok);
     EXPECT_FALSE(d.format.datum.has_value());
-    const auto fehler = ImportXML::Teste(d.wurzel, false, QString(), {}, d.format);
+    const auto fehler = ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d);
     QStringList zeilen;
     for (const auto &f : fehler)
         zeilen << QString::number(f.zeile) + s(" ") + f.feld + s(" ") + f.text;
     EXPECT_EQ(zeilen,
               (QStringList {
-                  s("2 PurchasePrice The value \"1.234,56\" is not an amount in the format "
+                  s("1 PurchasePrice The value \"1.234,56\" is not an amount in the format "
                     "1234.56"),
-                  s("2 PurchaseDate The value \"14/03/2026\" is not a date in the format "
+                  s("1 PurchaseDate The value \"14/03/2026\" is not a date in the format "
                     "MM/DD/YYYY")}));
 
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(),
         XmlDatei("<Gleisbuch><Liste><Zeile><Class>A</Class><PurchasePrice>249,90</PurchasePrice>"
                  "<PurchaseDate>14.03.2026</PurchaseDate></Zeile></Liste></Gleisbuch>"),
         false, QString());
@@ -689,25 +694,26 @@ TEST_P(ImportTest, ACheckChangesNothingTheImportAddsThePresets)
     const ImportXML::Datei d = ImportXML::Lies(datei);
     ASSERT_TRUE(d.ok);
     const auto vorher = Inhalt();
-    EXPECT_FALSE(ImportXML::Teste(d.wurzel, false, QString()).isEmpty());
-    EXPECT_TRUE(ImportXML::Teste(d.wurzel, true, QString()).isEmpty());
+    EXPECT_FALSE(ImportXML::Pruefung(GlobaleDaten::DB(), false, QString()).Teste(d).isEmpty());
+    EXPECT_TRUE(ImportXML::Pruefung(GlobaleDaten::DB(), true, QString()).Teste(d).isEmpty());
     EXPECT_EQ(Inhalt(), vorher);
 
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}}));
     Fuelle(v, {s("A;Fleischmann"), s("B;")}, s(";"));
-    EXPECT_TRUE(Teste(v, false, true, QString()));
+    EXPECT_TRUE(Teste(GlobaleDaten::DB(), v, false, true, QString()));
     EXPECT_EQ(Inhalt(), vorher);
 
     // A refused row undoes the presets its run added.
     db().SQLExecute(s("create unique index einmal on Modelle (Baureihe)"));
     Vorschau doppelt = Spalten(zuordnung({{7, 1}, {11, 2}}));
     Fuelle(doppelt, {s("C;Piko"), s("C;Piko")}, s(";"));
-    EXPECT_FALSE(Importiere(doppelt, false, QString(), {}, true).ok);
+    EXPECT_FALSE(Importiere(GlobaleDaten::DB(), doppelt, false, QString(), {}, true).ok);
     EXPECT_EQ(Inhalt(), vorher);
     db().SQLExecute(s("drop index einmal"));
 
-    ASSERT_TRUE(Importiere(v, false, QString(), {}, true).ok);
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(datei, false, QString(), {}, true);
+    ASSERT_TRUE(Importiere(GlobaleDaten::DB(), v, false, QString(), {}, true).ok);
+    const ImportXML::Ergebnis e
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), datei, false, QString(), {}, true);
     EXPECT_EQ(e.geschrieben, 1) << e.meldung.toStdString();
     const auto id = [&](const char *art, const char *wert) {
         return db().SelectWert(s("select ID from Vorgabewerte where Art = ? and Wert = ?"),
@@ -738,8 +744,8 @@ TEST_P(ImportTest, EmptyPresetCellsStoreTheEmptyText)
     // Class, maker, era, scale, dealer.
     Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {12, 3}, {23, 4}, {33, 5}}));
     Fuelle(v, {s("A;;;;"), s("B;Märklin;;;")}, s(";"));
-    ASSERT_TRUE(Teste(v, false, false, QString()));
-    ASSERT_TRUE(Importiere(v, false, QString()).ok);
+    ASSERT_TRUE(Teste(GlobaleDaten::DB(), v, false, false, QString()));
+    ASSERT_TRUE(Importiere(GlobaleDaten::DB(), v, false, QString()).ok);
     for (const char *baureihe : {"A", "B"}) {
         const QString id
             = db().SelectWert(s("select ID from Modelle where Baureihe = ?"), {s(baureihe)})

@@ -1,6 +1,7 @@
 #include "ModelleAktionenTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 
 using namespace ModelleAktionen;
 
@@ -92,7 +93,8 @@ TEST_P(ModelleLoeschenTest, AModelGoesWithEverySubRecordAndPictureAndIsLoggedInO
     // documents, functions and train memberships leave no log row.
     QStringList tabellen;
     QStringList ids;
-    for (gb::RowSet rs = DBInterface::DBSelGeloescht(); !rs.AfterLastRow(); rs.MoveNext()) {
+    for (gb::RowSet rs = DBInterface::DBSelGeloescht(GlobaleDaten::DB()); !rs.AfterLastRow();
+         rs.MoveNext()) {
         tabellen << rs.Text(s("LoeschTabelle"));
         ids << rs.Text(s("LoeschID"));
         EXPECT_EQ(rs.Date(s("LoeschDatum")), jetzt);
@@ -243,7 +245,8 @@ TEST_P(ModelleLoeschenListeTest, SelectedRowsGoBottomFirstUnderOneQuestionThenRe
     EXPECT_EQ(fragen, 1);
     EXPECT_EQ(aufrufe, (QStringList {s("Aktualisiere"), s("AktualisiereFenster")}));
     QStringList geloescht;
-    for (gb::RowSet rs = DBInterface::DBSelGeloescht(); !rs.AfterLastRow(); rs.MoveNext())
+    for (gb::RowSet rs = DBInterface::DBSelGeloescht(GlobaleDaten::DB()); !rs.AfterLastRow();
+         rs.MoveNext())
         geloescht << rs.Text(s("LoeschID"));
     EXPECT_EQ(geloescht.size(), 3);
     // Bottom row first: the log's IDs rise in the order of the deletes.

@@ -190,13 +190,19 @@ protected:
     // PostgreSQL (empty for NULL or an object that is gone).
     QByteArray Gespeichert(const QString &tabelle, const QString &id, const QString &spalte)
     {
+        return Gespeichert(db(), tabelle, id, spalte);
+    }
+    // The same in another database of the parameter's kind.
+    QByteArray Gespeichert(gb::Datenbank &in, const QString &tabelle, const QString &id,
+                           const QString &spalte)
+    {
         const QVariant roh
-            = db().SelectWert(s("select %1 from %2 where ID = ?").arg(spalte, tabelle), {id});
+            = in.SelectWert(s("select %1 from %2 where ID = ?").arg(spalte, tabelle), {id});
         if (!pg())
             return roh.toByteArray();
         if (roh.isNull())
             return QByteArray();
-        return db()
+        return in
             .SelectWert(s("select lo_get(m.oid) from pg_largeobject_metadata m where m.oid = ?"),
                         {roh.toLongLong()})
             .toByteArray();

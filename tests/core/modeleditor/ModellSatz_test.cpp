@@ -937,7 +937,8 @@ TEST_P(ZweiKopienTest, TheComparedRowStaysLockedUntilTheSaveEnds)
     };
     {
         gb::Transaktion t(db());
-        ASSERT_TRUE(Abgleich::LiesGesperrt(s("Modelle"), {s("KaufPreis")}, id).has_value());
+        ASSERT_TRUE(Abgleich::LiesGesperrt(GlobaleDaten::DB(), s("Modelle"), {s("KaufPreis")}, id)
+                        .has_value());
         EXPECT_FALSE(schreibtB());
         ASSERT_TRUE(t.Commit());
     }

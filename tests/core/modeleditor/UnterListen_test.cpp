@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/UnterListen.h"
+#include "core/prefs/GlobaleDaten.h"
 
 using namespace UnterListen;
 
@@ -181,7 +182,7 @@ TEST_P(UnterListenTest, ALifeLogCopyOwnsItsPicture)
                   Roh(s("Lebenslauf"), quelle, s("BildPNG")));
     }
     LoescheLeben({quelle});
-    gb::RowSet rs = DBInterface::DBSelLebenID(neu);
+    gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), neu);
     ASSERT_FALSE(rs.AfterLastRow());
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild"), false);
     rs.Close();

@@ -1,6 +1,7 @@
 #include "core/subrecords/SubrecordTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 
 using namespace ErsatzteilSatz;
@@ -23,7 +24,7 @@ protected:
     {
         std::optional<Geladen> g = Lade(id);
         Geladen leer;
-        return Aendern(id, w, g ? *g : leer);
+        return Aendern(GlobaleDaten::DB(), id, w, g ? *g : leer);
     }
     Werte Teil(const QString &anzahl, const QString &gesamt)
     {
@@ -50,7 +51,8 @@ TEST_P(ErsatzteilSatzTest, TheQuantityIsStoredAsTheSameWholeNumberByInsertAndUpd
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text);
         QString id;
-        ASSERT_EQ(Einfuegen(eintrag, true, Teil(s(f.text), QString()), &id), Ergebnis::Geschrieben);
+        ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s(f.text), QString()), &id),
+                  Ergebnis::Geschrieben);
         EXPECT_EQ(
             db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
             f.gespeichert);
@@ -67,13 +69,15 @@ TEST_P(ErsatzteilSatzTest, GarbageAndValuesBeyondTheColumnsAreRefusedBeforeWriti
     for (const char *a : anzahlen) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(AnzahlGueltig(s(a)));
-        EXPECT_EQ(Einfuegen(eintrag, true, Teil(s(a), QString())), Ergebnis::Ungueltig);
+        EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s(a), QString())),
+                  Ergebnis::Ungueltig);
     }
     const QString preise[] = {s("abc"), Betrag(1) + s("1"), s("99999999999")};
     for (const QString &p : preise) {
         SCOPED_TRACE(p.toStdString());
         EXPECT_FALSE(PreisGueltig(p));
-        EXPECT_EQ(Einfuegen(eintrag, true, Teil(s("1"), p)), Ergebnis::Ungueltig);
+        EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("1"), p)),
+                  Ergebnis::Ungueltig);
     }
     EXPECT_TRUE(PreisGueltig(QString()));
     EXPECT_TRUE(PreisGueltig(Betrag(-2147483647)));
@@ -116,23 +120,27 @@ TEST_P(ErsatzteilSatzTest, LoadingShowsUnitPriceAndOneForNoQuantity)
 TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
 {
     QString id;
-    ASSERT_EQ(Einfuegen(eintrag, true, Teil(s("2"), Betrag(1250)), &id), Ergebnis::Geschrieben);
+    ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("2"), Betrag(1250)), &id),
+              Ergebnis::Geschrieben);
     EXPECT_EQ(Wert(s("ErsatzTeile"), id, s("Preis")).toLongLong(), 1250);
     const auto vorher = Bestand();
     Verweigere(s("ErsatzTeile"), s("UPDATE"));
     EXPECT_THROW(Speichere(id, Teil(s("5"), Betrag(1))), gb::DBFehler);
     Verweigere(s("ErsatzTeile"), s("INSERT"));
-    EXPECT_THROW(Einfuegen(eintrag, true, Teil(s("5"), Betrag(1))), gb::DBFehler);
+    EXPECT_THROW(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("5"), Betrag(1))),
+                 gb::DBFehler);
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     Erlaube(s("ErsatzTeile"), s("INSERT"));
     Erlaube(s("ErsatzTeile"), s("UPDATE"));
 
     // The history entry deleted meanwhile: no part is hung on it. A new entry has no row yet.
-    DBInterface::DBDelHistorieID(eintrag);
-    EXPECT_EQ(Einfuegen(eintrag, true, Teil(s("1"), QString())), Ergebnis::KeineHistorie);
-    EXPECT_EQ(Einfuegen(s("neu"), false, Teil(s("1"), QString())), Ergebnis::Geschrieben);
-    DBInterface::DBDelErsatzteilID(id);
+    DBInterface::DBDelHistorieID(GlobaleDaten::DB(), eintrag);
+    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("1"), QString())),
+              Ergebnis::KeineHistorie);
+    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), s("neu"), false, Teil(s("1"), QString())),
+              Ergebnis::Geschrieben);
+    DBInterface::DBDelErsatzteilID(GlobaleDaten::DB(), id);
     EXPECT_EQ(Speichere(id, Teil(s("1"), QString())), Ergebnis::KeinEintrag);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("ID = ?"), {id}), 0);
 }

@@ -1,6 +1,7 @@
 #include "core/subrecords/SubrecordTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/HistorieSatz.h"
 
 using namespace HistorieSatz;
@@ -24,7 +25,7 @@ protected:
     {
         std::optional<Geladen> g = Lade(id);
         Geladen leer;
-        return Aendern(id, w, g ? *g : leer);
+        return Aendern(GlobaleDaten::DB(), id, w, g ? *g : leer);
     }
     static Werte Beispiel()
     {
@@ -41,7 +42,7 @@ TEST_P(HistorieSatzTest, InsertWritesEveryColumnAndLoadsBack)
 {
     Werte w = Beispiel();
     w.aktion = reparatur;
-    ASSERT_EQ(Einfuegen(s("500"), modell, true, w), Ergebnis::Geschrieben);
+    ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), s("500"), modell, true, w), Ergebnis::Geschrieben);
     EXPECT_EQ(Wert(s("Historie"), s("500"), s("ModellID")), modell);
     EXPECT_EQ(Datum(s("Historie"), s("500"), s("Datum")), s("2024-02-01 00:00:00"));
     EXPECT_EQ(Datum(s("Historie"), s("500"), s("Eingearbeitet")), s("1715-01-01 00:00:00"));
@@ -64,7 +65,7 @@ TEST_P(HistorieSatzTest, EachShownValueCountsAsAChange)
 {
     Werte w = Beispiel();
     w.aktion = reparatur;
-    ASSERT_EQ(Einfuegen(s("501"), modell, true, w), Ergebnis::Geschrieben);
+    ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), s("501"), modell, true, w), Ergebnis::Geschrieben);
     const std::function<void(Werte &)> aenderungen[] = {
         [&](Werte &x) { x.aktion = wartung; },
         [](Werte &x) { x.datum = s("1.2.2024"); }, // the same day, not yet re-formatted
@@ -83,7 +84,8 @@ TEST_P(HistorieSatzTest, EachShownValueCountsAsAChange)
 // A refused write leaves the database as it was and is reported as a failure.
 TEST_P(HistorieSatzTest, RefusedWritesLeaveTheDatabaseAsItWas)
 {
-    ASSERT_EQ(Einfuegen(s("502"), modell, true, Beispiel()), Ergebnis::Geschrieben);
+    ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), s("502"), modell, true, Beispiel()),
+              Ergebnis::Geschrieben);
     const auto vorher = Bestand();
     Verweigere(s("Historie"), s("UPDATE"));
     Werte w = Beispiel();
@@ -91,24 +93,26 @@ TEST_P(HistorieSatzTest, RefusedWritesLeaveTheDatabaseAsItWas)
     EXPECT_THROW(Speichere(s("502"), w), gb::DBFehler);
     EXPECT_EQ(Wert(s("Historie"), s("502"), s("Titel")), Beispiel().titel);
     Verweigere(s("Historie"), s("INSERT"));
-    EXPECT_THROW(Einfuegen(s("503"), modell, true, w), gb::DBFehler);
+    EXPECT_THROW(Einfuegen(GlobaleDaten::DB(), s("503"), modell, true, w), gb::DBFehler);
     EXPECT_EQ(Bestand(), vorher);
     // The connection is usable afterwards (no transaction left open on the server).
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     Erlaube(s("Historie"), s("INSERT"));
-    EXPECT_EQ(Einfuegen(s("503"), modell, true, w), Ergebnis::Geschrieben);
+    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), s("503"), modell, true, w), Ergebnis::Geschrieben);
 }
 
 TEST_P(HistorieSatzTest, AnEntryOfAModelDeletedMeanwhileIsNotWritten)
 {
-    DBInterface::DBDelModellID(modell);
+    DBInterface::DBDelModellID(GlobaleDaten::DB(), modell);
     const auto vorher = Bestand();
-    EXPECT_EQ(Einfuegen(s("504"), modell, true, Beispiel()), Ergebnis::KeinModell);
+    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), s("504"), modell, true, Beispiel()),
+              Ergebnis::KeinModell);
     EXPECT_EQ(Bestand(), vorher);
     // A model that was never saved gets its entries before its own save.
-    EXPECT_EQ(Einfuegen(s("505"), s("neu"), false, Beispiel()), Ergebnis::Geschrieben);
+    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), s("505"), s("neu"), false, Beispiel()),
+              Ergebnis::Geschrieben);
     // An entry deleted meanwhile is not written back.
-    DBInterface::DBDelHistorieID(s("505"));
+    DBInterface::DBDelHistorieID(GlobaleDaten::DB(), s("505"));
     EXPECT_EQ(Speichere(s("505"), Beispiel()), Ergebnis::KeinEintrag);
     EXPECT_EQ(Anzahl(s("Historie"), s("ID = ?"), {s("505")}), 0);
 }
@@ -144,13 +148,13 @@ TEST_P(HistorieSatzTest, DeletingSparePartsIsOneLoggedTransaction)
     QStringList ids;
     for (int i = 0; i < 5; ++i)
         ids << fabrik->Ersatzteil(eintrag);
-    LoescheErsatzteile({ids[4], ids[2], ids[0]});
+    LoescheErsatzteile(GlobaleDaten::DB(), {ids[4], ids[2], ids[0]});
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 2);
     EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschTabelle = ?"), {s("Ersatzteile")}), 3);
     // The last delete refused: the two before it and their log rows come back.
     Verweigere(s("ErsatzTeile"), s("DELETE"), s("%1.ID = '") + ids[3] + s("'"));
     const auto vorher = Bestand();
-    EXPECT_THROW(LoescheErsatzteile({ids[1], ids[3]}), gb::DBFehler);
+    EXPECT_THROW(LoescheErsatzteile(GlobaleDaten::DB(), {ids[1], ids[3]}), gb::DBFehler);
     EXPECT_EQ(Bestand(), vorher);
 }
 
@@ -165,9 +169,9 @@ TEST_P(HistorieSatzTest, CopiesTakeEveryValueUnderNewIDs)
                                              {s("Textfeld"), s("t")},
                                              {s("TextStyled"), s("{\\rtf1 t}")}});
     fabrik->Ersatzteil(quelle);
-    ASSERT_TRUE(KopiereErsatzteil(teil, ziel));
-    EXPECT_FALSE(KopiereErsatzteil(s("weg"), ziel));
-    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(ziel);
+    ASSERT_TRUE(KopiereErsatzteil(GlobaleDaten::DB(), teil, ziel));
+    EXPECT_FALSE(KopiereErsatzteil(GlobaleDaten::DB(), s("weg"), ziel));
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), ziel);
     ASSERT_FALSE(rs.AfterLastRow());
     EXPECT_NE(rs.Text(s("ID")), teil);
     for (const char *spalte :
@@ -177,11 +181,11 @@ TEST_P(HistorieSatzTest, CopiesTakeEveryValueUnderNewIDs)
     EXPECT_EQ(gb::DatumText(rs.Date(s("Geaendert"))), gb::DatumText(jetzt));
     rs.Close();
     // Taking over all parts of an entry, also of the entry itself: each once.
-    EXPECT_EQ(KopiereErsatz(quelle, ziel), 2);
+    EXPECT_EQ(KopiereErsatz(GlobaleDaten::DB(), quelle, ziel), 2);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("HistorieID = ?"), {ziel}), 3);
-    EXPECT_EQ(KopiereErsatz(quelle, quelle), 2);
+    EXPECT_EQ(KopiereErsatz(GlobaleDaten::DB(), quelle, quelle), 2);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("HistorieID = ?"), {quelle}), 4);
-    EXPECT_EQ(KopiereErsatz(s("leer"), ziel), 0);
+    EXPECT_EQ(KopiereErsatz(GlobaleDaten::DB(), s("leer"), ziel), 0);
 }
 
 TEST_P(HistorieSatzTest, OnlyThePartsOfAnEntryWithoutRowAreTidiedAway)
@@ -190,9 +194,9 @@ TEST_P(HistorieSatzTest, OnlyThePartsOfAnEntryWithoutRowAreTidiedAway)
     fabrik->Ersatzteil(gespeichert);
     fabrik->Ersatzteil(s("nie gespeichert"));
     fabrik->Ersatzteil(s("nie gespeichert"));
-    EXPECT_EQ(LoescheVerwaiste(gespeichert), 0);
-    EXPECT_EQ(LoescheVerwaiste(QString()), 0);
-    EXPECT_EQ(LoescheVerwaiste(s("nie gespeichert")), 2);
+    EXPECT_EQ(LoescheVerwaiste(GlobaleDaten::DB(), gespeichert), 0);
+    EXPECT_EQ(LoescheVerwaiste(GlobaleDaten::DB(), QString()), 0);
+    EXPECT_EQ(LoescheVerwaiste(GlobaleDaten::DB(), s("nie gespeichert")), 2);
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 1);
     EXPECT_EQ(Anzahl(s("Geloescht")), 2);
 }

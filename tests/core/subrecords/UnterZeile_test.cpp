@@ -1,6 +1,7 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/FunktionenListeDaten.h"
 #include "core/subrecords/LebenSatz.h"
@@ -193,7 +194,7 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
 {
     const QString weg = fabrik->Modell();
     const QString alt = fabrik->Funktion(weg, {{s("Wert"), s("alt")}});
-    DBInterface::DBDelModellID(weg); // logged, as every delete of a model
+    DBInterface::DBDelModellID(GlobaleDaten::DB(), weg); // logged, as every delete of a model
     const FunktionSatz::Werte f {QString(), s("1"), s("Licht"), QString(), QString()};
     EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7101"), weg, f), Ergebnis::KeinModell);
     EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7102"), weg, {}), Ergebnis::KeinModell);
@@ -223,9 +224,9 @@ TEST_P(UnterZeileTest, UpdateOfARowDeletedMeanwhileWritesNothing)
     const QString f = fabrik->Funktion(modell);
     const QString z = fabrik->Zug(modell);
     const QString l = fabrik->Leben(modell);
-    DBInterface::DBDelFunktionenID(f);
-    DBInterface::DBDelZugbildungID(z);
-    DBInterface::DBDelLebenID(l);
+    DBInterface::DBDelFunktionenID(GlobaleDaten::DB(), f);
+    DBInterface::DBDelZugbildungID(GlobaleDaten::DB(), z);
+    DBInterface::DBDelLebenID(GlobaleDaten::DB(), l);
     EXPECT_EQ(Aendere<FunktionSatz>(f, modell, {}), Ergebnis::KeinSatz);
     EXPECT_EQ(Aendere<ZugSatz>(z, modell, {}), Ergebnis::KeinSatz);
     EXPECT_EQ(AendereLeben(l, modell, {}, {Bild(Qt::red), QString(), true}),

@@ -1,5 +1,6 @@
 #include "core/subrecords/SubrecordTestBasis.h"
 
+#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/HistorieSatz.h"
@@ -121,7 +122,7 @@ QVector<Art> arten()
              HistorieSatz::Werte w = historieWerte(geladen);
              w.titel = e.value(s("Titel"), w.titel);
              w.textfeld = e.value(s("Text"), w.textfeld);
-             const auto r = HistorieSatz::Aendern(id, w, geladen, k);
+             const auto r = HistorieSatz::Aendern(GlobaleDaten::DB(), id, w, geladen, k);
              return ergebnis(r == HistorieSatz::Ergebnis::Geschrieben,
                              r == HistorieSatz::Ergebnis::Konflikt);
          },
@@ -146,7 +147,7 @@ QVector<Art> arten()
              ErsatzteilSatz::Werte w = ersatzWerte(geladen);
              w.artikelNummer = e.value(s("ArtikelNr"), w.artikelNummer);
              w.anzahl = e.value(s("Anzahl+Gesamt"), w.anzahl);
-             const auto r = ErsatzteilSatz::Aendern(id, w, geladen, k);
+             const auto r = ErsatzteilSatz::Aendern(GlobaleDaten::DB(), id, w, geladen, k);
              return ergebnis(r == ErsatzteilSatz::Ergebnis::Geschrieben,
                              r == ErsatzteilSatz::Ergebnis::Konflikt);
          },

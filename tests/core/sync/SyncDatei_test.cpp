@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 
@@ -49,7 +50,7 @@ TEST_P(SyncDateiTest, FullExportReplacesTheCatalogueOnImport)
     const auto vorher = Bestand();
 
     // Changes after the export are undone by the import of the full file.
-    DBInterface::DBDelModellID(modell);
+    DBInterface::DBDelModellID(GlobaleDaten::DB(), modell);
     fabrik->Doku(s("x"));
     fabrik->Zug(s("x"));
     TestUmgebung::AntworteFrage(0);
@@ -98,7 +99,7 @@ TEST_P(SyncDateiTest, ExportOfChangesCarriesThePeriodSinceTheLastExport)
     // An hour later: only what changed since, and the deletions of the day.
     uhr.reset();
     uhr = std::make_unique<TestUmgebung::FesteUhr>(jetzt.addSecs(3600));
-    DBInterface::DBDelHistorieID(fabrik->Historie(modell));
+    DBInterface::DBDelHistorieID(GlobaleDaten::DB(), fabrik->Historie(modell));
     ASSERT_TRUE(SyncDatei::Exportiere(pfad(), false));
     text = lies(pfad());
     EXPECT_TRUE(text.contains(s("<ModelleTabelle></ModelleTabelle>")));

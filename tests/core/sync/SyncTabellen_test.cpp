@@ -4,6 +4,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/sync/SyncHttp.h"
 #include "framework/Werkstatt.h"
 
@@ -421,7 +422,7 @@ TEST_P(SyncTest, DeletionsTravelAndDeleteNamedRows)
     for (const auto &[id, wann] : {std::pair {"a", QDateTime(QDate(2024, 3, 2), QTime(0, 0))},
                                    std::pair {"b", QDateTime(QDate(2024, 3, 1), QTime(8, 0))},
                                    std::pair {"c", QDateTime(QDate(2024, 2, 28), QTime(23, 0))}})
-        DBInterface::SetDelTable(s("Historie"), s(id), wann);
+        DBInterface::SetDelTable(GlobaleDaten::DB(), s("Historie"), s(id), wann);
     Beginne("2024-03-01 12:00:00 +0000");
     QStringList ids;
     for (const QString &z : Zeilen(Befehl(s("GetGeloescht"))))
@@ -434,8 +435,8 @@ TEST_P(SyncTest, DeletionsTravelAndDeleteNamedRows)
 
 TEST_P(SyncTest, RefreshPrunesTheLogOlderThanAYear)
 {
-    DBInterface::SetDelTable(s("Historie"), s("alt"), jetzt.addMonths(-13));
-    DBInterface::SetDelTable(s("Historie"), s("neu"), jetzt.addMonths(-11));
+    DBInterface::SetDelTable(GlobaleDaten::DB(), s("Historie"), s("alt"), jetzt.addMonths(-13));
+    DBInterface::SetDelTable(GlobaleDaten::DB(), s("Historie"), s("neu"), jetzt.addMonths(-11));
     int aktualisiert = 0;
     SetzeGesamtAktualisierung([&] { ++aktualisiert; });
     EXPECT_EQ(Befehl(s("SetAktualisieren")), s("<MML><SetAktualisierenOK></MML>"));

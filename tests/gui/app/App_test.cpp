@@ -75,6 +75,8 @@
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPushButton>
@@ -1371,6 +1373,61 @@ TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)
     anwendung.Event_EnableMenuItems();
     EXPECT_FALSE(item("AblageReorg")->Enabled());
     EXPECT_TRUE(item("ExportierenExcel")->Enabled());
+}
+
+// The spreadsheet items as each window in front leaves them, the same in English and German:
+// the main window offers both, the list overviews the export only, the other windows neither.
+TEST_F(StartTest, TheSpreadsheetItemsFollowTheFrontWindowInEitherLanguage)
+{
+    MitDatenbank(home);
+    struct Fall
+    {
+        const char *befehl; // what brings the window to the front; none for the main window
+        const char *fenster;
+        bool exportieren, importieren;
+    };
+    const Fall faelle[] = {{nullptr, "Modelle", true, true},
+                           {"AuswertungErsatzteile", "Ersatzteile", true, false},
+                           {"AuswertungHistorie", "Historie", true, false},
+                           {"BalkenAusgaben", "AusgabenGraph", false, false}};
+    for (const bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "German" : "English");
+        std::optional<DeutscheTexte> texte;
+        if (deutsch) {
+            texte.emplace();
+            ASSERT_TRUE(texte->Geladen());
+        }
+        HauptMenue::Freigeben();
+        Lauf([&](app &) {
+            for (const Fall &f : faelle) {
+                SCOPED_TRACE(f.fenster);
+                if (f.befehl)
+                    waehle(f.befehl);
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                QWidget *vorn = Menue::FrontFenster();
+                ASSERT_NE(vorn, nullptr);
+                EXPECT_EQ(vorn->objectName(), QLatin1String(f.fenster));
+                // As the user sees them: the submenus of the window's own bar, brought up to
+                // date when they open.
+                auto *bar = qobject_cast<QMainWindow *>(vorn)->menuBar();
+                const auto an = [bar](const char *menue, const char *name) {
+                    QMenu *m = bar->findChild<QMenu *>(QLatin1String(menue));
+                    Q_EMIT m->aboutToShow();
+                    for (QAction *a : m->actions())
+                        if (a->objectName() == QLatin1String(name))
+                            return a->isEnabled();
+                    ADD_FAILURE() << name;
+                    return false;
+                };
+                EXPECT_EQ(an("AblageExportieren", "ExportierenExcel"), f.exportieren);
+                EXPECT_EQ(an("AblageImportieren", "ImportierenExcel"), f.importieren);
+                EXPECT_FALSE(an("AblageExportieren", "ExportierenNumbers"));
+                EXPECT_FALSE(an("AblageImportieren", "ImportierenNumbers"));
+            }
+            Hooks::RequestQuit();
+        });
+    }
 }
 
 TEST_F(StartTest, PageSetupIsStoredOnOKAndKeptOnCancel)

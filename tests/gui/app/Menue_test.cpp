@@ -1,6 +1,7 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/app/Seiteneinrichtung.h"
@@ -125,12 +126,28 @@ TEST_F(MenueRegeln, ServerDatabaseDisablesTheFileCommands)
 {
     oeffne();
     const char *const befehle[] = {"AblageDatensicherung", "ImportierenDB", "ExportierenDB"};
-    for (int typ : {5, 4, 3, 0}) {
-        GlobaleDaten::DatenbankTyp = typ;
+    const auto pruefe = [&](bool lokal, const std::string &wann) {
         Menue::Aktualisiere();
         for (const char *name : befehle)
-            EXPECT_EQ(an(item(name)), typ <= 3) << name << " kind " << typ;
+            EXPECT_EQ(an(item(name)), lokal) << name << ", " << wann;
+    };
+    // The open database's kind counts, not the one the connection file names.
+    GlobaleDaten::DatenbankTyp = 5;
+    pruefe(true, "a local file open");
+    if (TestUmgebung::HatPostgreSQL()) {
+        TestUmgebung::FrischeDatenbank server(5);
+        ASSERT_TRUE(DBSchema::Erstelle(server.db.get(), 5));
+        server.AlsGlobale();
+        GlobaleDaten::DatenbankTyp = 3;
+        pruefe(false, "a server database open");
     }
+    // Before one is open, the chosen kind.
+    GlobaleDaten::Datenbank.reset();
+    for (int typ : {5, 4, 3, 0}) {
+        GlobaleDaten::DatenbankTyp = typ;
+        pruefe(typ <= 3, "none open, kind " + std::to_string(typ));
+    }
+    db->AlsGlobale();
 }
 
 TEST_F(MenueRegeln, ModalDialogDisablesAllButCutCopyPasteAndTheOwnRulesComeBack)

@@ -658,3 +658,71 @@ TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndK
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
     EXPECT_FALSE(Hooks::QuitRequested());
 }
+
+TEST_P(EditorSchreibschutz, ClosingTheModelWaitsForAnEntryWhoseSaveFailedAndNamesNothingUnsaved)
+{
+    HistorieBearbeiten::Installiere();
+    const QString modell = ids[2];
+    fabrik->Historie(modell, {{s("Titel"), s("Radsatz")}});
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    struct Fall
+    {
+        const char *name;
+        bool aendern; // the stored entry changed, else a new one typed
+        int antwort; // to the question: 0 lose the entry, 1 keep it
+    };
+    const Fall faelle[] = {{"changed entry, lost", true, 0},
+                           {"changed entry, kept", true, 1},
+                           {"new entry, lost", false, 0},
+                           {"new entry, kept", false, 1}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ModellBearbeiten *m = &Aendere(ZeileVon(s("BR 18")));
+        ASSERT_EQ(m->HistListe()->ZeilenAnzahl(), 1);
+        if (fall.aendern) {
+            m->HistListe()->SetzeAusgewaehlt(0, true);
+            m->DimButtons();
+            QTest::mouseClick(m->HistAendern(), Qt::LeftButton);
+        } else {
+            m->DimButtons();
+            QTest::mouseClick(m->HistEinfuegen(), Qt::LeftButton);
+        }
+        Weiter();
+        HistorieBearbeiten *h = HistorieBearbeiten::Offen();
+        ASSERT_NE(h, nullptr);
+        QTest::keyClicks(h->Text(), s("lose Schraube"));
+        Sperre(db->pfad)();
+        QTest::mouseClick(h->OK(), Qt::LeftButton);
+        Weiter();
+        ASSERT_EQ(HistorieBearbeiten::Offen(), h);
+        ASSERT_FALSE(g.meldungen.isEmpty());
+        const qsizetype meldungen = g.meldungen.size();
+        const qsizetype fragen = g.fragen.size();
+
+        // The model editor's Cancel waits for the entry's answer.
+        TestUmgebung::AntworteFrage(fall.antwort);
+        QTest::mouseClick(m->Abbrechen(), Qt::LeftButton);
+        Weiter();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(g.fragen.size(), fragen + 1);
+        EXPECT_EQ(g.fragen.last(), UnterEditor::ResNichtGespeichert());
+        // Nothing speaks of an unsaved model or of an unsaved entry's spare parts.
+        EXPECT_EQ(g.meldungen.size(), meldungen) << g.meldungen.join(s("\n---\n")).toStdString();
+        if (fall.antwort == 1) {
+            EXPECT_EQ(HistorieBearbeiten::Offen(), h);
+            EXPECT_EQ(ModellBearbeiten::Offen(), m);
+            EXPECT_EQ(h->Text()->toPlainText(), s("lose Schraube"));
+        } else {
+            EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
+            EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+        }
+        sperre.reset();
+        UnterFenster::SchliesseAlle();
+        if (ModellBearbeiten *offen = ModellBearbeiten::Offen())
+            offen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(g.quitAnfragen, 0);
+    }
+    UnterFenster::Setze(UnterFenster::Art::Historie, {});
+    UnterFenster::Setze(UnterFenster::Art::Ersatzteil, {});
+}

@@ -1,12 +1,10 @@
-#include "EditorFelderBasis.h"
+#include "UntereditorBasis.h"
 
 #include "core/overviews/HistorieUebersicht.h"
 #include "gui/overviews/Historie.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
-#include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/LebenBearbeiten.h"
-#include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
 
 #include <QFile>
@@ -21,28 +19,15 @@ using UArt = UnterFenster::Art;
 
 // Two desktops on one database: the other one deletes a record while a list here still shows
 // it. The real editors are installed; the other desktop is a second connection of its own.
-class EntferntTest : public EditorBasis
+class EntferntTest : public UntereditorBasis
 {
 protected:
-    void SetUp() override
-    {
-        EditorBasis::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Untereditoren::Installiere();
-        HistorieBearbeiten::Installiere();
-        haupt().show();
-        QCoreApplication::processEvents();
-    }
     void TearDown() override
     {
-        UnterFenster::SchliesseAlle();
-        for (UArt art : {UArt::Historie, UArt::Funktion, UArt::Ersatzteil, UArt::Leben, UArt::Zug})
-            UnterFenster::Setze(art, {});
         ModellBearbeitenDokumente::SetzeDialoge({});
         if (Historie *h = Historie::Offen())
             h->close();
-        EditorBasis::TearDown();
+        UntereditorBasis::TearDown();
     }
 
     void LoescheAnderswo(const char *tabelle, const QString &id)
@@ -476,4 +461,24 @@ TEST_P(EntferntTest, ARecordGoneAfterItsEditorOpenedIsToldAtTheSave)
             e->close();
         Fertig();
     }
+}
+
+// The save of a model that another desktop deleted while its editor was open: told, and the
+// lists of this desktop drop its row; the editor keeps what was typed.
+TEST_P(EntferntTest, AModelGoneAtItsSaveLeavesTheMainList)
+{
+    const QString id = ids[2];
+    ModellBearbeiten &e = Aendere(ZeileVonID(id));
+    Tippe(e.Baureihe(), s("BR 18.6"));
+    LoescheAnderswo("Modelle", id);
+    ASSERT_GE(ZeileVonID(id), 0);
+
+    e.OK()->click();
+    Fertig();
+    EXPECT_EQ(Meldungen(), QStringList {ModellBearbeiten::ResModellGeloescht()});
+    EXPECT_EQ(ZeileVonID(id), -1);
+    EXPECT_EQ(haupt().GetListAnzahl(), 3);
+    ASSERT_EQ(ModellBearbeiten::Offen(), &e);
+    EXPECT_EQ(e.Baureihe()->text(), s("BR 18.6"));
+    EXPECT_EQ(Anzahl("Modelle", id), 0);
 }

@@ -8,14 +8,19 @@
 #include "support/Stoerungen.h"
 #include "support/TexteSichtbar.h"
 
+#include "framework/Werkstatt.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -23,6 +28,15 @@ namespace {
 QString daten(const char *name)
 {
     return QStringLiteral(GB_QUELLORDNER "/tests/data/exchange/") + QString::fromUtf8(name);
+}
+
+// A file of that text in dir, written anew; its path.
+QString schreibeDatei(const QTemporaryDir &dir, const QByteArray &inhalt)
+{
+    QFile f(dir.filePath(QStringLiteral("a.xml")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
+        ADD_FAILURE() << "no file " << f.fileName().toStdString();
+    return f.fileName();
 }
 
 } // namespace
@@ -279,6 +293,140 @@ TEST_P(ImportFensterTest, XmlWindowNamesTheLimitOfAFileTooLarge)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
     EXPECT_FALSE(d.OK()->isEnabled());
     d.reject();
+}
+
+// A file nested too deep, or of an element of too many attributes, is refused with the limit
+// it passed, by the check and by the import of a file changed since its check; nothing is
+// written.
+TEST_P(ImportFensterTest, XmlWindowNamesTheLimitsOfNestingAndAttributes)
+{
+    QByteArray attribute;
+    for (int i = 0; i <= ImportXML::GroessteAttributzahl; ++i)
+        attribute += " a" + QByteArray::number(i) + "=\"1\"";
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        const char *meldung;
+    } faelle[] = {
+        {"nested", "<G><Liste>\n" + QByteArray("<a>").repeated(300),
+         "The XML file cannot be read.\r\rIts elements are nested deeper than 256 levels (line "
+         "2)."},
+        {"attributes",
+         "<G><Liste>\n\n<Zeile" + attribute + "><Class>A</Class></Zeile></Liste></G>",
+         "The XML file cannot be read.\r\rThe element in line 3 has more than 32 attributes."},
+    };
+    QTemporaryDir dir;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ImportDialogXML d(nullptr);
+        d.show();
+        d.SetzeDatei(schreibeDatei(dir, "<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>"));
+        ASSERT_TRUE(d.OK()->isEnabled());
+        schreibeDatei(dir, fall.text);
+        TestUmgebung::Gesehen().meldungen.clear();
+        d.OK()->click();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {s(fall.meldung)});
+        EXPECT_EQ(Anzahl(s("Modelle")), 0);
+        TestUmgebung::Gesehen().meldungen.clear();
+        d.Aktualisieren()->click();
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {s(fall.meldung)});
+        EXPECT_FALSE(d.OK()->isEnabled());
+        d.reject();
+    }
+}
+
+// The error list's line is the file's line of the model element, the one its texts name.
+TEST_P(ImportFensterTest, XmlWindowListsTheFilesLineOfEachModel)
+{
+    QTemporaryDir dir;
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(schreibeDatei(dir, "<G><Liste>\n<Zeile><Class>A</Class></Zeile>\n<Zeile>"
+                                    "<Drivenaxles>2.5</Drivenaxles></Zeile>\n\n<a/>\n</Liste></G>"));
+    const QAbstractItemModel *liste = d.findChild<QTreeView *>()->model();
+    ASSERT_EQ(liste->rowCount(), 2);
+    EXPECT_EQ(liste->index(0, 0).data().toString(), s("3"));
+    EXPECT_EQ(liste->index(0, 1).data().toString(), s("Drivenaxles"));
+    EXPECT_EQ(liste->index(1, 0).data().toString(), s("5"));
+    EXPECT_TRUE(liste->index(1, 2).data().toString().contains(s("element a in line 5 ")))
+        << liste->index(1, 2).data().toString().toStdString();
+}
+
+// The file is checked on a worker: the window's event loop goes on meanwhile, and its Cancel
+// stops the check, which leaves the window with nothing checked and the database as it was; a
+// check run again goes to its end.
+TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
+{
+    QTemporaryDir dir;
+    QByteArray modelle;
+    for (int i = 0; i < 2000; ++i)
+        modelle += "<Zeile><Class>K" + QByteArray::number(i) + "</Class></Zeile>\n";
+    const QString pfad = schreibeDatei(dir, "<G><Liste>" + modelle + "</Liste></G>");
+    const QMap<QString, int> vorher = Bestand();
+    ImportDialogXML d(nullptr);
+    d.show();
+    // The check's job waits until the window's Cancel was clicked.
+    const QThread *fenster = QThread::currentThread();
+    std::atomic<bool> abgebrochen {false};
+    std::atomic<bool> beiseite {false};
+    gb::Werkstatt::SetzePruefung([&](const QString &name) {
+        if (name != s("exchange file check"))
+            return;
+        beiseite = QThread::currentThread() != fenster;
+        // Bounded, so that a window that never gets there fails instead of hanging.
+        for (int i = 0; i < 20000 && !abgebrochen; ++i)
+            QThread::msleep(1);
+    });
+    int schlaege = 0;
+    QTimer herz;
+    herz.setInterval(1);
+    QObject::connect(&herz, &QTimer::timeout, [&] {
+        if (++schlaege == 3) {
+            d.findChild<QPushButton *>(s("Abbrechen"))->click();
+            abgebrochen = true;
+        }
+    });
+    herz.start();
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.SetzeDatei(pfad);
+    herz.stop();
+    gb::Werkstatt::SetzePruefung({});
+    EXPECT_TRUE(beiseite);
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_GE(schlaege, 3);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.OK()->isEnabled());
+    EXPECT_TRUE(d.Fehler().isEmpty());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    EXPECT_EQ(Bestand(), vorher);
+
+    d.Aktualisieren()->click();
+    EXPECT_TRUE(d.OK()->isEnabled());
+    EXPECT_EQ(Bestand(), vorher);
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+}
+
+// The presets that the check reads before its worker starts cannot be read: the window says the
+// file cannot be checked and stays usable, and checks it once they can be read again.
+TEST_P(ImportFensterTest, XmlWindowWhosePresetsCannotBeReadSaysSoAndStaysUsable)
+{
+    QTemporaryDir dir;
+    const QString pfad
+        = schreibeDatei(dir, "<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+    db().SQLExecute(s("alter table Vorgabewerte rename to VorgabewerteWeg"));
+    ImportDialogXML d(nullptr);
+    d.show();
+    TestUmgebung::Gesehen().meldungen.clear();
+    d.SetzeDatei(pfad);
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ImportXML::ResXMLFehler()});
+    EXPECT_FALSE(d.OK()->isEnabled());
+    db().SQLExecute(s("alter table VorgabewerteWeg rename to Vorgabewerte"));
+    d.Aktualisieren()->click();
+    EXPECT_TRUE(d.OK()->isEnabled());
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
 }
 
 INSTANTIATE_KIND(ImportFensterTest, 3);

@@ -1,6 +1,7 @@
 #include "EditorTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "support/MenueNachDialog.h"
@@ -174,7 +175,7 @@ TEST_P(ErsatzteilTest, SavesRefusedOrForAnEntryGoneWriteNothingAndKeepTheWindow)
     e.close();
     // The stored entry deleted while a new part is edited: no part is hung on it.
     ErsatzteilBearbeiten &neu = NeuesTeil(h);
-    DBInterface::DBDelHistorieID(eintraege[0]);
+    DBInterface::DBDelHistorieID(GlobaleDaten::DB(), eintraege[0]);
     const int vorher = Anzahl("ErsatzTeile");
     QTest::mouseClick(neu.OK(), Qt::LeftButton);
     EXPECT_FALSE(neu.Geschlossen());

@@ -1,6 +1,7 @@
 #include "EditorTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/DialogPruefung.h"
 #include "gui/subrecords/HistorieListe.h"
@@ -186,7 +187,7 @@ TEST_P(HistorieTest, SparePartsOfANewEntryGoOnlyWhenItIsNeverSaved)
 TEST_P(HistorieTest, AModelDeletedWhileTheEditorIsOpenGetsNoEntry)
 {
     HistorieBearbeiten &h = Neu();
-    DBInterface::DBDelModellID(modell);
+    DBInterface::DBDelModellID(GlobaleDaten::DB(), modell);
     const int vorher = Anzahl("Historie");
     QTest::mouseClick(h.OK(), Qt::LeftButton);
     EXPECT_FALSE(h.Geschlossen());
@@ -197,7 +198,7 @@ TEST_P(HistorieTest, AModelDeletedWhileTheEditorIsOpenGetsNoEntry)
 TEST_P(HistorieTest, AnEntryDeletedMeanwhileIsReportedNotRecreated)
 {
     HistorieBearbeiten &h = Aendere(0);
-    DBInterface::DBDelHistorieID(eintraege[0]);
+    DBInterface::DBDelHistorieID(GlobaleDaten::DB(), eintraege[0]);
     QTest::mouseClick(h.OK(), Qt::LeftButton);
     EXPECT_FALSE(h.Geschlossen());
     EXPECT_EQ(Anzahl("Historie", s("ID = ?"), {eintraege[0]}), 0);
@@ -336,7 +337,7 @@ TEST_P(HistorieTest, CopyAndPasteDuplicateSparePartsIntoTheOpenEntry)
     EXPECT_TRUE(h.Hauptliste()->_EditPaste_Action());
     EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 3);
     // A part deleted before the paste adds nothing.
-    DBInterface::DBDelErsatzteilID(teil);
+    DBInterface::DBDelErsatzteilID(GlobaleDaten::DB(), teil);
     h.Kopiere(teil);
     EXPECT_EQ(h.Hauptliste()->ZeilenAnzahl(), 3);
 }

@@ -145,7 +145,7 @@ protected:
             e.close();
         }
         // Delete one: the second function.
-        DBInterface::DBDelFunktionenID(oeffner("Funktionen").id(1));
+        DBInterface::DBDelFunktionenID(GlobaleDaten::DB(), oeffner("Funktionen").id(1));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
             << TestUmgebung::Gesehen().meldungen.join(s(" | ")).toStdString();

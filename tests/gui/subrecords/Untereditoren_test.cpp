@@ -342,7 +342,7 @@ TEST_P(UntereditorenTest, ModelDeletedWhileItsEditorIsOpenGetsNoRows)
 {
     FunktionBearbeiten &e = NeueFunktion();
     ASSERT_TRUE(UnterFenster::Einfuegen(UnterFenster::Art::Leben, Oeffner(s("Lebenslauf"))));
-    DBInterface::DBDelModellID(modell);
+    DBInterface::DBDelModellID(GlobaleDaten::DB(), modell);
     Tippe(e.Wert(), s("Licht"));
     EXPECT_FALSE(e.DBEinfuegen());
     EXPECT_FALSE(LebenBearbeiten::Offen()->DBEinfuegen());

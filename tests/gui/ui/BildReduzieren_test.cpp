@@ -185,10 +185,10 @@ protected:
         DBAnlegen::ListenInit(frisch->db.get());
         fabrik = std::make_unique<ModellFabrik>(*frisch->db);
         modell = fabrik->Modell();
-        gb::RowSet rs = DBInterface::DBSelModellID(modell);
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), modell);
         ASSERT_TRUE(Hilfsroutinen::BildSpeichern(
-            rs, s("Modelle"), s("Bild1"), verlauf(300, 200), s("/b.png"), QString(),
-            QDateTime::currentDateTime(), QDateTime::currentDateTime()));
+            GlobaleDaten::DB(), rs, s("Modelle"), s("Bild1"), verlauf(300, 200), s("/b.png"),
+            QString(), QDateTime::currentDateTime(), QDateTime::currentDateTime()));
     }
     void TearDown() override
     {
@@ -197,7 +197,7 @@ protected:
     }
     QSize gespeichert()
     {
-        gb::RowSet rs = DBInterface::DBSelModellID(modell);
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), modell);
         return Hilfsroutinen::BildLaden(rs, s("Bild1"), false).size();
     }
     std::unique_ptr<TestUmgebung::FrischeDatenbank> frisch;

@@ -401,6 +401,25 @@ TEST_F(UpdateFensterTest, TheAboutBoxShowsTheVersionAndTheBuildWhileAModifierIsH
     About::SetzeTastatur(nullptr);
 }
 
+TEST_F(UpdateFensterTest, EscapeDismissesTheAboutBoxButNeverTheSplash)
+{
+    struct Fall
+    {
+        const char *name;
+        bool splash;
+    };
+    for (const Fall &f : {Fall {"splash", true}, Fall {"about box", false}}) {
+        SCOPED_TRACE(f.name);
+        QPointer<About> a(&About::Instanz());
+        a->show();
+        f.splash ? a->SetzeStart() : a->SetzeAufruf();
+        QTest::keyClick(a.data(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(!a.isNull() && a->isVisible(), f.splash);
+        delete a.data();
+    }
+}
+
 TEST_F(UpdateFensterTest, SplashAndAboutModesAndWhatOKLeavesBehind)
 {
     About::SetzeTastatur([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
@@ -414,9 +433,6 @@ TEST_F(UpdateFensterTest, SplashAndAboutModesAndWhatOKLeavesBehind)
     a.SetzeAufruf();
     EXPECT_TRUE(a.OK()->isVisible());
     EXPECT_FALSE(a.StartText()->isVisible());
-    // Escape does not dismiss the box.
-    QTest::keyClick(&a, Qt::Key_Escape);
-    EXPECT_TRUE(a.isVisible());
 
     // Fedora: OK hides the box and keeps it, with the texts made when it was made.
     vor->SetLinuxDistribution(5);
@@ -606,10 +622,19 @@ TEST_F(UpdateFensterTest, LaterAndDeactivateStoreWhatTheySayAndInstallNeedsALoca
         f.Laden()->click();
         EXPECT_EQ(GlobaleDaten::UpdateVerfuegbar.data(), nullptr);
     }
+    // The open database's kind counts, not the one the connection file names.
     GlobaleDaten::DatenbankTyp = 5;
-    UpdateFragen f;
-    EXPECT_FALSE(f.Installieren()->isEnabled());
-    EXPECT_TRUE(f.Laden()->isEnabled());
+    EXPECT_TRUE(UpdateFragen().Installieren()->isEnabled());
+    if (TestUmgebung::HatPostgreSQL()) {
+        TestUmgebung::FrischeDatenbank server(5);
+        ASSERT_TRUE(DBSchema::Erstelle(server.db.get(), 5));
+        server.AlsGlobale();
+        GlobaleDaten::DatenbankTyp = 3;
+        UpdateFragen f;
+        EXPECT_FALSE(f.Installieren()->isEnabled());
+        EXPECT_TRUE(f.Laden()->isEnabled());
+    }
+    frisch->AlsGlobale();
 }
 
 TEST_F(UpdateFensterTest, LoadAndInstallStartTheDownloadThatTheProgressWindowFollows)

@@ -1,0 +1,36 @@
+#include "support/LeereDatenbank.h"
+
+#include "core/db/DBAnlegen.h"
+#include "core/db/Hilfsroutinen.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+
+#include <ctime>
+
+LeereDatenbank::LeereDatenbank()
+{
+    db = gb::Datenbank::OeffneSQLite(dir.filePath(QStringLiteral("leer.rsd")), true);
+    if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
+        qFatal("no database");
+    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::DatenbankTyp = db->Typ();
+    GlobaleDaten::VorEin = nullptr;
+    vor = std::make_unique<Voreinstellungen>(false);
+    GlobaleDaten::VorEin = vor.get();
+    GlobaleDaten::LeerePuffer();
+    vor->SetDatumFormat(0);
+    Hilfsroutinen::LadeUniqueID(true);
+}
+
+LeereDatenbank::~LeereDatenbank()
+{
+    GlobaleDaten::VorEin = nullptr;
+    GlobaleDaten::Datenbank.reset();
+}
+
+double ProzessCpu()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
