@@ -64,7 +64,7 @@ void VoreinMenueAllgemein::Lade()
     PopMenues::ErstellePopGeschwEinheiten(Geschwindigkeit(), a.geschw);
 
     // Backups exist for a local database file only.
-    BackUpBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::DatenbankTyp));
+    BackUpBox()->setEnabled(!Dialekt::IstServer(GlobaleDaten::Typ()));
     Backup()->SetzeIndex(a.datensicherung);
     BackupOrdnerPfad = a.backupOrdner;
     BackupOrdnerButton()->setText(VoreinSeiten::OrdnerName(BackupOrdnerPfad));
