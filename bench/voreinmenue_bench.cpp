@@ -14,6 +14,11 @@
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,15 +80,15 @@ bool gleichGespeichert(benchmark::State &state, VoreinMenue &f)
 {
     Voreinstellungen &vor = *GlobaleDaten::VorEin;
     const VoreinSeiten::Sync sync = VoreinSeiten::LadeSync(SemaDatei::Pfad());
-    return BenchMain::Gleich(state, f.Vorkomma()->text(), VoreinSeiten::LadeAllgemein(vor).vorkomma,
-                             QStringLiteral("currency"))
-        && BenchMain::Gleich(state, f.HTMLNotiz()->text(), vor.GetHTMLNotiz(),
+    return BenchMain::Gleich(state, f.Allgemein().Vorkomma()->text(),
+                             VoreinSeiten::LadeAllgemein(vor).vorkomma, QStringLiteral("currency"))
+        && BenchMain::Gleich(state, f.Export().HTMLNotiz()->text(), vor.GetHTMLNotiz(),
                              QStringLiteral("the web pages' note title"))
-        && BenchMain::Gleich(state, f.LinuxDistribution()->Index(),
+        && BenchMain::Gleich(state, f.Ausgabe().LinuxDistribution()->Index(),
                              VoreinSeiten::LadeAusgabe(vor).distribution,
                              QStringLiteral("distribution"))
-        && BenchMain::Gleich(state, f.IPPort()->text(), sync.port, QStringLiteral("port"))
-        && BenchMain::Gleich(state, f.SemaLetztName()->text(), sync.sema.benutzer,
+        && BenchMain::Gleich(state, f.Sync().IPPort()->text(), sync.port, QStringLiteral("port"))
+        && BenchMain::Gleich(state, f.Sync().SemaLetztName()->text(), sync.sema.benutzer,
                              QStringLiteral("the semaphore's user"));
 }
 
@@ -122,21 +127,21 @@ void BM_OKAlleSeiten(benchmark::State &state)
             t->setText(t->text() == QLatin1String(a) ? QString::fromLatin1(b)
                                                      : QString::fromLatin1(a));
         };
-        anders(f->Vorkomma(), "CHF", "EUR");
-        f->LinuxDistribution()->SetzeIndex(runde % 5);
-        anders(f->HTMLNotiz(), "Notiz", "Notizen");
-        anders(f->IPPort(), "8001", "8002");
-        f->SemaLetztName()->setText(QStringLiteral("Benutzer %1").arg(runde));
-        f->AusgabeListe()->SetzeAuswahlIndex(1);
-        f->HochButton()->click();
-        if (!(f->AllgemeinDirty && f->AusgabeDirty && f->ExportDirty && f->SynchronisierenDirty
-              && f->AusListDirty)) {
+        anders(f->Allgemein().Vorkomma(), "CHF", "EUR");
+        f->Ausgabe().LinuxDistribution()->SetzeIndex(runde % 5);
+        anders(f->Export().HTMLNotiz(), "Notiz", "Notizen");
+        anders(f->Sync().IPPort(), "8001", "8002");
+        f->Sync().SemaLetztName()->setText(QStringLiteral("Benutzer %1").arg(runde));
+        f->Listen().AusgabeListe()->SetzeAuswahlIndex(1);
+        f->Listen().HochButton()->click();
+        if (!(f->Allgemein().Dirty && f->Ausgabe().Dirty && f->Export().Dirty && f->Sync().Dirty
+              && f->Listen().Dirty)) {
             const std::string welche = QStringLiteral("not marked: %1%2%3%4%5")
-                                           .arg(f->AllgemeinDirty ? "" : "general ")
-                                           .arg(f->AusgabeDirty ? "" : "output ")
-                                           .arg(f->ExportDirty ? "" : "export ")
-                                           .arg(f->SynchronisierenDirty ? "" : "sync ")
-                                           .arg(f->AusListDirty ? "" : "lists")
+                                           .arg(f->Allgemein().Dirty ? "" : "general ")
+                                           .arg(f->Ausgabe().Dirty ? "" : "output ")
+                                           .arg(f->Export().Dirty ? "" : "export ")
+                                           .arg(f->Sync().Dirty ? "" : "sync ")
+                                           .arg(f->Listen().Dirty ? "" : "lists")
                                            .toStdString();
             BenchMain::Fehler(state, QString::fromStdString(welche));
             return;

@@ -54,6 +54,7 @@
 #include "gui/output/DruckCUPS.h"
 #include "gui/output/DruckPDF.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/reports/Graphiken.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/ErsatzteilListe.h"
@@ -173,7 +174,7 @@ QWidget *zeigeVorein(const QString &seite)
     const int i = std::max(0, int(voreinSeiten.indexOf(seite)));
     f->VoreinTab()->SetzeWert(i);
     if (seite == QLatin1String("sync"))
-        f->iOSSyncCheckDirekt()->setChecked(true);
+        f->Sync().iOSSyncCheckDirekt()->setChecked(true);
     return zeige(f);
 }
 

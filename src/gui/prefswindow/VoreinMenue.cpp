@@ -2,27 +2,28 @@
 
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
-#include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
-#include "gui/base/Bilder.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Menue.h"
 #include "gui/base/Schutz.h"
 #include "gui/catalog/KategorienContainer.h"
 #include "gui/catalog/VorgabeSeite.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTabBar>
 
-// The window's frame: building and binding the form, opening, OK, Cancel and closing. The
-// pages' own handlers are in VoreinMenueSeiten.cpp, VoreinMenueSync.cpp and
-// VoreinMenueListen.cpp.
+// The window's frame: building the form and its pages, opening, OK, Cancel and closing. Each
+// page's controls, rules and values are in its own class (VoreinMenueAllgemein,
+// VoreinMenueAusgabe, VoreinMenueExport, VoreinMenueSync, VoreinMenueListen).
 
 namespace {
 
@@ -39,12 +40,6 @@ std::function<void()> &gesamtAktualisierung()
 }
 
 const QString Schluessel = QStringLiteral("VoreinMenue");
-
-// Every handler runs inside the guard.
-template<class F> auto geschuetzt(F fn)
-{
-    return [fn](auto &&...) { Schutz::Ausfuehren(fn); };
-}
 
 } // namespace
 
@@ -68,11 +63,11 @@ VoreinMenue::VoreinMenue(QWidget *parent)
     DialogHilfsroutinen::DialogPrepare(this);
     DialogHilfsroutinen::DialogPrepare(nullptr, OK(), Abbrechen());
     FensterRoutinen::LadeDialogInfo(this, Schluessel);
-    DialogHilfsroutinen::SetNichtSortieren(AusgabeListe());
-    AllgemeinDirty = false;
-    AusgabeDirty = false;
-    ExportDirty = false;
-    SynchronisierenDirty = false;
+    DialogHilfsroutinen::SetNichtSortieren(Listen().AusgabeListe());
+    Allgemein().Dirty = false;
+    Ausgabe().Dirty = false;
+    Export().Dirty = false;
+    Sync().Dirty = false;
     OK()->setDefault(true);
     OK()->setAutoDefault(true);
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
@@ -104,266 +99,53 @@ void VoreinMenue::Baue()
 {
     m_form = std::make_unique<Formular::Form>(this, DesignGroesse);
     m_form->Baue(Tabelle());
+    m_allgemein = std::make_unique<VoreinMenueAllgemein>(*this);
+    m_ausgabe = std::make_unique<VoreinMenueAusgabe>(*this);
+    m_export = std::make_unique<VoreinMenueExport>(*this);
+    m_sync = std::make_unique<VoreinMenueSync>(*this);
+    m_listen = std::make_unique<VoreinMenueListen>(*this);
     // The catalogue's editors fill their pages and load themselves as they are built.
     m_kategorien = KategorienContainer::Einsetzen(Hole<QWidget>("KatBehaelter"));
     m_vorgaben = VorgabeSeite::Einsetzen(Hole<QWidget>("VorgabeBehaelter"), QPoint(30, 50));
     m_form->SetzeTabReihenfolge();
     if (QTabBar *reiter = VoreinTab()->Reiter())
         reiter->setFocusPolicy(Qt::NoFocus);
-    for (BevelButton *b : {HochButton(), TiefButton()})
-        b->setFocusPolicy(Qt::NoFocus);
-    ListFarbe()->setFocusPolicy(Qt::NoFocus);
-
-    // The rows that every language keeps in number and order.
-    const auto zeilen = [](PopupMenu *p, const QStringList &texte) {
-        for (const QString &t : texte)
-            p->ZeileHinzufuegen(t);
-        p->SetzeIndex(p->ZeilenAnzahl() > 0 ? 0 : -1);
-    };
-    const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));
-    zeilen(Datumformat(), Resourcen::ResDatumFormate().split(zeilenende));
-    zeilen(Backup(), ResBackupAuswahl().split(zeilenende));
-    zeilen(ExportTrenn(), ResTrennzeichen().split(zeilenende));
-    zeilen(LinuxDistribution(),
-           {Resourcen::ResUbuntu(), Resourcen::ResMint(), Resourcen::ResSuse(),
-            Resourcen::ResManjaro(), Resourcen::ResFedora()});
-    QStringList zahlen;
-    for (int i = 1; i <= 19; ++i)
-        zahlen << QString::number(i);
-    zeilen(BildergroesseVon(), zahlen);
-    zeilen(BildergroesseBis(), zahlen);
-
-    for (TextFeld *t : {HTMLUebersicht(), HTMLHistorie(), HTMLErsatz(), HTMLFunktionen(),
-                        HTMLZug(), HTMLLeben(), HTMLNotiz()})
-        t->setInputMethodHints(Qt::ImhNone);
-    SyncWarnung()->setWordWrap(true);
-
-    ListBox *l = AusgabeListe();
-    l->SetzeMehrfachAuswahl(false);
-    l->SetzeSpaltenArt(1, ListBoxModell::Haken);
-    l->SetzeSpaltenArt(2, ListBoxModell::Haken);
-    l->SetzeSpaltenArt(3, ListBoxModell::Haken);
-    l->SetzeWechselFarbe(true);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    ListBox *g = Geraete();
-    g->SetzeSpaltenAnzahl(1);
-    g->SetzeUeberschriftenSichtbar(false);
-    g->SetzeMehrfachAuswahl(false);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Allgemein().Baue();
+    Ausgabe().Baue();
+    Export().Baue();
+    Sync().Baue();
+    Listen().Baue();
 }
 
 void VoreinMenue::Binde()
 {
-    const auto text = [this](TextFeld *t, bool *flag, std::function<void()> regel = {}) {
-        t->TextChange = [this, flag, regel] {
-            Schutz::Ausfuehren([&] {
-                if (regel)
-                    regel();
-                *flag = true;
-            });
-        };
-        t->MouseDown = [](int, int) { return false; };
-    };
-    const auto popup = [](PopupMenu *p, bool *flag) {
-        p->Change = [flag] { *flag = true; };
-    };
-    const auto haken = [this](QCheckBox *c, bool *flag, std::function<void()> danach = {}) {
-        connect(c, &QCheckBox::toggled, this, geschuetzt([flag, danach] {
-                    *flag = true;
-                    if (danach)
-                        danach();
-                }));
-    };
-    const auto knopf = [this](QAbstractButton *b, void (VoreinMenue::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this, geschuetzt([this, fn] { (this->*fn)(); }));
-    };
+    Allgemein().Binde();
+    Ausgabe().Binde();
+    Export().Binde();
+    Sync().Binde();
+    Listen().Binde();
 
-    // General
-    text(TausenderTrenn(), &AllgemeinDirty, [this] { TesteTausenderTrenn(); });
-    text(KommaTrenn(), &AllgemeinDirty, [this] { TesteTausenderTrenn(); });
-    text(Vorkomma(), &AllgemeinDirty);
-    text(Nachkomma(), &AllgemeinDirty);
-    text(NachkommaStellen(), &AllgemeinDirty, [this] {
-        const QString t = NachkommaStellen()->text();
-        const QString k = VoreinSeiten::KappeNachkommastellen(t);
-        if (k != t)
-            NachkommaStellen()->setText(k);
-    });
-    text(MaxBackup(), &AllgemeinDirty);
-    for (PopupMenu *p : {Datumformat(), LaengeModell(), LaengeOrg(), Leistung(), ModellGewicht(),
-                         OriginalGewicht(), Anzug(), Geschwindigkeit(), Backup()})
-        popup(p, &AllgemeinDirty);
-    for (QCheckBox *c : {UpdateCheck(), AutoSpeichern(), AutoSeriennummer(),
-                         AutoSammlungsnummer()})
-        haken(c, &AllgemeinDirty);
-    knopf(BackupOrdnerButton(), &VoreinMenue::BackupOrdnerButton_Action);
-
-    // Output
-    for (PopupMenu *p : {SchriftArtBildschirm(), SchriftGroesseBildschirm(), SchriftArtDrucker(),
-                         SchriftGroesseDrucker(), LinuxDistribution()})
-        popup(p, &AusgabeDirty);
-    haken(ListHintergrund(), &AusgabeDirty, [this] { DimFarbAuswahl(); });
-    haken(DruckPDF(), &AusgabeDirty, [this] { DimDruckAusgabe(); });
-    haken(DruckCUPS(), &AusgabeDirty);
-    ListFarbe()->Paint = [this](QPainter &g) {
-        const QRect r(0, 0, ListFarbe()->width(), ListFarbe()->height());
-        g.fillRect(r, ListenFarbe);
-        g.setPen(GlobaleDaten::Schwarz);
-        g.drawRect(r.adjusted(0, 0, -1, -1));
-    };
-    ListFarbe()->MouseDown = [this](int, int) {
-        Schutz::Ausfuehren([this] { ListFarbe_MouseDown(); });
-        return false;
-    };
-
-    // Export
-    for (QCheckBox *c : {SteckbriefTrenn(), SteckbriefFormatiert(), TitelExport()})
-        haken(c, &ExportDirty);
-    haken(SteckbriefSeiten(), &ExportDirty, [this] { DimSteckbriefTrenn(); });
-    for (PopupMenu *p : {SteckbriefTitel(), BildergroesseVon(), BildergroesseBis(), ExportTrenn()})
-        popup(p, &ExportDirty);
-    for (TextFeld *t : {HTMLUebersicht(), HTMLHistorie(), HTMLErsatz(), HTMLFunktionen(),
-                        HTMLZug(), HTMLLeben(), HTMLNotiz(), HTMLVorschauHoehe()})
-        text(t, &ExportDirty);
-
-    // Synchronization
-    haken(iOSSyncCheckDirekt(), &SynchronisierenDirty,
-          [this] { EnableIPAdresse(iOSSyncCheckDirekt()->isChecked()); });
-    text(IPPort(), &SynchronisierenDirty);
-    haken(SemaAktivBox(), &SynchronisierenDirty, [this] { DimSemaphore(); });
-    haken(SemaLetztAktiv(), &SynchronisierenDirty, [this] { DimSemaphore(); });
-    for (TextFeld *t : {SemaMount(), SemaEject(), SemaLetztName()})
-        text(t, &SynchronisierenDirty);
-    knopf(SemaDatei(), &VoreinMenue::SemaDatei_Action);
-    knopf(SemaDatenbank(), &VoreinMenue::SemaDatenbank_Action);
-    knopf(GeraetEntfernen(), &VoreinMenue::GeraetEntfernen_Action);
-    Geraete()->Change = [this] { DimGeraete(); };
-
-    // Lists
-    ListBox *l = AusgabeListe();
-    l->Change = [this] {
-        DimListAus();
-        AusListDirty = true;
-    };
-    l->CellAction = [this](int zeile, int spalte) {
-        if (zeile < 0 || zeile >= int(m_listen.size()))
-            return;
-        VoreinListen::Zeile &z = m_listen[size_t(zeile)];
-        const bool an = AusgabeListe()->Haken(zeile, spalte);
-        if (spalte == 1 && z.inModellListe)
-            z.modellListe = an;
-        else if (spalte == 2)
-            z.steckbrief = an;
-        else if (spalte == 3)
-            z.exportHTML = an;
-        AusListDirty = true;
-    };
-    l->CellBackgroundPaint = [](QPainter &g, int zeile, int, const QRect &r) {
-        DialogHilfsroutinen::SchreibeListenHintergrund(g, r, zeile);
-        return false;
-    };
-    HochButton()->Action = [this] { HochButton_Action(); };
-    TiefButton()->Action = [this] { TiefButton_Action(); };
-
-    knopf(OK(), &VoreinMenue::OK_Action);
-    knopf(Abbrechen(), &VoreinMenue::Abbrechen_Action);
+    VoreinMenueSeite::BindeKnopf(this, OK(), [this] { OK_Action(); });
+    VoreinMenueSeite::BindeKnopf(this, Abbrechen(), [this] { Abbrechen_Action(); });
 }
 
 void VoreinMenue::Lade()
 {
-    LadeAllgemein();
-    LadeAusgabe();
-    LadeExport();
-    LadeSync();
-    ErstelleAusgabeListe();
-    DialogHilfsroutinen::SetzeBevelDarkIcon(HochButton(), Bilder::HochpfeilDark());
-    DialogHilfsroutinen::SetzeBevelDarkIcon(TiefButton(), Bilder::TiefpfeilDark());
+    Allgemein().Lade();
+    Ausgabe().Lade();
+    Export().Lade();
+    Sync().Lade();
+    Listen().Lade();
 }
 
 VoreinSpeichern::Auftrag VoreinMenue::Auftrag() const
 {
     VoreinSpeichern::Auftrag a;
-    if (AllgemeinDirty) {
-        VoreinSeiten::Allgemein w;
-        w.tausender = TausenderTrenn()->text();
-        w.vorkomma = Vorkomma()->text();
-        w.komma = KommaTrenn()->text();
-        w.nachkomma = Nachkomma()->text();
-        w.nachkommaStellen = NachkommaStellen()->text();
-        w.datumFormat = std::max(0, Datumformat()->Index());
-        const auto einheit = [](const PopupMenu *p) {
-            QStringList zeilen;
-            for (int i = 0; i < p->ZeilenAnzahl(); ++i)
-                zeilen << p->ZeilenText(i);
-            return VoreinSeiten::PopWert(zeilen, p->Index());
-        };
-        w.laengeModell = einheit(LaengeModell());
-        w.laengeOrg = einheit(LaengeOrg());
-        w.leistung = einheit(Leistung());
-        w.modellGewicht = einheit(ModellGewicht());
-        w.originalGewicht = einheit(OriginalGewicht());
-        w.anzug = einheit(Anzug());
-        w.geschw = einheit(Geschwindigkeit());
-        w.datensicherung = std::max(0, Backup()->Index());
-        w.backupOrdner = BackupOrdnerPfad;
-        w.maxBackup = MaxBackup()->text();
-        w.autoUpdate = UpdateCheck()->isChecked();
-        w.autoSpeichern = AutoSpeichern()->isChecked();
-        w.autoSeriennummer = AutoSeriennummer()->isChecked();
-        w.autoSammlungsnummer = AutoSammlungsnummer()->isChecked();
-        a.allgemein = w;
-    }
-    if (AusgabeDirty) {
-        VoreinSeiten::Ausgabe w;
-        w.schriftBildschirm = SchriftArtBildschirm()->Text();
-        w.groesseBildschirm = VoreinSeiten::GroesseWert(SchriftGroesseBildschirm()->Text());
-        w.distribution = std::max(0, LinuxDistribution()->Index());
-        w.hintergrund = ListHintergrund()->isChecked();
-        w.farbe = ListenFarbe;
-        w.schriftDrucker = SchriftArtDrucker()->Text();
-        w.groesseDrucker = VoreinSeiten::GroesseWert(SchriftGroesseDrucker()->Text());
-        w.pdf = DruckPDF()->isChecked();
-        w.cups = DruckCUPS()->isChecked();
-        a.ausgabe = w;
-    }
-    if (ExportDirty) {
-        VoreinSeiten::Export w;
-        w.seite = SteckbriefSeiten()->isChecked();
-        w.trenn = SteckbriefTrenn()->isChecked();
-        w.formatiert = SteckbriefFormatiert()->isChecked();
-        w.titel = std::max(0, SteckbriefTitel()->Index());
-        w.bildVon = std::max(0, BildergroesseVon()->Index());
-        w.bildBis = std::max(0, BildergroesseBis()->Index());
-        w.uebersicht = HTMLUebersicht()->text();
-        w.historie = HTMLHistorie()->text();
-        w.ersatz = HTMLErsatz()->text();
-        w.funktionen = HTMLFunktionen()->text();
-        w.zug = HTMLZug()->text();
-        w.leben = HTMLLeben()->text();
-        w.notiz = HTMLNotiz()->text();
-        w.vorschauHoehe = HTMLVorschauHoehe()->text();
-        w.titelExport = TitelExport()->isChecked();
-        w.exportTrenn = std::max(0, ExportTrenn()->Index());
-        a.exportSeite = w;
-    }
-    if (SynchronisierenDirty) {
-        VoreinSeiten::Sync w;
-        w.direkt = iOSSyncCheckDirekt()->isChecked();
-        w.port = IPPort()->text();
-        w.sema.aktiv = SemaAktivBox()->isChecked();
-        w.sema.semaOrdner = SemaDateiPfad;
-        w.sema.datenbankOrdner = SemaDatenbankPfad;
-        w.sema.mount = SemaMount()->text();
-        w.sema.eject = SemaEject()->text();
-        w.sema.letztAktiv = SemaLetztAktiv()->isChecked();
-        w.sema.benutzer = SemaLetztName()->text();
-        a.sync = w;
-        a.semaPfad = SemaDatei::Pfad();
-    }
-    if (AusListDirty)
-        a.listen = ListenZeilen();
+    Allgemein().TrageEin(a);
+    Ausgabe().TrageEin(a);
+    Export().TrageEin(a);
+    Sync().TrageEin(a);
+    Listen().TrageEin(a);
     // The default-values page writes only when its list changed; the level names always.
     VorgabeSeite *vorgaben = m_vorgaben;
     KategorienContainer *kategorien = m_kategorien;
@@ -387,7 +169,7 @@ void VoreinMenue::OK_Action()
         Hooks::Message(fehler, details);
         return;
     }
-    SyncDienst::ServerRestart(iOSSyncCheckDirekt()->isChecked());
+    SyncDienst::ServerRestart(Sync().iOSSyncCheckDirekt()->isChecked());
     GlobaleDaten::LeerePuffer();
     if (gesamtAktualisierung())
         gesamtAktualisierung()();
@@ -397,7 +179,7 @@ void VoreinMenue::OK_Action()
 
 void VoreinMenue::Abbrechen_Action()
 {
-    SyncDienst::ServerRestart(iOSSyncCheckDirekt()->isChecked());
+    SyncDienst::ServerRestart(Sync().iOSSyncCheckDirekt()->isChecked());
     Schliesse();
 }
 

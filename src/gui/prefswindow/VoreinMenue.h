@@ -1,27 +1,22 @@
 #pragma once
 
-#include "core/prefs/SemaDatei.h"
-#include "core/prefs/VoreinListen.h"
 #include "gui/ui/Formular.h"
 #include "gui/ui/Knoepfe.h"
-#include "gui/ui/ListBox.h"
-#include "gui/ui/PopupMenu.h"
 #include "gui/ui/TabPanel.h"
-#include "gui/ui/TextFeld.h"
 
-#include <QCheckBox>
-#include <QColor>
 #include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 class KategorienContainer;
+class VoreinMenueAllgemein;
+class VoreinMenueAusgabe;
+class VoreinMenueExport;
+class VoreinMenueListen;
+class VoreinMenueSync;
 class VorgabeSeite;
 
 namespace VoreinSpeichern {
@@ -34,7 +29,9 @@ struct Auftrag;
 // code, marks its page; OK writes the marked pages in one transaction (the rules of each page
 // are in core/prefs, VoreinSeiten and VoreinListen) and refreshes the program, or shows why
 // it could not and stays open. The phone-sync server does not listen while the window is
-// open. The window is modal and built anew for every opening.
+// open. The window is modal and built anew for every opening. It keeps the tab panel, OK,
+// Cancel and the transaction; each page is an object of its own with its controls, its flag,
+// its loading and its values for OK.
 class VoreinMenue : public QDialog
 {
     Q_OBJECT
@@ -56,126 +53,33 @@ public:
 
     static std::span<const Formular::Element> Tabelle();
     const Formular::Form &Form() const { return *m_form; }
-    template<class T> T *Hole(const char *name) const { return m_form->Hole<T>(QLatin1String(name)); }
+    template<class T> T *Hole(const char *name) const
+    {
+        return m_form->Hole<T>(QLatin1String(name));
+    }
 
-    // ---- Controls, each named like its control ---------------------------------------------
-    TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
-    QGroupBox *EinheitenBox() const { return Hole<QGroupBox>(__func__); }
-    TextFeld *TausenderTrenn() const { return Hole<TextFeld>(__func__); }
-    TextFeld *Vorkomma() const { return Hole<TextFeld>(__func__); }
-    TextFeld *KommaTrenn() const { return Hole<TextFeld>(__func__); }
-    TextFeld *Nachkomma() const { return Hole<TextFeld>(__func__); }
-    TextFeld *NachkommaStellen() const { return Hole<TextFeld>(__func__); }
-    PopupMenu *Datumformat() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LaengeModell() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LaengeOrg() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Leistung() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *ModellGewicht() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *OriginalGewicht() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Anzug() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *Geschwindigkeit() const { return Hole<PopupMenu>(__func__); }
-    QGroupBox *BackUpBox() const { return Hole<QGroupBox>(__func__); }
-    PopupMenu *Backup() const { return Hole<PopupMenu>(__func__); }
-    QPushButton *BackupOrdnerButton() const { return Hole<QPushButton>(__func__); }
-    TextFeld *MaxBackup() const { return Hole<TextFeld>(__func__); }
-    QGroupBox *SonstigesBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *UpdateCheck() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSpeichern() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSeriennummer() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *AutoSammlungsnummer() const { return Hole<QCheckBox>(__func__); }
-
-    PopupMenu *SchriftArtBildschirm() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *SchriftGroesseBildschirm() const { return Hole<PopupMenu>(__func__); }
-    QCheckBox *ListHintergrund() const { return Hole<QCheckBox>(__func__); }
-    QLabel *ListFarbeText() const { return Hole<QLabel>(__func__); }
-    Leinwand *ListFarbe() const { return Hole<Leinwand>(__func__); }
-    PopupMenu *SchriftArtDrucker() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *SchriftGroesseDrucker() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *LinuxDistribution() const { return Hole<PopupMenu>(__func__); }
-    QCheckBox *DruckPDF() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *DruckCUPS() const { return Hole<QCheckBox>(__func__); }
-
-    QCheckBox *SteckbriefSeiten() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *SteckbriefTrenn() const { return Hole<QCheckBox>(__func__); }
-    QCheckBox *SteckbriefFormatiert() const { return Hole<QCheckBox>(__func__); }
-    PopupMenu *SteckbriefTitel() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *BildergroesseVon() const { return Hole<PopupMenu>(__func__); }
-    PopupMenu *BildergroesseBis() const { return Hole<PopupMenu>(__func__); }
-    TextFeld *HTMLUebersicht() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLHistorie() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLErsatz() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLFunktionen() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLZug() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLLeben() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLNotiz() const { return Hole<TextFeld>(__func__); }
-    TextFeld *HTMLVorschauHoehe() const { return Hole<TextFeld>(__func__); }
-    QCheckBox *TitelExport() const { return Hole<QCheckBox>(__func__); }
-    PopupMenu *ExportTrenn() const { return Hole<PopupMenu>(__func__); }
-
-    QGroupBox *MobilBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *iOSSyncCheckDirekt() const { return Hole<QCheckBox>(__func__); }
-    QLabel *IPAdresseText() const { return Hole<QLabel>(__func__); }
-    QLabel *IPAdresse() const { return Hole<QLabel>(__func__); }
-    QLabel *IPPortText() const { return Hole<QLabel>(__func__); }
-    TextFeld *IPPort() const { return Hole<TextFeld>(__func__); }
-    QLabel *SyncWarnung() const { return Hole<QLabel>(__func__); }
-    ListBox *Geraete() const { return Hole<ListBox>(__func__); }
-    QPushButton *GeraetEntfernen() const { return Hole<QPushButton>(__func__); }
-    QGroupBox *SemaphorenBox() const { return Hole<QGroupBox>(__func__); }
-    QCheckBox *SemaAktivBox() const { return Hole<QCheckBox>(__func__); }
-    QPushButton *SemaDatei() const { return Hole<QPushButton>(__func__); }
-    QPushButton *SemaDatenbank() const { return Hole<QPushButton>(__func__); }
-    TextFeld *SemaMount() const { return Hole<TextFeld>(__func__); }
-    TextFeld *SemaEject() const { return Hole<TextFeld>(__func__); }
-    TextFeld *SemaLetztName() const { return Hole<TextFeld>(__func__); }
-    QCheckBox *SemaLetztAktiv() const { return Hole<QCheckBox>(__func__); }
+    // ---- The pages, each with its controls and its flag -------------------------------------
+    VoreinMenueAllgemein &Allgemein() const { return *m_allgemein; }
+    VoreinMenueAusgabe &Ausgabe() const { return *m_ausgabe; }
+    VoreinMenueExport &Export() const { return *m_export; }
+    VoreinMenueSync &Sync() const { return *m_sync; }
+    VoreinMenueListen &Listen() const { return *m_listen; }
 
     // The catalogue's category editor and default-values page, each in its placeholder.
     KategorienContainer *KatContainer() const { return m_kategorien; }
     VorgabeSeite *Vorgaben() const { return m_vorgaben; }
 
-    ListBox *AusgabeListe() const { return Hole<ListBox>(__func__); }
-    BevelButton *HochButton() const { return Hole<BevelButton>(__func__); }
-    BevelButton *TiefButton() const { return Hole<BevelButton>(__func__); }
-
+    // ---- Controls, each named like its control ---------------------------------------------
+    TabPanel *VoreinTab() const { return Hole<TabPanel>(__func__); }
     QPushButton *Abbrechen() const { return Hole<QPushButton>(__func__); }
     QPushButton *OK() const { return Hole<QPushButton>(__func__); }
-
-    // ---- Page flags and values outside the controls ----------------------------------------
-    bool AllgemeinDirty = false;
-    bool AusgabeDirty = false;
-    bool ExportDirty = false;
-    bool SynchronisierenDirty = false;
-    bool AusListDirty = false;
-    QColor ListenFarbe = Qt::black;
-    QString BackupOrdnerPfad;
-    QString SemaDateiPfad;
-    QString SemaDatenbankPfad;
 
     // ---- Handlers ----------------------------------------------------------------------------
     void OK_Action();
     void Abbrechen_Action();
-    void BackupOrdnerButton_Action();
-    void ListFarbe_MouseDown();
-    void HochButton_Action();
-    void TiefButton_Action();
-    void SemaDatei_Action();
-    void SemaDatenbank_Action();
-    void GeraetEntfernen_Action();
 
-    // ---- Rules of the pages -------------------------------------------------------------------
-    void TesteTausenderTrenn();
-    void DimFarbAuswahl();
-    void DimDruckAusgabe();
-    void DimSteckbriefTrenn();
-    void EnableIPAdresse(bool an);
-    void DimSemaphore();
-    void DimListAus();
-    void DimGeraete();
     // What OK would store now: the pages whose flag is set.
     VoreinSpeichern::Auftrag Auftrag() const;
-    // The Lists page's rows in their present order, with the boxes as shown.
-    std::vector<VoreinListen::Zeile> ListenZeilen() const;
 
     // Escape and the window manager's close act as Cancel.
     void reject() override;
@@ -263,19 +167,14 @@ private:
     void Baue();
     void Binde();
     void Lade();
-    void LadeAllgemein();
-    void LadeAusgabe();
-    void LadeExport();
-    void LadeSync();
-    void ErstelleAusgabeListe();
-    void ErstelleGeraeteListe();
-    void LeseSemaDatei(const SemaDatei::Werte &w);
-    void SetzeDateiButton(QPushButton *knopf, const QString &pfad);
-    void Verschiebe(int nach);
     void Schliesse();
 
     std::unique_ptr<Formular::Form> m_form;
-    std::vector<VoreinListen::Zeile> m_listen;
+    std::unique_ptr<VoreinMenueAllgemein> m_allgemein;
+    std::unique_ptr<VoreinMenueAusgabe> m_ausgabe;
+    std::unique_ptr<VoreinMenueExport> m_export;
+    std::unique_ptr<VoreinMenueSync> m_sync;
+    std::unique_ptr<VoreinMenueListen> m_listen;
     KategorienContainer *m_kategorien = nullptr;
     VorgabeSeite *m_vorgaben = nullptr;
     bool m_geschlossen = false;

@@ -1,9 +1,10 @@
-#include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
 
 #include "core/db/VoreinSpeichern.h"
+#include "gui/base/Bilder.h"
+#include "gui/ui/DialogHilfsroutinen.h"
 
-// The Lists page: which fields the main list, the data sheet and the HTML export show, and
-// their order within each area.
+#include <QPainter>
 
 namespace {
 
@@ -15,7 +16,49 @@ QString nummer(qint64 n)
 
 } // namespace
 
-void VoreinMenue::ErstelleAusgabeListe()
+void VoreinMenueListen::Baue()
+{
+    for (BevelButton *b : {HochButton(), TiefButton()})
+        b->setFocusPolicy(Qt::NoFocus);
+    ListBox *l = AusgabeListe();
+    l->SetzeMehrfachAuswahl(false);
+    l->SetzeSpaltenArt(1, ListBoxModell::Haken);
+    l->SetzeSpaltenArt(2, ListBoxModell::Haken);
+    l->SetzeSpaltenArt(3, ListBoxModell::Haken);
+    l->SetzeWechselFarbe(true);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void VoreinMenueListen::Binde()
+{
+    ListBox *l = AusgabeListe();
+    l->Change = [this] {
+        DimListAus();
+        Dirty = true;
+    };
+    l->CellAction = [this](int zeile, int spalte) {
+        if (zeile < 0 || zeile >= int(m_listen.size()))
+            return;
+        VoreinListen::Zeile &z = m_listen[size_t(zeile)];
+        const bool an = AusgabeListe()->Haken(zeile, spalte);
+        if (spalte == 1 && z.inModellListe)
+            z.modellListe = an;
+        else if (spalte == 2)
+            z.steckbrief = an;
+        else if (spalte == 3)
+            z.exportHTML = an;
+        Dirty = true;
+    };
+    l->CellBackgroundPaint = [](QPainter &g, int zeile, int, const QRect &r) {
+        DialogHilfsroutinen::SchreibeListenHintergrund(g, r, zeile);
+        return false;
+    };
+    HochButton()->Action = [this] { HochButton_Action(); };
+    TiefButton()->Action = [this] { TiefButton_Action(); };
+}
+
+void VoreinMenueListen::Lade()
 {
     m_listen = VoreinSpeichern::LadeListen();
     ListBox *l = AusgabeListe();
@@ -37,11 +80,19 @@ void VoreinMenue::ErstelleAusgabeListe()
     }
     l->Fuelle(std::move(zeilen));
     l->SetzeAuswahlIndex(-1);
-    AusListDirty = false;
+    Dirty = false;
     DimListAus();
+    DialogHilfsroutinen::SetzeBevelDarkIcon(HochButton(), Bilder::HochpfeilDark());
+    DialogHilfsroutinen::SetzeBevelDarkIcon(TiefButton(), Bilder::TiefpfeilDark());
 }
 
-std::vector<VoreinListen::Zeile> VoreinMenue::ListenZeilen() const
+void VoreinMenueListen::TrageEin(VoreinSpeichern::Auftrag &a) const
+{
+    if (Dirty)
+        a.listen = ListenZeilen();
+}
+
+std::vector<VoreinListen::Zeile> VoreinMenueListen::ListenZeilen() const
 {
     // The boxes as the list shows them, however they were set.
     std::vector<VoreinListen::Zeile> z = m_listen;
@@ -54,24 +105,24 @@ std::vector<VoreinListen::Zeile> VoreinMenue::ListenZeilen() const
     return z;
 }
 
-void VoreinMenue::DimListAus()
+void VoreinMenueListen::DimListAus()
 {
     const int i = AusgabeListe()->AuswahlIndex();
     HochButton()->setEnabled(VoreinListen::KannHoch(m_listen, i));
     TiefButton()->setEnabled(VoreinListen::KannTief(m_listen, i));
 }
 
-void VoreinMenue::HochButton_Action()
+void VoreinMenueListen::HochButton_Action()
 {
     Verschiebe(-1);
 }
 
-void VoreinMenue::TiefButton_Action()
+void VoreinMenueListen::TiefButton_Action()
 {
     Verschiebe(1);
 }
 
-void VoreinMenue::Verschiebe(int nach)
+void VoreinMenueListen::Verschiebe(int nach)
 {
     ListBox *l = AusgabeListe();
     const int i = l->AuswahlIndex();
@@ -101,6 +152,6 @@ void VoreinMenue::Verschiebe(int nach)
         l->SetzeZelle(z, 8, r.feldEnglisch);
     }
     l->SetzeAuswahlIndex(neu);
-    AusListDirty = true;
+    Dirty = true;
     DimListAus();
 }

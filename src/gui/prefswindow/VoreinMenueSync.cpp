@@ -1,6 +1,7 @@
-#include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
 
 #include "core/db/Dialekt.h"
+#include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
@@ -8,12 +9,38 @@
 #include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
-// The Synchronization page: the phone-sync switch with its port and approved phones, and the
-// file-server sharing kept in the semaphore settings file.
+void VoreinMenueSync::Baue()
+{
+    SyncWarnung()->setWordWrap(true);
+    ListBox *g = Geraete();
+    g->SetzeSpaltenAnzahl(1);
+    g->SetzeUeberschriftenSichtbar(false);
+    g->SetzeMehrfachAuswahl(false);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
-void VoreinMenue::LadeSync()
+void VoreinMenueSync::Binde()
+{
+    BindeHaken(iOSSyncCheckDirekt(),
+               [this] { EnableIPAdresse(iOSSyncCheckDirekt()->isChecked()); });
+    BindeText(IPPort());
+    BindeHaken(SemaAktivBox(), [this] { DimSemaphore(); });
+    BindeHaken(SemaLetztAktiv(), [this] { DimSemaphore(); });
+    for (TextFeld *t : {SemaMount(), SemaEject(), SemaLetztName()})
+        BindeText(t);
+    BindeKnopf(SemaDatei(), [this] { SemaDatei_Action(); });
+    BindeKnopf(SemaDatenbank(), [this] { SemaDatenbank_Action(); });
+    BindeKnopf(GeraetEntfernen(), [this] { GeraetEntfernen_Action(); });
+    Geraete()->Change = [this] { DimGeraete(); };
+}
+
+void VoreinMenueSync::Lade()
 {
     const VoreinSeiten::Sync s = VoreinSeiten::LadeSync(SemaDatei::Pfad());
     // The page shows none of a file that someone else could have written, and says why.
@@ -33,16 +60,35 @@ void VoreinMenue::LadeSync()
     LeseSemaDatei(s.sema);
 }
 
-void VoreinMenue::EnableIPAdresse(bool an)
+void VoreinMenueSync::TrageEin(VoreinSpeichern::Auftrag &a) const
 {
-    for (QWidget *w : {static_cast<QWidget *>(IPAdresseText()), static_cast<QWidget *>(IPAdresse()),
-                       static_cast<QWidget *>(IPPortText()), static_cast<QWidget *>(IPPort())})
+    if (!Dirty)
+        return;
+    VoreinSeiten::Sync w;
+    w.direkt = iOSSyncCheckDirekt()->isChecked();
+    w.port = IPPort()->text();
+    w.sema.aktiv = SemaAktivBox()->isChecked();
+    w.sema.semaOrdner = SemaDateiPfad;
+    w.sema.datenbankOrdner = SemaDatenbankPfad;
+    w.sema.mount = SemaMount()->text();
+    w.sema.eject = SemaEject()->text();
+    w.sema.letztAktiv = SemaLetztAktiv()->isChecked();
+    w.sema.benutzer = SemaLetztName()->text();
+    a.sync = w;
+    a.semaPfad = SemaDatei::Pfad();
+}
+
+void VoreinMenueSync::EnableIPAdresse(bool an)
+{
+    const std::initializer_list<QWidget *> felder {IPAdresseText(), IPAdresse(), IPPortText(),
+                                                   IPPort()};
+    for (QWidget *w : felder)
         w->setEnabled(an);
     // What the switch allows, said where it is switched on.
     SyncWarnung()->setVisible(an);
 }
 
-void VoreinMenue::ErstelleGeraeteListe()
+void VoreinMenueSync::ErstelleGeraeteListe()
 {
     ListBox *l = Geraete();
     l->Leeren();
@@ -51,30 +97,31 @@ void VoreinMenue::ErstelleGeraeteListe()
     DimGeraete();
 }
 
-void VoreinMenue::DimGeraete()
+void VoreinMenueSync::DimGeraete()
 {
     GeraetEntfernen()->setEnabled(Geraete()->AuswahlIndex() >= 0);
 }
 
-void VoreinMenue::GeraetEntfernen_Action()
+void VoreinMenueSync::GeraetEntfernen_Action()
 {
     const int zeile = Geraete()->AuswahlIndex();
     if (zeile < 0)
         return;
     const QString name = Geraete()->Zelle(zeile, 0);
     const QString kennung = Geraete()->ZeilenTag(zeile).toString();
-    const int antwort = Hooks::Question(StringUtils::ErsetzeText(ResGeraetEntfernenFrage(), name),
-                                        ResGeraetEntfernenErklaerung(),
-                                        {ResEntfernen(), Resourcen::ResAbbrechen()});
+    const int antwort =
+        Hooks::Question(StringUtils::ErsetzeText(VoreinMenue::ResGeraetEntfernenFrage(), name),
+                        VoreinMenue::ResGeraetEntfernenErklaerung(),
+                        {VoreinMenue::ResEntfernen(), Resourcen::ResAbbrechen()});
     if (antwort != 0)
         return;
     // Taking an approval back should not wait for OK: the phone loses access at once.
     if (!SyncDienst::EntferneGeraet(kennung))
-        Hooks::Message(StringUtils::ErsetzeText(ResGeraetNichtEntfernt(), name));
+        Hooks::Message(StringUtils::ErsetzeText(VoreinMenue::ResGeraetNichtEntfernt(), name));
     ErstelleGeraeteListe();
 }
 
-void VoreinMenue::LeseSemaDatei(const SemaDatei::Werte &w)
+void VoreinMenueSync::LeseSemaDatei(const SemaDatei::Werte &w)
 {
     SemaAktivBox()->setChecked(w.aktiv);
     SemaDateiPfad = w.semaOrdner;
@@ -88,7 +135,7 @@ void VoreinMenue::LeseSemaDatei(const SemaDatei::Werte &w)
     DimSemaphore();
 }
 
-void VoreinMenue::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
+void VoreinMenueSync::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
 {
     // An unmounted server shows "..." but keeps its path.
     const QFileInfo fi(pfad);
@@ -96,28 +143,27 @@ void VoreinMenue::SetzeDateiButton(QPushButton *knopf, const QString &pfad)
     knopf->setText(da ? VoreinSeiten::OrdnerName(pfad) : QStringLiteral("..."));
 }
 
-void VoreinMenue::DimSemaphore()
+void VoreinMenueSync::DimSemaphore()
 {
     const bool aktivierbar = Dialekt::IstDateiTyp(GlobaleDaten::Typ());
     SemaAktivBox()->setEnabled(aktivierbar);
     const bool an = aktivierbar && SemaAktivBox()->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(SemaDatei()), static_cast<QWidget *>(SemaDatenbank()),
-                       static_cast<QWidget *>(SemaMount()), static_cast<QWidget *>(SemaEject()),
-                       static_cast<QWidget *>(SemaLetztAktiv()),
-                       static_cast<QWidget *>(SemaLetztName())})
+    const std::initializer_list<QWidget *> felder {SemaDatei(), SemaDatenbank(), SemaMount(),
+                                                   SemaEject(), SemaLetztAktiv(), SemaLetztName()};
+    for (QWidget *w : felder)
         w->setEnabled(an);
 }
 
-void VoreinMenue::SemaDatei_Action()
+void VoreinMenueSync::SemaDatei_Action()
 {
-    SynchronisierenDirty = true;
-    SemaDateiPfad = Hooks::SelectFolder(ResSemaDateiDP(), QString());
+    Dirty = true;
+    SemaDateiPfad = Hooks::SelectFolder(VoreinMenue::ResSemaDateiDP(), QString());
     SemaDatei()->setText(VoreinSeiten::OrdnerName(SemaDateiPfad));
 }
 
-void VoreinMenue::SemaDatenbank_Action()
+void VoreinMenueSync::SemaDatenbank_Action()
 {
-    SynchronisierenDirty = true;
-    SemaDatenbankPfad = Hooks::SelectFolder(ResSemaDatenbank(), QString());
+    Dirty = true;
+    SemaDatenbankPfad = Hooks::SelectFolder(VoreinMenue::ResSemaDatenbank(), QString());
     SemaDatenbank()->setText(VoreinSeiten::OrdnerName(SemaDatenbankPfad));
 }

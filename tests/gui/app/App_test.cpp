@@ -53,6 +53,7 @@
 #include "gui/output/SteckbriefDrucken.h"
 #include "gui/overviews/Tacho.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
@@ -1457,7 +1458,7 @@ TEST_F(StartTest, EditPreferencesOpensTheWindowAndOKRefreshesTheMainList)
     MitDatenbank(home);
     Lauf([&](app &a) {
         SobaldOffen<VoreinMenue>([](VoreinMenue &f) {
-            f.Vorkomma()->setText(QStringLiteral("CHF"));
+            f.Allgemein().Vorkomma()->setText(QStringLiteral("CHF"));
             f.OK()->click();
         });
         waehle("BearbeitenVoreinstellungen");

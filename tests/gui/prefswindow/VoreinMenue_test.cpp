@@ -8,6 +8,11 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueListen.h"
+#include "gui/prefswindow/VoreinMenueSync.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -107,8 +112,8 @@ TEST_P(VoreinMenueTest, OKWithoutAChangeWritesNoPage)
     const QString listenID = ersteListenID();
     VoreinMenue &f = Oeffne();
     EXPECT_EQ(restarts, std::vector<bool> {false}); // no sync while the window is open
-    EXPECT_FALSE(f.AllgemeinDirty || f.AusgabeDirty || f.ExportDirty || f.SynchronisierenDirty
-                 || f.AusListDirty);
+    EXPECT_FALSE(f.Allgemein().Dirty || f.Ausgabe().Dirty || f.Export().Dirty
+                 || f.Sync().Dirty || f.Listen().Dirty);
     EXPECT_EQ(f.VoreinTab()->Wert(), 0);
     EXPECT_TRUE(vor().IstOffen(s("VoreinMenue")));
 
@@ -134,13 +139,13 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
     for (int weg = 0; weg < 3; ++weg) {
         restarts.clear();
         VoreinMenue &f = Oeffne();
-        f.Vorkomma()->setText(s("USD"));
-        f.DruckPDF()->setChecked(false);
-        f.HTMLNotiz()->setText(s("Notizen"));
-        f.IPPort()->setText(s("9000"));
-        f.iOSSyncCheckDirekt()->setChecked(true);
-        f.AusgabeListe()->SetzeAuswahlIndex(1);
-        f.HochButton()->click();
+        f.Allgemein().Vorkomma()->setText(s("USD"));
+        f.Ausgabe().DruckPDF()->setChecked(false);
+        f.Export().HTMLNotiz()->setText(s("Notizen"));
+        f.Sync().IPPort()->setText(s("9000"));
+        f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+        f.Listen().AusgabeListe()->SetzeAuswahlIndex(1);
+        f.Listen().HochButton()->click();
         if (weg == 0)
             f.Abbrechen()->click();
         else if (weg == 1)
@@ -162,24 +167,24 @@ TEST_P(VoreinMenueTest, CancelEscapeAndCloseWriteNothing)
 TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
 {
     VoreinMenue &f = Oeffne();
-    f.KommaTrenn()->setText(s("."));
-    f.TausenderTrenn()->setText(s(","));
-    f.Datumformat()->SetzeIndex(3);
-    f.SchriftGroesseDrucker()->SetzeIndex(5);
-    f.LinuxDistribution()->SetzeIndex(3);
-    f.BildergroesseBis()->SetzeIndex(11);
-    f.HTMLVorschauHoehe()->setText(s("12.7"));
-    f.IPPort()->setText(s("8090"));
-    f.iOSSyncCheckDirekt()->setChecked(true);
+    f.Allgemein().KommaTrenn()->setText(s("."));
+    f.Allgemein().TausenderTrenn()->setText(s(","));
+    f.Allgemein().Datumformat()->SetzeIndex(3);
+    f.Ausgabe().SchriftGroesseDrucker()->SetzeIndex(5);
+    f.Ausgabe().LinuxDistribution()->SetzeIndex(3);
+    f.Export().BildergroesseBis()->SetzeIndex(11);
+    f.Export().HTMLVorschauHoehe()->setText(s("12.7"));
+    f.Sync().IPPort()->setText(s("8090"));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
     if (GetParam() == gb::DBTyp::SQLite) {
-        f.SemaAktivBox()->setChecked(true);
-        f.SemaMount()->setText(s("mount /srv"));
+        f.Sync().SemaAktivBox()->setChecked(true);
+        f.Sync().SemaMount()->setText(s("mount /srv"));
     }
-    f.AusgabeListe()->SetzeAuswahlIndex(2);
-    const QString dritte = f.ListenZeilen()[2].feldDeutsch;
-    f.HochButton()->click();
-    EXPECT_EQ(f.AusgabeListe()->AuswahlIndex(), 1);
-    EXPECT_EQ(f.ListenZeilen()[1].feldDeutsch, dritte);
+    f.Listen().AusgabeListe()->SetzeAuswahlIndex(2);
+    const QString dritte = f.Listen().ListenZeilen()[2].feldDeutsch;
+    f.Listen().HochButton()->click();
+    EXPECT_EQ(f.Listen().AusgabeListe()->AuswahlIndex(), 1);
+    EXPECT_EQ(f.Listen().ListenZeilen()[1].feldDeutsch, dritte);
 
     f.OK()->click();
     EXPECT_FALSE(f.isVisible());
@@ -209,38 +214,38 @@ TEST_P(VoreinMenueTest, ValuesSetByCodeMarkTheirPage)
     {
         const char *name;
         std::function<void()> tun;
-        bool VoreinMenue::*flag;
+        bool *flag;
     };
     const Fall faelle[] = {
-        {"text field", [&] { f.Nachkomma()->setText(s("Rp")); }, &VoreinMenue::AllgemeinDirty},
-        {"popup", [&] { f.Backup()->SetzeIndex(1); }, &VoreinMenue::AllgemeinDirty},
-        {"check box", [&] { f.AutoSpeichern()->setChecked(true); },
-         &VoreinMenue::AllgemeinDirty},
-        {"font size", [&] { f.SchriftGroesseBildschirm()->SetzeIndex(3); },
-         &VoreinMenue::AusgabeDirty},
-        {"PDF", [&] { f.DruckPDF()->setChecked(false); }, &VoreinMenue::AusgabeDirty},
-        {"title", [&] { f.SteckbriefTitel()->SetzeIndex(33); }, &VoreinMenue::ExportDirty},
-        {"HTML", [&] { f.HTMLZug()->setText(QString()); }, &VoreinMenue::ExportDirty},
-        {"port", [&] { f.IPPort()->setText(s("81")); }, &VoreinMenue::SynchronisierenDirty},
-        {"user", [&] { f.SemaLetztName()->setText(s("Anna")); },
-         &VoreinMenue::SynchronisierenDirty},
-        {"list selection", [&] { f.AusgabeListe()->SetzeAuswahlIndex(3); },
-         &VoreinMenue::AusListDirty},
+        {"text field", [&] { f.Allgemein().Nachkomma()->setText(s("Rp")); }, &f.Allgemein().Dirty},
+        {"popup", [&] { f.Allgemein().Backup()->SetzeIndex(1); }, &f.Allgemein().Dirty},
+        {"check box", [&] { f.Allgemein().AutoSpeichern()->setChecked(true); },
+         &f.Allgemein().Dirty},
+        {"font size", [&] { f.Ausgabe().SchriftGroesseBildschirm()->SetzeIndex(3); },
+         &f.Ausgabe().Dirty},
+        {"PDF", [&] { f.Ausgabe().DruckPDF()->setChecked(false); }, &f.Ausgabe().Dirty},
+        {"title", [&] { f.Export().SteckbriefTitel()->SetzeIndex(33); }, &f.Export().Dirty},
+        {"HTML", [&] { f.Export().HTMLZug()->setText(QString()); }, &f.Export().Dirty},
+        {"port", [&] { f.Sync().IPPort()->setText(s("81")); }, &f.Sync().Dirty},
+        {"user", [&] { f.Sync().SemaLetztName()->setText(s("Anna")); },
+         &f.Sync().Dirty},
+        {"list selection", [&] { f.Listen().AusgabeListe()->SetzeAuswahlIndex(3); },
+         &f.Listen().Dirty},
         {"list box", [&] {
-             ListBoxModell *m = f.AusgabeListe()->Modell();
+             ListBoxModell *m = f.Listen().AusgabeListe()->Modell();
              m->setData(m->index(0, 2), Qt::Unchecked, Qt::CheckStateRole);
          },
-         &VoreinMenue::AusListDirty},
+         &f.Listen().Dirty},
     };
     for (const Fall &fall : faelle) {
-        f.*fall.flag = false;
+        *fall.flag = false;
         fall.tun();
-        EXPECT_TRUE(f.*fall.flag) << fall.name;
+        EXPECT_TRUE(*fall.flag) << fall.name;
     }
     // The rules ran on the values set by code too.
-    EXPECT_FALSE(f.DruckCUPS()->isChecked());
-    EXPECT_TRUE(f.DruckCUPS()->isEnabled());
-    EXPECT_FALSE(f.ListenZeilen()[0].steckbrief);
+    EXPECT_FALSE(f.Ausgabe().DruckCUPS()->isChecked());
+    EXPECT_TRUE(f.Ausgabe().DruckCUPS()->isEnabled());
+    EXPECT_FALSE(f.Listen().ListenZeilen()[0].steckbrief);
 }
 
 TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
@@ -252,18 +257,20 @@ TEST_P(VoreinMenueTest, RefusedEntryKeepsTheWindowAndTheStoredValues)
         std::function<void(VoreinMenue &)> tun;
     };
     const Fall faelle[] = {
-        {"empty port", [](VoreinMenue &f) { f.IPPort()->setText(QString()); }},
-        {"zero port", [](VoreinMenue &f) { f.IPPort()->setText(s("0")); }},
-        {"stored port too large", [](VoreinMenue &f) { f.IPPort()->setText(s("70000")); }},
-        {"no decimal separator", [](VoreinMenue &f) { f.KommaTrenn()->setText(QString()); }},
-        {"no backups kept", [](VoreinMenue &f) { f.MaxBackup()->setText(s("0")); }},
-        {"preview height", [](VoreinMenue &f) { f.HTMLVorschauHoehe()->setText(s("-5")); }},
+        {"empty port", [](VoreinMenue &f) { f.Sync().IPPort()->setText(QString()); }},
+        {"zero port", [](VoreinMenue &f) { f.Sync().IPPort()->setText(s("0")); }},
+        {"stored port too large", [](VoreinMenue &f) { f.Sync().IPPort()->setText(s("70000")); }},
+        {"no decimal separator",
+         [](VoreinMenue &f) { f.Allgemein().KommaTrenn()->setText(QString()); }},
+        {"no backups kept", [](VoreinMenue &f) { f.Allgemein().MaxBackup()->setText(s("0")); }},
+        {"preview height",
+         [](VoreinMenue &f) { f.Export().HTMLVorschauHoehe()->setText(s("-5")); }},
     };
     for (const Fall &fall : faelle) {
         TestUmgebung::Gesehen().meldungen.clear();
         VoreinMenue &f = Oeffne();
-        f.Vorkomma()->setText(s("USD"));
-        f.IPPort()->setText(s("9000"));
+        f.Allgemein().Vorkomma()->setText(s("USD"));
+        f.Sync().IPPort()->setText(s("9000"));
         fall.tun(f);
         f.OK()->click();
         EXPECT_TRUE(f.isVisible()) << fall.name;
@@ -282,29 +289,29 @@ TEST_P(VoreinMenueTest, DialogsAnsweredThroughTheHooks)
 
     VoreinMenue &f = Oeffne();
     // The colour picker, cancelled: the colour stays, the page counts as changed.
-    const QColor vorher = f.ListenFarbe;
+    const QColor vorher = f.Ausgabe().ListenFarbe;
     TestUmgebung::AntworteFarbe(QColor());
-    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
-    EXPECT_EQ(f.ListenFarbe, vorher);
-    EXPECT_TRUE(f.AusgabeDirty);
+    QTest::mouseClick(f.Ausgabe().ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.Ausgabe().ListenFarbe, vorher);
+    EXPECT_TRUE(f.Ausgabe().Dirty);
     TestUmgebung::AntworteFarbe(QColor(1, 2, 3));
-    QTest::mouseClick(f.ListFarbe(), Qt::LeftButton);
-    EXPECT_EQ(f.ListenFarbe, QColor(1, 2, 3));
+    QTest::mouseClick(f.Ausgabe().ListFarbe(), Qt::LeftButton);
+    EXPECT_EQ(f.Ausgabe().ListenFarbe, QColor(1, 2, 3));
     EXPECT_EQ(TestUmgebung::Gesehen().farbDialoge.value(0), s("List backgound"));
 
     // The backup folder: chosen, then cancelled, which clears it. Backups are for a local
     // file only: on a server the button takes no click.
     const bool lokal = GetParam() == gb::DBTyp::SQLite;
-    EXPECT_EQ(f.BackupOrdnerButton()->isEnabled(), lokal);
+    EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->isEnabled(), lokal);
     if (lokal) {
         TestUmgebung::AntworteDatei(ordner);
-        f.BackupOrdnerButton()->click();
-        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("Sicherungen"));
-        EXPECT_EQ(f.BackupOrdnerPfad, ordner);
-        f.BackupOrdnerButton()->click();
-        EXPECT_EQ(f.BackupOrdnerButton()->text(), s("..."));
+        f.Allgemein().BackupOrdnerButton()->click();
+        EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->text(), s("Sicherungen"));
+        EXPECT_EQ(f.Allgemein().BackupOrdnerPfad, ordner);
+        f.Allgemein().BackupOrdnerButton()->click();
+        EXPECT_EQ(f.Allgemein().BackupOrdnerButton()->text(), s("..."));
         TestUmgebung::AntworteDatei(ordner);
-        f.BackupOrdnerButton()->click();
+        f.Allgemein().BackupOrdnerButton()->click();
     }
 
     f.OK()->click();
@@ -319,28 +326,29 @@ TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
     geraete = {{s("a1"), s("Anna")}, {s("b2"), s("Bert")}};
     SyncDienst::SetzeLokaleAdresse([] { return QString(); });
     VoreinMenue &f = Oeffne();
-    EXPECT_EQ(f.IPAdresse()->text(), s("Error"));
+    EXPECT_EQ(f.Sync().IPAdresse()->text(), s("Error"));
     // The switch is off by default, and its warning only shows while it is on.
-    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
-    EXPECT_TRUE(f.SyncWarnung()->isHidden());
-    EXPECT_FALSE(f.IPPort()->isEnabled());
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    EXPECT_FALSE(f.SyncWarnung()->isHidden());
-    EXPECT_TRUE(f.IPPort()->isEnabled());
-    EXPECT_TRUE(f.SyncWarnung()->text().contains(s("read and change your whole catalogue")));
+    EXPECT_FALSE(f.Sync().iOSSyncCheckDirekt()->isChecked());
+    EXPECT_TRUE(f.Sync().SyncWarnung()->isHidden());
+    EXPECT_FALSE(f.Sync().IPPort()->isEnabled());
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    EXPECT_FALSE(f.Sync().SyncWarnung()->isHidden());
+    EXPECT_TRUE(f.Sync().IPPort()->isEnabled());
+    EXPECT_TRUE(
+        f.Sync().SyncWarnung()->text().contains(s("read and change your whole catalogue")));
 
-    ASSERT_EQ(f.Geraete()->ZeilenAnzahl(), 2);
-    EXPECT_FALSE(f.GeraetEntfernen()->isEnabled());
-    f.Geraete()->SetzeAuswahlIndex(1);
-    EXPECT_TRUE(f.GeraetEntfernen()->isEnabled());
+    ASSERT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 2);
+    EXPECT_FALSE(f.Sync().GeraetEntfernen()->isEnabled());
+    f.Sync().Geraete()->SetzeAuswahlIndex(1);
+    EXPECT_TRUE(f.Sync().GeraetEntfernen()->isEnabled());
     TestUmgebung::AntworteFrage(1); // No
-    f.GeraetEntfernen()->click();
+    f.Sync().GeraetEntfernen()->click();
     EXPECT_TRUE(entfernt.isEmpty());
-    f.Geraete()->SetzeAuswahlIndex(1);
+    f.Sync().Geraete()->SetzeAuswahlIndex(1);
     TestUmgebung::AntworteFrage(0);
-    f.GeraetEntfernen()->click();
+    f.Sync().GeraetEntfernen()->click();
     EXPECT_EQ(entfernt, QStringList {s("b2")});
-    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 1);
+    EXPECT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.value(1).contains(s("Bert")));
 }
 
@@ -363,14 +371,14 @@ TEST_P(VoreinMenueTest, ASyncSettingsFileOthersCouldHaveWrittenIsToldAndReplaced
     }
 
     VoreinMenue &f = Oeffne();
-    EXPECT_FALSE(f.iOSSyncCheckDirekt()->isChecked());
-    EXPECT_EQ(f.IPPort()->text(), s("8080"));
-    EXPECT_EQ(f.Geraete()->ZeilenAnzahl(), 0);
+    EXPECT_FALSE(f.Sync().iOSSyncCheckDirekt()->isChecked());
+    EXPECT_EQ(f.Sync().IPPort()->text(), s("8080"));
+    EXPECT_EQ(f.Sync().Geraete()->ZeilenAnzahl(), 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(SyncEinstellungen::Pfad()));
 
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    f.IPPort()->setText(QString::number(port));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    f.Sync().IPPort()->setText(QString::number(port));
     f.OK()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Dateien::lies(boese), angriff);
@@ -392,56 +400,56 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     };
     ASSERT_TRUE(meldungen.isEmpty());
     // An invalid thousands separator empties the field and says why, once.
-    f.TausenderTrenn()->setFocus();
-    f.TausenderTrenn()->selectAll();
-    QTest::keyClicks(f.TausenderTrenn(), s("."));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->setFocus();
+    f.Allgemein().TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().TausenderTrenn(), s("."));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     EXPECT_EQ(meldungen, QStringList {meldung(",")});
-    f.TausenderTrenn()->selectAll();
-    QTest::keyClicks(f.TausenderTrenn(), s(","));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().TausenderTrenn(), s(","));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     ASSERT_EQ(meldungen.size(), 2);
     EXPECT_EQ(meldungen.last(), meldung(","));
-    f.TausenderTrenn()->setText(s("'"));
-    f.KommaTrenn()->selectAll();
-    QTest::keyClicks(f.KommaTrenn(), s("'"));
-    EXPECT_EQ(f.KommaTrenn()->text(), s("'"));
-    EXPECT_EQ(f.TausenderTrenn()->text(), QString());
+    f.Allgemein().TausenderTrenn()->setText(s("'"));
+    f.Allgemein().KommaTrenn()->selectAll();
+    QTest::keyClicks(f.Allgemein().KommaTrenn(), s("'"));
+    EXPECT_EQ(f.Allgemein().KommaTrenn()->text(), s("'"));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), QString());
     ASSERT_EQ(meldungen.size(), 3);
     EXPECT_EQ(meldungen.last(), meldung("'"));
     // Valid pairs say nothing.
-    f.KommaTrenn()->setText(s("."));
-    f.TausenderTrenn()->setText(s(","));
-    f.TausenderTrenn()->setText(s(" "));
-    EXPECT_EQ(f.TausenderTrenn()->text(), s(" "));
+    f.Allgemein().KommaTrenn()->setText(s("."));
+    f.Allgemein().TausenderTrenn()->setText(s(","));
+    f.Allgemein().TausenderTrenn()->setText(s(" "));
+    EXPECT_EQ(f.Allgemein().TausenderTrenn()->text(), s(" "));
     EXPECT_EQ(meldungen.size(), 3);
-    f.NachkommaStellen()->selectAll();
-    QTest::keyClicks(f.NachkommaStellen(), s("7"));
-    EXPECT_EQ(f.NachkommaStellen()->text(), s("2"));
+    f.Allgemein().NachkommaStellen()->selectAll();
+    QTest::keyClicks(f.Allgemein().NachkommaStellen(), s("7"));
+    EXPECT_EQ(f.Allgemein().NachkommaStellen()->text(), s("2"));
 
     // The port takes four digits, no letters.
-    f.iOSSyncCheckDirekt()->setChecked(true);
-    f.IPPort()->setFocus();
-    f.IPPort()->selectAll();
-    QTest::keyClicks(f.IPPort(), s("12a345"));
-    EXPECT_EQ(f.IPPort()->text(), s("1234"));
+    f.Sync().iOSSyncCheckDirekt()->setChecked(true);
+    f.Sync().IPPort()->setFocus();
+    f.Sync().IPPort()->selectAll();
+    QTest::keyClicks(f.Sync().IPPort(), s("12a345"));
+    EXPECT_EQ(f.Sync().IPPort()->text(), s("1234"));
 
-    f.SteckbriefSeiten()->setChecked(true);
-    EXPECT_FALSE(f.SteckbriefTrenn()->isEnabled());
-    f.ListHintergrund()->setChecked(false);
-    EXPECT_TRUE(f.ListFarbe()->isHidden());
-    EXPECT_TRUE(f.ListFarbeText()->isHidden());
+    f.Export().SteckbriefSeiten()->setChecked(true);
+    EXPECT_FALSE(f.Export().SteckbriefTrenn()->isEnabled());
+    f.Ausgabe().ListHintergrund()->setChecked(false);
+    EXPECT_TRUE(f.Ausgabe().ListFarbe()->isHidden());
+    EXPECT_TRUE(f.Ausgabe().ListFarbeText()->isHidden());
 
     // Rows change places within their area only.
-    ListBox *l = f.AusgabeListe();
-    EXPECT_FALSE(f.HochButton()->isEnabled());
+    ListBox *l = f.Listen().AusgabeListe();
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
     l->SetzeAuswahlIndex(0);
-    EXPECT_FALSE(f.HochButton()->isEnabled());
-    EXPECT_TRUE(f.TiefButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
+    EXPECT_TRUE(f.Listen().TiefButton()->isEnabled());
     l->SetzeAuswahlIndex(80); // the last model field
-    EXPECT_FALSE(f.TiefButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().TiefButton()->isEnabled());
     l->SetzeAuswahlIndex(81); // the first history field
-    EXPECT_FALSE(f.HochButton()->isEnabled());
+    EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
 }
 
 TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
@@ -452,14 +460,14 @@ TEST_P(VoreinMenueTest, ServerDatabaseDisablesBackupAndSharing)
     datei.close();
     VoreinMenue &f = Oeffne();
     const bool lokal = GetParam() == gb::DBTyp::SQLite;
-    EXPECT_EQ(f.BackUpBox()->isEnabled(), lokal);
-    EXPECT_EQ(f.SemaphorenBox()->isEnabled(), lokal);
-    EXPECT_EQ(f.SemaMount()->isEnabled(), lokal);
-    EXPECT_TRUE(f.SemaAktivBox()->isChecked());
-    EXPECT_EQ(f.SemaLetztName()->text(), s("Anna"));
+    EXPECT_EQ(f.Allgemein().BackUpBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.Sync().SemaphorenBox()->isEnabled(), lokal);
+    EXPECT_EQ(f.Sync().SemaMount()->isEnabled(), lokal);
+    EXPECT_TRUE(f.Sync().SemaAktivBox()->isChecked());
+    EXPECT_EQ(f.Sync().SemaLetztName()->text(), s("Anna"));
     // A server folder that is not mounted shows "..." but keeps its path.
-    EXPECT_EQ(f.SemaDatei()->text(), s("..."));
-    EXPECT_EQ(f.SemaDateiPfad, s("/srv/sema"));
+    EXPECT_EQ(f.Sync().SemaDatei()->text(), s("..."));
+    EXPECT_EQ(f.Sync().SemaDateiPfad, s("/srv/sema"));
 }
 
 INSTANTIATE_BOTH_KINDS(VoreinMenueTest);
@@ -475,7 +483,7 @@ TEST_P(VoreinMenueTexte, EveryPage)
                              {});
     {
         VoreinMenue f;
-        f.iOSSyncCheckDirekt()->setChecked(true);
+        f.Sync().iOSSyncCheckDirekt()->setChecked(true);
         f.show();
         QCoreApplication::processEvents();
         for (int i = 0; i < f.VoreinTab()->SeitenAnzahl(); ++i) {
