@@ -1389,6 +1389,9 @@ TEST_F(StartTest, TheSpreadsheetItemsFollowTheFrontWindowInEitherLanguage)
     const Fall faelle[] = {{nullptr, "Modelle", true, true},
                            {"AuswertungErsatzteile", "Ersatzteile", true, false},
                            {"AuswertungHistorie", "Historie", true, false},
+                           {"AuswertungKategorien", "Kategorien", true, false},
+                           {"AuswertungZugbildung", "Zugbildung", true, false},
+                           {"AuswertungTacho", "Tacho", false, false},
                            {"BalkenAusgaben", "AusgabenGraph", false, false}};
     for (const bool deutsch : {false, true}) {
         SCOPED_TRACE(deutsch ? "German" : "English");
@@ -1408,17 +1411,34 @@ TEST_F(StartTest, TheSpreadsheetItemsFollowTheFrontWindowInEitherLanguage)
                 QWidget *vorn = Menue::FrontFenster();
                 ASSERT_NE(vorn, nullptr);
                 EXPECT_EQ(vorn->objectName(), QLatin1String(f.fenster));
-                // As the user sees them: the submenus of the window's own bar, brought up to
-                // date when they open.
+                // As the user sees them: the window's own File menu opened, the keys walked
+                // down to the submenu and into it, and the item read while it is on the screen.
                 auto *bar = qobject_cast<QMainWindow *>(vorn)->menuBar();
                 const auto an = [bar](const char *menue, const char *name) {
+                    QMenu *datei = bar->findChild<QMenu *>(QLatin1String("AblageMenu"));
                     QMenu *m = bar->findChild<QMenu *>(QLatin1String(menue));
-                    Q_EMIT m->aboutToShow();
-                    for (QAction *a : m->actions())
-                        if (a->objectName() == QLatin1String(name))
-                            return a->isEnabled();
-                    ADD_FAILURE() << name;
-                    return false;
+                    bar->setActiveAction(datei->menuAction());
+                    EXPECT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); }, 5000));
+                    for (int i = 0; i < 40 && datei->activeAction() != m->menuAction(); ++i)
+                        QTest::keyClick(datei, Qt::Key_Down);
+                    QTest::keyClick(datei, Qt::Key_Right);
+                    EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); }, 5000)) << menue;
+                    // What the focus moving to the menu asks for comes in between.
+                    QTest::qWait(20);
+                    bool zustand = false;
+                    bool gefunden = false;
+                    for (QAction *a : m->actions()) {
+                        if (a->objectName() == QLatin1String(name)) {
+                            zustand = a->isEnabled();
+                            gefunden = true;
+                        }
+                    }
+                    EXPECT_TRUE(gefunden) << name;
+                    m->hide();
+                    datei->hide();
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+                    return zustand;
                 };
                 EXPECT_EQ(an("AblageExportieren", "ExportierenExcel"), f.exportieren);
                 EXPECT_EQ(an("AblageImportieren", "ImportierenExcel"), f.importieren);
