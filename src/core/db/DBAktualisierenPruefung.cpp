@@ -200,10 +200,23 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
             meldeKeineDatenbank(datei, QStringLiteral("Tabelle Voreinstellung fehlt"));
             return false;
         }
-        schema = GetDBSchema(&db);
-        const bool umbau = schema < AktuellesSchema
-            || (schema == AktuellesSchema && ListenLayoutFehlt(&db));
-        stempeln = umbau || !StempelAktuell(&db);
+        try {
+            schema = GetDBSchema(&db);
+        } catch (const gb::DBFehler &e) {
+            // The settings' own key index may be what is damaged: once every page has been read
+            // and found damaged, the row is read without it, for the read-only run.
+            if (!seiten || !Dialekt::IstSchaden(e.code()))
+                throw;
+            if (gelesen == Seiten::Ungelesen)
+                gelesen = liesSeiten(db);
+            if (gelesen != Seiten::Beschaedigt)
+                throw;
+            schema = GetDBSchema(&db, true);
+        }
+        const bool umbau
+            = schema < AktuellesSchema || (schema == AktuellesSchema && ListenLayoutFehlt(&db));
+        // A damaged file is never stamped.
+        stempeln = umbau || (gelesen != Seiten::Beschaedigt && !StempelAktuell(&db));
         if (gelesen == Seiten::Ungelesen && stempeln)
             gelesen = liesSeiten(db);
         // Read-only use needs the current schema: a damaged older file cannot be used at all.

@@ -1,5 +1,7 @@
 #include "core/db/DBSchemaNummer.h"
 
+#include "core/db/Dialekt.h"
+
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -56,11 +58,13 @@ qint64 FuehrendeZahl(const QString &text)
     return static_cast<qint64>(d);
 }
 
-qint64 GetDBSchema(gb::Datenbank *db)
+qint64 GetDBSchema(gb::Datenbank *db, bool ohneIndex)
 {
-    gb::RowSet rs = offen(db).SQLSelect(
-        QStringLiteral("select Wert from Voreinstellung where Feld = ? and Nummer = ?"),
-        {feldSchema, 1});
+    gb::Datenbank &d = offen(db);
+    gb::RowSet rs
+        = d.SQLSelect(QStringLiteral("select Wert from ") + Dialekt::Einstellungen(d, ohneIndex)
+                          + QStringLiteral(" where Feld = ? and Nummer = ?"),
+                      {feldSchema, 1});
     if (rs.AfterLastRow())
         return SchemaUnbekannt;
     const QString wert = rs.Text(QStringLiteral("Wert"));
@@ -82,9 +86,11 @@ void SetDBVersion(gb::Datenbank *db, const QString &version)
 
 bool StempelAktuell(gb::Datenbank *db)
 {
-    gb::RowSet rs = offen(db).SQLSelect(
-        QStringLiteral("select Feld, Wert from Voreinstellung where Nummer = ? and Feld in (?, ?)"),
-        {1, feldSchema, feldVersion});
+    gb::Datenbank &d = offen(db);
+    gb::RowSet rs
+        = d.SQLSelect(QStringLiteral("select Feld, Wert from ") + Dialekt::Einstellungen(d)
+                          + QStringLiteral(" where Nummer = ? and Feld in (?, ?)"),
+                      {1, feldSchema, feldVersion});
     int schema = 0;
     int version = 0;
     bool gleich = true;

@@ -16,8 +16,9 @@ constexpr qint64 AktuellesSchema = 22;
 constexpr qint64 SchemaUnbekannt = 2;
 
 // The stored schema number: the leading number of the row's text, truncated; 0 for a text
-// that does not begin with a number. A refused select raises gb::DBFehler.
-qint64 GetDBSchema(gb::Datenbank *db);
+// that does not begin with a number. A refused select raises gb::DBFehler. ohneIndex reads the
+// row without the settings' key index.
+qint64 GetDBSchema(gb::Datenbank *db, bool ohneIndex = false);
 // Replaces the schema row by one holding 22. Opens no transaction of its own.
 void SetDBSchema(gb::Datenbank *db);
 // Replaces the version row by one holding version. Opens no transaction of its own.

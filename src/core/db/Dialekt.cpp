@@ -145,6 +145,12 @@ QString OhneIndex(const gb::Datenbank &db, const QString &tabelle)
     return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" NOT INDEXED");
 }
 
+QString Einstellungen(const gb::Datenbank &db, bool ohneIndex)
+{
+    const QString tabelle = QStringLiteral("Voreinstellung");
+    return ohneIndex || db.IstNurLesen() ? OhneIndex(db, tabelle) : tabelle;
+}
+
 bool HatSequenzen(int typ)
 {
     return server(typ);

@@ -130,8 +130,10 @@ bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wer
     int zeilen = 0;
     QString gelesen;
     {
-        gb::RowSet rs = db->SQLSelect(
-            QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND Nummer = ?"), key);
+        gb::RowSet rs
+            = db->SQLSelect(QStringLiteral("SELECT Wert FROM ") + Dialekt::Einstellungen(*db)
+                                + QStringLiteral(" WHERE Feld = ? AND Nummer = ?"),
+                            key);
         for (; !rs.AfterLastRow() && zeilen < 2; rs.MoveNext()) {
             if (zeilen == 0)
                 gelesen = rs.Text(QStringLiteral("Wert"));
@@ -261,8 +263,9 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
 
 void VoreinSpeicherDB::LadeAlle(gb::Datenbank &db)
 {
-    gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT Feld, Nummer, Wert FROM Voreinstellung "
-                                                "WHERE Nummer >= ? AND Nummer <= ?"),
+    gb::RowSet rs = db.SQLSelect(QStringLiteral("SELECT Feld, Nummer, Wert FROM ")
+                                     + Dialekt::Einstellungen(db)
+                                     + QStringLiteral(" WHERE Nummer >= ? AND Nummer <= ?"),
                                  {qint64(-999), qint64(999)});
     QHash<QString, QString> gelesen;
     QSet<QString> doppelt;

@@ -586,12 +586,15 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
         const char *name;
         QStringList seiten; // table or index, kind of page
         bool nurBild; // only a picture is damaged
+        bool nurIndex; // only indexes are damaged: every model can be read
     } faelle[] = {
         // The list's own index, and the key index that the start reads the highest ID from.
-        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false},
-        {"a page of model rows", {"Modelle", "leaf"}, false},
-        {"a page of a picture", {"Modelle", "overflow"}, true},
-        {"a page of history entries", {"Historie", "leaf"}, false},
+        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false, true},
+        // The settings' key index, which the schema's row is read through before the question.
+        {"the settings' key index", {"sqlite_autoindex_Voreinstellung_1", "leaf"}, false, true},
+        {"a page of model rows", {"Modelle", "leaf"}, false, false},
+        {"a page of a picture", {"Modelle", "overflow"}, true, false},
+        {"a page of history entries", {"Historie", "leaf"}, false, false},
     };
     AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
         auto *pdf = qobject_cast<DruckPDF *>(&d);
@@ -608,9 +611,7 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
             Beschaedigung::Ueberschreibe(db->pfad, fall.seiten.at(i), fall.seiten.at(i + 1));
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
         const QSet<QString> unlesbar = Unlesbar(ids);
-        if (!fall.seiten.startsWith(QStringLiteral("ModelleListe"))) {
-            ASSERT_FALSE(unlesbar.isEmpty());
-        }
+        ASSERT_EQ(unlesbar.isEmpty(), fall.nurIndex);
         if (fall.nurBild) {
             ASSERT_EQ(unlesbar, QSet<QString> {ids.at(100)});
         }
