@@ -381,6 +381,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die Listen der Vorgaben und Kategorien können nicht vollständig gelesen werden: Dieser Teil der Datenbank ist beschädigt.</translation>
     </message>
     <message>
+        <source>A part of the database that this needs cannot be read: it is damaged. Export what can still be read, or quit and restore your latest backup of the database.</source>
+        <comment>ResTeilUnlesbar</comment>
+        <translation>Ein Teil der Datenbank, den dies braucht, kann nicht gelesen werden: Er ist beschädigt. Exportieren Sie, was noch gelesen werden kann, oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
+    </message>
+    <message>
         <source>These models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
         <comment>ResAusgelassen</comment>
         <translation>Diese Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>

@@ -611,16 +611,15 @@ QWidget *zeigeFrage(const QString &seite)
 // box with the database's words behind its details button, and the editors' question after a
 // failed save, in the question hook's.
 const QStringList stoerungSeiten {"full",         "readonly", "connection", "refused", "unsaved",
-                                  "unsavedentry", "retry",    "copy",       "export"};
+                                  "unsavedentry", "retry",    "copy",       "export",  "damaged"};
 
 QWidget *zeigeStoerung(const QString &seite)
 {
     if (seite == QLatin1String("unsaved") || seite == QLatin1String("unsavedentry"))
-        return zeige(App::FrageFenster(seite == QLatin1String("unsaved")
-                                           ? ModellBearbeiten::ResNichtGespeichert()
-                                           : UnterEditor::ResNichtGespeichert(),
-                                       QString(),
-                                       {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
+        return zeige(App::FrageFenster(
+            seite == QLatin1String("unsaved") ? ModellBearbeiten::ResNichtGespeichert()
+                                              : UnterEditor::ResNichtGespeichert(),
+            QString(), {Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()}));
     if (seite == QLatin1String("retry")) {
         const gb::DBFehler f(gb::DBFehlerEA, QStringLiteral("disk I/O error"));
         return zeige(App::FrageFenster(
@@ -646,6 +645,12 @@ QWidget *zeigeStoerung(const QString &seite)
         return zeige(App::MeldungsFenster(
             StringUtils::ErsetzeText(ModellBearbeiten::ResSpeichernFehler(), DBStoerung::Text(f)),
             f.message()));
+    }
+    if (seite == QLatin1String("damaged")) {
+        // A read of the read-only run that met the damage.
+        GlobaleDaten::DB().NurLesen();
+        const gb::DBFehler f(11, QStringLiteral("database disk image is malformed"));
+        return zeige(App::MeldungsFenster(DBStoerung::Meldung(f), f.message()));
     }
     const gb::DBFehler f = seite == QLatin1String("readonly")
         ? gb::DBFehler(gb::DBFehlerOeffnen, QStringLiteral("unable to open database file"))
@@ -912,7 +917,8 @@ const QList<Ansicht> &alleFenster()
          diagrammSeiten, zeigeDiagramm, schliesseFenster},
         {"fault",
          "a database that cannot be written: full, write-protected, server lost, refused, "
-         "unsaved model or entry, retry, copy; an export on a full disk",
+         "unsaved model or entry, retry, copy; an export on a full disk; a read of a damaged "
+         "file",
          stoerungSeiten, zeigeStoerung, loesche},
         {"reduce", "the picture reduction dialog, or the message that ends a reduction",
          {"done"},

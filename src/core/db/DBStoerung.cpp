@@ -1,5 +1,6 @@
 #include "core/db/DBStoerung.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/Schreibschutz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -12,7 +13,9 @@ namespace DBStoerung {
 
 bool Ist(const gb::DBFehler &f)
 {
-    return f.ursache() != gb::Ursache::Anweisung;
+    // In the run that rescues a damaged file, what cannot be read is told and the run goes on:
+    // nothing is written there that a stopped action could leave half done.
+    return f.ursache() != gb::Ursache::Anweisung || Schreibschutz::Schaden(f);
 }
 
 QString Ursache(gb::Ursache ursache)
@@ -36,6 +39,8 @@ QString Text(const gb::DBFehler &f)
     // why nothing can be changed.
     if (f.code() == gb::DBFehlerNurLesen && Schreibschutz::Aktiv())
         return Programm::MitName(Schreibschutz::ResVerweigert());
+    if (Dialekt::IstSchaden(f.code()) && Schreibschutz::Aktiv())
+        return Schreibschutz::ResTeilUnlesbar();
     const QString ursache = Ursache(f.ursache());
     return ursache.isEmpty() ? ResAbgelehnt() : ursache;
 }

@@ -9,7 +9,8 @@
 // failure is a message, never the end of the program; every window words it alike.
 namespace DBStoerung {
 
-// The failure's cause lies outside the program.
+// The failure's cause lies outside the program, or it is damage met in the read-only run of a
+// damaged file (which the check of the file decides first when it has not yet).
 bool Ist(const gb::DBFehler &f);
 // The cause in the user's words, with what to do; empty for gb::Ursache::Anweisung.
 QString Ursache(gb::Ursache ursache);

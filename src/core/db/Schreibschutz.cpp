@@ -122,6 +122,15 @@ QString ResVorgabenUnlesbar(const QString &)
         "ResVorgabenUnlesbar");
 }
 
+QString ResTeilUnlesbar(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "A part of the database that this needs cannot be read: it is damaged. Export what can "
+        "still be read, or quit and restore your latest backup of the database.",
+        "ResTeilUnlesbar");
+}
+
 QString ResAusgelassen(const QString &)
 {
     return QCoreApplication::translate(

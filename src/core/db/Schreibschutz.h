@@ -47,6 +47,7 @@ QString ResModellUnlesbar(const QString &kommentar = QString());
 QString ResListeOhneIndex(const QString &kommentar = QString());
 QString ResListeUnlesbar(const QString &kommentar = QString());
 QString ResVorgabenUnlesbar(const QString &kommentar = QString());
+QString ResTeilUnlesbar(const QString &kommentar = QString());
 // Followed by the models, one a line.
 QString ResAusgelassen(const QString &kommentar = QString());
 

@@ -748,6 +748,66 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
 }
 
+// Read-only, every window and command that meets the damage says so and the run goes on: the
+// overviews and evaluations, the exports and the data sheet, over copies damaged where one of
+// them reads (an index that only an overview uses, the list's own index, a table whose rows the
+// start reads). Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunTellsWhatCannotBeReadAndNeverEnds)
+{
+    const struct Fall
+    {
+        const char *name; // table or index
+        bool liste; // the main list can be read
+    } faelle[] = {
+        {"ErsatzTeileAHAAPT", true}, // the spare-parts overview's
+        {"ZugbildungZ", true}, // the marshaling overview's
+        {"ModelleListe", true}, // read around by the list, not by the category distribution
+        {"Historie", true},          {"Kategorien", false}, // read at the start, with the presets
+    };
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
+        auto *pdf = qobject_cast<DruckPDF *>(&d);
+        if (pdf)
+            pdf->OK_Action();
+        return pdf != nullptr;
+    });
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TestUmgebung::Zuruecksetzen();
+        QStringList ids;
+        MitSammlung(ids);
+        Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(fall.name));
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        QTemporaryDir ausgabe;
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->GetListAnzahl(), fall.liste ? 200 : 0);
+            // The exports of the main list first, while it is in front.
+            for (const char *befehl :
+                 {"ExportierenXML", "ExportierenHTML", "ExportierenDatei", "AblageSteckbrief",
+                  "AuswertungErsatzteile", "AuswertungHistorie", "AuswertungKategorien",
+                  "AuswertungZugbildung", "AuswertungTacho", "BalkenAusgaben", "BalkenKaufpreis"}) {
+                TestUmgebung::AntworteDatei(QDir(ausgabe.path()).filePath(QLatin1String(befehl)));
+                waehle(befehl);
+                QCoreApplication::processEvents();
+                ASSERT_FALSE(Hooks::QuitRequested()) << befehl;
+            }
+            // What broke off is told as damage, in the user's words.
+            const QString teil = Schreibschutz::ResTeilUnlesbar();
+            EXPECT_TRUE(std::any_of(TestUmgebung::Gesehen().meldungen.cbegin(),
+                                    TestUmgebung::Gesehen().meldungen.cend(),
+                                    [&](const QString &t) { return t.contains(teil); }));
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            waehle("AblageBeenden");
+        });
+        EXPECT_TRUE(schleife) << "the run ended at its start";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+    }
+    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+}
+
 // A file found sound and let go of is not read at its next openings; then the blocks of one
 // page of its models are overwritten beneath its mounted file system (a loop-mounted image),
 // which leaves everything the file system records of it as it was: only reading the file
