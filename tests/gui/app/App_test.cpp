@@ -313,6 +313,43 @@ protected:
         MitDatenbank(home);
     }
 
+    // The collection of MitSammlung with the pages of seiten (pairs of a table or index and a
+    // kind of page) overwritten, as a failing disk leaves them; the damaged file's checksum.
+    std::string BeschaedigteSammlung(QStringList &ids, const QStringList &seiten)
+    {
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        for (qsizetype i = 0; i + 1 < seiten.size(); i += 2)
+            Beschaedigung::Ueberschreibe(db->pfad, seiten.at(i), seiten.at(i + 1));
+        return Beschaedigung::Pruefsumme(db->pfad);
+    }
+
+    // After a read-only run on a damaged file: it went on to the quit and wrote nothing.
+    void LiefBisZumEnde(const std::string &vorher)
+    {
+        EXPECT_TRUE(schleife) << "the run ended at its start";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+    }
+
+    // The data sheet's PDF options answered with OK while it lives.
+    struct PdfOptionenOK
+    {
+        PdfOptionenOK()
+        {
+            AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
+                auto *pdf = qobject_cast<DruckPDF *>(&d);
+                if (pdf)
+                    pdf->OK_Action();
+                return pdf != nullptr;
+            });
+        }
+        ~PdfOptionenOK()
+        {
+            AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
+        }
+    };
+
     // In a run on a damaged file: the main window, active, once the damaged-file question has
     // been answered; nullptr (a failure) when it is not there.
     static Modelle *NachDerFrage()
@@ -596,20 +633,11 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
         {"a page of a picture", {"Modelle", "overflow"}, true, false},
         {"a page of history entries", {"Historie", "leaf"}, false, false},
     };
-    AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
-        auto *pdf = qobject_cast<DruckPDF *>(&d);
-        if (pdf)
-            pdf->OK_Action();
-        return pdf != nullptr;
-    });
+    const PdfOptionenOK pdf;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        TestUmgebung::Zuruecksetzen();
         QStringList ids;
-        MitSammlung(ids);
-        for (qsizetype i = 0; i + 1 < fall.seiten.size(); i += 2)
-            Beschaedigung::Ueberschreibe(db->pfad, fall.seiten.at(i), fall.seiten.at(i + 1));
-        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const std::string vorher = BeschaedigteSammlung(ids, fall.seiten);
         const QSet<QString> unlesbar = Unlesbar(ids);
         ASSERT_EQ(unlesbar.isEmpty(), fall.nurIndex);
         if (fall.nurBild) {
@@ -667,11 +695,8 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             waehle("AblageBeenden");
         });
-        EXPECT_TRUE(schleife) << "the run ended at its start";
-        EXPECT_FALSE(GlobaleDaten::ForceQuit);
-        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        LiefBisZumEnde(vorher);
     }
-    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
 }
 
 // Read-only, the main list takes clicks and keys: a row is selected, the arrow keys move on,
@@ -762,21 +787,15 @@ TEST_F(StartTest, AReadOnlyRunTellsWhatCannotBeReadAndNeverEnds)
         {"ErsatzTeileAHAAPT", true}, // the spare-parts overview's
         {"ZugbildungZ", true}, // the marshaling overview's
         {"ModelleListe", true}, // read around by the list, not by the category distribution
-        {"Historie", true},          {"Kategorien", false}, // read at the start, with the presets
+        {"Historie", true},
+        {"Kategorien", false}, // read at the start, with the presets
     };
-    AusgabeLauf::SetzeDialogZeiger([](QDialog &d) {
-        auto *pdf = qobject_cast<DruckPDF *>(&d);
-        if (pdf)
-            pdf->OK_Action();
-        return pdf != nullptr;
-    });
+    const PdfOptionenOK pdf;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        TestUmgebung::Zuruecksetzen();
         QStringList ids;
-        MitSammlung(ids);
-        Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(fall.name));
-        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const std::string vorher
+            = BeschaedigteSammlung(ids, {QLatin1String(fall.name), QStringLiteral("leaf")});
         QTemporaryDir ausgabe;
         TestUmgebung::AntworteFrage(0); // read-only
         Lauf([&](app &) {
@@ -801,11 +820,8 @@ TEST_F(StartTest, AReadOnlyRunTellsWhatCannotBeReadAndNeverEnds)
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             waehle("AblageBeenden");
         });
-        EXPECT_TRUE(schleife) << "the run ended at its start";
-        EXPECT_FALSE(GlobaleDaten::ForceQuit);
-        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        LiefBisZumEnde(vorher);
     }
-    AusgabeLauf::SetzeDialogZeiger([](QDialog &) { return false; });
 }
 
 // A file found sound and let go of is not read at its next openings; then the blocks of one
