@@ -1,7 +1,6 @@
 #include "core/db/DBSchemaNummer.h"
 
 #include "core/db/Dialekt.h"
-
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"

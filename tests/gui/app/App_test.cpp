@@ -706,9 +706,8 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
 TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
 {
     QStringList ids;
-    MitSammlung(ids);
-    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
-    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const std::string vorher
+        = BeschaedigteSammlung(ids, {QStringLiteral("Modelle"), QStringLiteral("leaf")});
     const QSet<QString> unlesbar = Unlesbar(ids);
     ASSERT_FALSE(unlesbar.isEmpty());
     QTemporaryDir ausgabe;
@@ -769,8 +768,7 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
         EXPECT_FALSE(Hooks::QuitRequested());
         waehle("AblageBeenden");
     });
-    EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+    LiefBisZumEnde(vorher);
 }
 
 // Read-only, every window and command that meets the damage says so and the run goes on: the
