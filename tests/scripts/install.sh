@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install gives a desktop program: the program behind a link in bin with its pictures
-# beside it, a desktop entry and metainfo that the freedesktop validators accept, the entry's
-# icon, and file types that the MIME database takes and that name the entry's document types,
-# of which the entry claims only what the program opens when it is handed a file.
+# beside it, which keeps its settings where every start of it does, a desktop entry and
+# metainfo that the freedesktop validators accept, the entry's icon, and file types that the
+# MIME database takes and that name the entry's document types, of which the entry claims only
+# what the program opens when it is handed a file.
 #   install.sh BUILD_DIR
 set -uo pipefail
 build="$1"
@@ -24,6 +25,24 @@ share="$root/share"
 programm="$(readlink -f "$root/bin/gleisbuch")"
 [ -f "$(dirname "$programm")/Gleisbuch Resources/Aboutbild.png" ] \
     || fail "the pictures are not beside the program ($programm)"
+
+# Started through that link, as the desktop entry starts it, the program keeps its settings in
+# the folder of its own name, where every other start of it looks too. It writes its debug log
+# there at once and then waits in the database chooser.
+heim="$tmp/home"
+mkdir -p "$heim"
+HOME="$heim" QT_QPA_PLATFORM=offscreen env -u XDG_CONFIG_HOME "$root/bin/gleisbuch" \
+    >"$tmp/start.log" 2>&1 &
+pid=$!
+for _ in $(seq 300); do
+    compgen -G "$heim/.config/*/GleisbuchLog.txt" >/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ -f "$heim/.config/Gleisbuch/GleisbuchLog.txt" ] \
+    || fail "the installed program keeps its settings elsewhere: $(ls -A "$heim/.config" 2>&1)"
 
 desktop="$share/applications/$id.desktop"
 metainfo="$share/metainfo/$id.metainfo.xml"

@@ -79,6 +79,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -968,6 +969,44 @@ TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
     EXPECT_FALSE(QFile::exists(QDir(programm).filePath(QStringLiteral("GleisbuchLog.txt"))));
     // The home folder is not looked at.
     EXPECT_FALSE(QFile::exists(home));
+}
+
+// The installed program starts through a link of another name (bin/gleisbuch, the desktop
+// entry's Exec): it keeps its settings in the folder of the program's name all the same, and
+// opens the database that the connection file there names.
+TEST_F(StartTest, TheProgramStartedThroughALinkOfAnotherNameUsesTheFolderOfItsOwnName)
+{
+    MitDatenbank(home);
+    const QString heim = QDir(dir.path()).filePath(QStringLiteral("home"));
+    const QString link = QDir(dir.path()).filePath(QStringLiteral("bin/gleisbuch"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral(GB_PROGRAMM), link));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim);
+    umgebung.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programm.start(link, {});
+    ASSERT_TRUE(programm.waitForStarted());
+    // Open, the database has its lock file beside it; without the connection file the start
+    // would wait in the database chooser, in a folder named after the link.
+    const QString sperre = DBSperre::SperrDatei(db->pfad);
+    const QString verlinkt = QDir(heim).filePath(QStringLiteral(".config/gleisbuch"));
+    const bool entschieden = QTest::qWaitFor(
+        [&] {
+            return QFile::exists(sperre) || QFile::exists(verlinkt)
+                || programm.state() == QProcess::NotRunning;
+        },
+        30'000);
+    const bool offen = QFile::exists(sperre);
+    programm.kill();
+    programm.waitForFinished();
+    EXPECT_TRUE(entschieden) << "the start came to neither folder";
+    EXPECT_TRUE(offen) << "the database of the connection file was not opened";
+    EXPECT_FALSE(QFile::exists(verlinkt));
+    EXPECT_TRUE(QFile::exists(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt"))));
 }
 
 TEST_F(StartTest, UnreadableConnectionFileBesideTheProgramFallsBackToTheHomeFolder)
