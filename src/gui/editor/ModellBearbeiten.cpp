@@ -215,7 +215,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
 
 bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
 {
-    setWindowTitle(ResAendernTitel());
+    setWindowTitle(Schreibschutz::Aktiv() ? ResAnsehenTitel() : ResAendernTitel());
     m_key = KeyAendern;
     FensterRoutinen::LadeFensterInfo(this, m_key);
     ListIndex = position;

@@ -747,6 +747,7 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->ID(), m->GetID(lesbar));
         EXPECT_FALSE(editor->OK()->isEnabled()) << "a read-only model can be saved";
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("View Model"));
         EXPECT_EQ(editor->HistListe()->ZeilenAnzahl(), 1);
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
             << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
