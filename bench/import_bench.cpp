@@ -128,7 +128,7 @@ std::unique_ptr<Sammlungen::Offen> oeffne(bool server)
     o->vor->SetDatumFormat(0);
     o->vor->SetAutoSeriennummer(true);
     o->vor->SetAutoSammlungsnummer(true);
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     alteVorgaben().clear();
     for (gb::RowSet rs = o->db->SQLSelect(s("select ID from Vorgabewerte")); !rs.AfterLastRow();
          rs.MoveNext())

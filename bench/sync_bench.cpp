@@ -103,8 +103,7 @@ void alsProgramm(Bestand &b, int typ)
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
     GlobaleDaten::VorEin = b.vor.get();
-    GlobaleDaten::LastUniqueID = 0;
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
 }
 
 // 1,000 models with four pictures changed in 2020 (the models in 2024), 5,000 history and

@@ -19,7 +19,7 @@ LeereDatenbank::LeereDatenbank()
     GlobaleDaten::VorEin = vor.get();
     GlobaleDaten::LeerePuffer();
     vor->SetDatumFormat(0);
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
 }
 
 LeereDatenbank::~LeereDatenbank()

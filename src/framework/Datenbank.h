@@ -302,6 +302,19 @@ public:
     // Stops a running statement of this connection; callable from any thread.
     virtual void Unterbrich() { }
 
+    // The record-ID counter of this database, which core/db keeps (Hilfsroutinen): the last ID
+    // handed out for it or seen in it, whether that was read from the database yet, and
+    // whether its IDs come from the counter alone (a database being made, which nobody else
+    // uses yet).
+    struct Zaehler
+    {
+        qint64 letzte = 0;
+        bool geladen = false;
+        bool ausSpeicher = false;
+    };
+    Zaehler &IDZaehler() { return m_zaehler; }
+    const Zaehler &IDZaehler() const { return m_zaehler; }
+
 protected:
     friend class RowSet;
     friend struct detail::PgStrom;
@@ -378,6 +391,7 @@ protected:
     std::shared_ptr<void> m_sperre;
     Halt m_halt;
     bool m_nurLesen = false;
+    Zaehler m_zaehler;
     std::vector<Einfuegen *> m_wartende; // inserts holding rows not yet sent, oldest first
     bool m_sendet = false;
 };

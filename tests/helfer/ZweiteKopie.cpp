@@ -71,12 +71,12 @@ int ids(gb::DatenbankPtr db, int typ, int anzahl)
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     melde(QStringLiteral("bereit"));
     std::string los;
     std::getline(std::cin, los);
     for (int i = 0; i < anzahl; ++i) {
-        const QString id = Hilfsroutinen::GetUniqueID();
+        const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
         db->InsertRecord(
             QStringLiteral("Probe"),
             {{QStringLiteral("ID"), id}, {QStringLiteral("Wer"), QStringLiteral("b")}});
@@ -104,7 +104,7 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     int n = 0;
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
         GlobaleDaten::DB(), pfad, false, QFileInfo(pfad).absolutePath(), [&] {
@@ -165,7 +165,7 @@ int xmlSpeicher(gb::DatenbankPtr db, int typ, const QString &pfad)
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     const qint64 vorher = Speicher::Neubeginn();
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false,
                                                                QFileInfo(pfad).absolutePath());

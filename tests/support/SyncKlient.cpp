@@ -164,7 +164,6 @@ TelefonServer::~TelefonServer()
     SyncServer::Instanz().Stoppe();
     for (const QString &a : SyncFreigaben::Liste())
         SyncFreigaben::Entferne(a);
-    GlobaleDaten::LastUniqueID = 0;
 }
 
 quint16 TelefonServer::Port() const

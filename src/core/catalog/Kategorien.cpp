@@ -35,15 +35,15 @@ std::vector<Zeile> kinder(const QString &nummer)
 void fuegeEin(const QString &nummer, const QString &mother, qint64 ebene, const QString &wert)
 {
     gb::Datenbank &db = GlobaleDaten::DB();
-    db.InsertRecord(QStringLiteral("Kategorien"),
-                    {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID()},
-                     {QStringLiteral("Eingearbeitet"),
-                      gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
-                     {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
-                     {QStringLiteral("Nummer"), nummer},
-                     {QStringLiteral("MotherNummer"), mother},
-                     {QStringLiteral("Ebene"), ebene},
-                     {QStringLiteral("Wert"), wert}});
+    db.InsertRecord(
+        QStringLiteral("Kategorien"),
+        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
+         {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
+         {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
+         {QStringLiteral("Nummer"), nummer},
+         {QStringLiteral("MotherNummer"), mother},
+         {QStringLiteral("Ebene"), ebene},
+         {QStringLiteral("Wert"), wert}});
     Debug::DBErrorDebug(&db);
 }
 
@@ -57,7 +57,7 @@ void kopiere(const QString &quelle, const QString &ziel, QSet<QString> &besucht)
     for (const Zeile &z : kinder(quelle)) {
         if (besucht.contains(z.nummer))
             continue;
-        const QString neu = Hilfsroutinen::GetUniqueID();
+        const QString neu = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
         besucht.insert(neu);
         fuegeEin(neu, ziel, z.ebene, z.wert);
         kopiere(z.nummer, neu, besucht);
@@ -88,7 +88,7 @@ QString Einfuegen(qint64 ebene, const QString &motherNummer, const QString &vorl
                   const QString &name)
 {
     gb::Transaktion t(GlobaleDaten::DB());
-    const QString nummer = Hilfsroutinen::GetUniqueID();
+    const QString nummer = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     if (!vorlage.isEmpty())
         KopiereUnterbaum(vorlage, nummer);
     fuegeEin(nummer, motherNummer, ebene, name);

@@ -160,7 +160,6 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
     bool verdichten = false;
     {
         gb::Transaktion tx(db);
-        Hilfsroutinen::LadeUniqueID(false);
         const qint64 n = gespeichertesSchema(db);
         if (n < AeltestesSchema) {
             ErzwungenesEnde(ResKeinUpdate());
@@ -172,6 +171,9 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
         const bool umordnen = n <= AktuellesSchema && ListenLayoutFehlt(&db);
         if ((schritteNoetig || umordnen) && Dialekt::IstDatei(db) && !sichereDatei(db))
             return false;
+        // The seed rows of the steps take their IDs above every ID the tables hold now.
+        if (schritteNoetig || umordnen)
+            Hilfsroutinen::LadeUniqueID(db, false);
         for (const Schritt &s : schritte) {
             if (n > s.nummer)
                 continue;
@@ -228,8 +230,6 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
             Debug::SchreibeDebug(e.message());
         }
     }
-    if (GlobaleDaten::Datenbank)
-        Hilfsroutinen::SpeichereUniqueID();
     return true;
 }
 

@@ -205,6 +205,9 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
     }
 
     gb::Transaktion tx(*db);
+    // Nobody else uses the new database yet: its seed rows take their IDs from its counter in
+    // memory instead of a round trip to a server or a write of the file's counter per row.
+    const Hilfsroutinen::IDsAusSpeicher ausSpeicher(*db);
     bool ok = DBSchema::Erstelle(db, typ);
     if (ok && Dialekt::HatSequenzen(typ)) {
         // The server's shared ID mark belongs to every server database from its start.
@@ -224,6 +227,8 @@ bool DBAnlegen(gb::Datenbank *db, int typ)
     // A locked database has made the program quit: nothing more is to be written.
     if (Hooks::QuitRequested())
         return false;
+    // Whoever takes the next ID, another client of the server too, starts above the seed's.
+    Hilfsroutinen::SpeichereUniqueID(*db);
     // Only the creation statements decide the outcome; a refused schema row is logged.
     if (!db->Tolerant([&] { DBAktualisieren::SetDBSchema(db); }))
         Debug::DBErrorDebug(db);

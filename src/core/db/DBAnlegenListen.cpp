@@ -28,7 +28,7 @@ void ListenInit(gb::Datenbank *db)
         const QString feldDeutsch = eintrag.mid(2);
         const QString feldEnglisch = n <= englisch.size() ? englisch.at(n - 1) : feldDeutsch;
         FuegeSeedZeileEin(db, QStringLiteral("ListenAusgabe"),
-                          {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
+                          {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(*db)},
                            {QStringLiteral("Nummer"), int(n)},
                            {QStringLiteral("FeldDeutsch"), feldDeutsch},
                            {QStringLiteral("FeldEnglisch"), feldEnglisch},

@@ -120,7 +120,7 @@ void SchreibeVorgabewerte(gb::Datenbank *db, const QString &art, const QString &
     for (const QString &wert : eintraege(liste)) {
         FuegeSeedZeileEin(
             db, QStringLiteral("Vorgabewerte"),
-            {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
+            {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(*db)},
              {QStringLiteral("Art"), art},
              {QStringLiteral("Eingearbeitet"), ungueltig},
              {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
@@ -194,7 +194,7 @@ void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QStri
 {
     FuegeSeedZeileEin(
         db, QStringLiteral("Kategorien"),
-        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
+        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(*db)},
          {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
          {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
          {QStringLiteral("Nummer"), nummer},

@@ -123,7 +123,7 @@ void SetDelTableEmpfangen(gb::Datenbank &db, const QString &tabelle, const QStri
 {
     // A received date that cannot be read still records the deletion, dated now.
     const QDateTime wann = datum.isValid() ? datum : Hilfsroutinen::GetDatumHeute();
-    const QString id = Hilfsroutinen::GetUniqueID(&db);
+    const QString id = Hilfsroutinen::GetUniqueID(db);
     db.InsertRecord(QStringLiteral("Geloescht"),
                     {{QStringLiteral("ID"), id},
                      {QStringLiteral("LoeschDatum"), gb::DatumText(wann)},

@@ -107,10 +107,7 @@ bool neueLokaleDatei(const Zustand &vorher)
 {
     bool ok = false;
     try {
-        // The seed rows of the new file take their IDs from the counter in memory, not from
-        // the server database being left (a round trip to it per row).
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
-        const Hilfsroutinen::IDsAusSpeicher ausSpeicher;
         ok = DBAnlegen::DBAnlegen(gb::DBTyp::SQLite);
     } catch (const gb::DBFehler &e) {
         meldeFehler(e);
@@ -145,28 +142,17 @@ bool neuerServer(const Zustand &vorher)
     GlobaleDaten::Datenbank = neu;
     bool ok = false;
     try {
-        // Nobody else uses the new database yet: its seed rows take their IDs from the counter
-        // in memory instead of a round trip to the server per row.
-        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
-        const Hilfsroutinen::IDsAusSpeicher ausSpeicher;
         ok = DBAnlegen::DBAnlegen(neu.get(), gb::DBTyp::PostgreSQL);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
         Hooks::Message(DBAnlegen::ResAnlegeFehler());
     }
-    GlobaleDaten::DatenbankTyp = vorher.typ;
     if (Beendet())
         return false;
     if (!ok) {
         Hooks::Message(FehlerDBServer(AusVerbindungsfeldern()));
         scheitert(vorher, neu);
         return false;
-    }
-    // Other clients must never be handed the IDs the seed rows took from the counter in memory.
-    try {
-        Hilfsroutinen::HebeServerMarke(*neu, GlobaleDaten::LastUniqueID);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
     }
     if (oberflaeche.KopiereDBServer)
         oberflaeche.KopiereDBServer();
@@ -277,7 +263,8 @@ void NachWechsel()
         GlobaleDaten::VorEin->ResetPuffer();
     GlobaleDaten::LeerePuffer();
     try {
-        Hilfsroutinen::LadeUniqueID(true);
+        if (GlobaleDaten::Datenbank)
+            Hilfsroutinen::LadeUniqueID(*GlobaleDaten::Datenbank, true);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
     }

@@ -40,29 +40,23 @@ const QStringList &furtherTables()
     return t;
 }
 
-bool ausSpeicher = false;
-
-// Whether the program's open database takes its IDs from a server's mark.
-bool istServer()
-{
-    return !ausSpeicher && GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && Dialekt::IstServer(*GlobaleDaten::Datenbank);
-}
-
-// Where the IDs for a connection come from. The connection written to decides, not the kind
-// alone, which outlives a closed server and names it while a local file is being made.
+// Where the IDs of a database come from.
 enum class Quelle { Server, Datei, Speicher };
 
-Quelle quelleFuer(const gb::Datenbank *db)
+Quelle quelleFuer(const gb::Datenbank &db)
 {
-    // A database being made on a connection of its own: nobody else uses it yet.
-    if (!db || db != GlobaleDaten::Datenbank.get() || !db->IsOpen())
+    if (db.IDZaehler().ausSpeicher || !db.IsOpen())
         return Quelle::Speicher;
-    if (Dialekt::IstDatei(*db))
+    if (Dialekt::IstDatei(db))
         return Quelle::Datei;
-    // A server database whose kind is not set yet is still being made; its mark is raised
-    // once it is complete.
-    return istServer() ? Quelle::Server : Quelle::Speicher;
+    return Dialekt::IstServer(db) ? Quelle::Server : Quelle::Speicher;
+}
+
+// The row of the settings table that holds a database's stored counter.
+const QVariantList &zaehlerZeile()
+{
+    static const QVariantList z {QStringLiteral("LastUniqueID"), 1};
+    return z;
 }
 
 // One above the largest leading whole number of each of the text columns of Modelle, all read
@@ -78,12 +72,13 @@ QStringList naechsteNummern(gb::Datenbank &db, const QStringList &spalten)
     return naechste;
 }
 
-// The stored counter of a local file, read and raised inside the write transaction: two
-// copies of the program on one file (one that slipped past the lock file) never hand out the
-// same ID. Returns the new ID, at least mindestens.
-qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens, qint64 schritt = 1)
+// The stored counter, read and raised inside the write transaction: two copies of the program
+// on one file (one that slipped past the lock file) never hand out the same ID. Returns the
+// new ID, at least mindestens; with schritt 0 the larger of mindestens and the stored counter,
+// which it then holds.
+qint64 hebeGespeichert(gb::Datenbank &db, qint64 mindestens, qint64 schritt)
 {
-    const QVariantList schluessel {QStringLiteral("LastUniqueID"), 1};
+    const QVariantList &schluessel = zaehlerZeile();
     gb::Transaktion tx(db);
     // The first write takes the file's write lock: until this transaction ends no other
     // connection can raise the counter, so what the select reads stays true.
@@ -112,6 +107,7 @@ qint64 hebeDateiZaehler(gb::Datenbank &db, qint64 mindestens, qint64 schritt = 1
     }
     if (!tx.Commit())
         throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+    // The settings cache must not keep the row as it was.
     if (GlobaleDaten::VorEin)
         GlobaleDaten::VorEin->VergissFeld(QStringLiteral("LastUniqueID"));
     return id;
@@ -153,9 +149,18 @@ qint64 HebeServerMarkeUm(gb::Datenbank &db, qint64 mindestens, qint64 schritt)
 
 namespace {
 
-// GetMaxID for several tables in one statement: on a server each statement waits for an
-// answer.
-void maxIDs(const QStringList &tabellen, double &zaehler)
+// A counter as a number: 0 for none, and for a text that is no whole number.
+double alsZahl(const QVariant &wert)
+{
+    const QString text = wert.toString().trimmed();
+    bool ok = false;
+    const double zahl = StringUtils::IstZahl(text) ? text.toDouble(&ok) : 0;
+    return ok && std::isfinite(zahl) ? zahl : 0;
+}
+
+// Raises zaehler to the largest ID of each table and, with gespeichert, to the stored counter,
+// all read in one statement: on a server each statement waits for an answer.
+void hoechste(gb::Datenbank &db, const QStringList &tabellen, bool gespeichert, double &zaehler)
 {
     QStringList teile;
     for (const QString &t : tabellen) {
@@ -163,146 +168,133 @@ void maxIDs(const QStringList &tabellen, double &zaehler)
             throw gb::DBFehler(-1, QStringLiteral("Unknown table: %1").arg(t));
         teile << QStringLiteral("(select Max( ID) from %1)").arg(t);
     }
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(QStringLiteral("select ")
-                                                 + teile.join(QStringLiteral(", ")));
-    for (int i = 0; !rs.AfterLastRow() && i < tabellen.size(); ++i) {
-        const QString max = rs.Value(i).toString().trimmed();
-        bool ok = false;
-        const double wert = StringUtils::IstZahl(max) ? max.toDouble(&ok) : 0;
-        if (ok && wert > zaehler)
-            zaehler = wert;
+    QVariantList werte;
+    if (gespeichert) {
+        teile << QStringLiteral("(select Wert from %1 where Feld = ? and Nummer = ? limit 1)")
+                     .arg(Dialekt::Einstellungen(db));
+        werte = zaehlerZeile();
     }
+    gb::RowSet rs
+        = db.SQLSelect(QStringLiteral("select ") + teile.join(QStringLiteral(", ")), werte);
+    for (int i = 0; !rs.AfterLastRow() && i < teile.size(); ++i)
+        zaehler = std::max(zaehler, alsZahl(rs.Value(i)));
     rs.Close();
 }
 
-} // namespace
-
-void LadeUniqueID(bool alleTabellen)
+// Raises db's counter to the time floor and to what db holds. A damaged key index leaves it
+// as it is: a read-only run takes no new record IDs.
+void lade(gb::Datenbank &db, bool alleTabellen, bool gespeichert)
 {
+    gb::Datenbank::Zaehler &z = db.IDZaehler();
     const double boden = std::round(GetDatumHeute().toMSecsSinceEpoch() / 1000.0) + ZeitVersatz;
-    if (GlobaleDaten::VorEin)
-        GlobaleDaten::LastUniqueID = static_cast<qint64>(GlobaleDaten::VorEin->GetLastUniqueID());
-    double zaehler = static_cast<double>(GlobaleDaten::LastUniqueID);
-    if (zaehler < boden)
-        zaehler = boden;
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()) {
+    double zaehler = std::max(static_cast<double>(z.letzte), boden);
+    if (db.IsOpen()) {
         QStringList tabellen = seedTables();
         if (alleTabellen)
             tabellen += furtherTables();
         try {
-            maxIDs(tabellen, zaehler);
+            hoechste(db, tabellen, gespeichert, zaehler);
         } catch (const gb::DBFehler &e) {
-            // A damaged key index: a read-only run takes no new record IDs.
             if (!Schreibschutz::Schaden(e))
                 throw;
             Debug::SchreibeDebug(QStringLiteral("Record-ID counter not checked: ") + e.message());
         }
     }
-    GlobaleDaten::LastUniqueID = static_cast<qint64>(zaehler);
+    z.letzte = static_cast<qint64>(zaehler);
+    z.geladen = true;
 }
 
-void SpeichereUniqueID()
+} // namespace
+
+void LadeUniqueID(gb::Datenbank &db, bool alleTabellen)
 {
-    if (!GlobaleDaten::VorEin)
+    lade(db, alleTabellen, true);
+}
+
+void SpeichereUniqueID(gb::Datenbank &db)
+{
+    // A damaged file open read-only keeps what this run counted in memory.
+    if (!db.IsOpen() || db.IstNurLesen())
         return;
-    double wert = static_cast<double>(GlobaleDaten::LastUniqueID);
-    // What another copy stored, or handed out through the server's mark, is never lowered.
-    wert = std::max(wert, GlobaleDaten::VorEin->GetLastUniqueID());
-    if (istServer() && GlobaleDaten::Datenbank
-        && Dialekt::HatSequenzen(GlobaleDaten::Datenbank->Typ())) {
+    qint64 wert = db.IDZaehler().letzte;
+    if (Dialekt::IstServer(db) && Dialekt::HatSequenzen(db.Typ())) {
         try {
-            wert = std::max(wert, static_cast<double>(HebeServerMarke(
-                                      *GlobaleDaten::Datenbank, GlobaleDaten::LastUniqueID)));
+            wert = std::max(wert, HebeServerMarke(db, wert));
         } catch (const gb::DBFehler &e) {
             Debug::SchreibeDebug(e.message());
         }
     }
-    GlobaleDaten::VorEin->SetLastUniqueID(wert);
+    const bool ok = db.Tolerant([&] {
+        // A counter stored as it is, or higher (another copy's), is not written again: a quit
+        // then writes nothing into a file used before.
+        const QVariant gespeichert
+            = db.SelectWert(QStringLiteral("SELECT Wert FROM %1 WHERE Feld = ? AND Nummer = ?")
+                                .arg(Dialekt::Einstellungen(db)),
+                            zaehlerZeile());
+        if (alsZahl(gespeichert) < static_cast<double>(wert))
+            hebeGespeichert(db, wert, 0);
+    });
+    if (!ok)
+        Debug::DBErrorDebug(&db);
 }
 
-IDsAusSpeicher::IDsAusSpeicher()
-    : m_vorher(ausSpeicher)
+void HebeUniqueID(gb::Datenbank &db, qint64 mindestens)
 {
-    ausSpeicher = true;
+    gb::Datenbank::Zaehler &z = db.IDZaehler();
+    z.letzte = std::max(z.letzte, mindestens);
+    if (Dialekt::IstServer(db) && Dialekt::HatSequenzen(db.Typ()))
+        HebeServerMarke(db, mindestens);
+}
+
+IDsAusSpeicher::IDsAusSpeicher(gb::Datenbank &db)
+    : m_db(db)
+    , m_vorher(db.IDZaehler().ausSpeicher)
+{
+    db.IDZaehler().ausSpeicher = true;
 }
 
 IDsAusSpeicher::~IDsAusSpeicher()
 {
-    ausSpeicher = m_vorher;
+    m_db.IDZaehler().ausSpeicher = m_vorher;
 }
 
-QString GetUniqueID()
+QString GetUniqueID(gb::Datenbank &db)
 {
-    return GetUniqueID(GlobaleDaten::Datenbank.get());
+    return GetUniqueIDs(db, 1).constFirst();
 }
 
-QString GetUniqueID(gb::Datenbank *db)
-{
-    switch (quelleFuer(db)) {
-    case Quelle::Server: {
-        const qint64 vorher = GlobaleDaten::LastUniqueID;
-        try {
-            LadeUniqueID(false);
-            if (Dialekt::HatSequenzen(db->Typ())) {
-                // The sequence alone makes the ID unique: no row is written, so no client
-                // waits on another's open transaction.
-                GlobaleDaten::LastUniqueID =
-                    HebeServerMarke(*db, GlobaleDaten::LastUniqueID + 1, true);
-            } else {
-                ++GlobaleDaten::LastUniqueID;
-            }
-        } catch (...) {
-            GlobaleDaten::LastUniqueID = vorher;
-            throw;
-        }
-        break;
-    }
-    case Quelle::Datei:
-        GlobaleDaten::LastUniqueID = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + 1);
-        break;
-    case Quelle::Speicher:
-        ++GlobaleDaten::LastUniqueID;
-        break;
-    }
-    return QString::number(GlobaleDaten::LastUniqueID);
-}
-
-QStringList GetUniqueIDs(int anzahl)
-{
-    return GetUniqueIDs(GlobaleDaten::Datenbank.get(), anzahl);
-}
-
-QStringList GetUniqueIDs(gb::Datenbank *db, int anzahl)
+QStringList GetUniqueIDs(gb::Datenbank &db, int anzahl)
 {
     QStringList ids;
     if (anzahl <= 0)
         return ids;
-    switch (quelleFuer(db)) {
-    case Quelle::Server: {
-        const qint64 vorher = GlobaleDaten::LastUniqueID;
-        try {
-            LadeUniqueID(false);
-            if (Dialekt::HatSequenzen(db->Typ()))
-                GlobaleDaten::LastUniqueID = HebeServerMarkeUm(
-                    *db, GlobaleDaten::LastUniqueID + anzahl, anzahl);
-            else
-                GlobaleDaten::LastUniqueID += anzahl;
-        } catch (...) {
-            GlobaleDaten::LastUniqueID = vorher;
-            throw;
+    gb::Datenbank::Zaehler &z = db.IDZaehler();
+    const qint64 vorher = z.letzte;
+    try {
+        switch (quelleFuer(db)) {
+        case Quelle::Server:
+            // The counter that this copy keeps is only the floor: the mark decides.
+            lade(db, false, !z.geladen);
+            z.letzte = Dialekt::HatSequenzen(db.Typ())
+                ? HebeServerMarkeUm(db, z.letzte + anzahl, anzahl)
+                : z.letzte + anzahl;
+            break;
+        case Quelle::Datei:
+            if (!z.geladen)
+                lade(db, false, true);
+            z.letzte = hebeGespeichert(db, z.letzte + anzahl, anzahl);
+            break;
+        case Quelle::Speicher:
+            if (!z.geladen)
+                lade(db, false, true);
+            z.letzte += anzahl;
+            break;
         }
-        break;
+    } catch (...) {
+        z.letzte = vorher;
+        throw;
     }
-    case Quelle::Datei:
-        GlobaleDaten::LastUniqueID
-            = hebeDateiZaehler(*db, GlobaleDaten::LastUniqueID + anzahl, anzahl);
-        break;
-    case Quelle::Speicher:
-        GlobaleDaten::LastUniqueID += anzahl;
-        break;
-    }
-    for (qint64 id = GlobaleDaten::LastUniqueID - anzahl + 1; id <= GlobaleDaten::LastUniqueID;
-         ++id)
+    for (qint64 id = z.letzte - anzahl + 1; id <= z.letzte; ++id)
         ids << QString::number(id);
     return ids;
 }

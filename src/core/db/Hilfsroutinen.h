@@ -14,37 +14,41 @@ class Datenbank;
 // come with HilfsroutinenBasis.
 namespace Hilfsroutinen {
 
-// Issues the next record identifier. On a server database the counter is reloaded around every
-// new ID and the ID taken from the server's shared mark, without waiting on any other client's
-// transaction and without committing the caller's. On the program's local file the stored
-// counter is read and raised inside the write transaction, so that no two copies of the
-// program on one file get the same ID. db is the database the ID is for (default: the
-// program's): its connection decides where the ID comes from, whatever the kind says; on any
-// connection but the program's (a database being made) the counter in memory alone counts.
-QString GetUniqueID();
-QString GetUniqueID(gb::Datenbank *db);
-// That many new identifiers of the program's database (or of db) at once, ascending: the same
-// step as GetUniqueID, taken once for the whole block (one trip to the server for a list of
-// rows).
-QStringList GetUniqueIDs(int anzahl);
-QStringList GetUniqueIDs(gb::Datenbank *db, int anzahl);
-// While one lives, the IDs of the program's database come from the counter in memory alone:
-// the seed rows of a database being made, which nobody else uses yet, take no round trip to a
-// server each.
+// The record identifiers of a database come from its own counter (gb::Datenbank::IDZaehler),
+// which is read from it before its first ID (LadeUniqueID). On a server database the counter is
+// reloaded around every new ID and the ID taken from the server's shared mark, without waiting
+// on any other client's transaction and without committing the caller's. On a local file the
+// stored counter is read and raised inside the write transaction, so that no two copies of the
+// program on one file get the same ID. While IDsAusSpeicher holds for the database, the counter
+// in memory alone counts.
+QString GetUniqueID(gb::Datenbank &db);
+// That many new identifiers of db at once, ascending: the same step as GetUniqueID, taken once
+// for the whole block (one trip to the server for a list of rows).
+QStringList GetUniqueIDs(gb::Datenbank &db, int anzahl);
+// While one lives, the IDs of db come from its counter in memory alone: the seed rows of a
+// database being made, which nobody else uses yet, take no round trip to a server each.
 class IDsAusSpeicher
 {
 public:
-    IDsAusSpeicher();
+    explicit IDsAusSpeicher(gb::Datenbank &db);
     ~IDsAusSpeicher();
     IDsAusSpeicher(const IDsAusSpeicher &) = delete;
     IDsAusSpeicher &operator=(const IDsAusSpeicher &) = delete;
 
 private:
+    gb::Datenbank &m_db;
     bool m_vorher;
 };
-// Seeds the counter from the stored value, the time floor and the largest IDs of the tables.
-void LadeUniqueID(bool alleTabellen);
-void SpeichereUniqueID();
+// Raises db's counter to the value stored in db, the time floor and the largest IDs of its
+// tables (with alleTabellen also those of the documents, list columns and presets, which an
+// old schema may lack). Never lowers it.
+void LadeUniqueID(gb::Datenbank &db, bool alleTabellen);
+// Stores db's counter where the next start finds it: in its settings row and, on a server, in
+// the shared mark, neither ever lowered. A refusal is logged; a read-only connection keeps it.
+void SpeichereUniqueID(gb::Datenbank &db);
+// Raises db's counter to at least mindestens, on a server the shared mark too: the rows of db
+// hold IDs that came from elsewhere (a phone's, a rescued file's).
+void HebeUniqueID(gb::Datenbank &db, qint64 mindestens);
 // Creates the server's shared ID mark (a sequence; nothing on SQLite). Part of every new or
 // upgraded server database, so that clients never have to create it inside a transaction.
 void ErzeugeIDSequenz(gb::Datenbank &db);

@@ -43,7 +43,7 @@ void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen)
     // A failed insert must not leave the table half empty.
     gb::Transaktion t(db);
     DBInterface::DBDelListenAusgabe(GlobaleDaten::DB());
-    const QStringList ids = Hilfsroutinen::GetUniqueIDs(int(zeilen.size()));
+    const QStringList ids = Hilfsroutinen::GetUniqueIDs(db, int(zeilen.size()));
     // The rows go in groups of one statement each: a server answers each statement once.
     constexpr size_t Gruppe = 100;
     for (size_t anfang = 0; anfang < zeilen.size(); anfang += Gruppe) {

@@ -270,7 +270,7 @@ void Lauf::LeseVorab()
 QString Lauf::NeueID()
 {
     if (d->ids.isEmpty()) {
-        d->ids = Hilfsroutinen::GetUniqueIDs(&d->db, d->idBlock);
+        d->ids = Hilfsroutinen::GetUniqueIDs(d->db, d->idBlock);
         // Small at first, so that a short run leaves no large gap; on a server each block
         // ends the rows streaming in, so a long run takes few.
         d->idBlock = std::min(d->idBlock * 2, 8192);

@@ -66,7 +66,7 @@ QString ErhoeheNummer(const QString &text)
 QString TiefeKopie(const QString &quellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle kopieren"));
-    const QString neuID = Hilfsroutinen::GetUniqueID();
+    const QString neuID = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     try {
         Intern::Klammer k;
         QVector<Intern::Zeile> quelle = Intern::LiesAlle(

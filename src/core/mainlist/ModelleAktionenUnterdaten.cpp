@@ -42,7 +42,7 @@ void kopiere(const Familie &f, const QString &quelle, const QString &ziel, Vorhe
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     for (Zeile &z : zeilen) {
         const QString quellID = z.Text(QStringLiteral("ID"));
-        const QString neuID = Hilfsroutinen::GetUniqueID();
+        const QString neuID = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
         z.Setze(QStringLiteral("ID"), neuID);
         z.Setze(QLatin1String(f.elternSpalte), ziel);
         if (f.datumsSpalten) {

@@ -22,7 +22,7 @@ QString einfuegen(gb::Datenbank &db, const QString &modellID, int art, const QSt
                   const QString &text, const QString &rtf, const QString &adresse,
                   const QString &pfad, const std::pair<QVariant, QVariant> &bild = {})
 {
-    const QString id = Hilfsroutinen::GetUniqueID(&db);
+    const QString id = Hilfsroutinen::GetUniqueID(db);
     const gb::DatabaseRow zeile {
         {QStringLiteral("ID"), id},
         {QStringLiteral("ModellID"), modellID},

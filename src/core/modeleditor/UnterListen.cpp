@@ -74,7 +74,7 @@ std::optional<ModelleAktionen::Intern::Zeile> quelle(const char *tabelle, gb::Ro
 // Gives the row a new ID under the model, with the record dates of a row made here.
 QString neu(ModelleAktionen::Intern::Zeile &z, const QString &modellID, bool datumsSpalten)
 {
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     z.Setze(QStringLiteral("ID"), id);
     z.Setze(QStringLiteral("ModellID"), modellID);
     if (datumsSpalten) {

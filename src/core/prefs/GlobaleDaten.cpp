@@ -24,8 +24,6 @@ QHash<QString, QString> VorgabePuffer;
 QString PrefOrdner;
 Voreinstellungen *VorEin = nullptr;
 
-qint64 LastUniqueID = 0;
-
 bool DebugAusgeben = false;
 QStringList SchriftArten;
 bool DokuAvailable = false;

@@ -36,8 +36,6 @@ extern QHash<QString, QString> VorgabePuffer;    // preset text by ID
 extern QString PrefOrdner; // the preference folder
 extern Voreinstellungen *VorEin;
 
-extern qint64 LastUniqueID;
-
 // The open database or the nil-object error.
 gb::Datenbank &DB();
 // The kind of the program's database for Dialekt's questions: the open database's own; before

@@ -221,8 +221,6 @@ public:
 
     // --- Numbering, backup, update, web fetch, category names, sync, distribution ----------
 
-    double GetLastUniqueID();
-    void SetLastUniqueID(double wert);
     // 0 always, 1 daily, 2 weekly, 3 monthly, 4 never.
     qint64 GetDatensicherung();
     void SetDatensicherung(qint64 wert);

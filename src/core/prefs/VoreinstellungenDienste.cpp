@@ -11,17 +11,6 @@
 
 using namespace VoreinstellungenWerte;
 
-double Voreinstellungen::GetLastUniqueID()
-{
-    QString wert;
-    return LadeFeld(QStringLiteral("LastUniqueID"), wert) ? Reell(wert, 0) : 0;
-}
-
-void Voreinstellungen::SetLastUniqueID(double wert)
-{
-    SpeichereFeld(QStringLiteral("LastUniqueID"), ReellText(wert));
-}
-
 qint64 Voreinstellungen::GetDatensicherung()
 {
     return LadeGanzzahl(QStringLiteral("Datensicherung"), 4);

@@ -171,7 +171,7 @@ Ergebnis Einfuegen(gb::Datenbank &db, const QString &historieID, bool historieGe
     gb::Transaktion t(db);
     if (historieGespeichert && !DBInterface::DBAvailHistorieID(db, historieID))
         return Ergebnis::KeineHistorie;
-    const QString id = Hilfsroutinen::GetUniqueID(&db);
+    const QString id = Hilfsroutinen::GetUniqueID(db);
     gb::DatabaseRow zeile;
     zeile.append({QStringLiteral("ID"), id});
     zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});

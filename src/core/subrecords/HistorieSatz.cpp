@@ -163,7 +163,7 @@ namespace {
 void kopiereZeile(gb::Datenbank &db, const gb::RowSet &rs, const QString &historieID)
 {
     gb::DatabaseRow zeile;
-    zeile.append({QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(&db)});
+    zeile.append({QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)});
     zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
     zeile.append({QStringLiteral("Geaendert"), UnterSatz::Jetzt()});
     zeile.append({QStringLiteral("HistorieID"), UnterSatz::Text(historieID)});

@@ -426,10 +426,7 @@ void HebeIDMarke(gb::Datenbank &db, const QStringList &ids)
     }
     if (max <= 0)
         return;
-    if (max > GlobaleDaten::LastUniqueID)
-        GlobaleDaten::LastUniqueID = max;
-    if (Dialekt::IstServer(db.Typ()) && Dialekt::HatSequenzen(db.Typ()))
-        Hilfsroutinen::HebeServerMarke(db, max);
+    Hilfsroutinen::HebeUniqueID(db, max);
 }
 
 } // namespace Synchronisieren

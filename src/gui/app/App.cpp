@@ -401,7 +401,7 @@ void app::Initialise()
         LinuxDistribution::Frage();
     if (beendet())
         return;
-    Hilfsroutinen::LadeUniqueID(true);
+    Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     if (beendet())
         return;
     GlobaleDaten::FensterStatusSpeichern = true;

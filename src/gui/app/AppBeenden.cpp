@@ -75,7 +75,7 @@ bool app::Event_CancelClose()
     GlobaleDaten::FensterStatusSpeichern = false;
     if (datenbankOffen()) {
         FensterSchliessen();
-        Hilfsroutinen::SpeichereUniqueID();
+        Hilfsroutinen::SpeichereUniqueID(GlobaleDaten::DB());
         if (GlobaleDaten::VorEin)
             GlobaleDaten::VorEin->Speichern();
         schliesseDatenbank();

@@ -39,7 +39,10 @@ QString resUnhandled3()
 void Unbehandelt(const QString &meldung)
 {
     // Each step on its own: a failing one must not keep the user from the report.
-    if (const auto fehler = Schutz::Versuche([] { Hilfsroutinen::SpeichereUniqueID(); }))
+    if (const auto fehler = Schutz::Versuche([] {
+            if (GlobaleDaten::Datenbank)
+                Hilfsroutinen::SpeichereUniqueID(*GlobaleDaten::Datenbank);
+        }))
         Debug::SchreibeDebug(*fehler);
     if (GlobaleDaten::Datenbank)
         Schutz::Versuche([] {

@@ -38,7 +38,7 @@ void Einfuegen(ListBox *liste)
 {
     liste->SetzeSortierSpalte(-1);
     const int z = liste->ZeileHinzufuegen(
-        QStringList {Resourcen::ResNeuEintrag(), Hilfsroutinen::GetUniqueID()});
+        QStringList {Resourcen::ResNeuEintrag(), Hilfsroutinen::GetUniqueID(GlobaleDaten::DB())});
     liste->SetzeAuswahlIndex(z);
     liste->BearbeiteZelle(z, 0);
     liste->SetzeSortierSpalte(0);

@@ -192,7 +192,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
     FensterRoutinen::LadeFensterInfo(this, m_key);
     LadeListenWerte(m_key);
     // Sub-records made before the first save refer to this ID.
-    ModellID = Hilfsroutinen::GetUniqueID();
+    ModellID = Hilfsroutinen::GetUniqueID(m_daten.DB());
     ErstelleListen();
     const Hilfsroutinen::NaechsteNummern nummern = Hilfsroutinen::GetNaechsteNummern(m_daten.DB());
     SerienNr()->setText(nummern.serie);

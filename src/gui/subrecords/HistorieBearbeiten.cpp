@@ -186,7 +186,7 @@ void HistorieBearbeiten::SetzeEinfuegen(const QString &modellID)
     EinfuegenRegistrieren();
     LadeListenWerte(Key());
     // Spare parts made before the first save refer to this ID.
-    HistorieID = Hilfsroutinen::GetUniqueID();
+    HistorieID = Hilfsroutinen::GetUniqueID(m_daten.DB());
     ModellID = modellID;
     // A model that has a row now and none at the save was deleted meanwhile; a new model has
     // none yet and gets it with its own save.

@@ -12,7 +12,7 @@
 void ModellUnterEditor::EinfuegenVorbereiten(const QString &modellID)
 {
     EinfuegenRegistrieren();
-    SatzID = Hilfsroutinen::GetUniqueID();
+    SatzID = Hilfsroutinen::GetUniqueID(m_daten.DB());
     ModellID = modellID;
     SetzeNotiz(QString(), QString());
 }

@@ -141,7 +141,7 @@ TEST_P(DBAnlegenTest, SeedRowsOfTheOpenDatabaseTakeItsSharedRecordIDs)
         }
     }
     EXPECT_EQ(ids.size(), 189 + 996 + 107);
-    EXPECT_EQ(GlobaleDaten::LastUniqueID, groesste);
+    EXPECT_EQ(db().IDZaehler().letzte, groesste);
     if (GetParam() == DBTyp::PostgreSQL) {
         // Another client continues above every seeded ID.
         EXPECT_GE(db().SelectWert("select last_value from gb_unique_id").toLongLong(), groesste);

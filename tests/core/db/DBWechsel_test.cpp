@@ -518,7 +518,7 @@ TEST_P(IDsNachServerTest, NewLocalDatabaseTakesItsIdsFromTheFileNotTheServer)
     QString zaehlerBeiKopie;
     o.KopiereDBLokal = [&, kopiere = o.KopiereDBLokal] {
         kopiere();
-        idBeiKopie = Hilfsroutinen::GetUniqueID();
+        idBeiKopie = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
         zaehlerBeiKopie = gespeicherterZaehler(*GlobaleDaten::Datenbank);
     };
     DBWechsel::SetzeOberflaeche(o);

@@ -35,7 +35,23 @@ protected:
         legeTabellenAn(*fresh->db);
         Hilfsroutinen::ErzeugeIDSequenz(*fresh->db);
         fresh->AlsGlobale();
-        GlobaleDaten::LastUniqueID = 0;
+    }
+    gb::Datenbank &db() { return *fresh->db; }
+    // The counter the database keeps for the next start, as text; empty without one.
+    static QString gespeichert(gb::Datenbank &db)
+    {
+        return db
+            .SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ? AND "
+                                       "Nummer = ?"),
+                        {QStringLiteral("LastUniqueID"), 1})
+            .toString();
+    }
+    // The server's shared mark; 0 on a local file, which has none.
+    static qint64 marke(gb::Datenbank &db)
+    {
+        if (db.Typ() != gb::DBTyp::PostgreSQL)
+            return 0;
+        return db.SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong();
     }
     std::unique_ptr<TestUmgebung::FrischeDatenbank> fresh;
 };
@@ -43,9 +59,9 @@ protected:
 TEST_P(UniqueIDTest, EmptyDatabaseStartsAtTheTimeFloor)
 {
     TestUmgebung::FesteUhr uhr(start);
-    Hilfsroutinen::LadeUniqueID(true);
-    EXPECT_EQ(Hilfsroutinen::GetUniqueID(), QString::number(boden + 1));
-    EXPECT_EQ(Hilfsroutinen::GetUniqueID(), QString::number(boden + 2));
+    Hilfsroutinen::LadeUniqueID(db(), true);
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(db()), QString::number(boden + 1));
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(db()), QString::number(boden + 2));
 }
 
 TEST_P(UniqueIDTest, LargestNumericIdInTextOrderRaisesTheCounter)
@@ -59,8 +75,8 @@ TEST_P(UniqueIDTest, LargestNumericIdInTextOrderRaisesTheCounter)
     db.SQLExecute(QStringLiteral("INSERT INTO Historie (ID) VALUES ('1')"));
     // A largest ID with letters changes nothing.
     db.SQLExecute(QStringLiteral("INSERT INTO Lebenslauf (ID) VALUES ('Z9')"));
-    Hilfsroutinen::LadeUniqueID(false);
-    EXPECT_EQ(Hilfsroutinen::GetUniqueID(), QString::number(gross + 1));
+    Hilfsroutinen::LadeUniqueID(db, false);
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(db), QString::number(gross + 1));
 }
 
 class UniqueIDServerTest : public UniqueIDTest
@@ -74,7 +90,7 @@ TEST_P(UniqueIDServerTest, ServerIdNeverCommitsTheCallersTransaction)
     {
         gb::Transaktion tx(db);
         db.SQLExecute(QStringLiteral("INSERT INTO Modelle (ID) VALUES (?)"),
-                      {Hilfsroutinen::GetUniqueID()});
+                      {Hilfsroutinen::GetUniqueID(db)});
         EXPECT_EQ(db.TransaktionsTiefe(), 1);
     } // rolled back
     EXPECT_EQ(db.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(), 0);
@@ -84,72 +100,119 @@ TEST_P(UniqueIDServerTest, TwoServerClientsNeverGetTheSameId)
 {
     auto a = fresh->db;
     auto b = fresh->ZweiteVerbindung();
-    qint64 zaehlerA = 0;
-    qint64 zaehlerB = 0;
-    // Each client keeps its own counter; they alternate on one database, A inside an open
-    // transaction whose rows B cannot see.
-    auto nimm = [](const gb::DatenbankPtr &db, qint64 &zaehler) {
-        GlobaleDaten::Datenbank = db;
-        GlobaleDaten::LastUniqueID = zaehler;
-        const QString id = Hilfsroutinen::GetUniqueID();
-        zaehler = GlobaleDaten::LastUniqueID;
-        return id;
-    };
+    // Each client's connection keeps its own counter; they alternate on one database, A inside
+    // an open transaction whose rows B cannot see.
     a->Begin();
     QSet<QString> ids;
     for (int i = 0; i < 50; ++i) {
-        const QString idA = nimm(a, zaehlerA);
+        const QString idA = Hilfsroutinen::GetUniqueID(*a);
         a->SQLExecute(QStringLiteral("INSERT INTO Modelle (ID) VALUES (?)"), {idA});
-        const QString idB = nimm(b, zaehlerB);
+        const QString idB = Hilfsroutinen::GetUniqueID(*b);
         ids << idA << idB;
     }
     EXPECT_EQ(ids.size(), 100);
     a->Commit();
-    GlobaleDaten::Datenbank = a;
     b->Close();
 }
 
 TEST_P(UniqueIDTest, ABlockOfIdsLiesBetweenTheSingleOnes)
 {
-    const qint64 vorher = Hilfsroutinen::GetUniqueID().toLongLong();
-    const QStringList block = Hilfsroutinen::GetUniqueIDs(107);
-    const qint64 nachher = Hilfsroutinen::GetUniqueID().toLongLong();
+    const qint64 vorher = Hilfsroutinen::GetUniqueID(db()).toLongLong();
+    const QStringList block = Hilfsroutinen::GetUniqueIDs(db(), 107);
+    const qint64 nachher = Hilfsroutinen::GetUniqueID(db()).toLongLong();
     ASSERT_EQ(block.size(), 107);
     EXPECT_EQ(block.first().toLongLong(), vorher + 1);
     EXPECT_EQ(block.last().toLongLong(), vorher + 107);
     EXPECT_EQ(nachher, vorher + 108);
-    EXPECT_TRUE(Hilfsroutinen::GetUniqueIDs(0).isEmpty());
+    EXPECT_TRUE(Hilfsroutinen::GetUniqueIDs(db(), 0).isEmpty());
 }
 
 TEST_P(UniqueIDTest, BlocksOfTwoClientsNeverMeet)
 {
     auto a = fresh->db;
     auto b = fresh->ZweiteVerbindung();
-    qint64 zaehlerA = 0;
-    qint64 zaehlerB = 0;
-    auto nimm = [](const gb::DatenbankPtr &db, qint64 &zaehler, int n) {
-        GlobaleDaten::Datenbank = db;
-        GlobaleDaten::LastUniqueID = zaehler;
-        const QStringList ids = n == 1 ? QStringList {Hilfsroutinen::GetUniqueID()}
-                                       : Hilfsroutinen::GetUniqueIDs(n);
-        zaehler = GlobaleDaten::LastUniqueID;
-        return ids;
+    auto nimm = [](gb::Datenbank &db, int n) {
+        return n == 1 ? QStringList {Hilfsroutinen::GetUniqueID(db)}
+                      : Hilfsroutinen::GetUniqueIDs(db, n);
     };
     QSet<QString> ids;
     int anzahl = 0;
     for (int i = 0; i < 10; ++i) {
-        for (const auto &[db, zaehler, n] :
-             {std::tuple {a, &zaehlerA, 7}, std::tuple {b, &zaehlerB, 1},
-              std::tuple {b, &zaehlerB, 5}}) {
-            const QStringList neu = nimm(db, *zaehler, n);
+        for (const auto &[db, n] : {std::pair {a, 7}, std::pair {b, 1}, std::pair {b, 5}}) {
+            const QStringList neu = nimm(*db, n);
             anzahl += int(neu.size());
             for (const QString &id : neu)
                 ids << id;
         }
     }
     EXPECT_EQ(ids.size(), anzahl);
-    GlobaleDaten::Datenbank = a;
     b->Close();
+}
+
+TEST_P(UniqueIDTest, EachDatabaseTakesItsIdsFromItsOwnCounter)
+{
+    TestUmgebung::FesteUhr uhr(start);
+    Hilfsroutinen::LadeUniqueID(db(), true);
+    const qint64 offen = db().IDZaehler().letzte;
+    const qint64 markeVorher = marke(db());
+    TestUmgebung::FrischeDatenbank andere(GetParam());
+    legeTabellenAn(*andere.db);
+    Hilfsroutinen::ErzeugeIDSequenz(*andere.db);
+    // The other database's IDs run far ahead; its counter was never read before.
+    const qint64 weit = boden + 1'000'000;
+    andere.db->SQLExecute(QStringLiteral("INSERT INTO Modelle (ID) VALUES (?)"),
+                          {QString::number(weit)});
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(*andere.db), QString::number(weit + 1));
+    EXPECT_EQ(Hilfsroutinen::GetUniqueIDs(*andere.db, 3).last(), QString::number(weit + 4));
+    if (GetParam() == gb::DBTyp::PostgreSQL)
+        EXPECT_EQ(marke(*andere.db), weit + 4);
+    else
+        EXPECT_EQ(gespeichert(*andere.db), QString::number(weit + 4));
+    EXPECT_EQ(gespeichert(db()), QString());
+    EXPECT_EQ(marke(db()), markeVorher);
+    EXPECT_EQ(db().IDZaehler().letzte, offen);
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(db()), QString::number(boden + 1));
+}
+
+TEST_P(UniqueIDTest, TheStoredCounterKeepsThirteenDigitsAndIsNeverLowered)
+{
+    db().IDZaehler().letzte = 1234567890123;
+    Hilfsroutinen::SpeichereUniqueID(db());
+    EXPECT_EQ(gespeichert(db()), QStringLiteral("1234567890123"));
+    // Another connection starts from it.
+    auto b = fresh->ZweiteVerbindung();
+    Hilfsroutinen::LadeUniqueID(*b, true);
+    EXPECT_EQ(b->IDZaehler().letzte, 1234567890123);
+    b->IDZaehler().letzte = 41;
+    Hilfsroutinen::SpeichereUniqueID(*b);
+    EXPECT_EQ(gespeichert(db()), QStringLiteral("1234567890123"));
+    b->Close();
+    if (GetParam() == gb::DBTyp::PostgreSQL) {
+        // The shared mark holds it too.
+        EXPECT_EQ(marke(db()), 1234567890123);
+    }
+}
+
+TEST_P(UniqueIDTest, IDsFromElsewhereRaiseTheCounter)
+{
+    Hilfsroutinen::LadeUniqueID(db(), true);
+    const qint64 fremd = db().IDZaehler().letzte + 5000;
+    Hilfsroutinen::HebeUniqueID(db(), fremd);
+    EXPECT_EQ(Hilfsroutinen::GetUniqueID(db()), QString::number(fremd + 1));
+}
+
+TEST_P(UniqueIDTest, IDsOfADatabaseBeingMadeComeFromMemory)
+{
+    Hilfsroutinen::LadeUniqueID(db(), true);
+    const qint64 markeVorher = marke(db());
+    QString id;
+    {
+        const Hilfsroutinen::IDsAusSpeicher ausSpeicher(db());
+        id = Hilfsroutinen::GetUniqueID(db());
+    }
+    EXPECT_EQ(gespeichert(db()), QString());
+    EXPECT_EQ(marke(db()), markeVorher);
+    EXPECT_GT(Hilfsroutinen::GetUniqueID(db()).toLongLong(), id.toLongLong());
 }
 
 INSTANTIATE_BOTH_KINDS(UniqueIDTest);

@@ -23,8 +23,7 @@ protected:
         GlobaleDaten::DatenbankTyp = GetParam();
         vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = vor.get();
-        GlobaleDaten::LastUniqueID = 0;
-        Hilfsroutinen::LadeUniqueID(true);
+        Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     }
     void TearDown() override
     {
@@ -44,7 +43,7 @@ protected:
     }
     QString nimm()
     {
-        const QString id = Hilfsroutinen::GetUniqueID();
+        const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
         db->db->InsertRecord(
             QStringLiteral("Probe"),
             {{QStringLiteral("ID"), id}, {QStringLiteral("Wer"), QStringLiteral("a")}});

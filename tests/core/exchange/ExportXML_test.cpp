@@ -487,7 +487,7 @@ struct Gesaet
         vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = vor.get();
         vor->SetDatumFormat(0);
-        Hilfsroutinen::LadeUniqueID(true);
+        Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     }
     QString Vorgabe(const QString &art, const QString &wert)
     {
@@ -693,7 +693,7 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
         if (e.wert == s("Wartung"))
             e.wert = s("Pflege");
     }
-    aktionen.eintraege.push_back({Hilfsroutinen::GetUniqueID(), s("Wartung")});
+    aktionen.eintraege.push_back({Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), s("Wartung")});
     VorgabeListe::Speichere(aktionen);
     const QString eigene = ziel.Vorgabe(s("Aktion"), s("Wartung"));
     const QString vitrine = ziel.Vorgabe(s("Ort"), s("Vitrine"));

@@ -216,14 +216,17 @@ protected:
 
 TEST_P(ImportTest, IdBlocksAreTakenInOneStepAndNeverReissued)
 {
-    const QStringList block = Hilfsroutinen::GetUniqueIDs(5);
+    const QStringList block = Hilfsroutinen::GetUniqueIDs(GlobaleDaten::DB(), 5);
     ASSERT_EQ(block.size(), 5);
     for (int i = 1; i < 5; ++i)
         EXPECT_EQ(block[i].toLongLong(), block[i - 1].toLongLong() + 1);
-    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), block.last().toLongLong());
-    // A second connection takes its IDs past the block.
-    GlobaleDaten::LastUniqueID = 0;
-    EXPECT_GT(Hilfsroutinen::GetUniqueIDs(1).first().toLongLong(), block.last().toLongLong());
+    EXPECT_GT(Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()).toLongLong(),
+              block.last().toLongLong());
+    // A second connection, with a counter of its own, takes its IDs past the block.
+    const gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
+    EXPECT_GT(Hilfsroutinen::GetUniqueIDs(*zweite, 1).first().toLongLong(),
+              block.last().toLongLong());
+    zweite->Close();
 }
 
 TEST_P(ImportTest, ChecksMarkEveryFailingCellAndKeepOkOff)

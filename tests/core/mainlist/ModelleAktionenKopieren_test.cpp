@@ -353,12 +353,12 @@ TEST_P(ModelleKopierenTest, BadPicturesAndDanglingReferencesStillGiveACompleteCo
 TEST_P(ModelleKopierenTest, AnIdWithoutAModelWritesNothing)
 {
     const QMap<QString, int> vorher = Bestand();
-    const qint64 zaehler = GlobaleDaten::LastUniqueID;
+    const qint64 zaehler = db().IDZaehler().letzte;
     SpurLeeren();
     EXPECT_EQ(TiefeKopie(s("4711")), QString());
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
-    EXPECT_GT(GlobaleDaten::LastUniqueID, zaehler); // the ID is used up all the same
+    EXPECT_GT(db().IDZaehler().letzte, zaehler); // the ID is used up all the same
     EXPECT_EQ(Spur(),
               (QStringList {s("Modelle kopieren"), s("Modelle kopieren: kein Modell 4711")}));
 }

@@ -74,8 +74,7 @@ protected:
         frisch->AlsGlobale();
         vorEin = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = vorEin.get();
-        GlobaleDaten::LastUniqueID = 0;
-        Hilfsroutinen::LadeUniqueID(true);
+        Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
         fabrik = std::make_unique<ModellFabrik>(*frisch->db);
         ASSERT_TRUE(ordner.isValid());
         Debug::SetzeAusgabe(true, ordner.filePath(s("log.txt")));

@@ -221,7 +221,7 @@ TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
     }
     w.notizPlain = s("plain");
     w.notizStyled = s("{\\rtf1 styled}");
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     Bilder bilder;
     bilder[2].bild = QImage(5, 4, QImage::Format_ARGB32);
     bilder[2].bild.fill(Qt::blue);
@@ -247,7 +247,7 @@ TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
 {
     Werte w;
     w.texte[s("Anzahl")] = s("1");
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     Einfuegen(db(), id, w, {});
     const Zeile z = LeseZeile(id);
     const QString ungueltig = ModellFabrik::KeinDatum();
@@ -410,7 +410,7 @@ TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
     bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
-    const QString id = Hilfsroutinen::GetUniqueID();
+    const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     EXPECT_THROW(Einfuegen(db(), id, w, bilder), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
@@ -423,7 +423,8 @@ TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
 {
     VerweigereCommit("INSERT");
     Werte w;
-    EXPECT_THROW(Einfuegen(db(), Hilfsroutinen::GetUniqueID(), w, {}), gb::DBFehler);
+    EXPECT_THROW(Einfuegen(db(), Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), w, {}),
+                 gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }
@@ -455,7 +456,7 @@ TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
 TEST_P(ModellSatzTest, OrphansAreDeletedOnlyForAMissingRow)
 {
     ModellFabrik &F = *fabrik;
-    const QString neu = Hilfsroutinen::GetUniqueID();
+    const QString neu = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     const QString h = F.Historie(neu);
     F.Ersatzteil(h);
     F.Ersatzteil(h);

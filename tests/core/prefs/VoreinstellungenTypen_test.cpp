@@ -135,7 +135,6 @@ TEST_P(VoreinstellungenTypen, WithoutRowsEveryGetterGivesItsDefaultAndWritesNoth
         }
     }
     EXPECT_EQ(vor->GetWaehrungNachstellen(), 2);
-    EXPECT_EQ(vor->GetLastUniqueID(), 0.0);
     EXPECT_EQ(vor->GetLetztDatensicherung(), 0.0);
     EXPECT_EQ(vor->GetBackupOrdnerPfad(), QString());
     EXPECT_EQ(vor->GetPapierformat(false), QString());

@@ -318,18 +318,6 @@ TEST_P(VoreinstellungenStore, RefusedWriteLeavesTheCallersTransactionUsable)
     EXPECT_EQ(w, QStringLiteral("ok"));
 }
 
-TEST_P(VoreinstellungenStore, LastUniqueIDKeepsThirteenDigits)
-{
-    EXPECT_EQ(vor->GetLastUniqueID(), 0.0);
-    vor->SetLastUniqueID(1234567890123.0);
-    EXPECT_EQ(zeilen(QStringLiteral("LastUniqueID")),
-              QStringList {QStringLiteral("1234567890123")});
-    vor->ResetPuffer();
-    EXPECT_EQ(vor->GetLastUniqueID(), 1234567890123.0);
-    vor->SetLastUniqueID(41.6);
-    EXPECT_EQ(zeilen(QStringLiteral("LastUniqueID")), QStringList {QStringLiteral("42")});
-}
-
 TEST_P(VoreinstellungenStore, OpenFlagsAreKnownInMemoryAndFollowedByTheirRows)
 {
     EXPECT_FALSE(vor->IstOffen(QStringLiteral("Modelle")));

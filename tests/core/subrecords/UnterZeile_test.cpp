@@ -213,7 +213,7 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
     }
 
     // A model being inserted has no row yet: its sub-records come first.
-    const QString neu = Hilfsroutinen::GetUniqueID();
+    const QString neu = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
     EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7105"), neu, f),
               Ergebnis::Geschrieben);
     EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7106"), neu, {}), Ergebnis::Geschrieben);

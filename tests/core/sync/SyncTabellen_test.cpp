@@ -159,7 +159,7 @@ TEST_P(SyncTest, ReceivedIDsRaiseTheRecordIDMark)
     EXPECT_EQ(Befehl(s("SetHistorie"), Reihe({gross, d("2024-01-01 00:00:00"), s("M"), s(""),
                                               d("2024-01-01 00:00:00"), s("T"), s("")})),
               s("<MML><SetHistorieOK></MML>"));
-    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), gross.toLongLong());
+    EXPECT_GT(Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()).toLongLong(), gross.toLongLong());
 }
 
 TEST_P(SyncTest, StoredTextsHoldingMarkersStayHome)

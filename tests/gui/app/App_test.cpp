@@ -410,6 +410,7 @@ protected:
 TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
 {
     MitDatenbank(home);
+    gb::DatenbankPtr offen;
     const int rc = Lauf([&](app &) {
         EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
         EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
@@ -420,7 +421,8 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
         EXPECT_FALSE(GlobaleDaten::UpdateManuell);
-        EXPECT_GE(GlobaleDaten::LastUniqueID, 1'000'000'000);
+        offen = GlobaleDaten::Datenbank;
+        EXPECT_GE(offen->IDZaehler().letzte, 1'000'000'000);
         EXPECT_EQ(GlobaleDaten::Rot, QColor(200, 0, 0));
 
         Modelle *haupt = Modelle::Offen();
@@ -462,7 +464,7 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     EXPECT_EQ(v->SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"),
                             {QStringLiteral("LastUniqueID")})
                   .toString(),
-              QString::number(GlobaleDaten::LastUniqueID));
+              QString::number(offen->IDZaehler().letzte));
     v->Close();
     // The debug log of the run, its header in MacRoman.
     const QByteArray log = lies(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt")));
@@ -1271,7 +1273,9 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
 {
     MitDatenbank(home);
     const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
+    gb::DatenbankPtr offen;
     const int rc = Lauf([&](app &) {
+        offen = GlobaleDaten::Datenbank;
         auto w = new Fremdfenster(QStringLiteral("Tacho"), protokoll);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->aktion = [](const QString &) -> bool {
@@ -1295,7 +1299,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
     EXPECT_EQ(v->SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"),
                             {QStringLiteral("LastUniqueID")})
                   .toString(),
-              QString::number(GlobaleDaten::LastUniqueID));
+              QString::number(offen->IDZaehler().letzte));
     v->Close();
     EXPECT_EQ(lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini"))), verbindung);
 }

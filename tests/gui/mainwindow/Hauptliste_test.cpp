@@ -58,8 +58,7 @@ protected:
         vor->SetWaehrungTausender(s("."));
         vor->SetWaehrungNachstellen(s("2"));
         vor->SetDatumFormat(0);
-        GlobaleDaten::LastUniqueID = 0;
-        Hilfsroutinen::LadeUniqueID(true);
+        Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
         GlobaleDaten::FensterStatusSpeichern = true;
         fabrik = std::make_unique<ModellFabrik>(*frisch->db);
 

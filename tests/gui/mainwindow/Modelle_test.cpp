@@ -817,7 +817,7 @@ TEST_P(ModelleFenster, FilterListsFollowAChangeOfTheirPresetList)
     // A list of the extended panel, saved on the preferences page, follows as well.
     VorgabeListe::Speichern massstab;
     massstab.art = s("Massstab");
-    massstab.eintraege.push_back({Hilfsroutinen::GetUniqueID(), s("1:29 neu")});
+    massstab.eintraege.push_back({Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), s("1:29 neu")});
     VorgabeListe::Speichere(massstab);
     EXPECT_GE(Zeile(m.Massstab(), s("1:29 neu")), 1);
 }

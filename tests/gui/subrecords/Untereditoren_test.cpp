@@ -220,7 +220,7 @@ TEST_P(UntereditorenTest, CancelWritesNothingAndUsesUpTheID)
     QCoreApplication::processEvents();
     EXPECT_EQ(Anzahl("Funktionen"), 0);
     EXPECT_EQ(aktualisiert, 0);
-    EXPECT_GT(Hilfsroutinen::GetUniqueID().toLongLong(), id.toLongLong());
+    EXPECT_GT(Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()).toLongLong(), id.toLongLong());
 }
 
 TEST_P(UntereditorenTest, ChangedFunctionIsSavedBeforeTheStepAndUnchangedOneIsNot)
