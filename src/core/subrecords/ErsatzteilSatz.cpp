@@ -2,7 +2,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/StringUtils.h"
@@ -11,8 +10,6 @@
 
 #include <cmath>
 #include <limits>
-
-namespace ErsatzteilSatz {
 
 namespace {
 
@@ -36,26 +33,26 @@ std::optional<qint64> betrag(double v)
 
 std::optional<qint64> preis(const QString &text)
 {
-    if (!PreisGueltig(text))
+    if (!ErsatzteilSatz::PreisGueltig(text))
         return std::nullopt;
     return StringUtils::Text2Betrag(text);
 }
 
 } // namespace
 
-std::optional<qint64> Anzahl(const QString &text)
+std::optional<qint64> ErsatzteilSatz::Anzahl(const QString &text)
 {
     if (!DialogHilfsroutinen::IstZahlText(text, false))
         return std::nullopt;
     return ganz(StringUtils::Text2Double(text));
 }
 
-bool AnzahlGueltig(const QString &text)
+bool ErsatzteilSatz::AnzahlGueltig(const QString &text)
 {
     return Anzahl(text).has_value();
 }
 
-bool PreisGueltig(const QString &text)
+bool ErsatzteilSatz::PreisGueltig(const QString &text)
 {
     if (!DialogHilfsroutinen::IstPreisText(text))
         return false;
@@ -64,18 +61,18 @@ bool PreisGueltig(const QString &text)
     return ok && Hilfsroutinen::BetragImBereich(v);
 }
 
-double Rechenmenge(const QString &anzahlText)
+double ErsatzteilSatz::Rechenmenge(const QString &anzahlText)
 {
     const double q = StringUtils::Text2Double(anzahlText);
     return std::isfinite(q) ? q : 0.0;
 }
 
-std::optional<qint64> Gesamt(qint64 einzel, double menge)
+std::optional<qint64> ErsatzteilSatz::Gesamt(qint64 einzel, double menge)
 {
     return betrag(double(einzel) * menge);
 }
 
-std::optional<qint64> Einzel(qint64 gesamt, double menge)
+std::optional<qint64> ErsatzteilSatz::Einzel(qint64 gesamt, double menge)
 {
     return betrag(double(gesamt) / (menge == 0.0 ? 1.0 : menge));
 }
@@ -84,7 +81,7 @@ namespace {
 
 const QString ErsatzTabelle = QStringLiteral("ErsatzTeile");
 
-const QStringList &basisSpalten()
+const QStringList &ersatzSpalten()
 {
     static const QStringList s = {QStringLiteral("Art"),      QStringLiteral("Hersteller"),
                                   QStringLiteral("ArtikelNummer"), QStringLiteral("Anzahl"),
@@ -94,22 +91,23 @@ const QStringList &basisSpalten()
 }
 
 // The quantity and its price as the window compares them with the row.
-bool mengeGeaendert(const Geladen &g, const Werte &w)
+bool mengeGeaendert(const ErsatzteilSatz::Geladen &g, const ErsatzteilSatz::Werte &w)
 {
     return StringUtils::Double2Text(double(g.anzahl), false) != w.anzahl
         || StringUtils::Betrag2Text(g.preis, false, false) != w.gesamt;
 }
 
-bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+bool notizGeaendert(const ErsatzteilSatz::Geladen &g, const ErsatzteilSatz::Werte &w,
+                    const UnterSatz::StyledNorm &norm)
 {
     return g.textfeld != w.textfeld
         || UnterSatz::StyledGeaendert(g.textfeld, g.textStyled, w.textStyled, norm);
 }
 
 // The quantity and the total as the columns keep them; false when either cannot be kept.
-bool speicherbar(const Werte &w, qint64 &anzahl, qint64 &betrag)
+bool speicherbar(const ErsatzteilSatz::Werte &w, qint64 &anzahl, qint64 &betrag)
 {
-    const std::optional<qint64> a = Anzahl(w.anzahl);
+    const std::optional<qint64> a = ErsatzteilSatz::Anzahl(w.anzahl);
     const std::optional<qint64> b = preis(w.gesamt);
     if (!a || !b)
         return false;
@@ -120,9 +118,9 @@ bool speicherbar(const Werte &w, qint64 &anzahl, qint64 &betrag)
 
 } // namespace
 
-std::optional<Geladen> Lade(const QString &id)
+std::optional<ErsatzteilSatz::Geladen> ErsatzteilSatz::Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteileID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(m_db, id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -135,43 +133,45 @@ std::optional<Geladen> Lade(const QString &id)
     g.preis = rs.Integer(QStringLiteral("Preis"));
     g.textfeld = rs.Text(QStringLiteral("Textfeld"));
     g.textStyled = rs.Text(QStringLiteral("TextStyled"));
-    g.basis = {ErsatzTabelle, Abgleich::Lies(rs, ErsatzTabelle, basisSpalten()), {}};
+    g.basis = {ErsatzTabelle, Abgleich::Lies(rs, ErsatzTabelle, ersatzSpalten()), {}};
     return g;
 }
 
-QString AnzahlText(const Geladen &g)
+QString ErsatzteilSatz::AnzahlText(const Geladen &g)
 {
     return StringUtils::Double2Text(double(g.anzahl == 0 ? 1 : g.anzahl), false);
 }
 
-QString EinzelText(const Geladen &g)
+QString ErsatzteilSatz::EinzelText(const Geladen &g)
 {
     const qint64 einzel = Einzel(g.preis, double(g.anzahl)).value_or(0);
     return StringUtils::Betrag2Text(einzel, false, false);
 }
 
-QString GesamtText(const Geladen &g)
+QString ErsatzteilSatz::GesamtText(const Geladen &g)
 {
     return StringUtils::Betrag2Text(g.preis, false, false);
 }
 
-bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+bool ErsatzteilSatz::IstGeaendert(const Geladen &g, const Werte &w,
+                                  const UnterSatz::StyledNorm &norm)
 {
     return g.art != w.art || g.hersteller != w.hersteller || g.artikelNummer != w.artikelNummer
         || mengeGeaendert(g, w) || notizGeaendert(g, w, norm);
 }
 
-Ergebnis Einfuegen(gb::Datenbank &db, const QString &historieID, bool historieGespeichert,
-                   const Werte &w, QString *neueID)
+ErsatzteilSatz::Ergebnis ErsatzteilSatz::Einfuegen(const QString &historieID,
+                                                   bool historieGespeichert, const Werte &w,
+                                                   QString *neueID)
 {
     qint64 anzahl = 0;
     qint64 betrag = 0;
     if (!speicherbar(w, anzahl, betrag))
         return Ergebnis::Ungueltig;
-    gb::Transaktion t(db);
-    if (historieGespeichert && !DBInterface::DBAvailHistorieID(db, historieID))
+    gb::Transaktion t(m_db);
+    if (historieGespeichert && !DBInterface::DBAvailHistorieID(m_db, historieID))
         return Ergebnis::KeineHistorie;
-    const QString id = Hilfsroutinen::GetUniqueID(db);
+    const QString id = Hilfsroutinen::GetUniqueID(m_db);
     gb::DatabaseRow zeile;
     zeile.append({QStringLiteral("ID"), id});
     zeile.append({QStringLiteral("Eingearbeitet"), UnterSatz::Ungueltig()});
@@ -185,16 +185,17 @@ Ergebnis Einfuegen(gb::Datenbank &db, const QString &historieID, bool historieGe
     zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
     zeile.append({QStringLiteral("TextStyled"),
                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
-    db.InsertRecord(QStringLiteral("ErsatzTeile"), zeile);
+    m_db.InsertRecord(QStringLiteral("ErsatzTeile"), zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Ersatzeile bearbeiten"));
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     if (neueID)
         *neueID = id;
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
-                 QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
+ErsatzteilSatz::Ergebnis ErsatzteilSatz::Aendern(const QString &id, const Werte &w, Geladen &g,
+                                                 QVector<Abgleich::Konflikt> *konflikte,
+                                                 const UnterSatz::StyledNorm &norm)
 {
     qint64 anzahl = 0;
     qint64 betrag = 0;
@@ -214,9 +215,10 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
          false},
         UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
     };
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
-        db, ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+        m_db, ErsatzTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile,
+        g.basis);
     if (!plan)
         return Ergebnis::KeinEintrag;
     if (!plan->konflikte.isEmpty()) {
@@ -225,10 +227,10 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
         return Ergebnis::Konflikt;
     }
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(db, ErsatzTabelle, Abgleich::Spalten(teile, *plan), id)
+        = Abgleich::LiesGesperrt(m_db, ErsatzTabelle, Abgleich::Spalten(teile, *plan), id)
               .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Ersatzteile bearbeiten"));
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     Abgleich::Gespeichert(g.basis, nachher);
     const auto geschrieben = [&](qsizetype i) { return plan->schreiben.value(i); };
     if (geschrieben(0))
@@ -248,12 +250,12 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
     return Ergebnis::Geschrieben;
 }
 
-std::vector<BenutzterTeil> BenutzteTeile()
+std::vector<ErsatzteilSatz::BenutzterTeil> ErsatzteilSatz::BenutzteTeile()
 {
     Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe"));
     std::vector<BenutzterTeil> zeilen;
-    UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelErsatzteileOrderAHAAPT(GlobaleDaten::DB());
+    UnterSatz::VorgabeTexte vorgaben(m_db);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileOrderAHAAPT(m_db);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         BenutzterTeil t;
         t.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));
@@ -274,5 +276,3 @@ std::vector<BenutzterTeil> BenutzteTeile()
     Debug::SchreibeDebug(QStringLiteral("ErsatzteilListe Ende"));
     return zeilen;
 }
-
-} // namespace ErsatzteilSatz

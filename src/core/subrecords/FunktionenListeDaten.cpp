@@ -1,16 +1,17 @@
 #include "core/subrecords/FunktionenListeDaten.h"
 
 #include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/subrecords/UnterSatz.h"
 #include "framework/Debug.h"
 
 namespace FunktionenListeDaten {
 
-QVector<Zeile> Zeilen(const QString &altID)
+QVector<Zeile> Zeilen(gb::Datenbank &db, const QString &altID)
 {
     Debug::SchreibeDebug(QStringLiteral("FunktionenListe"));
     QVector<Zeile> out;
-    gb::RowSet rs = DBInterface::DBSelModelleFunktionen(GlobaleDaten::DB());
+    UnterSatz::VorgabeTexte vorgaben(db);
+    gb::RowSet rs = DBInterface::DBSelModelleFunktionen(db);
     QString letzte;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString modell = rs.Text(QStringLiteral("ModellID"));
@@ -19,8 +20,7 @@ QVector<Zeile> Zeilen(const QString &altID)
         Zeile z;
         z.baureihe = rs.Text(QStringLiteral("Baureihe"));
         z.betriebsNr = rs.Text(QStringLiteral("BetriebsNr"));
-        const QString hersteller = rs.Text(QStringLiteral("Hersteller"));
-        z.hersteller = hersteller.isEmpty() ? QString() : Hilfsroutinen::ID2Vorgabe(hersteller);
+        z.hersteller = vorgaben.Text(rs.Text(QStringLiteral("Hersteller")));
         z.artikelNummer = rs.Text(QStringLiteral("ArtikelNummer"));
         z.text = rs.Text(QStringLiteral("ModText"));
         z.id = rs.Text(QStringLiteral("ModID"));

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVector>
 
+namespace gb {
+class Datenbank;
+}
+
 // The rows of the pick list of models with decoder functions: one per model that has at least
 // one, in the order of the model IDs, leaving out the model being edited.
 namespace FunktionenListeDaten {
@@ -17,8 +21,8 @@ struct Zeile
     QString id; // the model's ID, handed back when the row is picked
 };
 
-// All model-function pairs in one query; the maker texts through the preset cache. A refused
-// query throws gb::DBFehler.
-QVector<Zeile> Zeilen(const QString &altID);
+// All model-function pairs of db in one query, the maker texts each read once. A refused query
+// throws gb::DBFehler.
+QVector<Zeile> Zeilen(gb::Datenbank &db, const QString &altID);
 
 } // namespace FunktionenListeDaten

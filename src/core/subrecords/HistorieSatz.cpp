@@ -2,7 +2,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
@@ -11,11 +10,9 @@
 
 #include <cmath>
 
-namespace HistorieSatz {
-
 namespace {
 
-const QString Tabelle = QStringLiteral("Historie");
+const QString HistorieTabelle = QStringLiteral("Historie");
 
 QString datumSpeicher(const QString &text)
 {
@@ -23,7 +20,7 @@ QString datumSpeicher(const QString &text)
     return gb::DatumText(StringUtils::Text2Date(text));
 }
 
-const QStringList &basisSpalten()
+const QStringList &historieSpalten()
 {
     static const QStringList s = {QStringLiteral("Aktion"), QStringLiteral("Datum"),
                                   QStringLiteral("Titel"), QStringLiteral("Textfeld"),
@@ -31,7 +28,8 @@ const QStringList &basisSpalten()
     return s;
 }
 
-bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+bool notizGeaendert(const HistorieSatz::Geladen &g, const HistorieSatz::Werte &w,
+                    const UnterSatz::StyledNorm &norm)
 {
     return g.textfeld != w.textfeld
         || UnterSatz::StyledGeaendert(g.textfeld, g.textStyled, w.textStyled, norm);
@@ -39,9 +37,9 @@ bool notizGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNor
 
 } // namespace
 
-std::optional<Geladen> Lade(const QString &id)
+std::optional<HistorieSatz::Geladen> HistorieSatz::Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelHistorieID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelHistorieID(m_db, id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -52,21 +50,21 @@ std::optional<Geladen> Lade(const QString &id)
     g.titel = rs.Text(QStringLiteral("Titel"));
     g.textfeld = rs.Text(QStringLiteral("Textfeld"));
     g.textStyled = rs.Text(QStringLiteral("TextStyled"));
-    g.basis = {Tabelle, Abgleich::Lies(rs, Tabelle, basisSpalten()), {}};
+    g.basis = {HistorieTabelle, Abgleich::Lies(rs, HistorieTabelle, historieSpalten()), {}};
     return g;
 }
 
-bool IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
+bool HistorieSatz::IstGeaendert(const Geladen &g, const Werte &w, const UnterSatz::StyledNorm &norm)
 {
     return g.aktion != w.aktion || UnterSatz::DatumText(g.datum) != w.datum || g.titel != w.titel
         || notizGeaendert(g, w, norm);
 }
 
-Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
-                   bool modellGespeichert, const Werte &w)
+HistorieSatz::Ergebnis HistorieSatz::Einfuegen(const QString &id, const QString &modellID,
+                                               bool modellGespeichert, const Werte &w)
 {
-    gb::Transaktion t(db);
-    if (modellGespeichert && !DBInterface::DBAvailModellID(db, modellID))
+    gb::Transaktion t(m_db);
+    if (modellGespeichert && !DBInterface::DBAvailModellID(m_db, modellID))
         return Ergebnis::KeinModell;
     gb::DatabaseRow zeile;
     zeile.append({QStringLiteral("ID"), UnterSatz::Text(id)});
@@ -79,14 +77,15 @@ Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID
     zeile.append({QStringLiteral("Textfeld"), UnterSatz::Text(w.textfeld)});
     zeile.append({QStringLiteral("TextStyled"),
                   UnterSatz::Text(StringUtils::KorrLinuxFromRTF(w.textStyled))});
-    db.InsertRecord(Tabelle, zeile);
+    m_db.InsertRecord(HistorieTabelle, zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Historie bearbeiten"));
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     return Ergebnis::Geschrieben;
 }
 
-Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &g,
-                 QVector<Abgleich::Konflikt> *konflikte, const UnterSatz::StyledNorm &norm)
+HistorieSatz::Ergebnis HistorieSatz::Aendern(const QString &id, const Werte &w, Geladen &g,
+                                             QVector<Abgleich::Konflikt> *konflikte,
+                                             const UnterSatz::StyledNorm &norm)
 {
     const QVector<Abgleich::Teil> teile = {
         UnterSatz::TextTeil(QStringLiteral("Aktion"), QStringLiteral("Aktion"), g.aktion, w.aktion),
@@ -98,9 +97,10 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
         UnterSatz::TextTeil(QStringLiteral("Titel"), QStringLiteral("Titel"), g.titel, w.titel),
         UnterSatz::NotizTeil(notizGeaendert(g, w, norm), w.textfeld, w.textStyled),
     };
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     const std::optional<Abgleich::Plan> plan = UnterSatz::SchreibeTeile(
-        db, Tabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile, g.basis);
+        m_db, HistorieTabelle, id, {{QStringLiteral("Geaendert"), UnterSatz::Jetzt()}}, teile,
+        g.basis);
     if (!plan)
         return Ergebnis::KeinEintrag;
     if (!plan->konflikte.isEmpty()) {
@@ -109,10 +109,10 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
         return Ergebnis::Konflikt;
     }
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(db, Tabelle, Abgleich::Spalten(teile, *plan), id)
+        = Abgleich::LiesGesperrt(m_db, HistorieTabelle, Abgleich::Spalten(teile, *plan), id)
               .value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Historie bearbeiten"));
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     Abgleich::Gespeichert(g.basis, nachher);
     const auto geschrieben = [&](qsizetype i) { return plan->schreiben.value(i); };
     if (geschrieben(0))
@@ -130,11 +130,11 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &w, Geladen &
 
 // ---- The spare-parts list ------------------------------------------------------------------
 
-std::vector<ErsatzZeile> Ersatzteile(const QString &historieID)
+std::vector<HistorieSatz::ErsatzZeile> HistorieSatz::Ersatzteile(const QString &historieID)
 {
     std::vector<ErsatzZeile> zeilen;
-    UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID);
+    UnterSatz::VorgabeTexte vorgaben(m_db);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(m_db, historieID);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         ErsatzZeile z;
         z.art = vorgaben.Text(rs.Text(QStringLiteral("Art")));
@@ -149,12 +149,12 @@ std::vector<ErsatzZeile> Ersatzteile(const QString &historieID)
     return zeilen;
 }
 
-void LoescheErsatzteile(gb::Datenbank &db, const QStringList &ids)
+void HistorieSatz::LoescheErsatzteile(const QStringList &ids)
 {
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     for (const QString &id : ids)
-        DBInterface::DBDelErsatzteilID(db, id);
-    UnterSatz::Commit(t, db);
+        DBInterface::DBDelErsatzteilID(m_db, id);
+    UnterSatz::Commit(t, m_db);
 }
 
 namespace {
@@ -183,80 +183,80 @@ void kopiereZeile(gb::Datenbank &db, const gb::RowSet &rs, const QString &histor
 
 } // namespace
 
-bool KopiereErsatzteil(gb::Datenbank &db, const QString &id, const QString &historieID)
+bool HistorieSatz::KopiereErsatzteil(const QString &id, const QString &historieID)
 {
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
-    gb::Transaktion t(db);
-    gb::RowSet rs = DBInterface::DBSelErsatzteileID(db, id);
+    gb::Transaktion t(m_db);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileID(m_db, id);
     if (rs.AfterLastRow())
         return false;
-    kopiereZeile(db, rs, historieID);
+    kopiereZeile(m_db, rs, historieID);
     rs.Close();
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren beendet"));
     return true;
 }
 
-int KopiereErsatz(gb::Datenbank &db, const QString &quelleID, const QString &zielID)
+int HistorieSatz::KopiereErsatz(const QString &quelleID, const QString &zielID)
 {
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren"));
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     // Read all first: a copy into the source itself must not meet its own new rows.
     QStringList ids;
     {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(db, quelleID);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(m_db, quelleID);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             ids << rs.Text(QStringLiteral("ID"));
     }
     for (const QString &id : ids) {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileID(db, id);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileID(m_db, id);
         if (!rs.AfterLastRow())
-            kopiereZeile(db, rs, zielID);
+            kopiereZeile(m_db, rs, zielID);
     }
-    UnterSatz::Commit(t, db);
+    UnterSatz::Commit(t, m_db);
     Debug::SchreibeDebug(QStringLiteral("Ersatzteil kopieren beendet"));
     return int(ids.size());
 }
 
-int LoescheVerwaiste(gb::Datenbank &db, const QString &historieID)
+int HistorieSatz::LoescheVerwaiste(const QString &historieID)
 {
     if (historieID.isEmpty())
         return 0;
-    gb::Transaktion t(db);
-    if (DBInterface::DBAvailHistorieID(db, historieID))
+    gb::Transaktion t(m_db);
+    if (DBInterface::DBAvailHistorieID(m_db, historieID))
         return 0;
     int anzahl = 0;
     {
-        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(db, historieID);
+        gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(m_db, historieID);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             ++anzahl;
     }
     if (anzahl == 0)
         return 0;
-    DBInterface::DBDelErsatzteilHistorieID(db, historieID);
-    UnterSatz::Commit(t, db);
+    DBInterface::DBDelErsatzteilHistorieID(m_db, historieID);
+    UnterSatz::Commit(t, m_db);
     return anzahl;
 }
 
-double ArtikelNummerSchluessel(const QString &text)
+double HistorieSatz::ArtikelNummerSchluessel(const QString &text)
 {
     const double v = std::trunc(StringUtils::Text2Double(text));
     return std::isfinite(v) ? v : 0.0;
 }
 
-double PreisSchluessel(const QString &text)
+double HistorieSatz::PreisSchluessel(const QString &text)
 {
     return double(StringUtils::FixText2Betrag(text));
 }
 
 // ---- Pick list of used entries -------------------------------------------------------------
 
-std::vector<BenutzterEintrag> BenutzteEintraege()
+std::vector<HistorieSatz::BenutzterEintrag> HistorieSatz::BenutzteEintraege()
 {
     Debug::SchreibeDebug(QStringLiteral("HistorieListe"));
     std::vector<BenutzterEintrag> zeilen;
-    UnterSatz::VorgabeTexte vorgaben;
-    gb::RowSet rs = DBInterface::DBSelHistorieOrderATT(GlobaleDaten::DB());
+    UnterSatz::VorgabeTexte vorgaben(m_db);
+    gb::RowSet rs = DBInterface::DBSelHistorieOrderATT(m_db);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         BenutzterEintrag e;
         e.aktion = vorgaben.Text(rs.Text(QStringLiteral("Aktion")));
@@ -274,5 +274,3 @@ std::vector<BenutzterEintrag> BenutzteEintraege()
     Debug::SchreibeDebug(QStringLiteral("HistorieListe Ende"));
     return zeilen;
 }
-
-} // namespace HistorieSatz

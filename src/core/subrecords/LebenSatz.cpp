@@ -11,13 +11,9 @@
 
 #include <cmath>
 
-namespace LebenSatz {
-
 namespace {
 
-using UnterSatz::Text;
-
-const QString Tabelle = QStringLiteral("Lebenslauf");
+const QString LebenTabelle = QStringLiteral("Lebenslauf");
 const QString Gruppe = QStringLiteral("Bild");
 
 QString datum(const QString &text)
@@ -25,7 +21,7 @@ QString datum(const QString &text)
     return gb::DatumText(StringUtils::Text2Date(text));
 }
 
-const QStringList &basisSpalten()
+const QStringList &lebenSpalten()
 {
     static const QStringList s = {
         QStringLiteral("BisDatum"),  QStringLiteral("Dienststelle"), QStringLiteral("Einsatz"),
@@ -41,39 +37,40 @@ Abgleich::Teil datumTeil(const QString &schluessel, const QString &spalte, const
     return {schluessel, {spalte}, geladen != gezeigt, {datum(gezeigt)}, false};
 }
 
-UnterZeile::Felder felder(const Werte &w, const QString &jetzt)
+UnterZeile::Felder felder(const LebenSatz::Werte &w, const QString &jetzt)
 {
     UnterZeile::Felder f = {{QStringLiteral("BisDatum"), datum(w.bis)},
-                            {QStringLiteral("Dienststelle"), Text(w.dienststelle)},
-                            {QStringLiteral("Einsatz"), Text(w.einsatz)},
+                            {QStringLiteral("Dienststelle"), UnterSatz::Text(w.dienststelle)},
+                            {QStringLiteral("Einsatz"), UnterSatz::Text(w.einsatz)},
                             {QStringLiteral("Geaendert"), jetzt},
-                            {QStringLiteral("Lackierung"), Text(w.lackierung)}};
+                            {QStringLiteral("Lackierung"), UnterSatz::Text(w.lackierung)}};
     UnterZeile::NotizFelder(f, w.textPlain, w.textStyled);
-    f.append({QStringLiteral("Umbauten"), Text(w.umbauten)});
+    f.append({QStringLiteral("Umbauten"), UnterSatz::Text(w.umbauten)});
     f.append({QStringLiteral("VonDatum"), datum(w.von)});
     return f;
 }
 
-void speichereBild(gb::Datenbank &db, const QString &id, const Bild &bild, const QDateTime &jetzt)
+void speichereBild(gb::Datenbank &db, const QString &id, const LebenSatz::Bild &bild,
+                   const QDateTime &jetzt)
 {
     gb::RowSet rs = DBInterface::DBSelLebenID(db, id);
     if (rs.AfterLastRow())
-        throw gb::DBFehler(0, Tabelle + QLatin1Char(' ') + id);
+        throw gb::DBFehler(0, LebenTabelle + QLatin1Char(' ') + id);
     if (bild.bild.isNull())
-        Hilfsroutinen::BildLoeschen(db, rs, Tabelle, Gruppe, false);
+        Hilfsroutinen::BildLoeschen(db, rs, LebenTabelle, Gruppe, false);
     else if (bild.kodiert)
-        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, Gruppe, *bild.kodiert, bild.pfad, QString(),
-                                     Hilfsroutinen::GetDatumUngueltig(), jetzt);
+        Hilfsroutinen::BildSpeichern(db, rs, LebenTabelle, Gruppe, *bild.kodiert, bild.pfad,
+                                     QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
     else
-        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, Gruppe, bild.bild, bild.pfad, QString(),
+        Hilfsroutinen::BildSpeichern(db, rs, LebenTabelle, Gruppe, bild.bild, bild.pfad, QString(),
                                      Hilfsroutinen::GetDatumUngueltig(), jetzt);
 }
 
 } // namespace
 
-std::optional<Geladen> Lade(const QString &id)
+std::optional<LebenSatz::Geladen> LebenSatz::Lade(const QString &id)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelLebenID(m_db, id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -89,13 +86,13 @@ std::optional<Geladen> Lade(const QString &id)
     w.textStyled = rs.Text(QStringLiteral("TextStyled"));
     g.bildPfad = rs.Text(QStringLiteral("BildPfad"));
     g.bild = Hilfsroutinen::BildLaden(rs, Gruppe, false);
-    g.basis = {Tabelle, Abgleich::Lies(rs, Tabelle, basisSpalten()), {}};
+    g.basis = {LebenTabelle, Abgleich::Lies(rs, LebenTabelle, lebenSpalten()), {}};
     return g;
 }
 
-QString LetztDatum(const QString &modellID)
+QString LebenSatz::LetztDatum(const QString &modellID)
 {
-    gb::RowSet rs = DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), modellID);
+    gb::RowSet rs = DBInterface::DBSelLebenModellIDVonBis(m_db, modellID);
     QDateTime bis;
     bool gefunden = false;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -109,7 +106,7 @@ QString LetztDatum(const QString &modellID)
     return von.date().year() <= 9999 ? StringUtils::Date2Text(von) : QString();
 }
 
-bool DatumGueltig(const QString &text)
+bool LebenSatz::DatumGueltig(const QString &text)
 {
     if (text.isEmpty())
         return true;
@@ -119,7 +116,8 @@ bool DatumGueltig(const QString &text)
     return d.date().year() >= 1716 && d.date().year() <= 9999;
 }
 
-bool IstGeaendert(const Geladen &g, const Werte &w, bool bildDirty, const QString &styledGeladen)
+bool LebenSatz::IstGeaendert(const Geladen &g, const Werte &w, bool bildDirty,
+                             const QString &styledGeladen)
 {
     const Werte &v = g.werte;
     return bildDirty || v.bis != w.bis || v.von != w.von || v.dienststelle != w.dienststelle
@@ -128,8 +126,8 @@ bool IstGeaendert(const Geladen &g, const Werte &w, bool bildDirty, const QStrin
                                       styledGeladen);
 }
 
-UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QString &modellID,
-                               const Werte &werte, const Bild &bild)
+UnterZeile::Ergebnis LebenSatz::Einfuegen(const QString &id, const QString &modellID,
+                                          const Werte &werte, const Bild &bild)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const QString ungueltig = UnterSatz::Ungueltig();
@@ -137,20 +135,22 @@ UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id, const QStri
     f += felder(werte, gb::DatumText(jetzt));
     f.append({QStringLiteral("BildPNG"), QVariant()});
     f.append({QStringLiteral("BildJPEG"), QVariant()});
-    f.append({QStringLiteral("BildPfad"), Text(bild.bild.isNull() ? QString() : bild.pfad)});
+    f.append(
+        {QStringLiteral("BildPfad"), UnterSatz::Text(bild.bild.isNull() ? QString() : bild.pfad)});
     f.append({QStringLiteral("BildGeaendert"), gb::DatumText(jetzt)});
     f.append({QStringLiteral("BildEingearbeitet"), ungueltig});
-    const auto e = UnterZeile::Einfuegen(db, Tabelle, id, modellID, f, [&] {
+    const auto e = UnterZeile::Einfuegen(m_db, LebenTabelle, id, modellID, f, [&] {
         if (!bild.bild.isNull())
-            speichereBild(db, id, bild, jetzt);
+            speichereBild(m_db, id, bild, jetzt);
     });
     Debug::SchreibeDebug(QStringLiteral("Insert Lebenslauf bearbeiten"));
     return e;
 }
 
-UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString &modellID,
-                             const Werte &werte, const Bild &bild, Geladen &g,
-                             const QString &styledGeladen, QVector<Abgleich::Konflikt> *konflikte)
+UnterZeile::Ergebnis LebenSatz::Aendern(const QString &id, const QString &modellID,
+                                        const Werte &werte, const Bild &bild, Geladen &g,
+                                        const QString &styledGeladen,
+                                        QVector<Abgleich::Konflikt> *konflikte)
 {
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const Werte &v = g.werte;
@@ -182,12 +182,12 @@ UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString
                       true});
     }
     Abgleich::Plan plan;
-    const auto e = UnterZeile::Aendern(db, Tabelle, id, modellID,
+    const auto e = UnterZeile::Aendern(m_db, LebenTabelle, id, modellID,
                                        {{QStringLiteral("Geaendert"), gb::DatumText(jetzt)}}, teile,
                                        g.basis, konflikte, [&](const Abgleich::Plan &p) {
                                            plan = p;
                                            if (bild.dirty && p.schreiben.value(teile.size() - 1))
-                                               speichereBild(db, id, bild, jetzt);
+                                               speichereBild(m_db, id, bild, jetzt);
                                        });
     Debug::SchreibeDebug(QStringLiteral("Modify Lebenslauf bearbeiten"));
     if (e != UnterZeile::Ergebnis::Geschrieben)
@@ -209,7 +209,7 @@ UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id, const QString
     return e;
 }
 
-QRect BildRechteck(double breite, double hoehe, const QSize &bild)
+QRect LebenSatz::BildRechteck(double breite, double hoehe, const QSize &bild)
 {
     if (breite <= 0 || hoehe <= 0)
         return QRect();
@@ -229,10 +229,8 @@ QRect BildRechteck(double breite, double hoehe, const QSize &bild)
     return QRect(int(breite) - b, int(hoehe) - h, b, h);
 }
 
-QString BildTypen()
+QString LebenSatz::BildTypen()
 {
     return QStringLiteral(
         "Bild (jpeg);Bild (pict);Bild (macpict);Bild (bmp);Bild (gif);Bild (png)");
 }
-
-} // namespace LebenSatz

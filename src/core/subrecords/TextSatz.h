@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/subrecords/UnterZeile.h"
 
@@ -49,9 +48,16 @@ UnterZeile::Ergebnis SchreibeAenderung(gb::Datenbank &db, const Tabelle &t, cons
 
 // The record of a type R, which gives Werte (its texts, then textPlain and textStyled, the RTF
 // as the text area gives it), its Tabelle tabelle and its columns spalten, the preset's first.
-template<class R> struct Satz
+// It is made with the database it works on: the load and every write go there.
+template<class R> class Satz
 {
+public:
     using Werte = typename R::Werte;
+
+    explicit Satz(gb::Datenbank &db)
+        : m_db(db)
+    {
+    }
 
     struct Geladen
     {
@@ -65,11 +71,10 @@ template<class R> struct Satz
     static QString TabellenName() { return QString::fromLatin1(R::tabelle.name); }
     static QString Spur() { return TextSatz::Spur(R::tabelle); }
 
-    // The row with that ID in the open database; nothing when there is none. A refused query
-    // throws gb::DBFehler.
-    static std::optional<Geladen> Lade(const QString &id)
+    // The row with that ID; nothing when there is none. A refused query throws gb::DBFehler.
+    std::optional<Geladen> Lade(const QString &id)
     {
-        gb::RowSet rs = R::tabelle.zeile(GlobaleDaten::DB(), id);
+        gb::RowSet rs = R::tabelle.zeile(m_db, id);
         if (rs.AfterLastRow())
             return std::nullopt;
         Geladen g;
@@ -95,18 +100,16 @@ template<class R> struct Satz
         return UnterZeile::NotizGeaendert(g.werte.textPlain, g.werte.textStyled, w.textPlain,
                                           w.textStyled, styledGeladen);
     }
-    static UnterZeile::Ergebnis Einfuegen(gb::Datenbank &db, const QString &id,
-                                          const QString &modellID, const Werte &w)
+    UnterZeile::Ergebnis Einfuegen(const QString &id, const QString &modellID, const Werte &w)
     {
-        return SchreibeNeu(db, R::tabelle, id, modellID, texte(w), w.textPlain, w.textStyled);
+        return SchreibeNeu(m_db, R::tabelle, id, modellID, texte(w), w.textPlain, w.textStyled);
     }
     // The stored row rewritten where this copy changed it since g was loaded, or where nobody
     // else did (see UnterZeile::Aendern); ID, ModellID and Eingearbeitet stay. g follows what
     // was written.
-    static UnterZeile::Ergebnis Aendern(gb::Datenbank &db, const QString &id,
-                                        const QString &modellID, const Werte &w, Geladen &g,
-                                        const QString &styledGeladen,
-                                        QVector<Abgleich::Konflikt> *konflikte = nullptr)
+    UnterZeile::Ergebnis Aendern(const QString &id, const QString &modellID, const Werte &w,
+                                 Geladen &g, const QString &styledGeladen,
+                                 QVector<Abgleich::Konflikt> *konflikte = nullptr)
     {
         QVector<Abgleich::Teil> teile;
         for (const Spalte<Werte> &s : R::spalten)
@@ -118,7 +121,7 @@ template<class R> struct Satz
                                       w.textPlain, w.textStyled);
         Abgleich::Plan plan;
         const UnterZeile::Ergebnis e
-            = SchreibeAenderung(db, R::tabelle, id, modellID, teile, g.basis, konflikte, plan);
+            = SchreibeAenderung(m_db, R::tabelle, id, modellID, teile, g.basis, konflikte, plan);
         if (e != UnterZeile::Ergebnis::Geschrieben)
             return e;
         for (std::size_t i = 0; i < R::spalten.size(); ++i)
@@ -139,6 +142,8 @@ private:
             f.append({QString::fromLatin1(s.name), UnterSatz::Text(w.*s.feld)});
         return f;
     }
+
+    gb::Datenbank &m_db;
 };
 
 } // namespace TextSatz

@@ -2,7 +2,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
@@ -103,7 +102,8 @@ std::optional<Abgleich::Plan> SchreibeTeile(gb::Datenbank &db, const QString &ta
     return plan;
 }
 
-QString Anzeige(const QString &tabelle, const QStringList &spalten, const Abgleich::Stand &werte)
+QString Anzeige(gb::Datenbank &db, const QString &tabelle, const QStringList &spalten,
+                const Abgleich::Stand &werte)
 {
     // The columns that hold a preset's ID.
     static const QStringList vorgaben = {
@@ -111,6 +111,7 @@ QString Anzeige(const QString &tabelle, const QStringList &spalten, const Abglei
         QStringLiteral("ErsatzTeile.Hersteller"), QStringLiteral("Lebenslauf.Lackierung"),
         QStringLiteral("Funktionen.Funktion"),  QStringLiteral("Zugbildung.Zug")};
     const DBSchema::Tabelle &t = DBSchema::Tabelle_(tabelle);
+    VorgabeTexte texte(db);
     QStringList out;
     for (const QString &name : spalten) {
         const DBSchema::Spalte *s = t.FindeSpalte(name);
@@ -122,7 +123,7 @@ QString Anzeige(const QString &tabelle, const QStringList &spalten, const Abglei
             continue;
         const QVariant v = werte.value(name);
         if (vorgaben.contains(t.name + QLatin1Char('.') + s->name, Qt::CaseInsensitive))
-            out << Hilfsroutinen::ID2Vorgabe(v.toString());
+            out << texte.Text(v.toString());
         else if (s->typ == QLatin1String("Date"))
             out << DatumText(gb::DatumAusWert(v));
         else if (DBSchema::IstBetrag(t.name, s->name))
@@ -142,7 +143,7 @@ QString VorgabeTexte::Text(const QString &id)
     auto it = m_texte.constFind(id);
     if (it != m_texte.constEnd())
         return *it;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(m_db, id);
     const QString text = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("Wert"));
     m_texte.insert(id, text);
     return text;

@@ -57,17 +57,23 @@ std::optional<Abgleich::Plan> SchreibeTeile(gb::Datenbank &db, const QString &ta
                                             const QVector<std::pair<QString, QVariant>> &immer,
                                             const QVector<Abgleich::Teil> &teile,
                                             const Abgleich::Basis &basis);
-// A part's values as its editor shows them, joined by " / ": presets as their text, dates in
-// the date format, amounts as money, the note by its text; empty for a picture.
-QString Anzeige(const QString &tabelle, const QStringList &spalten, const Abgleich::Stand &werte);
+// A part's values as its editor shows them, joined by " / ": presets as their text in db, dates
+// in the date format, amounts as money, the note by its text; empty for a picture.
+QString Anzeige(gb::Datenbank &db, const QString &tabelle, const QStringList &spalten,
+                const Abgleich::Stand &werte);
 
-// Preset texts by ID, each read once per object.
+// Preset texts of one database by ID, each read once per object.
 class VorgabeTexte
 {
 public:
+    explicit VorgabeTexte(gb::Datenbank &db)
+        : m_db(db)
+    {
+    }
     QString Text(const QString &id);
 
 private:
+    gb::Datenbank &m_db;
     QHash<QString, QString> m_texte;
 };
 

@@ -12,8 +12,7 @@
 // What the record computations of the decoder function, train membership and life-log editors
 // share: one row of a model's sub-record table written in one transaction on the database
 // given, with the checks every write makes inside it, and the change test of text columns.
-// The model's row is looked up through DBInterface, on the program's open database, so db is
-// that one.
+// Every statement of a write goes to the database given, the look-up of the model's row too.
 namespace UnterZeile {
 
 enum class Ergebnis {

@@ -205,7 +205,7 @@ bool ErsatzteilBearbeiten::SetzeAendern(const QString &id, qint64 zeile)
 
 bool ErsatzteilBearbeiten::WerteEintragen(const QString &id)
 {
-    std::optional<ErsatzteilSatz::Geladen> g = ErsatzteilSatz::Lade(id);
+    std::optional<ErsatzteilSatz::Geladen> g = ErsatzteilSatz(m_daten.DB()).Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -313,8 +313,8 @@ bool ErsatzteilBearbeiten::DBEinfuegen()
     if (!SchreibenErlaubt())
         return false;
     try {
-        return Gespeichert(ErsatzteilSatz::Einfuegen(m_daten.DB(), HistorieID,
-                                                     m_historieGespeichert, LeseWerte()));
+        return Gespeichert(
+            ErsatzteilSatz(m_daten.DB()).Einfuegen(HistorieID, m_historieGespeichert, LeseWerte()));
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Insert Ersatzeile bearbeiten"), f);
         return false;
@@ -332,8 +332,8 @@ bool ErsatzteilBearbeiten::DBAenderung()
     const bool ende = AendereAbgleich(
         QStringLiteral("ErsatzTeile"), m_geladen->basis,
         QStringLiteral("Modify Ersatzteile bearbeiten"), e, [&](QVector<Abgleich::Konflikt> &k) {
-            return ErsatzteilSatz::Aendern(m_daten.DB(), ErsatzteilID, w, *m_geladen, &k,
-                                           NotizNorm());
+            return ErsatzteilSatz(m_daten.DB())
+                .Aendern(ErsatzteilID, w, *m_geladen, &k, NotizNorm());
         });
     return ende && Gespeichert(e);
 }

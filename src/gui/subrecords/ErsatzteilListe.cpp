@@ -61,7 +61,8 @@ void ErsatzteilListe::ErstelleListe()
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank) {
         try {
-            for (ErsatzteilSatz::BenutzterTeil &t : ErsatzteilSatz::BenutzteTeile())
+            for (ErsatzteilSatz::BenutzterTeil &t :
+                 ErsatzteilSatz(GlobaleDaten::DB()).BenutzteTeile())
                 zeilen.emplace_back(QStringList {t.art, t.hersteller, t.artikelNummer, t.anzahl,
                                                  t.preis, t.textfeld, t.textStyled});
         } catch (const gb::DBFehler &f) {

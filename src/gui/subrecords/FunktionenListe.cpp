@@ -52,7 +52,8 @@ void FunktionenListe::ErstelleListe()
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank) {
         try {
-            for (const FunktionenListeDaten::Zeile &z : FunktionenListeDaten::Zeilen(m_altID))
+            for (const FunktionenListeDaten::Zeile &z :
+                 FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), m_altID))
                 zeilen.emplace_back(QStringList {z.baureihe, z.betriebsNr, z.hersteller,
                                                  z.artikelNummer, z.text, z.id});
         } catch (const gb::DBFehler &f) {

@@ -234,7 +234,7 @@ void HistorieBearbeiten::SpeichereListenWerte(const QString &key)
 
 bool HistorieBearbeiten::WerteEintragen(const QString &id)
 {
-    std::optional<HistorieSatz::Geladen> g = HistorieSatz::Lade(id);
+    std::optional<HistorieSatz::Geladen> g = HistorieSatz(m_daten.DB()).Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -291,8 +291,8 @@ bool HistorieBearbeiten::DBEinfuegen()
         return false;
     HistorieSatz::Ergebnis e;
     try {
-        e = HistorieSatz::Einfuegen(m_daten.DB(), HistorieID, ModellID, m_modellGespeichert,
-                                    LeseWerte());
+        e = HistorieSatz(m_daten.DB())
+                .Einfuegen(HistorieID, ModellID, m_modellGespeichert, LeseWerte());
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Insert Historie bearbeiten"), f);
         return false;
@@ -316,8 +316,8 @@ bool HistorieBearbeiten::DBAenderung()
         && !AendereAbgleich(QStringLiteral("Historie"), m_geladen->basis,
                             QStringLiteral("Modify Historie bearbeiten"), e,
                             [&](QVector<Abgleich::Konflikt> &k) {
-                                return HistorieSatz::Aendern(m_daten.DB(), HistorieID, w,
-                                                             *m_geladen, &k, NotizNorm());
+                                return HistorieSatz(m_daten.DB())
+                                    .Aendern(HistorieID, w, *m_geladen, &k, NotizNorm());
                             }))
         return false;
     if (e != HistorieSatz::Ergebnis::Geschrieben) {
@@ -427,7 +427,7 @@ void HistorieBearbeiten::ErstelleListe()
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank && !HistorieID.isEmpty()) {
         try {
-            for (HistorieSatz::ErsatzZeile &z : HistorieSatz::Ersatzteile(HistorieID))
+            for (HistorieSatz::ErsatzZeile &z : HistorieSatz(m_daten.DB()).Ersatzteile(HistorieID))
                 zeilen.emplace_back(QStringList {z.art, z.hersteller, z.artikelNummer, z.anzahl,
                                                  z.preis, z.textfeld, z.id});
         } catch (const gb::DBFehler &f) {
@@ -524,7 +524,7 @@ void HistorieBearbeiten::Loesche()
     for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
         ids << GetID(*it);
     try {
-        HistorieSatz::LoescheErsatzteile(m_daten.DB(), ids);
+        HistorieSatz(m_daten.DB()).LoescheErsatzteile(ids);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteile loeschen"), f);
     }
@@ -543,7 +543,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
     if (HistorieID.isEmpty())
         return;
     try {
-        HistorieSatz::KopiereErsatzteil(m_daten.DB(), id, HistorieID);
+        HistorieSatz(m_daten.DB()).KopiereErsatzteil(id, HistorieID);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
@@ -553,7 +553,7 @@ void HistorieBearbeiten::Kopiere(const QString &id)
 void HistorieBearbeiten::KopiereErsatz(const QString &quelleID, const QString &zielID)
 {
     try {
-        HistorieSatz::KopiereErsatz(m_daten.DB(), quelleID, zielID);
+        HistorieSatz(m_daten.DB()).KopiereErsatz(quelleID, zielID);
     } catch (const gb::DBFehler &f) {
         Fehler(QStringLiteral("Ersatzteil kopieren"), f);
     }
@@ -628,7 +628,7 @@ void HistorieBearbeiten::Event_Close(const QString &key)
         return;
     // Only a definite "no such entry" lets its spare parts go: a failed test keeps them.
     try {
-        HistorieSatz::LoescheVerwaiste(m_daten.DB(), HistorieID);
+        HistorieSatz(m_daten.DB()).LoescheVerwaiste(HistorieID);
     } catch (const gb::DBFehler &f) {
         // Only the spare parts of an entry never stored are worth a word.
         if (Gespeichert() || GetListAnzahl() == 0)

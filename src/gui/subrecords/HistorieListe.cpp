@@ -50,7 +50,8 @@ void HistorieListe::ErstelleListe()
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank) {
         try {
-            for (HistorieSatz::BenutzterEintrag &e : HistorieSatz::BenutzteEintraege())
+            for (HistorieSatz::BenutzterEintrag &e :
+                 HistorieSatz(GlobaleDaten::DB()).BenutzteEintraege())
                 zeilen.emplace_back(
                     QStringList {e.aktion, e.titel, e.textfeld, e.textStyled, e.id});
         } catch (const gb::DBFehler &f) {

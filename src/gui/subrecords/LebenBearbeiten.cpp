@@ -166,7 +166,7 @@ void LebenBearbeiten::BindeDatum(TextFeld *feld, BevelButton *kalender, bool &ok
 void LebenBearbeiten::SetzeEinfuegen(const QString &modellID)
 {
     EinfuegenVorbereiten(modellID);
-    Von()->setText(LebenSatz::LetztDatum(modellID));
+    Von()->setText(LebenSatz(m_daten.DB()).LetztDatum(modellID));
     EingabeTesten = true;
 }
 
@@ -178,7 +178,7 @@ bool LebenBearbeiten::SetzeAendern(const QString &id, int zeile)
 
 bool LebenBearbeiten::WerteEintragen(const QString &id)
 {
-    std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
+    std::optional<LebenSatz::Geladen> g = LebenSatz(m_daten.DB()).Lade(id);
     if (!g)
         return false;
     EingabeTesten = false;
@@ -247,7 +247,7 @@ bool LebenBearbeiten::HatUngespeichertes() const
 bool LebenBearbeiten::DBEinfuegen()
 {
     return Schreibe(QStringLiteral("Lebenslauf bearbeiten"), [this] {
-        return LebenSatz::Einfuegen(m_daten.DB(), LebenID, ModellID, LeseWerte(), ZuSpeichern());
+        return LebenSatz(m_daten.DB()).Einfuegen(LebenID, ModellID, LeseWerte(), ZuSpeichern());
     });
 }
 
@@ -260,12 +260,12 @@ bool LebenBearbeiten::DBAenderung()
     if (!m_geladen)
         return false;
     const LebenSatz::Werte w = LeseWerte();
-    const bool ok
-        = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
-                   m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
-                       return LebenSatz::Aendern(m_daten.DB(), LebenID, ModellID, w, ZuSpeichern(),
-                                                 *m_geladen, StyledGeladen(), &k);
-                   });
+    const bool ok = Schreibe(QStringLiteral("Lebenslauf bearbeiten"), QStringLiteral("Lebenslauf"),
+                             m_geladen->basis, [&](QVector<Abgleich::Konflikt> &k) {
+                                 return LebenSatz(m_daten.DB())
+                                     .Aendern(LebenID, ModellID, w, ZuSpeichern(), *m_geladen,
+                                              StyledGeladen(), &k);
+                             });
     // What is stored now is what the next change test compares with.
     if (ok)
         BildDirty = false;

@@ -46,7 +46,7 @@ public:
 
     bool WerteEintragen(const QString &id) override
     {
-        std::optional<typename S::Geladen> g = S::Lade(id);
+        std::optional<typename S::Geladen> g = S(m_daten.DB()).Lade(id);
         if (!g)
             return false;
         EingabeTesten = false;
@@ -79,9 +79,8 @@ public:
     }
     bool DBEinfuegen() override
     {
-        return Schreibe(S::Spur(), [this] {
-            return S::Einfuegen(m_daten.DB(), SatzID, ModellID, LeseWerte());
-        });
+        return Schreibe(
+            S::Spur(), [this] { return S(m_daten.DB()).Einfuegen(SatzID, ModellID, LeseWerte()); });
     }
     bool DBAenderung() override
     {
@@ -90,8 +89,8 @@ public:
         const Werte w = LeseWerte();
         return Schreibe(S::Spur(), S::TabellenName(), m_geladen->basis,
                         [&](QVector<Abgleich::Konflikt> &k) {
-                            return S::Aendern(m_daten.DB(), SatzID, ModellID, w, *m_geladen,
-                                              StyledGeladen(), &k);
+                            return S(m_daten.DB())
+                                .Aendern(SatzID, ModellID, w, *m_geladen, StyledGeladen(), &k);
                         });
     }
 

@@ -279,9 +279,10 @@ bool UnterEditor::SpeichereAbgleich(
     return Konfliktfrage::Speichere(
         speichere,
         [&](const Abgleich::Konflikt &k) {
-            return Konfliktfrage::Zeile {TeilName(k.schluessel),
-                                         UnterSatz::Anzeige(tabelle, k.spalten, k.gespeichert),
-                                         UnterSatz::Anzeige(tabelle, k.spalten, k.eigen)};
+            return Konfliktfrage::Zeile {
+                TeilName(k.schluessel),
+                UnterSatz::Anzeige(m_daten.DB(), tabelle, k.spalten, k.gespeichert),
+                UnterSatz::Anzeige(m_daten.DB(), tabelle, k.spalten, k.eigen)};
         },
         [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Ueberschreibe(basis, k); },
         [&](const QVector<Abgleich::Konflikt> &k) { Abgleich::Behalte(basis, k); });

@@ -64,29 +64,29 @@ TEST_P(ZielDatenbankTest, AModelWithPicturesAndSubRecordsLandsInTheGivenDatabase
 
     HistorieSatz::Werte h;
     h.titel = s("Revision");
-    ASSERT_EQ(HistorieSatz::Einfuegen(z, s("7002"), modell, true, h),
+    ASSERT_EQ(HistorieSatz(z).Einfuegen(s("7002"), modell, true, h),
               HistorieSatz::Ergebnis::Geschrieben);
     ErsatzteilSatz::Werte teil;
     teil.artikelNummer = s("E 12");
     teil.anzahl = s("2");
     QString teilID;
-    ASSERT_EQ(ErsatzteilSatz::Einfuegen(z, s("7002"), true, teil, &teilID),
+    ASSERT_EQ(ErsatzteilSatz(z).Einfuegen(s("7002"), true, teil, &teilID),
               ErsatzteilSatz::Ergebnis::Geschrieben);
-    ASSERT_TRUE(HistorieSatz::KopiereErsatzteil(z, teilID, s("7002")));
+    ASSERT_TRUE(HistorieSatz(z).KopiereErsatzteil(teilID, s("7002")));
 
     LebenSatz::Werte leben;
     leben.dienststelle = s("Bw Hamm");
     LebenSatz::Bild lebenBild {Foto::Kamera({200, 150}, 4), s("/fotos/d.jpg"), true};
-    ASSERT_EQ(LebenSatz::Einfuegen(z, s("7003"), modell, leben, lebenBild),
+    ASSERT_EQ(LebenSatz(z).Einfuegen(s("7003"), modell, leben, lebenBild),
               UnterZeile::Ergebnis::Geschrieben);
 
     FunktionSatz::Werte funktion;
     funktion.nummer = s("F1");
-    ASSERT_EQ(FunktionSatz::Einfuegen(z, s("7004"), modell, funktion),
+    ASSERT_EQ(FunktionSatz(z).Einfuegen(s("7004"), modell, funktion),
               UnterZeile::Ergebnis::Geschrieben);
     ZugSatz::Werte zug;
     zug.wagenNr = s("3");
-    ASSERT_EQ(ZugSatz::Einfuegen(z, s("7005"), modell, zug), UnterZeile::Ergebnis::Geschrieben);
+    ASSERT_EQ(ZugSatz(z).Einfuegen(s("7005"), modell, zug), UnterZeile::Ergebnis::Geschrieben);
 
     const QImage dokuBild = Foto::Kamera({160, 120}, 5);
     const QString doku
@@ -94,7 +94,7 @@ TEST_P(ZielDatenbankTest, AModelWithPicturesAndSubRecordsLandsInTheGivenDatabase
     ASSERT_FALSE(doku.isEmpty());
 
     // A delete logs its row beside the one it removes.
-    ASSERT_NO_THROW(HistorieSatz::LoescheErsatzteile(z, {teilID}));
+    ASSERT_NO_THROW(HistorieSatz(z).LoescheErsatzteile({teilID}));
 
     EXPECT_EQ(AnzahlIn(s("Modelle")), 1);
     EXPECT_EQ(AnzahlIn(s("Historie")), 1);

@@ -4,7 +4,10 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 
-using namespace ErsatzteilSatz;
+using Werte = ErsatzteilSatz::Werte;
+using Geladen = ErsatzteilSatz::Geladen;
+using Ergebnis = ErsatzteilSatz::Ergebnis;
+using BenutzterTeil = ErsatzteilSatz::BenutzterTeil;
 
 namespace {
 
@@ -22,9 +25,9 @@ protected:
     // A save as the editor makes it: the part loaded first (an empty one when it is gone).
     static Ergebnis Speichere(const QString &id, const Werte &w)
     {
-        std::optional<Geladen> g = Lade(id);
+        std::optional<Geladen> g = ErsatzteilSatz(GlobaleDaten::DB()).Lade(id);
         Geladen leer;
-        return Aendern(GlobaleDaten::DB(), id, w, g ? *g : leer);
+        return ErsatzteilSatz(GlobaleDaten::DB()).Aendern(id, w, g ? *g : leer);
     }
     Werte Teil(const QString &anzahl, const QString &gesamt)
     {
@@ -51,7 +54,8 @@ TEST_P(ErsatzteilSatzTest, TheQuantityIsStoredAsTheSameWholeNumberByInsertAndUpd
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text);
         QString id;
-        ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s(f.text), QString()), &id),
+        ASSERT_EQ(ErsatzteilSatz(GlobaleDaten::DB())
+                      .Einfuegen(eintrag, true, Teil(s(f.text), QString()), &id),
                   Ergebnis::Geschrieben);
         EXPECT_EQ(
             db().SelectWert(s("select Anzahl from ErsatzTeile where ID = ?"), {id}).toLongLong(),
@@ -68,67 +72,70 @@ TEST_P(ErsatzteilSatzTest, GarbageAndValuesBeyondTheColumnsAreRefusedBeforeWriti
     const char *anzahlen[] = {"", "abc", "1,2,3", "99999999999", "1e5"};
     for (const char *a : anzahlen) {
         SCOPED_TRACE(a);
-        EXPECT_FALSE(AnzahlGueltig(s(a)));
-        EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s(a), QString())),
-                  Ergebnis::Ungueltig);
+        EXPECT_FALSE(ErsatzteilSatz::AnzahlGueltig(s(a)));
+        EXPECT_EQ(
+            ErsatzteilSatz(GlobaleDaten::DB()).Einfuegen(eintrag, true, Teil(s(a), QString())),
+            Ergebnis::Ungueltig);
     }
     const QString preise[] = {s("abc"), Betrag(1) + s("1"), s("99999999999")};
     for (const QString &p : preise) {
         SCOPED_TRACE(p.toStdString());
-        EXPECT_FALSE(PreisGueltig(p));
-        EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("1"), p)),
+        EXPECT_FALSE(ErsatzteilSatz::PreisGueltig(p));
+        EXPECT_EQ(ErsatzteilSatz(GlobaleDaten::DB()).Einfuegen(eintrag, true, Teil(s("1"), p)),
                   Ergebnis::Ungueltig);
     }
-    EXPECT_TRUE(PreisGueltig(QString()));
-    EXPECT_TRUE(PreisGueltig(Betrag(-2147483647)));
+    EXPECT_TRUE(ErsatzteilSatz::PreisGueltig(QString()));
+    EXPECT_TRUE(ErsatzteilSatz::PreisGueltig(Betrag(-2147483647)));
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
 }
 
 TEST_P(ErsatzteilSatzTest, PricesAreReckonedInDoublesAndCutTowardZero)
 {
-    EXPECT_EQ(Einzel(2000, 3), 666);
-    EXPECT_EQ(Einzel(-2000, 3), -666);
-    EXPECT_EQ(Einzel(1000, 0), 1000); // no pieces: the total is the unit price
-    EXPECT_EQ(Gesamt(333, 1.5), 499);
-    EXPECT_EQ(Gesamt(666, 4), 2664);
-    EXPECT_FALSE(Gesamt(2000000000, 2).has_value());
-    EXPECT_EQ(Rechenmenge(s("1,5")), 1.5);
+    EXPECT_EQ(ErsatzteilSatz::Einzel(2000, 3), 666);
+    EXPECT_EQ(ErsatzteilSatz::Einzel(-2000, 3), -666);
+    EXPECT_EQ(ErsatzteilSatz::Einzel(1000, 0), 1000); // no pieces: the total is the unit price
+    EXPECT_EQ(ErsatzteilSatz::Gesamt(333, 1.5), 499);
+    EXPECT_EQ(ErsatzteilSatz::Gesamt(666, 4), 2664);
+    EXPECT_FALSE(ErsatzteilSatz::Gesamt(2000000000, 2).has_value());
+    EXPECT_EQ(ErsatzteilSatz::Rechenmenge(s("1,5")), 1.5);
 }
 
 TEST_P(ErsatzteilSatzTest, LoadingShowsUnitPriceAndOneForNoQuantity)
 {
     const QString a = fabrik->Ersatzteil(eintrag, {{s("Anzahl"), 3}, {s("Preis"), 2000}});
     const QString b = fabrik->Ersatzteil(eintrag, {{s("Anzahl"), 0}, {s("Preis"), 500}});
-    const std::optional<Geladen> ga = Lade(a);
-    const std::optional<Geladen> gb_ = Lade(b);
+    const std::optional<Geladen> ga = ErsatzteilSatz(GlobaleDaten::DB()).Lade(a);
+    const std::optional<Geladen> gb_ = ErsatzteilSatz(GlobaleDaten::DB()).Lade(b);
     ASSERT_TRUE(ga && gb_);
-    EXPECT_EQ(AnzahlText(*ga), s("3"));
-    EXPECT_EQ(EinzelText(*ga), Betrag(666));
-    EXPECT_EQ(GesamtText(*ga), Betrag(2000));
-    EXPECT_EQ(AnzahlText(*gb_), s("1"));
-    EXPECT_EQ(EinzelText(*gb_), Betrag(500));
+    EXPECT_EQ(ErsatzteilSatz::AnzahlText(*ga), s("3"));
+    EXPECT_EQ(ErsatzteilSatz::EinzelText(*ga), Betrag(666));
+    EXPECT_EQ(ErsatzteilSatz::GesamtText(*ga), Betrag(2000));
+    EXPECT_EQ(ErsatzteilSatz::AnzahlText(*gb_), s("1"));
+    EXPECT_EQ(ErsatzteilSatz::EinzelText(*gb_), Betrag(500));
     // A stored 0 reads as a change, so that stepping away saves the 1 shown.
-    Werte w = Teil(AnzahlText(*gb_), GesamtText(*gb_));
+    Werte w = Teil(ErsatzteilSatz::AnzahlText(*gb_), ErsatzteilSatz::GesamtText(*gb_));
     w.artikelNummer = gb_->artikelNummer;
     w.textfeld = gb_->textfeld;
-    EXPECT_TRUE(IstGeaendert(*Lade(b), w));
+    EXPECT_TRUE(ErsatzteilSatz::IstGeaendert(*ErsatzteilSatz(GlobaleDaten::DB()).Lade(b), w));
     w.anzahl = s("");
-    EXPECT_FALSE(IstGeaendert(*Lade(b), w));
-    EXPECT_FALSE(Lade(s("weg")));
+    EXPECT_FALSE(ErsatzteilSatz::IstGeaendert(*ErsatzteilSatz(GlobaleDaten::DB()).Lade(b), w));
+    EXPECT_FALSE(ErsatzteilSatz(GlobaleDaten::DB()).Lade(s("weg")));
 }
 
 TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
 {
     QString id;
-    ASSERT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("2"), Betrag(1250)), &id),
+    ASSERT_EQ(ErsatzteilSatz(GlobaleDaten::DB())
+                  .Einfuegen(eintrag, true, Teil(s("2"), Betrag(1250)), &id),
               Ergebnis::Geschrieben);
     EXPECT_EQ(Wert(s("ErsatzTeile"), id, s("Preis")).toLongLong(), 1250);
     const auto vorher = Bestand();
     Verweigere(s("ErsatzTeile"), s("UPDATE"));
     EXPECT_THROW(Speichere(id, Teil(s("5"), Betrag(1))), gb::DBFehler);
     Verweigere(s("ErsatzTeile"), s("INSERT"));
-    EXPECT_THROW(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("5"), Betrag(1))),
-                 gb::DBFehler);
+    EXPECT_THROW(
+        ErsatzteilSatz(GlobaleDaten::DB()).Einfuegen(eintrag, true, Teil(s("5"), Betrag(1))),
+        gb::DBFehler);
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     Erlaube(s("ErsatzTeile"), s("INSERT"));
@@ -136,10 +143,11 @@ TEST_P(ErsatzteilSatzTest, WritesRefusedOrForRecordsGoneChangeNothing)
 
     // The history entry deleted meanwhile: no part is hung on it. A new entry has no row yet.
     DBInterface::DBDelHistorieID(GlobaleDaten::DB(), eintrag);
-    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), eintrag, true, Teil(s("1"), QString())),
+    EXPECT_EQ(ErsatzteilSatz(GlobaleDaten::DB()).Einfuegen(eintrag, true, Teil(s("1"), QString())),
               Ergebnis::KeineHistorie);
-    EXPECT_EQ(Einfuegen(GlobaleDaten::DB(), s("neu"), false, Teil(s("1"), QString())),
-              Ergebnis::Geschrieben);
+    EXPECT_EQ(
+        ErsatzteilSatz(GlobaleDaten::DB()).Einfuegen(s("neu"), false, Teil(s("1"), QString())),
+        Ergebnis::Geschrieben);
     DBInterface::DBDelErsatzteilID(GlobaleDaten::DB(), id);
     EXPECT_EQ(Speichere(id, Teil(s("1"), QString())), Ergebnis::KeinEintrag);
     EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("ID = ?"), {id}), 0);
@@ -159,7 +167,7 @@ TEST_P(ErsatzteilSatzTest, UsedPartsListEachRunOfEqualShownValuesOnce)
     gb::DatabaseRow anderesGeld = gleich;
     anderesGeld[4].second = 1;
     fabrik->Ersatzteil(eintrag, anderesGeld);
-    const std::vector<BenutzterTeil> z = BenutzteTeile();
+    const std::vector<BenutzterTeil> z = ErsatzteilSatz(GlobaleDaten::DB()).BenutzteTeile();
     ASSERT_EQ(z.size(), 3u);
     bool gefunden = false;
     for (const BenutzterTeil &t : z) {

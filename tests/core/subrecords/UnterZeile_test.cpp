@@ -19,17 +19,17 @@ using Zeile = QMap<QString, QString>;
 template<class S>
 Ergebnis Aendere(const QString &id, const QString &modell, const typename S::Werte &w)
 {
-    std::optional<typename S::Geladen> g = S::Lade(id);
+    std::optional<typename S::Geladen> g = S(GlobaleDaten::DB()).Lade(id);
     typename S::Geladen leer;
-    return S::Aendern(GlobaleDaten::DB(), id, modell, w, g ? *g : leer, QString());
+    return S(GlobaleDaten::DB()).Aendern(id, modell, w, g ? *g : leer, QString());
 }
 
 Ergebnis AendereLeben(const QString &id, const QString &modell, const LebenSatz::Werte &w,
                       const LebenSatz::Bild &bild)
 {
-    std::optional<LebenSatz::Geladen> g = LebenSatz::Lade(id);
+    std::optional<LebenSatz::Geladen> g = LebenSatz(GlobaleDaten::DB()).Lade(id);
     LebenSatz::Geladen leer;
-    return LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w, bild, g ? *g : leer, QString());
+    return LebenSatz(GlobaleDaten::DB()).Aendern(id, modell, w, bild, g ? *g : leer, QString());
 }
 
 } // namespace
@@ -119,7 +119,7 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
     const QString licht = fabrik->Vorgabe(s("Funktion"), s("Licht"));
     const FunktionSatz::Werte w {licht, s("F0a"), s("Spitzenlicht & Rücklicht"), s("Notiz"),
                                  s("{\\rtf1 Notiz}")};
-    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7001"), modell, w),
+    EXPECT_EQ(FunktionSatz(GlobaleDaten::DB()).Einfuegen(s("7001"), modell, w),
               Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Funktionen"), s("7001"));
     EXPECT_EQ(z.value(s("modellid")), modell);
@@ -129,7 +129,7 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
     EXPECT_EQ(z.value(s("eingearbeitet")), s("1715-01-01 00:00:00"));
     EXPECT_EQ(z.value(s("geaendert")), Jetzt());
 
-    auto g = FunktionSatz::Lade(s("7001"));
+    auto g = FunktionSatz(GlobaleDaten::DB()).Lade(s("7001"));
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->modellID, modell);
     EXPECT_EQ(g->werte.nummer, s("F0a"));
@@ -137,7 +137,7 @@ TEST_P(UnterZeileTest, FunctionIsStoredAsTypedAndReadsBackUnchanged)
     FunktionSatz::Werte anders = g->werte;
     anders.wert = s("Spitzenlicht");
     EXPECT_TRUE(FunktionSatz::IstGeaendert(*g, anders, QString()));
-    EXPECT_FALSE(FunktionSatz::Lade(s("7002")).has_value());
+    EXPECT_FALSE(FunktionSatz(GlobaleDaten::DB()).Lade(s("7002")).has_value());
 }
 
 TEST_P(UnterZeileTest, ChangeRewritesTheTextsAndKeepsIdentityAndInsertDate)
@@ -161,8 +161,8 @@ TEST_P(UnterZeileTest, TrainMembershipStoresCarNumberAsTyped)
     for (const char *nr : {"", "3", "3a", "  12 "}) {
         const QString id = ModellFabrik::NeueID();
         const ZugSatz::Werte w {zug, s(nr), s("Titel"), s("t"), QString()};
-        ASSERT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), id, modell, w), Ergebnis::Geschrieben);
-        auto g = ZugSatz::Lade(id);
+        ASSERT_EQ(ZugSatz(GlobaleDaten::DB()).Einfuegen(id, modell, w), Ergebnis::Geschrieben);
+        auto g = ZugSatz(GlobaleDaten::DB()).Lade(id);
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->werte.wagenNr, s(nr));
         EXPECT_EQ(g->werte.zug, zug);
@@ -176,18 +176,19 @@ TEST_P(UnterZeileTest, PlainNoteCountsAsUnchangedUntilItsAreaChanges)
 {
     const QString id
         = fabrik->Zug(modell, {{s("Textfeld"), s("nur Text")}, {s("TextStyled"), s("")}});
-    auto g = ZugSatz::Lade(id);
+    auto g = ZugSatz(GlobaleDaten::DB()).Lade(id);
     ASSERT_TRUE(g.has_value());
     ZugSatz::Werte w = g->werte;
     w.textStyled = s("{\\rtf1 nur Text}"); // what the area gives after loading the plain text
-    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, w.textStyled));
-    EXPECT_TRUE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, s("{\\rtf1 anders}")));
+    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz(GlobaleDaten::DB()).Lade(id), w, w.textStyled));
+    EXPECT_TRUE(
+        ZugSatz::IstGeaendert(*ZugSatz(GlobaleDaten::DB()).Lade(id), w, s("{\\rtf1 anders}")));
     // A character of code 255 in the area's RTF is not stored: no change either.
     const QString styled = s("{\\rtf1 a}");
     ASSERT_EQ(Aendere<ZugSatz>(id, modell, {w.zug, w.wagenNr, w.titel, w.textPlain, styled}),
               Ergebnis::Geschrieben);
     w.textStyled = styled + QChar(0xFF);
-    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz::Lade(id), w, QString()));
+    EXPECT_FALSE(ZugSatz::IstGeaendert(*ZugSatz(GlobaleDaten::DB()).Lade(id), w, QString()));
 }
 
 TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
@@ -196,12 +197,12 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
     const QString alt = fabrik->Funktion(weg, {{s("Wert"), s("alt")}});
     DBInterface::DBDelModellID(GlobaleDaten::DB(), weg); // logged, as every delete of a model
     const FunktionSatz::Werte f {QString(), s("1"), s("Licht"), QString(), QString()};
-    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7101"), weg, f), Ergebnis::KeinModell);
-    EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7102"), weg, {}), Ergebnis::KeinModell);
-    EXPECT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7103"), weg, {},
-                                   {Bild(Qt::red), QString(), true}),
+    EXPECT_EQ(FunktionSatz(GlobaleDaten::DB()).Einfuegen(s("7101"), weg, f), Ergebnis::KeinModell);
+    EXPECT_EQ(ZugSatz(GlobaleDaten::DB()).Einfuegen(s("7102"), weg, {}), Ergebnis::KeinModell);
+    EXPECT_EQ(LebenSatz(GlobaleDaten::DB())
+                  .Einfuegen(s("7103"), weg, {}, {Bild(Qt::red), QString(), true}),
               Ergebnis::KeinModell);
-    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7104"), QString(), f),
+    EXPECT_EQ(FunktionSatz(GlobaleDaten::DB()).Einfuegen(s("7104"), QString(), f),
               Ergebnis::KeinModell);
     // A row whose model was deleted meanwhile is left alone.
     EXPECT_EQ(Aendere<FunktionSatz>(alt, weg, f), Ergebnis::KeinModell);
@@ -214,9 +215,8 @@ TEST_P(UnterZeileTest, NoRowIsWrittenForAModelThatIsGone)
 
     // A model being inserted has no row yet: its sub-records come first.
     const QString neu = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
-    EXPECT_EQ(FunktionSatz::Einfuegen(GlobaleDaten::DB(), s("7105"), neu, f),
-              Ergebnis::Geschrieben);
-    EXPECT_EQ(ZugSatz::Einfuegen(GlobaleDaten::DB(), s("7106"), neu, {}), Ergebnis::Geschrieben);
+    EXPECT_EQ(FunktionSatz(GlobaleDaten::DB()).Einfuegen(s("7105"), neu, f), Ergebnis::Geschrieben);
+    EXPECT_EQ(ZugSatz(GlobaleDaten::DB()).Einfuegen(s("7106"), neu, {}), Ergebnis::Geschrieben);
 }
 
 TEST_P(UnterZeileTest, UpdateOfARowDeletedMeanwhileWritesNothing)
@@ -275,12 +275,12 @@ TEST_P(UnterZeileTest, RefusedStatementOrCommitLeavesTheDatabaseAsItWas)
         const LebenSatz::Bild bild {Bild(Qt::blue), QString(), true};
         const auto schreibe = [&] {
             if (t == s("Funktionen"))
-                return fall.einfuegen ? FunktionSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {})
+                return fall.einfuegen ? FunktionSatz(GlobaleDaten::DB()).Einfuegen(neu, modell, {})
                                       : Aendere<FunktionSatz>(vorhanden, modell, {});
             if (t == s("Zugbildung"))
-                return fall.einfuegen ? ZugSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {})
+                return fall.einfuegen ? ZugSatz(GlobaleDaten::DB()).Einfuegen(neu, modell, {})
                                       : Aendere<ZugSatz>(vorhanden, modell, {});
-            return fall.einfuegen ? LebenSatz::Einfuegen(GlobaleDaten::DB(), neu, modell, {}, bild)
+            return fall.einfuegen ? LebenSatz(GlobaleDaten::DB()).Einfuegen(neu, modell, {}, bild)
                                   : AendereLeben(vorhanden, modell, {}, bild);
         };
         EXPECT_THROW(schreibe(), gb::DBFehler);
@@ -325,7 +325,7 @@ TEST_P(UnterZeileTest, ProposedFromDateIsTheDayAfterTheLastEntrysTill)
             fabrik->Leben(m,
                           {{s("VonDatum"), s(e.von)},
                            {s("BisDatum"), e.bis ? QVariant(s(e.bis)) : QVariant()}});
-        EXPECT_EQ(LebenSatz::LetztDatum(m), s(f.erwartet)) << f.erwartet;
+        EXPECT_EQ(LebenSatz(GlobaleDaten::DB()).LetztDatum(m), s(f.erwartet)) << f.erwartet;
     }
 }
 
@@ -361,9 +361,10 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
     const LebenSatz::Werte w {s("Bw Köln"), s("01.06.2020"),    s("01.01.2019"),
                               painting,     s("Güterzüge"),     s("Umbau"),
                               s("Notiz"),   s("{\\rtf1 Notiz}")};
-    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7201"), modell, w,
-                                   {Bild(Qt::green, 40, 10), s("/bilder/a.png"), true}),
-              Ergebnis::Geschrieben);
+    ASSERT_EQ(
+        LebenSatz(GlobaleDaten::DB())
+            .Einfuegen(s("7201"), modell, w, {Bild(Qt::green, 40, 10), s("/bilder/a.png"), true}),
+        Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(s("Lebenslauf"), s("7201"));
     EXPECT_EQ(z.value(s("vondatum")), s("2020-06-01 00:00:00"));
     EXPECT_EQ(z.value(s("bisdatum")), s("2019-01-01 00:00:00"));
@@ -375,7 +376,7 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
     EXPECT_EQ(z.value(s("geaendert")), Jetzt());
     EXPECT_EQ(z.value(s("bildgeaendert")), Jetzt());
 
-    auto g = LebenSatz::Lade(s("7201"));
+    auto g = LebenSatz(GlobaleDaten::DB()).Lade(s("7201"));
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->werte.von, s("01.06.2020"));
     EXPECT_EQ(g->werte.bis, s("01.01.2019"));
@@ -394,14 +395,14 @@ TEST_P(UnterZeileTest, LifeLogEntryRoundTripsWithItsPicture)
 
 TEST_P(UnterZeileTest, UnchangedPictureIsNotWrittenAgain)
 {
-    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7301"), modell, {},
-                                   {Bild(Qt::red), s("/x.png"), true}),
+    ASSERT_EQ(LebenSatz(GlobaleDaten::DB())
+                  .Einfuegen(s("7301"), modell, {}, {Bild(Qt::red), s("/x.png"), true}),
               Ergebnis::Geschrieben);
     const QVariant pngVorher = Roh(s("Lebenslauf"), s("7301"), s("BildPNG"));
     const QByteArray bytesVorher = Gespeichert(s("Lebenslauf"), s("7301"), s("BildJPEG"));
     const int objekte = pg() ? GrosseObjekte() : 0;
     TestUmgebung::FesteUhr spaeter(jetzt.addDays(3));
-    auto g = LebenSatz::Lade(s("7301"));
+    auto g = LebenSatz(GlobaleDaten::DB()).Lade(s("7301"));
     ASSERT_TRUE(g.has_value());
     g->werte.einsatz = s("neu");
     ASSERT_EQ(AendereLeben(s("7301"), modell, g->werte, {g->bild, g->bildPfad, false}),
@@ -421,10 +422,10 @@ TEST_P(UnterZeileTest, DeletedPictureStaysDeletedAlthoughItsFileExists)
 {
     const QString datei = ordner.filePath(s("lok.png"));
     ASSERT_TRUE(Bild(Qt::yellow).save(datei));
-    ASSERT_EQ(LebenSatz::Einfuegen(GlobaleDaten::DB(), s("7401"), modell, {},
-                                   {Bild(Qt::red), datei, true}),
+    ASSERT_EQ(LebenSatz(GlobaleDaten::DB())
+                  .Einfuegen(s("7401"), modell, {}, {Bild(Qt::red), datei, true}),
               Ergebnis::Geschrieben);
-    auto g = LebenSatz::Lade(s("7401"));
+    auto g = LebenSatz(GlobaleDaten::DB()).Lade(s("7401"));
     ASSERT_TRUE(g.has_value());
     ASSERT_FALSE(g->bild.isNull());
     ASSERT_EQ(AendereLeben(s("7401"), modell, g->werte, {QImage(), QString(), true}),
@@ -433,7 +434,7 @@ TEST_P(UnterZeileTest, DeletedPictureStaysDeletedAlthoughItsFileExists)
     EXPECT_EQ(z.value(s("bildpng")), s("-"));
     EXPECT_EQ(z.value(s("bildjpeg")), s("-"));
     EXPECT_EQ(z.value(s("bildpfad")), s(""));
-    g = LebenSatz::Lade(s("7401"));
+    g = LebenSatz(GlobaleDaten::DB()).Lade(s("7401"));
     ASSERT_TRUE(g.has_value());
     EXPECT_TRUE(g->bild.isNull());
     if (pg()) {
@@ -470,10 +471,10 @@ TEST_P(UnterZeileLokalTest, PictureLiesFlushRightAndBottomWithItsAspectKept)
 
 TEST_P(UnterZeileTest, PickListHoldsEachOtherModelWithFunctionsOnce)
 {
-    EXPECT_TRUE(FunktionenListeDaten::Zeilen(modell).isEmpty());
+    EXPECT_TRUE(FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), modell).isEmpty());
     fabrik->Funktion(modell);
     // Only the edited model has functions: nothing to pick.
-    EXPECT_TRUE(FunktionenListeDaten::Zeilen(modell).isEmpty());
+    EXPECT_TRUE(FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), modell).isEmpty());
     const QString roco = fabrik->Vorgabe(s("Hersteller"), s("Roco"));
     const QString a = fabrik->Modell({{s("Baureihe"), s("BR 01")},
                                       {s("BetriebsNr"), s("01 001")},
@@ -489,7 +490,7 @@ TEST_P(UnterZeileTest, PickListHoldsEachOtherModelWithFunctionsOnce)
     fabrik->Funktion(b);
 
     const QString nurEiner = fabrik->Modell();
-    const auto zeilen = FunktionenListeDaten::Zeilen(modell);
+    const auto zeilen = FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), modell);
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_EQ(zeilen[0].id, a);
     EXPECT_EQ(zeilen[0].baureihe, s("BR 01"));
@@ -499,6 +500,6 @@ TEST_P(UnterZeileTest, PickListHoldsEachOtherModelWithFunctionsOnce)
     EXPECT_EQ(zeilen[0].text, s("Schnellzuglok"));
     EXPECT_EQ(zeilen[1].id, b);
     EXPECT_EQ(zeilen[1].hersteller, s(""));
-    EXPECT_EQ(FunktionenListeDaten::Zeilen(nurEiner).size(), 3);
-    EXPECT_EQ(FunktionenListeDaten::Zeilen(a).size(), 2);
+    EXPECT_EQ(FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), nurEiner).size(), 3);
+    EXPECT_EQ(FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), a).size(), 2);
 }

@@ -63,7 +63,7 @@ template<class S> Art textArt(const char *name, const QString &tabelle, QString 
             tabelle,
             std::move(neu),
             [](const QString &id) -> std::any {
-                std::optional<G> g = S::Lade(id);
+                std::optional<G> g = S(GlobaleDaten::DB()).Lade(id);
                 return g ? std::any(*g) : std::any();
             },
             [feld](const std::any &g, const QString &teil) {
@@ -76,7 +76,7 @@ template<class S> Art textArt(const char *name, const QString &tabelle, QString 
                 for (auto it = e.cbegin(); it != e.cend(); ++it)
                     w.*feld(it.key()) = it.value();
                 const UnterZeile::Ergebnis r
-                    = S::Aendern(GlobaleDaten::DB(), id, modell, w, geladen, QString(), k);
+                    = S(GlobaleDaten::DB()).Aendern(id, modell, w, geladen, QString(), k);
                 return ergebnis(r == UnterZeile::Ergebnis::Geschrieben,
                                 r == UnterZeile::Ergebnis::Konflikt);
             },
@@ -109,7 +109,7 @@ QVector<Art> arten()
              return f.Historie(m, {{s("Titel"), s("alt")}, {s("Textfeld"), s("alt")}});
          },
          [](const QString &id) -> std::any {
-             std::optional<HG> g = HistorieSatz::Lade(id);
+             std::optional<HG> g = HistorieSatz(GlobaleDaten::DB()).Lade(id);
              return g ? std::any(*g) : std::any();
          },
          [=](const std::any &g, const QString &teil) {
@@ -122,7 +122,7 @@ QVector<Art> arten()
              HistorieSatz::Werte w = historieWerte(geladen);
              w.titel = e.value(s("Titel"), w.titel);
              w.textfeld = e.value(s("Text"), w.textfeld);
-             const auto r = HistorieSatz::Aendern(GlobaleDaten::DB(), id, w, geladen, k);
+             const auto r = HistorieSatz(GlobaleDaten::DB()).Aendern(id, w, geladen, k);
              return ergebnis(r == HistorieSatz::Ergebnis::Geschrieben,
                              r == HistorieSatz::Ergebnis::Konflikt);
          },
@@ -134,7 +134,7 @@ QVector<Art> arten()
                                                  {s("Preis"), qint64(500)}});
          },
          [](const QString &id) -> std::any {
-             std::optional<EG> g = ErsatzteilSatz::Lade(id);
+             std::optional<EG> g = ErsatzteilSatz(GlobaleDaten::DB()).Lade(id);
              return g ? std::any(*g) : std::any();
          },
          [=](const std::any &g, const QString &teil) {
@@ -147,7 +147,7 @@ QVector<Art> arten()
              ErsatzteilSatz::Werte w = ersatzWerte(geladen);
              w.artikelNummer = e.value(s("ArtikelNr"), w.artikelNummer);
              w.anzahl = e.value(s("Anzahl+Gesamt"), w.anzahl);
-             const auto r = ErsatzteilSatz::Aendern(GlobaleDaten::DB(), id, w, geladen, k);
+             const auto r = ErsatzteilSatz(GlobaleDaten::DB()).Aendern(id, w, geladen, k);
              return ergebnis(r == ErsatzteilSatz::Ergebnis::Geschrieben,
                              r == ErsatzteilSatz::Ergebnis::Konflikt);
          },
@@ -161,7 +161,7 @@ QVector<Art> arten()
              return f.Leben(m, {{s("Dienststelle"), s("alt")}, {s("Einsatz"), s("alt")}});
          },
          [](const QString &id) -> std::any {
-             std::optional<LG> g = LebenSatz::Lade(id);
+             std::optional<LG> g = LebenSatz(GlobaleDaten::DB()).Lade(id);
              return g ? std::any(*g) : std::any();
          },
          [](const std::any &g, const QString &teil) {
@@ -174,9 +174,9 @@ QVector<Art> arten()
              LebenSatz::Werte w = geladen.werte;
              w.dienststelle = e.value(s("Dienststelle"), w.dienststelle);
              w.einsatz = e.value(s("Einsatz"), w.einsatz);
-             const auto r = LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w,
-                                               {geladen.bild, geladen.bildPfad, false}, geladen,
-                                               QString(), k);
+             const auto r = LebenSatz(GlobaleDaten::DB())
+                                .Aendern(id, modell, w, {geladen.bild, geladen.bildPfad, false},
+                                         geladen, QString(), k);
              return ergebnis(r == UnterZeile::Ergebnis::Geschrieben,
                              r == UnterZeile::Ergebnis::Konflikt);
          },
@@ -246,7 +246,8 @@ TEST_P(ZweiKopienUnterTest, EveryKindKeepsTheOtherCopysPartsAndToldAboutTheSameP
             ASSERT_EQ(r, 1);
             ASSERT_EQ(k.size(), 1);
             EXPECT_EQ(k.first().schluessel, a.teil1);
-            EXPECT_EQ(UnterSatz::Anzeige(a.tabelle, k.first().spalten, k.first().gespeichert)
+            EXPECT_EQ(UnterSatz::Anzeige(GlobaleDaten::DB(), a.tabelle, k.first().spalten,
+                                         k.first().gespeichert)
                           .section(s(" / "), 0, 0),
                       bWert);
             EXPECT_EQ(db().TransaktionsTiefe(), 0);
@@ -270,22 +271,24 @@ TEST_P(ZweiKopienUnterTest, TheLifeLogsPictureIsAPartOfItsOwn)
     for (const bool beide : {false, true}) {
         SCOPED_TRACE(beide ? "both replace it" : "the other copy replaces it");
         const QString id = fabrik->Leben(modell, {{s("Einsatz"), s("alt")}});
-        std::optional<LebenSatz::Geladen> a = LebenSatz::Lade(id);
+        std::optional<LebenSatz::Geladen> a = LebenSatz(GlobaleDaten::DB()).Lade(id);
         ASSERT_TRUE(a);
         {
             const gb::DatenbankPtr eigene = GlobaleDaten::Datenbank;
             GlobaleDaten::Datenbank = zweite;
             const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = eigene; });
-            std::optional<LebenSatz::Geladen> b = LebenSatz::Lade(id);
-            ASSERT_EQ(LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, b->werte,
-                                         {bild(Qt::red), s("/b.png"), true}, *b, QString()),
+            std::optional<LebenSatz::Geladen> b = LebenSatz(GlobaleDaten::DB()).Lade(id);
+            ASSERT_EQ(LebenSatz(GlobaleDaten::DB())
+                          .Aendern(id, modell, b->werte, {bild(Qt::red), s("/b.png"), true}, *b,
+                                   QString()),
                       UnterZeile::Ergebnis::Geschrieben);
         }
         LebenSatz::Werte w = a->werte;
         w.einsatz = s("von A");
         QVector<Abgleich::Konflikt> k;
-        const auto r = LebenSatz::Aendern(GlobaleDaten::DB(), id, modell, w,
-                                          {bild(Qt::blue), s("/a.png"), beide}, *a, QString(), &k);
+        const auto r
+            = LebenSatz(GlobaleDaten::DB())
+                  .Aendern(id, modell, w, {bild(Qt::blue), s("/a.png"), beide}, *a, QString(), &k);
         if (beide) {
             ASSERT_EQ(r, UnterZeile::Ergebnis::Konflikt);
             ASSERT_EQ(k.size(), 1);
@@ -297,7 +300,7 @@ TEST_P(ZweiKopienUnterTest, TheLifeLogsPictureIsAPartOfItsOwn)
         }
         EXPECT_EQ(Wert(s("Lebenslauf"), id, s("BildPfad")), s("/b.png"));
         // B's red picture, near enough after the JPEG encoding.
-        const QColor farbe = LebenSatz::Lade(id)->bild.pixelColor(0, 0);
+        const QColor farbe = LebenSatz(GlobaleDaten::DB()).Lade(id)->bild.pixelColor(0, 0);
         EXPECT_GT(farbe.red(), 200);
         EXPECT_LT(farbe.blue(), 50);
     }
