@@ -23,8 +23,9 @@ bool EditorOffen()
         || v->IstOffen(QStringLiteral("ModelleEinfuegen"));
 }
 
-Aktionen::Aktionen(Liste &liste, Rueckrufe rueckrufe)
+Aktionen::Aktionen(Liste &liste, Datenquelle daten, Rueckrufe rueckrufe)
     : m_liste(liste)
+    , m_daten(daten)
     , m_rueckrufe(std::move(rueckrufe))
 {
 }
@@ -84,7 +85,7 @@ bool Aktionen::Loesche()
         if (m_liste.IstAusgewaehlt(zeile))
             ids << m_liste.ID(zeile);
     }
-    LoescheModelle(ids);
+    LoescheModelle(m_daten.DB(), ids);
     if (m_rueckrufe.aktualisiere)
         m_rueckrufe.aktualisiere();
     if (m_rueckrufe.aktualisiereFenster)
@@ -107,7 +108,7 @@ QString Aktionen::KopiereModell(const QString &id)
 {
     if (Schreibschutz::Verweigert())
         return QString();
-    const QString neu = TiefeKopie(id);
+    const QString neu = TiefeKopie(m_daten.DB(), id);
     if (neu.isEmpty())
         return neu;
     Debug::SchreibeDebug(QStringLiteral("Modelle kopieren Aktualisiere"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/Datenquelle.h"
 #include "framework/Datenbank.h"
 
 #include <QString>
@@ -83,14 +84,14 @@ struct Rueckrufe
     std::function<void()> aktualisiereFenster;
 };
 
-// The main window's record actions over its list. A database error is not caught: the
-// operation stops with everything it wrote undone and gb::DBFehler passes to the caller. In a
-// read-only run (Schreibschutz) every button is off, and each action that would write only says
-// why; the editor still opens a model to be looked at.
+// The main window's record actions over its list, on the database its window gives (daten). A
+// database error is not caught: the operation stops with everything it wrote undone and
+// gb::DBFehler passes to the caller. In a read-only run (Schreibschutz) every button is off, and
+// each action that would write only says why; the editor still opens a model to be looked at.
 class Aktionen
 {
 public:
-    explicit Aktionen(Liste &liste, Rueckrufe rueckrufe = {});
+    Aktionen(Liste &liste, Datenquelle daten, Rueckrufe rueckrufe = {});
 
     Rueckrufe &Hooks() { return m_rueckrufe; }
     const Knoepfe &Zustand() const { return m_knoepfe; }
@@ -116,36 +117,37 @@ private:
     void melde();
 
     Liste &m_liste;
+    Datenquelle m_daten;
     Rueckrufe m_rueckrufe;
     Knoepfe m_knoepfe;
 };
 
 // ---------------------------------------------------------------------------------------------
-// Database work on the open database (GlobaleDaten::Datenbank). Every function runs in the
-// caller's transaction when one is open, else in one of its own; a failure half-way leaves the
-// database as it was and throws gb::DBFehler. Taking record IDs never commits.
+// Database work on the database given: every read, new ID and write goes there. Every function
+// runs in the caller's transaction when one is open there, else in one of its own; a failure
+// half-way leaves the database as it was and throws gb::DBFehler. Taking record IDs never
+// commits.
 
 // Deletes the models with their history entries and spare parts, life-log entries, train
 // memberships, documents and decoder functions and all their stored pictures, in the order
 // given, writing the deletion log. One transaction for all.
-void LoescheModelle(const QStringList &ids);
-// The same for everything that refers to the model, leaving its row (if any) alone; in db,
-// in its transaction when one is open there.
+void LoescheModelle(gb::Datenbank &db, const QStringList &ids);
+// The same for everything that refers to the model, leaving its row (if any) alone.
 void LoescheUnterdaten(gb::Datenbank &db, const QString &id);
 
 // Copies the model with every sub-record and every stored picture (pictures as new stored
 // objects of their own) under a new record ID. Returns the new ID; an ID that names no model
 // writes nothing and returns an empty text.
-QString TiefeKopie(const QString &quellID);
+QString TiefeKopie(gb::Datenbank &db, const QString &quellID);
 
 // The sub-record copies of the deep copy: every child row of the source parent becomes a new
 // row with an ID of its own under the new parent. A history entry takes its spare parts along.
-void KopiereHistorie(const QString &quellModell, const QString &neuesModell);
-void KopiereErsatz(const QString &quellHistorie, const QString &neueHistorie);
-void KopiereLeben(const QString &quellModell, const QString &neuesModell);
-void KopiereZug(const QString &quellModell, const QString &neuesModell);
-void KopiereDoku(const QString &quellModell, const QString &neuesModell);
-void KopiereFunktion(const QString &quellModell, const QString &neuesModell);
+void KopiereHistorie(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell);
+void KopiereErsatz(gb::Datenbank &db, const QString &quellHistorie, const QString &neueHistorie);
+void KopiereLeben(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell);
+void KopiereZug(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell);
+void KopiereDoku(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell);
+void KopiereFunktion(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell);
 
 // The collection or serial number of a copy: a whole number (blanks around it and a sign
 // allowed) raised by one, written without leading zeros; any other text unchanged.

@@ -2,13 +2,12 @@
 
 #include "core/db/DBSchema.h"
 #include "core/db/Dialekt.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen::Intern {
 
-Klammer::Klammer()
-    : m_db(GlobaleDaten::DB())
+Klammer::Klammer(gb::Datenbank &db)
+    : m_db(db)
     , m_tx(m_db)
 {
 }
@@ -107,7 +106,7 @@ void Zeile::Weglassen(const QString &spalte)
         m_werte.removeAt(i);
 }
 
-bool Zeile::BildKopieren(const QString &spalte)
+bool Zeile::BildKopieren(gb::Datenbank &db, const QString &spalte)
 {
     QVariant roh;
     for (const auto &[name, wert] : std::as_const(m_bilder)) {
@@ -117,7 +116,6 @@ bool Zeile::BildKopieren(const QString &spalte)
     Setze(spalte, QVariant());
     if (!roh.isValid() || roh.isNull())
         return false;
-    gb::Datenbank &db = GlobaleDaten::DB();
     if (!Dialekt::GrosseObjekte(db)) {
         // The bytes as stored, whether or not they decode: the copy is the source's twin.
         const QByteArray daten = roh.toByteArray();
@@ -137,9 +135,8 @@ bool Zeile::BildKopieren(const QString &spalte)
     return true;
 }
 
-void Zeile::Einfuegen()
+void Zeile::Einfuegen(gb::Datenbank &db)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     db.InsertRecord(m_tabelle->name, m_werte);
     Debug::DBErrorDebug(&db);
 }

@@ -18,7 +18,7 @@ namespace ModelleAktionen::Intern {
 class Klammer
 {
 public:
-    Klammer();
+    explicit Klammer(gb::Datenbank &db);
     void Fertig();
     gb::Datenbank &db() { return m_db; }
 
@@ -42,12 +42,12 @@ public:
     void Setze(const QString &spalte, const QVariant &wert);
     // Drops a column: the new row leaves it without a value.
     void Weglassen(const QString &spalte);
-    // Turns a picture column into a picture of its own: new stored bytes or a new large object
-    // with the same content; NULL when the source holds none (or names a large object that is
-    // gone). True when the copy holds a picture there.
-    bool BildKopieren(const QString &spalte);
-    // Adds the row to the table and lets the debug trace see the database's error state.
-    void Einfuegen();
+    // Turns a picture column into a picture of its own in db, where the copy is written: new
+    // stored bytes or a new large object with the same content; NULL when the source holds none
+    // (or names a large object that is gone). True when the copy holds a picture there.
+    bool BildKopieren(gb::Datenbank &db, const QString &spalte);
+    // Adds the row to the table of db and lets the debug trace see its error state.
+    void Einfuegen(gb::Datenbank &db);
 
 private:
     int index(const QString &spalte) const;

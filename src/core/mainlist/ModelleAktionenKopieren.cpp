@@ -3,7 +3,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {
@@ -63,14 +62,14 @@ QString ErhoeheNummer(const QString &text)
     return plusEins(ziffern);
 }
 
-QString TiefeKopie(const QString &quellID)
+QString TiefeKopie(gb::Datenbank &db, const QString &quellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle kopieren"));
-    const QString neuID = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
+    const QString neuID = Hilfsroutinen::GetUniqueID(db);
     try {
-        Intern::Klammer k;
-        QVector<Intern::Zeile> quelle = Intern::LiesAlle(
-            QStringLiteral("Modelle"), DBInterface::DBSelModellID(GlobaleDaten::DB(), quellID));
+        Intern::Klammer k(db);
+        QVector<Intern::Zeile> quelle
+            = Intern::LiesAlle(QStringLiteral("Modelle"), DBInterface::DBSelModellID(db, quellID));
         if (quelle.isEmpty()) {
             // A pasted list may name a model deleted since: nothing to copy, nothing written.
             Debug::SchreibeDebug(QStringLiteral("Modelle kopieren: kein Modell ") + quellID);
@@ -93,18 +92,18 @@ QString TiefeKopie(const QString &quellID)
         Debug::SchreibeDebug(QStringLiteral("Bilder bearbeiten"));
         for (int n = 1; n <= 4; ++n) {
             const QString gruppe = QStringLiteral("Bild%1").arg(n);
-            z.BildKopieren(gruppe + QStringLiteral("PNG"));
-            z.BildKopieren(gruppe + QStringLiteral("JPEG"));
+            z.BildKopieren(db, gruppe + QStringLiteral("PNG"));
+            z.BildKopieren(db, gruppe + QStringLiteral("JPEG"));
             z.Setze(gruppe + QStringLiteral("Geaendert"), heute);
             z.Setze(gruppe + QStringLiteral("Eingearbeitet"), ungueltig);
         }
-        z.Einfuegen();
+        z.Einfuegen(db);
 
-        KopiereHistorie(quellID, neuID);
-        KopiereLeben(quellID, neuID);
-        KopiereZug(quellID, neuID);
-        KopiereDoku(quellID, neuID);
-        KopiereFunktion(quellID, neuID);
+        KopiereHistorie(db, quellID, neuID);
+        KopiereLeben(db, quellID, neuID);
+        KopiereZug(db, quellID, neuID);
+        KopiereDoku(db, quellID, neuID);
+        KopiereFunktion(db, quellID, neuID);
 
         Debug::SchreibeDebug(QStringLiteral("Modelle kopieren beenden"));
         k.Fertig();

@@ -33,10 +33,10 @@ void LoescheUnterdaten(gb::Datenbank &db, const QString &id)
     DBInterface::DBDelFunktionenModellID(db, id);
 }
 
-void LoescheModelle(const QStringList &ids)
+void LoescheModelle(gb::Datenbank &db, const QStringList &ids)
 {
     try {
-        Intern::Klammer k;
+        Intern::Klammer k(db);
         for (const QString &id : ids)
             loesche(k.db(), id);
         k.Fertig();

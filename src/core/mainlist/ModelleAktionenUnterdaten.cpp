@@ -5,7 +5,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {
@@ -31,18 +30,17 @@ struct Familie
 // select, each with an ID of its own drawn just before it is written. vorher prepares the row
 // (its pictures), nachher runs once the row is in (its own children).
 template<typename Vorher, typename Nachher>
-void kopiere(const Familie &f, const QString &quelle, const QString &ziel, Vorher vorher,
-             Nachher nachher)
+void kopiere(gb::Datenbank &db, const Familie &f, const QString &quelle, const QString &ziel,
+             Vorher vorher, Nachher nachher)
 {
     Debug::SchreibeDebug(QLatin1String(f.anfang));
-    Intern::Klammer k;
-    QVector<Zeile> zeilen
-        = Intern::LiesAlle(QLatin1String(f.tabelle), f.auswahl(GlobaleDaten::DB(), quelle));
+    Intern::Klammer k(db);
+    QVector<Zeile> zeilen = Intern::LiesAlle(QLatin1String(f.tabelle), f.auswahl(db, quelle));
     const QString heute = gb::DatumText(Hilfsroutinen::GetDatumHeute());
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     for (Zeile &z : zeilen) {
         const QString quellID = z.Text(QStringLiteral("ID"));
-        const QString neuID = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
+        const QString neuID = Hilfsroutinen::GetUniqueID(db);
         z.Setze(QStringLiteral("ID"), neuID);
         z.Setze(QLatin1String(f.elternSpalte), ziel);
         if (f.datumsSpalten) {
@@ -50,7 +48,7 @@ void kopiere(const Familie &f, const QString &quelle, const QString &ziel, Vorhe
             z.Setze(QStringLiteral("Geaendert"), heute);
         }
         vorher(z, heute, ungueltig);
-        z.Einfuegen();
+        z.Einfuegen(db);
         nachher(z, quellID, neuID);
     }
     k.Fertig();
@@ -60,18 +58,19 @@ void kopiere(const Familie &f, const QString &quelle, const QString &ziel, Vorhe
 void nichts(Zeile &, const QString &, const QString &) { }
 
 // Both encodings of the "Bild" group as pictures of the copy's own; true when it has one.
-bool bildGruppe(Zeile &z)
+bool bildGruppe(gb::Datenbank &db, Zeile &z)
 {
-    const bool png = z.BildKopieren(QStringLiteral("BildPNG"));
-    const bool jpeg = z.BildKopieren(QStringLiteral("BildJPEG"));
+    const bool png = z.BildKopieren(db, QStringLiteral("BildPNG"));
+    const bool jpeg = z.BildKopieren(db, QStringLiteral("BildJPEG"));
     return png || jpeg;
 }
 
 // A picture document whose picture lies only in the file it names (a local database): the copy
 // stores the file's picture, as the source would show it.
-void dokuBildAusDatei(const Zeile &z, const QString &quellID, const QString &neuID)
+void dokuBildAusDatei(gb::Datenbank &db, const Zeile &z, const QString &quellID,
+                      const QString &neuID)
 {
-    gb::RowSet quelle = DBInterface::DBSelDokuID(GlobaleDaten::DB(), quellID);
+    gb::RowSet quelle = DBInterface::DBSelDokuID(db, quellID);
     if (quelle.AfterLastRow())
         return;
     const QImage bild = Hilfsroutinen::BildLaden(quelle, QStringLiteral("Bild"), true);
@@ -82,15 +81,15 @@ void dokuBildAusDatei(const Zeile &z, const QString &quellID, const QString &neu
     if (shell.isEmpty()) {
         // Without a shell path the store would write origin columns Dokumente does not have;
         // the copy's paths are already the source's.
-        Hilfsroutinen::BildErsetzen(GlobaleDaten::DB(), QStringLiteral("Dokumente"), neuID,
-                                    QStringLiteral("Bild"), bild);
+        Hilfsroutinen::BildErsetzen(db, QStringLiteral("Dokumente"), neuID, QStringLiteral("Bild"),
+                                    bild);
         return;
     }
-    gb::RowSet neu = DBInterface::DBSelDokuID(GlobaleDaten::DB(), neuID);
-    Hilfsroutinen::BildSpeichern(
-        GlobaleDaten::DB(), neu, QStringLiteral("Dokumente"), QStringLiteral("Bild"), bild,
-        z.Text(QStringLiteral("DateiPfadAbs")), shell, Hilfsroutinen::GetDatumUngueltig(),
-        Hilfsroutinen::GetDatumHeute());
+    gb::RowSet neu = DBInterface::DBSelDokuID(db, neuID);
+    Hilfsroutinen::BildSpeichern(db, neu, QStringLiteral("Dokumente"), QStringLiteral("Bild"), bild,
+                                 z.Text(QStringLiteral("DateiPfadAbs")), shell,
+                                 Hilfsroutinen::GetDatumUngueltig(),
+                                 Hilfsroutinen::GetDatumHeute());
     neu.Close();
 }
 
@@ -133,57 +132,57 @@ const Familie funktion = {"Funktionen",
 
 } // namespace
 
-void KopiereHistorie(const QString &quellModell, const QString &neuesModell)
+void KopiereHistorie(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell)
 {
     // Each entry's spare parts follow it at once, so their IDs come right after the entry's.
-    kopiere(historie, quellModell, neuesModell, nichts,
-            [](Zeile &, const QString &quellID, const QString &neuID) {
-                KopiereErsatz(quellID, neuID);
+    kopiere(db, historie, quellModell, neuesModell, nichts,
+            [&db](Zeile &, const QString &quellID, const QString &neuID) {
+                KopiereErsatz(db, quellID, neuID);
             });
 }
 
-void KopiereErsatz(const QString &quellHistorie, const QString &neueHistorie)
+void KopiereErsatz(gb::Datenbank &db, const QString &quellHistorie, const QString &neueHistorie)
 {
-    kopiere(ersatz, quellHistorie, neueHistorie, nichts, nichts);
+    kopiere(db, ersatz, quellHistorie, neueHistorie, nichts, nichts);
 }
 
-void KopiereLeben(const QString &quellModell, const QString &neuesModell)
+void KopiereLeben(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell)
 {
     kopiere(
-        leben, quellModell, neuesModell,
-        [](Zeile &z, const QString &heute, const QString &ungueltig) {
+        db, leben, quellModell, neuesModell,
+        [&db](Zeile &z, const QString &heute, const QString &ungueltig) {
             // The picture's dates describe the copy's own picture, like a picture just stored.
-            const bool bild = bildGruppe(z);
+            const bool bild = bildGruppe(db, z);
             z.Setze(QStringLiteral("BildEingearbeitet"), bild ? QVariant(ungueltig) : QVariant());
             z.Setze(QStringLiteral("BildGeaendert"), bild ? QVariant(heute) : QVariant());
         },
         nichts);
 }
 
-void KopiereZug(const QString &quellModell, const QString &neuesModell)
+void KopiereZug(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell)
 {
-    kopiere(zug, quellModell, neuesModell, nichts, nichts);
+    kopiere(db, zug, quellModell, neuesModell, nichts, nichts);
 }
 
-void KopiereDoku(const QString &quellModell, const QString &neuesModell)
+void KopiereDoku(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell)
 {
-    const bool server = Dialekt::GrosseObjekte(GlobaleDaten::DB());
+    const bool server = Dialekt::GrosseObjekte(db);
     bool bild = false;
     // Only a picture document takes a picture along; the others are copied without one.
     kopiere(
-        doku, quellModell, neuesModell,
-        [&bild](Zeile &z, const QString &, const QString &) {
-            bild = z.Wert(QStringLiteral("Art")).toLongLong() == DokuArtBild && bildGruppe(z);
+        db, doku, quellModell, neuesModell,
+        [&db, &bild](Zeile &z, const QString &, const QString &) {
+            bild = z.Wert(QStringLiteral("Art")).toLongLong() == DokuArtBild && bildGruppe(db, z);
         },
-        [&bild, server](Zeile &z, const QString &quellID, const QString &neuID) {
+        [&db, &bild, server](Zeile &z, const QString &quellID, const QString &neuID) {
             if (!bild && !server && z.Wert(QStringLiteral("Art")).toLongLong() == DokuArtBild)
-                dokuBildAusDatei(z, quellID, neuID);
+                dokuBildAusDatei(db, z, quellID, neuID);
         });
 }
 
-void KopiereFunktion(const QString &quellModell, const QString &neuesModell)
+void KopiereFunktion(gb::Datenbank &db, const QString &quellModell, const QString &neuesModell)
 {
-    kopiere(funktion, quellModell, neuesModell, nichts, nichts);
+    kopiere(db, funktion, quellModell, neuesModell, nichts, nichts);
 }
 
 } // namespace ModelleAktionen

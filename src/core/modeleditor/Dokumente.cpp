@@ -4,7 +4,6 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -102,7 +101,7 @@ QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &
 {
     // The row comes with its picture in one statement; on a server the objects are made in the
     // same transaction.
-    ModelleAktionen::Intern::Klammer k;
+    ModelleAktionen::Intern::Klammer k(db);
     const QString id
         = einfuegen(db, modellID, Bild, QFileInfo(pfad).fileName(), pfad, QString(), QString(),
                     pfad, Hilfsroutinen::BildSpalten(db, kodiert, QStringLiteral("Bild")));
@@ -192,7 +191,7 @@ bool SetzePfade(gb::Datenbank &db, const QString &id, const QString &titel, cons
                     {titel, text, QString(), pfad, shellPfad});
 }
 
-int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
+int UebertrageOrdner(gb::Datenbank &db, const QString &alteDatei, const QString &neueDatei)
 {
     Debug::SchreibeDebug(QStringLiteral("AenderungenUebertragen"));
     const QString alt = ordner(alteDatei);
@@ -208,7 +207,7 @@ int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
     };
     QList<Wechsel> wechsel;
     {
-        gb::RowSet rs = DBInterface::DBSelDoku(GlobaleDaten::DB());
+        gb::RowSet rs = DBInterface::DBSelDoku(db);
         for (; !rs.AfterLastRow(); rs.MoveNext()) {
             const QString pfad = rs.Text(QStringLiteral("DateiPfadAbs"));
             const QString shell = rs.Text(QStringLiteral("DateiPfadShell"));
@@ -220,7 +219,7 @@ int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei)
         }
         rs.Close();
     }
-    ModelleAktionen::Intern::Klammer k;
+    ModelleAktionen::Intern::Klammer k(db);
     for (const Wechsel &w : wechsel)
         k.db().SQLExecute(
             QStringLiteral(

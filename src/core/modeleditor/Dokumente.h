@@ -9,9 +9,8 @@
 
 // The documents of a model without their list: inserting the four kinds, writing back an
 // edited row, new paths for a moved file and carrying a new folder over to the documents that
-// lay in the old one, and what may be opened. The writes work on the database they are given;
-// the reads and the folder's carrying over go through DBInterface, which works on the program's
-// open database, so db is that one. A write that fails throws gb::DBFehler and leaves the
+// lay in the old one, and what may be opened. Each works on the database it is given: every
+// read, new ID and write goes there. A write that fails throws gb::DBFehler and leaves the
 // database as it was.
 namespace Dokumente {
 
@@ -26,8 +25,8 @@ QString FuegeURLEin(gb::Datenbank &db, const QString &modellID, const QString &t
                     const QString &text, const QString &adresse);
 // A file or folder: its name as title, its path as text.
 QString FuegeDateiEin(gb::Datenbank &db, const QString &modellID, const QString &pfad);
-// A picture file with the picture, encoded for the open database (see BildAuftrag), stored in
-// the row, in one transaction.
+// A picture file with the picture, encoded for db (see BildAuftrag), stored in the row, in one
+// transaction.
 QString FuegeBildEin(gb::Datenbank &db, const QString &modellID, const QString &pfad,
                      const Hilfsroutinen::BildKodiert &kodiert);
 // A note; line feeds are taken out of all three texts.
@@ -62,7 +61,7 @@ bool SetzePfade(gb::Datenbank &db, const QString &id, const QString &titel, cons
 // folder is replaced only at the start of a path and only once: a document that already lies
 // in the new folder (when that lies inside the old one) keeps its path. One transaction. The
 // number of documents changed.
-int UebertrageOrdner(const QString &alteDatei, const QString &neueDatei);
+int UebertrageOrdner(gb::Datenbank &db, const QString &alteDatei, const QString &neueDatei);
 
 // The stored shell path of a file document as a native path (backslash escapes undone).
 QString DateiPfad(const QString &shellPfad);

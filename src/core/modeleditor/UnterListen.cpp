@@ -6,48 +6,25 @@
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Debug.h"
 
-#include <QHash>
-
 #include <cmath>
-
-namespace UnterListen {
 
 namespace {
 
 using ModelleAktionen::Intern::Klammer;
 using ModelleAktionen::Intern::LiesAlle;
-
 // Preset texts read once per list build.
-class Vorgaben
-{
-public:
-    QString Text(const QString &id)
-    {
-        if (id.isEmpty())
-            return {};
-        const auto it = m_texte.constFind(id);
-        if (it != m_texte.cend())
-            return *it;
-        gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
-        const QString wert = rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("Wert"));
-        rs.Close();
-        m_texte.insert(id, wert);
-        return wert;
-    }
+using Vorgaben = UnterSatz::VorgabeTexte;
 
-private:
-    QHash<QString, QString> m_texte;
-};
-
-template<typename Fn> std::vector<Zeile> zeilen(gb::RowSet rs, Fn fuelle)
+template<typename Fn> std::vector<UnterListen::Zeile> zeilen(gb::RowSet rs, Fn fuelle)
 {
-    std::vector<Zeile> ergebnis;
+    std::vector<UnterListen::Zeile> ergebnis;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
-        Zeile z;
+        UnterListen::Zeile z;
         fuelle(rs, z);
         z.id = rs.Text(QStringLiteral("ID"));
         ergebnis.push_back(std::move(z));
@@ -71,10 +48,11 @@ std::optional<ModelleAktionen::Intern::Zeile> quelle(const char *tabelle, gb::Ro
     return alle.first();
 }
 
-// Gives the row a new ID under the model, with the record dates of a row made here.
-QString neu(ModelleAktionen::Intern::Zeile &z, const QString &modellID, bool datumsSpalten)
+// Gives the row a new ID of db under the model, with the record dates of a row made here.
+QString neu(gb::Datenbank &db, ModelleAktionen::Intern::Zeile &z, const QString &modellID,
+            bool datumsSpalten)
 {
-    const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
+    const QString id = Hilfsroutinen::GetUniqueID(db);
     z.Setze(QStringLiteral("ID"), id);
     z.Setze(QStringLiteral("ModellID"), modellID);
     if (datumsSpalten) {
@@ -84,17 +62,18 @@ QString neu(ModelleAktionen::Intern::Zeile &z, const QString &modellID, bool dat
     return id;
 }
 
-QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(gb::Datenbank &, const QString &),
+QString kopiereEinfach(gb::Datenbank &db, const char *tabelle,
+                       gb::RowSet (*auswahl)(gb::Datenbank &, const QString &),
                        const QString &quellID, const QString &modellID, bool datumsSpalten,
                        const char *anfang, const char *ende)
 {
     Debug::SchreibeDebug(QLatin1String(anfang));
     QString id;
     if (!quellID.isEmpty()) {
-        Klammer k;
-        if (auto z = quelle(tabelle, auswahl(GlobaleDaten::DB(), quellID))) {
-            id = neu(*z, modellID, datumsSpalten);
-            z->Einfuegen();
+        Klammer k(db);
+        if (auto z = quelle(tabelle, auswahl(db, quellID))) {
+            id = neu(db, *z, modellID, datumsSpalten);
+            z->Einfuegen(db);
         }
         k.Fertig();
     }
@@ -102,10 +81,9 @@ QString kopiereEinfach(const char *tabelle, gb::RowSet (*auswahl)(gb::Datenbank 
     return id;
 }
 
-template<typename Loesche> void loesche(const QStringList &ids, Loesche fn)
+template<typename Loesche> void loesche(gb::Datenbank &db, const QStringList &ids, Loesche fn)
 {
-    Klammer k;
-    gb::Datenbank &db = GlobaleDaten::DB();
+    Klammer k(db);
     for (const QString &id : ids)
         fn(db, id);
     k.Fertig();
@@ -113,33 +91,31 @@ template<typename Loesche> void loesche(const QStringList &ids, Loesche fn)
 
 } // namespace
 
-std::vector<Zeile> HistorieZeilen(const QString &modellID)
+std::vector<UnterListen::Zeile> UnterListen::HistorieZeilen(const QString &modellID)
 {
-    Vorgaben v;
+    Vorgaben v(m_db);
     return zeilen(
-        DBInterface::DBSelHistorieModellID(GlobaleDaten::DB(), modellID),
-        [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelHistorieModellID(m_db, modellID), [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen = {v.Text(rs.Text(QStringLiteral("Aktion"))), datum(rs, "Datum"),
                         rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
         });
 }
 
-std::vector<Zeile> FunktionZeilen(const QString &modellID)
+std::vector<UnterListen::Zeile> UnterListen::FunktionZeilen(const QString &modellID)
 {
-    Vorgaben v;
+    Vorgaben v(m_db);
     return zeilen(
-        DBInterface::DBSelFunktionenModellID(GlobaleDaten::DB(), modellID),
-        [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelFunktionenModellID(m_db, modellID), [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen
                 = {v.Text(rs.Text(QStringLiteral("Funktion"))), rs.Text(QStringLiteral("Nummer")),
                    rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Textfeld"))};
         });
 }
 
-std::vector<Zeile> LebenZeilen(const QString &modellID)
+std::vector<UnterListen::Zeile> UnterListen::LebenZeilen(const QString &modellID)
 {
-    Vorgaben v;
-    return zeilen(DBInterface::DBSelLebenModellID(GlobaleDaten::DB(), modellID),
+    Vorgaben v(m_db);
+    return zeilen(DBInterface::DBSelLebenModellID(m_db, modellID),
                   [&](const gb::RowSet &rs, Zeile &z) {
                       z.zellen = {rs.Text(QStringLiteral("Dienststelle")),
                                   datum(rs, "VonDatum"),
@@ -151,21 +127,20 @@ std::vector<Zeile> LebenZeilen(const QString &modellID)
                   });
 }
 
-std::vector<Zeile> ZugZeilen(const QString &modellID)
+std::vector<UnterListen::Zeile> UnterListen::ZugZeilen(const QString &modellID)
 {
-    Vorgaben v;
+    Vorgaben v(m_db);
     return zeilen(
-        DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), modellID),
-        [&](const gb::RowSet &rs, Zeile &z) {
+        DBInterface::DBSelZugbildungModellID(m_db, modellID), [&](const gb::RowSet &rs, Zeile &z) {
             z.zellen = {v.Text(rs.Text(QStringLiteral("Zug"))), rs.Text(QStringLiteral("WagenNr")),
                         rs.Text(QStringLiteral("Titel")), rs.Text(QStringLiteral("Textfeld"))};
         });
 }
 
-std::vector<Zeile> DokuZeilen(const QString &modellID)
+std::vector<UnterListen::Zeile> UnterListen::DokuZeilen(const QString &modellID)
 {
     const QStringList arten = GlobaleDaten::DokumentenArten().split(QLatin1Char(';'));
-    return zeilen(DBInterface::DBSelDokuModellID(GlobaleDaten::DB(), modellID),
+    return zeilen(DBInterface::DBSelDokuModellID(m_db, modellID),
                   [&](const gb::RowSet &rs, Zeile &z) {
                       const qint64 art = rs.Integer(QStringLiteral("Art"));
                       z.zellen
@@ -176,17 +151,16 @@ std::vector<Zeile> DokuZeilen(const QString &modellID)
                   });
 }
 
-QString KopiereHistorie(const QString &quellID, const QString &modellID)
+QString UnterListen::KopiereHistorie(const QString &quellID, const QString &modellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Historie kopieren"));
     QString id;
     if (!quellID.isEmpty()) {
-        Klammer k;
-        if (auto z
-            = quelle("Historie", DBInterface::DBSelHistorieID(GlobaleDaten::DB(), quellID))) {
-            id = neu(*z, modellID, true);
-            z->Einfuegen();
-            ModelleAktionen::KopiereErsatz(quellID, id);
+        Klammer k(m_db);
+        if (auto z = quelle("Historie", DBInterface::DBSelHistorieID(m_db, quellID))) {
+            id = neu(m_db, *z, modellID, true);
+            z->Einfuegen(m_db);
+            ModelleAktionen::KopiereErsatz(m_db, quellID, id);
         }
         k.Fertig();
     }
@@ -194,40 +168,41 @@ QString KopiereHistorie(const QString &quellID, const QString &modellID)
     return id;
 }
 
-QString KopiereFunktion(const QString &quellID, const QString &modellID)
+QString UnterListen::KopiereFunktion(const QString &quellID, const QString &modellID)
 {
-    return kopiereEinfach("Funktionen", DBInterface::DBSelFunktionenID, quellID, modellID, true,
-                          "Funktion kopieren", "Funktion kopieren beendet");
+    return kopiereEinfach(m_db, "Funktionen", DBInterface::DBSelFunktionenID, quellID, modellID,
+                          true, "Funktion kopieren", "Funktion kopieren beendet");
 }
 
-QString KopiereZug(const QString &quellID, const QString &modellID)
+QString UnterListen::KopiereZug(const QString &quellID, const QString &modellID)
 {
-    return kopiereEinfach("Zugbildung", DBInterface::DBSelZugbildungID, quellID, modellID, false,
-                          "Zug kopieren", "Zug kopieren beendet");
+    return kopiereEinfach(m_db, "Zugbildung", DBInterface::DBSelZugbildungID, quellID, modellID,
+                          false, "Zug kopieren", "Zug kopieren beendet");
 }
 
-std::pair<QDateTime, QDateTime> LebenKopieZeitraum(const QDateTime &von, const QDateTime &bis)
+std::pair<QDateTime, QDateTime> UnterListen::LebenKopieZeitraum(const QDateTime &von,
+                                                                const QDateTime &bis)
 {
     if (bis.isValid() && bis.date().year() > 1715 && von.isValid())
         return {bis.addDays(1), Hilfsroutinen::GetDatumUngueltig()};
     return {von, bis};
 }
 
-QString KopiereLeben(const QString &quellID, const QString &modellID)
+QString UnterListen::KopiereLeben(const QString &quellID, const QString &modellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Lebenslauf kopieren"));
     QString id;
     if (!quellID.isEmpty()) {
-        Klammer k;
-        gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), quellID);
+        Klammer k(m_db);
+        gb::RowSet rs = DBInterface::DBSelLebenID(m_db, quellID);
         if (!rs.AfterLastRow()) {
             // The source's picture as it shows: stored, or on a local database from its file.
             const QImage bild = Hilfsroutinen::BildLaden(rs, QStringLiteral("Bild"), false);
             const QString pfad = rs.Text(QStringLiteral("BildPfad"));
             rs.Close();
-            auto z = quelle("Lebenslauf", DBInterface::DBSelLebenID(GlobaleDaten::DB(), quellID));
+            auto z = quelle("Lebenslauf", DBInterface::DBSelLebenID(m_db, quellID));
             if (z) {
-                id = neu(*z, modellID, true);
+                id = neu(m_db, *z, modellID, true);
                 const auto [von, bis]
                     = LebenKopieZeitraum(gb::DatumAusWert(z->Wert(QStringLiteral("VonDatum"))),
                                          gb::DatumAusWert(z->Wert(QStringLiteral("BisDatum"))));
@@ -239,13 +214,13 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
                 // The copy gets a picture of its own below, never the source's stored one.
                 z->Setze(QStringLiteral("BildEingearbeitet"), QVariant());
                 z->Setze(QStringLiteral("BildGeaendert"), QVariant());
-                z->Einfuegen();
+                z->Einfuegen(m_db);
                 if (!bild.isNull()) {
-                    gb::RowSet neuRs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), id);
-                    Hilfsroutinen::BildSpeichern(
-                        GlobaleDaten::DB(), neuRs, QStringLiteral("Lebenslauf"),
-                        QStringLiteral("Bild"), bild, pfad, QString(),
-                        Hilfsroutinen::GetDatumUngueltig(), Hilfsroutinen::GetDatumHeute());
+                    gb::RowSet neuRs = DBInterface::DBSelLebenID(m_db, id);
+                    Hilfsroutinen::BildSpeichern(m_db, neuRs, QStringLiteral("Lebenslauf"),
+                                                 QStringLiteral("Bild"), bild, pfad, QString(),
+                                                 Hilfsroutinen::GetDatumUngueltig(),
+                                                 Hilfsroutinen::GetDatumHeute());
                     neuRs.Close();
                 }
             }
@@ -256,23 +231,23 @@ QString KopiereLeben(const QString &quellID, const QString &modellID)
     return id;
 }
 
-int KopiereFunktionen(gb::Datenbank &db, const QString &quellModell, const QString &zielModell)
+int UnterListen::KopiereFunktionen(const QString &quellModell, const QString &zielModell)
 {
-    const auto vorher = [&db](const QString &modell) {
-        return db
+    const auto vorher = [this](const QString &modell) {
+        return m_db
             .SelectWert(QStringLiteral("select count(*) from Funktionen where ModellID = ?"),
                         {modell})
             .toInt();
     };
     const int anzahl = vorher(zielModell);
-    ModelleAktionen::KopiereFunktion(quellModell, zielModell);
+    ModelleAktionen::KopiereFunktion(m_db, quellModell, zielModell);
     return vorher(zielModell) - anzahl;
 }
 
-std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID)
+std::optional<std::array<QString, 4>> UnterListen::FunkDaten(const QString &modellID)
 {
     Debug::SchreibeDebug(QStringLiteral("Funktion einsetzen"));
-    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), modellID);
+    gb::RowSet rs = DBInterface::DBSelModellID(m_db, modellID);
     std::optional<std::array<QString, 4>> daten;
     if (!rs.AfterLastRow())
         daten = std::array<QString, 4> {
@@ -283,32 +258,30 @@ std::optional<std::array<QString, 4>> FunkDaten(const QString &modellID)
     return daten;
 }
 
-void LoescheHistorien(const QStringList &ids)
+void UnterListen::LoescheHistorien(const QStringList &ids)
 {
-    loesche(ids, [](gb::Datenbank &db, const QString &id) {
+    loesche(m_db, ids, [](gb::Datenbank &db, const QString &id) {
         DBInterface::DBDelErsatzteilHistorieID(db, id);
         DBInterface::DBDelHistorieID(db, id);
     });
 }
 
-void LoescheFunktionen(const QStringList &ids)
+void UnterListen::LoescheFunktionen(const QStringList &ids)
 {
-    loesche(ids, DBInterface::DBDelFunktionenID);
+    loesche(m_db, ids, DBInterface::DBDelFunktionenID);
 }
 
-void LoescheLeben(const QStringList &ids)
+void UnterListen::LoescheLeben(const QStringList &ids)
 {
-    loesche(ids, DBInterface::DBDelLebenID);
+    loesche(m_db, ids, DBInterface::DBDelLebenID);
 }
 
-void LoescheZuege(const QStringList &ids)
+void UnterListen::LoescheZuege(const QStringList &ids)
 {
-    loesche(ids, DBInterface::DBDelZugbildungID);
+    loesche(m_db, ids, DBInterface::DBDelZugbildungID);
 }
 
-void LoescheDokus(const QStringList &ids)
+void UnterListen::LoescheDokus(const QStringList &ids)
 {
-    loesche(ids, DBInterface::DBDelDokuID);
+    loesche(m_db, ids, DBInterface::DBDelDokuID);
 }
-
-} // namespace UnterListen

@@ -20,6 +20,7 @@
 class QLineEdit;
 
 class StyleContainer;
+class UnterListen;
 
 // The model editor: one model of the collection, new (insert mode) or existing (change mode).
 // The form with its controls is ModellBearbeitenForm; this class holds the record's lifecycle:
@@ -250,7 +251,7 @@ private:
     ModellSatz::Basis m_basis; // the model as loaded, for the save
     void VerbindeListen();
     void KopiereMehrere(UnterFenster::Art art, const QStringList &ids);
-    void LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &));
+    void LoescheAuswahl(CopyListe *liste, void (UnterListen::*loesche)(const QStringList &));
 
     // The database and settings the editor works on: the program's.
     Datenquelle m_daten = Datenquelle::Programm();

@@ -143,7 +143,7 @@ void ModellBearbeitenDokumente::ErstelleListe()
     std::vector<UnterListen::Zeile> zeilen;
     if (m_e.Daten().HatDB() && !m_e.ID().isEmpty()) {
         try {
-            zeilen = UnterListen::DokuZeilen(m_e.ID());
+            zeilen = UnterListen(m_e.Daten().DB()).DokuZeilen(m_e.ID());
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(f.message());
         }
@@ -396,7 +396,7 @@ void ModellBearbeitenDokumente::Loesche()
         if (l->Ausgewaehlt(z))
             ids << l->Zelle(z, SpalteID);
     try {
-        UnterListen::LoescheDokus(ids);
+        UnterListen(m_e.Daten().DB()).LoescheDokus(ids);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -492,7 +492,7 @@ void ModellBearbeitenDokumente::PfadNeuZuordnung(const QString &alterPfad)
             Fortschritt::Sichtbar sichtbar;
             Fortschritt::Fortschritt().SetzeStart(ModellBearbeiten::ResUebertragen(), 0);
             try {
-                Dokumente::UebertrageOrdner(alterPfad, pfad);
+                Dokumente::UebertrageOrdner(m_e.Daten().DB(), alterPfad, pfad);
             } catch (const gb::DBFehler &f) {
                 meldeFehler(f);
             }

@@ -35,9 +35,9 @@ struct ListenArt
     QProgressBar *(ModellBearbeitenForm::*rad)() const;
     int spalten;
     std::initializer_list<int> datumsSpalten;
-    std::vector<UnterListen::Zeile> (*zeilen)(const QString &);
-    QString (*kopiere)(const QString &, const QString &);
-    void (*loesche)(const QStringList &);
+    std::vector<UnterListen::Zeile> (UnterListen::*zeilen)(const QString &);
+    QString (UnterListen::*kopiere)(const QString &, const QString &);
+    void (UnterListen::*loesche)(const QStringList &);
     const char *spur;
     bool andereFenster; // a copy refreshes the other windows too
     int sortVorgabe; // the sort column while none is chosen
@@ -54,9 +54,9 @@ const ListenArt Listen[] = {
      &F::HistInArbeit,
      4,
      {1},
-     UnterListen::HistorieZeilen,
-     UnterListen::KopiereHistorie,
-     UnterListen::LoescheHistorien,
+     &UnterListen::HistorieZeilen,
+     &UnterListen::KopiereHistorie,
+     &UnterListen::LoescheHistorien,
      "ModelleHist",
      true,
      -1},
@@ -69,9 +69,9 @@ const ListenArt Listen[] = {
      &F::FunkInArbeit,
      4,
      {},
-     UnterListen::FunktionZeilen,
-     UnterListen::KopiereFunktion,
-     UnterListen::LoescheFunktionen,
+     &UnterListen::FunktionZeilen,
+     &UnterListen::KopiereFunktion,
+     &UnterListen::LoescheFunktionen,
      "ModelleFunktion",
      true,
      -1},
@@ -84,9 +84,9 @@ const ListenArt Listen[] = {
      &F::LebenInArbeit,
      7,
      {1, 2},
-     UnterListen::LebenZeilen,
-     UnterListen::KopiereLeben,
-     UnterListen::LoescheLeben,
+     &UnterListen::LebenZeilen,
+     &UnterListen::KopiereLeben,
+     &UnterListen::LoescheLeben,
      "ModelleLeben",
      false,
      1},
@@ -99,9 +99,9 @@ const ListenArt Listen[] = {
      &F::ZugInArbeit,
      4,
      {},
-     UnterListen::ZugZeilen,
-     UnterListen::KopiereZug,
-     UnterListen::LoescheZuege,
+     &UnterListen::ZugZeilen,
+     &UnterListen::KopiereZug,
+     &UnterListen::LoescheZuege,
      "ModelleZug",
      true,
      -1},
@@ -221,7 +221,7 @@ void erstelle(ModellBearbeiten &e, int i)
     std::vector<UnterListen::Zeile> zeilen;
     if (e.Daten().HatDB() && !e.ModellID.isEmpty()) {
         try {
-            zeilen = a.zeilen(e.ModellID);
+            zeilen = (UnterListen(e.Daten().DB()).*a.zeilen)(e.ModellID);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(f.message());
         }
@@ -380,7 +380,8 @@ void ModellBearbeiten::AendereZug()
 
 // ---- Deleting and copying --------------------------------------------------------------------
 
-void ModellBearbeiten::LoescheAuswahl(CopyListe *liste, void (*loesche)(const QStringList &))
+void ModellBearbeiten::LoescheAuswahl(CopyListe *liste,
+                                      void (UnterListen::*loesche)(const QStringList &))
 {
     if (!DialogHilfsroutinen::HazardLoeschen())
         return;
@@ -390,7 +391,7 @@ void ModellBearbeiten::LoescheAuswahl(CopyListe *liste, void (*loesche)(const QS
         if (liste->Ausgewaehlt(z))
             ids << liste->Zelle(z, idSpalte);
     try {
-        loesche(ids);
+        (UnterListen(m_daten.DB()).*loesche)(ids);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -422,7 +423,7 @@ void ModellBearbeiten::KopiereMehrere(Art art, const QStringList &ids)
     bool kopiert = false;
     for (const QString &id : ids) {
         try {
-            if (!Listen[i].kopiere(id, ModellID).isEmpty())
+            if (!(UnterListen(m_daten.DB()).*Listen[i].kopiere)(id, ModellID).isEmpty())
                 kopiert = true;
         } catch (const gb::DBFehler &f) {
             meldeFehler(f);
@@ -524,7 +525,7 @@ void ModellBearbeiten::FunkImportListe_Action()
     if (quelle.isEmpty())
         return;
     try {
-        UnterListen::KopiereFunktionen(m_daten.DB(), quelle, ModellID);
+        UnterListen(m_daten.DB()).KopiereFunktionen(quelle, ModellID);
     } catch (const gb::DBFehler &f) {
         meldeFehler(f);
     }
@@ -536,7 +537,7 @@ void ModellBearbeiten::SetzeFunkDaten(const QString &modellID)
 {
     std::optional<std::array<QString, 4>> daten;
     try {
-        daten = UnterListen::FunkDaten(modellID);
+        daten = UnterListen(m_daten.DB()).FunkDaten(modellID);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(f.message());
     }

@@ -204,7 +204,8 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             baueNeu();
     };
     r.aktualisiereFenster = [] { DialogHilfsroutinen::AktualisiereFenster(); };
-    d->aktionen = std::make_unique<ModelleAktionen::Aktionen>(*d->adapter, std::move(r));
+    d->aktionen = std::make_unique<ModelleAktionen::Aktionen>(*d->adapter, Datenquelle::Programm(),
+                                                              std::move(r));
 
     if (CopyListe *liste = d->teile.liste) {
         liste->SetzeName(listenName);

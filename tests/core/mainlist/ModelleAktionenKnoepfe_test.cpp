@@ -36,7 +36,7 @@ protected:
         if (IsSkipped())
             return;
         liste.Setze({s("11"), s("12"), s("13"), s("14")});
-        aktionen = std::make_unique<Aktionen>(liste);
+        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
         Rueckrufe &r = aktionen->Hooks();
         r.knoepfe = [this](const Knoepfe &k) { angewandt << k; };
         r.einfuegen = [this](const EinfuegeWerte &w) {

@@ -128,7 +128,7 @@ TEST_P(ModelleKopierenTest, TheCopyHoldsEveryColumnAndPicturesOfItsOwn)
 {
     const QString quelle = VollesModell(s("41"), s("0815"));
     const QMap<QString, QVariant> vorher = Reihe(s("Modelle"), quelle);
-    const QString kopie = TiefeKopie(quelle);
+    const QString kopie = TiefeKopie(db(), quelle);
     ASSERT_FALSE(kopie.isEmpty());
     EXPECT_GT(kopie, quelle);
 
@@ -150,19 +150,19 @@ TEST_P(ModelleKopierenTest, TheCopyHoldsEveryColumnAndPicturesOfItsOwn)
     EXPECT_EQ(Reihe(s("Modelle"), quelle), vorher);
 
     // The copy's pictures outlive the source.
-    LoescheModelle({quelle});
+    LoescheModelle(db(), {quelle});
     for (const QString &b : std::as_const(bilder))
         EXPECT_FALSE(Gespeichert(s("Modelle"), kopie, b).isEmpty()) << b.toStdString();
 
     // A second copy of the same source takes the same raised numbers.
-    const QString zweite = TiefeKopie(kopie);
+    const QString zweite = TiefeKopie(db(), kopie);
     EXPECT_EQ(Reihe(s("Modelle"), zweite).value(s("SammlungsNummer")), s("43"));
 }
 
 TEST_P(ModelleKopierenTest, EmptyColumnsStayEmptyAndOtherTextsAreNotRaised)
 {
     const QString quelle = fabrik->Modell({{s("SammlungsNummer"), s("A41")}});
-    const QString kopie = TiefeKopie(quelle);
+    const QString kopie = TiefeKopie(db(), quelle);
     const QMap<QString, QVariant> k = Reihe(s("Modelle"), kopie);
     EXPECT_EQ(k.value(s("SammlungsNummer")), s("A41"));
     EXPECT_EQ(k.value(s("SerienNummer")), QVariant());
@@ -170,7 +170,7 @@ TEST_P(ModelleKopierenTest, EmptyColumnsStayEmptyAndOtherTextsAreNotRaised)
     EXPECT_EQ(k.value(s("Bild1PNG")), QVariant());
     EXPECT_EQ(k.value(s("Bild1Geaendert")), Heute());
     EXPECT_EQ(k.value(s("Anzahl")), qint64(1));
-    const QString zweite = TiefeKopie(quelle);
+    const QString zweite = TiefeKopie(db(), quelle);
     EXPECT_EQ(Reihe(s("Modelle"), zweite).value(s("SammlungsNummer")), s("A41"));
     EXPECT_NE(zweite, kopie);
 }
@@ -241,7 +241,7 @@ TEST_P(ModelleKopierenTest, EverySubRecordIsCopiedCompletelyInOrderWithNewIds)
     F.Funktion(anderes);
 
     SpurLeeren();
-    const QString k = TiefeKopie(m);
+    const QString k = TiefeKopie(db(), m);
     ASSERT_FALSE(k.isEmpty());
 
     const QStringList kh = Kinder(s("Historie"), k);
@@ -307,7 +307,7 @@ TEST_P(ModelleKopierenTest, EverySubRecordIsCopiedCompletelyInOrderWithNewIds)
 
     // The source is as it was, and deleting it leaves the copies' pictures readable.
     EXPECT_EQ(Kinder(s("Historie"), m), (QStringList {h1, h2}));
-    LoescheModelle({m});
+    LoescheModelle(db(), {m});
     EXPECT_EQ(Gespeichert(s("Lebenslauf"), kl[0], s("BildJPEG")), BildDaten(Qt::blue, "JPEG"));
     EXPECT_EQ(Gespeichert(s("Dokumente"), kd[1], s("BildPNG")), BildDaten(Qt::green));
 }
@@ -330,7 +330,7 @@ TEST_P(ModelleKopierenTest, BadPicturesAndDanglingReferencesStillGiveACompleteCo
     F.Ersatzteil(h, {{s("Hersteller"), s("no such maker")}});
     F.Ersatzteil(s("4711")); // an orphan under no entry: not reached
 
-    const QString k = TiefeKopie(m);
+    const QString k = TiefeKopie(db(), m);
     ASSERT_FALSE(k.isEmpty());
     // The bytes as stored, decodable or not; the references as they were.
     EXPECT_EQ(Gespeichert(s("Modelle"), k, s("Bild1PNG")), kaputt);
@@ -355,7 +355,7 @@ TEST_P(ModelleKopierenTest, AnIdWithoutAModelWritesNothing)
     const QMap<QString, int> vorher = Bestand();
     const qint64 zaehler = db().IDZaehler().letzte;
     SpurLeeren();
-    EXPECT_EQ(TiefeKopie(s("4711")), QString());
+    EXPECT_EQ(TiefeKopie(db(), s("4711")), QString());
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_GT(db().IDZaehler().letzte, zaehler); // the ID is used up all the same
@@ -376,7 +376,7 @@ TEST_P(ModelleKopierenTest, APictureDocumentWhosePictureIsOnlyAFileStoresTheFile
         fabrik->Doku(m,
                      {{s("Art"), 3}, {s("DateiPfadAbs"), datei}, {s("DateiPfadShell"), s(shell)}});
     fabrik->Doku(m, {{s("Art"), 2}, {s("DateiPfadAbs"), datei}}); // a file document
-    const QString k = TiefeKopie(m);
+    const QString k = TiefeKopie(db(), m);
     const QStringList kd = Kinder(s("Dokumente"), k);
     ASSERT_EQ(kd.size(), 3);
     for (int i = 0; i < 2; ++i) {
@@ -424,7 +424,7 @@ TEST_P(ModelleKopierenTest, AFailureHalfWayLeavesTheDatabaseAsItWas)
         const QMap<QString, int> vorher = Bestand();
         const QMap<QString, QVariant> quelle = Reihe(s("Modelle"), m);
 
-        EXPECT_THROW(TiefeKopie(m), gb::DBFehler);
+        EXPECT_THROW(TiefeKopie(db(), m), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         // No row and, on the server, no new large object is left behind.
         EXPECT_EQ(Bestand(), vorher);
@@ -441,7 +441,7 @@ protected:
         ModelleKopierenTest::SetUp();
         if (IsSkipped())
             return;
-        aktionen = std::make_unique<Aktionen>(liste);
+        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
         aktionen->Hooks().aktualisiere = [this] { ++aufbauten; };
     }
 

@@ -76,7 +76,7 @@ TEST_P(ModelleLoeschenTest, AModelGoesWithEverySubRecordAndPictureAndIsLoggedInO
     const Bestueckt weg = Voll(s("weg"));
     const Bestueckt bleibt = Voll(s("bleibt"));
     const int objekteVorher = pg() ? GrosseObjekte() : 0;
-    LoescheModelle({weg.modell});
+    LoescheModelle(db(), {weg.modell});
 
     EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {weg.modell}), 0);
     EXPECT_EQ(Unter(weg.modell), 0);
@@ -109,7 +109,7 @@ TEST_P(ModelleLoeschenTest, AModelGoesWithEverySubRecordAndPictureAndIsLoggedInO
 TEST_P(ModelleLoeschenTest, AModelWithoutSubRecordsLeavesOneLogRow)
 {
     const QString m = fabrik->Modell();
-    LoescheModelle({m});
+    LoescheModelle(db(), {m});
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(LogTabellen(m), QStringList {s("Modelle")});
     EXPECT_EQ(Anzahl(s("Geloescht")), 1);
@@ -131,7 +131,7 @@ TEST_P(ModelleLoeschenTest, BrokenSubRecordsAndPicturesDoNotStopTheDelete)
                         {QByteArray("\x89PNG broken"), leben});
     }
     F.Zug(m, {{s("Zug"), s("no such preset")}});
-    LoescheModelle({m});
+    LoescheModelle(db(), {m});
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(Unter(m), 0);
     // The orphan belongs to no model being deleted and stays.
@@ -165,7 +165,7 @@ TEST_P(ModelleLoeschenTest, AFailureHalfWayLeavesTheDatabaseAsItWas)
         const QMap<QString, int> vorher = Bestand();
         const int unter = Unter(erstes.modell);
 
-        EXPECT_THROW(LoescheModelle({erstes.modell, zweites.modell}), gb::DBFehler);
+        EXPECT_THROW(LoescheModelle(db(), {erstes.modell, zweites.modell}), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         EXPECT_EQ(Bestand(), vorher);
         // The first model, deleted before the failure, is back with its pictures readable.
@@ -184,7 +184,7 @@ TEST_P(ModelleLoeschenTest, ARefusedCommitIsReportedAndUndoesEverything)
     const Bestueckt b = Voll(s("eins"));
     VerweigereCommit("DELETE");
     const QMap<QString, int> vorher = Bestand();
-    EXPECT_THROW(LoescheModelle({b.modell}), gb::DBFehler);
+    EXPECT_THROW(LoescheModelle(db(), {b.modell}), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(Gespeichert(s("Modelle"), b.modell, s("Bild4JPEG")), BildDaten(Qt::red, "JPEG"));
@@ -196,7 +196,7 @@ TEST_P(ModelleLoeschenTest, InsideTheCallersTransactionNothingIsCommittedEarly)
     const QMap<QString, int> vorher = Bestand();
     {
         gb::Transaktion tx(db());
-        LoescheModelle({b.modell});
+        LoescheModelle(db(), {b.modell});
         EXPECT_EQ(db().TransaktionsTiefe(), 1);
         EXPECT_EQ(Anzahl(s("Modelle")), 0);
         // A second connection still sees the model: nothing is committed yet.
@@ -217,7 +217,7 @@ protected:
         ModelleLoeschenTest::SetUp();
         if (IsSkipped())
             return;
-        aktionen = std::make_unique<Aktionen>(liste);
+        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
         Rueckrufe &r = aktionen->Hooks();
         r.frageLoeschen = [this] {
             ++fragen;

@@ -90,7 +90,7 @@ TEST_P(DokumenteTest, ANewFolderReplacesOnlyTheLeadingOldOneOnce)
     const QString d3 = Dokumente::FuegeDateiEin(db(), m, s("/alt/ab/plan.pdf")); // a sibling
     const QString d4 = Dokumente::FuegeDateiEin(db(), m, s("/x/alt/a/plan.pdf")); // not leading
     const QString url = Dokumente::FuegeURLEin(db(), m, s("u"), s("u"), s("http://u.example/"));
-    EXPECT_EQ(Dokumente::UebertrageOrdner(s("/alt/a/plan.pdf"), s("/neu ort/plan.pdf")), 2);
+    EXPECT_EQ(Dokumente::UebertrageOrdner(db(), s("/alt/a/plan.pdf"), s("/neu ort/plan.pdf")), 2);
     EXPECT_EQ(Text(d1, "DateiPfadAbs"), s("/neu ort/plan.pdf"));
     EXPECT_EQ(Text(d1, "DateiPfadShell"), s("/neu\\ ort/plan.pdf"));
     EXPECT_EQ(Text(d2, "DateiPfadAbs"), s("/neu ort/unter/bild.jpg"));
@@ -102,7 +102,7 @@ TEST_P(DokumenteTest, ANewFolderReplacesOnlyTheLeadingOldOneOnce)
     const QString e1 = Dokumente::FuegeDateiEin(db(), m, s("/b/plan.pdf"));
     const QString e2 = Dokumente::FuegeDateiEin(db(), m, s("/b/sub/plan.pdf"));
     const QString e3 = Dokumente::FuegeDateiEin(db(), m, s("/b/anderes.pdf"));
-    EXPECT_EQ(Dokumente::UebertrageOrdner(s("/b/plan.pdf"), s("/b/sub/plan.pdf")), 2);
+    EXPECT_EQ(Dokumente::UebertrageOrdner(db(), s("/b/plan.pdf"), s("/b/sub/plan.pdf")), 2);
     EXPECT_EQ(Text(e1, "DateiPfadAbs"), s("/b/sub/plan.pdf"));
     EXPECT_EQ(Text(e2, "DateiPfadAbs"), s("/b/sub/plan.pdf"));
     EXPECT_EQ(Text(e3, "DateiPfadAbs"), s("/b/sub/anderes.pdf"));

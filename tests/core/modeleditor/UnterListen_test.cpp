@@ -5,7 +5,7 @@
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/GlobaleDaten.h"
 
-using namespace UnterListen;
+using Zeile = UnterListen::Zeile;
 
 class UnterListenTest : public ModelleAktionenTest
 {
@@ -40,7 +40,7 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
     const QString h2 = fabrik->Historie(
         m, {{s("Aktion"), s("gibt es nicht")}, {s("Datum"), ModellFabrik::Datum(1700, 1, 1, 8)}});
     fabrik->Historie(fabrik->Modell());
-    const std::vector<Zeile> hist = HistorieZeilen(m);
+    const std::vector<Zeile> hist = UnterListen(db()).HistorieZeilen(m);
     ASSERT_EQ(Ids(hist), (QStringList {h1, h2}));
     EXPECT_EQ(hist[0].zellen, (QStringList {s("Kauf"), s("31.12.2019"), s("Neu"), s("a")}));
     EXPECT_EQ(hist[1].zellen.mid(0, 2), (QStringList {QString(), QString()}));
@@ -52,7 +52,7 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
                    {s("BisDatum"), ModellFabrik::KeinDatum()},
                    {s("Lackierung"), lack},
                    {s("Textfeld"), s("zwei\nZeilen")}});
-    const std::vector<Zeile> leben = LebenZeilen(m);
+    const std::vector<Zeile> leben = UnterListen(db()).LebenZeilen(m);
     ASSERT_EQ(leben.size(), 1u);
     EXPECT_EQ(leben[0].zellen,
               (QStringList {s("Bw Hof"), s("01.05.1961"), QString(), s("grün"), QString(),
@@ -60,14 +60,14 @@ TEST_P(UnterListenTest, ListRowsShowPresetTextsAndDates)
 
     for (int art : {1, 4, 7})
         fabrik->Doku(m, {{s("Art"), art}, {s("Titel"), s("T%1").arg(art)}, {s("URL"), s("u")}});
-    const std::vector<Zeile> doku = DokuZeilen(m);
+    const std::vector<Zeile> doku = UnterListen(db()).DokuZeilen(m);
     ASSERT_EQ(doku.size(), 3u);
     EXPECT_EQ(doku[0].zellen, (QStringList {s("URL"), s("T1"), QString()}));
     EXPECT_EQ(doku[0].weitere.mid(0, 2), (QStringList {s("1"), s("u")}));
     EXPECT_EQ(doku[1].zellen.at(0), s("Notice"));
     EXPECT_EQ(doku[2].zellen.at(0), QString());
-    EXPECT_TRUE(FunktionZeilen(m).empty());
-    EXPECT_TRUE(ZugZeilen(m).empty());
+    EXPECT_TRUE(UnterListen(db()).FunktionZeilen(m).empty());
+    EXPECT_TRUE(UnterListen(db()).ZugZeilen(m).empty());
 }
 
 TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
@@ -82,7 +82,7 @@ TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
     fabrik->Ersatzteil(h, {{s("Anzahl"), 1}, {s("Preis"), 99}});
     const auto vorher = Bestand();
 
-    const QString neu = KopiereHistorie(h, b);
+    const QString neu = UnterListen(db()).KopiereHistorie(h, b);
     ASSERT_FALSE(neu.isEmpty());
     EXPECT_NE(neu, h);
     EXPECT_EQ(Text("Historie", neu, "ModellID"), b);
@@ -103,11 +103,11 @@ TEST_P(UnterListenTest, AHistoryEntryIsCopiedWithItsSpareParts)
 
     // A record deleted since it was put on the clipboard, or an empty ID, copies nothing.
     const auto danach = Bestand();
-    EXPECT_EQ(KopiereHistorie(s("404"), b), QString());
-    EXPECT_EQ(KopiereHistorie(QString(), b), QString());
-    EXPECT_EQ(KopiereFunktion(s("404"), b), QString());
-    EXPECT_EQ(KopiereLeben(s("404"), b), QString());
-    EXPECT_EQ(KopiereZug(QString(), b), QString());
+    EXPECT_EQ(UnterListen(db()).KopiereHistorie(s("404"), b), QString());
+    EXPECT_EQ(UnterListen(db()).KopiereHistorie(QString(), b), QString());
+    EXPECT_EQ(UnterListen(db()).KopiereFunktion(s("404"), b), QString());
+    EXPECT_EQ(UnterListen(db()).KopiereLeben(s("404"), b), QString());
+    EXPECT_EQ(UnterListen(db()).KopiereZug(QString(), b), QString());
     EXPECT_EQ(Bestand(), danach);
 }
 
@@ -119,12 +119,12 @@ TEST_P(UnterListenTest, FunctionsAndTrainsAreCopiedWholeUnderTheModel)
     const QString z = fabrik->Zug(
         a,
         {{s("WagenNr"), s("7")}, {s("Titel"), s("Rheingold")}, {s("TextStyled"), s("{\\rtf1 y}")}});
-    const QString f2 = KopiereFunktion(f, b);
+    const QString f2 = UnterListen(db()).KopiereFunktion(f, b);
     EXPECT_EQ(Text("Funktionen", f2, "ModellID"), b);
     EXPECT_EQ(Text("Funktionen", f2, "Nummer"), s("F3"));
     EXPECT_EQ(Text("Funktionen", f2, "Wert"), s("Licht"));
     EXPECT_EQ(Datum("Funktionen", f2, "Geaendert"), jetzt);
-    const QString z2 = KopiereZug(z, a);
+    const QString z2 = UnterListen(db()).KopiereZug(z, a);
     EXPECT_EQ(Text("Zugbildung", z2, "ModellID"), a);
     EXPECT_EQ(Text("Zugbildung", z2, "Titel"), s("Rheingold"));
     EXPECT_EQ(Text("Zugbildung", z2, "TextStyled"), s("{\\rtf1 y}"));
@@ -155,7 +155,7 @@ TEST_P(UnterListenTest, ALifeLogCopyContinuesThePeriod)
         felder.append({s("VonDatum"), fall.von.isEmpty() ? QVariant() : QVariant(fall.von)});
         felder.append({s("BisDatum"), fall.bis.isEmpty() ? QVariant() : QVariant(fall.bis)});
         const QString quelle = fabrik->Leben(m, felder);
-        const QString neu = KopiereLeben(quelle, m);
+        const QString neu = UnterListen(db()).KopiereLeben(quelle, m);
         ASSERT_FALSE(neu.isEmpty());
         const std::string fallText = (fall.von + s(" ") + fall.bis).toStdString();
         EXPECT_EQ(Datum("Lebenslauf", neu, "VonDatum"), fall.neuVon) << fallText;
@@ -173,7 +173,7 @@ TEST_P(UnterListenTest, ALifeLogCopyOwnsItsPicture)
                                          {{s("BildPNG"), fabrik->Bild(BildDaten(Qt::red))},
                                           {s("BildJPEG"), fabrik->Bild(BildDaten(Qt::red, "JPEG"))},
                                           {s("BildPfad"), s("/weg/bild.png")}});
-    const QString neu = KopiereLeben(quelle, m);
+    const QString neu = UnterListen(db()).KopiereLeben(quelle, m);
     EXPECT_EQ(Text("Lebenslauf", neu, "BildPfad"), s("/weg/bild.png"));
     EXPECT_EQ(Datum("Lebenslauf", neu, "BildGeaendert"), jetzt);
     EXPECT_EQ(Datum("Lebenslauf", neu, "BildEingearbeitet").date().year(), 1715);
@@ -181,7 +181,7 @@ TEST_P(UnterListenTest, ALifeLogCopyOwnsItsPicture)
         EXPECT_NE(Roh(s("Lebenslauf"), neu, s("BildPNG")),
                   Roh(s("Lebenslauf"), quelle, s("BildPNG")));
     }
-    LoescheLeben({quelle});
+    UnterListen(db()).LoescheLeben({quelle});
     gb::RowSet rs = DBInterface::DBSelLebenID(GlobaleDaten::DB(), neu);
     ASSERT_FALSE(rs.AfterLastRow());
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild"), false);
@@ -202,17 +202,17 @@ TEST_P(UnterListenTest, TakingOverFunctionsAddsToThoseThere)
         fabrik->Funktion(ziel, {{s("Nummer"), s("F%1").arg(i)}});
     fabrik->Funktion(quelle, {{s("Nummer"), s("F0")}});
     fabrik->Funktion(quelle, {{s("Nummer"), s("F9")}});
-    EXPECT_EQ(KopiereFunktionen(db(), quelle, ziel), 2);
+    EXPECT_EQ(UnterListen(db()).KopiereFunktionen(quelle, ziel), 2);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {ziel}), 5);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ?"), {quelle}), 2);
     EXPECT_EQ(Anzahl(s("Funktionen"), s("ModellID = ? and Nummer = 'F0'"), {ziel}), 2);
 
-    const auto daten = FunkDaten(quelle);
+    const auto daten = UnterListen(db()).FunkDaten(quelle);
     ASSERT_TRUE(daten.has_value());
     EXPECT_EQ((*daten)[0], decoder);
     EXPECT_EQ((*daten)[1], QString());
     EXPECT_EQ((*daten)[3], protokoll);
-    EXPECT_FALSE(FunkDaten(s("404")).has_value());
+    EXPECT_FALSE(UnterListen(db()).FunkDaten(s("404")).has_value());
 }
 
 TEST_P(UnterListenTest, DeletesTakeExactlyTheChosenRecordsAndLogWhatSyncNeeds)
@@ -229,23 +229,23 @@ TEST_P(UnterListenTest, DeletesTakeExactlyTheChosenRecordsAndLogWhatSyncNeeds)
     fabrik->Ersatzteil(hist[1]);
     fabrik->Ersatzteil(hist[1]);
     const QStringList weg = {hist[0], hist[1], hist[4]};
-    LoescheHistorien(weg);
-    EXPECT_EQ(Ids(HistorieZeilen(m)), (QStringList {hist[2], hist[3]}));
+    UnterListen(db()).LoescheHistorien(weg);
+    EXPECT_EQ(Ids(UnterListen(db()).HistorieZeilen(m)), (QStringList {hist[2], hist[3]}));
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
     EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschTabelle = 'Historie'")), 3);
     EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschTabelle = 'Ersatzteile'")), 2);
 
-    LoescheLeben({leben[0], leben[2], leben[3]});
-    EXPECT_EQ(Ids(LebenZeilen(m)), (QStringList {leben[1], leben[4]}));
+    UnterListen(db()).LoescheLeben({leben[0], leben[2], leben[3]});
+    EXPECT_EQ(Ids(UnterListen(db()).LebenZeilen(m)), (QStringList {leben[1], leben[4]}));
     EXPECT_EQ(Anzahl(s("Geloescht"), s("LoeschTabelle = 'Lebenslauf'")), 3);
 
     const int log = Anzahl(s("Geloescht"));
-    LoescheFunktionen({funk[1]});
-    LoescheZuege({zug[0], zug[4]});
-    LoescheDokus({doku[2]});
-    EXPECT_EQ(FunktionZeilen(m).size(), 4u);
-    EXPECT_EQ(ZugZeilen(m).size(), 3u);
-    EXPECT_EQ(DokuZeilen(m).size(), 4u);
+    UnterListen(db()).LoescheFunktionen({funk[1]});
+    UnterListen(db()).LoescheZuege({zug[0], zug[4]});
+    UnterListen(db()).LoescheDokus({doku[2]});
+    EXPECT_EQ(UnterListen(db()).FunktionZeilen(m).size(), 4u);
+    EXPECT_EQ(UnterListen(db()).ZugZeilen(m).size(), 3u);
+    EXPECT_EQ(UnterListen(db()).DokuZeilen(m).size(), 4u);
     EXPECT_EQ(Anzahl(s("Geloescht")), log);
 }
 
