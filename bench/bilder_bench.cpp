@@ -175,7 +175,7 @@ void BM_LadeVierBilder(benchmark::State &state)
     }
     std::array<QImage, 4> anzeige;
     for (auto _ : state) {
-        std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(b.id, Leinwand);
+        std::optional<ModellSatz::Geladen> g = ModellSatz(*b.db).Lade(b.id, Leinwand);
         if (!BenchMain::Pruefe(state, g.has_value(), s("not loaded")))
             return;
         for (size_t n = 0; n < 4; ++n)

@@ -3,14 +3,11 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-namespace ModellSatz {
-
-namespace Intern {
+namespace ModellSatzIntern {
 
 QString bildPrefix(int slot)
 {
@@ -27,7 +24,7 @@ const QStringList &basisSpalten()
 {
     static const QStringList spalten = [] {
         QStringList l;
-        for (const Feld &f : Felder())
+        for (const ModellSatz::Feld &f : ModellSatz::Felder())
             l << f.spalte;
         l << QStringLiteral("NotizPlain") << QStringLiteral("NotizStyled");
         for (int n = 0; n < 4; ++n)
@@ -37,9 +34,7 @@ const QStringList &basisSpalten()
     return spalten;
 }
 
-} // namespace Intern
-
-using namespace Intern;
+} // namespace ModellSatzIntern
 
 namespace {
 
@@ -68,7 +63,7 @@ QImage vorschau(const gb::RowSet &rs, const QString &prefix, const QSize &groess
 
 } // namespace
 
-Werte LeseWerte(const gb::RowSet &rs)
+ModellSatz::Werte ModellSatz::LeseWerte(const gb::RowSet &rs)
 {
     Werte w;
     for (const Feld &f : Felder()) {
@@ -83,9 +78,10 @@ Werte LeseWerte(const gb::RowSet &rs)
     return w;
 }
 
-std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
+std::optional<ModellSatz::Geladen> ModellSatz::Lade(const QString &id, const QSize &bildGroesse)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+    using namespace ModellSatzIntern;
+    gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
     if (rs.AfterLastRow())
         return std::nullopt;
     Geladen g;
@@ -105,21 +101,21 @@ std::optional<Geladen> Lade(const QString &id, const QSize &bildGroesse)
     return g;
 }
 
-QImage LadeBild(const QString &id, int slot)
+QImage ModellSatz::LadeBild(const QString &id, int slot)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
     if (rs.AfterLastRow() || slot < 0 || slot > 3)
         return QImage();
-    return Hilfsroutinen::BildLaden(rs, bildPrefix(slot), false);
+    return Hilfsroutinen::BildLaden(rs, ModellSatzIntern::bildPrefix(slot), false);
 }
 
-QByteArray LadeBildDaten(const QString &id, int slot)
+QByteArray ModellSatz::LadeBildDaten(const QString &id, int slot)
 {
-    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
     if (rs.AfterLastRow() || slot < 0 || slot > 3)
         return QByteArray();
     // The column LadeBild takes: the first whose bytes are a picture.
-    const QString prefix = bildPrefix(slot);
+    const QString prefix = ModellSatzIntern::bildPrefix(slot);
     for (const char *art : {"PNG", "JPEG"}) {
         QByteArray daten = Hilfsroutinen::BildSpalteDaten(rs, prefix + QLatin1String(art));
         QBuffer puffer(&daten);
@@ -132,9 +128,7 @@ QByteArray LadeBildDaten(const QString &id, int slot)
     return QByteArray();
 }
 
-bool Existiert(gb::Datenbank &db, const QString &id)
+bool ModellSatz::Existiert(const QString &id)
 {
-    return DBInterface::DBAvailModellID(db, id);
+    return DBInterface::DBAvailModellID(m_db, id);
 }
-
-} // namespace ModellSatz

@@ -11,9 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace ModellSatz {
-
-namespace Intern {
+namespace ModellSatzIntern {
 
 QString textWert(const QString &s)
 {
@@ -26,11 +24,12 @@ QString datumText(const QDateTime &d)
     return gb::DatumText(d);
 }
 
-} // namespace Intern
-
-using namespace Intern;
+} // namespace ModellSatzIntern
 
 namespace {
+
+using Feld = ModellSatz::Feld;
+using Pruefung = ModellSatz::Pruefung;
 
 constexpr qint64 IntMin = std::numeric_limits<qint32>::min();
 
@@ -38,8 +37,8 @@ constexpr qint64 IntMax = std::numeric_limits<qint32>::max();
 
 QVector<Feld> baueFelder()
 {
-    using A = Art;
-    using B = Bereich;
+    using A = ModellSatz::Art;
+    using B = ModellSatz::Bereich;
     QVector<Feld> f;
     const auto add = [&f](const char *spalte, const char *element, A art, B bereich,
                           const char *vorgabe = "", int index = 0) {
@@ -129,8 +128,8 @@ QVector<Feld> baueFelder()
 
 QVector<Pruefung> bauePruefungen()
 {
-    using P = Pruefart;
-    using M = Markierung;
+    using P = ModellSatz::Pruefart;
+    using M = ModellSatz::Markierung;
     QVector<Pruefung> p;
     const auto add
         = [&p](const char *element, P art, bool leer, M mark, const char *spalte, int index = 0) {
@@ -170,13 +169,13 @@ QVector<Pruefung> bauePruefungen()
 
 } // namespace
 
-const QVector<Feld> &Felder()
+const QVector<Feld> &ModellSatz::Felder()
 {
     static const QVector<Feld> felder = baueFelder();
     return felder;
 }
 
-const Feld *FeldVonSpalte(const QString &spalte)
+const Feld *ModellSatz::FeldVonSpalte(const QString &spalte)
 {
     for (const Feld &f : Felder())
         if (f.spalte.compare(spalte, Qt::CaseInsensitive) == 0)
@@ -184,7 +183,7 @@ const Feld *FeldVonSpalte(const QString &spalte)
     return nullptr;
 }
 
-bool Aenderungen::Bereich(ModellSatz::Bereich b) const
+bool ModellSatz::Aenderungen::Bereich(ModellSatz::Bereich b) const
 {
     switch (b) {
     case ModellSatz::Bereich::Allgemein:
@@ -199,7 +198,7 @@ bool Aenderungen::Bereich(ModellSatz::Bereich b) const
     return false;
 }
 
-QString LadeText(Art art, const QVariant &wert)
+QString ModellSatz::LadeText(Art art, const QVariant &wert)
 {
     if (wert.isNull() || !wert.isValid())
         return art == Art::Anzahl ? QStringLiteral("0") : QString();
@@ -225,8 +224,9 @@ QString LadeText(Art art, const QVariant &wert)
     return QString();
 }
 
-QVariant SpeicherWert(Art art, const QString &text)
+QVariant ModellSatz::SpeicherWert(Art art, const QString &text)
 {
+    using namespace ModellSatzIntern;
     switch (art) {
     case Art::Text:
     case Art::Vorgabe:
@@ -254,13 +254,13 @@ QVariant SpeicherWert(Art art, const QString &text)
 
 // ---- Checks ----------------------------------------------------------------------------------
 
-const QVector<Pruefung> &Pruefungen()
+const QVector<Pruefung> &ModellSatz::Pruefungen()
 {
     static const QVector<Pruefung> p = bauePruefungen();
     return p;
 }
 
-bool Gueltig(Pruefart art, const QString &text, bool leerErlaubt)
+bool ModellSatz::Gueltig(Pruefart art, const QString &text, bool leerErlaubt)
 {
     if (text.isEmpty())
         return leerErlaubt;
@@ -296,7 +296,7 @@ bool Gueltig(Pruefart art, const QString &text, bool leerErlaubt)
     return false;
 }
 
-bool Gueltig(const Pruefung &p, const QString &text)
+bool ModellSatz::Gueltig(const Pruefung &p, const QString &text)
 {
     if (!Gueltig(p.art, text, p.leerErlaubt))
         return false;
@@ -308,9 +308,7 @@ bool Gueltig(const Pruefung &p, const QString &text)
     return true;
 }
 
-QString Schluessel(const QString &element, int index)
+QString ModellSatz::Schluessel(const QString &element, int index)
 {
     return index > 0 ? element + QString::number(index) : element;
 }
-
-} // namespace ModellSatz

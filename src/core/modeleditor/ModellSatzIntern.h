@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the files of ModellSatz share; not for other modules.
-namespace ModellSatz::Intern {
+namespace ModellSatzIntern {
 
 inline const QString Tabelle = QStringLiteral("Modelle");
 
@@ -21,4 +21,4 @@ QStringList bildSpalten(int slot);
 // What the editor compares its saves with: every column it may write, and the slots' pictures.
 const QStringList &basisSpalten();
 
-} // namespace ModellSatz::Intern
+} // namespace ModellSatzIntern

@@ -4,22 +4,23 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/mainlist/ModelleAktionen.h"
+#include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
-namespace ModellSatz {
-
-using namespace Intern;
-
 namespace {
+
+using Art = ModellSatz::Art;
+using Feld = ModellSatz::Feld;
+using Werte = ModellSatz::Werte;
+using BildSlot = ModellSatz::BildSlot;
 
 QVariant schreibWert(const Feld &f, const Werte &w)
 {
     if (f.art == Art::Schalter)
         return w.Schalter(f.spalte);
-    return SpeicherWert(f.art, w.Text(f.spalte));
+    return ModellSatz::SpeicherWert(f.art, w.Text(f.spalte));
 }
 
 void commitOderFehler(gb::Transaktion &t, gb::Datenbank &db)
@@ -47,7 +48,8 @@ bool feldGeaendert(const Feld &f, const Werte &jetzt, const Werte &vorher)
 
 QVariantList notizWerte(const Werte &w)
 {
-    return {textWert(w.notizPlain), textWert(StringUtils::KorrLinuxFromRTF(w.notizStyled))};
+    return {ModellSatzIntern::textWert(w.notizPlain),
+            ModellSatzIntern::textWert(StringUtils::KorrLinuxFromRTF(w.notizStyled))};
 }
 
 // The parts a save may write, each with its fields (none for the note and the pictures).
@@ -57,11 +59,12 @@ struct Teile
     QVector<QVector<const Feld *>> felder;
 };
 
-Teile baueTeile(const Werte &werte, const Aenderungen &a, const Bilder &bilder, const Basis &basis)
+Teile baueTeile(const Werte &werte, const ModellSatz::Aenderungen &a,
+                const ModellSatz::Bilder &bilder, const ModellSatz::Basis &basis)
 {
     Teile t;
     QHash<QString, qsizetype> stelle;
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ModellSatz::Felder()) {
         if (!a.Bereich(f.bereich))
             continue;
         const QString name = teilVon(f);
@@ -95,31 +98,35 @@ Teile baueTeile(const Werte &werte, const Aenderungen &a, const Bilder &bilder, 
             continue;
         // An emptied slot is the same as one another client emptied.
         const QVariantList leer = {QVariant(), QVariant(), QStringLiteral("")};
-        t.teile.append(Abgleich::Teil {bildPrefix(n), bildSpalten(n), true,
+        t.teile.append(Abgleich::Teil {ModellSatzIntern::bildPrefix(n),
+                                       ModellSatzIntern::bildSpalten(n), true,
                                        slot.bild.isNull() ? leer : QVariantList(), true});
         t.felder.append(QVector<const Feld *>());
     }
     return t;
 }
 
-// A stored or typed value as the form shows it.
-QString anzeige(const Feld &f, const QString &text)
+// A stored or typed value as the form shows it, preset and category texts as db holds them.
+QString anzeige(gb::Datenbank &db, const Feld &f, const QString &text)
 {
     if (f.art == Art::Vorgabe)
-        return Hilfsroutinen::ID2Vorgabe(text);
-    if (f.art == Art::Kategorie)
-        return Hilfsroutinen::Nummer2Kategorie(text);
+        return UnterSatz::VorgabeTexte(db).Text(text);
+    if (f.art == Art::Kategorie) {
+        gb::RowSet rs = DBInterface::DBSelKategorienNummer(db, text);
+        return rs.AfterLastRow() ? QString() : rs.Text(QStringLiteral("Wert"));
+    }
     if (f.art == Art::Schalter)
         return text == QLatin1String("1") ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
     return text;
 }
 
-QString teilText(const QString &schluessel, const std::function<QString(const Feld &)> &text)
+QString teilText(gb::Datenbank &db, const QString &schluessel,
+                 const std::function<QString(const Feld &)> &text)
 {
     QStringList teile;
-    for (const Feld &f : Felder())
+    for (const Feld &f : ModellSatz::Felder())
         if (teilVon(f) == schluessel) {
-            const QString t = anzeige(f, text(f));
+            const QString t = anzeige(db, f, text(f));
             if (!t.isEmpty() || f.art != Art::Kategorie)
                 teile << t;
         }
@@ -130,17 +137,20 @@ void speichereBild(gb::Datenbank &db, const gb::RowSet &rs, int n, const BildSlo
                    const QDateTime &jetzt)
 {
     if (slot.kodiert)
-        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, bildPrefix(n), *slot.kodiert, slot.pfad,
+        Hilfsroutinen::BildSpeichern(db, rs, ModellSatzIntern::Tabelle,
+                                     ModellSatzIntern::bildPrefix(n), *slot.kodiert, slot.pfad,
                                      QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
     else
-        Hilfsroutinen::BildSpeichern(db, rs, Tabelle, bildPrefix(n), slot.bild, slot.pfad,
+        Hilfsroutinen::BildSpeichern(db, rs, ModellSatzIntern::Tabelle,
+                                     ModellSatzIntern::bildPrefix(n), slot.bild, slot.pfad,
                                      QString(), Hilfsroutinen::GetDatumUngueltig(), jetzt);
 }
 
 } // namespace
 
-void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const Bilder &bilder)
+void ModellSatz::Einfuegen(const QString &id, const Werte &werte, const Bilder &bilder)
 {
+    using namespace ModellSatzIntern;
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
     const QString ungueltig = datumText(Hilfsroutinen::GetDatumUngueltig());
     gb::DatabaseRow zeile;
@@ -150,7 +160,7 @@ void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const B
     zeile.append({QStringLiteral("Geaendert"), datumText(jetzt)});
     for (const Feld &f : Felder())
         zeile.append({f.spalte, schreibWert(f, werte)});
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     for (int n = 0; n < 4; ++n) {
         const QString p = bildPrefix(n);
         const BildSlot &slot = bilder[size_t(n)];
@@ -159,7 +169,7 @@ void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const B
         // slot's dates are those of the insert either way.
         std::pair<QVariant, QVariant> spalten;
         if (slot.kodiert && !slot.bild.isNull())
-            spalten = Hilfsroutinen::BildSpalten(db, *slot.kodiert, p);
+            spalten = Hilfsroutinen::BildSpalten(m_db, *slot.kodiert, p);
         zeile.append({p + QStringLiteral("PNG"), spalten.first});
         zeile.append({p + QStringLiteral("JPEG"), spalten.second});
         zeile.append({p + QStringLiteral("Pfad"), textWert(bilder[size_t(n)].pfad)});
@@ -170,21 +180,21 @@ void Einfuegen(gb::Datenbank &db, const QString &id, const Werte &werte, const B
     zeile.append({QStringLiteral("NotizStyled"),
                   textWert(StringUtils::KorrLinuxFromRTF(werte.notizStyled))});
 
-    db.InsertRecord(Tabelle, zeile);
+    m_db.InsertRecord(Tabelle, zeile);
     Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten"));
     for (int n = 0; n < 4; ++n) {
         const BildSlot &slot = bilder[size_t(n)];
         if (slot.bild.isNull() || slot.kodiert)
             continue;
-        gb::RowSet rs = DBInterface::DBSelModellID(db, id);
+        gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
         if (rs.AfterLastRow())
             throw gb::DBFehler(0, QStringLiteral("Modelle ") + id);
-        speichereBild(db, rs, n, slot, jetzt);
+        speichereBild(m_db, rs, n, slot, jetzt);
     }
-    commitOderFehler(t, db);
+    commitOderFehler(t, m_db);
 }
 
-bool IstGeaendert(const Aenderungen &a, const Bilder &bilder)
+bool ModellSatz::IstGeaendert(const Aenderungen &a, const Bilder &bilder)
 {
     if (a.allgemein || a.modell || a.digital || a.original)
         return true;
@@ -194,9 +204,11 @@ bool IstGeaendert(const Aenderungen &a, const Bilder &bilder)
     return a.notiz;
 }
 
-Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const Aenderungen &a,
-                 const Bilder &bilder, Basis &basis, QVector<Abgleich::Konflikt> *konflikte)
+ModellSatz::Ergebnis ModellSatz::Aendern(const QString &id, const Werte &werte,
+                                         const Aenderungen &a, const Bilder &bilder, Basis &basis,
+                                         QVector<Abgleich::Konflikt> *konflikte)
 {
+    using namespace ModellSatzIntern;
     if (!IstGeaendert(a, bilder))
         return Ergebnis::Unveraendert;
     const QDateTime jetzt = Hilfsroutinen::GetDatumHeute();
@@ -205,11 +217,11 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const
     for (const Abgleich::Teil &t : teile.teile)
         gelesen += t.spalten;
 
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     // Read and locked first: a row deleted before is found missing, and no other client
     // writes it between the comparison and the commit.
     const std::optional<Abgleich::Stand> gespeichert
-        = Abgleich::LiesGesperrt(db, Tabelle, gelesen, id);
+        = Abgleich::LiesGesperrt(m_db, Tabelle, gelesen, id);
     if (!gespeichert)
         return Ergebnis::KeinModell; // the guard rolls back; nothing was written anyway
     const Abgleich::Plan plan = Abgleich::Plane(basis.zeile, teile.teile, *gespeichert);
@@ -245,24 +257,24 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const
     if (!geschrieben.isEmpty()) {
         setzen << QStringLiteral("Geaendert = ?");
         werteListe << datumText(jetzt) << textWert(id);
-        db.SQLExecute(QStringLiteral("UPDATE Modelle SET ") + setzen.join(QStringLiteral(", "))
-                          + QStringLiteral(" WHERE ID = ?"),
-                      werteListe);
+        m_db.SQLExecute(QStringLiteral("UPDATE Modelle SET ") + setzen.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE ID = ?"),
+                        werteListe);
     }
     for (int n = 0; n < 4; ++n) {
         const BildSlot &slot = bilder[size_t(n)];
         if (!bildSchreiben[size_t(n)])
             continue;
-        gb::RowSet rs = DBInterface::DBSelModellID(db, id);
+        gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
         if (slot.bild.isNull())
-            Hilfsroutinen::BildLoeschen(db, rs, Tabelle, bildPrefix(n), false);
+            Hilfsroutinen::BildLoeschen(m_db, rs, Tabelle, bildPrefix(n), false);
         else
-            speichereBild(db, rs, n, slot, jetzt);
+            speichereBild(m_db, rs, n, slot, jetzt);
     }
     const Abgleich::Stand nachher
-        = Abgleich::LiesGesperrt(db, Tabelle, geschrieben, id).value_or(Abgleich::Stand());
+        = Abgleich::LiesGesperrt(m_db, Tabelle, geschrieben, id).value_or(Abgleich::Stand());
     Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten"));
-    commitOderFehler(t, db);
+    commitOderFehler(t, m_db);
     Abgleich::Gespeichert(basis.zeile, nachher);
     for (qsizetype i = 0; i < teile.teile.size(); ++i) {
         if (!plan.schreiben.at(i))
@@ -281,12 +293,13 @@ Ergebnis Aendern(gb::Datenbank &db, const QString &id, const Werte &werte, const
     return Ergebnis::Geschrieben;
 }
 
-void Ueberschreibe(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte)
+void ModellSatz::Ueberschreibe(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte)
 {
     Abgleich::Ueberschreibe(basis.zeile, konflikte);
 }
 
-void Behalte(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte, const Werte &werte)
+void ModellSatz::Behalte(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte,
+                         const Werte &werte)
 {
     Abgleich::Behalte(basis.zeile, konflikte);
     for (const Abgleich::Konflikt &k : konflikte) {
@@ -305,33 +318,31 @@ void Behalte(Basis &basis, const QVector<Abgleich::Konflikt> &konflikte, const W
     }
 }
 
-QString GespeichertText(const Abgleich::Konflikt &k)
+QString ModellSatz::GespeichertText(const Abgleich::Konflikt &k)
 {
     if (k.schluessel == Notiz)
         return k.gespeichert.value(QStringLiteral("NotizPlain")).toString();
-    return teilText(k.schluessel,
+    return teilText(m_db, k.schluessel,
                     [&](const Feld &f) { return LadeText(f.art, k.gespeichert.value(f.spalte)); });
 }
 
-QString EigenerText(const Abgleich::Konflikt &k, const Werte &werte)
+QString ModellSatz::EigenerText(const Abgleich::Konflikt &k, const Werte &werte)
 {
     if (k.schluessel == Notiz)
         return werte.notizPlain;
-    return teilText(k.schluessel, [&](const Feld &f) {
+    return teilText(m_db, k.schluessel, [&](const Feld &f) {
         if (f.art == Art::Schalter)
             return werte.Schalter(f.spalte) ? QStringLiteral("1") : QStringLiteral("0");
         return werte.Text(f.spalte);
     });
 }
 
-bool LoescheVerwaiste(gb::Datenbank &db, const QString &id)
+bool ModellSatz::LoescheVerwaiste(const QString &id)
 {
-    if (id.isEmpty() || Existiert(db, id))
+    if (id.isEmpty() || Existiert(id))
         return false;
-    gb::Transaktion t(db);
-    ModelleAktionen::LoescheUnterdaten(db, id);
-    commitOderFehler(t, db);
+    gb::Transaktion t(m_db);
+    ModelleAktionen::LoescheUnterdaten(m_db, id);
+    commitOderFehler(t, m_db);
     return true;
 }
-
-} // namespace ModellSatz

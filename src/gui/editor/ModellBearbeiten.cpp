@@ -30,9 +30,9 @@
 #include <QMimeData>
 #include <QPointer>
 
-using ModellSatz::Art;
-using ModellSatz::Bereich;
-using ModellSatz::Feld;
+using Art = ModellSatz::Art;
+using Bereich = ModellSatz::Bereich;
+using Feld = ModellSatz::Feld;
 
 namespace {
 
@@ -315,7 +315,7 @@ bool ModellBearbeiten::WerteEintragen(const QString &id)
     // A picture document on its way belongs to the model shown before.
     Dokus.BilderSpeichern(true);
     // Only the shown size of the pictures is decoded now; VollBild has them in full.
-    std::optional<ModellSatz::Geladen> g = ModellSatz::Lade(id, Bild()->size());
+    std::optional<ModellSatz::Geladen> g = ModellSatz(m_daten.DB()).Lade(id, Bild()->size());
     if (!g)
         return false;
     // A picture on its way belongs to the model shown before.
@@ -532,7 +532,7 @@ bool ModellBearbeiten::DBEinfuegen()
     if (!Bilder.KodierteBilder(bilder))
         return false;
     try {
-        ModellSatz::Einfuegen(m_daten.DB(), ModellID, LeseWerte(), bilder);
+        ModellSatz(m_daten.DB()).Einfuegen(ModellID, LeseWerte(), bilder);
     } catch (const gb::DBFehler &f) {
         Debug::SchreibeDebug(QStringLiteral("Insert Modelle bearbeiten: ") + f.message());
         MeldeSpeicherFehler(f);
@@ -561,7 +561,7 @@ bool ModellBearbeiten::DBAenderung()
     ModellSatz::Ergebnis e = ModellSatz::Ergebnis::Unveraendert;
     const auto speichere = [&](QVector<Abgleich::Konflikt> &k) -> std::optional<bool> {
         try {
-            e = ModellSatz::Aendern(m_daten.DB(), ModellID, werte, a, bilder, m_basis, &k);
+            e = ModellSatz(m_daten.DB()).Aendern(ModellID, werte, a, bilder, m_basis, &k);
         } catch (const gb::DBFehler &f) {
             Debug::SchreibeDebug(QStringLiteral("Modify Modelle bearbeiten: ") + f.message());
             MeldeSpeicherFehler(f);
@@ -678,7 +678,7 @@ void ModellBearbeiten::Event_Close()
         return;
     // Only a definite "no such model" lets the entries made for it go: a failed test keeps them.
     try {
-        ModellSatz::LoescheVerwaiste(m_daten.DB(), ModellID);
+        ModellSatz(m_daten.DB()).LoescheVerwaiste(ModellID);
     } catch (const gb::DBFehler &f) {
         // A stored model keeps its entries anyway: only a new one's are worth a word.
         if (Aendern || m_eingefuegt)

@@ -19,8 +19,9 @@ bool ModellBearbeiten::SpeichereAbgleich(
     return Konfliktfrage::Speichere(
         speichere,
         [&](const Abgleich::Konflikt &k) {
-            return Konfliktfrage::Zeile {TeilName(k.schluessel), ModellSatz::GespeichertText(k),
-                                         ModellSatz::EigenerText(k, werte)};
+            return Konfliktfrage::Zeile {TeilName(k.schluessel),
+                                         ModellSatz(m_daten.DB()).GespeichertText(k),
+                                         ModellSatz(m_daten.DB()).EigenerText(k, werte)};
         },
         [&](const QVector<Abgleich::Konflikt> &k) { ModellSatz::Ueberschreibe(m_basis, k); },
         [&](const QVector<Abgleich::Konflikt> &k) { ModellSatz::Behalte(m_basis, k, werte); });

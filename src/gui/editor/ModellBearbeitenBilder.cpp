@@ -241,7 +241,7 @@ QImage ModellBearbeitenBilder::VollBild(int slot)
         m_roh[n].clear();
         m_vorschau[n] = false;
     } else if (m_vorschau[n] && !Dirty[n]) {
-        Bild[n] = ModellSatz::LadeBild(m_e.ID(), slot);
+        Bild[n] = ModellSatz(m_e.Daten().DB()).LadeBild(m_e.ID(), slot);
         m_vorschau[n] = false;
     }
     return Bild[n];
@@ -392,7 +392,7 @@ void ModellBearbeitenBilder::ZeigeVollBild()
     if (vollbildDaten() && m_vorschau[n]) {
         QByteArray daten = m_roh[n];
         if (daten.isEmpty() && !Dirty[n])
-            daten = ModellSatz::LadeBildDaten(m_e.ID(), int(n));
+            daten = ModellSatz(m_e.Daten().DB()).LadeBildDaten(m_e.ID(), int(n));
         if (!daten.isEmpty()) {
             vollbildDaten()(daten, m_e.Baureihe()->text());
             return;

@@ -14,9 +14,9 @@
 
 #include <QTextEdit>
 
-using ModellSatz::Art;
-using ModellSatz::Bereich;
-using ModellSatz::Feld;
+using Art = ModellSatz::Art;
+using Bereich = ModellSatz::Bereich;
+using Feld = ModellSatz::Feld;
 
 namespace {
 

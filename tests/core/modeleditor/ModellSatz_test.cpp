@@ -8,7 +8,19 @@
 
 #include <cmath>
 
-using namespace ModellSatz;
+using Art = ModellSatz::Art;
+using Bereich = ModellSatz::Bereich;
+using Feld = ModellSatz::Feld;
+using Werte = ModellSatz::Werte;
+using BildSlot = ModellSatz::BildSlot;
+using Bilder = ModellSatz::Bilder;
+using Aenderungen = ModellSatz::Aenderungen;
+using Basis = ModellSatz::Basis;
+using Geladen = ModellSatz::Geladen;
+using Ergebnis = ModellSatz::Ergebnis;
+using Pruefart = ModellSatz::Pruefart;
+using Markierung = ModellSatz::Markierung;
+using Pruefung = ModellSatz::Pruefung;
 
 namespace {
 
@@ -19,9 +31,9 @@ using Zeile = QMap<QString, QString>;
 QStringList ungueltige(const Werte &w)
 {
     QStringList out;
-    for (const Pruefung &p : Pruefungen())
-        if (!Gueltig(p, w.Text(p.spalte)))
-            out << Schluessel(p.element, p.index);
+    for (const Pruefung &p : ModellSatz::Pruefungen())
+        if (!ModellSatz::Gueltig(p, w.Text(p.spalte)))
+            out << ModellSatz::Schluessel(p.element, p.index);
     return out;
 }
 
@@ -64,7 +76,7 @@ protected:
     {
         ModellFabrik &F = *fabrik;
         gb::DatabaseRow felder;
-        for (const Feld &f : Felder()) {
+        for (const Feld &f : ModellSatz::Felder()) {
             QVariant v;
             switch (f.art) {
             case Art::Text:
@@ -121,9 +133,9 @@ protected:
 TEST_P(ModellSatzTest, MapCoversEverySectionColumnOnce)
 {
     // 79 section columns; each written column exists in the table.
-    EXPECT_EQ(Felder().size(), 79);
+    EXPECT_EQ(ModellSatz::Felder().size(), 79);
     QSet<QString> gesehen;
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ModellSatz::Felder()) {
         EXPECT_FALSE(gesehen.contains(f.spalte.toLower())) << f.spalte.toStdString();
         gesehen.insert(f.spalte.toLower());
     }
@@ -133,17 +145,17 @@ TEST_P(ModellSatzTest, MapCoversEverySectionColumnOnce)
         da.insert(name.toLower());
     for (const QString &g : gesehen)
         EXPECT_TRUE(da.contains(g)) << g.toStdString();
-    EXPECT_EQ(Pruefungen().size(), 28);
+    EXPECT_EQ(ModellSatz::Pruefungen().size(), 28);
 }
 
 TEST_P(ModellSatzTest, UntouchedModelWritesNothing)
 {
     const QString id = VollesModell();
     const Zeile vorher = LeseZeile(id);
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     Bilder bilder;
-    EXPECT_EQ(Aendern(db(), id, g->werte, {}, bilder, g->basis), Ergebnis::Unveraendert);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Unveraendert);
     EXPECT_EQ(LeseZeile(id), vorher);
 }
 
@@ -151,13 +163,14 @@ TEST_P(ModellSatzTest, EveryColumnRoundTrips)
 {
     const QString id = VollesModell();
     Zeile erwartet = LeseZeile(id);
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     for (int n = 0; n < 4; ++n)
         EXPECT_FALSE(g->bilder[size_t(n)].isNull());
     EXPECT_TRUE(ungueltige(g->werte).isEmpty()) << ungueltige(g->werte).join(s(",")).toStdString();
     Bilder bilder;
-    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), bilder, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, g->werte, Alles(), bilder, g->basis),
+              Ergebnis::Geschrieben);
     erwartet[s("geaendert")] = Jetzt();
     EXPECT_EQ(LeseZeile(id), erwartet);
 }
@@ -175,7 +188,7 @@ TEST_P(ModellSatzTest, PicturesLoadAtTheShownSizeOrInFull)
     const QString id = F.Modell({{s("Bild2JPEG"), F.Bild(jpeg)},
                                  {s("Bild3PNG"), F.Bild(BildDaten(Qt::red))},
                                  {s("Bild4JPEG"), F.Bild(QByteArray("kein Bild"))}});
-    auto g = Lade(id, QSize(160, 160));
+    auto g = ModellSatz(db()).Lade(id, QSize(160, 160));
     ASSERT_TRUE(g.has_value());
     EXPECT_TRUE(g->vorschau);
     EXPECT_TRUE(g->bilder[0].isNull());
@@ -183,15 +196,15 @@ TEST_P(ModellSatzTest, PicturesLoadAtTheShownSizeOrInFull)
     EXPECT_FALSE(g->bilder[1].isNull());
     EXPECT_EQ(g->bilder[2].size(), QSize(8, 6)); // small enough as it is
     EXPECT_TRUE(g->bilder[3].isNull()); // a damaged picture is none
-    EXPECT_EQ(LadeBild(id, 1).size(), QSize(640, 480));
-    EXPECT_TRUE(LadeBild(id, 0).isNull());
-    EXPECT_TRUE(LadeBild(s("fehlt"), 1).isNull());
+    EXPECT_EQ(ModellSatz(db()).LadeBild(id, 1).size(), QSize(640, 480));
+    EXPECT_TRUE(ModellSatz(db()).LadeBild(id, 0).isNull());
+    EXPECT_TRUE(ModellSatz(db()).LadeBild(s("fehlt"), 1).isNull());
 }
 
 TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
 {
     Werte w;
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ModellSatz::Felder()) {
         switch (f.art) {
         case Art::Text:
         case Art::Vorgabe:
@@ -226,9 +239,9 @@ TEST_P(ModellSatzTest, InsertedModelLoadsAsTyped)
     bilder[2].bild = QImage(5, 4, QImage::Format_ARGB32);
     bilder[2].bild.fill(Qt::blue);
     bilder[2].pfad = s("/bilder/drei.png");
-    Einfuegen(db(), id, w, bilder);
+    ModellSatz(db()).Einfuegen(id, w, bilder);
 
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->werte.texte, w.texte);
     EXPECT_EQ(g->werte.schalter, w.schalter);
@@ -248,7 +261,7 @@ TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
     Werte w;
     w.texte[s("Anzahl")] = s("1");
     const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
-    Einfuegen(db(), id, w, {});
+    ModellSatz(db()).Einfuegen(id, w, {});
     const Zeile z = LeseZeile(id);
     const QString ungueltig = ModellFabrik::KeinDatum();
     EXPECT_EQ(z[s("id")], id);
@@ -263,7 +276,7 @@ TEST_P(ModellSatzTest, UntouchedNewModelStoresTheEmptyValues)
         EXPECT_EQ(z[s("bild%1eingearbeitet").arg(n)], ungueltig);
         EXPECT_EQ(z[s("bild%1geaendert").arg(n)], Jetzt());
     }
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ModellSatz::Felder()) {
         const QString wert = z.value(f.spalte.toLower());
         switch (f.art) {
         case Art::Text:
@@ -295,9 +308,9 @@ TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
 {
     const QString id = ModellFabrik::NeueID();
     db().SQLExecute(s("insert into Modelle (ID) values (?)"), {id});
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ModellSatz::Felder()) {
         if (f.art == Art::Schalter)
             EXPECT_FALSE(g->werte.Schalter(f.spalte));
         else
@@ -307,17 +320,17 @@ TEST_P(ModellSatzTest, RowOfNullsLoadsAndSaves)
     for (const QImage &b : g->bilder)
         EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(ungueltige(g->werte).isEmpty());
-    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, g->werte, Alles(), {}, g->basis), Ergebnis::Geschrieben);
     EXPECT_EQ(LeseZeile(id)[s("baujahr")], s("10000"));
 }
 
 TEST_P(ModellSatzTest, OnlyFlaggedSectionsAreWritten)
 {
     const QString id = VollesModell();
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     Werte w = g->werte;
-    for (const Feld &f : Felder())
+    for (const Feld &f : ModellSatz::Felder())
         if (f.art == Art::Text)
             w.texte[f.spalte] = s("neu");
     w.notizPlain = s("neue Notiz");
@@ -327,7 +340,7 @@ TEST_P(ModellSatzTest, OnlyFlaggedSectionsAreWritten)
                     {id});
     Aenderungen a;
     a.digital = true;
-    EXPECT_EQ(Aendern(db(), id, w, a, {}, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, w, a, {}, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_EQ(z[s("digitaladresse")], s("neu"));
     EXPECT_EQ(z[s("decoder")], s("fremd"));
@@ -349,10 +362,10 @@ TEST_P(ModellSatzTest, PictureSlotsFollowTheirFlags)
     bilder[0].pfad = s("/neu/eins.png");
     bilder[1].dirty = true; // emptied
     bilder[2].bild = bilder[0].bild; // not flagged: stays as stored
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     const int objekteVorher = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(db(), id, g->werte, {}, bilder, g->basis), Ergebnis::Geschrieben);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, g->werte, {}, bilder, g->basis), Ergebnis::Geschrieben);
     const Zeile z = LeseZeile(id);
     EXPECT_NE(z[s("bild1png")], vorher[s("bild1png")]);
     EXPECT_EQ(z[s("bild1pfad")], s("/neu/eins.png"));
@@ -378,7 +391,7 @@ TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
         SCOPED_TRACE(amCommit ? "commit" : "statement");
         const QString id = VollesModell();
         const Zeile vorher = LeseZeile(id);
-        auto g = Lade(id);
+        auto g = ModellSatz(db()).Lade(id);
         ASSERT_TRUE(g.has_value());
         if (amCommit)
             VerweigereCommit("UPDATE");
@@ -389,7 +402,7 @@ TEST_P(ModellSatzTest, FailedUpdateLeavesTheRow)
         Bilder bilder;
         bilder[3].dirty = true;
         const int objekte = pg() ? GrosseObjekte() : 0;
-        EXPECT_THROW(Aendern(db(), id, w, Alles(), bilder, g->basis), gb::DBFehler);
+        EXPECT_THROW(ModellSatz(db()).Aendern(id, w, Alles(), bilder, g->basis), gb::DBFehler);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         EXPECT_EQ(LeseZeile(id), vorher);
         if (pg()) {
@@ -411,7 +424,7 @@ TEST_P(ModellSatzTest, FailedInsertLeavesNothing)
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
     const QString id = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
-    EXPECT_THROW(Einfuegen(db(), id, w, bilder), gb::DBFehler);
+    EXPECT_THROW(ModellSatz(db()).Einfuegen(id, w, bilder), gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     if (pg()) {
@@ -423,7 +436,7 @@ TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
 {
     VerweigereCommit("INSERT");
     Werte w;
-    EXPECT_THROW(Einfuegen(db(), Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), w, {}),
+    EXPECT_THROW(ModellSatz(db()).Einfuegen(Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), w, {}),
                  gb::DBFehler);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
@@ -432,7 +445,7 @@ TEST_P(ModellSatzTest, RefusedInsertCommitLeavesNothing)
 TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
 {
     const QString id = VollesModell();
-    auto g = Lade(id);
+    auto g = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(g.has_value());
     // Deleted by another client (on SQLite, another connection to the same file).
     gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
@@ -443,7 +456,8 @@ TEST_P(ModellSatzTest, UpdateOfAModelDeletedMeanwhileWritesNothing)
     bilder[0].bild = QImage(3, 3, QImage::Format_ARGB32);
     bilder[0].bild.fill(Qt::green);
     const int objekte = pg() ? GrosseObjekte() : 0;
-    EXPECT_EQ(Aendern(db(), id, g->werte, Alles(), bilder, g->basis), Ergebnis::KeinModell);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, g->werte, Alles(), bilder, g->basis),
+              Ergebnis::KeinModell);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     if (pg()) {
@@ -468,17 +482,17 @@ TEST_P(ModellSatzTest, OrphansAreDeletedOnlyForAMissingRow)
     F.Historie(da);
     F.Funktion(da);
 
-    EXPECT_FALSE(LoescheVerwaiste(db(), QString()));
-    EXPECT_FALSE(LoescheVerwaiste(db(), da));
+    EXPECT_FALSE(ModellSatz(db()).LoescheVerwaiste(QString()));
+    EXPECT_FALSE(ModellSatz(db()).LoescheVerwaiste(da));
     EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {da}), 1);
 
     // A failing existence test is no "missing": it reaches the caller, nothing goes.
     db().SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleWeg"));
-    EXPECT_THROW(LoescheVerwaiste(db(), neu), gb::DBFehler);
+    EXPECT_THROW(ModellSatz(db()).LoescheVerwaiste(neu), gb::DBFehler);
     db().SQLExecute(s("ALTER TABLE ModelleWeg RENAME TO Modelle"));
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 2);
 
-    EXPECT_TRUE(LoescheVerwaiste(db(), neu));
+    EXPECT_TRUE(ModellSatz(db()).LoescheVerwaiste(neu));
     for (const char *t : {"Historie", "Lebenslauf", "Zugbildung", "Dokumente", "Funktionen"})
         EXPECT_EQ(Anzahl(s(t), s("ModellID = ?"), {neu}), 0) << t;
     EXPECT_EQ(Anzahl(s("ErsatzTeile")), 0);
@@ -519,7 +533,7 @@ TEST(ModellSatzKonversion, SaveConversions)
         {Art::Vorgabe, "", QVariant(QStringLiteral(""))},
     };
     for (const SpeicherFall &f : faelle) {
-        const QVariant v = SpeicherWert(f.art, QString::fromUtf8(f.text));
+        const QVariant v = ModellSatz::SpeicherWert(f.art, QString::fromUtf8(f.text));
         EXPECT_EQ(v, f.erwartet) << f.text;
         EXPECT_FALSE(v.isNull()) << f.text;
     }
@@ -555,7 +569,7 @@ TEST(ModellSatzKonversion, LoadConversions)
         {Art::Jahr, QVariant(), ""},
     };
     for (const LadeFall &f : faelle)
-        EXPECT_EQ(LadeText(f.art, f.wert), QString::fromUtf8(f.erwartet)) << f.erwartet;
+        EXPECT_EQ(ModellSatz::LadeText(f.art, f.wert), QString::fromUtf8(f.erwartet)) << f.erwartet;
 }
 
 struct PruefFall
@@ -608,9 +622,10 @@ TEST(ModellSatzPruefung, GarbageBoundaryAndOverlongTexts)
         {Pruefart::Betrag, "999999999999999999999999", true, false},
     };
     for (const PruefFall &f : faelle)
-        EXPECT_EQ(Gueltig(f.art, QString::fromUtf8(f.text), f.leer), f.gueltig) << f.text;
+        EXPECT_EQ(ModellSatz::Gueltig(f.art, QString::fromUtf8(f.text), f.leer), f.gueltig)
+            << f.text;
     // A 400-digit number is no finite double.
-    EXPECT_FALSE(Gueltig(Pruefart::Zahl, QString(400, QLatin1Char('9')), true));
+    EXPECT_FALSE(ModellSatz::Gueltig(Pruefart::Zahl, QString(400, QLatin1Char('9')), true));
 }
 
 TEST(ModellSatzPruefung, CountsMustFitTheirColumn)
@@ -632,7 +647,7 @@ namespace {
 // The section flag a save that changed only that field has set.
 void Markiere(Aenderungen &a, const QString &spalte)
 {
-    switch (FeldVonSpalte(spalte)->bereich) {
+    switch (ModellSatz::FeldVonSpalte(spalte)->bereich) {
     case Bereich::Allgemein:
         a.allgemein = true;
         break;
@@ -655,7 +670,7 @@ struct Eingabe
     Aenderungen a;
     Eingabe &Feld(const QString &spalte, const QString &text)
     {
-        if (FeldVonSpalte(spalte)->art == Art::Schalter)
+        if (ModellSatz::FeldVonSpalte(spalte)->art == Art::Schalter)
             w.schalter[spalte] = text == QLatin1String("1");
         else
             w.texte[spalte] = text;
@@ -696,19 +711,19 @@ protected:
                         const Bilder &bilder = {})
     {
         return AlsB([&] {
-            auto g = Lade(id);
+            auto g = ModellSatz(db()).Lade(id);
             EXPECT_TRUE(g.has_value());
             Eingabe e {g->werte, {}};
             tippe(e);
-            return Aendern(*zweite, id, e.w, e.a, bilder, g->basis);
+            return ModellSatz(*zweite).Aendern(id, e.w, e.a, bilder, g->basis);
         });
     }
     QString Gezeigt(const QString &id, const QString &spalte)
     {
-        const auto g = Lade(id);
+        const auto g = ModellSatz(db()).Lade(id);
         if (!g)
             return s("<kein Modell>");
-        return FeldVonSpalte(spalte)->art == Art::Schalter
+        return ModellSatz::FeldVonSpalte(spalte)->art == Art::Schalter
             ? (g->werte.Schalter(spalte) ? s("1") : s("0"))
             : g->werte.Text(spalte);
     }
@@ -749,7 +764,7 @@ TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         const QString id = VollesModell();
-        auto a = Lade(id);
+        auto a = ModellSatz(db()).Lade(id);
         ASSERT_TRUE(a.has_value());
         ASSERT_EQ(BSpeichert(id, [&](Eingabe &e) { e.Feld(s(f.bSpalte), f.bText); }),
                   Ergebnis::Geschrieben);
@@ -757,7 +772,7 @@ TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
         Eingabe e {a->werte, {}};
         e.Feld(s(f.aSpalte), f.aText);
         QVector<Abgleich::Konflikt> k;
-        const Ergebnis r = Aendern(db(), id, e.w, e.a, {}, a->basis, &k);
+        const Ergebnis r = ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k);
         if (!f.konflikt) {
             EXPECT_EQ(r, Ergebnis::Geschrieben);
             EXPECT_TRUE(k.isEmpty());
@@ -773,8 +788,8 @@ TEST_P(ZweiKopienTest, ASaveKeepsTheOtherCopysFieldsAndToldAboutTheSameField)
         EXPECT_EQ(LeseZeile(id), nachB);
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
         // Told, the user has this copy's values written over the other's.
-        Ueberschreibe(a->basis, k);
-        EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        ModellSatz::Ueberschreibe(a->basis, k);
+        EXPECT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s(f.aSpalte)), f.aText);
     }
 }
@@ -787,7 +802,7 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
     for (const bool eigene : {true, false}) {
         SCOPED_TRACE(eigene ? "mine" : "stored");
         const QString id = VollesModell();
-        auto a = Lade(id);
+        auto a = ModellSatz(db()).Lade(id);
         ASSERT_TRUE(a.has_value());
         ASSERT_EQ(BSpeichert(id,
                              [&](Eingabe &e) {
@@ -797,18 +812,20 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
         Eingabe e {a->werte, {}};
         e.Feld(s("KaufPreis"), s("13,00")).Feld(s("Hersteller"), roco).Feld(s("Aufschrift"), s("A"));
         QVector<Abgleich::Konflikt> k;
-        ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+        ASSERT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
         ASSERT_EQ(k.size(), 2);
         QMap<QString, QPair<QString, QString>> gezeigt;
         for (const Abgleich::Konflikt &x : k)
-            gezeigt.insert(x.schluessel, {GespeichertText(x), EigenerText(x, e.w)});
+            gezeigt.insert(
+                x.schluessel,
+                {ModellSatz(db()).GespeichertText(x), ModellSatz(db()).EigenerText(x, e.w)});
         EXPECT_EQ(gezeigt.value(s("KaufPreis")), qMakePair(s("42,42"), s("13,00")));
         EXPECT_EQ(gezeigt.value(s("Hersteller")), qMakePair(s("Märklin"), s("Roco")));
         if (eigene)
-            Ueberschreibe(a->basis, k);
+            ModellSatz::Ueberschreibe(a->basis, k);
         else
-            Behalte(a->basis, k, e.w);
-        ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+            ModellSatz::Behalte(a->basis, k, e.w);
+        ASSERT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s("KaufPreis")), eigene ? s("13,00") : s("42,42"));
         EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
         // The field without a conflict is written either way.
@@ -819,7 +836,7 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
         ASSERT_EQ(BSpeichert(id, [&](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
                   Ergebnis::Geschrieben);
         e.Feld(s("Aufschrift"), s("A2"));
-        EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
+        EXPECT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Geschrieben);
         EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
         EXPECT_EQ(Gezeigt(id, s("Hersteller")), eigene ? roco : maerklin);
         EXPECT_EQ(Gezeigt(id, s("Aufschrift")), s("A2"));
@@ -830,20 +847,20 @@ TEST_P(ZweiKopienTest, TheQuestionShowsBothValuesAndEachAnswerHolds)
 TEST_P(ZweiKopienTest, AFieldChangedAgainWhileAskingIsAskedAgain)
 {
     const QString id = VollesModell();
-    auto a = Lade(id);
+    auto a = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(a.has_value());
     ASSERT_EQ(BSpeichert(id, [](Eingabe &e) { e.Feld(s("KaufPreis"), s("42,42")); }),
               Ergebnis::Geschrieben);
     Eingabe e {a->werte, {}};
     e.Feld(s("KaufPreis"), s("13,00"));
     QVector<Abgleich::Konflikt> k;
-    ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ASSERT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
     ASSERT_EQ(BSpeichert(id, [](Eingabe &b) { b.Feld(s("KaufPreis"), s("50,00")); }),
               Ergebnis::Geschrieben);
-    Ueberschreibe(a->basis, k);
-    ASSERT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
+    ModellSatz::Ueberschreibe(a->basis, k);
+    ASSERT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis, &k), Ergebnis::Konflikt);
     ASSERT_EQ(k.size(), 1);
-    EXPECT_EQ(GespeichertText(k.first()), s("50,00"));
+    EXPECT_EQ(ModellSatz(db()).GespeichertText(k.first()), s("50,00"));
     EXPECT_EQ(Gezeigt(id, s("KaufPreis")), s("50,00"));
 }
 
@@ -880,7 +897,7 @@ TEST_P(ZweiKopienTest, TheNoteAndThePictureSlotsAreWholePartsOfTheirOwn)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         const QString id = VollesModell();
-        auto a = Lade(id);
+        auto a = ModellSatz(db()).Lade(id);
         ASSERT_TRUE(a.has_value());
         ASSERT_EQ(BSpeichert(
                       id,
@@ -900,7 +917,7 @@ TEST_P(ZweiKopienTest, TheNoteAndThePictureSlotsAreWholePartsOfTheirOwn)
             e.a.notiz = true;
         }
         QVector<Abgleich::Konflikt> k;
-        const Ergebnis r = Aendern(db(), id, e.w, e.a, f.aBilder, a->basis, &k);
+        const Ergebnis r = ModellSatz(db()).Aendern(id, e.w, e.a, f.aBilder, a->basis, &k);
         if (f.konflikt) {
             ASSERT_EQ(r, Ergebnis::Konflikt);
             ASSERT_EQ(k.size(), 1);
@@ -949,11 +966,11 @@ TEST_P(ZweiKopienTest, TheComparedRowStaysLockedUntilTheSaveEnds)
 TEST_P(ZweiKopienTest, AModelTheOtherCopyDeletedIsNotWrittenAgain)
 {
     const QString id = VollesModell();
-    auto a = Lade(id);
+    auto a = ModellSatz(db()).Lade(id);
     ASSERT_TRUE(a.has_value());
     zweite->SQLExecute(s("delete from Modelle where ID = ?"), {id});
     Eingabe e {a->werte, {}};
     e.Feld(s("KaufPreis"), s("13,00"));
-    EXPECT_EQ(Aendern(db(), id, e.w, e.a, {}, a->basis), Ergebnis::KeinModell);
+    EXPECT_EQ(ModellSatz(db()).Aendern(id, e.w, e.a, {}, a->basis), Ergebnis::KeinModell);
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
 }

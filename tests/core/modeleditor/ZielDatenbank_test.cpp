@@ -60,7 +60,7 @@ TEST_P(ZielDatenbankTest, AModelWithPicturesAndSubRecordsLandsInTheGivenDatabase
     bilder[1] = {Foto::Kamera({320, 240}, 2), s("/fotos/b.jpg"), true};
     bilder[1].kodiert = KodiertFuerZiel(bilder[1].bild);
     bilder[2] = {Foto::Kamera({240, 320}, 3), s("/fotos/c.jpg"), true};
-    ASSERT_NO_THROW(ModellSatz::Einfuegen(z, modell, werte, bilder));
+    ASSERT_NO_THROW(ModellSatz(z).Einfuegen(modell, werte, bilder));
 
     HistorieSatz::Werte h;
     h.titel = s("Revision");

@@ -22,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
-using ModellSatz::Art;
-using ModellSatz::Feld;
+using Art = ModellSatz::Art;
+using Feld = ModellSatz::Feld;
 
 inline QString s(const char *t)
 {
