@@ -140,7 +140,7 @@ void BM_InUseTest(benchmark::State &state)
                            "'x', Kategorie4 = 'x', Kategorie5 = 'x'"));
     bool benutzt = false;
     for (auto _ : state)
-        benutzt = Kategorien::InBenutzung(b.pfad[0]);
+        benutzt = Kategorien(*b.db).InBenutzung(b.pfad[0]);
     BenchMain::Gleich(state, benutzt, spalte == 0, s("in use"));
     if (spalte == 1)
         b.db->SQLExecute(s("update Modelle set Kategorie1 = ?, Kategorie2 = ?, Kategorie3 = ?, "

@@ -2,13 +2,10 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
 #include <QSet>
-
-namespace Kategorien {
 
 namespace {
 
@@ -19,10 +16,10 @@ struct Zeile
     QString wert;
 };
 
-std::vector<Zeile> kinder(const QString &nummer)
+std::vector<Zeile> kinder(gb::Datenbank &db, const QString &nummer)
 {
     std::vector<Zeile> z;
-    gb::RowSet rs = DBInterface::DBSelKategorienMotherNummer(GlobaleDaten::DB(), nummer);
+    gb::RowSet rs = DBInterface::DBSelKategorienMotherNummer(db, nummer);
     while (!rs.AfterLastRow()) {
         z.push_back({rs.Text(QStringLiteral("Nummer")), rs.Integer(QStringLiteral("Ebene")),
                      rs.Text(QStringLiteral("Wert"))});
@@ -32,9 +29,9 @@ std::vector<Zeile> kinder(const QString &nummer)
     return z;
 }
 
-void fuegeEin(const QString &nummer, const QString &mother, qint64 ebene, const QString &wert)
+void fuegeEin(gb::Datenbank &db, const QString &nummer, const QString &mother, qint64 ebene,
+              const QString &wert)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     db.InsertRecord(
         QStringLiteral("Kategorien"),
         {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
@@ -49,33 +46,32 @@ void fuegeEin(const QString &nummer, const QString &mother, qint64 ebene, const 
 
 // Depth first, each copy before its children; besucht holds the source numbers seen, so that
 // a loop in the stored links (or a target inside the source's subtree) is copied once.
-void kopiere(const QString &quelle, const QString &ziel, QSet<QString> &besucht)
+void kopiere(gb::Datenbank &db, const QString &quelle, const QString &ziel, QSet<QString> &besucht)
 {
     if (besucht.contains(quelle))
         return;
     besucht.insert(quelle);
-    for (const Zeile &z : kinder(quelle)) {
+    for (const Zeile &z : kinder(db, quelle)) {
         if (besucht.contains(z.nummer))
             continue;
-        const QString neu = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
+        const QString neu = Hilfsroutinen::GetUniqueID(db);
         besucht.insert(neu);
-        fuegeEin(neu, ziel, z.ebene, z.wert);
-        kopiere(z.nummer, neu, besucht);
+        fuegeEin(db, neu, ziel, z.ebene, z.wert);
+        kopiere(db, z.nummer, neu, besucht);
     }
 }
 
 } // namespace
 
-QString Wurzel()
+QString Kategorien::Wurzel()
 {
     return QStringLiteral("Top");
 }
 
-std::vector<Kategorie> Ebene(qint64 ebene, const QString &motherNummer)
+std::vector<Kategorien::Kategorie> Kategorien::Ebene(qint64 ebene, const QString &motherNummer)
 {
     std::vector<Kategorie> l;
-    gb::RowSet rs
-        = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), ebene, motherNummer);
+    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(m_db, ebene, motherNummer);
     while (!rs.AfterLastRow()) {
         l.push_back({rs.Text(QStringLiteral("Nummer")), rs.Text(QStringLiteral("Wert"))});
         rs.MoveNext();
@@ -84,42 +80,41 @@ std::vector<Kategorie> Ebene(qint64 ebene, const QString &motherNummer)
     return l;
 }
 
-QString Einfuegen(qint64 ebene, const QString &motherNummer, const QString &vorlage,
-                  const QString &name)
+QString Kategorien::Einfuegen(qint64 ebene, const QString &motherNummer, const QString &vorlage,
+                              const QString &name)
 {
-    gb::Transaktion t(GlobaleDaten::DB());
-    const QString nummer = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
+    gb::Transaktion t(m_db);
+    const QString nummer = Hilfsroutinen::GetUniqueID(m_db);
     if (!vorlage.isEmpty())
         KopiereUnterbaum(vorlage, nummer);
-    fuegeEin(nummer, motherNummer, ebene, name);
+    fuegeEin(m_db, nummer, motherNummer, ebene, name);
     if (!t.Commit())
-        throw gb::DBFehler(GlobaleDaten::DB().ErrorCode(), GlobaleDaten::DB().ErrorMessage());
+        throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
     return nummer;
 }
 
-void KopiereUnterbaum(const QString &quelle, const QString &ziel)
+void Kategorien::KopiereUnterbaum(const QString &quelle, const QString &ziel)
 {
     QSet<QString> besucht {ziel};
-    gb::Transaktion t(GlobaleDaten::DB());
-    kopiere(quelle, ziel, besucht);
+    gb::Transaktion t(m_db);
+    kopiere(m_db, quelle, ziel, besucht);
     if (!t.Commit())
-        throw gb::DBFehler(GlobaleDaten::DB().ErrorCode(), GlobaleDaten::DB().ErrorMessage());
+        throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
 }
 
-bool Umbenennen(const QString &nummer, const QString &wert)
+bool Kategorien::Umbenennen(const QString &nummer, const QString &wert)
 {
-    gb::RowSet rs = DBInterface::DBSelKategorienNummer(GlobaleDaten::DB(), nummer);
+    gb::RowSet rs = DBInterface::DBSelKategorienNummer(m_db, nummer);
     if (rs.AfterLastRow())
         return false;
     const QString id = rs.Text(QStringLiteral("ID"));
     rs.Close();
-    GlobaleDaten::DB().SQLExecute(
-        QStringLiteral("update Kategorien set Wert = ?, Geaendert = ? where ID = ?"),
-        {wert, gb::DatumText(Hilfsroutinen::GetDatumHeute()), id});
+    m_db.SQLExecute(QStringLiteral("update Kategorien set Wert = ?, Geaendert = ? where ID = ?"),
+                    {wert, gb::DatumText(Hilfsroutinen::GetDatumHeute()), id});
     return true;
 }
 
-QStringList Nachkommen(const QString &nummer)
+QStringList Kategorien::Nachkommen(const QString &nummer)
 {
     // Breadth first over the stored links; a number seen before is not followed again.
     QStringList alle;
@@ -128,7 +123,7 @@ QStringList Nachkommen(const QString &nummer)
     while (!ebene.isEmpty()) {
         QStringList naechste;
         for (const QString &n : ebene) {
-            for (const Zeile &z : kinder(n)) {
+            for (const Zeile &z : kinder(m_db, n)) {
                 if (besucht.contains(z.nummer))
                     continue;
                 besucht.insert(z.nummer);
@@ -141,7 +136,7 @@ QStringList Nachkommen(const QString &nummer)
     return alle;
 }
 
-bool InBenutzung(const QString &nummer)
+bool Kategorien::InBenutzung(const QString &nummer)
 {
     // One statement: the subtree by a recursive query (UNION drops numbers seen before, so a
     // loop in the links ends), tested against the five category columns.
@@ -151,28 +146,26 @@ bool InBenutzung(const QString &nummer)
         "select 1 from Modelle where Kategorie1 in (select n from baum) "
         "or Kategorie2 in (select n from baum) or Kategorie3 in (select n from baum) "
         "or Kategorie4 in (select n from baum) or Kategorie5 in (select n from baum) limit 1");
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(sql, {nummer});
+    gb::RowSet rs = m_db.SQLSelect(sql, {nummer});
     return !rs.AfterLastRow();
 }
 
-bool Loesche(const QString &nummer)
+bool Kategorien::Loesche(const QString &nummer)
 {
-    gb::Transaktion t(GlobaleDaten::DB());
+    gb::Transaktion t(m_db);
     if (InBenutzung(nummer))
         return false;
     // Deepest first, so that no row is left pointing at a deleted parent midway.
     const QStringList unten = Nachkommen(nummer);
     for (auto it = unten.crbegin(); it != unten.crend(); ++it)
-        DBInterface::DBDelKategorienNummer(GlobaleDaten::DB(), *it);
-    DBInterface::DBDelKategorienNummer(GlobaleDaten::DB(), nummer);
+        DBInterface::DBDelKategorienNummer(m_db, *it);
+    DBInterface::DBDelKategorienNummer(m_db, nummer);
     if (!t.Commit())
-        throw gb::DBFehler(GlobaleDaten::DB().ErrorCode(), GlobaleDaten::DB().ErrorMessage());
+        throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
     return true;
 }
 
-QChar VerbotenesZeichen()
+QChar Kategorien::VerbotenesZeichen()
 {
     return QLatin1Char('\'');
 }
-
-} // namespace Kategorien

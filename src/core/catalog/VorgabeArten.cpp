@@ -106,16 +106,15 @@ QStringList ListenTexte()
     return l;
 }
 
-bool InBenutzung(const QString &id)
+bool InBenutzung(gb::Datenbank &db, const QString &id)
 {
     // A paint scheme that only life-log entries name is in use too: deleting it would leave
     // them pointing at nothing.
-    return DBInterface::DBAvailModellVorgabe(GlobaleDaten::DB(), id)
-        || DBInterface::DBAvailHistorieVorgabe(GlobaleDaten::DB(), id)
-        || DBInterface::DBAvailErsatzteileVorgabe(GlobaleDaten::DB(), id)
-        || DBInterface::DBAvailFunktionenVorgabe(GlobaleDaten::DB(), id)
-        || DBInterface::DBAvailZugbildungVorgabe(GlobaleDaten::DB(), id)
-        || DBInterface::DBAvailLebenVorgabe(GlobaleDaten::DB(), id);
+    return DBInterface::DBAvailModellVorgabe(db, id) || DBInterface::DBAvailHistorieVorgabe(db, id)
+        || DBInterface::DBAvailErsatzteileVorgabe(db, id)
+        || DBInterface::DBAvailFunktionenVorgabe(db, id)
+        || DBInterface::DBAvailZugbildungVorgabe(db, id)
+        || DBInterface::DBAvailLebenVorgabe(db, id);
 }
 
 } // namespace VorgabeArten

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace gb {
+class Datenbank;
+}
+
 #include <span>
 
 // The 28 kinds of preset values (column Art of Vorgabewerte): their keys, the texts that name
@@ -43,7 +47,7 @@ QStringList ListenTexte();
 
 // Whether any record holds the value's ID in a column that refers to a preset value: models,
 // history entries, spare parts (kind and maker), decoder functions, train memberships and the
-// paint scheme of life-log entries.
-bool InBenutzung(const QString &id);
+// paint scheme of life-log entries; in db.
+bool InBenutzung(gb::Datenbank &db, const QString &id);
 
 } // namespace VorgabeArten

@@ -3,16 +3,13 @@
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
-namespace VorgabeListe {
-
-std::vector<Eintrag> Lade(const QString &art)
+std::vector<VorgabeListe::Eintrag> VorgabeListe::Lade(const QString &art)
 {
     std::vector<Eintrag> l;
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), art);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(m_db, art);
     while (!rs.AfterLastRow()) {
         l.push_back({rs.Text(QStringLiteral("ID")), rs.Text(QStringLiteral("Wert"))});
         rs.MoveNext();
@@ -21,12 +18,11 @@ std::vector<Eintrag> Lade(const QString &art)
     return l;
 }
 
-void Speichere(const Speichern &s)
+void VorgabeListe::Speichere(const Speichern &s)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
-    gb::Transaktion t(db);
+    gb::Transaktion t(m_db);
     for (const QString &id : s.geloescht)
-        DBInterface::DBDelVorgabewerteID(GlobaleDaten::DB(), id);
+        DBInterface::DBDelVorgabewerteID(m_db, id);
     const QString heute = gb::DatumText(Hilfsroutinen::GetDatumHeute());
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     const QString update = s.eingearbeitetZuruecksetzen
@@ -34,12 +30,12 @@ void Speichere(const Speichern &s)
                          "where ID = ?")
         : QStringLiteral("update Vorgabewerte set Wert = ?, Geaendert = ? where ID = ?");
     for (const Eintrag &e : s.eintraege) {
-        if (DBInterface::DBAvailVorgabewerteID(GlobaleDaten::DB(), e.id)) {
+        if (DBInterface::DBAvailVorgabewerteID(m_db, e.id)) {
             QVariantList p {e.wert.isNull() ? QStringLiteral("") : e.wert, heute};
             if (s.eingearbeitetZuruecksetzen)
                 p.append(ungueltig);
             p.append(e.id);
-            db.SQLExecute(update, p);
+            m_db.SQLExecute(update, p);
             continue;
         }
         gb::DatabaseRow z {{QStringLiteral("ID"), e.id},
@@ -51,12 +47,10 @@ void Speichere(const Speichern &s)
                                    "ZusatzOrt", "ZusatzLand", "ZusatzTelefon", "ZusatzMobil",
                                    "ZusatzFax", "ZusatzMail", "ZusatzWeb", "ZusatzNotiz"})
             z.append({QString::fromLatin1(spalte), QStringLiteral("")});
-        db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
-        Debug::DBErrorDebug(&db);
+        m_db.InsertRecord(QStringLiteral("Vorgabewerte"), z);
+        Debug::DBErrorDebug(&m_db);
     }
     if (!t.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
     Hilfsroutinen::VorgabenGeaendert();
 }
-
-} // namespace VorgabeListe

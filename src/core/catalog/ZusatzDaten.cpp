@@ -2,12 +2,9 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
 
-namespace ZusatzDaten {
-
-const std::array<const char *, Anzahl> &Spalten()
+const std::array<const char *, ZusatzDaten::Anzahl> &ZusatzDaten::Spalten()
 {
     static const std::array<const char *, Anzahl> s {
         "ZusatzName", "ZusatzZusatz",  "ZusatzStrasse", "ZusatzPLZ", "ZusatzOrt",  "ZusatzLand",
@@ -15,9 +12,9 @@ const std::array<const char *, Anzahl> &Spalten()
     return s;
 }
 
-bool Lese(const QString &id, Werte &werte)
+bool ZusatzDaten::Lese(const QString &id, Werte &werte)
 {
-    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id);
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteID(m_db, id);
     if (rs.AfterLastRow())
         return false;
     for (int i = 0; i < Anzahl; ++i) {
@@ -28,11 +25,10 @@ bool Lese(const QString &id, Werte &werte)
     return true;
 }
 
-bool Schreibe(const QString &id, const Werte &werte)
+bool ZusatzDaten::Schreibe(const QString &id, const Werte &werte)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
-    gb::Transaktion t(db);
-    if (!DBInterface::DBAvailVorgabewerteID(GlobaleDaten::DB(), id))
+    gb::Transaktion t(m_db);
+    if (!DBInterface::DBAvailVorgabewerteID(m_db, id))
         return false;
     QString sql = QStringLiteral("update Vorgabewerte set ");
     QVariantList p;
@@ -44,10 +40,8 @@ bool Schreibe(const QString &id, const Werte &werte)
     sql += QStringLiteral("Geaendert = ? where ID = ?");
     p.append(gb::DatumText(Hilfsroutinen::GetDatumHeute()));
     p.append(id);
-    db.SQLExecute(sql, p);
+    m_db.SQLExecute(sql, p);
     if (!t.Commit())
-        throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        throw gb::DBFehler(m_db.ErrorCode(), m_db.ErrorMessage());
     return true;
 }
-
-} // namespace ZusatzDaten

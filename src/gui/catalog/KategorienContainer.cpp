@@ -199,7 +199,7 @@ void KategorienContainer::Kategorie_CellLostFocus(qint64 n, int zeile, int)
     wert.remove(Kategorien::VerbotenesZeichen());
     if (wert != l->Zelle(zeile, 0))
         l->SetzeZelle(zeile, 0, wert);
-    Kategorien::Umbenennen(l->Zelle(zeile, 1), wert);
+    Kategorien(GlobaleDaten::DB()).Umbenennen(l->Zelle(zeile, 1), wert);
 }
 
 void KategorienContainer::KategorienEinfuegen_Action(qint64 n)
@@ -246,7 +246,7 @@ void KategorienContainer::ErstelleKategorienListe(qint64 ebene)
     ListBox *l = Kategorie(ebene);
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()) {
-        for (const Kategorien::Kategorie &k : Kategorien::Ebene(ebene, mother))
+        for (const Kategorien::Kategorie &k : Kategorien(GlobaleDaten::DB()).Ebene(ebene, mother))
             zeilen.emplace_back(QStringList {k.wert, k.nummer});
     }
     // The selection lost with the old rows cascades nothing: the first row's selection below
@@ -281,7 +281,8 @@ void KategorienContainer::EinfuegeKategorie(qint64 ebene)
         if (mother.isEmpty())
             return;
     }
-    Kategorien::Einfuegen(ebene, mother, GewaehlteNummer(ebene), ResNeuEintrag());
+    Kategorien(GlobaleDaten::DB())
+        .Einfuegen(ebene, mother, GewaehlteNummer(ebene), ResNeuEintrag());
     ErstelleKategorienListe(ebene);
     MarkiereNeuKategorie(ebene);
 }
@@ -302,7 +303,7 @@ void KategorienContainer::LoescheKategorie(qint64 ebene)
     const QString nummer = GewaehlteNummer(ebene);
     if (nummer.isEmpty())
         return;
-    if (!Kategorien::Loesche(nummer)) {
+    if (!Kategorien(GlobaleDaten::DB()).Loesche(nummer)) {
         Hooks::Message(ResKategorieVorhanden());
         return;
     }

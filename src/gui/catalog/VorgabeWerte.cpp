@@ -27,7 +27,7 @@ void Fuelle(ListBox *liste, const QString &art)
 {
     std::vector<ListBoxZeile> zeilen;
     if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
-        for (const VorgabeListe::Eintrag &e : VorgabeListe::Lade(art))
+        for (const VorgabeListe::Eintrag &e : VorgabeListe(GlobaleDaten::DB()).Lade(art))
             zeilen.emplace_back(QStringList {e.wert, e.id});
     liste->SetzeSortierSpalte(-1);
     liste->Fuelle(std::move(zeilen));
@@ -50,7 +50,7 @@ bool Loesche(ListBox *liste, QStringList &geloescht)
     if (z < 0)
         return false;
     const QString id = liste->Zelle(z, 1);
-    if (VorgabeArten::InBenutzung(id)) {
+    if (VorgabeArten::InBenutzung(GlobaleDaten::DB(), id)) {
         Hooks::Message(Resourcen::ResVorgabeVorhanden());
         return false;
     }
@@ -75,7 +75,7 @@ void Speichere(const ListBox *liste, const QString &art, const QStringList &gelo
     s.eingearbeitetZuruecksetzen = eingearbeitetZuruecksetzen;
     for (int z = 0; z < liste->ZeilenAnzahl(); ++z)
         s.eintraege.push_back({liste->Zelle(z, 1), liste->Zelle(z, 0)});
-    VorgabeListe::Speichere(s);
+    VorgabeListe(GlobaleDaten::DB()).Speichere(s);
 }
 
 } // namespace VorgabeWerte

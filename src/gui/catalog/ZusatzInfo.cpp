@@ -1,6 +1,7 @@
 #include "gui/catalog/ZusatzInfo.h"
 
 #include "core/catalog/ZusatzDaten.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/FensterRoutinen.h"
@@ -406,7 +407,7 @@ void ZusatzInfo::SetzeWerte(const QString &id, bool kontakt)
 {
     DBIndex = id;
     ZusatzDaten::Werte w;
-    ZusatzDaten::Lese(id, w);
+    ZusatzDaten(GlobaleDaten::DB()).Lese(id, w);
     if (kontakt) {
         for (int i = 0; i < 11; ++i)
             m_form->Hole<TextFeld>(QString::fromLatin1(felder[i]))->setText(w[i]);
@@ -450,7 +451,7 @@ void ZusatzInfo::OK_Action()
     w[11] = Notiz()->toPlainText();
     // A value deleted meanwhile (by another copy on a server) has nothing to write to; the
     // dialog then closes without a write rather than failing.
-    ZusatzDaten::Schreibe(DBIndex, w);
+    ZusatzDaten(GlobaleDaten::DB()).Schreibe(DBIndex, w);
     accept();
 }
 

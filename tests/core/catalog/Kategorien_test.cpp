@@ -27,7 +27,7 @@ protected:
     QStringList Namen(qint64 ebene, const QString &mother)
     {
         QStringList n;
-        for (const auto &k : Kategorien::Ebene(ebene, mother))
+        for (const auto &k : Kategorien(GlobaleDaten::DB()).Ebene(ebene, mother))
             n.append(k.wert);
         return n;
     }
@@ -46,11 +46,11 @@ TEST_P(KategorienBaumTest, EbeneListetNachNamen)
 TEST_P(KategorienBaumTest, EinfuegenKopiertDenUnterbaumDesGeschwisters)
 {
     Baum();
-    const QString neu = Kategorien::Einfuegen(1, s("Top"), s("a"), s("New"));
+    const QString neu = Kategorien(GlobaleDaten::DB()).Einfuegen(1, s("Top"), s("a"), s("New"));
     EXPECT_EQ(Zeilen(), 6 + 5);
     EXPECT_EQ(Namen(2, neu), (QStringList {s("A1"), s("A2")}));
     QString kopieA1;
-    for (const auto &k : Kategorien::Ebene(2, neu))
+    for (const auto &k : Kategorien(GlobaleDaten::DB()).Ebene(2, neu))
         if (k.wert == s("A1"))
             kopieA1 = k.nummer;
     EXPECT_NE(kopieA1, s("a1"));
@@ -68,7 +68,7 @@ TEST_P(KategorienBaumTest, EinfuegenKopiertDenUnterbaumDesGeschwisters)
 
 TEST_P(KategorienBaumTest, EinfuegenOhneGeschwisterLegtEineZeileAn)
 {
-    const QString neu = Kategorien::Einfuegen(1, s("Top"), {}, s("New"));
+    const QString neu = Kategorien(GlobaleDaten::DB()).Einfuegen(1, s("Top"), {}, s("New"));
     EXPECT_EQ(Zeilen(), 1);
     EXPECT_EQ(Namen(1, s("Top")), QStringList {s("New")});
     EXPECT_FALSE(neu.isEmpty());
@@ -80,9 +80,9 @@ TEST_P(KategorienBaumTest, KopierenEndetBeiEinerSchleife)
     fabrik->Kategorie(1, s("Top"), s("x"), s("X"));
     fabrik->Kategorie(2, s("x"), s("y"), s("Y"));
     fabrik->Kategorie(3, s("y"), s("x"), s("X again"));
-    Kategorien::Einfuegen(1, s("Top"), s("x"), s("New"));
+    Kategorien(GlobaleDaten::DB()).Einfuegen(1, s("Top"), s("x"), s("New"));
     EXPECT_LE(Zeilen(), 3 + 1 + 3);
-    EXPECT_EQ(Kategorien::Nachkommen(s("x")).size(), 1);
+    EXPECT_EQ(Kategorien(GlobaleDaten::DB()).Nachkommen(s("x")).size(), 1);
 }
 
 TEST_P(KategorienBaumTest, UmbenennenSpeichertDenNamenWieGegeben)
@@ -93,17 +93,17 @@ TEST_P(KategorienBaumTest, UmbenennenSpeichertDenNamenWieGegeben)
         const char *name;
     } faelle[] = {{""}, {"A2"}, {"Quote \" and 'apostrophe'"}, {"Ünïcödé ✓ 日本"}};
     for (const auto &f : faelle) {
-        EXPECT_TRUE(Kategorien::Umbenennen(s("a1"), s(f.name)));
+        EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).Umbenennen(s("a1"), s(f.name)));
         EXPECT_EQ(db().SelectWert(s("select Wert from Kategorien where Nummer = 'a1'")).toString(),
                   s(f.name));
     }
-    EXPECT_FALSE(Kategorien::Umbenennen(s("gibtsnicht"), s("X")));
+    EXPECT_FALSE(Kategorien(GlobaleDaten::DB()).Umbenennen(s("gibtsnicht"), s("X")));
 }
 
 TEST_P(KategorienBaumTest, LoeschenEntferntDenUnterbaumUndProtokolliert)
 {
     Baum();
-    EXPECT_TRUE(Kategorien::Loesche(s("a")));
+    EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).Loesche(s("a")));
     EXPECT_EQ(Zeilen(), 1);
     EXPECT_EQ(Geloescht(), 5);
     EXPECT_EQ(Zaehle(s("select count(*) from Geloescht where LoeschTabelle = 'Kategorien'")), 5);
@@ -120,8 +120,8 @@ TEST_P(KategorienBaumTest, BenutzteKategorieOderNachkommeWirdNichtGeloescht)
     for (const auto &f : faelle) {
         Baum();
         const QString m = fabrik->Modell({{s(f.spalte), s(f.nummer)}});
-        EXPECT_TRUE(Kategorien::InBenutzung(s("a"))) << f.spalte;
-        EXPECT_FALSE(Kategorien::Loesche(s("a"))) << f.spalte;
+        EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).InBenutzung(s("a"))) << f.spalte;
+        EXPECT_FALSE(Kategorien(GlobaleDaten::DB()).Loesche(s("a"))) << f.spalte;
         EXPECT_EQ(Zeilen(), 6);
         EXPECT_EQ(Geloescht(), 0);
         db().SQLExecute(s("delete from Modelle"));
@@ -129,7 +129,7 @@ TEST_P(KategorienBaumTest, BenutzteKategorieOderNachkommeWirdNichtGeloescht)
     }
     Baum();
     fabrik->Modell({{s("Kategorie1"), s("b")}});
-    EXPECT_FALSE(Kategorien::InBenutzung(s("a")));
+    EXPECT_FALSE(Kategorien(GlobaleDaten::DB()).InBenutzung(s("a")));
 }
 
 TEST_P(KategorienBaumTest, InBenutzungUndLoeschenEndenBeiEinerSchleife)
@@ -137,8 +137,8 @@ TEST_P(KategorienBaumTest, InBenutzungUndLoeschenEndenBeiEinerSchleife)
     fabrik->Kategorie(1, s("Top"), s("x"), s("X"));
     fabrik->Kategorie(2, s("x"), s("y"), s("Y"));
     fabrik->Kategorie(3, s("y"), s("x"), s("X again"));
-    EXPECT_FALSE(Kategorien::InBenutzung(s("x")));
-    EXPECT_TRUE(Kategorien::Loesche(s("x")));
+    EXPECT_FALSE(Kategorien(GlobaleDaten::DB()).InBenutzung(s("x")));
+    EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).Loesche(s("x")));
     EXPECT_EQ(Zeilen(), 0);
 }
 
@@ -155,12 +155,12 @@ TEST_P(KategorienBaumTest, TieferUndBreiterBaum)
     for (int i = 0; i < 300; ++i)
         fabrik->Kategorie(2, s("t1"), s("w%1").arg(i), s("W%1").arg(i, 3, 10, QLatin1Char('0')));
     ASSERT_TRUE(db().Commit());
-    EXPECT_EQ(Kategorien::Nachkommen(s("t1")).size(), 7 + 300);
-    EXPECT_EQ(Kategorien::Ebene(2, s("t1")).size(), 301u);
+    EXPECT_EQ(Kategorien(GlobaleDaten::DB()).Nachkommen(s("t1")).size(), 7 + 300);
+    EXPECT_EQ(Kategorien(GlobaleDaten::DB()).Ebene(2, s("t1")).size(), 301u);
     fabrik->Modell({{s("Kategorie5"), s("t8")}});
-    EXPECT_TRUE(Kategorien::InBenutzung(s("t1")));
+    EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).InBenutzung(s("t1")));
     db().SQLExecute(s("delete from Modelle"));
-    EXPECT_TRUE(Kategorien::Loesche(s("t1")));
+    EXPECT_TRUE(Kategorien(GlobaleDaten::DB()).Loesche(s("t1")));
     EXPECT_EQ(Zeilen(), 0);
 }
 
@@ -169,7 +169,8 @@ TEST_P(KategorienBaumTest, FehlgeschlagenesEinfuegenHinterlaesstNichts)
     Baum();
     // A unique index on the names makes the second copy of "A1a" fail midway.
     db().SQLExecute(s("create unique index KatNamen on Kategorien (Wert)"));
-    EXPECT_THROW(Kategorien::Einfuegen(1, s("Top"), s("a"), s("New")), gb::DBFehler);
+    EXPECT_THROW(Kategorien(GlobaleDaten::DB()).Einfuegen(1, s("Top"), s("a"), s("New")),
+                 gb::DBFehler);
     EXPECT_EQ(Zeilen(), 6);
 }
 

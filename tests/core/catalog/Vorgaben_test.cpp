@@ -57,9 +57,9 @@ TEST_P(VorgabeListenTest, InBenutzungPrueftJedeVerweisendeSpalte)
     };
     for (const auto &f : faelle) {
         const QString id = fabrik->Vorgabe(s("Hersteller"), s(f.wo));
-        EXPECT_FALSE(VorgabeArten::InBenutzung(id)) << f.wo;
+        EXPECT_FALSE(VorgabeArten::InBenutzung(GlobaleDaten::DB(), id)) << f.wo;
         f.setze(*fabrik, id);
-        EXPECT_TRUE(VorgabeArten::InBenutzung(id)) << f.wo;
+        EXPECT_TRUE(VorgabeArten::InBenutzung(GlobaleDaten::DB(), id)) << f.wo;
     }
 }
 
@@ -72,8 +72,8 @@ TEST_P(VorgabeListenTest, SpeichernSchreibtDieListeInEinemZug)
     sp.art = s("Epoche");
     sp.geloescht = {b};
     sp.eintraege = {{a, s("Eins & zwei")}, {s("neu1"), s(std::string(250, 'x').c_str())}};
-    VorgabeListe::Speichere(sp);
-    const auto l = VorgabeListe::Lade(s("Epoche"));
+    VorgabeListe(GlobaleDaten::DB()).Speichere(sp);
+    const auto l = VorgabeListe(GlobaleDaten::DB()).Lade(s("Epoche"));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].wert, s("Eins & zwei"));
     EXPECT_EQ(l[1].id, s("neu1"));
@@ -90,14 +90,14 @@ TEST_P(VorgabeListenTest, SeiteSetztEingearbeitetZurueck)
     const QString a = fabrik->Vorgabe(s("Epoche"), s("I"));
     db().SQLExecute(s("update Vorgabewerte set Eingearbeitet = '2024-01-01 00:00:00'"));
     VorgabeListe::Speichern sp {s("Epoche"), {{a, s("I")}}, {}, false};
-    VorgabeListe::Speichere(sp);
+    VorgabeListe(GlobaleDaten::DB()).Speichere(sp);
     EXPECT_EQ(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), a)
                   .Date(s("Eingearbeitet"))
                   .date()
                   .year(),
               2024);
     sp.eingearbeitetZuruecksetzen = true;
-    VorgabeListe::Speichere(sp);
+    VorgabeListe(GlobaleDaten::DB()).Speichere(sp);
     EXPECT_EQ(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), a)
                   .Date(s("Eingearbeitet"))
                   .date()
@@ -113,29 +113,29 @@ TEST_P(VorgabeListenTest, FehlerBeimSpeichernLaesstDieTabelleWieSieWar)
     // The delete comes first, then two rows under one name: the second write fails.
     VorgabeListe::Speichern sp {s("Epoche"), {{a, s("gleich")}, {s("n"), s("gleich")}}, {b},
                                 false};
-    EXPECT_THROW(VorgabeListe::Speichere(sp), gb::DBFehler);
+    EXPECT_THROW(VorgabeListe(GlobaleDaten::DB()).Speichere(sp), gb::DBFehler);
     EXPECT_EQ(Zaehle(s("select count(*) from Vorgabewerte")), 2);
     EXPECT_EQ(Zaehle(s("select count(*) from Geloescht")), 0);
-    EXPECT_EQ(VorgabeListe::Lade(s("Epoche"))[0].wert, s("I"));
+    EXPECT_EQ(VorgabeListe(GlobaleDaten::DB()).Lade(s("Epoche"))[0].wert, s("I"));
 }
 
 TEST_P(VorgabeListenTest, ZusatzDatenLesenUndSchreiben)
 {
     const QString id = fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
     ZusatzDaten::Werte w;
-    ASSERT_TRUE(ZusatzDaten::Lese(id, w));
+    ASSERT_TRUE(ZusatzDaten(GlobaleDaten::DB()).Lese(id, w));
     for (const QString &t : w)
         EXPECT_TRUE(t.isEmpty());
     for (int i = 0; i < ZusatzDaten::Anzahl; ++i)
         w[i] = s("Wert %1 & \"'").arg(i);
     w[0] = QString();
-    ASSERT_TRUE(ZusatzDaten::Schreibe(id, w));
+    ASSERT_TRUE(ZusatzDaten(GlobaleDaten::DB()).Schreibe(id, w));
     ZusatzDaten::Werte zurueck;
-    ASSERT_TRUE(ZusatzDaten::Lese(id, zurueck));
+    ASSERT_TRUE(ZusatzDaten(GlobaleDaten::DB()).Lese(id, zurueck));
     EXPECT_EQ(zurueck, w);
     EXPECT_FALSE(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id).IsNull(s("ZusatzName")));
-    EXPECT_FALSE(ZusatzDaten::Schreibe(s("gibtsnicht"), w));
-    EXPECT_FALSE(ZusatzDaten::Lese(s("gibtsnicht"), w));
+    EXPECT_FALSE(ZusatzDaten(GlobaleDaten::DB()).Schreibe(s("gibtsnicht"), w));
+    EXPECT_FALSE(ZusatzDaten(GlobaleDaten::DB()).Lese(s("gibtsnicht"), w));
 }
 
 INSTANTIATE_BOTH_KINDS(VorgabeListenTest);

@@ -686,15 +686,16 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
     // The user renames the seeds "Gesucht" and "Wartung" and makes a category and a preset of
     // those names of their own.
     const QString gesucht = ziel.Kategorien({s("Gesucht")})[0];
-    ASSERT_TRUE(Kategorien::Umbenennen(gesucht, s("Merkliste")));
-    Kategorien::Einfuegen(1, Kategorien::Wurzel(), gesucht, s("Gesucht"));
-    VorgabeListe::Speichern aktionen {s("Aktion"), VorgabeListe::Lade(s("Aktion")), {}};
+    ASSERT_TRUE(Kategorien(GlobaleDaten::DB()).Umbenennen(gesucht, s("Merkliste")));
+    Kategorien(GlobaleDaten::DB()).Einfuegen(1, Kategorien::Wurzel(), gesucht, s("Gesucht"));
+    VorgabeListe::Speichern aktionen {
+        s("Aktion"), VorgabeListe(GlobaleDaten::DB()).Lade(s("Aktion")), {}};
     for (VorgabeListe::Eintrag &e : aktionen.eintraege) {
         if (e.wert == s("Wartung"))
             e.wert = s("Pflege");
     }
     aktionen.eintraege.push_back({Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), s("Wartung")});
-    VorgabeListe::Speichere(aktionen);
+    VorgabeListe(GlobaleDaten::DB()).Speichere(aktionen);
     const QString eigene = ziel.Vorgabe(s("Aktion"), s("Wartung"));
     const QString vitrine = ziel.Vorgabe(s("Ort"), s("Vitrine"));
     ASSERT_FALSE(eigene.isEmpty());

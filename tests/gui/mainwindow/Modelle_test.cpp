@@ -818,7 +818,7 @@ TEST_P(ModelleFenster, FilterListsFollowAChangeOfTheirPresetList)
     VorgabeListe::Speichern massstab;
     massstab.art = s("Massstab");
     massstab.eintraege.push_back({Hilfsroutinen::GetUniqueID(GlobaleDaten::DB()), s("1:29 neu")});
-    VorgabeListe::Speichere(massstab);
+    VorgabeListe(GlobaleDaten::DB()).Speichere(massstab);
     EXPECT_GE(Zeile(m.Massstab(), s("1:29 neu")), 1);
 }
 
