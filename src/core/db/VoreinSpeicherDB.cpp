@@ -12,12 +12,6 @@ namespace {
 
 const QString tabelle = QStringLiteral("Voreinstellung");
 
-gb::Datenbank *offeneDB()
-{
-    gb::Datenbank *db = GlobaleDaten::Datenbank.get();
-    return db && db->IsOpen() ? db : nullptr;
-}
-
 // Numbers from 0 to 999 are cached (and, harmlessly, negative ones down to -999); the key is
 // the number in three digits followed by the field name, so no two keys can meet.
 bool cachebar(qint64 nummer)
@@ -101,9 +95,16 @@ void schreibeZeilen(gb::Datenbank &db, const QList<std::pair<QString, QString>> 
 
 void VoreinSpeicherDB::Installiere()
 {
-    VoreinSpeicher::Installiere([] { return std::make_unique<VoreinSpeicherDB>(); },
-                                &DBStart::OeffneDB);
+    VoreinSpeicher::Installiere(
+        [] { return std::make_unique<VoreinSpeicherDB>(GlobaleDaten::Datenbank); },
+        &DBStart::OeffneDB);
     EinstellungenVorein::Installiere();
+}
+
+gb::Datenbank *VoreinSpeicherDB::offeneDB() const
+{
+    gb::Datenbank *db = m_ort->get();
+    return db && db->IsOpen() ? db : nullptr;
 }
 
 bool VoreinSpeicherDB::LadeFeld(const QString &feld, qint64 nummer, QString &wert)

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "core/prefs/VoreinSpeicher.h"
+#include "framework/Datenbank.h"
 
 #include <QHash>
 #include <QSet>
 
-namespace gb {
-class Datenbank;
-}
-
-// The settings store over the table Voreinstellung of the open database (GlobaleDaten), with a
-// cache in front that also remembers keys without a row. The first read takes every row of the
-// cached numbers in one select: a start-up reads about a hundred settings, most of them never
-// written, and on a server each read of its own waits for an answer.
+// The settings store over the table Voreinstellung of the database that the place it is given
+// holds at each step (the program's, which another may replace), with a cache in front that also
+// remembers keys without a row. The first read takes every row of the cached numbers in one
+// select: a start-up reads about a hundred settings, most of them never written, and on a server
+// each read of its own waits for an answer.
 class VoreinSpeicherDB final : public VoreinSpeicher
 {
 public:
-    // Installs this store, the opening of the database at start-up (DBStart) and util's
-    // settings source (EinstellungenVorein): every program, test and benchmark calls it once
-    // before it makes a Voreinstellungen object.
+    explicit VoreinSpeicherDB(const gb::DatenbankPtr &ort)
+        : m_ort(&ort)
+    {
+    }
+    // Installs this store over the program's database, the opening of the database at
+    // start-up (DBStart) and util's settings source (EinstellungenVorein): every program, test
+    // and benchmark calls it once before it makes a Voreinstellungen object.
     static void Installiere();
 
     bool LadeFeld(const QString &feld, qint64 nummer, QString &wert) override;
@@ -31,6 +33,8 @@ public:
     qint64 Schreibfehler() const override { return m_schreibfehler; }
 
 private:
+    // The database the place holds, when it is open.
+    gb::Datenbank *offeneDB() const;
     bool PufferLese(const QString &feld, qint64 nummer, QString &wert) const;
     void PufferSchreibe(const QString &feld, qint64 nummer, const QString &wert);
     void PufferAbgleichen();
@@ -39,6 +43,7 @@ private:
     // then has no row, unless it is one of m_einzeln.
     bool Ganz(const gb::Datenbank *db) const { return db && db == m_ganz; }
 
+    const gb::DatenbankPtr *m_ort;
     QHash<QString, QString> VorEinPuffer;
     // Keys written inside a caller's transaction: they bypass the cache until the store sees
     // no transaction open, since the caller may still roll the write back.
