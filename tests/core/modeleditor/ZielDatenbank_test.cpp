@@ -2,17 +2,24 @@
 
 #include "support/Foto.h"
 
+#include "core/catalog/Kategorien.h"
+#include "core/catalog/VorgabeListe.h"
+#include "core/catalog/ZusatzDaten.h"
 #include "core/db/DBInterface.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/ModellSatz.h"
+#include "core/modeleditor/UnterListen.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
+#include "core/subrecords/FunktionenListeDaten.h"
 #include "core/subrecords/HistorieSatz.h"
 #include "core/subrecords/LebenSatz.h"
 #include "core/subrecords/ZugSatz.h"
+#include "core/util/StringUtils.h"
 
-// The record classes' writes go to the database they are given, also while another one is the
-// program's open database: a save into a copy of the file, say.
+// The record classes work on the database they are made with, also while another one is the
+// program's open database: a save into a copy of the file, say. Their loads, lists, new IDs and
+// writes all go there.
 class ZielDatenbankTest : public ModelleAktionenTest
 {
 protected:
@@ -40,6 +47,18 @@ protected:
         auto k = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG(*ziel->db));
         EXPECT_TRUE(k.has_value());
         return k ? std::make_shared<const Hilfsroutinen::BildKodiert>(std::move(*k)) : nullptr;
+    }
+
+    // Where a database keeps its record-ID counter between runs: the server's shared mark, a
+    // local file's row of its settings (0 without one).
+    qint64 Zaehlerstand(gb::Datenbank &in)
+    {
+        if (pg())
+            return in.SelectWert(s("select last_value from gb_unique_id")).toLongLong();
+        return in
+            .SelectWert(s("select Wert from Voreinstellung where Feld = ? and Nummer = ?"),
+                        {s("LastUniqueID"), 1})
+            .toLongLong();
     }
 
     std::unique_ptr<TestUmgebung::FrischeDatenbank> ziel;
@@ -122,6 +141,147 @@ TEST_P(ZielDatenbankTest, AModelWithPicturesAndSubRecordsLandsInTheGivenDatabase
         EXPECT_EQ(GrosseObjekte(), objekteVorher);
     }
     EXPECT_FALSE(DBInterface::DBAvailModellID(db(), modell));
+}
+
+TEST_P(ZielDatenbankTest, AModelReadListedAndGivenSubRecordsInTheGivenDatabaseTouchesOnlyIt)
+{
+    gb::Datenbank &z = *ziel->db;
+    ModellFabrik inZiel(z);
+    const QString aktion = inZiel.Vorgabe(s("Aktion"), s("Revision"));
+    const QString hersteller = inZiel.Vorgabe(s("Hersteller"), s("Märklin"));
+    const QString lack = inZiel.Vorgabe(s("Lackierung"), s("grün"));
+    inZiel.Kategorie(1, Kategorien::Wurzel(), s("4711"), s("Dampf"));
+    const QString modell
+        = inZiel.Modell({{s("Baureihe"), s("BR 01")}, {s("Hersteller"), hersteller}});
+    const QString h = inZiel.Historie(modell, {{s("Aktion"), aktion}, {s("Titel"), s("Revision")}});
+    const QString e = inZiel.Ersatzteil(h, {{s("ArtikelNummer"), s("E 12")}});
+    const QString l = inZiel.Leben(modell,
+                                   {{s("Dienststelle"), s("Bw Hamm")},
+                                    {s("Lackierung"), lack},
+                                    {s("VonDatum"), ModellFabrik::Datum(1950, 1, 1)},
+                                    {s("BisDatum"), ModellFabrik::Datum(1960, 5, 31)}});
+    const QString f = inZiel.Funktion(modell, {{s("Nummer"), s("F1")}});
+    const QString zug = inZiel.Zug(modell, {{s("WagenNr"), s("3")}});
+    inZiel.Doku(modell, {{s("Titel"), s("Anleitung")}});
+    // The open database has a model and a maker of those IDs too: a read there would show
+    // another series and another name.
+    fabrik->Modell({{s("ID"), modell}, {s("Baureihe"), s("falsch")}});
+    db().InsertRecord(s("Vorgabewerte"),
+                      {{s("ID"), hersteller},
+                       {s("Art"), s("Hersteller")},
+                       {s("Wert"), s("falsch")},
+                       {s("Eingearbeitet"), ModellFabrik::Datum(2024, 1, 1)},
+                       {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
+    // The second database's IDs run far ahead of the open one's.
+    const qint64 marke = 9'000'000'000'000;
+    if (pg())
+        z.SelectWert(s("select setval('gb_unique_id', ?)"), {marke});
+    else
+        z.InsertRecord(s("Voreinstellung"),
+                       {{s("Feld"), s("LastUniqueID")},
+                        {s("Nummer"), 1},
+                        {s("Wert"), QString::number(marke)}});
+    // The program's settings take the date format's row at its first read: that is theirs.
+    const QString tagNachDemEnde
+        = StringUtils::Date2Text(QDateTime(QDate(1960, 6, 1), QTime(0, 0)));
+    const QMap<QString, QStringList> offenVorher = Inhalt();
+    const qint64 zaehlerVorher = db().IDZaehler().letzte;
+    const qint64 standVorher = Zaehlerstand(db());
+    const auto neu
+        = [&](const QString &id) { EXPECT_GT(id.toLongLong(), marke) << id.toStdString(); };
+
+    // Loads.
+    const auto m = ModellSatz(z).Lade(modell);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->werte.Text(s("Baureihe")), s("BR 01"));
+    const auto hg = HistorieSatz(z).Lade(h);
+    EXPECT_TRUE(hg && hg->titel == s("Revision"));
+    const auto eg = ErsatzteilSatz(z).Lade(e);
+    EXPECT_TRUE(eg && eg->artikelNummer == s("E 12"));
+    const auto lg = LebenSatz(z).Lade(l);
+    EXPECT_TRUE(lg && lg->werte.dienststelle == s("Bw Hamm"));
+    const auto fg = FunktionSatz(z).Lade(f);
+    EXPECT_TRUE(fg && fg->werte.nummer == s("F1"));
+    const auto zg = ZugSatz(z).Lade(zug);
+    EXPECT_TRUE(zg && zg->werte.wagenNr == s("3"));
+    EXPECT_EQ(LebenSatz(z).LetztDatum(modell), tagNachDemEnde);
+    EXPECT_TRUE(UnterListen(z).FunkDaten(modell).has_value());
+    ZusatzDaten::Werte kontakt;
+    EXPECT_TRUE(ZusatzDaten(z).Lese(hersteller, kontakt));
+    // A conflict names the preset as the record's database has it.
+    const Abgleich::Konflikt k {
+        s("Hersteller"), {s("Hersteller")}, {{s("Hersteller"), hersteller}}, {}};
+    EXPECT_EQ(ModellSatz(z).GespeichertText(k), s("Märklin"));
+
+    // Lists, with the preset texts of the second database.
+    const auto historie = UnterListen(z).HistorieZeilen(modell);
+    ASSERT_EQ(historie.size(), 1u);
+    EXPECT_EQ(historie.front().zellen.value(0), s("Revision"));
+    const auto leben = UnterListen(z).LebenZeilen(modell);
+    ASSERT_EQ(leben.size(), 1u);
+    EXPECT_EQ(leben.front().zellen.value(3), s("grün"));
+    EXPECT_EQ(UnterListen(z).FunktionZeilen(modell).size(), 1u);
+    EXPECT_EQ(UnterListen(z).ZugZeilen(modell).size(), 1u);
+    EXPECT_EQ(UnterListen(z).DokuZeilen(modell).size(), 1u);
+    EXPECT_EQ(HistorieSatz(z).Ersatzteile(h).size(), 1u);
+    const auto eintraege = HistorieSatz(z).BenutzteEintraege();
+    ASSERT_EQ(eintraege.size(), 1u);
+    EXPECT_EQ(eintraege.front().aktion, s("Revision"));
+    EXPECT_EQ(ErsatzteilSatz(z).BenutzteTeile().size(), 1u);
+    const auto funktionen = FunktionenListeDaten::Zeilen(z, QString());
+    ASSERT_EQ(funktionen.size(), 1);
+    EXPECT_EQ(funktionen.front().hersteller, s("Märklin"));
+    const auto ebene = Kategorien(z).Ebene(1, Kategorien::Wurzel());
+    ASSERT_EQ(ebene.size(), 1u);
+    EXPECT_EQ(ebene.front().wert, s("Dampf"));
+    EXPECT_EQ(VorgabeListe(z).Lade(s("Aktion")).size(), 1u);
+
+    // New sub-records, each under an ID of the second database's counter.
+    ErsatzteilSatz::Werte teil;
+    teil.artikelNummer = s("E 13");
+    teil.anzahl = s("1");
+    QString teilID;
+    ASSERT_EQ(ErsatzteilSatz(z).Einfuegen(h, true, teil, &teilID),
+              ErsatzteilSatz::Ergebnis::Geschrieben);
+    neu(teilID);
+    neu(UnterListen(z).KopiereHistorie(h, modell));
+    neu(UnterListen(z).KopiereLeben(l, modell));
+    neu(UnterListen(z).KopiereFunktion(f, modell));
+    neu(UnterListen(z).KopiereZug(zug, modell));
+    neu(Dokumente::FuegeURLEin(z, modell, s("Seite"), s(""), s("https://example.org")));
+    neu(ModelleAktionen::TiefeKopie(z, modell));
+    neu(Kategorien(z).Einfuegen(1, Kategorien::Wurzel(), QString(), s("Elektro")));
+    UnterListen(z).LoescheLeben({l});
+
+    // Every row the actions wrote has an ID above the second database's mark, the deletion
+    // log's too.
+    const struct
+    {
+        const char *tabelle;
+        int zeilen;
+        int neue;
+    } erwartet[] = {{"Modelle", 2, 1},    {"Historie", 4, 3},   {"ErsatzTeile", 8, 7},
+                    {"Lebenslauf", 3, 3}, {"Funktionen", 4, 3}, {"Zugbildung", 4, 3},
+                    {"Dokumente", 4, 3},  {"Kategorien", 2, 1}, {"Geloescht", 1, 1}};
+    for (const auto &[tabelle, zeilen, neue] : erwartet) {
+        SCOPED_TRACE(tabelle);
+        int anzahl = 0;
+        int ueber = 0;
+        gb::RowSet rs = z.SQLSelect(s("select ID from ") + s(tabelle));
+        for (; !rs.AfterLastRow(); rs.MoveNext()) {
+            ++anzahl;
+            ueber += rs.Text(s("ID")).toLongLong() > marke ? 1 : 0;
+        }
+        EXPECT_EQ(anzahl, zeilen);
+        EXPECT_EQ(ueber, neue);
+    }
+    // The second database's counter went on from its own mark and keeps it there; the open
+    // one's stayed.
+    EXPECT_GT(z.IDZaehler().letzte, marke);
+    EXPECT_EQ(Zaehlerstand(z), z.IDZaehler().letzte);
+    EXPECT_EQ(Inhalt(), offenVorher);
+    EXPECT_EQ(db().IDZaehler().letzte, zaehlerVorher);
+    EXPECT_EQ(Zaehlerstand(db()), standVorher);
 }
 
 INSTANTIATE_BOTH_KINDS(ZielDatenbankTest);
