@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 // Creating a new database: the tables, keys and indexes, the seed rows (preset lists, the
@@ -67,8 +68,9 @@ void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QStri
                            int ebene, const QString &wert);
 // Adds one seed row; a row the database refuses is logged and left out, the rest go on.
 void FuegeSeedZeileEin(gb::Datenbank *db, const QString &tabelle, const gb::DatabaseRow &zeile);
-// One row of ListenAusgabe per entry of Resourcen::ResSpaltenDeutsch. Deletes nothing first.
-void ListenInit(gb::Datenbank *db);
+// One row of ListenAusgabe per entry of Resourcen::ResSpaltenDeutsch (only the numbers that nur
+// takes, where it is given). Deletes nothing first.
+void ListenInit(gb::Datenbank *db, const std::function<bool(int)> &nur = {});
 
 // --- Texts ----------------------------------------------------------------------------------
 

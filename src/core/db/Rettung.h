@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The rescue of a damaged local file: everything it still holds read into a new file, as a
+// recovery tool reads a damaged file, table by table without the indexes, from both ends of a
+// table and across the pages that cannot be read, a row whose picture cannot be read with its
+// other columns. The new file has the program's schema and its own indexes, built from the
+// rows; it is checked whole before it counts as done. The damaged file is only read.
+namespace Rettung {
+
+// What a rescue made of a damaged file.
+struct Bericht
+{
+    // The new file holds what could be read, is sound and is a database of the program.
+    bool ok = false;
+    QString fehler; // why there is none, in the user's words
+    QString details; // the library's words
+    // What the new file holds.
+    qint64 modelle = 0;
+    qint64 eintraege = 0; // history entries
+    qint64 ersatzteile = 0;
+    qint64 bilder = 0; // stored pictures, of models, life-log entries and documents
+    // What could not be read, as far as the file's indexes still tell it: models by what
+    // tells them apart (class, label, item number), a model read in part with what it lacks,
+    // and the other records counted by kind, one line each.
+    QStringList modelleFehlend;
+    QStringList modelleTeilweise;
+    QStringList sonstFehlend;
+    // The schema number could not be read: the file's tables are this program's, so it was
+    // taken as this program's.
+    bool schemaGeschaetzt = false;
+
+    bool AllesGelesen() const
+    {
+        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty();
+    }
+};
+
+// Reads the damaged file quelle into the new file ziel, which must not exist. On failure ziel
+// is removed again. The progress window shows how far it is.
+Bericht Rette(const QString &quelle, const QString &ziel);
+
+// What could not be read, one line each, in the user's words; empty when everything could.
+QString Fehlend(const Bericht &b);
+// The models an export of the rescued collection lacks, or lacks part of, one a line.
+QStringList Ausgelassen(const Bericht &b);
+
+// How a model is told apart: its class and label, with its item number; "^1" the ID where
+// none of them is set.
+QString ModellName(const QString &gattung, const QString &aufschrift,
+                   const QString &artikelNummer, const QString &id);
+
+// --- Texts ----------------------------------------------------------------------------------
+
+QString ResFortschritt(const QString &kommentar = QString());
+// "^1" the file.
+QString ResNichtLesbar(const QString &kommentar = QString());
+// "^1" the file.
+QString ResAnderesSchema(const QString &kommentar = QString());
+QString ResNichtGeschrieben(const QString &kommentar = QString());
+QString ResNichtHeil(const QString &kommentar = QString());
+// "^1" models, "^2" history entries, "^3" spare parts, "^4" pictures.
+QString ResEnthaelt(const QString &kommentar = QString());
+QString ResFehlendModelle(const QString &kommentar = QString());
+QString ResTeilweiseModelle(const QString &kommentar = QString());
+QString ResFehlendSonst(const QString &kommentar = QString());
+// "^1" the item number.
+QString ResArtikelNummer(const QString &kommentar = QString());
+// "^1" the model's ID.
+QString ResOhneNamen(const QString &kommentar = QString());
+// "^1" the number of the picture.
+QString ResBild(const QString &kommentar = QString());
+// "^1" how many.
+QString ResFelder(const QString &kommentar = QString());
+// "^1" how many, "^2" the kind of record.
+QString ResAnzahl(const QString &kommentar = QString());
+// "^1" the kind of record.
+QString ResUnbekannt(const QString &kommentar = QString());
+// "^1" how many, "^2" the model.
+QString ResEintraegeVon(const QString &kommentar = QString());
+QString ResUnbenannt(const QString &kommentar = QString());
+
+} // namespace Rettung
