@@ -14,6 +14,7 @@
 #include "core/db/BildReduktion.h"
 #include "core/db/DBInterface.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/Rettung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/dbadmin/Ausweichkopie.h"
@@ -530,8 +531,32 @@ const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
 
 // The messages about the database file, and about a settings file of this computer that is
 // not used, in the message hook's box.
-const QStringList meldungSeiten {"inuse",         "otherhost",     "repaired",      "notrepaired",
+const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",       "readonlycopy",
                                  "backupdamaged", "backupwritten", "printcommands", "filesharing"};
+
+// What a rescue tells of a damaged file: what the new file holds and what could not be read.
+QString rettungsBericht(const QString &kopf)
+{
+    return Programm::MitName(
+        kopf + QStringLiteral("\r\r")
+        + StringUtils::ErsetzeText(Rettung::ResEnthaelt(), QStringLiteral("1482"),
+                                   QStringLiteral("3107"), QStringLiteral("644"),
+                                   QStringLiteral("2911"), QString())
+        + QStringLiteral("\r\r") + Rettung::ResFehlendModelle() + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("BR 01"), QStringLiteral("DB"),
+                              QStringLiteral("3048"), {})
+        + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("Gbs 254"), {}, QStringLiteral("46154"), {})
+        + QStringLiteral("\r\r") + Rettung::ResTeilweiseModelle() + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("V 200"), QStringLiteral("DB"),
+                              QStringLiteral("37806"), {})
+        + QStringLiteral(": ") + Rettung::ResBild().replace(QStringLiteral("^1"), QStringLiteral("2"))
+        + QStringLiteral("\r\r") + Rettung::ResFehlendSonst() + QStringLiteral("\r")
+        + StringUtils::ErsetzeText(Rettung::ResEintraegeVon(), QStringLiteral("3"),
+                                   Rettung::ModellName(QStringLiteral("BR 01"),
+                                                       QStringLiteral("DB"),
+                                                       QStringLiteral("3048"), {})));
+}
 
 QWidget *zeigeMeldung(const QString &seite)
 {
@@ -544,10 +569,12 @@ QWidget *zeigeMeldung(const QString &seite)
                 + Programm::MitName(DBSperre::ResAndererRechner())
                       .replace(QStringLiteral("^1"), QStringLiteral("werkstatt-pc"))
                       .replace(QStringLiteral("^2"), sammlung + QStringLiteral(".lock"));
-    } else if (seite == QLatin1String("repaired")) {
-        text = DBPruefung::ResRepariert().replace(QStringLiteral("^1"), sammlung);
-    } else if (seite == QLatin1String("notrepaired")) {
-        text = DBPruefung::ResNichtRepariert();
+    } else if (seite == QLatin1String("rescued")) {
+        text = rettungsBericht(StringUtils::ErsetzeText(
+            Rettung::ResGerettet(), sammlung,
+            QStringLiteral("/home/anna/Documents/Gleisbuch/Trains (rescued).rsd")));
+    } else if (seite == QLatin1String("readonlycopy")) {
+        text = rettungsBericht(Rettung::ResNurLesenKopie().replace(QStringLiteral("^1"), sammlung));
     } else if (seite == QLatin1String("backupdamaged")) {
         text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
                    .replace(QStringLiteral("^1"), sammlung);
@@ -575,8 +602,7 @@ QWidget *zeigeFrage(const QString &seite)
             Programm::MitName(DBPruefung::ResBeschaedigt())
                 .replace(QStringLiteral("^1"), sammlung),
             Programm::MitName(DBPruefung::ResWasTun()),
-            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(),
-             DBPruefung::ResReorganisieren()}));
+            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(), DBPruefung::ResRetten()}));
     if (seite == QLatin1String("semaphore"))
         return zeige(App::FrageFenster(StringUtils::ErsetzeText(ServerSemaphore::ResFehlerSema()),
                                        QString(), startOderEnde));
@@ -891,7 +917,7 @@ const QList<Ansicht> &alleFenster()
          "or what to do with a damaged database",
          fragenSeiten, zeigeFrage, loesche},
         {"message",
-         "a message about the database file: in use, repaired, backed up; or about print "
+         "a message about the database file: in use, rescued, backed up; or about print "
          "commands or file-server settings that are not used",
          meldungSeiten, zeigeMeldung, loesche},
         {"overview", "an overview or evaluation window, its first folder opened",

@@ -241,9 +241,13 @@ public:
         const detail::Gelesen g
             = detail::LiesTabelle(m_quelle, t.name, spalten, indexe, istPflicht, nimm);
         // Where the indexes together hold every column, a row whose page is lost is in them.
+        // A model also without what its indexes lack: the list's index holds every field but
+        // its pictures and its note.
         if (g.seitenFehlen)
-            for (const Zeile &z : detail::AusIndexen(m_quelle, t.name, spalten, indexe,
-                                                     [&](qint64 r) { return rowids.contains(r); }))
+            for (const Zeile &z :
+                 detail::AusIndexen(m_quelle, t.name, spalten, indexe,
+                                    [&](qint64 r) { return rowids.contains(r); }, modelle,
+                                    istPflicht))
                 nimm(z);
         einfuegen.Fertig();
         stand.seitenFehlen = g.seitenFehlen;
@@ -394,6 +398,10 @@ private:
                        ModellName(wert("Gattung"), wert("Aufschrift"), wert("ArtikelNummer"), id));
         if (z.fehlend.empty())
             return;
+        if (z.ausIndexen) {
+            m_teilweise.emplace_back(id, ResAusIndex());
+            return;
+        }
         QStringList bilder;
         int felder = 0;
         const DBSchema::Tabelle &t = DBSchema::Tabelle_(k("Modelle"));
@@ -697,6 +705,13 @@ QString ResUnbekannt(const QString &)
 QString ResEintraegeVon(const QString &)
 {
     return QCoreApplication::translate("Rettung", "history entries of ^2: ^1", "ResEintraegeVon");
+}
+
+QString ResAusIndex(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung", "read from the list's index, without its pictures and its note",
+        "ResAusIndex");
 }
 
 QString ResUnbenannt(const QString &)

@@ -20,6 +20,7 @@ struct Zeile
     qint64 rowid = 0;
     QVariantList werte;
     std::vector<int> fehlend;
+    bool ausIndexen = false; // rebuilt from the table's indexes
 };
 
 // What reading one table found.
@@ -47,12 +48,15 @@ Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QString
                     const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
                     const std::function<void(const Zeile &)> &nimm);
 
-// The rows of tabelle that its indexes still hold whole, though the rows' own pages cannot be
-// read: every column in spalten is held by one of indexe, and each index holds the same values
-// as the row. Rows whose ID is in gelesen are left out.
+// The rows of tabelle that its indexes still hold, though the rows' own pages cannot be read:
+// each index holds the same values as the row. Whole where every column in spalten is held by
+// one of indexe; with teilweise also without the columns none holds (null, and named in
+// fehlend), as long as no column that pflicht names is among them. Rows whose row ID gelesen
+// takes are left out.
 std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
                               const QStringList &spalten, const std::vector<Index> &indexe,
-                              const std::function<bool(qint64)> &gelesen);
+                              const std::function<bool(qint64)> &gelesen, bool teilweise,
+                              const std::function<bool(int)> &pflicht);
 
 // The entries of an index that can still be read, spalten of its table (which the index
 // holds) read through it from both ends, each entry once (rowid its row's); empty when the

@@ -290,7 +290,8 @@ Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QString
 
 std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
                               const QStringList &spalten, const std::vector<Index> &indexe,
-                              const std::function<bool(qint64)> &gelesen)
+                              const std::function<bool(qint64)> &gelesen, bool teilweise,
+                              const std::function<bool(int)> &pflicht)
 {
     // Which index holds which columns: none is read that adds nothing.
     std::vector<std::pair<const Index *, std::vector<int>>> lesen;
@@ -310,7 +311,15 @@ std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
             gehalten[st] = true;
         lesen.emplace_back(&i, std::move(stellen));
     }
-    if (std::find(gehalten.cbegin(), gehalten.cend(), false) != gehalten.cend())
+    std::vector<int> ohne;
+    for (int j = 0; j < spalten.size(); ++j) {
+        if (gehalten[j])
+            continue;
+        if (!teilweise || (pflicht && pflicht(j)))
+            return {};
+        ohne.push_back(j);
+    }
+    if (lesen.empty())
         return {};
     // Per row ID the values each index holds; a row counts once every column has a value.
     QHash<qint64, Zeile> zeilen;
@@ -326,9 +335,13 @@ std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
             std::vector<bool> &b = belegt[e.rowid];
             if (z.werte.isEmpty()) {
                 z.rowid = e.rowid;
+                z.ausIndexen = true;
+                z.fehlend = ohne;
                 for (int j = 0; j < spalten.size(); ++j)
                     z.werte << QVariant();
                 b.assign(spalten.size(), false);
+                for (const int j : ohne)
+                    b[j] = true;
             }
             for (size_t j = 0; j < stellen.size(); ++j) {
                 z.werte[stellen[j]] = e.werte.at(int(j));

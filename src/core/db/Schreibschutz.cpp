@@ -18,6 +18,13 @@ std::function<void()> &beobachter()
     return fn;
 }
 
+// The readable copy of a damaged file and the models it lacks.
+std::pair<std::weak_ptr<gb::Datenbank>, QStringList> &ausgelassen()
+{
+    static std::pair<std::weak_ptr<gb::Datenbank>, QStringList> a;
+    return a;
+}
+
 } // namespace
 
 bool Aktiv()
@@ -54,9 +61,17 @@ void MeldeModell(const QString &name, const gb::DBFehler &fehler)
 
 void MeldeAusgelassen(const QStringList &namen)
 {
-    if (!namen.isEmpty())
+    QStringList alle = namen;
+    if (Aktiv() && ausgelassen().first.lock() == GlobaleDaten::Datenbank)
+        alle = ausgelassen().second + namen;
+    if (!alle.isEmpty())
         Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r")
-                       + namen.join(QStringLiteral("\r")));
+                       + alle.join(QStringLiteral("\r")));
+}
+
+void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db, const QStringList &namen)
+{
+    ausgelassen() = {db, namen};
 }
 
 void SetzeBeobachter(std::function<void()> fn)

@@ -4,10 +4,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace gb {
 class DBFehler;
-}
+class Datenbank;
+} // namespace gb
 
 // A run on a damaged file opened read-only: the one place that knows it, and the one question
 // every action that would write asks before it starts. The state is the open connection's own
@@ -29,8 +31,11 @@ bool Schaden(const gb::DBFehler &fehler);
 // Tells that the model (as the list names it) cannot be read, the library's words behind the
 // details button.
 void MeldeModell(const QString &name, const gb::DBFehler &fehler);
-// The end of an export that left out the models it could not read, named one a line.
+// The end of an export that left out the models it could not read, named one a line, after
+// those that the readable copy of the damaged file lacks, or lacks part of.
 void MeldeAusgelassen(const QStringList &namen);
+// The models that the readable copy db of a damaged file lacks, or lacks part of.
+void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db, const QStringList &namen);
 
 // The windows follow a change of the state (the damaged file opened read-only, or mended by
 // the reorganisation): set by the windows layer, called by whoever changed it.

@@ -101,6 +101,16 @@ DBKopie KopiereDB(const QString &ziel)
     }
     if (!ExportIntern::OrdnerBeschreibbar(ziel) || alt->TransaktionsTiefe() > 0)
         return DBKopie::Fehler;
+    // A connection that may only read leaves its file as it is: copied while it stays open. In
+    // the read-only run of a damaged file that is the readable copy, which is not the file
+    // the connection file names.
+    if (alt->IstNurLesen()) {
+        if (gleicheDatei(ziel, alt->Pfad()))
+            return DBKopie::GleicheDatei;
+        return DBAktualisieren::IstVollstaendig(alt->Pfad()) && kopiere(alt->Pfad(), ziel)
+            ? DBKopie::Ok
+            : DBKopie::Fehler;
+    }
 
     // A write that failed left its journal beside a file that cannot be written: no connection
     // could read the file again, so the one open stays open and the copy takes the journal.

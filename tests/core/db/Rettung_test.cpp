@@ -147,6 +147,31 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             EXPECT_TRUE(b.modelleFehlend.contains(n)) << n.toStdString();
         EXPECT_EQ(b.modelleFehlend.size(), fehlend.size())
             << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+        if (QLatin1String(fall.seite) == QLatin1String("Modelle")
+            && QLatin1String(fall.art) == QLatin1String("leaf")) {
+            // The list's index holds every field of a model but its pictures and its note.
+            EXPECT_EQ(neu.modelle, heil.modelle);
+            const QString felder = s("SELECT ID, Baureihe, ArtikelNummer, Hersteller, KaufDatum, "
+                                     "KaufPreis, Kategorie2, Textfeld FROM Modelle");
+            const auto liste = [&](const QString &pfad) {
+                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
+                QStringList z;
+                gb::RowSet rs = d->SQLSelect(felder + s(" ORDER BY ID"));
+                for (; !rs.AfterLastRow(); rs.MoveNext()) {
+                    QStringList w;
+                    for (int i = 0; i < rs.ColumnCount(); ++i)
+                        w << rs.Value(i).toString();
+                    z << w.join(QLatin1Char('|'));
+                }
+                rs.Close();
+                d->Close();
+                return z;
+            };
+            EXPECT_EQ(liste(ziel), liste(db->pfad));
+            EXPECT_FALSE(b.modelleTeilweise.isEmpty());
+            for (const QString &t : b.modelleTeilweise)
+                EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
+        }
         if (QLatin1String(fall.art) == QLatin1String("overflow")) {
             // The model is there with every column but its second picture.
             const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));

@@ -957,6 +957,7 @@ TEST_F(ModellBearbeitenFormTest, EveryMenuItemIsFoundByItsName)
         {"UntitledMenu9", &F::UntitledMenu9},
         {"AblageReduzieren", &F::AblageReduzieren},
         {"AblageReorg", &F::AblageReorg},
+        {"AblageRetten", &F::AblageRetten},
         {"UntitledItem", &F::UntitledItem},
         {"AblageExportieren", &F::AblageExportieren},
         {"ExportierenDatei", &F::ExportierenDatei},
