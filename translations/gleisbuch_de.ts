@@ -416,9 +416,9 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>^1 weitere Felder</translation>
     </message>
     <message>
-        <source>^1 ^2</source>
+        <source>^2: ^1</source>
         <comment>ResAnzahl</comment>
-        <translation>^1 ^2</translation>
+        <translation>^2: ^1</translation>
     </message>
     <message>
         <source>^1: how many is not known</source>

@@ -187,6 +187,8 @@ public:
         Tabellenstand &stand = m_stand[t.name];
         gb::Einfuegen einfuegen(m_ziel, t.name);
         const bool modelle = gleich(t.name, "Modelle");
+        const bool eintraege = gleich(t.name, "Historie");
+        const int modellID = int(spalten.indexOf(QStringLiteral("ModellID")));
         QSet<qint64> rowids;
         std::vector<int> bilder;
         for (int i = 0; i < spalten.size(); ++i)
@@ -233,6 +235,8 @@ public:
             }
             if (modelle)
                 merkeModell(spalten, z);
+            if (eintraege && id >= 0 && modellID >= 0)
+                m_eintragModell.insert(z.werte.at(id).toString(), z.werte.at(modellID).toString());
             fortschritt(bytes);
         };
         const auto istPflicht = [&](int i) {
@@ -290,73 +294,86 @@ public:
     // What could not be read, as far as the indexes of the damaged file still tell it.
     void Vermisst(Bericht &b)
     {
-        const auto index = [](const char *tabelle, const char *name) -> detail::Index {
-            const DBSchema::Tabelle &t = DBSchema::Tabelle_(k(tabelle));
-            for (const DBSchema::Index &i : t.indexe)
-                if (gleich(i.name, name))
-                    return {i.name, i.spalten};
-            return {k(name), {}};
-        };
+        const Tabellenstand &modelle = m_stand.value(k("Modelle"));
         // The models' names, from the list's index where a model's row could not be read.
-        const QStringList namensSpalten {k("ID"), k("Gattung"), k("Aufschrift"),
-                                         k("ArtikelNummer")};
-        QStringList fehlendeModelle;
-        {
-            const Tabellenstand &stand = m_stand.value(k("Modelle"));
-            QSet<QString> gesehen;
-            for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
-                                                    index("Modelle", "ModelleListe"),
-                                                    namensSpalten)) {
-                const QString id = z.werte.at(0).toString();
-                gesehen.insert(id);
-                if (!m_namen.contains(id))
-                    m_namen.insert(id, ModellName(z.werte.at(1).toString(),
-                                                  z.werte.at(2).toString(),
-                                                  z.werte.at(3).toString(), id));
-                if (!stand.ids.contains(id))
-                    fehlendeModelle << id;
-            }
-            int unbenannt = 0;
-            for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
-                                                    index("Modelle", "ModelleID"), {k("ID")})) {
-                const QString id = z.werte.at(0).toString();
-                if (!gesehen.contains(id) && !stand.ids.contains(id))
-                    ++unbenannt;
-                gesehen.insert(id);
-            }
-            for (const QString &id : std::as_const(fehlendeModelle))
-                b.modelleFehlend << m_namen.value(id);
-            b.modelleFehlend.sort(Qt::CaseInsensitive);
-            if (unbenannt)
-                b.modelleFehlend << ResUnbenannt().replace(QStringLiteral("^1"),
-                                                           QString::number(unbenannt));
-            if (stand.seitenFehlen && gesehen.isEmpty())
-                b.sonstFehlend << ResUnbekannt().replace(QStringLiteral("^1"), art(k("Modelle")));
+        QStringList fehlend;
+        QSet<QString> bekannt;
+        for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
+                                                index("Modelle", "ModelleListe"),
+                                                {k("ID"), k("Gattung"), k("Aufschrift"),
+                                                 k("ArtikelNummer")})) {
+            const QString id = z.werte.at(0).toString();
+            bekannt.insert(id);
+            if (!m_namen.contains(id))
+                m_namen.insert(id, ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
+                                              z.werte.at(3).toString(), id));
+            if (!modelle.ids.contains(id))
+                fehlend << id;
         }
-        for (const auto &[id, was] : std::as_const(m_teilweise))
-            b.modelleTeilweise << m_namen.value(id) + QStringLiteral(": ") + was;
+        int unbenannt = 0;
+        for (const Zeile &z :
+             detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleID"), {k("ID")})) {
+            const QString id = z.werte.at(0).toString();
+            if (!bekannt.contains(id) && !modelle.ids.contains(id))
+                ++unbenannt;
+            bekannt.insert(id);
+        }
+        for (const QString &id : std::as_const(fehlend))
+            b.modelleFehlend << m_namen.value(id);
+        b.modelleFehlend.sort(Qt::CaseInsensitive);
+        if (unbenannt)
+            b.modelleFehlend << ResUnbenannt().replace(QStringLiteral("^1"),
+                                                       QString::number(unbenannt));
+        if (modelle.seitenFehlen && bekannt.isEmpty())
+            b.sonstFehlend << ResUnbekannt().replace(QStringLiteral("^1"), art(k("Modelle")));
+
+        // The records of a model that could not be read, with the model they belong to: a
+        // spare part by its history entry.
+        QHash<QString, QString> eintragModell = m_eintragModell;
+        QSet<QString> gezaehlt;
+        const auto jeModell = [&](const char *tabelle, const detail::Index &i) {
+            const Tabellenstand &stand = m_stand.value(k(tabelle));
+            gezaehlt.insert(k(tabelle).toLower());
+            if (!stand.seitenFehlen && !stand.verloren)
+                return;
+            std::map<QString, int> zahl;
+            bool gelesen = false;
+            for (const Zeile &z : detail::LiesIndex(m_quelle, k(tabelle), i, i.spalten)) {
+                gelesen = true;
+                if (gleich(k(tabelle), "Historie"))
+                    eintragModell.insert(z.werte.at(1).toString(), z.werte.at(0).toString());
+                if (stand.ids.contains(z.werte.at(1).toString()))
+                    continue;
+                const QString modell = gleich(k(tabelle), "ErsatzTeile")
+                    ? eintragModell.value(z.werte.at(0).toString())
+                    : z.werte.at(0).toString();
+                ++zahl[modell];
+            }
+            qint64 ohneModell = 0;
+            for (const auto &[modell, n] : zahl) {
+                const QString was = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n),
+                                                             art(k(tabelle)));
+                if (modelle.ids.contains(modell))
+                    m_mangel[modell] << was;
+                else if (!bekannt.contains(modell))
+                    ohneModell += n;
+                // A model that could not be read is named with its records.
+            }
+            sonst(b, k(tabelle), ohneModell, !gelesen);
+        };
+        jeModell("Historie", index("Historie", "HistorieMD"));
+        jeModell("ErsatzTeile", index("ErsatzTeile", "ErsatzTeileHD"));
+        jeModell("Lebenslauf", index("Lebenslauf", "LebenMD"));
+        jeModell("Funktionen", index("Funktionen", "FunktionenMD"));
+        jeModell("Zugbildung", index("Zugbildung", "ZugbildungMD"));
+        jeModell("Dokumente", index("Dokumente", "DokumenteMD"));
+        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it)
+            b.modelleTeilweise << m_namen.value(it.key(), it.key()) + QStringLiteral(": ")
+                    + it.value().join(QStringLiteral(", "));
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
-        // The history entries by their model.
-        {
-            const Tabellenstand &stand = m_stand.value(k("Historie"));
-            std::map<QString, int> jeModell;
-            for (const Zeile &z : detail::LiesIndex(m_quelle, k("Historie"),
-                                                    index("Historie", "HistorieMD"),
-                                                    {k("ModellID"), k("ID")}))
-                if (!stand.ids.contains(z.werte.at(1).toString()))
-                    ++jeModell[z.werte.at(0).toString()];
-            QStringList zeilen;
-            for (const auto &[modell, n] : jeModell)
-                zeilen << StringUtils::ErsetzeText(ResEintraegeVon(), QString::number(n),
-                                                   m_namen.value(modell, modell));
-            zeilen.sort(Qt::CaseInsensitive);
-            b.sonstFehlend << zeilen;
-            if (stand.seitenFehlen && jeModell.empty())
-                sonst(b, k("Historie"), 0, true);
-        }
         for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
-            if (gleich(t.name, "Modelle") || gleich(t.name, "Historie"))
+            if (gleich(t.name, "Modelle") || gezaehlt.contains(t.name.toLower()))
                 continue;
             const Tabellenstand &stand = m_stand.value(t.name);
             if (!stand.seitenFehlen && !stand.verloren)
@@ -378,6 +395,15 @@ public:
     }
 
 private:
+    static detail::Index index(const char *tabelle, const char *name)
+    {
+        const DBSchema::Tabelle &t = DBSchema::Tabelle_(k(tabelle));
+        for (const DBSchema::Index &i : t.indexe)
+            if (gleich(i.name, name))
+                return {i.name, i.spalten};
+        return {k(name), {}};
+    }
+
     void sonst(Bericht &b, const QString &tabelle, qint64 n, bool unbekannt)
     {
         if (unbekannt)
@@ -399,7 +425,7 @@ private:
         if (z.fehlend.empty())
             return;
         if (z.ausIndexen) {
-            m_teilweise.emplace_back(id, ResAusIndex());
+            m_mangel[id] << ResAusIndex();
             return;
         }
         QStringList bilder;
@@ -419,7 +445,7 @@ private:
         }
         if (felder)
             bilder << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
-        m_teilweise.emplace_back(id, bilder.join(QStringLiteral(", ")));
+        m_mangel[id] << bilder;
     }
 
     void fortschritt(qint64 bytes)
@@ -434,7 +460,8 @@ private:
     QHash<QString, QStringList> m_spalten;
     QHash<QString, Tabellenstand> m_stand;
     QHash<QString, QString> m_namen; // model ID -> its name
-    std::vector<std::pair<QString, QString>> m_teilweise; // model ID, what it lacks
+    QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
+    QHash<QString, QString> m_eintragModell; // history entry -> its model
     qint64 m_hoechsteID = 0;
     qint64 m_gelesen = 0;
     qint64 m_zeilen = 0;
@@ -694,7 +721,7 @@ QString ResFelder(const QString &)
 
 QString ResAnzahl(const QString &)
 {
-    return QCoreApplication::translate("Rettung", "^1 ^2", "ResAnzahl");
+    return QCoreApplication::translate("Rettung", "^2: ^1", "ResAnzahl");
 }
 
 QString ResUnbekannt(const QString &)

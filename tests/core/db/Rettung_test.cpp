@@ -2,12 +2,14 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Rettung.h"
+#include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,6 +173,16 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             EXPECT_FALSE(b.modelleTeilweise.isEmpty());
             for (const QString &t : b.modelleTeilweise)
                 EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
+        }
+        if (QLatin1String(fall.seite) == QLatin1String("Historie")) {
+            // Each model with the entry it lacks.
+            EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
+            const QString was = StringUtils::ErsetzeText(
+                Rettung::ResAnzahl(), s("1"), QCoreApplication::translate("Rettung", "history entries"));
+            for (const QString &t : b.modelleTeilweise)
+                EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
+                            && t.endsWith(s(": ") + was))
+                    << t.toStdString();
         }
         if (QLatin1String(fall.art) == QLatin1String("overflow")) {
             // The model is there with every column but its second picture.
