@@ -1377,9 +1377,14 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
     </message>
     <message>
         <location filename="../src/gui/editor/ModellBearbeiten.cpp" line="+92"/>
-        <source>Change Train</source>
+        <source>Change Model</source>
         <comment>ResAendernTitel</comment>
         <translation>Modell ändern</translation>
+    </message>
+    <message>
+        <source>View Model</source>
+        <comment>ResAnsehenTitel</comment>
+        <translation>Modell ansehen</translation>
     </message>
     <message>
         <source>The model could not be saved. Nothing was changed.<byte value="xd"/><byte value="xd"/>^1</source>
@@ -1438,7 +1443,7 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
     </message>
     <message>
         <location filename="../src/gui/editor/ModellBearbeitenFormTexte.cpp" line="+10"/>
-        <source>Insert Train</source>
+        <source>Insert Model</source>
         <comment>ResFenstertitel</comment>
         <translation>Modell einfügen</translation>
     </message>

@@ -26,7 +26,11 @@
 //   xml-speicher-pg <name> <xml>
 //                          imports an exchange file; "fertig <n>" and how far its peak
 //                          resident memory grew meanwhile, in kB, or "not read"
+//   sync-datei <file> <mml> <voll>
+//                          makes a new database at <file> and writes its sync file, the full
+//                          export (voll 1) or the changes (0): "fertig", or "fehler"
 
+#include "core/db/DBAnlegen.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Hilfsroutinen.h"
@@ -35,6 +39,7 @@
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/sync/SyncDatei.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
 #include "support/Speicher.h"
@@ -174,6 +179,22 @@ int xmlSpeicher(gb::DatenbankPtr db, int typ, const QString &pfad)
     return 0;
 }
 
+int syncDatei(const QString &pfad, const QString &mml, bool voll)
+{
+    if (!DBAnlegen::DBAnlegen(pfad, gb::DBTyp::SQLite)) {
+        melde(QStringLiteral("fehler"));
+        return 1;
+    }
+    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(pfad, false);
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    Voreinstellungen vor(false);
+    GlobaleDaten::VorEin = &vor;
+    const bool ok = SyncDatei::Exportiere(mml, voll);
+    GlobaleDaten::VorEin = nullptr;
+    melde(ok ? QStringLiteral("fertig") : QStringLiteral("fehler"));
+    return ok ? 0 : 1;
+}
+
 gb::DatenbankPtr testServer(const QString &name)
 {
     const QString host = qEnvironmentVariable("GB_TEST_PGHOST");
@@ -254,6 +275,8 @@ int lauf(const QCoreApplication &app)
                                a.at(3));
         if (art == QLatin1String("xml-speicher-pg") && a.size() == 4)
             return xmlSpeicher(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3));
+        if (art == QLatin1String("sync-datei") && a.size() == 5)
+            return syncDatei(a.at(2), a.at(3), a.at(4) == QLatin1String("1"));
         if (art == QLatin1String("xml-import-pg") && a.size() == 5)
             return xmlImport(testServer(a.at(2)), gb::DBTyp::PostgreSQL, a.at(3), a.at(4).toInt());
     } catch (const gb::DBFehler &e) {

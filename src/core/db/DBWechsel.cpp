@@ -376,6 +376,11 @@ bool Beendet()
     return GlobaleDaten::ForceQuit || Hooks::QuitRequested();
 }
 
+bool FensterFreigeben()
+{
+    return !oberflaeche.FensterFreigeben || oberflaeche.FensterFreigeben();
+}
+
 QString DialogOrdner()
 {
     const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
@@ -393,6 +398,10 @@ QString DialogOrdner()
 
 void LokalNeu()
 {
+    // The windows close before the save dialog, whose Cancel leaves them closed: the question
+    // comes first.
+    if (!FensterFreigeben())
+        return;
     schliesseFenster();
     if (neueLokaleDatei(merke()))
         NachWechsel();
@@ -405,6 +414,8 @@ void LokalOeffnen()
     if (pfad.isEmpty())
         return;
     if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen())
+        return;
+    if (!FensterFreigeben())
         return;
     schliesseFenster();
     if (oeffneLokal(merke(), pfad, DBAnlegen::ResNoDB()))
@@ -425,6 +436,12 @@ void PostgreSQLOeffnen()
     const Zustand vorher = merke();
     if (!login())
         return;
+    // The login has stored what was entered: a window the user keeps leaves the fields
+    // describing the database in use, and the next login offers the entry again.
+    if (!FensterFreigeben()) {
+        scheitert(vorher, nullptr);
+        return;
+    }
     schliesseFenster();
     if (oeffneServer(vorher))
         NachWechsel();

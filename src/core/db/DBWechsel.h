@@ -16,9 +16,13 @@
 namespace DBWechsel {
 
 // What the windows layer supplies. A missing entry does nothing (and a missing login or
-// chooser answers Cancel or Quit).
+// chooser answers Cancel or Quit, a missing question lets the windows go).
 struct Oberflaeche
 {
+    // Before FensterSchliessen for another database in the open one's place: every window
+    // holding unsaved input asks as its own close would, and none closes yet. False when the
+    // user keeps one.
+    std::function<bool()> FensterFreigeben;
     // Closes every window flagged open, the main window included.
     std::function<void()> FensterSchliessen;
     // The main window, created and shown when it is not open, rebuilds its list.
@@ -78,6 +82,11 @@ void NachWechsel();
 
 // Whether a quit is under way (forced by a refused database, or requested).
 bool Beendet();
+
+// Asks the windows before another database takes the open one's place and they close
+// (Oberflaeche::FensterFreigeben). False when the user keeps one: the command stops there,
+// before anything has changed.
+bool FensterFreigeben();
 
 // Where the file dialogs for databases open: the folder of the open local database, else empty,
 // for which the dialog hooks take the user's documents folder.

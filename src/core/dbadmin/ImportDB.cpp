@@ -250,7 +250,10 @@ void Importieren()
         return;
     }
 
-    // From here on the open database is replaced.
+    // From here on the open database is replaced, unless a window the user keeps stops it
+    // while the open file is still untouched.
+    if (!DBWechsel::FensterFreigeben())
+        return;
     if (const auto &fenster = DBWechsel::AktuelleOberflaeche().FensterSchliessen)
         fenster();
     const auto sperre = DBSperre::Nimm(dbPfad);

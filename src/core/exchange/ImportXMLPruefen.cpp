@@ -20,8 +20,8 @@ public:
             const std::atomic<bool> *halt = nullptr)
         : m_ergaenzen(ergaenzen)
         , m_ordner(ordner)
-        , m_lauf(db)
         , m_halt(halt)
+        , m_lauf(db)
     {
     }
 

@@ -250,17 +250,18 @@ app::app(const Startoptionen &optionen)
         m_optionen.programmOrdner = Programm::Ordner();
     else
         Programm::SetzeOrdner(m_optionen.programmOrdner);
-    if (m_optionen.homeOrdner.isEmpty())
-        m_optionen.homeOrdner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-
-    FileTypes::Initialize();
-
-    // The version data.
+    // The version data, the name first: until it is set Qt takes the name the program was
+    // started by (the installed link is "gleisbuch"), and the per-user folder would follow it.
     QCoreApplication::setApplicationName(Programm::Name());
     QCoreApplication::setApplicationVersion(StringUtils::GetProgVersion());
     qApp->setProperty("Build", GB_VERSION_BUILD);
     QGuiApplication::setApplicationDisplayName(Programm::Name());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.gleisbuch.Gleisbuch"));
+
+    if (m_optionen.homeOrdner.isEmpty())
+        m_optionen.homeOrdner = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+
+    FileTypes::Initialize();
 
     instanz = this;
     Anwendung::SetzeMenuePass([this] { Event_EnableMenuItems(); });

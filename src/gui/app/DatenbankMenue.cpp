@@ -9,7 +9,9 @@
 #include "gui/dbadmin/KopiereDBServer.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/dbadmin/WaehleDB.h"
+#include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/subrecords/UnterFenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +46,14 @@ bool PostgreSQLOeffnen_Action()
 void InstalliereDatenbankOberflaeche()
 {
     DBWechsel::Oberflaeche o;
+    // As the model editor's own close asks, innermost first: its sub-record editors, then the
+    // editor. Nothing closes before every answer is in, so that a Cancel keeps them all.
+    o.FensterFreigeben = [] {
+        if (!UnterFenster::FragenAlle())
+            return false;
+        ModellBearbeiten *e = ModellBearbeiten::Offen();
+        return !e || e->FrageVorSchliessen();
+    };
     o.FensterSchliessen = [] {
         if (app *a = Instanz()) {
             a->FensterSchliessen();

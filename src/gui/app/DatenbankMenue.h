@@ -12,8 +12,9 @@ bool LokalOeffnen_Action();
 bool PostgreSQLNeu_Action();
 bool PostgreSQLOeffnen_Action();
 
-// Gives the database commands the windows they need: closing and refreshing the main
-// window, the server login, the two copy offers, the database chooser.
+// Gives the database commands the windows they need: the question of the editors holding
+// unsaved input, closing and refreshing the main window, the server login, the two copy
+// offers, the database chooser.
 void InstalliereDatenbankOberflaeche();
 
 } // namespace App

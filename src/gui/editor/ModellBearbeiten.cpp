@@ -215,7 +215,7 @@ void ModellBearbeiten::SetzeEinfuegen(const QString &baureihe, int haendler, int
 
 bool ModellBearbeiten::SetzeAendern(const QString &id, int position)
 {
-    setWindowTitle(ResAendernTitel());
+    setWindowTitle(Schreibschutz::Aktiv() ? ResAnsehenTitel() : ResAendernTitel());
     m_key = KeyAendern;
     FensterRoutinen::LadeFensterInfo(this, m_key);
     ListIndex = position;
@@ -640,13 +640,21 @@ void ModellBearbeiten::Abbrechen_Action()
 
 bool ModellBearbeiten::DarfSchliessen()
 {
-    if (!UnterfensterFreigeben())
-        return false;
+    return UnterfensterFreigeben() && FrageVorSchliessen();
+}
+
+bool ModellBearbeiten::FrageVorSchliessen()
+{
     // After a failed save the typed model lives in this window only, as the failure told: it
     // goes when the user answers this question, never by Cancel, Escape or a close box
     // pressed in passing. A quit cannot be refused.
-    if (!m_nichtGespeichert || !IsGeaendert() || Hooks::QuitRequested())
+    if (m_schliesst || !m_nichtGespeichert || !IsGeaendert() || Hooks::QuitRequested())
         return true;
+    // The user sees which window asks.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
     return DialogHilfsroutinen::HazardCaution(ResNichtGespeichert(), Resourcen::ResSchliessen(),
                                               Resourcen::ResAbbrechen());
 }

@@ -106,6 +106,10 @@ public:
     bool Event_KeyDown(const QString &taste);
     void OK_Action();
     void Abbrechen_Action();
+    // The question of its own close alone, for a command that closes every window once all
+    // have answered: true when the window may go. The sub-record editors are not asked here
+    // (UnterFenster::FragenAlle asks them); nothing closes.
+    bool FrageVorSchliessen();
     void RueckButton_Action();
     void VorButton_Action();
     bool MenuAction(const QString &name, int index) override;

@@ -402,6 +402,8 @@ public:
     // ---- Texts of the window --------------------------------------------------------------
     static QString ResFenstertitel();
     static QString ResAendernTitel();
+    // A read-only run's: the model is only looked at.
+    static QString ResAnsehenTitel();
     static QString ResBetriebsnrDP();
     static QString ResSeriennrDP();
     static QString ResAktWertDP();

@@ -3,16 +3,22 @@
 #include <QCoreApplication>
 
 // The window's own texts; the English defaults stay as they were first written, typing slips
-// included, since the translations are keyed by them.
+// included, since the translations are keyed by them. Only the titles, first written as the
+// train editor's, were mended.
 
 QString ModellBearbeitenForm::ResFenstertitel()
 {
-    return QCoreApplication::translate("ModellBearbeiten", "Insert Train", "ResFenstertitel");
+    return QCoreApplication::translate("ModellBearbeiten", "Insert Model", "ResFenstertitel");
 }
 
 QString ModellBearbeitenForm::ResAendernTitel()
 {
-    return QCoreApplication::translate("ModellBearbeiten", "Change Train", "ResAendernTitel");
+    return QCoreApplication::translate("ModellBearbeiten", "Change Model", "ResAendernTitel");
+}
+
+QString ModellBearbeitenForm::ResAnsehenTitel()
+{
+    return QCoreApplication::translate("ModellBearbeiten", "View Model", "ResAnsehenTitel");
 }
 
 QString ModellBearbeitenForm::ResBetriebsnrDP()

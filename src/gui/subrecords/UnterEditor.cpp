@@ -355,17 +355,21 @@ bool UnterEditor::SchliesseFuerOeffner()
     if (!UnterfensterFreigeben())
         return false;
     // The opener waits for the answer: the input goes only when the user lets it go here.
-    if (!Hooks::QuitRequested() && HatUngespeichertes()) {
-        if (isVisible()) {
-            raise();
-            activateWindow();
-        }
-        if (!DialogHilfsroutinen::HazardCaution(
-                m_nichtGespeichert ? ResNichtGespeichert() : ResUngespeichert(),
-                Resourcen::ResSchliessen(), Resourcen::ResAbbrechen()))
-            return false;
+    return FrageFuerOeffner() && close();
+}
+
+bool UnterEditor::FrageFuerOeffner()
+{
+    if (m_schliesst || Hooks::QuitRequested() || !HatUngespeichertes())
+        return true;
+    // The user sees which window asks.
+    if (isVisible()) {
+        raise();
+        activateWindow();
     }
-    return close();
+    const QString text = m_nichtGespeichert ? ResNichtGespeichert() : ResUngespeichert();
+    return DialogHilfsroutinen::HazardCaution(text, Resourcen::ResSchliessen(),
+                                              Resourcen::ResAbbrechen());
 }
 
 // ---- Keys and stepping -------------------------------------------------------------------------

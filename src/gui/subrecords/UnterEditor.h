@@ -116,6 +116,9 @@ public:
     // asks first, as its own Cancel does after a failed save. True when the window is closed
     // now; false when the user kept it (the opener then stays as it is).
     bool SchliesseFuerOeffner();
+    // Its question alone, for a command that closes every window once all have answered: true
+    // when nothing unsaved is here or the user lets it go. Closes nothing.
+    bool FrageFuerOeffner();
 
     // ---- Frame operations ------------------------------------------------------------------
     bool DialogBlaettern(const QString &taste);

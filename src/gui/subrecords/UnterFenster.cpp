@@ -93,6 +93,23 @@ bool FreigebenAlle()
     return true;
 }
 
+bool FragenAlle()
+{
+    // A spare part's editor goes before the history editor that opened it.
+    for (Art art : {Art::Ersatzteil, Art::Historie, Art::Funktion, Art::Leben, Art::Zug}) {
+        if (!IstOffen(art))
+            continue;
+        for (const QString &key : {KeyEinfuegen(art), KeyAendern(art)}) {
+            for (QWidget *w : FensterRoutinen::Fenster(key)) {
+                auto *e = qobject_cast<UnterEditor *>(w);
+                if (e && !e->FrageFuerOeffner())
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Oeffner::Aktualisiere() const
 {
     if (IstOffen() && aktualisiere)

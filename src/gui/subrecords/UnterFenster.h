@@ -28,6 +28,10 @@ void SchliesseAlle();
 // user keeps one; that one and those not reached yet stay open.
 bool Freigeben(Art art);
 bool FreigebenAlle();
+// For a command that closes every window once all have answered (a switch of the database):
+// each editor that holds unsaved input asks as for its opener's close, innermost first, and
+// none closes yet. False as soon as the user keeps one; all stay as they are then.
+bool FragenAlle();
 
 // What an editor needs from the window that opened it. The members capture no bare pointer
 // to the opener: an opener fills them so that they answer as for a closed opener once it is

@@ -2,7 +2,7 @@
 
 #include "framework/Fortschritt.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -29,11 +29,7 @@ const Formular::Element Tabelle[] = {
 class Anzeige : public Fortschritt::Anzeige
 {
 public:
-    void Zeige() override
-    {
-        FortschrittFenster &f = FortschrittFenster::Instanz();
-        f.show();
-    }
+    void Zeige() override { FortschrittFenster::Instanz().Zeige(); }
     void Schliesse() override
     {
         if (FortschrittFenster *f = FortschrittFenster::Offen())
@@ -64,6 +60,22 @@ FortschrittFenster::FortschrittFenster(QWidget *parent)
 void FortschrittFenster::Installiere()
 {
     Fortschritt::Setze(std::make_shared<Anzeige>());
+}
+
+void FortschrittFenster::Zeige()
+{
+    if (!isVisible()) {
+        // A dialog without an owner is transient for a hidden window of the program's, and a
+        // window manager stacks it below the modal window that waits for the work.
+        QWidget *eigner = QApplication::activeModalWidget();
+        if (!eigner || eigner == this)
+            eigner = QApplication::activeWindow();
+        if (eigner == this)
+            eigner = nullptr;
+        if (eigner != parentWidget())
+            setParent(eigner, windowFlags());
+    }
+    show();
 }
 
 void FortschrittFenster::Ereignisse()

@@ -20,6 +20,10 @@ public:
     // Makes this window the one framework/Fortschritt drives.
     static void Installiere();
 
+    // Shows the window as a window of the one that started the work: the modal window, else
+    // the active one.
+    void Zeige();
+
     void SetzeStart(const QString &text, qint64 maximum);
     void Weiter();
     void SetzeAktWert(qint64 wert);

@@ -46,6 +46,7 @@
 #include "gui/base/MenueFenster.h"
 #include "gui/base/Schutz.h"
 #include "gui/base/Spaeter.h"
+#include "gui/dbadmin/ServerEingabe.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/AusgabeLauf.h"
@@ -55,6 +56,8 @@
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
+#include "gui/subrecords/HistorieBearbeiten.h"
+#include "gui/subrecords/Untereditoren.h"
 #include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/CopyListe.h"
@@ -74,11 +77,13 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -746,6 +751,7 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->ID(), m->GetID(lesbar));
         EXPECT_FALSE(editor->OK()->isEnabled()) << "a read-only model can be saved";
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("View Model"));
         EXPECT_EQ(editor->HistListe()->ZeilenAnzahl(), 1);
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
             << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
@@ -968,6 +974,44 @@ TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
     EXPECT_FALSE(QFile::exists(QDir(programm).filePath(QStringLiteral("GleisbuchLog.txt"))));
     // The home folder is not looked at.
     EXPECT_FALSE(QFile::exists(home));
+}
+
+// The installed program starts through a link of another name (bin/gleisbuch, the desktop
+// entry's Exec): it keeps its settings in the folder of the program's name all the same, and
+// opens the database that the connection file there names.
+TEST_F(StartTest, TheProgramStartedThroughALinkOfAnotherNameUsesTheFolderOfItsOwnName)
+{
+    MitDatenbank(home);
+    const QString heim = QDir(dir.path()).filePath(QStringLiteral("home"));
+    const QString link = QDir(dir.path()).filePath(QStringLiteral("bin/gleisbuch"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral(GB_PROGRAMM), link));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim);
+    umgebung.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programm.start(link, {});
+    ASSERT_TRUE(programm.waitForStarted());
+    // Open, the database has its lock file beside it; without the connection file the start
+    // would wait in the database chooser, in a folder named after the link.
+    const QString sperre = DBSperre::SperrDatei(db->pfad);
+    const QString verlinkt = QDir(heim).filePath(QStringLiteral(".config/gleisbuch"));
+    const bool entschieden = QTest::qWaitFor(
+        [&] {
+            return QFile::exists(sperre) || QFile::exists(verlinkt)
+                || programm.state() == QProcess::NotRunning;
+        },
+        30'000);
+    const bool offen = QFile::exists(sperre);
+    programm.kill();
+    programm.waitForFinished();
+    EXPECT_TRUE(entschieden) << "the start came to neither folder";
+    EXPECT_TRUE(offen) << "the database of the connection file was not opened";
+    EXPECT_FALSE(QFile::exists(verlinkt));
+    EXPECT_TRUE(QFile::exists(QDir(home).filePath(QStringLiteral("GleisbuchLog.txt"))));
 }
 
 TEST_F(StartTest, UnreadableConnectionFileBesideTheProgramFallsBackToTheHomeFolder)
@@ -1636,6 +1680,388 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
     // In the old database the windows closed for the switch are marked closed.
     EXPECT_EQ(Flag(QStringLiteral("Modelle")), QStringLiteral("0"));
     EXPECT_EQ(Flag(QStringLiteral("Historie")), QStringLiteral("0"));
+}
+
+// ---- A switch while an editor holds unsaved input ---------------------------------------------
+
+namespace {
+
+void Fertig()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string Zeilen(const QStringList &texte)
+{
+    return texte.join(QLatin1Char('\n')).toStdString();
+}
+
+int Historien(gb::Datenbank &d, const QString &modell)
+{
+    const QString sql = QStringLiteral("SELECT count(*) FROM Historie WHERE ModellID = ?");
+    return d.SelectWert(sql, {modell}).toInt();
+}
+
+} // namespace
+
+// The program on a database of the parameter's kind holding one stored model, with the real
+// sub-record editors as the program installs them. Each run opens the model's editor as the main
+// window does and from its History page a new entry, whose title is typed.
+class WechselMitEingabe : public StartTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        StartTest::SetUp();
+        SKIP_WITHOUT_SERVER(GetParam());
+        HistorieBearbeiten::Installiere();
+        Untereditoren::Installiere();
+        App::InstalliereDatenbankOberflaeche();
+    }
+    void TearDown() override
+    {
+        using UArt = UnterFenster::Art;
+        for (UArt art : {UArt::Historie, UArt::Funktion, UArt::Ersatzteil, UArt::Leben, UArt::Zug})
+            UnterFenster::Setze(art, {});
+        StartTest::TearDown();
+    }
+
+    bool server() const { return GetParam() == gb::DBTyp::PostgreSQL; }
+
+    // A fresh database of the kind with one model, named by the connection file in home.
+    void Sammlung()
+    {
+        // The quit of the last run is over: the next database is made as outside a run.
+        Hooks::ResetQuitRequest();
+        db = ProgrammDatenbank(GetParam());
+        if (!server()) {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            modell = ModellFabrik(*d).Modell({{QStringLiteral("Baureihe"), baureihe}});
+            d->Close();
+            MitDatenbank(home);
+            return;
+        }
+        modell = ModellFabrik(*db->db).Modell({{QStringLiteral("Baureihe"), baureihe}});
+        Verbindungsdatei::Felder f;
+        f.typ = gb::DBTyp::PostgreSQL;
+        f.name = db->name;
+        f.host = TestUmgebung::PgHost();
+        f.port = TestUmgebung::PgPort();
+        f.user = TestUmgebung::PgUser();
+        QByteArray daten;
+        ASSERT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+        QDir().mkpath(home);
+        ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
+            QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
+    }
+
+    // The history entries of the model in the database the run began on, read after the run.
+    int GespeicherteEintraege()
+    {
+        if (server())
+            return Historien(*db->db, modell);
+        gb::DatenbankPtr v = Nachsehen();
+        const int n = Historien(*v, modell);
+        v->Close();
+        return n;
+    }
+
+    // In a run: the model's editor, opened from the main list; nullptr (a failure) when it
+    // did not open.
+    ModellBearbeiten *OeffneModell()
+    {
+        Modelle *haupt = Modelle::Offen();
+        EXPECT_NE(haupt, nullptr);
+        if (!haupt)
+            return nullptr;
+        haupt->HauptlisteBox()->SetzeAusgewaehlt(0, true);
+        haupt->DimButtons();
+        QTest::mouseClick(haupt->Aendern(), Qt::LeftButton);
+        Fertig();
+        ModellBearbeiten *e = ModellBearbeiten::Offen();
+        EXPECT_NE(e, nullptr);
+        if (e) {
+            EXPECT_EQ(e->ModellID, modell);
+        }
+        return e;
+    }
+
+    // From the editor's History page a new entry, its title typed; nullptr (a failure) when
+    // its editor did not open.
+    HistorieBearbeiten *NeuerEintrag(ModellBearbeiten *e)
+    {
+        if (!e)
+            return nullptr;
+        e->DimButtons();
+        e->HistEinfuegen()->click();
+        Fertig();
+        HistorieBearbeiten *h = HistorieBearbeiten::Offen();
+        EXPECT_NE(h, nullptr);
+        if (h)
+            QTest::keyClicks(h->Titel(), titel);
+        return h;
+    }
+
+    // The main window in front, where the user chooses the commands of the Database submenu.
+    static void HauptfensterVorn()
+    {
+        Modelle *haupt = Modelle::Offen();
+        ASSERT_NE(haupt, nullptr);
+        haupt->raise();
+        haupt->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(haupt));
+    }
+
+    // The server login's OK on the test server's database of that name.
+    static void Anmelden(const QString &name)
+    {
+        SobaldOffen<ServerEingabe>([name](ServerEingabe &d) {
+            d.Name()->setText(name);
+            d.Host()->setText(TestUmgebung::PgHost());
+            d.Port()->setText(QString::number(TestUmgebung::PgPort()));
+            d.User()->setText(TestUmgebung::PgUser());
+            d.Passwort()->clear();
+            QTest::mouseClick(d.OK(), Qt::LeftButton);
+        });
+    }
+
+    const QString baureihe = QStringLiteral("BR 50");
+    const QString titel = QStringLiteral("Radreifen neu");
+    QString modell;
+};
+
+INSTANTIATE_BOTH_KINDS(WechselMitEingabe);
+
+// Each command that replaces the open database and closes the windows for it asks the entry's
+// editor first, with the question its opener's close asks, once the user has named the target.
+// Cancel stops the command before anything changed: every window stays with what was typed, and
+// the database stays open and as it was. Close proceeds as the opener's close does: the entry
+// is lost, the editors close, and the program goes on in the other database.
+TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEverything)
+{
+    // Another collection of two models, a file and on a server.
+    auto andereDatei = ProgrammDatenbank(gb::DBTyp::SQLite);
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(andereDatei->pfad, false);
+        ModellFabrik(*d).VieleModelle(2);
+        d->Close();
+    }
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> andererServer;
+    if (server()) {
+        andererServer = ProgrammDatenbank(gb::DBTyp::PostgreSQL);
+        ModellFabrik(*andererServer->db).VieleModelle(2);
+    }
+    const QString neu = QDir(dir.path()).filePath(QStringLiteral("Neu.rsd"));
+
+    struct Fall
+    {
+        const char *name;
+        const char *item;
+        // The answers of the command's own dialogs; weiter is false when the user keeps the
+        // editors, so that a dialog that would follow the question gets none.
+        std::function<void(bool weiter)> antworten;
+        int fragen; // the command's own questions before the editor's
+        int dateiDialoge; // the file dialogs before the editor's question
+        int modelle; // the models of the database open afterwards
+    };
+    const auto oeffneDatei = [&](bool) { TestUmgebung::AntworteDatei(andereDatei->pfad); };
+    std::vector<Fall> faelle;
+    if (server()) {
+        faelle.push_back({"open a server database", "PostgreSQLOeffnen",
+                          [&](bool) { Anmelden(andererServer->name); }, 0, 0, 2});
+        faelle.push_back({"open a local file", "LokalOeffnen", oeffneDatei, 0, 1, 2});
+    } else {
+        faelle.push_back({"open a local file", "LokalOeffnen", oeffneDatei, 0, 1, 2});
+        // The windows close before the save dialog, which may still be cancelled: the question
+        // comes first.
+        faelle.push_back({"new local file", "LokalNeu",
+                          [&](bool weiter) {
+                              if (weiter)
+                                  TestUmgebung::AntworteDatei(neu);
+                          },
+                          0, 0, 0});
+        faelle.push_back({"import a database file", "ImportierenDB",
+                          [&](bool) {
+                              TestUmgebung::AntworteFrage(0);
+                              TestUmgebung::AntworteDatei(andereDatei->pfad);
+                          },
+                          1, 1, 2});
+    }
+
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sammlung();
+        const auto pruefe = [&] {
+            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const QString pfad = GlobaleDaten::DatenbankPfad;
+            Modelle *haupt = Modelle::Offen();
+            ModellBearbeiten *e = OeffneModell();
+            HistorieBearbeiten *h = NeuerEintrag(e);
+            ASSERT_NE(h, nullptr);
+            const qsizetype meldungen = g.meldungen.size();
+
+            // Cancel.
+            qsizetype fragen = g.fragen.size();
+            qsizetype dialoge = g.dateiDialoge.size();
+            HauptfensterVorn();
+            f.antworten(false);
+            TestUmgebung::AntworteFrage(1);
+            waehle(f.item);
+            Fertig();
+            ASSERT_EQ(g.fragen.size(), fragen + f.fragen + 1) << Zeilen(g.fragen);
+            EXPECT_EQ(g.fragen.last(), UnterEditor::ResUngespeichert());
+            EXPECT_EQ(g.dateiDialoge.size(), dialoge + f.dateiDialoge);
+            EXPECT_EQ(g.meldungen.size(), meldungen) << Zeilen(g.meldungen);
+            ASSERT_EQ(HistorieBearbeiten::Offen(), h);
+            EXPECT_TRUE(h->isVisible());
+            EXPECT_EQ(h->Titel()->text(), titel);
+            ASSERT_EQ(ModellBearbeiten::Offen(), e);
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(e->ModellID, modell);
+            EXPECT_EQ(Modelle::Offen(), haupt);
+            EXPECT_TRUE(haupt->isVisible());
+            EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+            EXPECT_TRUE(alt->IsOpen());
+            EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
+            EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
+            if (server()) {
+                EXPECT_EQ(GlobaleDaten::DatenbankName, db->name);
+            }
+            EXPECT_EQ(alt->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(), 1);
+            EXPECT_EQ(Historien(*alt, modell), 0);
+
+            // Close.
+            fragen = g.fragen.size();
+            HauptfensterVorn();
+            f.antworten(true);
+            TestUmgebung::AntworteFrage(0);
+            waehle(f.item);
+            Fertig();
+            ASSERT_EQ(g.fragen.size(), fragen + f.fragen + 1) << Zeilen(g.fragen);
+            EXPECT_EQ(g.fragen.last(), UnterEditor::ResUngespeichert());
+            EXPECT_EQ(g.meldungen.size(), meldungen) << Zeilen(g.meldungen);
+            EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
+            EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_FALSE(alt->IsOpen());
+            ASSERT_NE(Modelle::Offen(), nullptr);
+            EXPECT_TRUE(Modelle::Offen()->isVisible());
+            EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), f.modelle);
+            // Closing the main window for the switch is no quit.
+            EXPECT_FALSE(Hooks::QuitRequested());
+        };
+        Lauf([&](app &) {
+            pruefe();
+            Hooks::RequestQuit();
+        });
+        EXPECT_EQ(GespeicherteEintraege(), 0);
+    }
+}
+
+// Every window holding unsaved input is asked, innermost first, as the model editor's own close
+// asks: the new history entry, then the model editor whose save failed. A Cancel in either keeps
+// every window, also one whose question was answered with Close already; Close in both proceeds.
+// A quit asks nothing, as before.
+TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsThemAll)
+{
+    auto andere = ProgrammDatenbank(GetParam());
+    const char *item = server() ? "PostgreSQLOeffnen" : "LokalOeffnen";
+    const auto antworten = [&] {
+        if (server())
+            Anmelden(andere->name);
+        else
+            TestUmgebung::AntworteDatei(andere->pfad);
+    };
+    const QString getippt = QStringLiteral("BR 50 Umbau");
+    const QStringList beide
+        = {UnterEditor::ResUngespeichert(), ModellBearbeiten::ResNichtGespeichert()};
+    const TestUmgebung::Protokoll &g = TestUmgebung::Gesehen();
+    for (const bool beenden : {false, true}) {
+        SCOPED_TRACE(beenden ? "then quit" : "then Close in both");
+        Sammlung();
+        qsizetype fragenVorEnde = -1;
+        const auto pruefe = [&] {
+            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            ModellBearbeiten *e = OeffneModell();
+            ASSERT_NE(e, nullptr);
+            // The model's save fails: the typed series lives in its editor only.
+            if (server()) {
+                alt->SQLExecute(QStringLiteral("CREATE FUNCTION nein() RETURNS trigger "
+                                               "LANGUAGE plpgsql AS "
+                                               "$$ BEGIN RAISE EXCEPTION 'nein'; END $$"));
+                alt->SQLExecute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON Modelle "
+                                               "FOR EACH ROW EXECUTE FUNCTION nein()"));
+            } else {
+                alt->SQLExecute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON Modelle "
+                                               "BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+            }
+            e->raise();
+            e->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+            QTest::keyClicks(e->Baureihe(), QStringLiteral(" Umbau"));
+            ASSERT_EQ(e->Baureihe()->text(), getippt);
+            const qsizetype meldungen = g.meldungen.size();
+            QTest::mouseClick(e->OK(), Qt::LeftButton);
+            Fertig();
+            ASSERT_EQ(g.meldungen.size(), meldungen + 1);
+            ASSERT_EQ(ModellBearbeiten::Offen(), e);
+            HistorieBearbeiten *h = NeuerEintrag(e);
+            ASSERT_NE(h, nullptr);
+
+            struct Schritt
+            {
+                QList<int> antworten;
+                QStringList fragen;
+            };
+            const Schritt behalten[] = {{{1}, {UnterEditor::ResUngespeichert()}}, {{0, 1}, beide}};
+            for (const Schritt &s : behalten) {
+                const qsizetype fragen = g.fragen.size();
+                HauptfensterVorn();
+                antworten();
+                for (int a : s.antworten)
+                    TestUmgebung::AntworteFrage(a);
+                waehle(item);
+                Fertig();
+                EXPECT_EQ(Zeilen(g.fragen.mid(fragen)), Zeilen(s.fragen));
+                ASSERT_EQ(HistorieBearbeiten::Offen(), h);
+                EXPECT_TRUE(h->isVisible());
+                EXPECT_EQ(h->Titel()->text(), titel);
+                ASSERT_EQ(ModellBearbeiten::Offen(), e);
+                EXPECT_TRUE(e->isVisible());
+                EXPECT_EQ(e->Baureihe()->text(), getippt);
+                EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+                EXPECT_TRUE(alt->IsOpen());
+            }
+
+            fragenVorEnde = g.fragen.size();
+            if (beenden) {
+                waehle("AblageBeenden");
+                return;
+            }
+            HauptfensterVorn();
+            antworten();
+            TestUmgebung::AntworteFrage(0);
+            TestUmgebung::AntworteFrage(0);
+            waehle(item);
+            Fertig();
+            EXPECT_EQ(Zeilen(g.fragen.mid(fragenVorEnde)), Zeilen(beide));
+            EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
+            EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
+            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_FALSE(alt->IsOpen());
+            EXPECT_NE(Modelle::Offen(), nullptr);
+        };
+        Lauf([&](app &) {
+            pruefe();
+            Hooks::RequestQuit();
+        });
+        if (beenden) {
+            EXPECT_EQ(g.fragen.size(), fragenVorEnde) << "the quit asked";
+        }
+        EXPECT_EQ(GespeicherteEintraege(), 0);
+    }
 }
 
 // A database file received from someone else, or the rows of a shared server, with the phone

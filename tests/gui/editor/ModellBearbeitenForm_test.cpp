@@ -810,7 +810,7 @@ TEST_F(ModellBearbeitenFormTest, WindowIsHiddenFixedInWidthAndAnswersEscapeWithC
 {
     F f;
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Insert Train"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Insert Model"));
     EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
@@ -1065,13 +1065,15 @@ TEST_F(ModellBearbeitenFormTest, TextsKeepTheirDefaultsAndStructure)
     EXPECT_EQ(F::HlpFunkImportListe(),
               QStringLiteral("This list shows all models with functions to take over into "
                              "this model."));
-    EXPECT_EQ(F::ResAendernTitel(), QStringLiteral("Change Train"));
+    EXPECT_EQ(F::ResAendernTitel(), QStringLiteral("Change Model"));
+    EXPECT_EQ(F::ResAnsehenTitel(), QStringLiteral("View Model"));
 }
 
 TEST_F(ModellBearbeitenFormTest, EveryTextHasItsGermanTranslationAndTheFormShowsIt)
 {
     const QStringList namen {"ResFenstertitel",
                              "ResAendernTitel",
+                             "ResAnsehenTitel",
                              "ResBetriebsnrDP",
                              "ResSeriennrDP",
                              "ResAktWertDP",
@@ -1105,7 +1107,7 @@ TEST_F(ModellBearbeitenFormTest, EveryTextHasItsGermanTranslationAndTheFormShows
                              "ResWebFetchFortschritt",
                              "ResFehlerWebFetchDatei",
                              "ResFehlerWebFetchCode"};
-    ASSERT_EQ(namen.size(), 35);
+    ASSERT_EQ(namen.size(), 36);
     QSet<QString> uebersetzt;
     for (const TsUebersetzer::Eintrag &e : TsUebersetzer::Lies()) {
         if (e.kontext != QLatin1String("ModellBearbeiten"))

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 using EditorTest = EditorBasis;
@@ -140,6 +142,46 @@ TEST_P(EditorTest, ChangedModelReloadsWithEveryFieldAsTyped)
     EXPECT_EQ(e->NotizFeld()->toPlainText(), s("Eine Notiz"));
     EXPECT_EQ(Wert(id, "NotizPlain").toString(), s("Eine Notiz"));
     EXPECT_FALSE(e->IsGeaendert());
+}
+
+// The title says what the editor is for, in either language: a new model, a model to change,
+// and in a read-only run, where nothing saves it, a model to look at.
+TEST_P(EditorTest, TheTitleSaysWhatTheEditorIsFor)
+{
+    const struct Fall
+    {
+        bool deutsch;
+        const char *einfuegen, *aendern, *ansehen;
+    } faelle[] = {
+        {false, "Insert Model", "Change Model", "View Model"},
+        {true, "Modell einfügen", "Modell ändern", "Modell ansehen"},
+    };
+    const auto schliesse = [] {
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(ModellBearbeiten::Offen(), nullptr);
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.deutsch ? "de" : "en");
+        std::optional<DeutscheTexte> de;
+        if (fall.deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Geladen());
+        }
+        haupt().Einfuege();
+        ASSERT_NE(ModellBearbeiten::Offen(), nullptr);
+        EXPECT_EQ(ModellBearbeiten::Offen()->windowTitle().toStdString(), fall.einfuegen);
+        schliesse();
+        EXPECT_EQ(Aendere(ZeileVon(s("BR 03"))).windowTitle().toStdString(), fall.aendern);
+        schliesse();
+        GlobaleDaten::DB().NurLesen();
+        ModellBearbeiten &e = Aendere(ZeileVon(s("BR 03")));
+        EXPECT_EQ(e.windowTitle().toStdString(), fall.ansehen);
+        EXPECT_FALSE(e.OK()->isEnabled());
+        schliesse();
+        GlobaleDaten::DB().NurLesen(false);
+    }
 }
 
 TEST_P(EditorTest, PageKeysAndButtonsStepThroughTheMainList)

@@ -5,9 +5,11 @@
 #include "core/exchange/ImportXML.h"
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "support/Stoerungen.h"
 #include "support/TexteSichtbar.h"
 
+#include "framework/Fortschritt.h"
 #include "framework/Werkstatt.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <atomic>
 #include <optional>
@@ -406,6 +409,53 @@ TEST_P(ImportFensterTest, XmlCheckRunsBesideTheWindowAndCancelStopsIt)
     EXPECT_EQ(Bestand(), vorher);
     d.reject();
     EXPECT_FALSE(d.isVisible());
+}
+
+// The check's progress window belongs to the import window that started it: it is transient
+// for it, so that a window manager keeps it above the modal window. Without an owner it was
+// transient for a hidden window of the program's and stood below the import window.
+TEST_P(ImportFensterTest, XmlCheckShowsItsProgressAboveTheImportWindow)
+{
+    QTemporaryDir dir;
+    const QString pfad
+        = schreibeDatei(dir, "<G><Liste><Zeile><Class>A</Class></Zeile></Liste></G>");
+    FortschrittFenster::Installiere();
+    ImportDialogXML d(nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // The check's job waits until the progress window has been seen.
+    std::atomic<bool> gesehen {false};
+    gb::Werkstatt::SetzePruefung([&](const QString &name) {
+        if (name != s("exchange file check"))
+            return;
+        for (int i = 0; i < 20000 && !gesehen; ++i)
+            QThread::msleep(1);
+    });
+    QWindow *ueber = nullptr;
+    QWidget *eigner = nullptr;
+    QTimer blick;
+    blick.setInterval(1);
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        FortschrittFenster *f = FortschrittFenster::Offen();
+        if (gesehen || !f || !f->isVisible() || !f->windowHandle())
+            return;
+        ueber = f->windowHandle()->transientParent();
+        eigner = f->parentWidget();
+        gesehen = true;
+    });
+    blick.start();
+    d.SetzeDatei(pfad);
+    blick.stop();
+    gb::Werkstatt::SetzePruefung({});
+    Fortschritt::Setze(nullptr);
+    ASSERT_TRUE(gesehen) << "no progress window was shown";
+    EXPECT_EQ(ueber, d.windowHandle());
+    EXPECT_EQ(eigner, &d);
+    // The check went to its end, and its window is gone.
+    EXPECT_TRUE(d.OK()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+    d.reject();
 }
 
 // The presets that the check reads before its worker starts cannot be read: the window says the

@@ -317,7 +317,7 @@ TEST_P(HauptlisteTest, DoubleClickAndInsertHandOverToTheEditorWhichBlocksTheList
     EXPECT_FALSE(editor->IstEinfuegen());
     EXPECT_EQ(editor->ID(), b);
     EXPECT_EQ(editor->Position(), 1);
-    EXPECT_EQ(editor->windowTitle(), s("Change Train"));
+    EXPECT_EQ(editor->windowTitle(), s("Change Model"));
     EXPECT_TRUE(vor->IstOffen(s("ModelleAendern")));
     EXPECT_EQ(box().AuswahlAnzahl(), 0);
     EXPECT_EQ(Knoepfe(), s("0000"));

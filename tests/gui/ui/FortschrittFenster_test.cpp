@@ -3,11 +3,15 @@
 #include "gui/ui/FortschrittFenster.h"
 #include "support/TestUmgebung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <limits>
 
@@ -139,6 +143,45 @@ TEST_F(FortschrittFensterTest, TheLowerLayersDriveTheInstalledWindow)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+}
+
+// Shown by the lower layers, the window is a window of the one that started the work, the
+// modal one before the active one, so that a window manager keeps it above that window; with
+// neither it has no owner.
+TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
+{
+    enum class Eigner { Modal, Aktiv, Keiner };
+    for (const Eigner erwartet : {Eigner::Modal, Eigner::Aktiv, Eigner::Keiner}) {
+        SCOPED_TRACE(int(erwartet));
+        QWidget haupt;
+        QDialog modal;
+        modal.setModal(true);
+        if (erwartet != Eigner::Keiner) {
+            haupt.show();
+            haupt.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        }
+        if (erwartet == Eigner::Modal) {
+            modal.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
+        }
+        QWidget *const soll = erwartet == Eigner::Modal ? static_cast<QWidget *>(&modal)
+            : erwartet == Eigner::Aktiv                 ? &haupt
+                                                        : nullptr;
+        FortschrittFenster::Installiere();
+        {
+            Fortschritt::Sichtbar sichtbar;
+            FortschrittFenster *f = FortschrittFenster::Offen();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(f->isWindow());
+            EXPECT_EQ(f->parentWidget(), soll);
+            ASSERT_NE(f->windowHandle(), nullptr);
+            EXPECT_EQ(f->windowHandle()->transientParent(), soll ? soll->windowHandle() : nullptr);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+    }
 }
 
 } // namespace
