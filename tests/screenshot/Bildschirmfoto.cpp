@@ -552,10 +552,9 @@ QString rettungsBericht(const QString &kopf)
                               QStringLiteral("37806"), {})
         + QStringLiteral(": ") + Rettung::ResBild().replace(QStringLiteral("^1"), QStringLiteral("2"))
         + QStringLiteral("\r\r") + Rettung::ResFehlendSonst() + QStringLiteral("\r")
-        + StringUtils::ErsetzeText(Rettung::ResEintraegeVon(), QStringLiteral("3"),
-                                   Rettung::ModellName(QStringLiteral("BR 01"),
-                                                       QStringLiteral("DB"),
-                                                       QStringLiteral("3048"), {})));
+        + StringUtils::ErsetzeText(Rettung::ResAnzahl(), QStringLiteral("2"),
+                                   QCoreApplication::translate("Rettung", "spare parts")));
+})));
 }
 
 QWidget *zeigeMeldung(const QString &seite)

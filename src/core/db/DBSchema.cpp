@@ -417,6 +417,21 @@ QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
     return out;
 }
 
+bool HatAufbau(gb::Datenbank &db)
+{
+    for (const Tabelle &t : Tabellen()) {
+        gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA table_info(") + t.name + ')');
+        int n = 0;
+        bool gleich = true;
+        for (; !rs.AfterLastRow(); rs.MoveNext(), ++n)
+            gleich = gleich && t.FindeSpalte(rs.Text(QStringLiteral("name")));
+        rs.Close();
+        if (!gleich || n != t.spalten.size())
+            return false;
+    }
+    return true;
+}
+
 QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)
 {
     QStringList defs;

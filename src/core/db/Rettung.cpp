@@ -145,20 +145,6 @@ public:
         return true;
     }
 
-    // Whether every table of the program is there with exactly its columns.
-    bool GleicherAufbau() const
-    {
-        for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
-            const QStringList &da = m_spalten.value(t.name);
-            if (da.size() != t.spalten.size())
-                return false;
-            for (const QString &s : da)
-                if (!t.FindeSpalte(s))
-                    return false;
-        }
-        return true;
-    }
-
     void Kopiere(const DBSchema::Tabelle &t)
     {
         const QStringList &da = m_spalten.value(t.name);
@@ -367,9 +353,12 @@ public:
         jeModell("Funktionen", index("Funktionen", "FunktionenMD"));
         jeModell("Zugbildung", index("Zugbildung", "ZugbildungMD"));
         jeModell("Dokumente", index("Dokumente", "DokumenteMD"));
-        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it)
-            b.modelleTeilweise << m_namen.value(it.key(), it.key()) + QStringLiteral(": ")
-                    + it.value().join(QStringLiteral(", "));
+        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
+            const QString zeile = m_namen.value(it.key(), it.key()) + QStringLiteral(": ")
+                + it.value().join(QStringLiteral(", "));
+            b.modelleTeilweise << zeile;
+            b.teilweiseJeModell.insert(it.key(), zeile);
+        }
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
         for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
@@ -535,7 +524,7 @@ Bericht Rette(const QString &quelle, const QString &ziel)
     }
     b.schemaGeschaetzt = schema == DBAktualisieren::SchemaUnbekannt && b.fehler.isEmpty();
     if (b.fehler.isEmpty() && schema != DBAktualisieren::AktuellesSchema
-        && !(b.schemaGeschaetzt && retter.GleicherAufbau()))
+        && !(b.schemaGeschaetzt && DBSchema::HatAufbau(*q)))
         b.fehler = ResAnderesSchema().replace(QStringLiteral("^1"), name);
     if (!b.fehler.isEmpty()) {
         z->Close();
@@ -606,11 +595,6 @@ QString Fehlend(const Bericht &b)
     if (!b.sonstFehlend.isEmpty())
         teile << ResFehlendSonst() + QLatin1Char('\r') + b.sonstFehlend.join(QLatin1Char('\r'));
     return teile.join(QStringLiteral("\r\r"));
-}
-
-QStringList Ausgelassen(const Bericht &b)
-{
-    return b.modelleFehlend + b.modelleTeilweise;
 }
 
 QString ModellName(const QString &gattung, const QString &aufschrift,

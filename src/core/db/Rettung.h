@@ -3,6 +3,7 @@
 #include "core/db/DBSperre.h"
 #include "framework/Datenbank.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ struct Bericht
     QStringList modelleFehlend;
     QStringList modelleTeilweise;
     QStringList sonstFehlend;
+    // The line of modelleTeilweise of each model, by its ID.
+    QHash<QString, QString> teilweiseJeModell;
     // The schema number could not be read: the file's tables are this program's, so it was
     // taken as this program's.
     bool schemaGeschaetzt = false;
@@ -47,8 +50,6 @@ Bericht Rette(const QString &quelle, const QString &ziel);
 
 // What could not be read, one line each, in the user's words; empty when everything could.
 QString Fehlend(const Bericht &b);
-// The models an export of the rescued collection lacks, or lacks part of, one a line.
-QStringList Ausgelassen(const Bericht &b);
 
 // How a model is told apart: its class and label, with its item number; "^1" the ID where
 // none of them is set.

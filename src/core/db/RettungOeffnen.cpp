@@ -121,7 +121,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     }
     ordner.setAutoRemove(false);
     lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, ordner.path()));
-    Schreibschutz::SetzeAusgelassen(lesbar, Ausgelassen(b));
+    Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
 }
@@ -193,7 +193,8 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
 void NeueDatenbank()
 {
     const gb::DatenbankPtr offen = GlobaleDaten::Datenbank;
-    if (!Schreibschutz::Aktiv() || !offen)
+    // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
+    if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
         return;
     const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad);
     if (!w.db)

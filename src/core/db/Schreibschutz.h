@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,11 +32,15 @@ bool Schaden(const gb::DBFehler &fehler);
 // Tells that the model (as the list names it) cannot be read, the library's words behind the
 // details button.
 void MeldeModell(const QString &name, const gb::DBFehler &fehler);
-// The end of an export that left out the models it could not read, named one a line, after
-// those that the readable copy of the damaged file lacks, or lacks part of.
-void MeldeAusgelassen(const QStringList &namen);
-// The models that the readable copy db of a damaged file lacks, or lacks part of.
-void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db, const QStringList &namen);
+// The end of an export of the models ids (ganz: the whole list) in a read-only run: what the
+// readable copy of the damaged file lacks of them, the models the copy lacks whole when the
+// export was of the whole list, and those the export could not read itself (namen), one a
+// line; nothing when there is none.
+void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool ganz);
+// What the readable copy db of a damaged file lacks: of the models it holds, by ID, and the
+// models it does not hold, by name.
+void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
+                      const QHash<QString, QString> &teilweise, const QStringList &fehlend);
 
 // The windows follow a change of the state (the damaged file opened read-only, or mended by
 // the reorganisation): set by the windows layer, called by whoever changed it.
