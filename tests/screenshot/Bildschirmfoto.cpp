@@ -554,7 +554,7 @@ QString rettungsBericht(const QString &kopf)
         + QStringLiteral("\r\r") + Rettung::ResFehlendSonst() + QStringLiteral("\r")
         + StringUtils::ErsetzeText(Rettung::ResAnzahl(), QStringLiteral("2"),
                                    QCoreApplication::translate("Rettung", "spare parts")));
-})));
+}
 }
 
 QWidget *zeigeMeldung(const QString &seite)
