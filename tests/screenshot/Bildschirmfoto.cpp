@@ -555,7 +555,6 @@ QString rettungsBericht(const QString &kopf)
         + StringUtils::ErsetzeText(Rettung::ResAnzahl(), QStringLiteral("2"),
                                    QCoreApplication::translate("Rettung", "spare parts")));
 }
-}
 
 QWidget *zeigeMeldung(const QString &seite)
 {
