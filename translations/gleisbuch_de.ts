@@ -426,11 +426,6 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>^1: wie viele, ist nicht bekannt</translation>
     </message>
     <message>
-        <source>history entries of ^2: ^1</source>
-        <comment>ResEintraegeVon</comment>
-        <translation>Historieneinträge von ^2: ^1</translation>
-    </message>
-    <message>
         <source>^1 models whose class, label and item number cannot be read either</source>
         <comment>ResUnbenannt</comment>
         <translation>^1 Modelle, deren Gattung, Aufschrift und Artikelnummer sich auch nicht lesen lassen</translation>

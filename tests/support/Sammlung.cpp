@@ -23,12 +23,14 @@ Inhalt Fuelle(const QString &pfad, int anzahl)
         for (int i = 0; i < inhalt.ids.size(); ++i) {
             const QString &id = inhalt.ids.at(i);
             const QString eintrag
-                = f.Historie(id, {{QStringLiteral("Titel"), QStringLiteral("Revision %1").arg(i)},
-                                  {QStringLiteral("Textfeld"), QString(300, QLatin1Char('h'))}});
+                = f.Historie(id,
+                             {{QStringLiteral("Titel"), QStringLiteral("Revision %1").arg(i)},
+                              {QStringLiteral("Textfeld"), QString(300, QLatin1Char('h'))}});
             if (i % 3 == 0)
                 for (int t = 0; t < 2; ++t)
-                    f.Ersatzteil(eintrag, {{QStringLiteral("ArtikelNummer"),
-                                            QStringLiteral("E-%1-%2").arg(i).arg(t)}});
+                    f.Ersatzteil(eintrag,
+                                 {{QStringLiteral("ArtikelNummer"),
+                                   QStringLiteral("E-%1-%2").arg(i).arg(t)}});
             if (i % 10 == 5) {
                 d->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
                               {f.Bild(Foto::KameraJpeg(QSize(320, 240), i)), id});
@@ -38,10 +40,10 @@ Inhalt Fuelle(const QString &pfad, int anzahl)
         // Stored last, the second picture's pages are the file's last pages of large values.
         inhalt.zweiBilder = inhalt.ids.at(inhalt.ids.size() / 2);
         for (const char *spalte : {"Bild1JPEG", "Bild2JPEG"})
-            d->SQLExecute(QStringLiteral("UPDATE Modelle SET %1 = ? WHERE ID = ?")
-                              .arg(QLatin1String(spalte)),
-                          {f.Bild(Foto::KameraJpeg(QSize(1600, 1200), int(qstrlen(spalte)))),
-                           inhalt.zweiBilder});
+            d->SQLExecute(
+                QStringLiteral("UPDATE Modelle SET %1 = ? WHERE ID = ?").arg(QLatin1String(spalte)),
+                {f.Bild(Foto::KameraJpeg(QSize(1600, 1200), int(qstrlen(spalte)))),
+                 inhalt.zweiBilder});
         inhalt.mitBild << inhalt.zweiBilder;
         EXPECT_TRUE(tx.Commit());
         d->Close();

@@ -388,8 +388,8 @@ bool Uebernimm(gb::DatenbankPtr &db, QString &pfad, DBAktualisieren::Seiten seit
     return true;
 }
 
-Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad,
-                            const QString &befund, const DBSperre::Sperre &sperre)
+Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, const QString &befund,
+                            const DBSperre::Sperre &sperre)
 {
     Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(pfad)
                          + QStringLiteral(": ") + befund);
@@ -448,8 +448,7 @@ QString ResNurLesen(const QString &)
 
 QString ResRetten(const QString &)
 {
-    return QCoreApplication::translate("DBPruefung", "Rescue to a New Database...",
-                                       "ResRetten");
+    return QCoreApplication::translate("DBPruefung", "Rescue to a New Database...", "ResRetten");
 }
 
 QString ResPruefeFortschritt(const QString &)

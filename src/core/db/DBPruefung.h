@@ -54,8 +54,8 @@ bool Uebernimm(gb::DatenbankPtr &db, QString &pfad, DBAktualisieren::Seiten seit
 // database (Rettung::InNeueDatei; the question comes again when none was made), or quit (the
 // program quits without writing anything). What the program goes on with, no database for the
 // quit; the windows follow the choice (Schreibschutz).
-Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad,
-                            const QString &befund, const DBSperre::Sperre &sperre);
+Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, const QString &befund,
+                            const DBSperre::Sperre &sperre);
 
 // --- Texts ----------------------------------------------------------------------------------
 

@@ -101,8 +101,9 @@ qint64 bilderIn(gb::Datenbank &db)
             if (DBSchema::IstBild(s))
                 bilder[bildVon(s.name)] << s.name + QStringLiteral(" is not null");
         for (const QStringList &belegt : std::as_const(bilder))
-            n += zahl(db, QStringLiteral("select count(*) from ") + t.name
-                              + QStringLiteral(" where ") + belegt.join(QStringLiteral(" or ")));
+            n += zahl(db,
+                      QStringLiteral("select count(*) from ") + t.name + QStringLiteral(" where ")
+                          + belegt.join(QStringLiteral(" or ")));
     }
     return n;
 }
@@ -234,10 +235,9 @@ public:
         // A model also without what its indexes lack: the list's index holds every field but
         // its pictures and its note.
         if (g.seitenFehlen)
-            for (const Zeile &z :
-                 detail::AusIndexen(m_quelle, t.name, spalten, indexe,
-                                    [&](qint64 r) { return rowids.contains(r); }, modelle,
-                                    istPflicht))
+            for (const Zeile &z : detail::AusIndexen(
+                     m_quelle, t.name, spalten, indexe,
+                     [&](qint64 r) { return rowids.contains(r); }, modelle, istPflicht))
                 nimm(z);
         einfuegen.Fertig();
         stand.seitenFehlen = g.seitenFehlen;
@@ -284,15 +284,15 @@ public:
         // The models' names, from the list's index where a model's row could not be read.
         QStringList fehlend;
         QSet<QString> bekannt;
-        for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
-                                                index("Modelle", "ModelleListe"),
-                                                {k("ID"), k("Gattung"), k("Aufschrift"),
-                                                 k("ArtikelNummer")})) {
+        for (const Zeile &z :
+             detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleListe"),
+                               {k("ID"), k("Gattung"), k("Aufschrift"), k("ArtikelNummer")})) {
             const QString id = z.werte.at(0).toString();
             bekannt.insert(id);
             if (!m_namen.contains(id))
-                m_namen.insert(id, ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
-                                              z.werte.at(3).toString(), id));
+                m_namen.insert(id,
+                               ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
+                                          z.werte.at(3).toString(), id));
             if (!modelle.ids.contains(id))
                 fehlend << id;
         }
@@ -337,8 +337,8 @@ public:
             }
             qint64 ohneModell = 0;
             for (const auto &[modell, n] : zahl) {
-                const QString was = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n),
-                                                             art(k(tabelle)));
+                const QString was
+                    = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
                 if (modelle.ids.contains(modell))
                     m_mangel[modell] << was;
                 else if (!bekannt.contains(modell))
@@ -372,8 +372,8 @@ public:
             for (const DBSchema::Index &i : t.indexe) {
                 if (i.spalten != QStringList {k("ID")})
                     continue;
-                for (const Zeile &z : detail::LiesIndex(m_quelle, t.name, {i.name, i.spalten},
-                                                        {k("ID")})) {
+                for (const Zeile &z :
+                     detail::LiesIndex(m_quelle, t.name, {i.name, i.spalten}, {k("ID")})) {
                     gelesen = true;
                     if (!stand.ids.contains(z.werte.at(0).toString()))
                         ++n;
@@ -597,8 +597,8 @@ QString Fehlend(const Bericht &b)
     return teile.join(QStringLiteral("\r\r"));
 }
 
-QString ModellName(const QString &gattung, const QString &aufschrift,
-                   const QString &artikelNummer, const QString &id)
+QString ModellName(const QString &gattung, const QString &aufschrift, const QString &artikelNummer,
+                   const QString &id)
 {
     QStringList teile;
     for (const QString &t : {gattung.trimmed(), aufschrift.trimmed()})
@@ -672,8 +672,8 @@ QString ResFehlendModelle(const QString &)
 QString ResTeilweiseModelle(const QString &)
 {
     return QCoreApplication::translate(
-        "Rettung", "These models are there without what could not be read of them:",
-        "ResTeilweiseModelle");
+        "Rettung",
+        "These models are there without what could not be read of them:", "ResTeilweiseModelle");
 }
 
 QString ResFehlendSonst(const QString &)
@@ -713,16 +713,10 @@ QString ResUnbekannt(const QString &)
     return QCoreApplication::translate("Rettung", "^1: how many is not known", "ResUnbekannt");
 }
 
-QString ResEintraegeVon(const QString &)
-{
-    return QCoreApplication::translate("Rettung", "history entries of ^2: ^1", "ResEintraegeVon");
-}
-
 QString ResAusIndex(const QString &)
 {
     return QCoreApplication::translate(
-        "Rettung", "read from the list's index, without its pictures and its note",
-        "ResAusIndex");
+        "Rettung", "read from the list's index, without its pictures and its note", "ResAusIndex");
 }
 
 QString ResUnbenannt(const QString &)

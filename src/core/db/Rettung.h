@@ -53,8 +53,8 @@ QString Fehlend(const Bericht &b);
 
 // How a model is told apart: its class and label, with its item number; "^1" the ID where
 // none of them is set.
-QString ModellName(const QString &gattung, const QString &aufschrift,
-                   const QString &artikelNummer, const QString &id);
+QString ModellName(const QString &gattung, const QString &aufschrift, const QString &artikelNummer,
+                   const QString &id);
 
 // --- The rescue in the run (RettungOeffnen.cpp) ---------------------------------------------
 
@@ -106,8 +106,6 @@ QString ResFelder(const QString &kommentar = QString());
 QString ResAnzahl(const QString &kommentar = QString());
 // "^1" the kind of record.
 QString ResUnbekannt(const QString &kommentar = QString());
-// "^1" how many, "^2" the model.
-QString ResEintraegeVon(const QString &kommentar = QString());
 QString ResUnbenannt(const QString &kommentar = QString());
 QString ResAusIndex(const QString &kommentar = QString());
 // "^1" the damaged file.

@@ -68,7 +68,7 @@ void melde(const QString &kopf, const Bericht &b)
                                    QString::number(b.bilder), QString());
     const QString fehlend = Fehlend(b);
     QString details;
-    if (!fehlend.isEmpty()) {
+    if (!b.AllesGelesen()) {
         constexpr int Zeilen = 16;
         const QStringList zeilen = fehlend.split(QLatin1Char('\r'));
         text += QStringLiteral("\r\r") + zeilen.mid(0, Zeilen).join(QLatin1Char('\r'));
@@ -98,9 +98,9 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     alt->NurLesen();
     const QString quelle = alt->Pfad();
     const auto direkt = [&](const QString &warum, const QString &details) {
-        Hooks::Message(Programm::MitName(
-                           StringUtils::ErsetzeText(ResKeineKopie(), nativ(pfad), warum)),
-                       details);
+        Hooks::Message(
+            Programm::MitName(StringUtils::ErsetzeText(ResKeineKopie(), nativ(pfad), warum)),
+            details);
         return Weiter {alt, pfad};
     };
     QTemporaryDir ordner(QDir::temp().filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
@@ -130,11 +130,11 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
 {
     const QFileInfo fi(beschaedigt);
     FileTypes::Initialize();
-    const QString ziel = Hooks::SaveFile(
-        ResDialogTitel(), fi.absolutePath(),
-        ResDateiName().replace(QStringLiteral("^1"), fi.completeBaseName()) + QStringLiteral(".")
-            + fi.suffix(),
-        FileTypes::DialogFilter(QStringLiteral("Datenbank")));
+    const QString ziel
+        = Hooks::SaveFile(ResDialogTitel(), fi.absolutePath(),
+                          ResDateiName().replace(QStringLiteral("^1"), fi.completeBaseName())
+                              + QStringLiteral(".") + fi.suffix(),
+                          FileTypes::DialogFilter(QStringLiteral("Datenbank")));
     if (ziel.isEmpty())
         return {};
     // Neither the damaged file nor the one open may be replaced.

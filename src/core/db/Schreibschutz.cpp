@@ -92,8 +92,7 @@ void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool gan
     }
     alle << namen;
     if (!alle.isEmpty())
-        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r")
-                       + alle.join(QStringLiteral("\r")));
+        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r") + alle.join(QStringLiteral("\r")));
 }
 
 void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,

@@ -66,7 +66,8 @@ void DruckeSteckbrief(ListBox *liste)
 
 void DruckeSteckbrief(QWidget *parent, const QString &modellID)
 {
-    Drucke(parent, {modellID}, [](const QStringList &aus) { return aus; }, false);
+    Drucke(
+        parent, {modellID}, [](const QStringList &aus) { return aus; }, false);
 }
 
 QString ResExportMeldung()

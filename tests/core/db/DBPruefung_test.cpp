@@ -267,8 +267,8 @@ TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
         while (TestUmgebung::Gesehen().fragen.size() < qsizetype(f.antworten.size())
                && !frist.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList(qsizetype(f.antworten.size()),
-                                                             frage(db->pfad)));
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen,
+                  QStringList(qsizetype(f.antworten.size()), frage(db->pfad)));
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
         QString kopie;
         switch (f.ende) {
@@ -282,8 +282,9 @@ TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
             kopie = GlobaleDaten::Datenbank->Pfad();
             EXPECT_NE(QFileInfo(kopie).absolutePath(), QFileInfo(db->pfad).absolutePath());
             // Only a picture is damaged: every model is there.
-            EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(QStringLiteral("SELECT count(*) FROM "
-                                                                         "Modelle"))
+            EXPECT_EQ(GlobaleDaten::Datenbank
+                          ->SelectWert(QStringLiteral("SELECT count(*) FROM "
+                                                      "Modelle"))
                           .toInt(),
                       200);
             EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
@@ -299,10 +300,9 @@ TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
                 QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
             EXPECT_EQ(DBPruefung::PruefeDatei(ziel), DBPruefung::Befund::Heil);
             ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
-            EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().startsWith(
-                Programm::MitName(StringUtils::ErsetzeText(Rettung::ResGerettet(),
-                                                           QDir::toNativeSeparators(db->pfad),
-                                                           QDir::toNativeSeparators(ziel)))))
+            EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().startsWith(Programm::MitName(
+                StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                         QDir::toNativeSeparators(ziel)))))
                 << TestUmgebung::Gesehen().meldungen.last().toStdString();
             break;
         }

@@ -43,7 +43,6 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Rettung.ResBild", Rettung::ResBild()},
         {"Rettung.ResFelder", Rettung::ResFelder()},
         {"Rettung.ResUnbekannt", Rettung::ResUnbekannt()},
-        {"Rettung.ResEintraegeVon", Rettung::ResEintraegeVon()},
         {"Rettung.ResUnbenannt", Rettung::ResUnbenannt()},
         {"Rettung.ResAusIndex", Rettung::ResAusIndex()},
         {"Rettung.ResNurLesenKopie", Rettung::ResNurLesenKopie()},

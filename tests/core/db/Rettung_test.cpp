@@ -142,7 +142,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
         // Every model that is not there is named by its item number.
         QStringList fehlend;
         for (int i = 0; i < inhalt.ids.size(); ++i)
-            if (!zahl(ziel, s("SELECT count(*) FROM Modelle WHERE ID = '%1'").arg(inhalt.ids.at(i))))
+            if (!zahl(ziel,
+                      s("SELECT count(*) FROM Modelle WHERE ID = '%1'").arg(inhalt.ids.at(i))))
                 fehlend << name(i);
         EXPECT_EQ(fehlend.size(), heil.modelle - neu.modelle);
         for (const QString &n : std::as_const(fehlend))
@@ -178,7 +179,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             // Each model with the entry it lacks.
             EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
             const QString was = StringUtils::ErsetzeText(
-                Rettung::ResAnzahl(), s("1"), QCoreApplication::translate("Rettung", "history entries"));
+                Rettung::ResAnzahl(), s("1"),
+                QCoreApplication::translate("Rettung", "history entries"));
             for (const QString &t : b.modelleTeilweise)
                 EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
                             && t.endsWith(s(": ") + was))
@@ -187,12 +189,13 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
         if (QLatin1String(fall.art) == QLatin1String("overflow")) {
             // The model is there with every column but its second picture.
             const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));
-            EXPECT_EQ(b.modelleTeilweise,
-                      QStringList {name(mitte) + s(": ")
-                                   + Rettung::ResBild().replace(s("^1"), s("2"))});
-            EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
-                                   "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
-                                     .arg(inhalt.zweiBilder)),
+            EXPECT_EQ(
+                b.modelleTeilweise,
+                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))});
+            EXPECT_EQ(zahl(ziel,
+                           s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
+                             "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
+                               .arg(inhalt.zweiBilder)),
                       1);
             EXPECT_EQ(neu.bilder, heil.bilder - 1);
             EXPECT_EQ(neu.modelle, heil.modelle);
@@ -217,7 +220,8 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     }
     Rettung::Bericht b = Rettung::Rette(alt->pfad, ziel);
     EXPECT_FALSE(b.ok);
-    EXPECT_EQ(b.fehler, Rettung::ResAnderesSchema().replace(s("^1"), QDir::toNativeSeparators(alt->pfad)));
+    EXPECT_EQ(b.fehler,
+              Rettung::ResAnderesSchema().replace(s("^1"), QDir::toNativeSeparators(alt->pfad)));
     EXPECT_FALSE(QFileInfo::exists(ziel));
 
     auto kaputt = ProgrammDatenbank(gb::DBTyp::SQLite);

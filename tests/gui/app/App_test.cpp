@@ -418,9 +418,9 @@ protected:
             const QList<qint64> modell = zeilen(
                 QStringLiteral("Modelle"), QStringLiteral("ID"),
                 {QStringLiteral("ModelleID"), QStringLiteral("sqlite_autoindex_Modelle_1")}, id);
-            const QList<qint64> eintraege = zeilen(
-                QStringLiteral("Historie"), QStringLiteral("ModellID"),
-                {QStringLiteral("HistorieMD")}, id);
+            const QList<qint64> eintraege
+                = zeilen(QStringLiteral("Historie"), QStringLiteral("ModellID"),
+                         {QStringLiteral("HistorieMD")}, id);
             if (modell.size() != 1 || eintraege.size() != 1
                 || !lesbar(QStringLiteral("Modelle"), modell)
                 || !lesbar(QStringLiteral("Historie"), eintraege))
@@ -697,9 +697,8 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
         const Sammlung::Zahlen dump = Sammlung::AusDump(db->pfad, ausgabe.path());
         EXPECT_LE(dump.modelle, 200);
-        const QString bericht
-            = Programm::MitName(Rettung::ResNurLesenKopie().replace(
-                QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
+        const QString bericht = Programm::MitName(Rettung::ResNurLesenKopie().replace(
+            QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
         TestUmgebung::AntworteFrage(0); // read-only
         Lauf([&](app &) {
             Modelle *m = NachDerFrage();
@@ -923,10 +922,9 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
         EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(neu));
         EXPECT_TRUE(QTest::qWaitFor([&] { return m->GetListAnzahl() == 200; }, 10'000));
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(
-            Programm::MitName(StringUtils::ErsetzeText(Rettung::ResGerettet(),
-                                                       QDir::toNativeSeparators(db->pfad),
-                                                       QDir::toNativeSeparators(neu)))));
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+            StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                     QDir::toNativeSeparators(neu)))));
         const auto *zeile = m->findChild<QLabel *>(QStringLiteral("Schreibschutz"));
         EXPECT_TRUE(!zeile || !zeile->isVisible());
         Menue::Aktualisiere();
