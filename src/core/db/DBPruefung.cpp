@@ -235,6 +235,30 @@ void alsHeil(const QString &datei, const DBSperre::Sperre &sperre, const Gelesen
                             [liste = abdruckListe(), datei, g] { merke(liste, datei, *g); });
 }
 
+// What the user chose for the damaged file of db, for the run: another connection takes the open
+// one's place. This one stays with it: the statement that asked may still be running on it.
+void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
+{
+    if (!w.db || w.db == db || GlobaleDaten::Datenbank != db)
+        return;
+    GlobaleDaten::Datenbank = w.db;
+    if (w.pfad != GlobaleDaten::DatenbankPfad) {
+        GlobaleDaten::DatenbankPfad = w.pfad;
+        Voreinstellungen::Speichern();
+    }
+    DBWechsel::NachWechsel();
+    Schreibschutz::Gewechselt();
+    // The windows read the new one once the work that met the damage has returned.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
+            if (aktualisiere && !DBWechsel::Beendet())
+                aktualisiere();
+        },
+        Qt::QueuedConnection);
+}
+
 // The hold's decision: waits for the check (a statement that writes is on its way), then lets
 // the writes go, or tells of the damage.
 void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &sperre)
@@ -263,28 +287,7 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
     if (befund != Befund::Beschaedigt)
         return;
     const bool offen = GlobaleDaten::Datenbank == db;
-    const Rettung::Weiter w
-        = Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre);
-    if (!w.db || w.db == db || !offen)
-        return;
-    // Another connection takes the open one's place. This one stays with it: the statement
-    // that asked may still be running on it.
-    GlobaleDaten::Datenbank = w.db;
-    if (w.pfad != GlobaleDaten::DatenbankPfad) {
-        GlobaleDaten::DatenbankPfad = w.pfad;
-        Voreinstellungen::Speichern();
-    }
-    DBWechsel::NachWechsel();
-    Schreibschutz::Gewechselt();
-    // The windows read the new one once the work that met the damage has returned.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
-            if (aktualisiere && !DBWechsel::Beendet())
-                aktualisiere();
-        },
-        Qt::QueuedConnection);
+    uebernimm(db, Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre));
 }
 
 QString nativ(const QString &pfad)
@@ -335,6 +338,30 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
     if (text)
         *text = erste;
     return befund;
+}
+
+bool VorDemUmbau()
+{
+    const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+    if (!db || !db->IsOpen() || !Dialekt::IstDatei(*db))
+        return false;
+    if (db->IstNurLesen())
+        return true;
+    // A check still running decides first, as before any write.
+    db->Entscheide();
+    if (db->IstNurLesen() || GlobaleDaten::Datenbank != db)
+        return true;
+    QString text;
+    {
+        Fortschritt::Sichtbar fenster;
+        Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
+        if (Pruefe(*db, &text) != Befund::Beschaedigt)
+            return false;
+    }
+    db->NurLesen();
+    // The connection keeps the file's lock while its copy or the new database lives.
+    uebernimm(db, Beschaedigt(db, GlobaleDaten::DatenbankPfad, text, {}));
+    return true;
 }
 
 Befund PruefeDatei(const QString &datei, QString *text)

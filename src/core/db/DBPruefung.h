@@ -30,6 +30,10 @@ enum class Befund {
 Befund Pruefe(gb::Datenbank &db, QString *text = nullptr);
 // The same for a file, over a connection of its own that cannot write it.
 Befund PruefeDatei(const QString &datei, QString *text = nullptr);
+// Before work that writes every page of the open local file (the reorganisation): every page is
+// read first, and a damaged file is told (Beschaedigt) instead. True when the work must not run:
+// the file is damaged, or read-only in this run.
+bool VorDemUmbau();
 // What the file system records of a file (device, inode, size, modification and change
 // times), as the settings folder keeps it; empty when there is no such file. A file that any
 // program writes, or copies or restores over it, gets another one.

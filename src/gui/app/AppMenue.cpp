@@ -3,6 +3,7 @@
 
 #include "gui/app/App.h"
 
+#include "core/db/DBPruefung.h"
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/HilfsroutinenWartung.h"
@@ -327,6 +328,8 @@ bool app::AblageBeenden_Action()
 
 bool app::AblageReorg_Action()
 {
+    if (DBPruefung::VorDemUmbau())
+        return false;
     Hilfsroutinen::Reorganisieren(&GlobaleDaten::DB(), true);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "core/util/StringUtils.h"
 #include "framework/Programm.h"
 #include "support/Beschaedigung.h"
+#include "support/Dateien.h"
 #include "support/ModellFabrik.h"
 #include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
@@ -315,4 +316,71 @@ TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
         }
         TestUmgebung::Zuruecksetzen();
     }
+}
+
+// The reorganisation writes every page of the file: on a file found damaged only now (its check
+// was not due at its opening) the damaged-file question comes instead, and the file keeps every
+// byte. A sound file is reorganised as before.
+TEST(BeschaedigteDateiReorganisieren, IsAskedAboutInsteadOfWrittenInto)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    const auto oeffne = [&] {
+        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(db->pfad);
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    };
+    oeffne();
+    EXPECT_FALSE(DBPruefung::VorDemUmbau());
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+    VergissDatenbank();
+
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    oeffne();
+    TestUmgebung::AntworteFrage(0); // read-only
+    EXPECT_TRUE(DBPruefung::VorDemUmbau());
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+    EXPECT_NE(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the readable copy";
+    // Read-only now: no second question, nothing to reorganise.
+    EXPECT_TRUE(DBPruefung::VorDemUmbau());
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    VergissDatenbank();
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+}
+
+// Where no readable copy can be made (the temporary folder takes no file), read-only reads the
+// damaged file itself, says why, and the file keeps every byte.
+TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    QTemporaryDir eng;
+    const QString voll = QDir(eng.path()).filePath(QStringLiteral("keiner"));
+    Dateien::schreibe(voll, QByteArray("a file, not a folder"));
+    qputenv("TMPDIR", QFile::encodeName(voll));
+    TestUmgebung::AntworteFrage(0); // read-only
+    TestUmgebung::AntworteDatei(db->pfad);
+    const bool offen = DBWechsel::WaehleOeffnen(false);
+    const bool gefragt = warteAufFrage();
+    qputenv("TMPDIR", tmp);
+    ASSERT_TRUE(offen);
+    ASSERT_TRUE(gefragt);
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(
+        Programm::MitName(StringUtils::ErsetzeText(Rettung::ResKeineKopie(),
+                                                   QDir::toNativeSeparators(db->pfad),
+                                                   Rettung::ResNichtGeschrieben()))));
+    VergissDatenbank();
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
 }
