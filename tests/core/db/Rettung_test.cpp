@@ -36,12 +36,12 @@ qint64 zahl(const QString &pfad, const QString &sql)
     return n;
 }
 
-// Every row of the table, each as one text, in the order of their IDs.
-QStringList zeilen(const QString &pfad, const QString &tabelle)
+// The rows a select gives, each as one text.
+QStringList zeilen(const QString &pfad, const QString &sql)
 {
     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
     QStringList out;
-    gb::RowSet rs = db->SQLSelect(s("SELECT * FROM %1 NOT INDEXED ORDER BY ID").arg(tabelle));
+    gb::RowSet rs = db->SQLSelect(sql);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         QStringList werte;
         for (int i = 0; i < rs.ColumnCount(); ++i)
@@ -121,7 +121,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             EXPECT_EQ(neu.ersatzteile, heil.ersatzteile);
             EXPECT_EQ(neu.bilder, heil.bilder);
             EXPECT_TRUE(b.AllesGelesen()) << Rettung::Fehlend(b).toStdString();
-            EXPECT_EQ(zeilen(ziel, s("Kategorien")), zeilen(db->pfad, s("Kategorien")));
+            const QString kategorien = s("SELECT * FROM Kategorien ORDER BY ID");
+            EXPECT_EQ(zeilen(ziel, kategorien), zeilen(db->pfad, kategorien));
         } else {
             EXPECT_FALSE(b.AllesGelesen());
         }
@@ -155,22 +156,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             // The list's index holds every field of a model but its pictures and its note.
             EXPECT_EQ(neu.modelle, heil.modelle);
             const QString felder = s("SELECT ID, Baureihe, ArtikelNummer, Hersteller, KaufDatum, "
-                                     "KaufPreis, Kategorie2, Textfeld FROM Modelle");
-            const auto liste = [&](const QString &pfad) {
-                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
-                QStringList z;
-                gb::RowSet rs = d->SQLSelect(felder + s(" ORDER BY ID"));
-                for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                    QStringList w;
-                    for (int i = 0; i < rs.ColumnCount(); ++i)
-                        w << rs.Value(i).toString();
-                    z << w.join(QLatin1Char('|'));
-                }
-                rs.Close();
-                d->Close();
-                return z;
-            };
-            EXPECT_EQ(liste(ziel), liste(db->pfad));
+                                     "KaufPreis, Kategorie2, Textfeld FROM Modelle ORDER BY ID");
+            EXPECT_EQ(zeilen(ziel, felder), zeilen(db->pfad, felder));
             EXPECT_FALSE(b.modelleTeilweise.isEmpty());
             for (const QString &t : b.modelleTeilweise)
                 EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
