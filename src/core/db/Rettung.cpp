@@ -91,23 +91,6 @@ qint64 zahl(gb::Datenbank &db, const QString &sql)
     return db.SelectWert(sql).toLongLong();
 }
 
-// The stored pictures of a sound file.
-qint64 bilderIn(gb::Datenbank &db)
-{
-    qint64 n = 0;
-    for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
-        QMap<QString, QStringList> bilder;
-        for (const DBSchema::Spalte &s : t.spalten)
-            if (DBSchema::IstBild(s))
-                bilder[bildVon(s.name)] << s.name + QStringLiteral(" is not null");
-        for (const QStringList &belegt : std::as_const(bilder))
-            n += zahl(db,
-                      QStringLiteral("select count(*) from ") + t.name + QStringLiteral(" where ")
-                          + belegt.join(QStringLiteral(" or ")));
-    }
-    return n;
-}
-
 // What a rescue keeps of one table while it reads it.
 struct Tabellenstand
 {
@@ -178,9 +161,19 @@ public:
         const int modellID = int(spalten.indexOf(QStringLiteral("ModellID")));
         QSet<qint64> rowids;
         std::vector<int> bilder;
-        for (int i = 0; i < spalten.size(); ++i)
-            if (const DBSchema::Spalte *sp = t.FindeSpalte(spalten.at(i)); DBSchema::IstBild(*sp))
+        // The columns of each picture, side by side in the stored order: one picture in two
+        // formats counts once.
+        std::vector<std::pair<int, int>> bildSpalten;
+        for (int i = 0; i < spalten.size(); ++i) {
+            if (const DBSchema::Spalte *sp = t.FindeSpalte(spalten.at(i)); DBSchema::IstBild(*sp)) {
                 bilder.push_back(i);
+                if (bildSpalten.empty() || bildVon(spalten.at(bildSpalten.back().first))
+                        != bildVon(spalten.at(i)))
+                    bildSpalten.emplace_back(i, i + 1);
+                else
+                    bildSpalten.back().second = i + 1;
+            }
+        }
         const auto nimm = [&](const Zeile &gelesen) {
             const Zeile *zp = &gelesen;
             Zeile geprueft;
@@ -220,6 +213,12 @@ public:
                 if (ok)
                     m_hoechsteID = std::max(m_hoechsteID, n);
             }
+            for (const auto &[von, bis] : bildSpalten)
+                for (int i = von; i < bis; ++i)
+                    if (!z.werte.at(i).isNull()) {
+                        ++m_bilder;
+                        break;
+                    }
             if (modelle)
                 merkeModell(spalten, z);
             if (eintraege && id >= 0 && modellID >= 0)
@@ -261,6 +260,9 @@ public:
         GlobaleDaten::LastUniqueID = std::max(GlobaleDaten::LastUniqueID, m_hoechsteID);
         DBAnlegen::ListenInit(&m_ziel, [&](int nummer) { return !da.contains(nummer); });
     }
+
+    // The pictures written into the new file.
+    qint64 Bilder() const { return m_bilder; }
 
     void SetzeStempel(bool schemaFehlt)
     {
@@ -452,6 +454,7 @@ private:
     QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
     QHash<QString, QString> m_eintragModell; // history entry -> its model
     qint64 m_hoechsteID = 0;
+    qint64 m_bilder = 0;
     qint64 m_gelesen = 0;
     qint64 m_zeilen = 0;
 };
@@ -539,13 +542,15 @@ Bericht Rette(const QString &quelle, const QString &ziel)
                                               std::max<qint64>(1, QFileInfo(quelle).size() / 1024));
         try {
             gb::Transaktion tx(*z);
+            // The indexes first: built afterwards, each would read every row, pictures and
+            // all, again.
             for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
                 z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
+            retter.BaueIndexe();
             for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
                 retter.Kopiere(t);
             retter.ErgaenzeListen();
             retter.SetzeStempel(b.schemaGeschaetzt);
-            retter.BaueIndexe();
             geschrieben = tx.Commit();
             if (!geschrieben)
                 b.details = z->ErrorMessage();
@@ -558,7 +563,7 @@ Bericht Rette(const QString &quelle, const QString &ziel)
             b.modelle = zahl(*z, QStringLiteral("select count(*) from Modelle"));
             b.eintraege = zahl(*z, QStringLiteral("select count(*) from Historie"));
             b.ersatzteile = zahl(*z, QStringLiteral("select count(*) from ErsatzTeile"));
-            b.bilder = bilderIn(*z);
+            b.bilder = retter.Bilder();
         } catch (const gb::DBFehler &e) {
             geschrieben = false;
             b.details = e.message();

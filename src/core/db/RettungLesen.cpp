@@ -256,8 +256,9 @@ private:
     Gelesen m_gelesen;
 };
 
-// The entries of the index in one direction, until the first that cannot be read.
-void liesIndexRichtung(gb::Datenbank &db, const QString &sql, QSet<qint64> &gesehen,
+// The entries of the index in one direction, until the first that cannot be read: whether it
+// read them all.
+bool liesIndexRichtung(gb::Datenbank &db, const QString &sql, QSet<qint64> &gesehen,
                        std::vector<Zeile> &zeilen, int spalten)
 {
     try {
@@ -274,8 +275,10 @@ void liesIndexRichtung(gb::Datenbank &db, const QString &sql, QSet<qint64> &gese
             zeilen.push_back(std::move(z));
         }
         rs.Close();
+        return true;
     } catch (const gb::DBFehler &) {
         // Damage, or an index that this file does not have: what was read stays.
+        return false;
     }
 }
 
@@ -373,14 +376,16 @@ std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, cons
     rueckwaerts << QStringLiteral("rowid desc");
     std::vector<Zeile> zeilen;
     QSet<qint64> gesehen;
-    liesIndexRichtung(quelle,
-                      QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-                          + index.spalten.join(QStringLiteral(", ")) + QStringLiteral(", rowid"),
-                      gesehen, zeilen, int(spalten.size()));
-    liesIndexRichtung(quelle,
-                      QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-                          + rueckwaerts.join(QStringLiteral(", ")),
-                      gesehen, zeilen, int(spalten.size()));
+    // From the end only where the way from the start met a page that cannot be read.
+    if (!liesIndexRichtung(quelle,
+                           QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
+                               + index.spalten.join(QStringLiteral(", "))
+                               + QStringLiteral(", rowid"),
+                           gesehen, zeilen, int(spalten.size())))
+        liesIndexRichtung(quelle,
+                          QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
+                              + rueckwaerts.join(QStringLiteral(", ")),
+                          gesehen, zeilen, int(spalten.size()));
     return zeilen;
 }
 
