@@ -1,5 +1,7 @@
 #include "core/prefs/ListenSpalten.h"
 
+#include <QHash>
+
 namespace ListenSpalten {
 
 namespace {
@@ -147,6 +149,23 @@ static_assert(listenFelder() == 80 && listenFelderVorn());
 std::span<const Spalte> Alle()
 {
     return zeilen;
+}
+
+std::span<const Spalte> ListenFelder()
+{
+    return std::span<const Spalte>(zeilen).first(listenFelder());
+}
+
+const Spalte *ListenFeld(const QString &titel)
+{
+    // Keys folded to lower case; a list build looks each shown key up once.
+    static const QHash<QString, const Spalte *> nachTitel = [] {
+        QHash<QString, const Spalte *> h;
+        for (const Spalte &s : ListenFelder())
+            h.insert(QString::fromUtf8(s.deutsch).toCaseFolded(), &s);
+        return h;
+    }();
+    return nachTitel.value(titel.toCaseFolded(), nullptr);
 }
 
 } // namespace ListenSpalten

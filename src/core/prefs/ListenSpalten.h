@@ -50,5 +50,10 @@ struct Spalte
 
 // The 107 rows in the order of Nummer.
 std::span<const Spalte> Alle();
+// The rows that may be main-list columns; they come first.
+std::span<const Spalte> ListenFelder();
+// The main-list field of a key, compared without regard to case; nullptr for a key the main
+// list does not know (a changed title, "Notiz").
+const Spalte *ListenFeld(const QString &titel);
 
 } // namespace ListenSpalten
