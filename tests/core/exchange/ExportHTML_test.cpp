@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/db/DBAnlegen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -7,6 +8,7 @@
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Werkstatt.h"
+#include "support/JedesFeld.h"
 #include "support/KopierFixture.h"
 
 #include <QBuffer>
@@ -188,6 +190,26 @@ TEST_P(ExportHTMLTest, IndexPageCellsByKindAndShadingByListPosition)
         << historie.toStdString();
     EXPECT_TRUE(historie.contains(s("<A href=\"Index.html\">Back</A>")));
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("History") + a + s(".html"))));
+}
+
+// With every field of the seeded list-column table marked, the pages show each one in its
+// table's order and in its way, the sub-records' on their own pages.
+TEST_P(ExportHTMLTest, EveryFieldOfTheSeededTableIsWrittenAsItWas)
+{
+    DBAnlegen::ListenInit(&db());
+    const JedesFeld jedes(*fabrik);
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({jedes.modell})));
+    QStringList dateien;
+    for (const QString &name : QDir(ordner.path()).entryList({s("*.html"), s("*.jpg")})) {
+        QString d = s("== ") + name + QLatin1Char('\n');
+        if (name.endsWith(s(".html")))
+            d += lies(ordner.filePath(name));
+        dateien << jedes.OhneIDs(d);
+    }
+    dateien.sort();
+    QFile f(s(GB_QUELLORDNER "/tests/data/exchange/html_jedes_feld.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dateien.join(QString()), QString::fromUtf8(f.readAll()));
 }
 
 TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
