@@ -23,7 +23,12 @@ std::function<void()> &beobachter()
 bool Aktiv()
 {
     const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
-    return db && db->IsOpen() && db->IstNurLesen();
+    return db && Aktiv(*db);
+}
+
+bool Aktiv(const gb::Datenbank &db)
+{
+    return db.IsOpen() && db.IstNurLesen();
 }
 
 bool Verweigert()

@@ -7,7 +7,8 @@
 
 namespace gb {
 class DBFehler;
-}
+class Datenbank;
+} // namespace gb
 
 // A run on a damaged file opened read-only: the one place that knows it, and the one question
 // every action that would write asks before it starts. The state is the open connection's own
@@ -17,6 +18,8 @@ namespace Schreibschutz {
 
 // The open database is read-only in this run.
 bool Aktiv();
+// The connection is: a database being opened is checked before it becomes the open one.
+bool Aktiv(const gb::Datenbank &db);
 // Asked by an action that would write, before it starts: in a read-only run the user is told
 // why nothing can be changed, and the action does nothing (true).
 bool Verweigert();

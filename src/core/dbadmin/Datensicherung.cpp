@@ -4,6 +4,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
@@ -229,7 +230,7 @@ void AutoDatensicherung()
         return;
     // A file opened read-only is damaged and unchanged: nothing to back up, and its copy would
     // be refused anyway.
-    if (GlobaleDaten::Datenbank->IstNurLesen())
+    if (Schreibschutz::Aktiv())
         return;
     if (IstFaellig(GlobaleDaten::VorEin->GetDatensicherung(),
                    GlobaleDaten::VorEin->GetLetztDatensicherung(), jetzt()))
