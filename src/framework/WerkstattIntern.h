@@ -112,6 +112,8 @@ struct Pool
     std::condition_variable erledigt; // a job ended
     std::vector<std::unique_ptr<Faden>> faeden;
     std::vector<WerkstattZustand *> werkstaetten;
+    std::vector<Werkstatt *> bisZumSchluss; // those that Schluss ends
+    bool schluss = false; // Schluss has ended them
     const int budget = std::max(1, QThread::idealThreadCount());
     int rechnend = 0; // jobs that count against the budget, running and not waiting
     int frei = 0; // threads waiting for a job

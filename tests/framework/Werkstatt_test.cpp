@@ -1,3 +1,4 @@
+#include "support/Speicher.h"
 #include "support/TestUmgebung.h"
 
 #include "framework/Werkstatt.h"
@@ -236,6 +237,47 @@ TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
     EXPECT_EQ(klein.Hole()->size(), 1000);
     w.Warte();
     EXPECT_EQ(w.Unterwegs(), 0);
+}
+
+// The program's end ends the workshops that live as long as the process, and only those: it
+// waits for a job that runs, and a job given afterwards is dropped unrun, also to such a
+// workshop made afterwards, while the workshop of another owner goes on. In a process of its
+// own, since the end is for good.
+TEST(WerkstattTest, TheProgramsEndEndsTheWorkshopsThatLiveAsLongAsTheProcess)
+{
+    if (Speicher::Rolle().isEmpty()) {
+        const Speicher::Kind kind = Speicher::ImKind(s("schluss"));
+        EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
+        return;
+    }
+    const Werkstatt::Art bleibend {.name = s("bleibt"), .datei = QString(), .bisZumSchluss = true};
+    Werkstatt bleibt(bleibend);
+    Werkstatt eigene(Werkstatt::Art {s("eigene"), 1, 0, QString()});
+    EXPECT_EQ(Werkstatt::Allgemein().Stelle([] { return 1; }).Hole(), 1);
+    EXPECT_EQ(bleibt.Stelle([] { return 2; }).Hole(), 2);
+    Tor tor;
+    std::atomic<bool> fertig {false};
+    Zusage<Erledigt> laeuft = bleibt.Stelle([&] {
+        tor.Warte();
+        std::this_thread::sleep_for(50ms);
+        fertig = true;
+    });
+    tor.BisWartend(1);
+    std::thread oeffner([&] {
+        std::this_thread::sleep_for(50ms);
+        tor.Oeffne();
+    });
+    Werkstatt::Schluss();
+    oeffner.join();
+    EXPECT_TRUE(fertig.load());
+    EXPECT_TRUE(laeuft.Hole().has_value());
+    Werkstatt spaeter(bleibend);
+    for (Werkstatt *w : {&Werkstatt::Allgemein(), &bleibt, &spaeter}) {
+        Zusage<int> z = w->Stelle([] { return 3; });
+        EXPECT_FALSE(z.Hole().has_value());
+        EXPECT_EQ(z.Fehler(), s("dropped before it ran"));
+    }
+    EXPECT_EQ(eigene.Stelle([] { return 4; }).Hole(), 4);
 }
 
 // Cancelling drops the queued jobs and those waiting for room (their results give none, their

@@ -345,11 +345,11 @@ bool VorDemUmbau()
     const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
     if (!db || !db->IsOpen() || !Dialekt::IstDatei(*db))
         return false;
-    if (db->IstNurLesen())
+    if (Schreibschutz::Aktiv())
         return true;
     // A check still running decides first, as before any write.
     db->Entscheide();
-    if (db->IstNurLesen() || GlobaleDaten::Datenbank != db)
+    if (Schreibschutz::Aktiv() || GlobaleDaten::Datenbank != db)
         return true;
     QString text;
     {

@@ -1,5 +1,6 @@
 #include "core/db/Dialekt.h"
 
+#include "core/db/Schreibschutz.h"
 #include "framework/Datenbank.h"
 
 #include <QRegularExpression>
@@ -153,7 +154,7 @@ QString DurchIndex(const gb::Datenbank &db, const QString &tabelle, const QStrin
 QString Einstellungen(const gb::Datenbank &db, bool ohneIndex)
 {
     const QString tabelle = QStringLiteral("Voreinstellung");
-    return ohneIndex || db.IstNurLesen() ? OhneIndex(db, tabelle) : tabelle;
+    return ohneIndex || Schreibschutz::Aktiv(db) ? OhneIndex(db, tabelle) : tabelle;
 }
 
 bool HatSequenzen(int typ)

@@ -49,7 +49,12 @@ bool istModell(const QString &id)
 bool Aktiv()
 {
     const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
-    return db && db->IsOpen() && db->IstNurLesen();
+    return db && Aktiv(*db);
+}
+
+bool Aktiv(const gb::Datenbank &db)
+{
+    return db.IsOpen() && db.IstNurLesen();
 }
 
 bool Verweigert()

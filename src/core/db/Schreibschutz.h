@@ -20,6 +20,8 @@ namespace Schreibschutz {
 
 // The open database is read-only in this run.
 bool Aktiv();
+// The connection is: a database being opened is checked before it becomes the open one.
+bool Aktiv(const gb::Datenbank &db);
 // Asked by an action that would write, before it starts: in a read-only run the user is told
 // why nothing can be changed, and the action does nothing (true).
 bool Verweigert();

@@ -237,7 +237,7 @@ void AutoDatensicherung()
         return;
     // A file opened read-only is damaged and unchanged: nothing to back up, and its copy would
     // be refused anyway.
-    if (GlobaleDaten::Datenbank->IstNurLesen())
+    if (Schreibschutz::Aktiv())
         return;
     if (IstFaellig(GlobaleDaten::VorEin->GetDatensicherung(),
                    GlobaleDaten::VorEin->GetLetztDatensicherung(), jetzt()))

@@ -3,6 +3,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/exchange/Export.h"
@@ -104,7 +105,7 @@ DBKopie KopiereDB(const QString &ziel)
     // A connection that may only read leaves its file as it is: copied while it stays open. In
     // the read-only run of a damaged file that is the readable copy, which is not the file
     // the connection file names.
-    if (alt->IstNurLesen()) {
+    if (Schreibschutz::Aktiv()) {
         if (gleicheDatei(ziel, alt->Pfad()))
             return DBKopie::GleicheDatei;
         return DBAktualisieren::IstVollstaendig(alt->Pfad()) && kopiere(alt->Pfad(), ziel)
