@@ -167,8 +167,8 @@ public:
         for (int i = 0; i < spalten.size(); ++i) {
             if (const DBSchema::Spalte *sp = t.FindeSpalte(spalten.at(i)); DBSchema::IstBild(*sp)) {
                 bilder.push_back(i);
-                if (bildSpalten.empty() || bildVon(spalten.at(bildSpalten.back().first))
-                        != bildVon(spalten.at(i)))
+                if (bildSpalten.empty()
+                    || bildVon(spalten.at(bildSpalten.back().first)) != bildVon(spalten.at(i)))
                     bildSpalten.emplace_back(i, i + 1);
                 else
                     bildSpalten.back().second = i + 1;
@@ -286,25 +286,28 @@ public:
         // The models' names, from the list's index where a model's row could not be read.
         QStringList fehlend;
         QSet<QString> bekannt;
-        for (const Zeile &z :
-             detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleListe"),
-                               {k("ID"), k("Gattung"), k("Aufschrift"), k("ArtikelNummer")})) {
-            const QString id = z.werte.at(0).toString();
-            bekannt.insert(id);
-            if (!m_namen.contains(id))
-                m_namen.insert(id,
-                               ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
-                                          z.werte.at(3).toString(), id));
-            if (!modelle.ids.contains(id))
-                fehlend << id;
-        }
         int unbenannt = 0;
-        for (const Zeile &z :
-             detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleID"), {k("ID")})) {
-            const QString id = z.werte.at(0).toString();
-            if (!bekannt.contains(id) && !modelle.ids.contains(id))
-                ++unbenannt;
-            bekannt.insert(id);
+        // A table read whole lacks nothing: its indexes are not read.
+        if (modelle.seitenFehlen || modelle.verloren) {
+            for (const Zeile &z :
+                 detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleListe"),
+                                   {k("ID"), k("Gattung"), k("Aufschrift"), k("ArtikelNummer")})) {
+                const QString id = z.werte.at(0).toString();
+                bekannt.insert(id);
+                if (!m_namen.contains(id))
+                    m_namen.insert(id,
+                                   ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
+                                              z.werte.at(3).toString(), id));
+                if (!modelle.ids.contains(id))
+                    fehlend << id;
+            }
+            for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
+                                                    index("Modelle", "ModelleID"), {k("ID")})) {
+                const QString id = z.werte.at(0).toString();
+                if (!bekannt.contains(id) && !modelle.ids.contains(id))
+                    ++unbenannt;
+                bekannt.insert(id);
+            }
         }
         for (const QString &id : std::as_const(fehlend))
             b.modelleFehlend << m_namen.value(id);
