@@ -73,8 +73,9 @@ private:
 };
 
 // Watches the waits that a case cannot bound itself, those inside the facility (Hole, Warte,
-// Abbrechen): should one not end within the deadline, it names what the case waited for and
-// ends the test program, whose threads nothing else could end.
+// Abbrechen): should one not end within twice the deadline (so that the case's own waits speak
+// first), it names what the case waited for and ends the test program, whose threads nothing
+// else could end.
 class Wache
 {
 public:
@@ -94,7 +95,7 @@ public:
     Wache(const Wache &) = delete;
     Wache &operator=(const Wache &) = delete;
 
-    // From now on the case waits for was, within the deadline.
+    // From now on the case waits for was.
     void Auf(std::string was)
     {
         const std::lock_guard<std::mutex> l(m_m);
@@ -107,19 +108,20 @@ private:
     {
         std::unique_lock<std::mutex> l(m_m);
         while (!m_cv.wait_for(l, 100ms, [&] { return m_ende; })) {
-            if (std::chrono::steady_clock::now() - m_seit < Frist)
+            if (std::chrono::steady_clock::now() - m_seit < Grenze)
                 continue;
             const ::testing::TestInfo *fall
                 = ::testing::UnitTest::GetInstance()->current_test_info();
             std::fflush(stdout);
             std::fprintf(stderr, "%s.%s: waited %lld s for %s\n",
                          fall ? fall->test_suite_name() : "?", fall ? fall->name() : "?",
-                         static_cast<long long>(Frist.count()), m_was.c_str());
+                         static_cast<long long>(Grenze.count()), m_was.c_str());
             std::fflush(stderr);
             std::_Exit(1);
         }
     }
 
+    static constexpr std::chrono::seconds Grenze = 2 * Frist;
     std::mutex m_m;
     std::condition_variable m_cv;
     std::string m_was = "the case to end";
