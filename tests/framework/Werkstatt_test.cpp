@@ -141,13 +141,14 @@ template<class F> ::testing::AssertionResult bis(F da, const char *was)
 
 } // namespace
 
-// Every case runs with the budget of this machine, and again with that of one core and of two
-// (one job computes at a time; a CI machine may have two), whatever the machine has.
+// Every case runs with the budget of this machine and again, whatever the machine has, with one
+// of one core (one job computes at a time) and one of two (a CI machine's).
 class WerkstattTest : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override { Werkstatt::SetzeBudget(GetParam()); }
     void TearDown() override { Werkstatt::SetzeBudget(0); }
+    // What the case waits for from here on: the watch names it should the wait not end.
     void Auf(std::string was) { m_wache.Auf(std::move(was)); }
 
 private:
