@@ -246,7 +246,6 @@ Werkstatt::Werkstatt(Art art)
     : m_z(std::make_shared<detail::WerkstattZustand>())
 {
     detail::Pool &p = detail::pool();
-    m_z->faeden = art.faeden > 0 ? art.faeden : p.budget;
     m_z->art = std::move(art);
     const std::lock_guard<std::mutex> l(p.sperre);
     p.werkstaetten.push_back(m_z.get());

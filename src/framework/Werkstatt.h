@@ -261,6 +261,8 @@ public:
     static void Schluss();
     // How many jobs of all workshops compute at once: one a core.
     static int Budget();
+    // For tests: the budget of a machine of that many cores; 0: this machine's again.
+    static void SetzeBudget(int kerne);
 
     bool MitDatei() const;
 
