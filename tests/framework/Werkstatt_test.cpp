@@ -371,7 +371,7 @@ TEST(WerkstattTest, TheProgramsEndEndsTheWorkshopsThatLiveAsLongAsTheProcess)
         std::this_thread::sleep_for(50ms);
         fertig = true;
     });
-    tor.BisWartend(1);
+    ASSERT_TRUE(tor.BisWartend(1, "the job that the end waits for"));
     std::thread oeffner([&] {
         std::this_thread::sleep_for(50ms);
         tor.Oeffne();
