@@ -349,6 +349,181 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Rettung</name>
+    <message>
+        <source>^P reads what the damaged database still holds...</source>
+        <comment>ResFortschritt</comment>
+        <translation>^P liest, was die beschädigte Datenbank noch enthält...</translation>
+    </message>
+    <message>
+        <source>The database ^1 is damaged where its list of tables is kept: nothing of it can be read.</source>
+        <comment>ResNichtLesbar</comment>
+        <translation>Die Datenbank ^1 ist dort beschädigt, wo ihr Verzeichnis der Tabellen steht: nichts von ihr kann gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database ^1 was made by another version of ^P, and it is damaged: this version cannot read it into a new database. Restore your latest backup of the database.</source>
+        <comment>ResAnderesSchema</comment>
+        <translation>Die Datenbank ^1 stammt von einer anderen Version von ^P und ist beschädigt: diese Version kann sie nicht in eine neue Datenbank lesen. Stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
+    </message>
+    <message>
+        <source>The new database could not be written. Check that there is enough free space and that the folder may be written.</source>
+        <comment>ResNichtGeschrieben</comment>
+        <translation>Die neue Datenbank konnte nicht geschrieben werden. Prüfen Sie, ob genug Platz frei ist und ob in den Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>The new database did not pass its check, so it has been removed again. The damaged database is as it was.</source>
+        <comment>ResNichtHeil</comment>
+        <translation>Die neue Datenbank hat ihre Prüfung nicht bestanden und wurde wieder entfernt. Die beschädigte Datenbank ist unverändert.</translation>
+    </message>
+    <message>
+        <source>It holds ^1 models, ^2 history entries, ^3 spare parts and ^4 pictures.</source>
+        <comment>ResEnthaelt</comment>
+        <translation>Sie enthält ^1 Modelle, ^2 Historieneinträge, ^3 Ersatzteile und ^4 Bilder.</translation>
+    </message>
+    <message>
+        <source>These models could not be read at all:</source>
+        <comment>ResFehlendModelle</comment>
+        <translation>Diese Modelle konnten gar nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>These models are there without what could not be read of them:</source>
+        <comment>ResTeilweiseModelle</comment>
+        <translation>Diese Modelle sind da, ohne das, was von ihnen nicht gelesen werden konnte:</translation>
+    </message>
+    <message>
+        <source>Also not read:</source>
+        <comment>ResFehlendSonst</comment>
+        <translation>Außerdem nicht gelesen:</translation>
+    </message>
+    <message>
+        <source>item no. ^1</source>
+        <comment>ResArtikelNummer</comment>
+        <translation>Art.-Nr. ^1</translation>
+    </message>
+    <message>
+        <source>the model with the ID ^1 (without class, label and item number)</source>
+        <comment>ResOhneNamen</comment>
+        <translation>das Modell mit der ID ^1 (ohne Gattung, Aufschrift und Artikelnummer)</translation>
+    </message>
+    <message>
+        <source>picture ^1</source>
+        <comment>ResBild</comment>
+        <translation>Bild ^1</translation>
+    </message>
+    <message>
+        <source>^1 other fields</source>
+        <comment>ResFelder</comment>
+        <translation>^1 weitere Felder</translation>
+    </message>
+    <message>
+        <source>^2: ^1</source>
+        <comment>ResAnzahl</comment>
+        <translation>^2: ^1</translation>
+    </message>
+    <message>
+        <source>^1: how many is not known</source>
+        <comment>ResUnbekannt</comment>
+        <translation>^1: wie viele, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>^1 models whose class, label and item number cannot be read either</source>
+        <comment>ResUnbenannt</comment>
+        <translation>^1 Modelle, deren Gattung, Aufschrift und Artikelnummer sich auch nicht lesen lassen</translation>
+    </message>
+    <message>
+        <source>^P shows what can still be read of the damaged database ^1, read-only: nothing is written into it. File &gt; Rescue to a New Database... makes a database of it to go on with.</source>
+        <comment>ResNurLesenKopie</comment>
+        <translation>^P zeigt schreibgeschützt, was sich von der beschädigten Datenbank ^1 noch lesen lässt: in sie wird nichts geschrieben. Ablage &gt; In neue Datenbank retten... macht daraus eine Datenbank, mit der Sie weiterarbeiten können.</translation>
+    </message>
+    <message>
+        <source>^P could not read the damaged database ^1 into a copy: ^2<byte value="xd"/><byte value="xd"/>It is opened read-only as it is, and what cannot be read is named where it is met.</source>
+        <comment>ResKeineKopie</comment>
+        <translation>^P konnte die beschädigte Datenbank ^1 nicht in eine Kopie lesen: ^2<byte value="xd"/><byte value="xd"/>Sie wird so, wie sie ist, schreibgeschützt geöffnet; was sich nicht lesen lässt, wird genannt, wo es vorkommt.</translation>
+    </message>
+    <message>
+        <source>there is not enough free space in the temporary folder.</source>
+        <comment>ResKeinPlatz</comment>
+        <translation>im Ordner für temporäre Dateien ist nicht genug Platz frei.</translation>
+    </message>
+    <message>
+        <source>^P has read what can still be read of the damaged database ^1 into the new database ^2 and goes on with it. The damaged file is as it was.</source>
+        <comment>ResGerettet</comment>
+        <translation>^P hat, was sich von der beschädigten Datenbank ^1 noch lesen ließ, in die neue Datenbank ^2 gelesen und arbeitet mit ihr weiter. Die beschädigte Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Rescue to a New Database</source>
+        <comment>ResDialogTitel</comment>
+        <translation>In neue Datenbank retten</translation>
+    </message>
+    <message>
+        <source>^1 (rescued)</source>
+        <comment>ResDateiName</comment>
+        <translation>^1 (gerettet)</translation>
+    </message>
+    <message>
+        <source>... and ^1 more (see the details)</source>
+        <comment>ResUndMehr</comment>
+        <translation>... und ^1 weitere (siehe Details)</translation>
+    </message>
+    <message>
+        <source>documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>records of synchronization files read</source>
+        <translation>Einträge gelesener Synchronisationsdateien</translation>
+    </message>
+    <message>
+        <source>spare parts</source>
+        <translation>Ersatzteile</translation>
+    </message>
+    <message>
+        <source>decoder functions</source>
+        <translation>Decoderfunktionen</translation>
+    </message>
+    <message>
+        <source>entries of the deletion log</source>
+        <translation>Einträge des Löschprotokolls</translation>
+    </message>
+    <message>
+        <source>history entries</source>
+        <translation>Historieneinträge</translation>
+    </message>
+    <message>
+        <source>categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>life-log entries</source>
+        <translation>Lebenslaufeinträge</translation>
+    </message>
+    <message>
+        <source>list columns (set again as a new database has them)</source>
+        <translation>Listenspalten (neu gesetzt, wie eine neue Datenbank sie hat)</translation>
+    </message>
+    <message>
+        <source>models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>settings (back to their defaults)</source>
+        <translation>Einstellungen (auf ihre Vorgaben zurückgesetzt)</translation>
+    </message>
+    <message>
+        <source>preset values</source>
+        <translation>Vorgabewerte</translation>
+    </message>
+    <message>
+        <source>train formation members</source>
+        <translation>Einträge der Zugbildung</translation>
+    </message>
+    <message>
+        <source>read from the list&apos;s index, without its pictures and its note</source>
+        <comment>ResAusIndex</comment>
+        <translation>aus dem Index der Liste gelesen, ohne seine Bilder und seine Notiz</translation>
+    </message>
+</context>
+<context>
     <name>Schreibschutz</name>
     <message>
         <source>^P has the database open read-only in this run, because it is damaged: nothing can be changed in it. Export what can still be read, or quit and restore your latest backup of the database.</source>
@@ -508,9 +683,9 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <translation>Die Datenbank ^1 ist beschädigt: ein Teil von ihr kann nicht gelesen werden.<byte value="xd"/><byte value="xd"/>^P hat nichts in sie geschrieben.</translation>
     </message>
     <message>
-        <source>Open it read-only to look at your collection and to export what can still be read: nothing is written into the file then. Or quit and restore your latest backup of the database. Or let ^P reorganize it: the reorganization rebuilds the file and mends damaged indexes, but it cannot bring back data that cannot be read.</source>
+        <source>Open it read-only to look at your collection and to export what can still be read. Or rescue it to a new database: everything that can still be read goes into a new file, with which ^P goes on. The damaged file stays as it is either way. Or quit and restore your latest backup of the database.</source>
         <comment>ResWasTun</comment>
-        <translation>Öffnen Sie sie schreibgeschützt, um Ihre Sammlung anzusehen und zu exportieren, was sich noch lesen lässt: dann wird nichts in die Datei geschrieben. Oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her. Oder lassen Sie ^P sie reorganisieren: die Reorganisation baut die Datei neu auf und repariert beschädigte Indizes, kann aber Daten, die sich nicht lesen lassen, nicht zurückholen.</translation>
+        <translation>Öffnen Sie sie schreibgeschützt, um Ihre Sammlung anzusehen und zu exportieren, was sich noch lesen lässt. Oder retten Sie sie in eine neue Datenbank: alles, was sich noch lesen lässt, kommt in eine neue Datei, mit der ^P weiterarbeitet. Die beschädigte Datei bleibt in jedem Fall, wie sie ist. Oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
     </message>
     <message>
         <source>Open Read-Only</source>
@@ -518,24 +693,14 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <translation>Schreibgeschützt öffnen</translation>
     </message>
     <message>
-        <source>Reorganize</source>
-        <comment>ResReorganisieren</comment>
-        <translation>Reorganisieren</translation>
-    </message>
-    <message>
         <source>Checking the database...</source>
         <comment>ResPruefeFortschritt</comment>
         <translation>Die Datenbank wird geprüft...</translation>
     </message>
     <message>
-        <source>The reorganization has repaired the database ^1.</source>
-        <comment>ResRepariert</comment>
-        <translation>Die Reorganisation hat die Datenbank ^1 repariert.</translation>
-    </message>
-    <message>
-        <source>The reorganization could not repair the database: it is still damaged.<byte value="xd"/><byte value="xd"/>Open it read-only to export what can still be read, or quit and restore your latest backup.</source>
-        <comment>ResNichtRepariert</comment>
-        <translation>Die Reorganisation konnte die Datenbank nicht reparieren: sie ist noch beschädigt.<byte value="xd"/><byte value="xd"/>Öffnen Sie sie schreibgeschützt, um zu exportieren, was sich noch lesen lässt, oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung wieder her.</translation>
+        <source>Rescue to a New Database...</source>
+        <comment>ResRetten</comment>
+        <translation>In neue Datenbank retten...</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1356,11 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <source>About ^P...</source>
         <comment>MenUeberProdukt</comment>
         <translation>Über ^P...</translation>
+    </message>
+    <message>
+        <source>Rescue to a New Database...</source>
+        <comment>MenRetten</comment>
+        <translation>In neue Datenbank retten...</translation>
     </message>
 </context>
 <context>

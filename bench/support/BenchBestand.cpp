@@ -3,6 +3,7 @@
 #include "support/ModellFabrik.h"
 
 #include "core/mainlist/ModellListe.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "gui/ui/CopyListe.h"
 
@@ -32,13 +33,13 @@ QStringList StandardSpalten()
 QStringList AlleSpalten()
 {
     QStringList out;
-    for (const ModellListe::Feld &f : ModellListe::Felder()) {
+    for (const ModellListe::Feld &f : ListenSpalten::ListenFelder()) {
         if (f.art != ModellListe::Art::Vorgabe && f.art != ModellListe::Art::Bild)
-            out << s(f.titel);
+            out << s(f.deutsch);
     }
-    for (const ModellListe::Feld &f : ModellListe::Felder()) {
+    for (const ModellListe::Feld &f : ListenSpalten::ListenFelder()) {
         if (f.art == ModellListe::Art::Vorgabe && out.size() < ModellListe::MaxSpalten)
-            out << s(f.titel);
+            out << s(f.deutsch);
     }
     return out;
 }

@@ -24,11 +24,15 @@ constexpr double ZeilenJeTeil = 25000;
 constexpr int MeisteTeile = 4;
 
 // Beside the budget of threads: the ranges mostly wait on the server, and a list read while
-// every core decodes pictures must not wait for them.
+// every core decodes pictures must not wait for them. Once Werkstatt::Schluss has ended it, a
+// list reads its ranges on the program's connection.
 Werkstatt &teilWerkstatt()
 {
-    static Werkstatt w(
-        Werkstatt::Art {QStringLiteral("ranges"), MeisteTeile - 1, 0, QString(), true});
+    static Werkstatt w(Werkstatt::Art {.name = QStringLiteral("ranges"),
+                                       .faeden = MeisteTeile - 1,
+                                       .datei = QString(),
+                                       .ausserhalb = true,
+                                       .bisZumSchluss = true});
     return w;
 }
 

@@ -246,10 +246,13 @@ Werkstatt::Werkstatt(Art art)
     : m_z(std::make_shared<detail::WerkstattZustand>())
 {
     detail::Pool &p = detail::pool();
-    m_z->faeden = art.faeden > 0 ? art.faeden : p.budget;
     m_z->art = std::move(art);
     const std::lock_guard<std::mutex> l(p.sperre);
     p.werkstaetten.push_back(m_z.get());
+    if (m_z->art.bisZumSchluss) {
+        p.bisZumSchluss.push_back(this);
+        m_z->ende = p.schluss;
+    }
 }
 
 Werkstatt::~Werkstatt()
@@ -258,12 +261,27 @@ Werkstatt::~Werkstatt()
     detail::Pool &p = detail::pool();
     const std::lock_guard<std::mutex> l(p.sperre);
     std::erase(p.werkstaetten, m_z.get());
+    std::erase(p.bisZumSchluss, this);
 }
 
 Werkstatt &Werkstatt::Allgemein()
 {
-    static Werkstatt w(Art {QStringLiteral("background"), 0, 0, QString()});
+    static Werkstatt w(
+        Art {.name = QStringLiteral("background"), .datei = QString(), .bisZumSchluss = true});
     return w;
+}
+
+void Werkstatt::Schluss()
+{
+    detail::Pool &p = detail::pool();
+    std::vector<Werkstatt *> enden;
+    {
+        const std::lock_guard<std::mutex> l(p.sperre);
+        p.schluss = true;
+        enden = p.bisZumSchluss;
+    }
+    for (Werkstatt *w : enden)
+        w->Abbrechen();
 }
 
 bool Werkstatt::MitDatei() const

@@ -242,6 +242,7 @@ public:
         qint64 grenze = 0; // bytes in flight; 0: no bound
         QString datei; // the local database file the threads read; empty: none
         bool ausserhalb = false; // its jobs wait on a server: they run beside the budget
+        bool bisZumSchluss = false; // lives as long as the process: Schluss ends it
     };
 
     explicit Werkstatt(Art art);
@@ -251,10 +252,17 @@ public:
 
     // For the jobs of no workshop of their own: the editors' encodings (their OK waits for
     // them), the JPEG made beside a PNG, the full-size picture window's decoding, closing a
-    // file. App ends it before the application object goes.
+    // file. Schluss ends it.
     static Werkstatt &Allgemein();
+    // Ends, as Abbrechen does, every workshop that lives as long as the process (Allgemein, the
+    // main list's ranges on a server): App calls it before the application object goes, which
+    // their jobs and connections must not outlive. A job given to one afterwards, or to one
+    // made afterwards, is dropped at once.
+    static void Schluss();
     // How many jobs of all workshops compute at once: one a core.
     static int Budget();
+    // For tests: the budget of a machine of that many cores; 0: this machine's again.
+    static void SetzeBudget(int kerne);
 
     bool MitDatei() const;
 

@@ -24,7 +24,8 @@ Pool::~Pool()
 
 int Pool::deckel(const WerkstattZustand &w) const
 {
-    return w.art.ausserhalb ? w.faeden : std::min(w.faeden, budget);
+    const int n = w.art.faeden > 0 ? w.art.faeden : budget;
+    return w.art.ausserhalb ? n : std::min(n, budget);
 }
 
 WerkstattZustand *Pool::waehle(const Faden &f) const
@@ -186,7 +187,20 @@ void Pool::lauf(Faden &f)
 
 int Werkstatt::Budget()
 {
-    return detail::pool().budget;
+    detail::Pool &p = detail::pool();
+    const std::lock_guard<std::mutex> l(p.sperre);
+    return p.budget;
+}
+
+void Werkstatt::SetzeBudget(int kerne)
+{
+    detail::Pool &p = detail::pool();
+    {
+        const std::lock_guard<std::mutex> l(p.sperre);
+        p.budget = kerne > 0 ? kerne : detail::Pool::kerne();
+        p.sorge();
+    }
+    p.arbeit.notify_all();
 }
 
 } // namespace gb

@@ -53,7 +53,6 @@ struct Eintrag
 struct WerkstattZustand
 {
     Werkstatt::Art art;
-    int faeden = 1;
     std::condition_variable platz; // bytes went, or the end
     std::condition_variable leer; // a job ended, or a thread let go of its connection
     std::deque<Eintrag> auftraege; // let in, waiting for a thread
@@ -112,13 +111,17 @@ struct Pool
     std::condition_variable erledigt; // a job ended
     std::vector<std::unique_ptr<Faden>> faeden;
     std::vector<WerkstattZustand *> werkstaetten;
-    const int budget = std::max(1, QThread::idealThreadCount());
+    std::vector<Werkstatt *> bisZumSchluss; // those that Schluss ends
+    bool schluss = false; // Schluss has ended them
+    int budget = kerne(); // a test may set another (Werkstatt::SetzeBudget)
     int rechnend = 0; // jobs that count against the budget, running and not waiting
     int frei = 0; // threads waiting for a job
     quint64 nummer = 0;
     bool ende = false;
 
     ~Pool();
+    // The cores the process may run on (its affinity counts, as under taskset).
+    static int kerne() { return std::max(1, QThread::idealThreadCount()); }
     // Beside the budget a workshop runs as many as it says.
     int deckel(const WerkstattZustand &w) const;
     // The job a thread takes next: the oldest that may start now. A workshop that has a

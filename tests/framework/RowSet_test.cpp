@@ -1,3 +1,4 @@
+#include "support/Speicher.h"
 #include "support/TestUmgebung.h"
 
 #include "framework/Werkstatt.h"
@@ -677,6 +678,44 @@ TEST_P(RowSetTeile, AChangeOfTheTableAskedForDuringTheReadWaitsForIt)
     EXPECT_EQ(Datenbank::InTeilenGelesen(), vorher);
     EXPECT_TRUE(geaendert.Hole()) << geaendert.Fehler().toStdString();
     EXPECT_EQ(db.Spalten(s("g")).size(), 4);
+}
+
+// The program's end ends the ranges' workshop: a list read afterwards is whole, reads every range
+// on this connection and opens no other, as before the first range. In a process of its own,
+// since the end is for good.
+TEST_P(RowSetTeile, AfterTheProgramsEndTheRangesAreReadOnThisConnection)
+{
+    if (Speicher::Rolle().isEmpty()) {
+        const Speicher::Kind kind = Speicher::ImKind(s("schluss"));
+        EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
+        return;
+    }
+    Datenbank &db = *fresh->db;
+    const QString spalten = s("ID, Nr, Wert");
+    const DatenbankPtr andere = fresh->ZweiteVerbindung();
+    const auto verbindungen = [&] {
+        return andere
+            ->SelectWert(s("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                           "current_database() AND pid <> pg_backend_pid()"))
+            .toInt();
+    };
+    quint64 vorher = Datenbank::InTeilenGelesen();
+    RowSet davor = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+    const QStringList erwartet = alleZeilen(davor);
+    ASSERT_EQ(erwartet.size(), 80000);
+    EXPECT_EQ(Datenbank::InTeilenGelesen() - vorher, 2u);
+
+    Werkstatt::Schluss();
+    vorher = Datenbank::InTeilenGelesen();
+    RowSet rs = db.SQLSelectNachSchluessel(spalten, s("g"), QString(), {}, s("ID"));
+    ASSERT_EQ(rs.Text(s("ID")), s("K000000"));
+    // The later ranges would have begun on connections of their own by now.
+    QThread::msleep(300);
+    EXPECT_EQ(verbindungen(), 1);
+    const QStringList gelesen = alleZeilen(rs);
+    EXPECT_TRUE(gelesen == erwartet) << unterschied(erwartet, gelesen);
+    EXPECT_EQ(Datenbank::InTeilenGelesen(), vorher);
+    EXPECT_EQ(verbindungen(), 1);
 }
 
 INSTANTIATE_KIND(RowSetTeile, DBTyp::PostgreSQL);

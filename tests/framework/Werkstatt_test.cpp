@@ -1,3 +1,4 @@
+#include "support/Speicher.h"
 #include "support/TestUmgebung.h"
 
 #include "framework/Werkstatt.h"
@@ -7,14 +8,18 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace gb;
@@ -27,7 +32,12 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
-// A gate the test opens for the jobs that wait at it.
+// How long a case waits for what comes at once: far past a loaded machine's delays, well
+// short of ctest's bound, so that a case that would hang fails and says what it waited for.
+constexpr std::chrono::seconds Frist {30};
+
+// A gate the test opens for the jobs that wait at it. A job waits there no longer than the
+// deadline, so that the workshop of a case that failed before it opened can still end.
 class Tor
 {
 public:
@@ -36,7 +46,8 @@ public:
         std::unique_lock<std::mutex> l(m_m);
         ++m_wartend;
         m_cv.notify_all();
-        m_cv.wait(l, [&] { return m_offen; });
+        if (!m_cv.wait_for(l, Frist, [&] { return m_offen; }))
+            ADD_FAILURE() << "a job waited " << Frist.count() << " s at a gate never opened";
     }
     void Oeffne()
     {
@@ -44,11 +55,15 @@ public:
         m_offen = true;
         m_cv.notify_all();
     }
-    // Until n jobs wait at the gate.
-    void BisWartend(int n)
+    // Whether n jobs wait at the gate within the deadline; was names them.
+    ::testing::AssertionResult BisWartend(int n, const char *was)
     {
         std::unique_lock<std::mutex> l(m_m);
-        m_cv.wait(l, [&] { return m_wartend >= n; });
+        if (m_cv.wait_for(l, Frist, [&] { return m_wartend >= n; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "waited " << Frist.count() << " s for " << was << " at the gate: " << m_wartend
+            << " of " << n << " came";
     }
 
 private:
@@ -58,11 +73,98 @@ private:
     int m_wartend = 0;
 };
 
+// Watches the waits that a case cannot bound itself, those inside the facility (Hole, Warte,
+// Abbrechen): should one not end within twice the deadline (so that the case's own waits speak
+// first), it names what the case waited for and ends the test program, whose threads nothing
+// else could end.
+class Wache
+{
+public:
+    Wache()
+        : m_faden([this] { wache(); })
+    {
+    }
+    ~Wache()
+    {
+        {
+            const std::lock_guard<std::mutex> l(m_m);
+            m_ende = true;
+        }
+        m_cv.notify_all();
+        m_faden.join();
+    }
+    Wache(const Wache &) = delete;
+    Wache &operator=(const Wache &) = delete;
+
+    // From now on the case waits for was.
+    void Auf(std::string was)
+    {
+        const std::lock_guard<std::mutex> l(m_m);
+        m_was = std::move(was);
+        m_seit = std::chrono::steady_clock::now();
+    }
+
+private:
+    void wache()
+    {
+        std::unique_lock<std::mutex> l(m_m);
+        while (!m_cv.wait_for(l, 100ms, [&] { return m_ende; })) {
+            if (std::chrono::steady_clock::now() - m_seit < Grenze)
+                continue;
+            const ::testing::TestInfo *fall
+                = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s.%s: waited %lld s for %s\n",
+                         fall ? fall->test_suite_name() : "?", fall ? fall->name() : "?",
+                         static_cast<long long>(Grenze.count()), m_was.c_str());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    static constexpr std::chrono::seconds Grenze = 2 * Frist;
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    std::string m_was = "the case to end";
+    std::chrono::steady_clock::time_point m_seit = std::chrono::steady_clock::now();
+    bool m_ende = false;
+    std::thread m_faden; // last: it reads the rest
+};
+
+// Whether da() holds within the deadline, the owner's events running meanwhile; was names what
+// it waits for.
+template<class F> ::testing::AssertionResult bis(F da, const char *was)
+{
+    if (QTest::qWaitFor(da, int(std::chrono::milliseconds(Frist).count())))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << Frist.count() << " s for " << was;
+}
+
 } // namespace
+
+// Every case runs with the budget of this machine and again, whatever the machine has, with one
+// of one core (one job computes at a time) and one of two (a CI machine's).
+class WerkstattTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override { Werkstatt::SetzeBudget(GetParam()); }
+    void TearDown() override { Werkstatt::SetzeBudget(0); }
+    // What the case waits for from here on: the watch names it should the wait not end.
+    void Auf(std::string was) { m_wache.Auf(std::move(was)); }
+
+private:
+    Wache m_wache;
+};
+
+INSTANTIATE_TEST_SUITE_P(Kerne, WerkstattTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int> &i) {
+                             return i.param == 0 ? std::string("DieseMaschine")
+                                                 : "Budget" + std::to_string(i.param);
+                         });
 
 // Whatever a job throws ends that job alone: its result says why, the workshop lists it, and
 // every other job gives its value.
-TEST(WerkstattTest, AJobThatThrowsFailsAloneAndTheOthersFinish)
+TEST_P(WerkstattTest, AJobThatThrowsFailsAloneAndTheOthersFinish)
 {
     struct Fall
     {
@@ -89,6 +191,7 @@ TEST(WerkstattTest, AJobThatThrowsFailsAloneAndTheOthersFinish)
             return 0;
         }));
     }
+    Auf("the results of the 80 jobs");
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(faelle[i % std::size(faelle)].name);
         EXPECT_EQ(gut[size_t(i)].Hole(), std::optional<int>(i * i));
@@ -103,7 +206,7 @@ TEST(WerkstattTest, AJobThatThrowsFailsAloneAndTheOthersFinish)
 }
 
 // The test seam throws in the place of the jobs of one workshop, inside the barrier.
-TEST(WerkstattTest, TheCheckBeforeEachJobCanFailTheJobsOfOneWorkshop)
+TEST_P(WerkstattTest, TheCheckBeforeEachJobCanFailTheJobsOfOneWorkshop)
 {
     Werkstatt::SetzePruefung([](const QString &name) {
         if (name == QLatin1String("Scheitert"))
@@ -114,6 +217,7 @@ TEST(WerkstattTest, TheCheckBeforeEachJobCanFailTheJobsOfOneWorkshop)
     std::atomic<int> gelaufen {0};
     auto za = a.Stelle([&] { ++gelaufen; });
     auto zb = b.Stelle([&] { ++gelaufen; });
+    Auf("a job of each workshop");
     EXPECT_FALSE(za.Hole().has_value());
     EXPECT_EQ(za.Fehler(), s("out of memory"));
     EXPECT_TRUE(zb.Hole().has_value());
@@ -126,11 +230,12 @@ TEST(WerkstattTest, TheCheckBeforeEachJobCanFailTheJobsOfOneWorkshop)
 // its giver goes on; it is let in as results are taken, or at once when its own result is asked
 // for. A job's bytes stay in flight until it has ended and its result was taken, and the peak
 // passes the bound only for a job asked for.
-TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
+TEST_P(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
 {
     constexpr qint64 mb = 1 << 20;
-    Werkstatt w({s("Test"), 4, 30 * mb, QString()});
     Tor tor;
+    std::atomic<int> begonnen {0};
+    Werkstatt w({s("Test"), 4, 30 * mb, QString()});
     std::vector<Zusage<int>> zusagen;
     for (int i = 0; i < 3; ++i)
         zusagen.push_back(w.Stelle(
@@ -140,7 +245,6 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
             },
             10 * mb));
     EXPECT_EQ(w.Unterwegs(), 30 * mb);
-    std::atomic<int> begonnen {0};
     // A job that counts that it began and gives wert.
     const auto zaehlend = [&begonnen](int wert) {
         return [&begonnen, wert] {
@@ -157,9 +261,11 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
     EXPECT_EQ(w.Unterwegs(), 30 * mb);
     // Ended but not taken: still in flight.
     tor.Oeffne();
+    Auf("the three jobs at the gate to end");
     w.Warte();
     EXPECT_TRUE(vierte.WartetAufPlatz());
     EXPECT_EQ(begonnen.load(), 0);
+    Auf("the jobs let in as room comes back");
     EXPECT_EQ(zusagen[0].Hole(), std::optional<int>(0));
     EXPECT_FALSE(vierte.WartetAufPlatz());
     EXPECT_TRUE(fuenfte.WartetAufPlatz());
@@ -176,6 +282,7 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
     Zusage<int> zurueck = w.Stelle(zaehlend(6), 1);
     EXPECT_TRUE(gross.WartetAufPlatz());
     EXPECT_TRUE(zurueck.Zuruecknehmen());
+    Auf("a job asked for past the bound");
     EXPECT_EQ(gross.Hole(), std::optional<int>(5));
     EXPECT_EQ(w.Spitze(), 70 * mb);
     EXPECT_EQ(zusagen[1].Hole(), std::optional<int>(1));
@@ -189,6 +296,7 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
     // A job larger than the bound gets in alone.
     Zusage<int> allein = w.Stelle([] { return 7; }, 50 * mb);
     EXPECT_FALSE(allein.WartetAufPlatz());
+    Auf("a job larger than the bound");
     EXPECT_EQ(allein.Hole(), std::optional<int>(7));
     // The worker gives a job's bytes back once it has let go of what the job held.
     w.Warte();
@@ -205,6 +313,7 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(belegt.load());
     a.Frei();
+    Auf("the share that waited for room");
     leser.join();
     EXPECT_TRUE(belegt.load());
     EXPECT_EQ(w.Unterwegs(), 0);
@@ -212,12 +321,12 @@ TEST(WerkstattTest, AJobThatDoesNotFitWaitsInTheWorkshopUntilRoomComesBack)
 
 // A job given its result's weight holds, once it has ended, what its result holds; a job that
 // failed holds nothing.
-TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
+TEST_P(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
 {
     constexpr qint64 mb = 1 << 20;
+    Tor tor;
     Werkstatt w({s("Test"), 2, 30 * mb, QString()});
     const auto laenge = [](const QByteArray &b) { return qint64(b.size()); };
-    Tor tor;
     auto klein = w.Stelle(
         [&tor] {
             tor.Warte();
@@ -226,6 +335,7 @@ TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
         20 * mb, laenge);
     auto scheitert = w.Stelle([]() -> QByteArray { throw std::bad_alloc(); }, 10 * mb, laenge);
     tor.Oeffne();
+    Auf("a job that ended and one that failed");
     w.Warte();
     EXPECT_EQ(w.Unterwegs(), 1000);
     EXPECT_EQ(w.Spitze(), 30 * mb);
@@ -238,62 +348,115 @@ TEST(WerkstattTest, AnEndedJobHoldsWhatItsResultWeighs)
     EXPECT_EQ(w.Unterwegs(), 0);
 }
 
-// Cancelling drops the queued jobs and those waiting for room (their results give none, their
-// bytes come back) and waits for the jobs that run.
-TEST(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)
+// The program's end ends the workshops that live as long as the process, and only those: it
+// waits for a job that runs, and a job given afterwards is dropped unrun, also to such a
+// workshop made afterwards, while the workshop of another owner goes on. In a process of its
+// own, since the end is for good.
+TEST(WerkstattTest, TheProgramsEndEndsTheWorkshopsThatLiveAsLongAsTheProcess)
 {
-    constexpr qint64 kb = 1 << 10;
-    auto w = std::make_unique<Werkstatt>(Werkstatt::Art {s("Test"), 2, 100 * kb, QString()});
+    if (Speicher::Rolle().isEmpty()) {
+        const Speicher::Kind kind = Speicher::ImKind(s("schluss"));
+        EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
+        return;
+    }
+    const Werkstatt::Art bleibend {.name = s("bleibt"), .datei = QString(), .bisZumSchluss = true};
+    Werkstatt bleibt(bleibend);
+    Werkstatt eigene(Werkstatt::Art {s("eigene"), 1, 0, QString()});
+    EXPECT_EQ(Werkstatt::Allgemein().Stelle([] { return 1; }).Hole(), 1);
+    EXPECT_EQ(bleibt.Stelle([] { return 2; }).Hole(), 2);
     Tor tor;
-    std::atomic<int> beendet {0};
-    std::atomic<int> begonnen {0};
-    std::vector<Zusage<Erledigt>> zusagen;
-    for (int i = 0; i < 2; ++i)
-        zusagen.push_back(w->Stelle(
-            [&] {
-                ++begonnen;
-                tor.Warte();
-                std::this_thread::sleep_for(100ms);
-                ++beendet;
-            },
-            10 * kb));
-    tor.BisWartend(2);
-    const auto gehalten = std::make_shared<int>(0);
-    for (int i = 0; i < 8; ++i)
-        zusagen.push_back(w->Stelle([&, gehalten] { ++begonnen; }, 10 * kb));
-    EXPECT_EQ(w->Unterwegs(), 100 * kb);
-    // A job waiting for room when the workshop is cancelled.
-    Zusage<Erledigt> wartend = w->Stelle([&] { ++begonnen; }, 10 * kb);
-    EXPECT_TRUE(wartend.WartetAufPlatz());
+    std::atomic<bool> fertig {false};
+    Zusage<Erledigt> laeuft = bleibt.Stelle([&] {
+        tor.Warte();
+        std::this_thread::sleep_for(50ms);
+        fertig = true;
+    });
+    ASSERT_TRUE(tor.BisWartend(1, "the job that the end waits for"));
     std::thread oeffner([&] {
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(50ms);
         tor.Oeffne();
     });
-    w->Abbrechen();
+    Werkstatt::Schluss();
     oeffner.join();
-    EXPECT_EQ(beendet.load(), 2);
-    EXPECT_EQ(begonnen.load(), 2);
-    // The dropped jobs' captures are gone.
-    EXPECT_EQ(gehalten.use_count(), 1);
-    EXPECT_TRUE(zusagen[0].Hole().has_value());
-    EXPECT_TRUE(zusagen[1].Hole().has_value());
-    for (size_t i = 2; i < zusagen.size(); ++i) {
-        EXPECT_FALSE(zusagen[i].Hole().has_value());
-        EXPECT_EQ(zusagen[i].Fehler(), s("dropped before it ran"));
+    EXPECT_TRUE(fertig.load());
+    EXPECT_TRUE(laeuft.Hole().has_value());
+    Werkstatt spaeter(bleibend);
+    for (Werkstatt *w : {&Werkstatt::Allgemein(), &bleibt, &spaeter}) {
+        Zusage<int> z = w->Stelle([] { return 3; });
+        EXPECT_FALSE(z.Hole().has_value());
+        EXPECT_EQ(z.Fehler(), s("dropped before it ran"));
     }
-    EXPECT_FALSE(wartend.Hole().has_value());
-    EXPECT_EQ(wartend.Fehler(), s("dropped before it ran"));
-    EXPECT_EQ(w->Unterwegs(), 0);
-    // Later jobs are dropped at once.
-    EXPECT_FALSE(w->Stelle([] { return 1; }).Hole().has_value());
-    EXPECT_FALSE(w->Belege(1));
-    w.reset();
-    EXPECT_EQ(begonnen.load(), 2);
+    EXPECT_EQ(eigene.Stelle([] { return 4; }).Hole(), 4);
+}
+
+// Cancelling drops the queued jobs and those waiting for room (their results give none, their
+// bytes come back) and waits for the jobs that run. Of two jobs that wait at a gate, a workshop
+// within the budget runs as many as the budget lets compute at once (one core: the first, and
+// the second is queued and dropped); one beside the budget runs both.
+TEST_P(WerkstattTest, CancellingDropsQueuedJobsAndWaitsForTheRunningOnes)
+{
+    constexpr qint64 kb = 1 << 10;
+    for (const bool ausserhalb : {false, true}) {
+        SCOPED_TRACE(ausserhalb ? "beside the budget" : "within the budget");
+        const int laufend = ausserhalb ? 2 : std::min(2, Werkstatt::Budget());
+        Tor tor;
+        std::atomic<int> beendet {0};
+        std::atomic<int> begonnen {0};
+        const auto gehalten = std::make_shared<int>(0);
+        auto w = std::make_unique<Werkstatt>(
+            Werkstatt::Art {s("Test"), 2, 100 * kb, QString(), ausserhalb});
+        std::vector<Zusage<Erledigt>> zusagen;
+        for (int i = 0; i < 2; ++i)
+            zusagen.push_back(w->Stelle(
+                [&] {
+                    ++begonnen;
+                    tor.Warte();
+                    std::this_thread::sleep_for(100ms);
+                    ++beendet;
+                },
+                10 * kb));
+        ASSERT_TRUE(tor.BisWartend(laufend, "the running jobs"));
+        for (int i = 0; i < 8; ++i)
+            zusagen.push_back(w->Stelle([&, gehalten] { ++begonnen; }, 10 * kb));
+        EXPECT_EQ(w->Unterwegs(), 100 * kb);
+        // A job waiting for room when the workshop is cancelled.
+        Zusage<Erledigt> wartend = w->Stelle([&] { ++begonnen; }, 10 * kb);
+        EXPECT_TRUE(wartend.WartetAufPlatz());
+        std::thread oeffner([&] {
+            std::this_thread::sleep_for(100ms);
+            tor.Oeffne();
+        });
+        Auf("the running jobs, cancelling");
+        w->Abbrechen();
+        oeffner.join();
+        EXPECT_EQ(beendet.load(), laufend);
+        EXPECT_EQ(begonnen.load(), laufend);
+        // The dropped jobs' captures are gone.
+        EXPECT_EQ(gehalten.use_count(), 1);
+        Auf("the results of a cancelled workshop");
+        for (size_t i = 0; i < zusagen.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i < size_t(laufend)) {
+                EXPECT_TRUE(zusagen[i].Hole().has_value());
+                continue;
+            }
+            EXPECT_FALSE(zusagen[i].Hole().has_value());
+            EXPECT_EQ(zusagen[i].Fehler(), s("dropped before it ran"));
+        }
+        EXPECT_FALSE(wartend.Hole().has_value());
+        EXPECT_EQ(wartend.Fehler(), s("dropped before it ran"));
+        EXPECT_EQ(w->Unterwegs(), 0);
+        // Later jobs are dropped at once.
+        EXPECT_FALSE(w->Stelle([] { return 1; }).Hole().has_value());
+        EXPECT_FALSE(w->Belege(1));
+        w.reset();
+        EXPECT_EQ(begonnen.load(), laufend);
+    }
 }
 
 // On a local file every thread reads through a connection of its own, opened read-only on that
 // thread: a read works, every write fails as that job's failure and changes nothing.
-TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
+TEST_P(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(s("lesen.sqlite"));
@@ -303,12 +466,13 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
         db->SQLExecute(s("INSERT INTO t VALUES (1, 'eins')"));
         db->Close();
     }
+    // As many as compute at once.
     const int n = std::min(3, Werkstatt::Budget());
-    Werkstatt w({s("Lesen"), n, 0, pfad});
-    EXPECT_TRUE(w.MitDatei());
     Tor tor;
     std::mutex m;
     QSet<Datenbank *> verbindungen;
+    Werkstatt w({s("Lesen"), n, 0, pfad});
+    EXPECT_TRUE(w.MitDatei());
     std::vector<Zusage<QString>> lesen;
     for (int i = 0; i < n; ++i)
         lesen.push_back(w.Stelle([&](Datenbank *db) {
@@ -323,8 +487,9 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
             tor.Warte();
             return db->SelectWert(s("SELECT Wert FROM t WHERE ID = 1")).toString();
         }));
-    tor.BisWartend(n);
+    ASSERT_TRUE(tor.BisWartend(n, "the reading jobs"));
     tor.Oeffne();
+    Auf("the reads");
     for (auto &z : lesen)
         EXPECT_EQ(z.Hole(), std::optional<QString>(s("eins")));
     EXPECT_EQ(verbindungen.size(), n);
@@ -335,6 +500,7 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
         "CREATE TABLE u (x)",
         "PRAGMA query_only = 0",
     };
+    Auf("the writes that fail");
     for (const char *sql : schreiben) {
         SCOPED_TRACE(sql);
         auto z = w.Stelle([sql](Datenbank *db) {
@@ -352,6 +518,7 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
     db->Close();
 
     // A file that cannot be opened gives the jobs no connection.
+    Auf("a job without a connection");
     Werkstatt ohne({s("Lesen"), 1, 0, dir.filePath(s("fehlt.sqlite"))});
     EXPECT_EQ(ohne.Stelle([](Datenbank *db) { return db == nullptr; }).Hole(),
               std::optional<bool>(true));
@@ -360,7 +527,7 @@ TEST(WerkstattTest, AJobsConnectionReadsTheFileAndCannotWriteIt)
 
 // A worker that cannot open the file read-only (gone since, no database, a folder in its place)
 // tells why, and its jobs run without a connection, so that the owner reads itself.
-TEST(WerkstattTest, AConnectionTheWorkerCannotOpenIsToldAndItsJobsRunWithout)
+TEST_P(WerkstattTest, AConnectionTheWorkerCannotOpenIsToldAndItsJobsRunWithout)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(s("lesen.sqlite"));
@@ -394,6 +561,7 @@ TEST(WerkstattTest, AConnectionTheWorkerCannotOpenIsToldAndItsJobsRunWithout)
         datenbank();
         Werkstatt w({s("Lesen"), 1, 0, pfad});
         f.stoere();
+        Auf(std::string("a job without a connection, ") + f.fall);
         EXPECT_EQ(w.Stelle([](Datenbank *db) { return db == nullptr; }).Hole(),
                   std::optional<bool>(true));
         const QStringList fehl = w.Fehlschlaege();
@@ -408,7 +576,7 @@ TEST(WerkstattTest, AConnectionTheWorkerCannotOpenIsToldAndItsJobsRunWithout)
 
 // A continuation runs once, on its owner's thread, with the job's value or why there is none
 // (the job threw, or was dropped unrun when its workshop was cancelled).
-TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsNone)
+TEST_P(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsNone)
 {
     constexpr qint64 kb = 1 << 10;
     QObject eigner;
@@ -427,14 +595,13 @@ TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsN
             a.wo = QThread::currentThread();
         };
     };
-    const auto bis = [](const Ankunft &a) {
-        while (a.mal == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
-    auto w = std::make_unique<Werkstatt>(Werkstatt::Art {s("Test"), 2, 10 * kb, QString()});
+    const auto da = [](const Ankunft &a) { return [&a] { return a.mal > 0; }; };
+    Tor tor;
     std::atomic<QThread *> jobFaden {nullptr};
     Ankunft gut, schlecht, gehalten, dahinter;
-    Tor tor;
+    auto w = std::make_unique<Werkstatt>(Werkstatt::Art {s("Test"), 2, 10 * kb, QString()});
+    w->Stelle([]() -> int { throw std::bad_alloc(); }).Dann(&eigner, folge(schlecht));
+    ASSERT_TRUE(bis(da(schlecht), "the failed job's continuation"));
     w->Stelle(
          [&] {
              jobFaden = QThread::currentThread();
@@ -443,17 +610,19 @@ TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsN
          },
          10 * kb)
         .Dann(&eigner, folge(gut));
-    w->Stelle([]() -> int { throw std::bad_alloc(); }).Dann(&eigner, folge(schlecht));
-    // The first job's result holds the room until its continuation runs.
+    // Running when the workshop is cancelled, on any budget.
+    ASSERT_TRUE(tor.BisWartend(1, "the job that gives 7"));
+    // That job's result holds the room until its continuation runs.
     auto warten = w->Stelle([] { return 9; }, 10 * kb);
     EXPECT_TRUE(warten.WartetAufPlatz());
     std::move(warten).Dann(&eigner, folge(gehalten));
     w->Stelle([] { return 8; }, 1).Dann(&eigner, folge(dahinter));
-    bis(schlecht);
     tor.Oeffne();
+    Auf("the running job, cancelling");
     w->Abbrechen();
-    for (const Ankunft *a : {&gut, &schlecht, &gehalten, &dahinter})
-        bis(*a);
+    EXPECT_TRUE(bis(da(gut), "the continuation with 7"));
+    EXPECT_TRUE(bis(da(gehalten), "the continuation of the job that waited for room"));
+    EXPECT_TRUE(bis(da(dahinter), "the continuation of the job behind it"));
     EXPECT_EQ(gut.wert, std::optional<int>(7));
     EXPECT_NE(jobFaden.load(), QThread::currentThread());
     EXPECT_EQ(schlecht.wert, std::nullopt);
@@ -467,7 +636,7 @@ TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsN
     // Given after the end: dropped at once, and told.
     Ankunft danach;
     w->Stelle([] { return 1; }).Dann(&eigner, folge(danach));
-    bis(danach);
+    EXPECT_TRUE(bis(da(danach), "the continuation of a job given after the end"));
     EXPECT_EQ(danach.fehler, s("dropped before it ran"));
     for (const Ankunft *a : {&gut, &schlecht, &gehalten, &dahinter, &danach})
         EXPECT_EQ(a->mal, 1);
@@ -476,7 +645,7 @@ TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsN
     Werkstatt v({s("Test"), 1, 0, QString()});
     Ankunft gewartet;
     Folge f = v.Stelle([] { return 3; }).Dann(&eigner, folge(gewartet));
-    EXPECT_TRUE(f.Warte(std::chrono::hours(1)));
+    EXPECT_TRUE(f.Warte(Frist)) << "waited " << Frist.count() << " s for a continuation";
     EXPECT_EQ(gewartet.mal, 1);
     EXPECT_EQ(gewartet.wert, std::optional<int>(3));
     EXPECT_TRUE(f.Warte(0ms));
@@ -486,21 +655,22 @@ TEST(WerkstattTest, AContinuationRunsOnTheOwnersThreadWithTheResultOrWhyThereIsN
 
 // Nothing reaches an owner that is gone, whether it went before its job ended or after, and what
 // the continuation held goes with the job.
-TEST(WerkstattTest, AContinuationDoesNotRunOnceItsOwnerIsGone)
+TEST_P(WerkstattTest, AContinuationDoesNotRunOnceItsOwnerIsGone)
 {
+    Tor tor;
     Werkstatt w({s("Test"), 1, 0, QString()});
     const auto gehalten = std::make_shared<int>(0);
     int gelaufen = 0;
     // Gone while the job runs.
-    Tor tor;
     auto eigner = std::make_unique<QObject>();
     w.Stelle([&] {
          tor.Warte();
          return 1;
      }).Dann(eigner.get(), [&, gehalten](std::optional<int>, const QString &) { ++gelaufen; });
-    tor.BisWartend(1);
+    ASSERT_TRUE(tor.BisWartend(1, "the job whose owner goes"));
     eigner.reset();
     tor.Oeffne();
+    Auf("the job whose owner went");
     w.Warte();
     EXPECT_EQ(gehalten.use_count(), 1);
     // Gone after the job ended, its continuation already on its way.
@@ -508,6 +678,7 @@ TEST(WerkstattTest, AContinuationDoesNotRunOnceItsOwnerIsGone)
     w.Stelle([] {
          return 2;
      }).Dann(eigner.get(), [&, gehalten](std::optional<int>, const QString &) { ++gelaufen; });
+    Auf("the job whose owner goes after it");
     w.Warte();
     eigner.reset();
     EXPECT_EQ(gehalten.use_count(), 1);
@@ -518,22 +689,21 @@ TEST(WerkstattTest, AContinuationDoesNotRunOnceItsOwnerIsGone)
     w.Stelle([] { return 3; }).Dann(eigner.get(), [&](std::optional<int>, const QString &) {
         ++gelaufen;
     });
-    while (gelaufen == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(bis([&] { return gelaufen > 0; }, "the continuation of an owner that lives"));
     EXPECT_EQ(gelaufen, 1);
 }
 
 // The workshops draw their threads from one pool: at most the budget of jobs compute at once,
 // whatever the number of workshops; the one past it waits, and may be taken back unrun.
-TEST(WerkstattTest, AllWorkshopsTogetherRunNoMoreJobsAtOnceThanTheBudget)
+TEST_P(WerkstattTest, AllWorkshopsTogetherRunNoMoreJobsAtOnceThanTheBudget)
 {
     const int budget = Werkstatt::Budget();
     ASSERT_GE(budget, 1);
-    std::vector<std::unique_ptr<Werkstatt>> werkstaetten;
-    std::vector<Zusage<int>> zusagen;
     Tor tor;
     std::atomic<int> jetzt {0};
     std::atomic<int> meiste {0};
+    std::vector<std::unique_ptr<Werkstatt>> werkstaetten;
+    std::vector<Zusage<int>> zusagen;
     for (int i = 0; i <= budget; ++i) {
         werkstaetten.push_back(std::make_unique<Werkstatt>(
             Werkstatt::Art {s("Test") + QString::number(i), 1, 0, QString()}));
@@ -546,18 +716,20 @@ TEST(WerkstattTest, AllWorkshopsTogetherRunNoMoreJobsAtOnceThanTheBudget)
             return i;
         }));
     }
-    tor.BisWartend(budget);
+    ASSERT_TRUE(tor.BisWartend(budget, "a job of each workshop the budget lets run"));
     int zurueck = 0;
     for (Zusage<int> &z : zusagen)
         zurueck += z.Zuruecknehmen() ? 1 : 0;
     EXPECT_EQ(zurueck, 1);
     tor.Oeffne();
+    Auf("the jobs let through the gate");
     int geholt = 0;
     for (Zusage<int> &z : zusagen)
         geholt += z.Hole().has_value() ? 1 : 0;
     EXPECT_EQ(geholt, budget);
     EXPECT_EQ(meiste.load(), budget);
     // The pool's threads serve every workshop.
+    Auf("a job of each workshop");
     for (const auto &w : werkstaetten)
         EXPECT_TRUE(w->Stelle([] { return 1; }).Hole().has_value());
 }
@@ -565,24 +737,26 @@ TEST(WerkstattTest, AllWorkshopsTogetherRunNoMoreJobsAtOnceThanTheBudget)
 // A job that waits for another job gives its place back meanwhile: with every place taken by
 // jobs that wait for others, and within a workshop that runs one job at a time, nothing
 // deadlocks.
-TEST(WerkstattTest, AJobThatWaitsForAnotherGivesItsPlaceBack)
+TEST_P(WerkstattTest, AJobThatWaitsForAnotherGivesItsPlaceBack)
 {
     const int budget = Werkstatt::Budget();
+    Tor tor;
     Werkstatt aussen({s("Aussen"), 0, 0, QString()});
     Werkstatt innen({s("Innen"), 0, 0, QString()});
-    Tor tor;
     std::vector<Zusage<int>> zusagen;
     for (int i = 0; i < budget; ++i)
         zusagen.push_back(aussen.Stelle([&, i] {
             tor.Warte();
             return innen.Stelle([i] { return i; }).Hole().value_or(-1);
         }));
-    tor.BisWartend(budget);
+    ASSERT_TRUE(tor.BisWartend(budget, "as many jobs as the budget lets run"));
     tor.Oeffne();
+    Auf("the jobs that wait for a job of another workshop");
     for (int i = 0; i < budget; ++i)
         EXPECT_EQ(zusagen[size_t(i)].Hole(), std::optional<int>(i));
 
     Werkstatt einer({s("Einer"), 1, 0, QString()});
+    Auf("a job that waits for one of its own workshop");
     EXPECT_EQ(
         einer.Stelle([&] { return einer.Stelle([] { return 5; }).Hole().value_or(-1); }).Hole(),
         std::optional<int>(5));
@@ -590,6 +764,7 @@ TEST(WerkstattTest, AJobThatWaitsForAnotherGivesItsPlaceBack)
     constexpr qint64 kb = 1 << 10;
     Werkstatt eng({s("Eng"), 0, kb, QString()});
     auto voll = eng.Stelle([] { return 1; }, kb);
+    Auf("a job that asks for one waiting for room");
     EXPECT_EQ(aussen
                   .Stelle([&] {
                       auto z = eng.Stelle([] { return 2; }, kb);

@@ -16,6 +16,7 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/db/Rettung.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
@@ -31,7 +32,6 @@
 #include "core/util/StringUtils.h"
 #include "framework/Programm.h"
 #include "gui/app/App.h"
-#include "gui/fields/Konfliktfrage.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/VorgabeSeite.h"
 #include "gui/catalog/VorgabeVerwalten.h"
@@ -43,16 +43,15 @@
 #include "gui/editor/WebFetchKonfigurieren.h"
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
+#include "gui/fields/Konfliktfrage.h"
 #include "gui/mainwindow/Modelle.h"
+#include "gui/output/DruckCUPS.h"
+#include "gui/output/DruckPDF.h"
 #include "gui/overviews/Ersatzteile.h"
 #include "gui/overviews/Historie.h"
 #include "gui/overviews/Kategorienverteilung.h"
 #include "gui/overviews/Tacho.h"
 #include "gui/overviews/Zugbildung.h"
-#include "gui/ui/ListBox.h"
-#include "gui/ui/PopupMenu.h"
-#include "gui/output/DruckCUPS.h"
-#include "gui/output/DruckPDF.h"
 #include "gui/prefswindow/VoreinMenue.h"
 #include "gui/prefswindow/VoreinMenueSync.h"
 #include "gui/reports/Graphiken.h"
@@ -65,13 +64,15 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 #include "gui/subrecords/Untereditoren.h"
 #include "gui/subrecords/ZugBearbeiten.h"
+#include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 #include "gui/ui/EinheitenPopUp.h"
-#include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/KalenderPopUp.h"
+#include "gui/ui/ListBox.h"
 #include "gui/ui/NotizBearbeiten.h"
+#include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/URLEingabe.h"
 
@@ -530,8 +531,31 @@ const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
 
 // The messages about the database file, and about a settings file of this computer that is
 // not used, in the message hook's box.
-const QStringList meldungSeiten {"inuse",         "otherhost",     "repaired",      "notrepaired",
+const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",       "readonlycopy",
                                  "backupdamaged", "backupwritten", "printcommands", "filesharing"};
+
+// What a rescue tells of a damaged file: what the new file holds and what could not be read.
+QString rettungsBericht(const QString &kopf)
+{
+    return Programm::MitName(
+        kopf + QStringLiteral("\r\r")
+        + StringUtils::ErsetzeText(Rettung::ResEnthaelt(), QStringLiteral("1482"),
+                                   QStringLiteral("3107"), QStringLiteral("644"),
+                                   QStringLiteral("2911"), QString())
+        + QStringLiteral("\r\r") + Rettung::ResFehlendModelle() + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("BR 01"), QStringLiteral("DB"), QStringLiteral("3048"),
+                              {})
+        + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("Gbs 254"), {}, QStringLiteral("46154"), {})
+        + QStringLiteral("\r\r") + Rettung::ResTeilweiseModelle() + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("V 200"), QStringLiteral("DB"),
+                              QStringLiteral("37806"), {})
+        + QStringLiteral(": ")
+        + Rettung::ResBild().replace(QStringLiteral("^1"), QStringLiteral("2"))
+        + QStringLiteral("\r\r") + Rettung::ResFehlendSonst() + QStringLiteral("\r")
+        + StringUtils::ErsetzeText(Rettung::ResAnzahl(), QStringLiteral("2"),
+                                   QCoreApplication::translate("Rettung", "spare parts")));
+}
 
 QWidget *zeigeMeldung(const QString &seite)
 {
@@ -544,10 +568,12 @@ QWidget *zeigeMeldung(const QString &seite)
                 + Programm::MitName(DBSperre::ResAndererRechner())
                       .replace(QStringLiteral("^1"), QStringLiteral("werkstatt-pc"))
                       .replace(QStringLiteral("^2"), sammlung + QStringLiteral(".lock"));
-    } else if (seite == QLatin1String("repaired")) {
-        text = DBPruefung::ResRepariert().replace(QStringLiteral("^1"), sammlung);
-    } else if (seite == QLatin1String("notrepaired")) {
-        text = DBPruefung::ResNichtRepariert();
+    } else if (seite == QLatin1String("rescued")) {
+        text = rettungsBericht(StringUtils::ErsetzeText(
+            Rettung::ResGerettet(), sammlung,
+            QStringLiteral("/home/anna/Documents/Gleisbuch/Trains (rescued).rsd")));
+    } else if (seite == QLatin1String("readonlycopy")) {
+        text = rettungsBericht(Rettung::ResNurLesenKopie().replace(QStringLiteral("^1"), sammlung));
     } else if (seite == QLatin1String("backupdamaged")) {
         text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
                    .replace(QStringLiteral("^1"), sammlung);
@@ -572,11 +598,9 @@ QWidget *zeigeFrage(const QString &seite)
     const QStringList startOderEnde {ServerSemaphore::ResStarten(), Resourcen::ResBeenden()};
     if (seite == QLatin1String("damaged"))
         return zeige(App::FrageFenster(
-            Programm::MitName(DBPruefung::ResBeschaedigt())
-                .replace(QStringLiteral("^1"), sammlung),
+            Programm::MitName(DBPruefung::ResBeschaedigt()).replace(QStringLiteral("^1"), sammlung),
             Programm::MitName(DBPruefung::ResWasTun()),
-            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(),
-             DBPruefung::ResReorganisieren()}));
+            {DBPruefung::ResNurLesen(), Resourcen::ResBeenden(), DBPruefung::ResRetten()}));
     if (seite == QLatin1String("semaphore"))
         return zeige(App::FrageFenster(StringUtils::ErsetzeText(ServerSemaphore::ResFehlerSema()),
                                        QString(), startOderEnde));
@@ -891,26 +915,36 @@ const QList<Ansicht> &alleFenster()
          "or what to do with a damaged database",
          fragenSeiten, zeigeFrage, loesche},
         {"message",
-         "a message about the database file: in use, repaired, backed up; or about print "
+         "a message about the database file: in use, rescued, backed up; or about print "
          "commands or file-server settings that are not used",
          meldungSeiten, zeigeMeldung, loesche},
-        {"overview", "an overview or evaluation window, its first folder opened",
-         uebersichtSeiten, zeigeUebersicht, schliesseFenster},
+        {"overview", "an overview or evaluation window, its first folder opened", uebersichtSeiten,
+         zeigeUebersicht, schliesseFenster},
         {"import", "an import window: text file, clipboard, Excel, Numbers or XML", importSeiten,
          zeigeImport, loesche},
-        {"about", "the splash, or the about box", {"box"},
+        {"about",
+         "the splash, or the about box",
+         {"box"},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("about"), seite); },
          loesche},
-        {"updatequestion", "the question about a new version, or its notice", {"notice"},
+        {"updatequestion",
+         "the question about a new version, or its notice",
+         {"notice"},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("updatequestion"), seite); },
          loesche},
-        {"updateprogress", "the progress of the update download", {},
+        {"updateprogress",
+         "the progress of the update download",
+         {},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("updateprogress"), seite); },
          loesche},
-        {"picture", "the full-size picture window on a picture", {},
+        {"picture",
+         "the full-size picture window on a picture",
+         {},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("picture"), seite); },
          loesche},
-        {"distribution", "the distribution chooser", {},
+        {"distribution",
+         "the distribution chooser",
+         {},
          [](const QString &seite) { return zeigeUpdate(QStringLiteral("distribution"), seite); },
          loesche},
         {"chart", "a chart window: costs, earn, price, catalog price or purchase price",
@@ -920,7 +954,8 @@ const QList<Ansicht> &alleFenster()
          "unsaved model or entry, retry, copy; an export on a full disk; a read of a damaged "
          "file",
          stoerungSeiten, zeigeStoerung, loesche},
-        {"reduce", "the picture reduction dialog, or the message that ends a reduction",
+        {"reduce",
+         "the picture reduction dialog, or the message that ends a reduction",
          {"done"},
          [](const QString &seite) -> QWidget * {
              if (seite == QLatin1String("done"))

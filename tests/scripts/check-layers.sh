@@ -134,6 +134,21 @@ kind 0 core/db/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(
 kind 1 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
 kind 0 framework/Datenbank.h 'bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }'
 
+# Whether the database only reads is asked of Schreibschutz: the connection's switch asked
+# anywhere else fails, in code and not in a comment; the framework holds it, and a refusal's
+# code that says the same is no question.
+nurLesen() {
+    code "$1" "$2" "$3" "asks the connection whether it only reads"
+}
+nurLesen 1 core/dbadmin/A.cpp '    if (GlobaleDaten::Datenbank->IstNurLesen())'
+nurLesen 1 core/db/A.cpp 'return ohneIndex || db.IstNurLesen() ? OhneIndex(db, t) : t;'
+nurLesen 1 gui/mainwindow/A.cpp 'const bool an = GlobaleDaten::DB().IstNurLesen ();'
+nurLesen 1 main.cpp 'int main() { return GlobaleDaten::Datenbank->IstNurLesen(); }'
+nurLesen 0 core/db/Schreibschutz.cpp '    return db.IsOpen() && db.IstNurLesen();'
+nurLesen 0 framework/DatenbankSchreibschutz.cpp '    if (vorher.IstNurLesen())'
+nurLesen 0 core/db/A.cpp '    if (Dialekt::IstNurLesen(db.ErrorCode()))'
+nurLesen 0 core/db/A.cpp '// not db.IstNurLesen(): Schreibschutz knows'
+
 # A thread started anywhere but in the worker facility fails, every way of starting one; the
 # facility's own files, the count of cores, sleeping and comments pass.
 while IFS='|' read -r want file line; do

@@ -16,17 +16,28 @@
 // random bytes, the rest of the file as it was.
 namespace Beschaedigung {
 
+// Which page of a kind: the second (or the only one); the last, which of the pages of a table's
+// large values holds the end of its last one (the table's last picture), where damage leaves
+// the library's reading alone; or the third from the end, inside that value, whose damage the
+// library finds when it reads the value.
+enum class Welche { Zweite, Letzte, Innen };
+
 // The number of a leaf page (or of a page of the kind art: "overflow", the pages of a large
 // value) of the table or index name (SQLite's own map of the file): its second, or its only one
-// where all its rows fit one page; 0 when it has none.
+// where all its rows fit one page, or its last; 0 when it has none.
 inline int BlattSeite(const QString &pfad, const QString &name,
-                      const QString &art = QStringLiteral("leaf"))
+                      const QString &art = QStringLiteral("leaf"), Welche welche = Welche::Zweite)
 {
     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
     int seite = 0;
-    gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND "
-                                                 "pagetype = ? ORDER BY pageno LIMIT 2"),
-                                  {name, art});
+    gb::RowSet rs = db->SQLSelect(
+        welche == Welche::Zweite
+            ? QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = ? "
+                             "ORDER BY pageno LIMIT 2")
+            : QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = ? "
+                             "ORDER BY pageno DESC LIMIT %1")
+                  .arg(welche == Welche::Letzte ? 1 : 3),
+        {name, art});
     for (; !rs.AfterLastRow(); rs.MoveNext())
         seite = rs.Value(0).toInt();
     rs.Close();
@@ -55,9 +66,10 @@ inline int SeitenGroesse(const QString &pfad)
 // Writes random bytes over a leaf page (or one of the kind art) of name in the file; the file
 // no longer checks sound afterwards (the test fails where it would).
 inline void Ueberschreibe(const QString &pfad, const QString &name,
-                          const QString &art = QStringLiteral("leaf"))
+                          const QString &art = QStringLiteral("leaf"),
+                          Welche welche = Welche::Zweite)
 {
-    const int seite = BlattSeite(pfad, name, art);
+    const int seite = BlattSeite(pfad, name, art, welche);
     ASSERT_GT(seite, 1) << name.toStdString();
     const int groesse = SeitenGroesse(pfad);
     ASSERT_GE(groesse, 512);

@@ -7,6 +7,8 @@
 
 #include <iostream>
 
+#include <sched.h>
+
 namespace Speicher {
 
 QString Rolle()
@@ -14,10 +16,26 @@ QString Rolle()
     return qEnvironmentVariable("GB_TEST_ROLLE");
 }
 
-Kind ImKind(const QString &rolle)
+Kind ImKind(const QString &rolle, bool einKern)
 {
     const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess p;
+    if (einKern) {
+        p.setChildProcessModifier([] {
+            cpu_set_t erlaubt;
+            if (sched_getaffinity(0, sizeof erlaubt, &erlaubt) != 0)
+                return;
+            for (int k = 0; k < CPU_SETSIZE; ++k) {
+                if (!CPU_ISSET(k, &erlaubt))
+                    continue;
+                cpu_set_t einer;
+                CPU_ZERO(&einer);
+                CPU_SET(k, &einer);
+                sched_setaffinity(0, sizeof einer, &einer);
+                return;
+            }
+        });
+    }
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("GB_TEST_ROLLE"), rolle);
     p.setProcessEnvironment(umgebung);

@@ -64,8 +64,9 @@ struct Kind
     QStringList zeilen; // what it wrote on lines beginning with "kind ", without that
     QString ausgabe; // all it wrote
 };
-// Runs the current test again in a process of its own, in that role.
-Kind ImKind(const QString &rolle);
+// Runs the current test again in a process of its own, in that role; einKern pins it to one
+// core, so that the workers' budget is one.
+Kind ImKind(const QString &rolle, bool einKern = false);
 // The child's report line.
 void Melde(const QString &zeile);
 

@@ -238,13 +238,6 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
 
 namespace {
 
-const QStringList spaltenAbSchema19 = {
-    QStringLiteral("Aufschrift"),    QStringLiteral("LadeGut"),
-    QStringLiteral("Massstab"),      QStringLiteral("Mindestradius"),
-    QStringLiteral("ModellGewicht"), QStringLiteral("SammlungsNummer"),
-    QStringLiteral("Sondermodell"),
-};
-
 // Modelle as step 17 builds it: the first column of each picture group still named "Pict",
 // without the main list's covering index, which names later columns (the driver adds it).
 DBSchema::Tabelle modelle17()
@@ -314,13 +307,13 @@ void InitialisiereDB17(gb::Datenbank *dbp, int typ)
     // The renamed table keeps its indexes under their names; free them for the new table.
     for (const DBSchema::Index &i : neu.indexe)
         db.SQLExecute(QStringLiteral("Drop Index if exists ") + i.name);
-    db.SQLExecute(DBSchema::CreateTable(neu, typ, spaltenAbSchema19));
+    db.SQLExecute(DBSchema::CreateTable(neu, typ, SpaltenAbSchema19()));
     for (const DBSchema::Index &i : neu.indexe)
         db.SQLExecute(DBSchema::CreateIndex(neu, i, typ));
 
     QVector<const DBSchema::Spalte *> spalten;
     for (const DBSchema::Spalte &s : neu.spalten) {
-        if (!spaltenAbSchema19.contains(s.name, Qt::CaseInsensitive))
+        if (!SpaltenAbSchema19().contains(s.name, Qt::CaseInsensitive))
             spalten << &s;
     }
     std::vector<std::pair<int, QString>> bildSpalten;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace gb {
 class Datenbank;
@@ -22,6 +23,10 @@ bool Beendet();
 void StrukturFehler(const gb::DBFehler &e);
 // A fill operation failed: logs and shows the update error; the upgrade goes on.
 void FuellFehler(const gb::DBFehler &e);
+
+// The columns of Modelle that steps 19 to 21 add: the tables that steps 17 and 18 build are
+// made without them.
+const QStringList &SpaltenAbSchema19();
 
 // Step 17 asks for a reorganisation, which compacts the database and so cannot run inside
 // the upgrade's transaction: the driver runs it after its commit.

@@ -4,6 +4,7 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "framework/Datenbank.h"
@@ -211,7 +212,15 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
                 gelesen = liesSeiten(db);
             if (gelesen != Seiten::Beschaedigt)
                 throw;
-            schema = GetDBSchema(&db, true);
+            try {
+                schema = GetDBSchema(&db, true);
+            } catch (const gb::DBFehler &f) {
+                // The row itself is lost: a file with exactly this program's tables is one of
+                // its schema, which its rescue holds to.
+                if (!Dialekt::IstSchaden(f.code()) || !DBSchema::HatAufbau(db))
+                    throw;
+                schema = AktuellesSchema;
+            }
         }
         const bool umbau
             = schema < AktuellesSchema || (schema == AktuellesSchema && ListenLayoutFehlt(&db));

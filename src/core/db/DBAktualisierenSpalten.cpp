@@ -14,6 +14,17 @@
 // Steps 19 to 21: the columns that Modelle gained after the rebuild of step 18.
 namespace DBAktualisieren {
 
+const QStringList &Intern::SpaltenAbSchema19()
+{
+    static const QStringList spalten = {
+        QStringLiteral("Aufschrift"),    QStringLiteral("LadeGut"),
+        QStringLiteral("Massstab"),      QStringLiteral("Mindestradius"),
+        QStringLiteral("ModellGewicht"), QStringLiteral("SammlungsNummer"),
+        QStringLiteral("Sondermodell"),
+    };
+    return spalten;
+}
+
 using namespace Intern;
 
 namespace {

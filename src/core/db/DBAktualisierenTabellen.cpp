@@ -14,13 +14,6 @@ using namespace Intern;
 
 namespace {
 
-const QStringList spaltenAbSchema19 = {
-    QStringLiteral("Aufschrift"),    QStringLiteral("LadeGut"),
-    QStringLiteral("Massstab"),      QStringLiteral("Mindestradius"),
-    QStringLiteral("ModellGewicht"), QStringLiteral("SammlungsNummer"),
-    QStringLiteral("Sondermodell"),
-};
-
 // The column of the old table that feeds a new one, where the names differ.
 QString alterName(const QString &tabelle, const QString &spalte)
 {
@@ -73,7 +66,8 @@ void baueNeu(gb::Datenbank &db, int typ, const DBSchema::Tabelle &t)
     const bool voreinstellung = t.name == QLatin1String("Voreinstellung");
     const bool schluesselNachher = Dialekt::SchluesselNachher(typ);
     const QString alt = t.name + QStringLiteral("Alt");
-    const QStringList ohne = t.name == QLatin1String("Modelle") ? spaltenAbSchema19 : QStringList();
+    const QStringList ohne
+        = t.name == QLatin1String("Modelle") ? SpaltenAbSchema19() : QStringList();
     const QVector<DBSchema::Index> indexe = indexe18(t);
 
     // Each new column from the old column that feeds it; a column the old table lacks stays

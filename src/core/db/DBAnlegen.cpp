@@ -46,13 +46,6 @@ bool gleicheDatei(const QString &a, const QString &b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
-bool istOffeneDatei(const QString &pfad)
-{
-    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
-    return offen && offen->IsOpen() && Dialekt::IstDatei(*offen)
-        && gleicheDatei(pfad, offen->Pfad());
-}
-
 // SQLite keeps a hot journal or a write-ahead log beside the file; left over from the file
 // being replaced, it would be played into the new database.
 bool entferneNebendateien(const QString &pfad)
@@ -65,8 +58,17 @@ bool entferneNebendateien(const QString &pfad)
     return true;
 }
 
-// A free name beside the new database, where it is made before it takes the file's place.
-QString temporaererName(const QString &pfad)
+} // namespace
+
+bool IstOffeneDatei(const QString &pfad)
+{
+    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
+    // A read-only run of a damaged file shows a copy of it: the file itself is in use too.
+    return offen && offen->IsOpen() && Dialekt::IstDatei(*offen)
+        && (gleicheDatei(pfad, offen->Pfad()) || gleicheDatei(pfad, GlobaleDaten::DatenbankPfad));
+}
+
+QString NeuerName(const QString &pfad)
 {
     QTemporaryFile t(QFileInfo(pfad).absoluteDir().filePath(QStringLiteral(".neu-XXXXXX.rsd")));
     t.setAutoRemove(false);
@@ -76,7 +78,7 @@ QString temporaererName(const QString &pfad)
     return t.fileName();
 }
 
-bool ersetze(const QString &neu, const QString &pfad)
+bool Ersetze(const QString &neu, const QString &pfad)
 {
     if (!entferneNebendateien(neu) || !entferneNebendateien(pfad))
         return false;
@@ -96,8 +98,6 @@ bool ersetze(const QString &neu, const QString &pfad)
                              + QString::fromLocal8Bit(fehler.message().c_str()));
     return !fehler;
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -146,7 +146,7 @@ bool DBAnlegen(const QString &pfad, int typ)
     if (pfad.isEmpty())
         return false;
     // Replacing the file under the open connection would destroy the database in use.
-    if (istOffeneDatei(pfad)) {
+    if (IstOffeneDatei(pfad)) {
         Hooks::Message(ResOffeneDB());
         return false;
     }
@@ -157,7 +157,7 @@ bool DBAnlegen(const QString &pfad, int typ)
     }
     // The new database is made under another name and takes the old file's place only when
     // it is complete: a failure leaves the old file as it was.
-    const QString neu = temporaererName(pfad);
+    const QString neu = NeuerName(pfad);
     if (neu.isEmpty()) {
         Debug::SchreibeDebug(QStringLiteral("DBAnlegen: no temporary file beside ") + pfad);
         return false;
@@ -179,7 +179,7 @@ bool DBAnlegen(const QString &pfad, int typ)
         QFile::remove(neu);
         throw;
     }
-    if (!ok || !ersetze(neu, pfad)) {
+    if (!ok || !Ersetze(neu, pfad)) {
         if (ok)
             Debug::SchreibeDebug(QStringLiteral("DBAnlegen: cannot replace ") + pfad);
         entferneNebendateien(neu);

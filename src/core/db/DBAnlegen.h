@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 // Creating a new database: the tables, keys and indexes, the seed rows (preset lists, the
@@ -67,8 +68,18 @@ void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QStri
                            int ebene, const QString &wert);
 // Adds one seed row; a row the database refuses is logged and left out, the rest go on.
 void FuegeSeedZeileEin(gb::Datenbank *db, const QString &tabelle, const gb::DatabaseRow &zeile);
-// One row of ListenAusgabe per entry of Resourcen::ResSpaltenDeutsch. Deletes nothing first.
-void ListenInit(gb::Datenbank *db);
+// One row of ListenAusgabe per entry of Resourcen::ResSpaltenDeutsch (only the numbers that nur
+// takes, where it is given). Deletes nothing first.
+void ListenInit(gb::Datenbank *db, const std::function<bool(int)> &nur = {});
+
+// Whether pfad names the open database's file (or, in a read-only run of a damaged file, that
+// file), which a new one must never replace.
+bool IstOffeneDatei(const QString &pfad);
+// A free hidden name beside pfad (an empty file made for its owner alone), where a database is
+// made before it takes pfad's place; empty when the folder takes no new file.
+QString NeuerName(const QString &pfad);
+// Puts the complete file neu in pfad's place in one rename, the journals of both gone first.
+bool Ersetze(const QString &neu, const QString &pfad);
 
 // --- Texts ----------------------------------------------------------------------------------
 

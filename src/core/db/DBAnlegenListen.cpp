@@ -8,7 +8,7 @@
 
 namespace DBAnlegen {
 
-void ListenInit(gb::Datenbank *db)
+void ListenInit(gb::Datenbank *db, const std::function<bool(int)> &nur)
 {
     if (!db || !db->IsOpen())
         throw gb::KeineDatenbank();
@@ -23,6 +23,8 @@ void ListenInit(gb::Datenbank *db)
             Debug::SchreibeDebug(QStringLiteral("ListenInit: entry %1 skipped").arg(n));
             continue;
         }
+        if (nur && !nur(int(n)))
+            continue;
         const int bereich = eintrag.at(0).digitValue();
         const bool inModellListe = eintrag.at(1) == QLatin1Char('1');
         const QString feldDeutsch = eintrag.mid(2);

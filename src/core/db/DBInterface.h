@@ -276,7 +276,7 @@ gb::RowSet DBSelModelle(gb::Datenbank &db);
 gb::RowSet DBSelModelle(gb::Datenbank &db, const ModellListenFilter &f);
 // The statement and parameters DBSelModelle(f) runs (for tests and the benchmark).
 QString ModellListenSQL(const ModellListenFilter &f, QVariantList &params);
-// The German headings the main list knows, in the order they are tried.
+// The German headings the main list knows: the main-list fields of the list-column table.
 QStringList ModellListenUeberschriften();
 // The result columns of a heading (compared without regard to case), as the list builder reads
 // them; empty for a heading the list does not know.

@@ -3,6 +3,7 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/ListenSpalten.h"
 
 namespace DBInterface {
 
@@ -10,105 +11,6 @@ using Intern::Select;
 using Intern::Text;
 
 namespace {
-
-struct Ueberschrift
-{
-    const char *titel; // German heading, compared without regard to case
-    const char *spalten;
-};
-
-// The headings the main list knows, in the order they are tried, with the columns each adds.
-constexpr Ueberschrift ueberschriften[] = {
-    {"Abnahme", "Abnahme"},
-    {"Achsfolge", "Achsfolge"},
-    {"Adresse (Digital)", "DigitalAdresse"},
-    {"Aktueller Wert", "AktuellerWert"},
-    {"Angetriebene Achsen", "AngAchsen"},
-    {"Anschluss", "Anschluss"},
-    {"Antrieb", "Antrieb"},
-    {"Anzahl", "Anzahl"},
-    {"Anzugskraft", "Anzug"},
-    {"Artikelnummer", "ArtikelNummer"},
-    {"Aufschrift", "Aufschrift"},
-    {"Ausmusterung", "Ausmusterung"},
-    {"Bauart", "Bauart"},
-    {"Baujahr", "Baujahr"},
-    {"Baureihe", "Baureihe"},
-    {"Bild 1", "Bild1PNG, Bild1JPEG, Bild1Pfad"},
-    {"Bild 2", "Bild2PNG, Bild2JPEG, Bild2Pfad"},
-    {"Bild 3", "Bild3PNG, Bild3JPEG, Bild3Pfad"},
-    {"Bild 4", "Bild4PNG, Bild4JPEG, Bild4Pfad"},
-    {"Beleuchtung", "BeleuchtArt"},
-    {"Betriebsnummer", "Betriebsnr"},
-    {"Bewertung", "Bewertung"},
-    {"Decoder", "Decoder"},
-    {"Epoche", "Epoche"},
-    {"Erstes Baujahr", "ErstBaujahr"},
-    {"Erstes ProduktionsJahr", "ErstProduktJahr"},
-    {"Gattung", "Gattung"},
-    {"Geschwindigkeit 1", "Geschwindigkeit1"},
-    {"Geschwindigkeit 2", "Geschwindigkeit2"},
-    {"Geschwindigkeit 3", "Geschwindigkeit3"},
-    {"Gesellschaft", "Gesellschaft"},
-    {"Gesupert", "Gesupert"},
-    {"Getriebe", "Getriebe"},
-    {"Gewicht (Modell)", "ModellGewicht"},
-    {"Gewicht (Original)", "Gewicht"},
-    {"Gleissystem", "Gleissystem"},
-    {"Haftreifen", "Haftreifen"},
-    {"Händler", "Haendler"},
-    {"Hersteller", "Hersteller"},
-    {"Katalogpreis", "Katalogpreis"},
-    {"Kategorie 1", "Kategorie1"},
-    {"Kategorie 2", "Kategorie2"},
-    {"Kategorie 3", "Kategorie3"},
-    {"Kategorie 4", "Kategorie4"},
-    {"Kategorie 5", "Kategorie5"},
-    {"Kaufdatum", "KaufDatum"},
-    {"Kaufpreis", "KaufPreis"},
-    {"Kupplung", "KupplungsArt"},
-    {"Lackierung", "Lackierung"},
-    {"Ladegut", "Ladegut"},
-    {"Länge", "Laenge"},
-    {"Leistung", "Leistung"},
-    {"Letztes Baujahr", "LetztBaujahr"},
-    {"Letztes ProduktionsJahr", "LetztProduktJahr"},
-    {"Lieferant", "Lieferant"},
-    {"Lieferantennr.", "LieferNr"},
-    {"LüP", "LueP"},
-    {"Maßstab", "Massstab"},
-    {"Maschine", "Motor"},
-    {"Mindestradius", "Mindestradius"},
-    {"Motor", "MotorTyp"},
-    {"Originalverpackung", "OriginalVerpackung"},
-    {"Ort", "Ort"},
-    {"Pantograph", "Pantograph"},
-    {"Protokoll", "Protokoll"},
-    {"Rauchgenerator", "Rauchgenerator"},
-    {"Schnittstelle", "DigitalSchnittstelle"},
-    {"Schwungmasse", "Schwungmasse"},
-    {"Seriennummer", "SerienNummer"},
-    {"Sammlungsnummer", "SammlungsNummer"},
-    {"Sondermodell", "Sondermodell"},
-    {"Sound", "Sound"},
-    {"Stromsystem", "Stromsystem"},
-    {"Tender", "Tender"},
-    {"Text (Modell)", "Textfeld"},
-    {"Text (Original)", "OrgText"},
-    {"Verkaufsdatum", "VerkaufsDatum"},
-    {"Verkaufspreis", "VerkaufsPreis"},
-    {"Verschrottung", "Verschrottung"},
-    {"Z-Stellung", "ZStellung"},
-};
-
-const char *spaltenZu(const QString &titel)
-{
-    for (const Ueberschrift &u : ueberschriften) {
-        if (titel.compare(QString::fromUtf8(u.titel), Qt::CaseInsensitive) == 0)
-            return u.spalten;
-    }
-    return nullptr;
-}
 
 QString sqlDatum(const QDate &d)
 {
@@ -168,17 +70,22 @@ public:
 QStringList ModellListenUeberschriften()
 {
     QStringList out;
-    for (const Ueberschrift &u : ueberschriften)
-        out << QString::fromUtf8(u.titel);
+    for (const ListenSpalten::Spalte &s : ListenSpalten::ListenFelder())
+        out << QString::fromUtf8(s.deutsch);
     return out;
 }
 
 QStringList ModellListenSpalten(const QString &titel)
 {
-    const char *spalten = spaltenZu(titel);
-    if (!spalten)
+    const ListenSpalten::Spalte *s = ListenSpalten::ListenFeld(titel);
+    if (!s)
         return {};
-    return QString::fromLatin1(spalten).split(QStringLiteral(", "));
+    const QString spalte = QString::fromLatin1(s->spalte);
+    // What the list draws a picture from: its encodings and where it came from.
+    if (s->art == ListenSpalten::Art::Bild)
+        return {spalte + QStringLiteral("PNG"), spalte + QStringLiteral("JPEG"),
+                spalte + QStringLiteral("Pfad")};
+    return {spalte};
 }
 
 gb::RowSet DBSelModelle(gb::Datenbank &db)

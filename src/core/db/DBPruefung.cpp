@@ -1,10 +1,11 @@
 #include "core/db/DBPruefung.h"
 
+#include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenWartung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Festschreiben.h"
@@ -234,9 +235,33 @@ void alsHeil(const QString &datei, const DBSperre::Sperre &sperre, const Gelesen
                             [liste = abdruckListe(), datei, g] { merke(liste, datei, *g); });
 }
 
+// What the user chose for the damaged file of db, for the run: another connection takes the open
+// one's place. This one stays with it: the statement that asked may still be running on it.
+void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
+{
+    if (!w.db || w.db == db || GlobaleDaten::Datenbank != db)
+        return;
+    GlobaleDaten::Datenbank = w.db;
+    if (w.pfad != GlobaleDaten::DatenbankPfad) {
+        GlobaleDaten::DatenbankPfad = w.pfad;
+        Voreinstellungen::Speichern();
+    }
+    DBWechsel::NachWechsel();
+    Schreibschutz::Gewechselt();
+    // The windows read the new one once the work that met the damage has returned.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
+            if (aktualisiere && !DBWechsel::Beendet())
+                aktualisiere();
+        },
+        Qt::QueuedConnection);
+}
+
 // The hold's decision: waits for the check (a statement that writes is on its way), then lets
 // the writes go, or tells of the damage.
-void entscheide(gb::Datenbank &db, Lauf &lauf, const DBSperre::Sperre &sperre)
+void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &sperre)
 {
     using namespace std::chrono_literals;
     if (!lauf.Warte(0ms)) {
@@ -247,44 +272,27 @@ void entscheide(gb::Datenbank &db, Lauf &lauf, const DBSperre::Sperre &sperre)
     }
     // Decided meanwhile, by the verdict's continuation or by a statement of the events that
     // the progress window let run.
-    if (!db.SchreibenGehalten())
+    if (!db->SchreibenGehalten())
         return;
     const QString text = lauf.Ergebnis().text;
     const Befund befund = lauf.Ergebnis().befund;
     if (befund == Befund::Beschaedigt)
-        db.NurLesen();
+        db->NurLesen();
     // Before the question, whose own events may come here again.
-    db.GibSchreibenFrei();
+    db->GibSchreibenFrei();
     if (befund == Befund::Ungeprueft)
         Debug::SchreibeDebug(QStringLiteral("Datenbank nicht geprüft: ") + text);
     if (befund == Befund::Heil)
-        alsHeil(db.Pfad(), sperre, jetztGelesen());
-    if (befund == Befund::Beschaedigt)
-        Beschaedigt(db, text);
+        alsHeil(db->Pfad(), sperre, jetztGelesen());
+    if (befund != Befund::Beschaedigt)
+        return;
+    const bool offen = GlobaleDaten::Datenbank == db;
+    uebernimm(db, Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre));
 }
 
-QString nativ(const gb::Datenbank &db)
+QString nativ(const QString &pfad)
 {
-    return QDir::toNativeSeparators(db.Pfad());
-}
-
-// The reorganisation on the damaged file, and the file read again: whether it is sound now.
-// Where the library cannot read a table the reorganisation is refused whole, and the file
-// stays as it was.
-bool repariere(gb::Datenbank &db)
-{
-    db.NurLesen(false);
-    try {
-        Hilfsroutinen::Reorganisieren(&db, true, false);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(QStringLiteral("Reorganisation: ") + e.message());
-    }
-    QString text;
-    if (Pruefe(db, &text) == Befund::Heil)
-        return true;
-    db.NurLesen();
-    Debug::SchreibeDebug(QStringLiteral("Datenbank bleibt beschädigt: ") + text);
-    return false;
+    return QDir::toNativeSeparators(pfad);
 }
 
 } // namespace
@@ -332,6 +340,30 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
     return befund;
 }
 
+bool VorDemUmbau()
+{
+    const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+    if (!db || !db->IsOpen() || !Dialekt::IstDatei(*db))
+        return false;
+    if (Schreibschutz::Aktiv())
+        return true;
+    // A check still running decides first, as before any write.
+    db->Entscheide();
+    if (Schreibschutz::Aktiv() || GlobaleDaten::Datenbank != db)
+        return true;
+    QString text;
+    {
+        Fortschritt::Sichtbar fenster;
+        Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
+        if (Pruefe(*db, &text) != Befund::Beschaedigt)
+            return false;
+    }
+    db->NurLesen();
+    // The connection keeps the file's lock while its copy or the new database lives.
+    uebernimm(db, Beschaedigt(db, GlobaleDaten::DatenbankPfad, text, {}));
+    return true;
+}
+
 Befund PruefeDatei(const QString &datei, QString *text)
 {
     try {
@@ -352,10 +384,13 @@ void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre)
         return;
     auto lauf = std::make_shared<Lauf>(db->Pfad(), sperre);
     Lauf::Starte(lauf, db);
-    db->HalteSchreiben([lauf, sperre](gb::Datenbank &d) { entscheide(d, *lauf, sperre); });
+    db->HalteSchreiben([lauf, sperre, w = std::weak_ptr<gb::Datenbank>(db)](gb::Datenbank &) {
+        if (const gb::DatenbankPtr d = w.lock())
+            entscheide(d, *lauf, sperre);
+    });
 }
 
-bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
+bool Uebernimm(gb::DatenbankPtr &db, QString &pfad, DBAktualisieren::Seiten seiten,
                const DBSperre::Sperre &sperre)
 {
     switch (seiten) {
@@ -372,40 +407,42 @@ bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
     case DBAktualisieren::Seiten::Beschaedigt:
         break;
     }
-    return Beschaedigt(*db, QString());
+    const Rettung::Weiter w = Beschaedigt(db, pfad, QString(), sperre);
+    if (!w.db)
+        return false;
+    db = w.db;
+    pfad = w.pfad;
+    return true;
 }
 
-bool Beschaedigt(gb::Datenbank &db, const QString &befund)
+Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, const QString &befund,
+                            const DBSperre::Sperre &sperre)
 {
-    Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(db) + QStringLiteral(": ")
-                         + befund);
-    db.NurLesen();
-    bool reorganisieren = true;
+    Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(pfad)
+                         + QStringLiteral(": ") + befund);
+    db->NurLesen();
     for (;;) {
-        QStringList knoepfe {ResNurLesen(), Resourcen::ResBeenden()};
-        if (reorganisieren)
-            knoepfe << ResReorganisieren();
         const QString text
-            = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(db));
-        const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()), knoepfe);
+            = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(pfad));
+        const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()),
+                                         {ResNurLesen(), Resourcen::ResBeenden(), ResRetten()});
         if (wahl == 0) {
+            const Rettung::Weiter w = Rettung::NurLesen(db, pfad, sperre);
             Schreibschutz::Gewechselt();
-            return true;
+            return w;
         }
-        if (wahl != 2 || !reorganisieren) {
+        if (wahl != 2) {
             // Nothing of this run may be written: not the settings, not a backup.
             GlobaleDaten::ForceQuit = true;
             Hooks::RequestQuit();
-            return false;
+            return {};
         }
-        reorganisieren = false;
-        if (repariere(db)) {
-            Hooks::Message(
-                Programm::MitName(ResRepariert()).replace(QStringLiteral("^1"), nativ(db)));
+        if (Rettung::Weiter w = Rettung::InNeueDatei(db->Pfad(), db); w.db) {
             Schreibschutz::Gewechselt();
-            return true;
+            return w;
         }
-        Hooks::Message(Programm::MitName(ResNichtRepariert()));
+        if (GlobaleDaten::ForceQuit)
+            return {};
     }
 }
 
@@ -424,10 +461,10 @@ QString ResWasTun(const QString &)
 {
     return QCoreApplication::translate(
         "DBPruefung",
-        "Open it read-only to look at your collection and to export what can still be read: "
-        "nothing is written into the file then. Or quit and restore your latest backup of the "
-        "database. Or let ^P reorganize it: the reorganization rebuilds the file and mends "
-        "damaged indexes, but it cannot bring back data that cannot be read.",
+        "Open it read-only to look at your collection and to export what can still be read. Or "
+        "rescue it to a new database: everything that can still be read goes into a new file, "
+        "with which ^P goes on. The damaged file stays as it is either way. Or quit and restore "
+        "your latest backup of the database.",
         "ResWasTun");
 }
 
@@ -436,30 +473,15 @@ QString ResNurLesen(const QString &)
     return QCoreApplication::translate("DBPruefung", "Open Read-Only", "ResNurLesen");
 }
 
-QString ResReorganisieren(const QString &)
+QString ResRetten(const QString &)
 {
-    return QCoreApplication::translate("DBPruefung", "Reorganize", "ResReorganisieren");
+    return QCoreApplication::translate("DBPruefung", "Rescue to a New Database...", "ResRetten");
 }
 
 QString ResPruefeFortschritt(const QString &)
 {
     return QCoreApplication::translate("DBPruefung", "Checking the database...",
                                        "ResPruefeFortschritt");
-}
-
-QString ResRepariert(const QString &)
-{
-    return QCoreApplication::translate(
-        "DBPruefung", "The reorganization has repaired the database ^1.", "ResRepariert");
-}
-
-QString ResNichtRepariert(const QString &)
-{
-    return QCoreApplication::translate(
-        "DBPruefung",
-        "The reorganization could not repair the database: it is still damaged.\r\rOpen it "
-        "read-only to export what can still be read, or quit and restore your latest backup.",
-        "ResNichtRepariert");
 }
 
 } // namespace DBPruefung

@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSperre.h"
+#include "core/db/Rettung.h"
 #include "framework/Datenbank.h"
 
 #include <QString>
@@ -29,6 +30,10 @@ enum class Befund {
 Befund Pruefe(gb::Datenbank &db, QString *text = nullptr);
 // The same for a file, over a connection of its own that cannot write it.
 Befund PruefeDatei(const QString &datei, QString *text = nullptr);
+// Before work that writes every page of the open local file (the reorganisation): every page is
+// read first, and a damaged file is told (Beschaedigt) instead. True when the work must not run:
+// the file is damaged, or read-only in this run.
+bool VorDemUmbau();
 // What the file system records of a file (device, inode, size, modification and change
 // times), as the settings folder keeps it; empty when there is no such file. A file that any
 // program writes, or copies or restores over it, gets another one.
@@ -40,19 +45,21 @@ QString Abdruck(const QString &datei);
 // next statement that would write or as soon as the program is idle, whichever comes first.
 void Begleite(const gb::DatenbankPtr &db, const DBSperre::Sperre &sperre);
 
-// A local file just opened as db, after its version check: pages not read yet are read beside
-// the work (Begleite) unless the file is as this program last left it sound and its next read
-// is not due yet; a file found damaged is asked about (Beschaedigt). False when the program
-// quits instead.
-bool Uebernimm(const gb::DatenbankPtr &db, DBAktualisieren::Seiten seiten,
+// A local file just opened as db (pfad as the connection file is to name it), after its version
+// check: pages not read yet are read beside the work (Begleite) unless the file is as this
+// program last left it sound and its next read is not due yet; a file found damaged is asked
+// about (Beschaedigt), and db and pfad then name what the user goes on with. False when the
+// program quits instead.
+bool Uebernimm(gb::DatenbankPtr &db, QString &pfad, DBAktualisieren::Seiten seiten,
                const DBSperre::Sperre &sperre);
 
-// The file of db is damaged: nothing may be written into it until the user decides. Asks:
-// read-only (db is read-only from now on, true), reorganize (the reorganisation runs, and the
-// file is checked again: true when it is sound now, else the question comes again without
-// it), or quit (the program quits without writing anything, false). The windows follow the
-// choice (Schreibschutz).
-bool Beschaedigt(gb::Datenbank &db, const QString &befund);
+// The file of db (pfad as the connection file names it, held by sperre) is damaged: nothing is
+// ever written into it. Asks: read-only (a readable copy, Rettung::NurLesen), rescue to a new
+// database (Rettung::InNeueDatei; the question comes again when none was made), or quit (the
+// program quits without writing anything). What the program goes on with, no database for the
+// quit; the windows follow the choice (Schreibschutz).
+Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, const QString &befund,
+                            const DBSperre::Sperre &sperre);
 
 // --- Texts ----------------------------------------------------------------------------------
 
@@ -60,10 +67,7 @@ bool Beschaedigt(gb::Datenbank &db, const QString &befund);
 QString ResBeschaedigt(const QString &kommentar = QString());
 QString ResWasTun(const QString &kommentar = QString());
 QString ResNurLesen(const QString &kommentar = QString());
-QString ResReorganisieren(const QString &kommentar = QString());
+QString ResRetten(const QString &kommentar = QString());
 QString ResPruefeFortschritt(const QString &kommentar = QString());
-// "^1" the database file.
-QString ResRepariert(const QString &kommentar = QString());
-QString ResNichtRepariert(const QString &kommentar = QString());
 
 } // namespace DBPruefung

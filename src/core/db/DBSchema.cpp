@@ -2,8 +2,11 @@
 
 #include "core/db/DBAnlegen.h"
 #include "core/db/Dialekt.h"
+#include "core/prefs/ListenSpalten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+
+#include <algorithm>
 
 namespace DBSchema {
 
@@ -37,26 +40,26 @@ Index idx(const char *name, const char *cols, const char *colsPg = nullptr)
     return {QString::fromLatin1(name), split(cols), colsPg ? split(colsPg) : QStringList()};
 }
 
-// Every column the main list reads but the pictures: a list without a picture column is read
-// from this index alone. A model row of a local file holds its pictures, part of them in the
-// row's own page, so a scan of the rows reads many times the pages that the index needs.
-Index listenIndex()
+// Every column the main list reads but the pictures' encodings, by name, under the schema's
+// spelling: a list without a picture column is read from this index alone. A model row of a
+// local file holds its pictures, part of them in the row's own page, so a scan of the rows
+// reads many times the pages that the index needs.
+Index listenIndex(const QVector<Spalte> &modelle)
 {
-    Index i = idx("ModelleListe",
-                  "ID, Abnahme, Achsfolge, AktuellerWert, AngAchsen, Anschluss, Antrieb, Anzahl, "
-                  "Anzug, ArtikelNummer, Aufschrift, Ausmusterung, Bauart, Baujahr, Baureihe, "
-                  "BeleuchtArt, BetriebsNr, Bewertung, Bild1Pfad, Bild2Pfad, Bild3Pfad, "
-                  "Bild4Pfad, Decoder, DigitalAdresse, DigitalSchnittstelle, Epoche, "
-                  "ErstBaujahr, ErstProduktJahr, Gattung, Geschwindigkeit1, Geschwindigkeit2, "
-                  "Geschwindigkeit3, Gesellschaft, Gesupert, Getriebe, Gewicht, Gleissystem, "
-                  "Haendler, Haftreifen, Hersteller, KatalogPreis, Kategorie1, Kategorie2, "
-                  "Kategorie3, Kategorie4, Kategorie5, KaufDatum, KaufPreis, KupplungsArt, "
-                  "Lackierung, LadeGut, Laenge, Leistung, LetztBaujahr, LetztProduktJahr, "
-                  "LieferNr, Lieferant, LueP, Massstab, Mindestradius, ModellGewicht, Motor, "
-                  "MotorTyp, OrgText, OriginalVerpackung, Ort, Pantograph, Protokoll, "
-                  "Rauchgenerator, SammlungsNummer, Schwungmasse, SerienNummer, Sondermodell, "
-                  "Sound, Stromsystem, Tender, Textfeld, VerkaufsDatum, VerkaufsPreis, "
-                  "Verschrottung, ZStellung");
+    QStringList namen;
+    for (const ListenSpalten::Spalte &f : ListenSpalten::ListenFelder()) {
+        QString name = QString::fromLatin1(f.spalte);
+        if (f.art == ListenSpalten::Art::Bild)
+            name += QStringLiteral("Pfad");
+        for (const Spalte &s : modelle) {
+            if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+                name = s.name;
+        }
+        namen << name;
+    }
+    std::sort(namen.begin(), namen.end());
+    namen.prepend(QStringLiteral("ID"));
+    Index i {QStringLiteral("ModelleListe"), namen, {}};
     i.nurLokal = true;
     return i;
 }
@@ -193,121 +196,122 @@ QVector<Tabelle> baueTabellen()
          id,
          {idx("ListenID", "ID"), idx("ListenN", "Nummer"), idx("ListenBN", "Bereich, Nummer")}});
 
+    const QVector<Spalte> modelle = spalten({{"ID", V},
+                                             {"Abnahme", T},
+                                             {"Achsfolge", V},
+                                             {"AktuellerWert", I},
+                                             {"AngAchsen", I},
+                                             {"Anschluss", V},
+                                             {"Antrieb", V},
+                                             {"Anzahl", I},
+                                             {"Anzug", D},
+                                             {"ArtikelNummer", V},
+                                             {"Aufschrift", V},
+                                             {"Ausmusterung", T},
+                                             {"Baujahr", I},
+                                             {"Baureihe", V},
+                                             {"BeleuchtArt", V},
+                                             {"BetriebsNr", V},
+                                             {"Bewertung", V},
+                                             {"BildPfadAbsolut", V},
+                                             {"Bauart", V},
+                                             {"BildPfadShell", V},
+                                             {"Bild1PNG", L},
+                                             {"Bild1JPEG", L},
+                                             {"Bild1Pfad", V},
+                                             {"Bild1Eingearbeitet", T},
+                                             {"Bild1Geaendert", T},
+                                             {"Bild2PNG", L},
+                                             {"Bild2JPEG", L},
+                                             {"Bild2Pfad", V},
+                                             {"Bild2Eingearbeitet", T},
+                                             {"Bild2Geaendert", T},
+                                             {"Bild3PNG", L},
+                                             {"Bild3JPEG", L},
+                                             {"Bild3Pfad", V},
+                                             {"Bild3Eingearbeitet", T},
+                                             {"Bild3Geaendert", T},
+                                             {"Bild4PNG", L},
+                                             {"Bild4JPEG", L},
+                                             {"Bild4Pfad", V},
+                                             {"Bild4Eingearbeitet", T},
+                                             {"Bild4Geaendert", T},
+                                             {"Decoder", V},
+                                             {"DigitalAdresse", V},
+                                             {"DigitalSchnittstelle", V},
+                                             {"Eingearbeitet", T},
+                                             {"Epoche", V},
+                                             {"ErstBaujahr", I},
+                                             {"ErstProduktJahr", I},
+                                             {"Gattung", V},
+                                             {"Geaendert", T},
+                                             {"Geschwindigkeit1", D},
+                                             {"Geschwindigkeit2", D},
+                                             {"Geschwindigkeit3", D},
+                                             {"Gesellschaft", V},
+                                             {"GeschwindigkeitArt1", V},
+                                             {"GeschwindigkeitArt2", V},
+                                             {"GeschwindigkeitArt3", V},
+                                             {"Gesupert", B},
+                                             {"Getriebe", V},
+                                             {"Gewicht", D},
+                                             {"Gleissystem", V},
+                                             {"Haendler", V},
+                                             {"Haftreifen", I},
+                                             {"Hersteller", V},
+                                             {"Kategorie1", V},
+                                             {"Kategorie2", V},
+                                             {"Kategorie3", V},
+                                             {"Kategorie4", V},
+                                             {"Kategorie5", V},
+                                             {"KaufDatum", T},
+                                             {"KatalogPreis", I},
+                                             {"KaufPreis", I},
+                                             {"KupplungsArt", V},
+                                             {"Lackierung", V},
+                                             {"LadeGut", V},
+                                             {"Laenge", D},
+                                             {"LetztBaujahr", I},
+                                             {"LetztProduktJahr", I},
+                                             {"Lieferant", V},
+                                             {"LieferNr", V},
+                                             {"Leistung", D},
+                                             {"LueP", D},
+                                             {"Massstab", V},
+                                             {"Mindestradius", V},
+                                             {"Motor", V},
+                                             {"ModellGewicht", D},
+                                             {"MotorTyp", V},
+                                             {"NotizPlain", V},
+                                             {"NotizStyled", V},
+                                             {"OriginalVerpackung", B},
+                                             {"OrgText", V},
+                                             {"Ort", V},
+                                             {"Pantograph", V},
+                                             {"Protokoll", V},
+                                             {"Rauchgenerator", B},
+                                             {"SammlungsNummer", V},
+                                             {"Schwungmasse", I},
+                                             {"SerienNummer", V},
+                                             {"Sondermodell", B},
+                                             {"Sound", B},
+                                             {"Stromsystem", V},
+                                             {"Tender", V},
+                                             {"Textfeld", V},
+                                             {"VerkaufsDatum", T},
+                                             {"VerkaufsPreis", I},
+                                             {"Verschrottung", T},
+                                             {"ZStellung", T}});
     t.append(
         {QStringLiteral("Modelle"),
-         spalten({{"ID", V},
-                  {"Abnahme", T},
-                  {"Achsfolge", V},
-                  {"AktuellerWert", I},
-                  {"AngAchsen", I},
-                  {"Anschluss", V},
-                  {"Antrieb", V},
-                  {"Anzahl", I},
-                  {"Anzug", D},
-                  {"ArtikelNummer", V},
-                  {"Aufschrift", V},
-                  {"Ausmusterung", T},
-                  {"Baujahr", I},
-                  {"Baureihe", V},
-                  {"BeleuchtArt", V},
-                  {"BetriebsNr", V},
-                  {"Bewertung", V},
-                  {"BildPfadAbsolut", V},
-                  {"Bauart", V},
-                  {"BildPfadShell", V},
-                  {"Bild1PNG", L},
-                  {"Bild1JPEG", L},
-                  {"Bild1Pfad", V},
-                  {"Bild1Eingearbeitet", T},
-                  {"Bild1Geaendert", T},
-                  {"Bild2PNG", L},
-                  {"Bild2JPEG", L},
-                  {"Bild2Pfad", V},
-                  {"Bild2Eingearbeitet", T},
-                  {"Bild2Geaendert", T},
-                  {"Bild3PNG", L},
-                  {"Bild3JPEG", L},
-                  {"Bild3Pfad", V},
-                  {"Bild3Eingearbeitet", T},
-                  {"Bild3Geaendert", T},
-                  {"Bild4PNG", L},
-                  {"Bild4JPEG", L},
-                  {"Bild4Pfad", V},
-                  {"Bild4Eingearbeitet", T},
-                  {"Bild4Geaendert", T},
-                  {"Decoder", V},
-                  {"DigitalAdresse", V},
-                  {"DigitalSchnittstelle", V},
-                  {"Eingearbeitet", T},
-                  {"Epoche", V},
-                  {"ErstBaujahr", I},
-                  {"ErstProduktJahr", I},
-                  {"Gattung", V},
-                  {"Geaendert", T},
-                  {"Geschwindigkeit1", D},
-                  {"Geschwindigkeit2", D},
-                  {"Geschwindigkeit3", D},
-                  {"Gesellschaft", V},
-                  {"GeschwindigkeitArt1", V},
-                  {"GeschwindigkeitArt2", V},
-                  {"GeschwindigkeitArt3", V},
-                  {"Gesupert", B},
-                  {"Getriebe", V},
-                  {"Gewicht", D},
-                  {"Gleissystem", V},
-                  {"Haendler", V},
-                  {"Haftreifen", I},
-                  {"Hersteller", V},
-                  {"Kategorie1", V},
-                  {"Kategorie2", V},
-                  {"Kategorie3", V},
-                  {"Kategorie4", V},
-                  {"Kategorie5", V},
-                  {"KaufDatum", T},
-                  {"KatalogPreis", I},
-                  {"KaufPreis", I},
-                  {"KupplungsArt", V},
-                  {"Lackierung", V},
-                  {"LadeGut", V},
-                  {"Laenge", D},
-                  {"LetztBaujahr", I},
-                  {"LetztProduktJahr", I},
-                  {"Lieferant", V},
-                  {"LieferNr", V},
-                  {"Leistung", D},
-                  {"LueP", D},
-                  {"Massstab", V},
-                  {"Mindestradius", V},
-                  {"Motor", V},
-                  {"ModellGewicht", D},
-                  {"MotorTyp", V},
-                  {"NotizPlain", V},
-                  {"NotizStyled", V},
-                  {"OriginalVerpackung", B},
-                  {"OrgText", V},
-                  {"Ort", V},
-                  {"Pantograph", V},
-                  {"Protokoll", V},
-                  {"Rauchgenerator", B},
-                  {"SammlungsNummer", V},
-                  {"Schwungmasse", I},
-                  {"SerienNummer", V},
-                  {"Sondermodell", B},
-                  {"Sound", B},
-                  {"Stromsystem", V},
-                  {"Tender", V},
-                  {"Textfeld", V},
-                  {"VerkaufsDatum", T},
-                  {"VerkaufsPreis", I},
-                  {"Verschrottung", T},
-                  {"ZStellung", T}}),
+         modelle,
          id,
          {idx("ModelleID", "ID"),
           idx("ModelleKKKKK", "Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5"),
           idx("ModelleHHEGABO",
               "Hersteller, Haendler, Epoche, Gesellschaft, Achsfolge, Bewertung, Ort"),
           idx("ModelleBHA", "Baureihe, Hersteller, ArtikelNummer"), idx("ModelleS", "SerienNummer"),
-          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet"), listenIndex()}});
+          idx("ModelleG", "Geaendert"), idx("ModelleE", "Eingearbeitet"), listenIndex(modelle)}});
 
     t.append({QStringLiteral("Voreinstellung"),
               spalten({{"Feld", V}, {"Nummer", I}, {"Wert", V}}),
@@ -415,6 +419,21 @@ QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)
             out << s;
     }
     return out;
+}
+
+bool HatAufbau(gb::Datenbank &db)
+{
+    for (const Tabelle &t : Tabellen()) {
+        gb::RowSet rs = db.SQLSelect(QStringLiteral("PRAGMA table_info(") + t.name + ')');
+        int n = 0;
+        bool gleich = true;
+        for (; !rs.AfterLastRow(); rs.MoveNext(), ++n)
+            gleich = gleich && t.FindeSpalte(rs.Text(QStringLiteral("name")));
+        rs.Close();
+        if (!gleich || n != t.spalten.size())
+            return false;
+    }
+    return true;
 }
 
 QString CreateTable(const Tabelle &t, int typ, const QStringList &ohne)

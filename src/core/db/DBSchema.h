@@ -70,6 +70,10 @@ QString CreateIndex(const Tabelle &t, const Index &i, int typ);
 // The ALTER TABLE that adds the key on PostgreSQL; empty for every other kind.
 QString PrimaryKey(const Tabelle &t, int typ);
 
+// Whether every table of the program is in the local file db with exactly its columns (read
+// from the file's list of tables alone).
+bool HatAufbau(gb::Datenbank &db);
+
 // The whole creation sequence: per table its create, its key (PostgreSQL) and its indexes.
 // 68 statements for a local file, 80 for a server database.
 QStringList ErstellungsAnweisungen(int typ);

@@ -60,13 +60,15 @@ void oeffneDBLokal()
                 try {
                     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
                     db->HalteSperre(*sperre);
-                    if (!DBPruefung::Uebernimm(db, seiten, *sperre)) {
+                    // A damaged file may be gone on with as a copy, or a new database.
+                    QString weiter = pfad;
+                    if (!DBPruefung::Uebernimm(db, weiter, seiten, *sperre)) {
                         db->Close();
                         return;
                     }
                     GlobaleDaten::Datenbank = db;
                     GlobaleDaten::DatenbankPfad
-                        = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+                        = QDir::toNativeSeparators(QFileInfo(weiter).absoluteFilePath());
                     Voreinstellungen::Speichern();
                     return;
                 } catch (const gb::DBFehler &e) {

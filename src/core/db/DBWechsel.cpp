@@ -195,12 +195,14 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         return false;
     }
     neu->HalteSperre(*sperre);
-    if (!DBPruefung::Uebernimm(neu, seiten, *sperre)) {
+    // A damaged file may be gone on with as a copy, or a new database.
+    QString weiter = pfad;
+    if (!DBPruefung::Uebernimm(neu, weiter, seiten, *sperre)) {
         neu->Close();
         return false;
     }
     GlobaleDaten::Datenbank = neu;
-    GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+    GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(weiter).absoluteFilePath());
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     geglueckt(vorher);
     return true;
@@ -370,7 +372,9 @@ QString DialogOrdner()
 {
     const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
     if (offen && offen->IsOpen() && !offen->Pfad().isEmpty()) {
-        const QFileInfo datei(offen->Pfad());
+        // The read-only run of a damaged file shows a copy elsewhere: the file's own folder.
+        const QFileInfo datei(GlobaleDaten::DatenbankPfad.isEmpty() ? offen->Pfad()
+                                                                    : GlobaleDaten::DatenbankPfad);
         if (datei.absoluteDir().exists())
             return datei.absolutePath();
     }

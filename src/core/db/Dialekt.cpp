@@ -1,5 +1,6 @@
 #include "core/db/Dialekt.h"
 
+#include "core/db/Schreibschutz.h"
 #include "framework/Datenbank.h"
 
 #include <QRegularExpression>
@@ -145,10 +146,15 @@ QString OhneIndex(const gb::Datenbank &db, const QString &tabelle)
     return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" NOT INDEXED");
 }
 
+QString DurchIndex(const gb::Datenbank &db, const QString &tabelle, const QString &index)
+{
+    return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" INDEXED BY ") + index;
+}
+
 QString Einstellungen(const gb::Datenbank &db, bool ohneIndex)
 {
     const QString tabelle = QStringLiteral("Voreinstellung");
-    return ohneIndex || db.IstNurLesen() ? OhneIndex(db, tabelle) : tabelle;
+    return ohneIndex || Schreibschutz::Aktiv(db) ? OhneIndex(db, tabelle) : tabelle;
 }
 
 bool HatSequenzen(int typ)

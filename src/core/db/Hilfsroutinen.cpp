@@ -214,7 +214,7 @@ void LadeUniqueID(gb::Datenbank &db, bool alleTabellen)
 void SpeichereUniqueID(gb::Datenbank &db)
 {
     // A damaged file open read-only keeps what this run counted in memory.
-    if (!db.IsOpen() || db.IstNurLesen())
+    if (!db.IsOpen() || Schreibschutz::Aktiv(db))
         return;
     qint64 wert = db.IDZaehler().letzte;
     if (Dialekt::IstServer(db) && Dialekt::HatSequenzen(db.Typ())) {

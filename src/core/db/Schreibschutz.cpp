@@ -18,12 +18,43 @@ std::function<void()> &beobachter()
     return fn;
 }
 
+// The readable copy of a damaged file and what it lacks.
+struct Luecken
+{
+    std::weak_ptr<gb::Datenbank> kopie;
+    QHash<QString, QString> teilweise;
+    QStringList fehlend;
+};
+
+Luecken &luecken()
+{
+    static Luecken l;
+    return l;
+}
+
+bool istModell(const QString &id)
+{
+    try {
+        return GlobaleDaten::DB()
+                   .SelectWert(QStringLiteral("select count(*) from Modelle where ID = ?"), {id})
+                   .toInt()
+            > 0;
+    } catch (const gb::DBFehler &) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool Aktiv()
 {
     const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
-    return db && db->IsOpen() && db->IstNurLesen();
+    return db && Aktiv(*db);
+}
+
+bool Aktiv(const gb::Datenbank &db)
+{
+    return db.IsOpen() && db.IstNurLesen();
 }
 
 bool Verweigert()
@@ -52,11 +83,27 @@ void MeldeModell(const QString &name, const gb::DBFehler &fehler)
     Hooks::Message(ResModellUnlesbar().replace(QStringLiteral("^1"), name), fehler.message());
 }
 
-void MeldeAusgelassen(const QStringList &namen)
+void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool ganz)
 {
-    if (!namen.isEmpty())
-        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r")
-                       + namen.join(QStringLiteral("\r")));
+    QStringList alle;
+    const Luecken &l = luecken();
+    if (Aktiv() && l.kopie.lock() == GlobaleDaten::Datenbank) {
+        for (const QString &id : ids)
+            if (const auto it = l.teilweise.constFind(id); it != l.teilweise.cend())
+                alle << it.value();
+        // The whole list of models, not another list window's.
+        if (ganz && !l.fehlend.isEmpty() && !ids.isEmpty() && istModell(ids.first()))
+            alle << l.fehlend;
+    }
+    alle << namen;
+    if (!alle.isEmpty())
+        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r") + alle.join(QStringLiteral("\r")));
+}
+
+void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
+                      const QHash<QString, QString> &teilweise, const QStringList &fehlend)
+{
+    luecken() = {db, teilweise, fehlend};
 }
 
 void SetzeBeobachter(std::function<void()> fn)

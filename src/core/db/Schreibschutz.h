@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace gb {
 class DBFehler;
-}
+class Datenbank;
+} // namespace gb
 
 // A run on a damaged file opened read-only: the one place that knows it, and the one question
 // every action that would write asks before it starts. The state is the open connection's own
@@ -17,6 +20,8 @@ namespace Schreibschutz {
 
 // The open database is read-only in this run.
 bool Aktiv();
+// The connection is: a database being opened is checked before it becomes the open one.
+bool Aktiv(const gb::Datenbank &db);
 // Asked by an action that would write, before it starts: in a read-only run the user is told
 // why nothing can be changed, and the action does nothing (true).
 bool Verweigert();
@@ -29,8 +34,15 @@ bool Schaden(const gb::DBFehler &fehler);
 // Tells that the model (as the list names it) cannot be read, the library's words behind the
 // details button.
 void MeldeModell(const QString &name, const gb::DBFehler &fehler);
-// The end of an export that left out the models it could not read, named one a line.
-void MeldeAusgelassen(const QStringList &namen);
+// The end of an export of the models ids (ganz: the whole list) in a read-only run: what the
+// readable copy of the damaged file lacks of them, the models the copy lacks whole when the
+// export was of the whole list, and those the export could not read itself (namen), one a
+// line; nothing when there is none.
+void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool ganz);
+// What the readable copy db of a damaged file lacks: of the models it holds, by ID, and the
+// models it does not hold, by name.
+void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
+                      const QHash<QString, QString> &teilweise, const QStringList &fehlend);
 
 // The windows follow a change of the state (the damaged file opened read-only, or mended by
 // the reorganisation): set by the windows layer, called by whoever changed it.

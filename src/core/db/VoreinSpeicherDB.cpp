@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBStart.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/EinstellungenVorein.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Datenbank.h"
@@ -182,7 +183,7 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
         return true;
     }
     // A file open read-only (it is damaged) keeps this run's settings in memory only.
-    if (db->IstNurLesen()) {
+    if (Schreibschutz::Aktiv()) {
         for (const auto &[feld, wert] : felder)
             PufferSchreibe(feld, nummer, wert);
         return true;

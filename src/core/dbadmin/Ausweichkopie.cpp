@@ -4,6 +4,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -109,7 +110,7 @@ bool Moeglich()
     // A file kept read-only is damaged: a copy to work in would be damaged too.
     return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
         && Dialekt::IstDatei(*GlobaleDaten::Datenbank) && !GlobaleDaten::DatenbankPfad.isEmpty()
-        && !GlobaleDaten::Datenbank->IstNurLesen();
+        && !Schreibschutz::Aktiv();
 }
 
 bool Erstelle(const QString &ziel, QString &fehler, QString *details)

@@ -4,6 +4,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
@@ -130,6 +131,13 @@ void LoeschAltSicherungen(const QString &dbName, const QString &ordner, qint64 b
 bool SichereDatei(const QString &ziel, qint64 behalten)
 {
     const QString dbPfad = GlobaleDaten::DatenbankPfad;
+    // A damaged file makes no backup, and what a read-only run reads of it must not push out
+    // an older, sound one either.
+    if (Schreibschutz::Aktiv()) {
+        Hooks::Message(Programm::MitName(ResBackupBeschaedigt())
+                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(dbPfad)));
+        return false;
+    }
     const QString ordner = QFileInfo(ziel).absolutePath();
     SyncDienst::Sperre belegt;
     Fortschritt::Sichtbar fenster;
@@ -229,7 +237,7 @@ void AutoDatensicherung()
         return;
     // A file opened read-only is damaged and unchanged: nothing to back up, and its copy would
     // be refused anyway.
-    if (GlobaleDaten::Datenbank->IstNurLesen())
+    if (Schreibschutz::Aktiv())
         return;
     if (IstFaellig(GlobaleDaten::VorEin->GetDatensicherung(),
                    GlobaleDaten::VorEin->GetLetztDatensicherung(), jetzt()))

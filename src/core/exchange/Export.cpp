@@ -1,5 +1,6 @@
 #include "core/exchange/Export.h"
 
+#include "core/db/Schreibschutz.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"
@@ -164,8 +165,14 @@ void ExportiereDatei(const ListenQuelle &liste, const QString &name, bool ganzeL
         f.SetzeRefreshRate(50);
         ok = SchreibeListe(pfad, zeilen, trenner, titelAusVoreinstellungen(), [&f] { f.Bewege(); });
     }
-    if (!ok)
+    if (!ok) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztDatei()));
+        return;
+    }
+    QStringList ids;
+    for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
+        ids << zeilen.ID(r);
+    Schreibschutz::MeldeAusgelassen({}, ids, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 
 QString ClipboardText(const ListenQuelle &liste, bool ganzeListe)

@@ -3,6 +3,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/exchange/Export.h"
@@ -101,6 +102,16 @@ DBKopie KopiereDB(const QString &ziel)
     }
     if (!ExportIntern::OrdnerBeschreibbar(ziel) || alt->TransaktionsTiefe() > 0)
         return DBKopie::Fehler;
+    // A connection that may only read leaves its file as it is: copied while it stays open. In
+    // the read-only run of a damaged file that is the readable copy, which is not the file
+    // the connection file names.
+    if (Schreibschutz::Aktiv()) {
+        if (gleicheDatei(ziel, alt->Pfad()))
+            return DBKopie::GleicheDatei;
+        return DBAktualisieren::IstVollstaendig(alt->Pfad()) && kopiere(alt->Pfad(), ziel)
+            ? DBKopie::Ok
+            : DBKopie::Fehler;
+    }
 
     // A write that failed left its journal beside a file that cannot be written: no connection
     // could read the file again, so the one open stays open and the copy takes the journal.

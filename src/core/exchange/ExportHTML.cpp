@@ -91,6 +91,10 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
         return;
     }
-    Schreibschutz::MeldeAusgelassen(ListenQuellen::Namen(zeilen, ausgelassen));
+    QStringList ids;
+    for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
+        ids << zeilen.ID(r);
+    Schreibschutz::MeldeAusgelassen(ListenQuellen::Namen(zeilen, ausgelassen), ids,
+                                    zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 } // namespace Export

@@ -1,5 +1,6 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/Schreibschutz.h"
 #include "framework/Debug.h"
@@ -35,9 +36,9 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
     }
     BildDateien d = std::move(*gemacht);
     if (d.ungelesen) {
-        // Read here as without workers.
+        // Read here, the picture's own columns alone.
         try {
-            gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), b.modell);
+            gb::RowSet rs = ExportIntern::LeseBildSpalten(GlobaleDaten::DB(), b.modell, b.gruppe);
             d = rs.AfterLastRow()
                 ? BildDateien()
                 : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);
@@ -115,14 +116,18 @@ std::optional<size_t> Schreiber::platz(Puffer &d, const QString &vor, const QStr
 
 bool Schreiber::liestSelbst() const
 {
-    return m_werkstatt && m_werkstatt->MitDatei();
+    // Without workers a local file's pictures are read apart from their row on this thread: a
+    // picture that cannot be read then costs the picture, not the model.
+    return m_werkstatt ? m_werkstatt->MitDatei()
+                       : GlobaleDaten::Datenbank && Dialekt::IstDatei(*GlobaleDaten::Datenbank);
 }
 
 std::shared_ptr<gb::Teile<BildDateien>>
 Schreiber::starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache, qint64 bytes)
 {
     if (!m_werkstatt)
-        return std::make_shared<gb::Teile<BildDateien>>(mache(nullptr));
+        return std::make_shared<gb::Teile<BildDateien>>(
+            mache(liestSelbst() ? GlobaleDaten::Datenbank.get() : nullptr));
     // Done, a job holds its files until they are written.
     return std::make_shared<gb::Teile<BildDateien>>(
         m_werkstatt->Stelle(std::move(mache), bytes, [](const std::vector<BildDateien> &dateien) {
@@ -147,6 +152,8 @@ void Schreiber::liesBilder(const QString &id)
     const auto teile = starte(
         [gruppen, id, hoehe = m_vorschau](gb::Datenbank *db) {
             std::vector<ExportIntern::BildQuelle> quellen;
+            // Those not read are read again one at a time where they are written, which tells
+            // the damage of a read-only run.
             const bool gelesen = db && ExportIntern::LeseModellBilder(*db, id, gruppen, quellen);
             std::vector<BildDateien> dateien(size_t(gruppen.size()));
             for (size_t i = 0; i < dateien.size(); ++i) {

@@ -6,75 +6,15 @@ namespace Export {
 
 namespace html {
 
-namespace {
-
-// clang-format off
-const Etikett etiketten[] = {
-    {"Adresse (Digital)", "DigitalAdresse", Zelle::Text}, {"Antrieb", "Antrieb", Zelle::Text},
-    {"Artikelnummer", "ArtikelNummer", Zelle::Text}, {"Aufschrift", "Aufschrift", Zelle::Text},
-    {"Bauart", "Bauart", Zelle::Text}, {"Baureihe", "Baureihe", Zelle::Text},
-    {"Betriebsnummer", "BetriebsNr", Zelle::Text}, {"Gattung", "Gattung", Zelle::Text},
-    {"Getriebe", "Getriebe", Zelle::Text}, {"Lieferantennr.", "LieferNr", Zelle::Text},
-    {"Maschine", "Motor", Zelle::Text}, {"Sammlungsnummer", "SammlungsNummer", Zelle::Text},
-    {"Seriennummer", "SerienNummer", Zelle::Text}, {"Text (Modell)", "Textfeld", Zelle::Text},
-    {"Text (Original)", "OrgText", Zelle::Text},
-    {"Achsfolge", "Achsfolge", Zelle::Vorgabe}, {"Anschluss", "Anschluss", Zelle::Vorgabe},
-    {"Beleuchtung", "BeleuchtArt", Zelle::Vorgabe}, {"Bewertung", "Bewertung", Zelle::Vorgabe},
-    {"Decoder", "Decoder", Zelle::Vorgabe}, {"Epoche", "Epoche", Zelle::Vorgabe},
-    {"Gesellschaft", "Gesellschaft", Zelle::Vorgabe},
-    {"Gleissystem", "Gleissystem", Zelle::Vorgabe}, {"Händler", "Haendler", Zelle::Vorgabe},
-    {"Hersteller", "Hersteller", Zelle::Vorgabe}, {"Kupplung", "KupplungsArt", Zelle::Vorgabe},
-    {"Lackierung", "Lackierung", Zelle::Vorgabe}, {"Ladegut", "LadeGut", Zelle::Vorgabe},
-    {"Lieferant", "Lieferant", Zelle::Vorgabe}, {"Maßstab", "Massstab", Zelle::Vorgabe},
-    {"Mindestradius", "Mindestradius", Zelle::Vorgabe}, {"Motor", "MotorTyp", Zelle::Vorgabe},
-    {"Ort", "Ort", Zelle::Vorgabe}, {"Pantograph", "Pantograph", Zelle::Vorgabe},
-    {"Protokoll", "Protokoll", Zelle::Vorgabe},
-    {"Schnittstelle", "DigitalSchnittstelle", Zelle::Vorgabe},
-    {"Stromsystem", "Stromsystem", Zelle::Vorgabe}, {"Tender", "Tender", Zelle::Vorgabe},
-    {"Kategorie 1", "Kategorie1", Zelle::Kategorie},
-    {"Kategorie 2", "Kategorie2", Zelle::Kategorie},
-    {"Kategorie 3", "Kategorie3", Zelle::Kategorie},
-    {"Kategorie 4", "Kategorie4", Zelle::Kategorie},
-    {"Kategorie 5", "Kategorie5", Zelle::Kategorie},
-    {"Abnahme", "Abnahme", Zelle::Datum}, {"Ausmusterung", "Ausmusterung", Zelle::Datum},
-    {"Kaufdatum", "KaufDatum", Zelle::Datum}, {"Verkaufsdatum", "VerkaufsDatum", Zelle::Datum},
-    {"Verschrottung", "Verschrottung", Zelle::Datum}, {"Z-Stellung", "ZStellung", Zelle::Datum},
-    {"Aktueller Wert", "AktuellerWert", Zelle::Betrag},
-    {"Katalogpreis", "KatalogPreis", Zelle::Betrag}, {"Kaufpreis", "KaufPreis", Zelle::Betrag},
-    {"Verkaufspreis", "VerkaufsPreis", Zelle::Betrag},
-    {"Baujahr", "Baujahr", Zelle::Jahr}, {"Erstes Baujahr", "ErstBaujahr", Zelle::Jahr},
-    {"Erstes Produktionsjahr", "ErstProduktJahr", Zelle::Jahr},
-    {"Letztes Baujahr", "LetztBaujahr", Zelle::Jahr},
-    {"Letztes Produktionsjahr", "LetztProduktJahr", Zelle::Jahr},
-    {"Anzugskraft", "Anzug", Zelle::Double},
-    {"Geschwindigkeit 1", "Geschwindigkeit1", Zelle::Double},
-    {"Geschwindigkeit 2", "Geschwindigkeit2", Zelle::Double},
-    {"Geschwindigkeit 3", "Geschwindigkeit3", Zelle::Double},
-    {"Gewicht (Modell)", "ModellGewicht", Zelle::Double},
-    {"Gewicht (Original)", "Gewicht", Zelle::Double}, {"Länge", "Laenge", Zelle::Double},
-    {"Leistung", "Leistung", Zelle::Double}, {"LüP", "LueP", Zelle::Double},
-    {"Angetriebene Achsen", "AngAchsen", Zelle::Anzahl}, {"Anzahl", "Anzahl", Zelle::Anzahl},
-    {"Haftreifen", "Haftreifen", Zelle::Anzahl}, {"Schwungmasse", "Schwungmasse", Zelle::Anzahl},
-    {"Gesupert", "Gesupert", Zelle::Flag},
-    {"Originalverpackung", "OriginalVerpackung", Zelle::Flag},
-    {"Rauchgenerator", "Rauchgenerator", Zelle::Flag},
-    {"Sondermodell", "Sondermodell", Zelle::Flag}, {"Sound", "Sound", Zelle::Flag},
-    {"Bild 1", "1", Zelle::Bild}, {"Bild 2", "2", Zelle::Bild}, {"Bild 3", "3", Zelle::Bild},
-    {"Bild 4", "4", Zelle::Bild}, {"Notiz", "", Zelle::Notiz},
-};
-
-// clang-format on
-} // namespace
-
-const Etikett *findeEtikett(const QString &name)
+const Etikett *findeEtikett(int bereich, const QString &name)
 {
-    static const QHash<QString, const Etikett *> alle = [] {
-        QHash<QString, const Etikett *> h;
-        for (const Etikett &e : etiketten)
-            h.insert(QString::fromUtf8(e.name), &e);
+    static const std::array<QHash<QString, const Etikett *>, 7> alle = [] {
+        std::array<QHash<QString, const Etikett *>, 7> h;
+        for (const Etikett &e : ListenSpalten::Alle())
+            h[size_t(e.bereich)].insert(QString::fromUtf8(e.deutsch), &e);
         return h;
     }();
-    return alle.value(name, nullptr);
+    return bereich >= 1 && bereich <= 6 ? alle[size_t(bereich)].value(name, nullptr) : nullptr;
 }
 
 } // namespace html

@@ -8,6 +8,7 @@
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "framework/Werkstatt.h"
 
 #include <QHash>
@@ -46,29 +47,11 @@ inline Voreinstellungen *vorEin()
 
 // ---- The model fields' cells (ExportHTMLFelder.cpp)
 
-// How a model field's cell shows its column.
-enum class Zelle {
-    Text,
-    Vorgabe,
-    Kategorie,
-    Datum,
-    Betrag,
-    Jahr,
-    Double,
-    Anzahl,
-    Flag,
-    Bild,
-    Notiz
-};
+// A field of the pages: its row of the list-column table, by which its cell shows its column.
+using Etikett = ListenSpalten::Spalte;
 
-struct Etikett
-{
-    const char *name; // FeldDeutsch
-    const char *spalte;
-    Zelle art;
-};
-
-const Etikett *findeEtikett(const QString &name);
+// The field of an area by its German title as stored; nullptr for a title it does not have.
+const Etikett *findeEtikett(int bereich, const QString &name);
 
 // ---- The page buffer
 
@@ -215,8 +198,8 @@ private:
 
     QString zelle(Puffer &d, const gb::RowSet &rs, const Etikett &e, const QString &id);
     QString notiz(const QString &id, const QString &plain, const QString &styled);
-    QString wert(Puffer &d, int bereich, const QString &name, const gb::RowSet &rs,
-                 const QString &id, int zeile);
+    QString wert(Puffer &d, const QString &seite, int bereich, const QString &name,
+                 const gb::RowSet &rs, const QString &id, int zeile);
     void detail(Puffer &aussen, int bereich, const QString &id,
                 const QString &zurueckZu = QString());
 

@@ -40,8 +40,8 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     // time, the round trips took half of an export.
     m_voraus = GlobaleDaten::Datenbank && Dialekt::Rundreisen(*GlobaleDaten::Datenbank);
     for (const QString &name : m_felder.namen[Modell]) {
-        if (const Etikett *e = findeEtikett(name); e && e->art == Zelle::Bild)
-            m_bildGruppen << QLatin1String("Bild") + QLatin1String(e->spalte);
+        if (const Etikett *e = findeEtikett(Modell, name); e && e->art == ListenSpalten::Art::Bild)
+            m_bildGruppen << QLatin1String(e->spalte);
     }
     // Enough models ahead that no worker waits for the main thread and the main thread seldom
     // for the oldest picture: fewer let the main thread wait a third of an export. Their
@@ -125,7 +125,7 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
                               : QStringLiteral("<TR>"));
     for (const QString &name : m_felder.namen[Modell]) {
         d.Schreibe(QLatin1String("<TD>"));
-        if (const Etikett *e = findeEtikett(name))
+        if (const Etikett *e = findeEtikett(Modell, name))
             d.Schreibe(zelle(d, rs, *e, id));
         d.Zeile(QStringLiteral("</TD>"));
         if (m_fehler)

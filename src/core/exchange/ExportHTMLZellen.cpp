@@ -8,45 +8,47 @@ namespace Export::html {
 
 QString Schreiber::zelle(Puffer &d, const gb::RowSet &rs, const Etikett &e, const QString &id)
 {
+    using ListenSpalten::Art;
     const QString spalte = QString::fromLatin1(e.spalte);
     switch (e.art) {
-    case Zelle::Text:
+    case Art::Text:
         return x(rs.Text(spalte));
-    case Zelle::Vorgabe:
+    case Art::Vorgabe:
         return x(m_vorgaben.value(rs.Text(spalte)));
-    case Zelle::Kategorie:
+    case Art::Kategorie:
         return x(m_kategorien.value(rs.Text(spalte)));
-    case Zelle::Datum:
+    case Art::Datum:
         return x(ExportIntern::DatumText(rs, spalte, m_datumFormat));
-    case Zelle::Betrag:
+    case Art::Betrag:
         return rechts(StringUtils::Betrag2Text(rs.Integer(spalte), false, true));
-    case Zelle::Jahr:
+    case Art::Jahr:
         return rechts(StringUtils::Jahr2Text(rs.Integer(spalte)));
-    case Zelle::Double:
+    case Art::Mass:
         return rechts(StringUtils::Double2Text(rs.Double(spalte), false));
-    case Zelle::Anzahl: {
+    case Art::Ganzzahl:
+    case Art::Anzahl: {
         const qint64 n = rs.Integer(spalte);
         return n == 0 ? QString() : rechts(StringUtils::Integer2Text(n, false));
     }
-    case Zelle::Flag:
+    case Art::Flagge:
         return rs.Boolean(spalte) ? QLatin1String("<DIV align=center>") + x(QStringLiteral("X"))
                 + QLatin1String("</DIV>")
                                   : QString();
-    case Zelle::Bild:
+    case Art::Bild: {
+        // The group's number names the picture's files.
+        const QString nummer = spalte.right(1);
         if (liestSelbst()) {
-            if (const std::optional<size_t> i = platz(d, QString(), id, spalte)) {
+            if (const std::optional<size_t> i = platz(d, QString(), id, nummer)) {
                 m_aktuell->bilder[*i].modell = id;
-                m_aktuell->bilder[*i].gruppe = QLatin1String("Bild") + spalte;
+                m_aktuell->bilder[*i].gruppe = spalte;
                 m_lesen.push_back(*i);
             }
             return QString();
         }
-        return bild(
-            d, QString(), id, spalte,
-            ExportIntern::LeseBild(rs, QLatin1String("Bild") + spalte, false, m_objekte));
-    case Zelle::Notiz:
-        return notiz(id, rs.Text(QStringLiteral("NotizPlain")),
-                     rs.Text(QStringLiteral("NotizStyled")));
+        return bild(d, QString(), id, nummer, ExportIntern::LeseBild(rs, spalte, false, m_objekte));
+    }
+    case Art::Notiz:
+        return notiz(id, rs.Text(spalte), rs.Text(QString::fromLatin1(e.styled)));
     }
     return QString();
 }
@@ -71,83 +73,37 @@ QString Schreiber::notiz(const QString &id, const QString &plain, const QString 
     return m_fehler ? QString() : link(name, ResDetail());
 }
 
-// The values of a detail page's row, by the German title of the field.
-QString Schreiber::wert(Puffer &d, int bereich, const QString &name, const gb::RowSet &rs,
-                        const QString &id, int zeile)
+// The values of a detail page's row, by the German title of the field: a note shows its plain
+// text, a count and an amount are not aligned, a picture's files are named after the page.
+QString Schreiber::wert(Puffer &d, const QString &seite, int bereich, const QString &name,
+                        const gb::RowSet &rs, const QString &id, int zeile)
 {
-    const auto text = [&](const char *s) { return x(rs.Text(QString::fromLatin1(s))); };
-    const auto vorgabe
-        = [&](const char *s) { return x(m_vorgaben.value(rs.Text(QString::fromLatin1(s)))); };
-    const auto datum = [&](const char *s) {
-        return x(ExportIntern::DatumText(rs, QString::fromLatin1(s), m_datumFormat));
-    };
-    const auto ist = [&](const char *s) { return name == QString::fromUtf8(s); };
-    switch (bereich) {
-    case Ersatz:
-        if (ist("Art (Ersatzteil)"))
-            return vorgabe("Art");
-        if (ist("Hersteller (Ersatzteil)"))
-            return vorgabe("Hersteller");
-        if (ist("Artikelnummer (Ersatzteil)"))
-            return text("ArtikelNummer");
-        if (ist("Anzahl (Ersatzteil)"))
-            return x(
-                StringUtils::Double2Text(double(rs.Integer(QStringLiteral("Anzahl"))), false));
-        if (ist("Preis (Ersatzteil)"))
-            return x(
-                StringUtils::Betrag2Text(rs.Integer(QStringLiteral("Preis")), false, true));
-        if (ist("Text (Ersatzteil)"))
-            return text("Textfeld");
-        break;
-    case Historie:
-        if (ist("Aktion (Historie)"))
-            return vorgabe("Aktion");
-        if (ist("Datum (Historie)"))
-            return datum("Datum");
-        if (ist("Titel (Historie)"))
-            return text("Titel");
-        if (ist("Text (Historie)"))
-            return text("Textfeld");
-        break;
-    case Funktionen:
-        if (ist("Funktion (Funktion)"))
-            return vorgabe("Funktion");
-        if (ist("Nummer (Funktion)"))
-            return text("Nummer");
-        if (ist("Wert (Funktion)"))
-            return text("Wert");
-        if (ist("Text (Funktion)"))
-            return text("Textfeld");
-        break;
-    case Leben:
-        if (ist("Dienststelle (Lebenslauf)"))
-            return text("Dienststelle");
-        if (ist("Von (Lebenslauf)"))
-            return datum("VonDatum");
-        if (ist("Bis (Lebenslauf)"))
-            return datum("BisDatum");
-        if (ist("Lackierung (Lebenslauf)"))
-            return vorgabe("Lackierung");
-        if (ist("Bild (Lebenslauf)"))
-            return bild(d, LebenSeite(), id, QString::number(zeile),
-                        ExportIntern::LeseBild(rs, QStringLiteral("Bild"), false));
-        if (ist("Einsatz (Lebenslauf)"))
-            return text("Einsatz");
-        if (ist("Umbauten (Lebenslauf)"))
-            return text("Umbauten");
-        if (ist("Text (Lebenslauf)"))
-            return text("Textfeld");
-        break;
-    case Zug:
-        if (ist("Zug (Zugbildung)"))
-            return vorgabe("Zug");
-        if (ist("Wagen Nr. (Zugbildung)"))
-            return text("WagenNr");
-        if (ist("Titel (Zugbildung)"))
-            return text("Titel");
-        if (ist("Text (Zugbildung)"))
-            return text("Textfeld");
-        break;
+    using ListenSpalten::Art;
+    const Etikett *e = findeEtikett(bereich, name);
+    if (!e)
+        return QString();
+    const QString spalte = QString::fromLatin1(e->spalte);
+    switch (e->art) {
+    case Art::Text:
+    case Art::Notiz:
+        return x(rs.Text(spalte));
+    case Art::Vorgabe:
+        return x(m_vorgaben.value(rs.Text(spalte)));
+    case Art::Datum:
+        return x(ExportIntern::DatumText(rs, spalte, m_datumFormat));
+    case Art::Mass:
+        return x(StringUtils::Double2Text(double(rs.Integer(spalte)), false));
+    case Art::Betrag:
+        return x(StringUtils::Betrag2Text(rs.Integer(spalte), false, true));
+    case Art::Bild:
+        return bild(d, seite, id, QString::number(zeile),
+                    ExportIntern::LeseBild(rs, spalte, false));
+    case Art::Kategorie:
+    case Art::Ganzzahl:
+    case Art::Anzahl:
+    case Art::Jahr:
+    case Art::Flagge:
+        break; // no sub-record has a field of these kinds
     }
     return QString();
 }
@@ -223,7 +179,7 @@ void Schreiber::detail(Puffer &aussen, int bereich, const QString &id, const QSt
         d->Zeile(QStringLiteral(">"));
         for (const QString &n : namen) {
             d->Schreibe(QLatin1String("<TD>"));
-            d->Schreibe(wert(*d, bereich, n, rs, id, zeile));
+            d->Schreibe(wert(*d, seite, bereich, n, rs, id, zeile));
             d->Schreibe(QLatin1String("</TD>"));
         }
         if (bereich == Historie)

@@ -141,17 +141,40 @@ BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument,
         prefix, [&] { return Hilfsroutinen::BildLaden(rs, prefix, dokument); });
 }
 
-bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
-                      std::vector<BildQuelle> &quellen)
+namespace {
+
+// The columns of the groups ("Bild1" to "Bild4") in the order of the row; empty when a group is
+// none of them.
+QStringList bildSpalten(const QStringList &gruppen)
 {
     static const QRegularExpression gruppe(QStringLiteral("^Bild[1-4]$"));
     QStringList spalten;
     for (const QString &g : gruppen) {
         if (!gruppe.match(g).hasMatch())
-            return false;
+            return {};
         spalten << g + QStringLiteral("PNG") << g + QStringLiteral("JPEG")
                 << g + QStringLiteral("Pfad");
     }
+    return spalten;
+}
+
+} // namespace
+
+gb::RowSet LeseBildSpalten(gb::Datenbank &db, const QString &id, const QString &gruppe)
+{
+    const QStringList spalten = bildSpalten({gruppe});
+    if (spalten.isEmpty())
+        throw gb::DBFehler(-1, QStringLiteral("no picture group: ") + gruppe);
+    return db.SQLSelect(
+        QStringLiteral("select %1 from Modelle where ID = ?").arg(spalten.join(u',')), {id});
+}
+
+bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
+                      std::vector<BildQuelle> &quellen)
+{
+    const QStringList spalten = bildSpalten(gruppen);
+    if (spalten.isEmpty())
+        return false;
     try {
         // Read in the order of the row, each picture on from the one before.
         gb::RowSet rs = db.SQLSelect(

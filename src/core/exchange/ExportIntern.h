@@ -39,6 +39,10 @@ BildQuelle LeseBild(const gb::RowSet &rs, const QString &prefix, bool dokument,
 // be read (nor when a group is not one of those four).
 bool LeseModellBilder(gb::Datenbank &db, const QString &id, const QStringList &gruppen,
                       std::vector<BildQuelle> &quellen);
+// The columns of one of those groups of a model alone, for LeseBild: a picture after it in the
+// row that cannot be read costs this one nothing. Throws gb::DBFehler, also for a group that is
+// none of those four.
+gb::RowSet LeseBildSpalten(gb::Datenbank &db, const QString &id, const QString &gruppe);
 
 enum class BildErgebnis { Geschrieben, Unbrauchbar, Fehler };
 // Writes the picture as JPEG file (through QSaveFile). Stored JPEG bytes that decode are

@@ -375,17 +375,17 @@ QString waehleDatei(const QString &name)
     return pfad;
 }
 
-// namen: the models by their IDs, as the end of the export names those it could not read.
+// namen: the models by their IDs, as the end of the export names those it could not read;
+// ganz: the export is of the whole list.
 void exportiereMeldend(const QString &pfad, const QStringList &ids,
-                       const std::function<QStringList(const QStringList &)> &namen)
+                       const std::function<QStringList(const QStringList &)> &namen, bool ganz)
 {
     QStringList ausgelassen;
     if (!exportiere(pfad, ids, true, &ausgelassen)) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
         return;
     }
-    if (!ausgelassen.isEmpty())
-        Schreibschutz::MeldeAusgelassen(namen(ausgelassen));
+    Schreibschutz::MeldeAusgelassen(namen(ausgelassen), ids, ganz);
 }
 
 } // namespace
@@ -405,14 +405,17 @@ void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeLis
     const auto namen = [&zeilen](const QStringList &aus) {
         return ListenQuellen::Namen(zeilen, aus);
     };
-    exportiereMeldend(pfad, ids, namen);
+    exportiereMeldend(pfad, ids, namen, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 
 void ExportiereXML(const QString &id, const QString &name)
 {
     const QString pfad = waehleDatei(name);
     if (!pfad.isEmpty())
-        exportiereMeldend(pfad, {id}, [&name](const QStringList &) { return QStringList {name}; });
+        exportiereMeldend(
+            pfad, {id},
+            [&name](const QStringList &aus) { return aus.isEmpty() ? aus : QStringList {name}; },
+            false);
 }
 
 bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt,

@@ -1,49 +1,26 @@
 #pragma once
 
+#include "core/prefs/ListenSpalten.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <optional>
-#include <span>
 
 namespace gb {
 class RowSet;
 }
 
-// The columns of the main list: which model field a column key stands for, how its cells are
-// formatted, aligned, searched and sorted, and the set-up of the shown columns from the
-// list-column table. A column's key is its German title (ListenAusgabe.FeldDeutsch) in every
-// language; keys are compared without regard to case.
+// The columns of the main list: how its cells are aligned and searched, and the set-up of the
+// shown columns from the list-column table. A column's key is its German title
+// (ListenAusgabe.FeldDeutsch) in every language; ListenSpalten::ListenFeld finds its field.
 namespace ModellListe {
 
-// How a column turns its model field into the cell.
-enum class Art : quint8 {
-    Text, // the stored text
-    Vorgabe, // a preset ID, shown as the preset's text
-    Kategorie, // a category number, shown as the category's text
-    Betrag, // minor currency units, grouped, 0 empty
-    Ganzzahl, // whole number, 0 empty
-    Anzahl, // the quantity: digits, 0 shown
-    Mass, // a measured value, at most five decimals, 0 empty
-    Jahr, // four digits, 10000 (no year) empty
-    Datum, // in the date format of the settings; no date or before 1716 empty
-    Flagge, // "X" when set
-    Bild, // the picture of a group, at most 100 per build
-};
+// A column's field is a row of the list-column table: its result column and its kind, by which
+// a cell shows a preset's or category's text, an amount grouped, 0 empty but for the quantity,
+// no year 10000, no date before 1716, "X" for a flag, and at most 100 pictures per build.
+using Feld = ListenSpalten::Spalte;
+using Art = ListenSpalten::Art;
 
 enum class Ausrichtung : quint8 { Standard, Zentriert, Rechts };
-
-struct Feld
-{
-    const char *titel; // the column key, UTF-8
-    const char *spalte; // the result column; for a picture the group ("Bild1")
-    Art art;
-};
-
-// The 80 fields the main list knows, in the order keys are compared.
-std::span<const Feld> Felder();
-// The field of a column key; nullptr for a key the list does not know (its cells stay empty).
-const Feld *FeldZu(const QString &titel);
 
 Ausrichtung AusrichtungVon(Art art);
 // Picture and yes/no columns are not searched by the free-text filter.

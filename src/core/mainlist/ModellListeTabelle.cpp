@@ -1,6 +1,7 @@
 #include "core/mainlist/ModellListeTabelle.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/util/Einstellungen.h"
 
 #include <QCollator>
@@ -90,7 +91,7 @@ Tabelle::Tabelle(const QStringList &titelNamen, const Formate &formate)
     m_spalten.reserve(std::size_t(m_n + 1));
     for (const QString &t : titelNamen) {
         Spalte sp;
-        sp.feld = FeldZu(t);
+        sp.feld = ListenSpalten::ListenFeld(t);
         sp.ablage = ModellListe::AblageVon(sp.feld);
         switch (sp.ablage) {
         case Ablage::Text:

@@ -6,6 +6,7 @@
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -77,158 +78,81 @@ void DruckeFeld(Blatt &b, const gb::RowSet &rs, const Feld &f, const QString &la
 
 using Tabelle = QHash<QString, Feld>;
 
-Tabelle Baue(std::initializer_list<Feld> felder)
+Art artVon(ListenSpalten::Art art)
+{
+    using L = ListenSpalten::Art;
+    switch (art) {
+    case L::Text:
+        return Art::Text;
+    case L::Vorgabe:
+        return Art::Vorgabe;
+    case L::Kategorie:
+        return Art::Kategorie;
+    case L::Betrag:
+        return Art::Betrag;
+    case L::Ganzzahl:
+    case L::Anzahl:
+        return Art::Anzahl;
+    case L::Mass:
+        return Art::Zahl;
+    case L::Jahr:
+        return Art::Jahr;
+    case L::Datum:
+        return Art::Datum;
+    case L::Flagge:
+        return Art::JaNein;
+    case L::Bild:
+        return Art::Bild;
+    case L::Notiz:
+        return Art::Notiz;
+    }
+    return Art::Text;
+}
+
+// The fields of an area that the sheet draws, by their German title.
+Tabelle Baue(ListenSpalten::Bereich bereich)
 {
     Tabelle t;
-    for (const Feld &f : felder)
-        t.insert(QString::fromUtf8(f.key), f);
+    for (const ListenSpalten::Spalte &s : ListenSpalten::Alle()) {
+        if (s.bereich == bereich && !s.Hat(ListenSpalten::OhneBlatt))
+            t.insert(QString::fromUtf8(s.deutsch), {s.deutsch, s.spalte, artVon(s.art), s.styled});
+    }
     return t;
 }
 
 const Tabelle &ModellFelder()
 {
-    static const Tabelle t = Baue({
-        {"Adresse (Digital)", "DigitalAdresse", Art::Text},
-        {"Antrieb", "Antrieb", Art::Text},
-        {"Artikelnummer", "ArtikelNummer", Art::Text},
-        {"Aufschrift", "Aufschrift", Art::Text},
-        {"Baureihe", "Baureihe", Art::Text},
-        {"Betriebsnummer", "BetriebsNr", Art::Text},
-        {"Getriebe", "Getriebe", Art::Text},
-        {"Lieferantennr.", "LieferNr", Art::Text},
-        {"Maschine", "Motor", Art::Text},
-        {"Sammlungsnummer", "SammlungsNummer", Art::Text},
-        {"Seriennummer", "SerienNummer", Art::Text},
-        {"Text (Modell)", "Textfeld", Art::Text},
-        {"Text (Original)", "OrgText", Art::Text},
-        {"Achsfolge", "Achsfolge", Art::Vorgabe},
-        {"Anschluss", "Anschluss", Art::Vorgabe},
-        {"Beleuchtung", "BeleuchtArt", Art::Vorgabe},
-        {"Bewertung", "Bewertung", Art::Vorgabe},
-        {"Decoder", "Decoder", Art::Vorgabe},
-        {"Epoche", "Epoche", Art::Vorgabe},
-        {"Gesellschaft", "Gesellschaft", Art::Vorgabe},
-        {"Gleissystem", "Gleissystem", Art::Vorgabe},
-        {"Händler", "Haendler", Art::Vorgabe},
-        {"Hersteller", "Hersteller", Art::Vorgabe},
-        {"Kupplung", "KupplungsArt", Art::Vorgabe},
-        {"Lackierung", "Lackierung", Art::Vorgabe},
-        {"Ladegut", "LadeGut", Art::Vorgabe},
-        {"Lieferant", "Lieferant", Art::Vorgabe},
-        {"Maßstab", "Massstab", Art::Vorgabe},
-        {"Mindestradius", "Mindestradius", Art::Vorgabe},
-        {"Motor", "MotorTyp", Art::Vorgabe},
-        {"Ort", "Ort", Art::Vorgabe},
-        {"Pantograph", "Pantograph", Art::Vorgabe},
-        {"Protokoll", "Protokoll", Art::Vorgabe},
-        {"Schnittstelle", "DigitalSchnittstelle", Art::Vorgabe},
-        {"Stromsystem", "Stromsystem", Art::Vorgabe},
-        {"Tender", "Tender", Art::Vorgabe},
-        {"Kategorie 1", "Kategorie1", Art::Kategorie},
-        {"Kategorie 2", "Kategorie2", Art::Kategorie},
-        {"Kategorie 3", "Kategorie3", Art::Kategorie},
-        {"Kategorie 4", "Kategorie4", Art::Kategorie},
-        {"Kategorie 5", "Kategorie5", Art::Kategorie},
-        {"Aktueller Wert", "AktuellerWert", Art::Betrag},
-        {"Katalogpreis", "KatalogPreis", Art::Betrag},
-        {"Kaufpreis", "KaufPreis", Art::Betrag},
-        {"Verkaufspreis", "VerkaufsPreis", Art::Betrag},
-        {"Anzugskraft", "Anzug", Art::Zahl},
-        {"Geschwindigkeit 1", "Geschwindigkeit1", Art::Zahl},
-        {"Geschwindigkeit 2", "Geschwindigkeit2", Art::Zahl},
-        {"Geschwindigkeit 3", "Geschwindigkeit3", Art::Zahl},
-        {"Gewicht (Modell)", "ModellGewicht", Art::Zahl},
-        {"Gewicht (Original)", "Gewicht", Art::Zahl},
-        {"Länge", "Laenge", Art::Zahl},
-        {"Leistung", "Leistung", Art::Zahl},
-        {"LüP", "LueP", Art::Zahl},
-        {"Baujahr", "Baujahr", Art::Jahr},
-        {"Erstes Baujahr", "ErstBaujahr", Art::Jahr},
-        {"Erstes Produktionsjahr", "ErstProduktJahr", Art::Jahr},
-        {"Letztes Baujahr", "LetztBaujahr", Art::Jahr},
-        {"Letztes Produktionsjahr", "LetztProduktJahr", Art::Jahr},
-        {"Abnahme", "Abnahme", Art::Datum},
-        {"Ausmusterung", "Ausmusterung", Art::Datum},
-        {"Kaufdatum", "KaufDatum", Art::Datum},
-        {"Verkaufsdatum", "VerkaufsDatum", Art::Datum},
-        {"Verschrottung", "Verschrottung", Art::Datum},
-        {"Z-Stellung", "ZStellung", Art::Datum},
-        {"Anzahl", "Anzahl", Art::Anzahl},
-        {"Angetriebene Achsen", "AngAchsen", Art::Anzahl},
-        {"Haftreifen", "Haftreifen", Art::Anzahl},
-        {"Schwungmasse", "Schwungmasse", Art::Anzahl},
-        {"Gesupert", "Gesupert", Art::JaNein},
-        {"Originalverpackung", "OriginalVerpackung", Art::JaNein},
-        {"Rauchgenerator", "Rauchgenerator", Art::JaNein},
-        {"Sondermodell", "Sondermodell", Art::JaNein},
-        {"Sound", "Sound", Art::JaNein},
-        {"Bild 1", "Bild1", Art::Bild},
-        {"Bild 2", "Bild2", Art::Bild},
-        {"Bild 3", "Bild3", Art::Bild},
-        {"Bild 4", "Bild4", Art::Bild},
-        {"Notiz", "NotizPlain", Art::Notiz, "NotizStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Modell);
     return t;
 }
 
 const Tabelle &HistorieFelder()
 {
-    static const Tabelle t = Baue({
-        {"Aktion (Historie)", "Aktion", Art::Vorgabe},
-        {"Datum (Historie)", "Datum", Art::Datum},
-        {"Titel (Historie)", "Titel", Art::Text},
-        {"Text (Historie)", "Textfeld", Art::Notiz, "TextStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Historie);
     return t;
 }
 
 const Tabelle &ErsatzFelder()
 {
-    static const Tabelle t = Baue({
-        {"Art (Ersatzteil)", "Art", Art::Vorgabe},
-        {"Hersteller (Ersatzteil)", "Hersteller", Art::Vorgabe},
-        {"Artikelnummer (Ersatzteil)", "ArtikelNummer", Art::Text},
-        {"Anzahl (Ersatzteil)", "Anzahl", Art::Zahl},
-        {"Preis (Ersatzteil)", "Preis", Art::Betrag},
-        {"Text (Ersatzteil)", "Textfeld", Art::Notiz, "TextStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Ersatz);
     return t;
 }
 
 const Tabelle &FunktionFelder()
 {
-    static const Tabelle t = Baue({
-        {"Funktion (Funktion)", "Funktion", Art::Vorgabe},
-        {"Nummer (Funktion)", "Nummer", Art::Text},
-        {"Wert (Funktion)", "Wert", Art::Text},
-        {"Text (Funktion)", "Textfeld", Art::Notiz, "TextStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Funktion);
     return t;
 }
 
 const Tabelle &LebenFelder()
 {
-    static const Tabelle t = Baue({
-        {"Dienststelle (Lebenslauf)", "Dienststelle", Art::Text},
-        {"Von (Lebenslauf)", "VonDatum", Art::Datum},
-        {"Bis (Lebenslauf)", "BisDatum", Art::Datum},
-        {"Lackierung (Lebenslauf)", "Lackierung", Art::Vorgabe},
-        {"Bild (Lebenslauf)", "Bild", Art::Bild},
-        {"Einsatz (Lebenslauf)", "Einsatz", Art::Text},
-        {"Umbauten (Lebenslauf)", "Umbauten", Art::Text},
-        {"Text (Lebenslauf)", "Textfeld", Art::Notiz, "TextStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Leben);
     return t;
 }
 
 const Tabelle &ZugbildungFelder()
 {
-    static const Tabelle t = Baue({
-        {"Zug (Zugbildung)", "Zug", Art::Vorgabe},
-        {"Titel (Zugbildung)", "Titel", Art::Text},
-        {"Wagen Nr. (Zugbildung)", "WagenNr", Art::Text},
-        {"Text (Zugbildung)", "Textfeld", Art::Notiz, "TextStyled"},
-    });
+    static const Tabelle t = Baue(ListenSpalten::Bereich::Zug);
     return t;
 }
 

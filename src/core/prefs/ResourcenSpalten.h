@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The titles of the list columns (table ListenAusgabe). The German titles are the keys by which
-// the main list, the data sheet and the HTML export find a field, whatever language is shown.
+// The seed's texts of the list-column table (ListenAusgabe), made from the rows of
+// ListenSpalten. The German titles are the keys by which the main list, the data sheet and the
+// HTML export find a field, whatever language is shown.
 namespace Resourcen {
 
 // 107 entries separated by ";": area digit, "1" or "0" (may be a main-list column), German title.

@@ -233,8 +233,9 @@ int Starte(int argc, char **argv)
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     const int rc = anwendung.Ausfuehren();
-    // The last jobs nobody waits for end before the application object goes.
-    gb::Werkstatt::Allgemein().Abbrechen();
+    // The last jobs nobody waits for, and the main list's ranges with their connections, end
+    // before the application object goes.
+    gb::Werkstatt::Schluss();
     return rc;
 }
 

@@ -83,6 +83,7 @@ public:
     bool AuswertungErsatzteile_Action();
     bool UpdateTesten_Action();
     bool AblageReorg_Action();
+    bool AblageRetten_Action();
     bool AuswertungKategorien_Action();
     bool LokalNeu_Action();
     bool LokalOeffnen_Action();

@@ -3,9 +3,11 @@
 
 #include "gui/app/App.h"
 
+#include "core/db/DBPruefung.h"
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/db/Rettung.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/exchange/ExportDB.h"
@@ -77,6 +79,7 @@ void app::ApplicationAddMenuHandlers()
     Binde(QStringLiteral("AuswertungErsatzteile"), &app::AuswertungErsatzteile_Action);
     Binde(QStringLiteral("UpdateTesten"), &app::UpdateTesten_Action);
     Binde(QStringLiteral("AblageReorg"), &app::AblageReorg_Action);
+    Binde(QStringLiteral("AblageRetten"), &app::AblageRetten_Action);
     Binde(QStringLiteral("AuswertungKategorien"), &app::AuswertungKategorien_Action);
     Binde(QStringLiteral("LokalNeu"), &app::LokalNeu_Action);
     Binde(QStringLiteral("LokalOeffnen"), &app::LokalOeffnen_Action);
@@ -325,7 +328,15 @@ bool app::AblageBeenden_Action()
 
 bool app::AblageReorg_Action()
 {
+    if (DBPruefung::VorDemUmbau())
+        return false;
     Hilfsroutinen::Reorganisieren(&GlobaleDaten::DB(), true);
+    return false;
+}
+
+bool app::AblageRetten_Action()
+{
+    Rettung::NeueDatenbank();
     return false;
 }
 

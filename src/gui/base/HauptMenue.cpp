@@ -304,6 +304,8 @@ void HauptMenue::Untitled0()
     Neu(a, QStringLiteral("UntitledMenu9"), sep);
     Neu(a, QStringLiteral("AblageReduzieren"), MenBildGroesse());
     Neu(a, QStringLiteral("AblageReorg"), MenReorg());
+    // Shown in the read-only run of a damaged file only.
+    Neu(a, QStringLiteral("AblageRetten"), MenRetten())->SetVisible(false);
     Neu(a, QStringLiteral("UntitledItem"), sep);
 
     Neu(a, QStringLiteral("AblageExportieren"), MenExportieren())->SetIstMenue(true);

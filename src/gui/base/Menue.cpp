@@ -159,12 +159,16 @@ void DisableUnterFenster()
     setze(QStringLiteral("AblageDatenbank"), false);
     setze(QStringLiteral("AblageDatensicherung"), false);
     setze(QStringLiteral("AblageReorg"), false);
+    setze(QStringLiteral("AblageRetten"), false);
     setze(QStringLiteral("BearbeitenVoreinstellungen"), false);
 }
 
 void DisableNurLesen()
 {
-    if (!Schreibschutz::Aktiv())
+    const bool aktiv = Schreibschutz::Aktiv();
+    if (MenuItem *retten = item(QStringLiteral("AblageRetten")))
+        retten->SetVisible(aktiv);
+    if (!aktiv)
         return;
     // Exports, prints, the backup (which says itself why it makes none) and the database
     // commands that open another one stay.

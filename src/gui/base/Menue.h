@@ -59,6 +59,7 @@ QString MenDrucken();
 QString MenSteckbriefDrucken();
 QString MenBildGroesse();
 QString MenReorg();
+QString MenRetten();
 QString MenExportieren();
 QString MenImportieren();
 QString MenSynchronisation();

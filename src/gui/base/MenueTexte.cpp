@@ -66,6 +66,11 @@ QString MenReorg()
     return QCoreApplication::translate("Menue", "Reorganize...", "MenReorg");
 }
 
+QString MenRetten()
+{
+    return QCoreApplication::translate("Menue", "Rescue to a New Database...", "MenRetten");
+}
+
 QString MenExportieren()
 {
     return QCoreApplication::translate("Menue", "Export", "MenExportieren");

@@ -324,6 +324,7 @@ public:
     MenuItem *UntitledMenu9() const { return Menue(__func__); }
     MenuItem *AblageReduzieren() const { return Menue(__func__); }
     MenuItem *AblageReorg() const { return Menue(__func__); }
+    MenuItem *AblageRetten() const { return Menue(__func__); }
     MenuItem *UntitledItem() const { return Menue(__func__); }
     MenuItem *AblageExportieren() const { return Menue(__func__); }
     MenuItem *ExportierenDatei() const { return Menue(__func__); }

@@ -4,6 +4,7 @@
 #include "core/db/Schreibschutz.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -281,7 +282,7 @@ void Hauptliste::ErstelleModellTitel()
     const int n = int(d->spalten.titelNamen.size());
     liste->SetzeSpaltenAnzahl(n);
     for (int s = 0; s < n; ++s) {
-        const ModellListe::Feld *feld = ModellListe::FeldZu(d->spalten.titelNamen.at(s));
+        const ModellListe::Feld *feld = ListenSpalten::ListenFeld(d->spalten.titelNamen.at(s));
         Qt::Alignment a = Qt::AlignLeft;
         if (feld) {
             const ModellListe::Ausrichtung aus = ModellListe::AusrichtungVon(feld->art);

@@ -15,9 +15,10 @@ namespace Steckbrief {
 
 namespace {
 
-// namen: the models by their IDs, as the end names those it could not read.
+// namen: the models by their IDs, as the end names those it could not read; ganz: the sheet is
+// of the whole list.
 void Drucke(QWidget *parent, const QStringList &ids,
-            const std::function<QStringList(const QStringList &)> &namen)
+            const std::function<QStringList(const QStringList &)> &namen, bool ganz)
 {
     // Read before any dialog: with nothing marked the sheet would hold frames only.
     const FeldTabelle felder = LeseFelder();
@@ -31,8 +32,7 @@ void Drucke(QWidget *parent, const QStringList &ids,
     QStringList ausgelassen;
     DruckeDokument(*lauf, felder, ids, &ausgelassen);
     lauf->Beende();
-    if (!ausgelassen.isEmpty())
-        Schreibschutz::MeldeAusgelassen(namen(ausgelassen));
+    Schreibschutz::MeldeAusgelassen(namen(ausgelassen), ids, ganz);
 }
 
 } // namespace
@@ -58,14 +58,16 @@ void DruckeSteckbrief(ListBox *liste)
     for (int z = 0; z < liste->ZeilenAnzahl(); ++z)
         if (wahl == 2 || liste->Ausgewaehlt(z))
             ids << liste->Zelle(z, spalte);
-    Drucke(liste->window(), ids, [liste](const QStringList &aus) {
-        return ListenQuellen::Namen(ListBoxListe(liste), aus);
-    });
+    Drucke(
+        liste->window(), ids,
+        [liste](const QStringList &aus) { return ListenQuellen::Namen(ListBoxListe(liste), aus); },
+        wahl == 2);
 }
 
 void DruckeSteckbrief(QWidget *parent, const QString &modellID)
 {
-    Drucke(parent, {modellID}, [](const QStringList &aus) { return aus; });
+    Drucke(
+        parent, {modellID}, [](const QStringList &aus) { return aus; }, false);
 }
 
 QString ResExportMeldung()

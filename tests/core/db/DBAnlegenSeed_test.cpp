@@ -4,8 +4,10 @@
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/ResourcenSpalten.h"
+#include "support/TexteSichtbar.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTranslator>
@@ -49,6 +51,35 @@ void pruefeBaum(const QVector<Kategorie> &baum)
         ASSERT_NE(mutter, nullptr) << k.nummer.toStdString();
         EXPECT_EQ(mutter->ebene, k.ebene - 1) << k.nummer.toStdString();
     }
+}
+
+// The rows of ListenAusgabe without their IDs, one line each in the order of Nummer, as
+// tests/data/db/listenausgabe.tsv holds them.
+QStringList listenZeilen(Datenbank &db)
+{
+    QStringList out;
+    RowSet rs = db.SQLSelect("select * from ListenAusgabe order by Nummer");
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        QStringList z {QString::number(rs.Integer("Nummer")),
+                       QString::number(rs.Integer("Bereich")), rs.Text("FeldDeutsch"),
+                       rs.Text("FeldEnglisch")};
+        for (const char *flagge : {"InModellListe", "ModellListe", "Steckbrief", "ExportHTML"})
+            z << (rs.Boolean(flagge) ? QStringLiteral("1") : QStringLiteral("0"));
+        out << z.join(QLatin1Char('\t'));
+    }
+    return out;
+}
+
+// The rows every new database has had: a change of the seed or of its texts shows here.
+QStringList erwarteteListenZeilen()
+{
+    QFile f(QStringLiteral(GB_QUELLORDNER "/tests/data/db/listenausgabe.tsv"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList z = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!z.isEmpty())
+        z.removeFirst(); // the heading
+    return z;
 }
 
 // Replaces chosen texts of the program as a translation would.
@@ -303,6 +334,16 @@ TEST_P(DBAnlegenSeedTest, ListColumnsWithTheirTitlesAndFlags)
     EXPECT_EQ(deutscheTitel.size(), 107); // the German titles are the keys
 }
 
+TEST_P(DBAnlegenSeedTest, ListColumnRowsAreTheCommittedOnesEveryOne)
+{
+    const QStringList erwartet = erwarteteListenZeilen();
+    ASSERT_EQ(erwartet.size(), 107);
+    const QStringList zeilen = listenZeilen(db());
+    ASSERT_EQ(zeilen.size(), erwartet.size());
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        EXPECT_EQ(zeilen.at(i).toUtf8(), erwartet.at(i).toUtf8()) << i + 1;
+}
+
 TEST_P(DBAnlegenSeedTest, EverySeededRowHasItsOwnRecordID)
 {
     QSet<QString> ids;
@@ -420,6 +461,19 @@ protected:
     }
     TestUmgebung::FrischeDatenbank fresh {DBTyp::SQLite};
 };
+
+// The German catalogue holds the list-column texts as they are: the seed writes the same rows.
+TEST_F(DBAnlegenSeedSprache, ListColumnRowsAreTheSameInGerman)
+{
+    DeutscheTexte deutsch;
+    ASSERT_TRUE(deutsch.Geladen());
+    Transaktion tx(*fresh.db);
+    DBAnlegen::ListenInit(fresh.db.get());
+    ASSERT_TRUE(tx.Commit());
+    const QStringList erwartet = erwarteteListenZeilen();
+    ASSERT_EQ(erwartet.size(), 107);
+    EXPECT_EQ(listenZeilen(*fresh.db), erwartet);
+}
 
 TEST_F(DBAnlegenSeedSprache, TranslatedKindsKeepTheirBranches)
 {

@@ -1,19 +1,24 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "framework/Programm.h"
 #include "support/Beschaedigung.h"
+#include "support/Dateien.h"
 #include "support/ModellFabrik.h"
+#include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +126,7 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
         return;
     }
     ASSERT_TRUE(GlobaleDaten::Datenbank) << "the file opens";
-    EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(GlobaleDaten::DatenbankPfad).canonicalFilePath(),
               QFileInfo(db->pfad).canonicalFilePath());
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written while it was checked";
 
@@ -220,65 +225,162 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     VergissDatenbank();
 }
 
-// Reorganize repairs what the reorganisation can rebuild (an index page whose cell pointers
-// were damaged) and the file is used as before; where it cannot read a page at all (random
-// bytes over a page of the models) the file is still damaged, the question comes again without
-// that choice, and read-only then writes nothing more.
-TEST(BeschaedigteDateiReorganisieren, RepairsADamagedIndexAndLeavesDamagedDataToTheUser)
+// Whatever the damaged-file question is answered, every byte of the file stays, and the file
+// keeps no lock and no journal once it is let go of. Read-only reads a copy of the file in the
+// temporary folder, which goes with its connection; a rescue writes a new file, which is opened
+// sound and writable; a rescue whose file dialog is cancelled asks again.
+TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
 {
-    struct Fall
+    enum class Ende { NurLesen, Beenden, Neu };
+    const struct Fall
     {
+        const char *name;
         const char *seite;
-        bool repariert;
-    } faelle[] = {{"ModelleListe", true}, {"Modelle", false}};
+        const char *art;
+        std::vector<int> antworten;
+        bool abbrechen; // the rescue's file dialog is cancelled
+        Ende ende;
+    } faelle[] = {
+        {"read-only", "Modelle", "overflow", {0}, false, Ende::NurLesen},
+        {"quit", "Modelle", "leaf", {1}, false, Ende::Beenden},
+        {"a rescue cancelled, then quit", "Modelle", "overflow", {2, 1}, true, Ende::Beenden},
+        {"a rescue", "Modelle", "overflow", {2}, false, Ende::Neu},
+        {"a rescue of model rows", "Modelle", "leaf", {2}, false, Ende::Neu},
+    };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.seite);
+        SCOPED_TRACE(f.name);
         WechselUmgebung u;
+        QTemporaryDir ordner;
         auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
-        {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            // Enough models that the index and the table take more than one page each.
-            ModellFabrik(*d).VieleModelle(1500);
-            d->Close();
-        }
-        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
-        if (f.repariert)
-            Beschaedigung::Zellzeiger(db->pfad, QLatin1String(f.seite));
-        else
-            Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(f.seite));
+        Sammlung::Fuelle(db->pfad);
+        Beschaedigung::Ueberschreibe(db->pfad, QLatin1String(f.seite), QLatin1String(f.art),
+                                     Beschaedigung::Welche::Innen);
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
-        TestUmgebung::AntworteFrage(2); // reorganize
-        TestUmgebung::AntworteFrage(0); // read-only, when asked again
+        const QString ziel = QDir(ordner.path()).filePath(QStringLiteral("neu.rsd"));
+        for (const int a : f.antworten)
+            TestUmgebung::AntworteFrage(a);
         TestUmgebung::AntworteDatei(db->pfad);
+        if (f.antworten.front() == 2)
+            TestUmgebung::AntworteDatei(f.abbrechen ? QString() : ziel);
         ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
         ASSERT_TRUE(warteAufFrage());
-        ASSERT_TRUE(GlobaleDaten::Datenbank);
-        gb::Datenbank &offen = *GlobaleDaten::Datenbank;
-        const QString pfad = QDir::toNativeSeparators(db->pfad);
-        if (f.repariert) {
-            EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
-            EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-                      QStringList {Programm::MitName(DBPruefung::ResRepariert())
-                                       .replace(QStringLiteral("^1"), pfad)});
-            EXPECT_FALSE(offen.IstNurLesen());
-            EXPECT_EQ(DBPruefung::Pruefe(offen), DBPruefung::Befund::Heil);
-            EXPECT_EQ(offen.SelectWert(QStringLiteral("SELECT COUNT(*) FROM Modelle")).toInt(),
-                      1500);
-            EXPECT_TRUE(
-                offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
-        } else {
-            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList(2, frage(db->pfad)));
-            EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
-                      QStringList {Programm::MitName(DBPruefung::ResNichtRepariert())});
-            EXPECT_TRUE(offen.IstNurLesen());
+        QDeadlineTimer frist(10'000);
+        while (TestUmgebung::Gesehen().fragen.size() < qsizetype(f.antworten.size())
+               && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(TestUmgebung::Gesehen().fragen,
+                  QStringList(qsizetype(f.antworten.size()), frage(db->pfad)));
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+        QString kopie;
+        switch (f.ende) {
+        case Ende::Beenden:
+            EXPECT_TRUE(GlobaleDaten::ForceQuit);
+            break;
+        case Ende::NurLesen:
+            ASSERT_TRUE(GlobaleDaten::Datenbank);
+            EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+            EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(db->pfad));
+            kopie = GlobaleDaten::Datenbank->Pfad();
+            EXPECT_NE(QFileInfo(kopie).absolutePath(), QFileInfo(db->pfad).absolutePath());
+            // Only a picture is damaged: every model is there.
+            EXPECT_EQ(GlobaleDaten::Datenbank
+                          ->SelectWert(QStringLiteral("SELECT count(*) FROM "
+                                                      "Modelle"))
+                          .toInt(),
+                      200);
+            EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+                QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+            break;
+        case Ende::Neu:
+            ASSERT_TRUE(GlobaleDaten::Datenbank);
             EXPECT_FALSE(GlobaleDaten::ForceQuit);
-            EXPECT_FALSE(
-                offen.TryExecute(QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
-            VergissDatenbank();
-            // The reorganisation was refused whole where it met the damaged data.
-            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(ziel));
+            EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), ziel);
+            EXPECT_FALSE(GlobaleDaten::Datenbank->IstNurLesen());
+            EXPECT_TRUE(GlobaleDaten::Datenbank->TryExecute(
+                QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+            EXPECT_EQ(DBPruefung::PruefeDatei(ziel), DBPruefung::Befund::Heil);
+            ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
+            EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().startsWith(Programm::MitName(
+                StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                         QDir::toNativeSeparators(ziel)))))
+                << TestUmgebung::Gesehen().meldungen.last().toStdString();
+            break;
         }
         VergissDatenbank();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        EXPECT_FALSE(QFileInfo::exists(db->pfad + QStringLiteral("-journal")));
+        EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock stays";
+        if (!kopie.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(kopie)) << "the read-only copy stays";
+        }
         TestUmgebung::Zuruecksetzen();
     }
+}
+
+// The reorganisation writes every page of the file: on a file found damaged only now (its check
+// was not due at its opening) the damaged-file question comes instead, and the file keeps every
+// byte. A sound file is reorganised as before.
+TEST(BeschaedigteDateiReorganisieren, IsAskedAboutInsteadOfWrittenInto)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    const auto oeffne = [&] {
+        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(db->pfad);
+        GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    };
+    oeffne();
+    EXPECT_FALSE(DBPruefung::VorDemUmbau());
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+    VergissDatenbank();
+
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    oeffne();
+    TestUmgebung::AntworteFrage(0); // read-only
+    EXPECT_TRUE(DBPruefung::VorDemUmbau());
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+    EXPECT_NE(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the readable copy";
+    // Read-only now: no second question, nothing to reorganise.
+    EXPECT_TRUE(DBPruefung::VorDemUmbau());
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    VergissDatenbank();
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+}
+
+// Where no readable copy can be made (the temporary folder takes no file), read-only reads the
+// damaged file itself, says why, and the file keeps every byte.
+TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    QTemporaryDir eng;
+    const QString voll = QDir(eng.path()).filePath(QStringLiteral("keiner"));
+    Dateien::schreibe(voll, QByteArray("a file, not a folder"));
+    qputenv("TMPDIR", QFile::encodeName(voll));
+    TestUmgebung::AntworteFrage(0); // read-only
+    TestUmgebung::AntworteDatei(db->pfad);
+    const bool offen = DBWechsel::WaehleOeffnen(false);
+    const bool gefragt = warteAufFrage();
+    qputenv("TMPDIR", tmp);
+    ASSERT_TRUE(offen);
+    ASSERT_TRUE(gefragt);
+    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(
+        Programm::MitName(StringUtils::ErsetzeText(Rettung::ResKeineKopie(),
+                                                   QDir::toNativeSeparators(db->pfad),
+                                                   Rettung::ResNichtGeschrieben()))));
+    VergissDatenbank();
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
 }

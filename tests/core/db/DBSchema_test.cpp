@@ -1,7 +1,9 @@
 #include "support/TestUmgebung.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
+#include "core/prefs/ListenSpalten.h"
 #include "framework/Debug.h"
 
 #include <QFile>
@@ -99,6 +101,40 @@ TEST(DBSchemaBeschreibung, ThirteenTablesWithTheirColumnsAndIndexes)
 
     EXPECT_EQ(DBSchema::FindeTabelle(QStringLiteral("sqlite_master")), nullptr);
     EXPECT_THROW(DBSchema::Tabelle_(QStringLiteral("Modelle; DROP TABLE x")), DBFehler);
+}
+
+// Every field of the list-column table names columns of its area's table: a picture its group's
+// columns, a note its plain and its styled one, and the main list's query those it selects.
+TEST(DBSchemaBeschreibung, EveryListColumnNamesColumnsOfItsTable)
+{
+    using ListenSpalten::Art;
+    const char *const tabellen[]
+        = {"", "Modelle", "Historie", "ErsatzTeile", "Funktionen", "Lebenslauf", "Zugbildung"};
+    int bilder = 0;
+    for (const ListenSpalten::Spalte &z : ListenSpalten::Alle()) {
+        SCOPED_TRACE(z.deutsch);
+        const DBSchema::Tabelle &t = DBSchema::Tabelle_(QLatin1String(tabellen[int(z.bereich)]));
+        const QString spalte = QString::fromLatin1(z.spalte);
+        QStringList spalten {spalte};
+        if (z.art == Art::Bild) {
+            ++bilder;
+            spalten = {spalte + QStringLiteral("PNG"), spalte + QStringLiteral("JPEG"),
+                       spalte + QStringLiteral("Pfad")};
+            const DBSchema::Spalte *png = t.FindeSpalte(spalten.first());
+            ASSERT_TRUE(png);
+            EXPECT_TRUE(DBSchema::IstBild(*png));
+        }
+        EXPECT_EQ(z.art == Art::Notiz, z.styled != nullptr);
+        if (z.styled)
+            spalten << QString::fromLatin1(z.styled);
+        if (z.Hat(ListenSpalten::InModellListe)) {
+            EXPECT_EQ(z.bereich, ListenSpalten::Bereich::Modell);
+            spalten << DBInterface::ModellListenSpalten(QString::fromUtf8(z.deutsch));
+        }
+        for (const QString &sp : spalten)
+            EXPECT_TRUE(t.FindeSpalte(sp)) << t.name.toStdString() << '.' << sp.toStdString();
+    }
+    EXPECT_EQ(bilder, 5);
 }
 
 TEST(DBSchemaBeschreibung, TypeMappingOnlyForPostgreSQLAndOnlyWholeWords)

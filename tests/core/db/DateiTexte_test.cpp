@@ -1,5 +1,6 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
+#include "core/db/Rettung.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "support/TsUebersetzer.h"
 
@@ -26,10 +27,31 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"DBPruefung.ResBeschaedigt", DBPruefung::ResBeschaedigt()},
         {"DBPruefung.ResWasTun", DBPruefung::ResWasTun()},
         {"DBPruefung.ResNurLesen", DBPruefung::ResNurLesen()},
-        {"DBPruefung.ResReorganisieren", DBPruefung::ResReorganisieren()},
+        {"DBPruefung.ResRetten", DBPruefung::ResRetten()},
         {"DBPruefung.ResPruefeFortschritt", DBPruefung::ResPruefeFortschritt()},
-        {"DBPruefung.ResRepariert", DBPruefung::ResRepariert()},
-        {"DBPruefung.ResNichtRepariert", DBPruefung::ResNichtRepariert()},
+        {"Rettung.ResFortschritt", Rettung::ResFortschritt()},
+        {"Rettung.ResNichtLesbar", Rettung::ResNichtLesbar()},
+        {"Rettung.ResAnderesSchema", Rettung::ResAnderesSchema()},
+        {"Rettung.ResNichtGeschrieben", Rettung::ResNichtGeschrieben()},
+        {"Rettung.ResNichtHeil", Rettung::ResNichtHeil()},
+        {"Rettung.ResEnthaelt", Rettung::ResEnthaelt()},
+        {"Rettung.ResFehlendModelle", Rettung::ResFehlendModelle()},
+        {"Rettung.ResTeilweiseModelle", Rettung::ResTeilweiseModelle()},
+        {"Rettung.ResFehlendSonst", Rettung::ResFehlendSonst()},
+        {"Rettung.ResArtikelNummer", Rettung::ResArtikelNummer()},
+        {"Rettung.ResOhneNamen", Rettung::ResOhneNamen()},
+        {"Rettung.ResBild", Rettung::ResBild()},
+        {"Rettung.ResFelder", Rettung::ResFelder()},
+        {"Rettung.ResUnbekannt", Rettung::ResUnbekannt()},
+        {"Rettung.ResUnbenannt", Rettung::ResUnbenannt()},
+        {"Rettung.ResAusIndex", Rettung::ResAusIndex()},
+        {"Rettung.ResNurLesenKopie", Rettung::ResNurLesenKopie()},
+        {"Rettung.ResKeineKopie", Rettung::ResKeineKopie()},
+        {"Rettung.ResKeinPlatz", Rettung::ResKeinPlatz()},
+        {"Rettung.ResGerettet", Rettung::ResGerettet()},
+        {"Rettung.ResDialogTitel", Rettung::ResDialogTitel()},
+        {"Rettung.ResDateiName", Rettung::ResDateiName()},
+        {"Rettung.ResUndMehr", Rettung::ResUndMehr()},
         {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
         {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},
     };

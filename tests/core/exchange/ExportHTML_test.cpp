@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
+#include "core/db/DBAnlegen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -7,7 +8,11 @@
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Werkstatt.h"
+#include "support/Beschaedigung.h"
+#include "support/JedesFeld.h"
 #include "support/KopierFixture.h"
+#include "support/Sammlung.h"
+#include "support/WechselUmgebung.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +20,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -188,6 +194,26 @@ TEST_P(ExportHTMLTest, IndexPageCellsByKindAndShadingByListPosition)
         << historie.toStdString();
     EXPECT_TRUE(historie.contains(s("<A href=\"Index.html\">Back</A>")));
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("History") + a + s(".html"))));
+}
+
+// With every field of the seeded list-column table marked, the pages show each one in its
+// table's order and in its way, the sub-records' on their own pages.
+TEST_P(ExportHTMLTest, EveryFieldOfTheSeededTableIsWrittenAsItWas)
+{
+    DBAnlegen::ListenInit(&db());
+    const JedesFeld jedes(*fabrik);
+    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({jedes.modell})));
+    QStringList dateien;
+    for (const QString &name : QDir(ordner.path()).entryList({s("*.html"), s("*.jpg")})) {
+        QString d = s("== ") + name + QLatin1Char('\n');
+        if (name.endsWith(s(".html")))
+            d += lies(ordner.filePath(name));
+        dateien << jedes.OhneIDs(d);
+    }
+    dateien.sort();
+    QFile f(s(GB_QUELLORDNER "/tests/data/exchange/html_jedes_feld.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dateien.join(QString()), QString::fromUtf8(f.readAll()));
 }
 
 TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
@@ -685,3 +711,41 @@ TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
 }
 
 INSTANTIATE_BOTH_KINDS(ExportHTMLTest);
+
+// A damaged file read as it is, read-only (where no readable copy could be made): a model whose
+// picture meets a page that cannot be read keeps its row and its other pictures, and only that
+// picture is named as missing, with the pictures made on this thread alone as with workers.
+TEST(ExportHTMLBeschaedigt, APictureThatCannotBeReadCostsThePictureNotTheModel)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    Beschaedigung::Ueberschreibe(db->pfad, s("Modelle"), s("overflow"),
+                                 Beschaedigung::Welche::Innen);
+    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+    GlobaleDaten::DatenbankPfad = db->pfad;
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    u.MitVoreinstellungen();
+    ListenTabelle liste({s("Name")});
+    for (const QString &id : inhalt.ids) {
+        ListenTabelle::Zeile z;
+        z.zellen = {s("x"), id};
+        z.position = int(liste.ZeilenAnzahl());
+        liste.Hinzufuegen(std::move(z));
+    }
+    for (const int faeden : {1, 0}) {
+        SCOPED_TRACE(faeden);
+        QTemporaryDir ordner;
+        const QString index = QDir(ordner.path()).filePath(s("Index.html"));
+        QStringList ausgelassen;
+        ASSERT_TRUE(Export::SchreibeHTML(index, liste, {}, faeden, &ausgelassen));
+        EXPECT_EQ(lies(index).count(s("<TR")), 1 + inhalt.ids.size());
+        EXPECT_EQ(ausgelassen, QStringList {inhalt.zweiBilder});
+        // Its first picture, whose pages are whole, is there.
+        EXPECT_TRUE(QFileInfo::exists(QDir(ordner.path()).filePath(s("Preview") + inhalt.zweiBilder
+                                                                    + s("1.jpg"))));
+    }
+    GlobaleDaten::VorEin = nullptr;
+    u.vor.reset();
+    VergissDatenbank();
+}

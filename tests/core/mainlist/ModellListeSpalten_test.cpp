@@ -2,6 +2,7 @@
 
 #include "core/db/DBAnlegen.h"
 #include "core/mainlist/ModellListeSpalten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/ResourcenSpalten.h"
 
 #include <QSet>
@@ -14,11 +15,11 @@ TEST(ModellListeFelder, KindsAndKeysAsTheListKnowsThem)
 {
     std::map<Art, int> jeArt;
     QSet<QString> schluessel;
-    for (const Feld &f : Felder()) {
+    for (const Feld &f : ListenSpalten::ListenFelder()) {
         ++jeArt[f.art];
-        schluessel.insert(s(f.titel).toCaseFolded());
+        schluessel.insert(s(f.deutsch).toCaseFolded());
     }
-    EXPECT_EQ(Felder().size(), 80u);
+    EXPECT_EQ(ListenSpalten::ListenFelder().size(), 80u);
     EXPECT_EQ(schluessel.size(), 80);
     const std::map<Art, int> erwartet
         = {{Art::Text, 15},    {Art::Vorgabe, 23}, {Art::Kategorie, 5}, {Art::Betrag, 4},
@@ -27,7 +28,7 @@ TEST(ModellListeFelder, KindsAndKeysAsTheListKnowsThem)
     EXPECT_EQ(jeArt, erwartet);
 
     int durchsucht = 0;
-    for (const Feld &f : Felder())
+    for (const Feld &f : ListenSpalten::ListenFelder())
         durchsucht += WirdDurchsucht(f.art) ? 1 : 0;
     EXPECT_EQ(durchsucht, 71);
 }
@@ -53,38 +54,35 @@ TEST(ModellListeFelder, KeysAreFoundWithoutRegardToCase)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.titel);
-        const Feld *feld = FeldZu(s(f.titel));
+        const Feld *feld = ListenSpalten::ListenFeld(s(f.titel));
         ASSERT_NE(feld, nullptr);
         EXPECT_STREQ(feld->spalte, f.spalte);
         EXPECT_EQ(feld->art, f.art);
     }
-    EXPECT_EQ(FeldZu(s("Notiz")), nullptr);
-    EXPECT_EQ(FeldZu(QString()), nullptr);
-    EXPECT_EQ(BildNummer(*FeldZu(s("Bild 3"))), 3);
-    EXPECT_EQ(BildNummer(*FeldZu(s("Baureihe"))), 0);
+    EXPECT_EQ(ListenSpalten::ListenFeld(s("Notiz")), nullptr);
+    EXPECT_EQ(ListenSpalten::ListenFeld(s("Aktion (Historie)")), nullptr);
+    EXPECT_EQ(ListenSpalten::ListenFeld(QString()), nullptr);
+    EXPECT_EQ(BildNummer(*ListenSpalten::ListenFeld(s("Bild 3"))), 3);
+    EXPECT_EQ(BildNummer(*ListenSpalten::ListenFeld(s("Baureihe"))), 0);
 }
 
 // The query selects, for every key, the column the cells read.
 TEST(ModellListeFelder, EveryFieldIsSelectedByTheMainListQuery)
 {
-    QSet<QString> abfrage;
-    for (const QString &t : DBInterface::ModellListenUeberschriften())
-        abfrage.insert(t.toCaseFolded());
-    QSet<QString> eigene;
-    for (const Feld &f : Felder()) {
-        SCOPED_TRACE(f.titel);
-        eigene.insert(s(f.titel).toCaseFolded());
-        QStringList spalten = DBInterface::ModellListenSpalten(s(f.titel));
+    EXPECT_EQ(DBInterface::ModellListenUeberschriften().size(), 80);
+    for (const Feld &f : ListenSpalten::ListenFelder()) {
+        SCOPED_TRACE(f.deutsch);
+        QStringList spalten = DBInterface::ModellListenSpalten(s(f.deutsch).toLower());
         for (QString &x : spalten)
             x = x.toLower();
         if (f.art == Art::Bild) {
+            EXPECT_EQ(spalten.size(), 3);
             for (const char *teil : {"PNG", "JPEG", "Pfad"})
                 EXPECT_TRUE(spalten.contains((s(f.spalte) + s(teil)).toLower()));
         } else {
-            EXPECT_TRUE(spalten.contains(s(f.spalte).toLower()));
+            EXPECT_EQ(spalten, QStringList {s(f.spalte).toLower()});
         }
     }
-    EXPECT_EQ(eigene, abfrage);
 }
 
 // Every field a new database offers for the main list is one the list knows.
@@ -95,7 +93,7 @@ TEST(ModellListeFelder, SeededMainListFieldsAreAllKnown)
         if (!eintrag.startsWith(s("11")))
             continue;
         ++angeboten;
-        EXPECT_NE(FeldZu(eintrag.mid(2)), nullptr) << eintrag.toStdString();
+        EXPECT_NE(ListenSpalten::ListenFeld(eintrag.mid(2)), nullptr) << eintrag.toStdString();
     }
     EXPECT_EQ(angeboten, 80);
 }

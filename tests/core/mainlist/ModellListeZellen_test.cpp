@@ -1,8 +1,11 @@
 #include "ModellListeTestBasis.h"
 
+#include "core/prefs/ListenSpalten.h"
 #include "support/FesteZone.h"
+#include "support/JedesFeld.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 using namespace ModellListe;
@@ -23,6 +26,28 @@ QByteArray png(int breite, int hoehe, QColor farbe = Qt::red)
 } // namespace
 
 using ModellListeZellenTest = ModellListeTest;
+
+// Every field that may be a column shows its cell as it did, in lists of forty columns.
+TEST_P(ModellListeZellenTest, EveryFieldOfTheSeededTableShowsItsCellAsItDid)
+{
+    const JedesFeld jedes(F());
+    QStringList titel;
+    for (const ListenSpalten::Spalte &z : ListenSpalten::Alle()) {
+        if (z.Hat(ListenSpalten::InModellListe))
+            titel << s(z.deutsch);
+    }
+    ASSERT_EQ(titel.size(), 80);
+    QString zellen;
+    for (const QStringList &teil : {titel.mid(0, 40), titel.mid(40)}) {
+        const Tabelle t = bau(teil);
+        ASSERT_EQ(t.ZeilenAnzahl(), 1);
+        for (int c = 0; c < t.SpaltenAnzahl(); ++c)
+            zellen += teil.at(c) + QLatin1Char('\t') + t.Text(0, c) + QLatin1Char('\n');
+    }
+    QFile f(s(GB_QUELLORDNER "/tests/data/mainlist/zellen_jedes_feld.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(jedes.OhneIDs(zellen), QString::fromUtf8(f.readAll()));
+}
 
 // One model with a value of every kind; each shown column gets its cell.
 TEST_P(ModellListeZellenTest, EveryKindOfColumnShowsItsValue)

@@ -2,6 +2,8 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
+#include "support/Sammlung.h"
+#include "support/Speicher.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -13,6 +15,7 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"
@@ -35,6 +38,7 @@
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "framework/Werkstatt.h"
 #include "gui/app/App.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/app/Desktop.h"
@@ -371,24 +375,56 @@ protected:
     }
 
     // The models of the damaged file that its library cannot read whole (the row with its
-    // pictures, or its history), read on a connection of its own.
+    // pictures, or its history), read on a connection of its own: each row by its row ID, as
+    // an index that can still be read gives it.
     QSet<QString> Unlesbar(const QStringList &ids)
     {
         QSet<QString> aus;
         gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
-        for (const QString &id : ids) {
-            try {
-                for (const char *sql : {"SELECT * FROM Modelle WHERE ID = ?",
-                                        "SELECT * FROM Historie WHERE ModellID = ?"}) {
-                    gb::RowSet rs = d->SQLSelect(QLatin1String(sql), {id});
+        const auto zeilen = [&](const QString &tabelle, const QString &spalte,
+                                const QStringList &indexe, const QString &id) {
+            for (const QString &index : indexe) {
+                try {
+                    QList<qint64> rowids;
+                    gb::RowSet rs = d->SQLSelect(QStringLiteral("SELECT rowid FROM %1 INDEXED BY "
+                                                                "%2 WHERE %3 = ?")
+                                                     .arg(tabelle, index, spalte),
+                                                 {id});
                     for (; !rs.AfterLastRow(); rs.MoveNext())
-                        for (int s = 0; s < rs.ColumnCount(); ++s)
-                            rs.Value(s);
+                        rowids << rs.Value(0).toLongLong();
+                    rs.Close();
+                    return rowids;
+                } catch (const gb::DBFehler &) {
+                }
+            }
+            ADD_FAILURE() << "no index of " << tabelle.toStdString() << " can be read";
+            return QList<qint64>();
+        };
+        const auto lesbar = [&](const QString &tabelle, const QList<qint64> &rowids) {
+            try {
+                for (const qint64 r : rowids) {
+                    gb::RowSet rs = d->SQLSelect(
+                        QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(tabelle), {r});
+                    for (int s = 0; s < rs.ColumnCount(); ++s)
+                        rs.Value(s);
                     rs.Close();
                 }
+                return true;
             } catch (const gb::DBFehler &) {
-                aus.insert(id);
+                return false;
             }
+        };
+        for (const QString &id : ids) {
+            const QList<qint64> modell = zeilen(
+                QStringLiteral("Modelle"), QStringLiteral("ID"),
+                {QStringLiteral("ModelleID"), QStringLiteral("sqlite_autoindex_Modelle_1")}, id);
+            const QList<qint64> eintraege
+                = zeilen(QStringLiteral("Historie"), QStringLiteral("ModellID"),
+                         {QStringLiteral("HistorieMD")}, id);
+            if (modell.size() != 1 || eintraege.size() != 1
+                || !lesbar(QStringLiteral("Modelle"), modell)
+                || !lesbar(QStringLiteral("Historie"), eintraege))
+                aus.insert(id);
         }
         d->Close();
         return aus;
@@ -617,59 +653,82 @@ TEST_F(StartTest, AReadOnlyRunSaysSoRefusesEveryWriteAndStillExports)
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
 }
 
-// A copy damaged in one place, opened read-only to rescue the collection: the run goes on to
-// the quit whatever it meets. Each export of the whole list writes every model it can read and
-// names, at its end, those it cannot (as the list names them): XML and the data sheet leave
-// such a model out, the web pages keep one whose picture alone is damaged; the text export has
-// all in the list. Damage in the list's own index is read around: the list holds all models.
-// Every byte of the file stays.
-TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
+// A copy damaged in one place, opened read-only to rescue the collection: the run reads what
+// the file still holds into a copy of its own (at least what the SQLite shell's dump gives
+// back), says once what it holds, and goes on to the quit whatever it meets. The list holds
+// every model, the indexes giving back those whose rows are lost; every export of the whole
+// list writes them all and names at its end each model that lacks something (its row, a
+// picture, its history), by its item number; an export of models that lack nothing names
+// none. The same with one core for the workers. Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLacks)
 {
+    const bool einKern = Speicher::Rolle() == QLatin1String("ein Kern");
     const struct Fall
     {
         const char *name;
         QStringList seiten; // table or index, kind of page
-        bool nurBild; // only a picture is damaged
-        bool nurIndex; // only indexes are damaged: every model can be read
+        bool mitWerkstatt; // where the workers' pictures matter: also on one core
     } faelle[] = {
         // The list's own index, and the key index that the start reads the highest ID from.
-        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false, true},
+        {"two index pages", {"ModelleListe", "leaf", "HistorieID", "leaf"}, false},
+        {"the models' key index", {"sqlite_autoindex_Modelle_1", "leaf"}, false},
         // The settings' key index, which the schema's row is read through before the question.
-        {"the settings' key index", {"sqlite_autoindex_Voreinstellung_1", "leaf"}, false, true},
-        {"a page of model rows", {"Modelle", "leaf"}, false, false},
-        {"a page of a picture", {"Modelle", "overflow"}, true, false},
-        {"a page of history entries", {"Historie", "leaf"}, false, false},
+        {"the settings' key index", {"sqlite_autoindex_Voreinstellung_1", "leaf"}, false},
+        {"the settings' rows", {"Voreinstellung", "leaf"}, false},
+        {"a page of model rows", {"Modelle", "leaf"}, true},
+        {"a page of a picture", {"Modelle", "overflow"}, true},
+        {"a page of history entries", {"Historie", "leaf"}, false},
+        {"the categories' rows", {"Kategorien", "leaf"}, false},
+        {"the categories' index", {"KategorienID", "leaf"}, false},
+        {"the list columns' index", {"ListenBN", "leaf"}, false},
+        {"the list columns' rows", {"ListenAusgabe", "leaf"}, false},
     };
+    if (einKern) {
+        ASSERT_EQ(gb::Werkstatt::Budget(), 1);
+    }
     const PdfOptionenOK pdf;
     for (const Fall &fall : faelle) {
+        if (einKern && !fall.mitWerkstatt)
+            continue;
         SCOPED_TRACE(fall.name);
         QStringList ids;
         const std::string vorher = BeschaedigteSammlung(ids, fall.seiten);
         const QSet<QString> unlesbar = Unlesbar(ids);
-        ASSERT_EQ(unlesbar.isEmpty(), fall.nurIndex);
-        if (fall.nurBild) {
-            ASSERT_EQ(unlesbar, QSet<QString> {ids.at(100)});
-        }
         QTemporaryDir ausgabe;
         const auto datei
             = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+        const Sammlung::Zahlen dump = Sammlung::AusDump(db->pfad, ausgabe.path());
+        EXPECT_LE(dump.modelle, 200);
+        const QString bericht = Programm::MitName(Rettung::ResNurLesenKopie().replace(
+            QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
         TestUmgebung::AntworteFrage(0); // read-only
         Lauf([&](app &) {
             Modelle *m = NachDerFrage();
             ASSERT_NE(m, nullptr);
-            ASSERT_EQ(m->GetListAnzahl(), 200);
+            EXPECT_EQ(m->GetListAnzahl(), 200);
             EXPECT_FALSE(Hooks::QuitRequested());
-            // The list read around its damaged index says so, once.
-            EXPECT_EQ(TestUmgebung::Gesehen().meldungen.count(Schreibschutz::ResListeOhneIndex()),
-                      fall.seiten.startsWith(QStringLiteral("ModelleListe")) ? 1 : 0);
-            // As the list names the models that cannot be read, in its order.
-            QStringList namen;
-            const ListBoxListe liste(m->HauptlisteBox());
-            for (int r = 0; r < liste.ZeilenAnzahl(); ++r)
-                if (unlesbar.contains(liste.ID(r)))
-                    namen << ListenQuellen::Name(liste, r);
-            const QString ende = Schreibschutz::ResAusgelassen() + QStringLiteral("\r\r")
-                + namen.join(QLatin1Char('\r'));
+            // Told once what the copy holds, and nothing else.
+            ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1)
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(bericht))
+                << TestUmgebung::Gesehen().meldungen.first().toStdString();
+
+            // Each model that lacks something is named by its item number, and no other.
+            const auto nenntGenau = [&](const QStringList &meldungen, const char *befehl) {
+                SCOPED_TRACE(befehl);
+                if (unlesbar.isEmpty()) {
+                    EXPECT_EQ(meldungen, QStringList());
+                    return;
+                }
+                ASSERT_EQ(meldungen.size(), 1);
+                const QString &ende = meldungen.first();
+                EXPECT_TRUE(ende.startsWith(Schreibschutz::ResAusgelassen()));
+                for (int i = 0; i < ids.size(); ++i)
+                    EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
+                                  QStringLiteral("^1"), QString::number(10000 + i))),
+                              unlesbar.contains(ids.at(i)))
+                        << i;
+            };
             const auto exportiere = [&](const char *befehl, const QString &pfad) {
                 TestUmgebung::Gesehen().meldungen.clear();
                 TestUmgebung::AntworteDatei(pfad);
@@ -678,38 +737,44 @@ TEST_F(StartTest, AReadOnlyRunExportsEveryModelItCanReadAndNamesTheOthers)
                 return TestUmgebung::Gesehen().meldungen;
             };
 
-            const QStringList xmlMeldungen = exportiere("ExportierenXML", datei("liste.xml"));
-            EXPECT_EQ(xmlMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
+            nenntGenau(exportiere("ExportierenXML", datei("liste.xml")), "XML");
             const QByteArray xml = lies(datei("liste.xml"));
             for (int i = 0; i < ids.size(); ++i)
-                EXPECT_EQ(xml.contains(QByteArray::number(10000 + i)),
-                          !unlesbar.contains(ids.at(i)))
-                    << i;
+                EXPECT_TRUE(xml.contains(QByteArray::number(10000 + i))) << i;
 
-            const QStringList htmlMeldungen = exportiere("ExportierenHTML", datei("index.htm"));
-            EXPECT_EQ(htmlMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
-            const QByteArray html = lies(datei("index.htm"));
-            EXPECT_EQ(html.count("<TR"),
-                      html.isEmpty() ? 0 : 1 + 200 - (fall.nurBild ? 0 : unlesbar.size()));
+            nenntGenau(exportiere("ExportierenHTML", datei("index.htm")), "HTML");
+            EXPECT_EQ(lies(datei("index.htm")).count("<TR"), 1 + 200);
 
-            EXPECT_EQ(exportiere("ExportierenDatei", datei("liste.txt")), QStringList());
+            nenntGenau(exportiere("ExportierenDatei", datei("liste.txt")), "text");
             EXPECT_EQ(lies(datei("liste.txt")).count('\n'), 200);
 
-            const QStringList blattMeldungen
-                = exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+            nenntGenau(exportiere("AblageSteckbrief", datei("steckbrief.pdf")), "data sheet");
             EXPECT_TRUE(QFileInfo::exists(datei("steckbrief.pdf")));
-            EXPECT_EQ(blattMeldungen, namen.isEmpty() ? QStringList() : QStringList {ende});
+
+            // A model that lacks nothing, exported alone, names none.
+            int ganz = 0;
+            while (ganz < m->GetListAnzahl() && unlesbar.contains(m->GetID(ganz)))
+                ++ganz;
+            ASSERT_LT(ganz, m->GetListAnzahl());
+            m->HauptlisteBox()->SetzeAusgewaehlt(ganz, true);
+            TestUmgebung::AntworteFrage(2); // "Selected entries"
+            EXPECT_EQ(exportiere("ExportierenXML", datei("einer.xml")), QStringList());
+            m->HauptlisteBox()->AuswahlAufheben();
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             waehle("AblageBeenden");
         });
         LiefBisZumEnde(vorher);
     }
+    if (!einKern) {
+        const Speicher::Kind kind = Speicher::ImKind(QStringLiteral("ein Kern"), true);
+        EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
+    }
 }
 
 // Read-only, the main list takes clicks and keys: a row is selected, the arrow keys move on,
 // and the selection is what "Selected entries" exports. A double-click opens the model to be
-// looked at, its fields, pictures and history shown, with nothing that saves it; a model that
-// cannot be read is named instead, and the run goes on.
+// looked at, its fields, pictures and history shown, with nothing that saves it; so does a
+// model whose row is lost, as the indexes give it back.
 TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
 {
     QStringList ids;
@@ -764,50 +829,52 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
             << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
         m->DimButtons();
 
+        // A model whose row is lost is there as the list's index holds it, with its history
+        // entry and without its pictures, and opens to be looked at too.
         liste->scrollTo(liste->model()->index(kaputt, 0));
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte(kaputt));
         ASSERT_TRUE(liste->Ausgewaehlt(kaputt));
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte(kaputt));
-        EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-        const QString name = ListenQuellen::Name(ListBoxListe(liste), kaputt);
-        EXPECT_EQ(
-            TestUmgebung::Gesehen().meldungen,
-            QStringList {Schreibschutz::ResModellUnlesbar().replace(QStringLiteral("^1"), name)});
+        editor = ModellBearbeiten::Offen();
+        ASSERT_NE(editor, nullptr) << "the double-click opened nothing";
+        EXPECT_EQ(editor->ID(), m->GetID(kaputt));
+        EXPECT_EQ(editor->HistListe()->ZeilenAnzahl(), 1);
+        EXPECT_FALSE(editor->OK()->isEnabled());
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
+            << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+        editor->close();
         EXPECT_FALSE(Hooks::QuitRequested());
         waehle("AblageBeenden");
     });
     LiefBisZumEnde(vorher);
 }
 
-// Read-only, every window and command that meets the damage says so and the run goes on: the
-// overviews and evaluations, the exports and the data sheet, over copies damaged where one of
-// them reads (an index that only an overview uses, the list's own index, a table whose rows the
-// start reads). Every byte of the file stays.
-TEST_F(StartTest, AReadOnlyRunTellsWhatCannotBeReadAndNeverEnds)
+// Read-only, every window and command works on the readable copy and the run goes on: the
+// overviews and evaluations, the exports, the data sheet and the charts, over copies damaged
+// where one of them reads (an index that only an overview uses, the list's own index, a table
+// whose rows the start reads). None of them meets the damage, and none says a part cannot be
+// read. Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunOpensEveryWindowOnWhatTheFileStillHolds)
 {
-    const struct Fall
-    {
-        const char *name; // table or index
-        bool liste; // the main list can be read
-    } faelle[] = {
-        {"ErsatzTeileAHAAPT", true}, // the spare-parts overview's
-        {"ZugbildungZ", true}, // the marshaling overview's
-        {"ModelleListe", true}, // read around by the list, not by the category distribution
-        {"Historie", true},
-        {"Kategorien", false}, // read at the start, with the presets
+    const char *faelle[] = {
+        "ErsatzTeileAHAAPT", // the spare-parts overview's
+        "ZugbildungZ", // the marshaling overview's
+        "ModelleListe", // the list's own, and the category distribution's
+        "Historie",
+        "Kategorien", // read at the start, with the presets
     };
     const PdfOptionenOK pdf;
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    for (const char *fall : faelle) {
+        SCOPED_TRACE(fall);
         QStringList ids;
         const std::string vorher
-            = BeschaedigteSammlung(ids, {QLatin1String(fall.name), QStringLiteral("leaf")});
+            = BeschaedigteSammlung(ids, {QLatin1String(fall), QStringLiteral("leaf")});
         QTemporaryDir ausgabe;
         TestUmgebung::AntworteFrage(0); // read-only
         Lauf([&](app &) {
             Modelle *m = NachDerFrage();
             ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->GetListAnzahl(), fall.liste ? 200 : 0);
+            EXPECT_EQ(m->GetListAnzahl(), 200);
             // The exports of the main list first, while it is in front.
             for (const char *befehl :
                  {"ExportierenXML", "ExportierenHTML", "ExportierenDatei", "AblageSteckbrief",
@@ -818,16 +885,61 @@ TEST_F(StartTest, AReadOnlyRunTellsWhatCannotBeReadAndNeverEnds)
                 QCoreApplication::processEvents();
                 ASSERT_FALSE(Hooks::QuitRequested()) << befehl;
             }
-            // What broke off is told as damage, in the user's words.
             const QString teil = Schreibschutz::ResTeilUnlesbar();
-            EXPECT_TRUE(std::any_of(TestUmgebung::Gesehen().meldungen.cbegin(),
-                                    TestUmgebung::Gesehen().meldungen.cend(),
-                                    [&](const QString &t) { return t.contains(teil); }));
+            for (const QString &t : TestUmgebung::Gesehen().meldungen)
+                EXPECT_FALSE(t.contains(teil)) << t.toStdString();
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
             waehle("AblageBeenden");
         });
         LiefBisZumEnde(vorher);
     }
+}
+
+// In the read-only run, File > Rescue to a New Database... (there only) writes everything the
+// damaged file still holds into a new file and goes on with it, writable: the main window shows
+// the models and no longer says the run is read-only, and the command is gone again. The
+// damaged file keeps every byte and the read-only copy goes.
+TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
+{
+    QStringList ids;
+    const std::string vorher
+        = BeschaedigteSammlung(ids, {QStringLiteral("Modelle"), QStringLiteral("leaf")});
+    QTemporaryDir ausgabe;
+    const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+    TestUmgebung::AntworteFrage(0); // read-only
+    QString kopie;
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        ASSERT_NE(m, nullptr);
+        kopie = GlobaleDaten::Datenbank->Pfad();
+        Menue::Aktualisiere();
+        ASSERT_TRUE(item("AblageRetten")->Visible());
+        ASSERT_TRUE(item("AblageRetten")->Enabled());
+        TestUmgebung::Gesehen().meldungen.clear();
+        TestUmgebung::AntworteDatei(neu);
+        waehle("AblageRetten");
+        ASSERT_TRUE(QTest::qWaitFor([] { return Modelle::Offen() != nullptr; }, 10'000));
+        m = Modelle::Offen();
+        EXPECT_FALSE(Schreibschutz::Aktiv());
+        EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(neu));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m->GetListAnzahl() == 200; }, 10'000));
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+            StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                     QDir::toNativeSeparators(neu)))));
+        const auto *zeile = m->findChild<QLabel *>(QStringLiteral("Schreibschutz"));
+        EXPECT_TRUE(!zeile || !zeile->isVisible());
+        Menue::Aktualisiere();
+        EXPECT_FALSE(item("AblageRetten")->Visible());
+        EXPECT_TRUE(GlobaleDaten::DB().TryExecute(
+            QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
+        EXPECT_FALSE(QFileInfo::exists(kopie)) << "the read-only copy stays";
+        waehle("AblageBeenden");
+    });
+    EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+    EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
+    EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
 }
 
 // A file found sound and let go of is not read at its next openings; then the blocks of one
@@ -1485,7 +1597,7 @@ TEST_F(StartTest, EveryBoundItemIsAnItemOfTheBar)
 {
     app anwendung({programm, home});
     const QStringList gebunden = anwendung.GebundeneItems();
-    ASSERT_EQ(gebunden.size(), 39);
+    ASSERT_EQ(gebunden.size(), 40);
     EXPECT_EQ(gebunden.first(), QStringLiteral("AppleAbout"));
     EXPECT_EQ(gebunden.last(), QStringLiteral("HelpMenuDatenschutz"));
     for (const QString &name : gebunden)

@@ -47,6 +47,7 @@ const Zeile erwartet[] = {
     {2, "UntitledMenu9", "-", ""},
     {2, "AblageReduzieren", "Reduce image size...", ""},
     {2, "AblageReorg", "Reorganize...", ""},
+    {2, "AblageRetten", "Rescue to a New Database...", ""},
     {2, "UntitledItem", "-", ""},
     {2, "AblageExportieren", "Export", ""},
     {3, "ExportierenDatei", "File...", ""},
@@ -171,7 +172,8 @@ TEST_F(HauptMenueTest, BarHoldsEveryItemInOrderWithItsTextAndShortcut)
         EXPECT_EQ(item->Name(), QLatin1String(erwartet[i].name));
         EXPECT_EQ(item->Text(), QString::fromUtf8(erwartet[i].text));
         EXPECT_EQ(item->Shortcut(), QLatin1String(erwartet[i].shortcut));
-        EXPECT_TRUE(item->Visible());
+        // The rescue of a damaged file is the read-only run's alone.
+        EXPECT_EQ(item->Visible(), item->Name() != QLatin1String("AblageRetten"));
         EXPECT_EQ(item->Index(), item->Name() == QLatin1String("WebFetch") ? ++webFetch : 0);
         EXPECT_EQ(item->Action()->isSeparator(), item->Text() == QLatin1String("-"));
     }

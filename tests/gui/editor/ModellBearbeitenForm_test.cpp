@@ -957,6 +957,7 @@ TEST_F(ModellBearbeitenFormTest, EveryMenuItemIsFoundByItsName)
         {"UntitledMenu9", &F::UntitledMenu9},
         {"AblageReduzieren", &F::AblageReduzieren},
         {"AblageReorg", &F::AblageReorg},
+        {"AblageRetten", &F::AblageRetten},
         {"UntitledItem", &F::UntitledItem},
         {"AblageExportieren", &F::AblageExportieren},
         {"ExportierenDatei", &F::ExportierenDatei},
@@ -1030,7 +1031,7 @@ TEST_F(ModellBearbeitenFormTest, EveryMenuItemIsFoundByItsName)
         {"AppleAbout", &F::AppleAbout},
         {"SeparatorX1", &F::SeparatorX1},
     };
-    EXPECT_EQ(std::size(items), 89u);
+    EXPECT_EQ(std::size(items), 90u);
     for (const auto &i : items) {
         MenuItem *m = (f.*i.zugriff)();
         ASSERT_NE(m, nullptr) << i.name;

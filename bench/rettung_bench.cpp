@@ -1,0 +1,145 @@
+// The rescue of a damaged collection file, which the user waits for before a read-only run or
+// a new database: the whole file read into a new one, beside the SQLite library's own copy of
+// the same sound file into a new one (VACUUM INTO) in the same run. A collection of 100,000
+// models with a picture each and one of 10,000 with four, each copy with one page of its model
+// rows overwritten as a failing disk leaves it; every model comes back, those of that page from
+// the list's index.
+//
+//   cmake -B build -DGB_BUILD_BENCH=ON && cmake --build build --target bench_rettung
+//   build/bench/bench_rettung
+
+#include "support/BenchMain.h"
+#include "support/Sammlungen.h"
+
+#include "core/db/Rettung.h"
+#include "framework/Datenbank.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+const Sammlungen::Art *arten[] = {&Sammlungen::K100Eins, &Sammlungen::K10Vier};
+
+QString ziel()
+{
+    return QDir(Sammlungen::Ordner()).filePath(QStringLiteral("gerettet.rsd"));
+}
+
+void entferne(const QString &datei)
+{
+    for (const char *rest : {"", "-journal"})
+        QFile::remove(datei + QLatin1String(rest));
+}
+
+// A copy of the collection with random bytes over a leaf page of its models in the middle of
+// the table, made once.
+QString beschaedigt(const Sammlungen::Art &art)
+{
+    const QString quelle = Sammlungen::Datei(art);
+    const QString kopie
+        = QDir(Sammlungen::Ordner())
+              .filePath(QString::fromLatin1(art.name) + QStringLiteral("_kaputt.rsd"));
+    if (QFileInfo::exists(kopie))
+        return kopie;
+    const QString neu = kopie + QStringLiteral(".neu");
+    QFile::remove(neu);
+    if (!QFile::copy(quelle, neu))
+        qFatal("no copy of the collection");
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(neu);
+    const int groesse = db->SelectWert(QStringLiteral("PRAGMA page_size")).toInt();
+    const qint64 seite
+        = db->SelectWert(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'Modelle' AND "
+                                        "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET "
+                                        "(SELECT count(*) / 2 FROM dbstat WHERE name = 'Modelle' "
+                                        "AND pagetype = 'leaf')"))
+              .toLongLong();
+    db->Close();
+    QByteArray bytes(groesse, Qt::Uninitialized);
+    QRandomGenerator zufall(67);
+    zufall.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    QFile f(neu);
+    if (seite < 2 || !f.open(QIODevice::ReadWrite) || !f.seek((seite - 1) * groesse)
+        || f.write(bytes) != bytes.size())
+        qFatal("the page was not overwritten");
+    f.close();
+    QFile::rename(neu, kopie);
+    return kopie;
+}
+
+qint64 modelle(const QString &datei)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei);
+    const qint64 n = db->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toLongLong();
+    db->Close();
+    return n;
+}
+
+void BM_Rettung(benchmark::State &state)
+{
+    const Sammlungen::Art &art = *arten[state.range(0)];
+    const QString kaputt = beschaedigt(art);
+    Rettung::Bericht b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        entferne(ziel());
+        state.ResumeTiming();
+        b = Rettung::Rette(kaputt, ziel());
+    }
+    if (BenchMain::Pruefe(state, b.ok, b.fehler + QLatin1Char(' ') + b.details)
+        && BenchMain::Gleich(state, b.modelle, qint64(art.modelle), QStringLiteral("models"))
+        && BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle),
+                             QStringLiteral("models in the file"))
+        && BenchMain::Pruefe(state, b.bilder > qint64(art.mitBildern) * art.bilderJeModell * 9 / 10,
+                             QStringLiteral("%1 pictures").arg(b.bilder)))
+        state.SetBytesProcessed(state.iterations() * QFileInfo(kaputt).size());
+    state.SetLabel(art.name);
+    entferne(ziel());
+}
+
+// The library's own copy of the sound file, which reads every page and writes a new file: what
+// a rescue of its reading row by row is measured against.
+void BM_VacuumInto(benchmark::State &state)
+{
+    const Sammlungen::Art &art = *arten[state.range(0)];
+    const QString quelle = Sammlungen::Datei(art);
+    for (auto _ : state) {
+        state.PauseTiming();
+        entferne(ziel());
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(quelle);
+        state.ResumeTiming();
+        db->SQLExecute(QStringLiteral("VACUUM INTO ?"), {ziel()});
+        state.PauseTiming();
+        db->Close();
+        state.ResumeTiming();
+    }
+    if (BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle), QStringLiteral("models")))
+        state.SetBytesProcessed(state.iterations() * QFileInfo(quelle).size());
+    state.SetLabel(art.name);
+    entferne(ziel());
+}
+
+} // namespace
+
+// The machine is shared: each figure is the median of three runs, the library's copy first and
+// last.
+#define GB_BENCH(fn)                                                                               \
+    BENCHMARK(fn)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()                                                                            \
+        ->Iterations(1)                                                                            \
+        ->Repetitions(3)                                                                           \
+        ->ReportAggregatesOnly(true)                                                               \
+        ->DenseRange(0, 1)
+GB_BENCH(BM_VacuumInto);
+GB_BENCH(BM_Rettung);
+GB_BENCH(BM_VacuumInto)->Name("BM_VacuumInto/nachher");
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return BenchMain::Laufe(argc, argv);
+}

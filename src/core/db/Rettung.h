@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/db/DBSperre.h"
+#include "framework/Datenbank.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The rescue of a damaged local file: everything it still holds read into a new file, as a
+// recovery tool reads a damaged file, table by table without the indexes, from both ends of a
+// table and across the pages that cannot be read, a row whose picture cannot be read with its
+// other columns. The new file has the program's schema and its own indexes, built from the
+// rows; it is checked whole before it counts as done. The damaged file is only read.
+namespace Rettung {
+
+// What a rescue made of a damaged file.
+struct Bericht
+{
+    // The new file holds what could be read, is sound and is a database of the program.
+    bool ok = false;
+    QString fehler; // why there is none, in the user's words
+    QString details; // the library's words
+    // What the new file holds.
+    qint64 modelle = 0;
+    qint64 eintraege = 0; // history entries
+    qint64 ersatzteile = 0;
+    qint64 bilder = 0; // stored pictures, of models, life-log entries and documents
+    // What could not be read, as far as the file's indexes still tell it: models by what
+    // tells them apart (class, label, item number), a model read in part with what it lacks,
+    // and the other records counted by kind, one line each.
+    QStringList modelleFehlend;
+    QStringList modelleTeilweise;
+    QStringList sonstFehlend;
+    // The line of modelleTeilweise of each model, by its ID.
+    QHash<QString, QString> teilweiseJeModell;
+    // The schema number could not be read: the file's tables are this program's, so it was
+    // taken as this program's.
+    bool schemaGeschaetzt = false;
+
+    bool AllesGelesen() const
+    {
+        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty();
+    }
+};
+
+// Reads the damaged file quelle into the new file ziel, which must not exist. On failure ziel
+// is removed again. The progress window shows how far it is.
+Bericht Rette(const QString &quelle, const QString &ziel);
+
+// What could not be read, one line each, in the user's words; empty when everything could.
+QString Fehlend(const Bericht &b);
+
+// How a model is told apart: its class and label, with its item number; "^1" the ID where
+// none of them is set.
+QString ModellName(const QString &gattung, const QString &aufschrift, const QString &artikelNummer,
+                   const QString &id);
+
+// --- The rescue in the run (RettungOeffnen.cpp) ---------------------------------------------
+
+// What the program goes on with after a damaged file was told: the database and its path as the
+// connection file names it; no database for the quit.
+struct Weiter
+{
+    gb::DatenbankPtr db;
+    QString pfad;
+};
+
+// The read-only run of the damaged file of alt (its path as the connection file names it, held
+// by sperre): the file is read into a copy in the temporary folder, which is opened read-only
+// in its place and removed when that connection closes; the damaged file's connection and lock
+// stay with it. What the copy holds and lacks is told. Where no copy can be made (told), the
+// damaged file itself is read, read-only.
+Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre);
+// Asks for a new file, reads the damaged file beschaedigt into it, checks it as a start checks a
+// file and opens it (told, with what it holds and lacks); alt, the damaged file's connection, is
+// kept until the new one closes. No database when the user cancelled or it failed (told).
+Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt = {});
+// The read-only run's menu command: the damaged file rescued into a new database, which takes
+// the open one's place.
+void NeueDatenbank();
+
+// --- Texts ----------------------------------------------------------------------------------
+
+QString ResFortschritt(const QString &kommentar = QString());
+// "^1" the file.
+QString ResNichtLesbar(const QString &kommentar = QString());
+// "^1" the file.
+QString ResAnderesSchema(const QString &kommentar = QString());
+QString ResNichtGeschrieben(const QString &kommentar = QString());
+QString ResNichtHeil(const QString &kommentar = QString());
+// "^1" models, "^2" history entries, "^3" spare parts, "^4" pictures.
+QString ResEnthaelt(const QString &kommentar = QString());
+QString ResFehlendModelle(const QString &kommentar = QString());
+QString ResTeilweiseModelle(const QString &kommentar = QString());
+QString ResFehlendSonst(const QString &kommentar = QString());
+// "^1" the item number.
+QString ResArtikelNummer(const QString &kommentar = QString());
+// "^1" the model's ID.
+QString ResOhneNamen(const QString &kommentar = QString());
+// "^1" the number of the picture.
+QString ResBild(const QString &kommentar = QString());
+// "^1" how many.
+QString ResFelder(const QString &kommentar = QString());
+// "^1" how many, "^2" the kind of record.
+QString ResAnzahl(const QString &kommentar = QString());
+// "^1" the kind of record.
+QString ResUnbekannt(const QString &kommentar = QString());
+QString ResUnbenannt(const QString &kommentar = QString());
+QString ResAusIndex(const QString &kommentar = QString());
+// "^1" the damaged file.
+QString ResNurLesenKopie(const QString &kommentar = QString());
+// "^1" the damaged file, "^2" why.
+QString ResKeineKopie(const QString &kommentar = QString());
+QString ResKeinPlatz(const QString &kommentar = QString());
+// "^1" the damaged file, "^2" the new one.
+QString ResGerettet(const QString &kommentar = QString());
+QString ResDialogTitel(const QString &kommentar = QString());
+// "^1" the damaged file's name without its extension.
+QString ResDateiName(const QString &kommentar = QString());
+// "^1" how many more.
+QString ResUndMehr(const QString &kommentar = QString());
+
+} // namespace Rettung

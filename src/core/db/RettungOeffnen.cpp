@@ -1,0 +1,268 @@
+// The rescue of a damaged file as the run uses it: the read-only run over a readable copy, and
+// the new database to go on with.
+
+#include "core/db/Rettung.h"
+
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAnlegen.h"
+#include "core/db/DBWechsel.h"
+#include "core/db/Schreibschutz.h"
+#include "core/prefs/FileTypes.h"
+#include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Debug.h"
+#include "framework/Hooks.h"
+#include "framework/Programm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+namespace Rettung {
+
+namespace {
+
+// What a connection to a rescued file keeps until it closes: a lock, the damaged file's
+// connection (whose work may still be on the stack when the new one takes its place) and the
+// folder of a copy that goes with it.
+struct Nachlass
+{
+    Nachlass(std::shared_ptr<void> s, gb::DatenbankPtr a, QString o)
+        : sperre(std::move(s))
+        , alt(std::move(a))
+        , ordner(std::move(o))
+    {
+    }
+    Nachlass(const Nachlass &) = delete;
+    Nachlass &operator=(const Nachlass &) = delete;
+
+    std::shared_ptr<void> sperre;
+    gb::DatenbankPtr alt;
+    QString ordner;
+
+    ~Nachlass()
+    {
+        if (alt)
+            alt->Close();
+        if (!ordner.isEmpty())
+            QDir(ordner).removeRecursively();
+    }
+};
+
+QString nativ(const QString &pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+// The report: what the new file holds and, the first lines in the text and all in the details,
+// what could not be read.
+void melde(const QString &kopf, const Bericht &b)
+{
+    QString text = kopf + QStringLiteral("\r\r")
+        + StringUtils::ErsetzeText(ResEnthaelt(), QString::number(b.modelle),
+                                   QString::number(b.eintraege), QString::number(b.ersatzteile),
+                                   QString::number(b.bilder), QString());
+    const QString fehlend = Fehlend(b);
+    QString details;
+    if (!b.AllesGelesen()) {
+        constexpr int Zeilen = 16;
+        const QStringList zeilen = fehlend.split(QLatin1Char('\r'));
+        text += QStringLiteral("\r\r") + zeilen.mid(0, Zeilen).join(QLatin1Char('\r'));
+        if (zeilen.size() > Zeilen) {
+            text += QLatin1Char('\r')
+                + ResUndMehr().replace(QStringLiteral("^1"),
+                                       QString::number(zeilen.size() - Zeilen));
+            details = fehlend;
+            details.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+    }
+    Debug::SchreibeDebug(QStringLiteral("Rettung: ") + fehlend);
+    Hooks::Message(Programm::MitName(text), details);
+}
+
+void meldeFehler(const Bericht &b)
+{
+    Debug::SchreibeDebug(QStringLiteral("Rettung gescheitert: ") + b.fehler + QStringLiteral(": ")
+                         + b.details);
+    Hooks::Message(Programm::MitName(b.fehler), b.details);
+}
+
+} // namespace
+
+Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre)
+{
+    alt->NurLesen();
+    const QString quelle = alt->Pfad();
+    const auto direkt = [&](const QString &warum, const QString &details) {
+        Hooks::Message(
+            Programm::MitName(StringUtils::ErsetzeText(ResKeineKopie(), nativ(pfad), warum)),
+            details);
+        return Weiter {alt, pfad};
+    };
+    QTemporaryDir ordner(QDir::temp().filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
+    if (!ordner.isValid())
+        return direkt(ResNichtGeschrieben(), ordner.errorString());
+    const qint64 frei = QStorageInfo(ordner.path()).bytesAvailable();
+    if (frei >= 0 && frei < QFileInfo(quelle).size())
+        return direkt(ResKeinPlatz(), nativ(ordner.path()));
+    const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
+    const Bericht b = Rette(quelle, kopie);
+    if (!b.ok)
+        return direkt(b.fehler, b.details);
+    gb::DatenbankPtr lesbar;
+    try {
+        lesbar = gb::Datenbank::OeffneSQLiteLesend(kopie);
+    } catch (const gb::DBFehler &e) {
+        return direkt(ResNichtGeschrieben(), e.message());
+    }
+    ordner.setAutoRemove(false);
+    lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, ordner.path()));
+    Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
+    melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
+    return {lesbar, pfad};
+}
+
+Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
+{
+    const QFileInfo fi(beschaedigt);
+    FileTypes::Initialize();
+    const QString ziel
+        = Hooks::SaveFile(ResDialogTitel(), fi.absolutePath(),
+                          ResDateiName().replace(QStringLiteral("^1"), fi.completeBaseName())
+                              + QStringLiteral(".") + fi.suffix(),
+                          FileTypes::DialogFilter(QStringLiteral("Datenbank")));
+    if (ziel.isEmpty())
+        return {};
+    // Neither the damaged file nor the one open may be replaced.
+    if (DBAnlegen::IstOffeneDatei(ziel)
+        || QFileInfo(ziel).absoluteFilePath() == fi.absoluteFilePath()) {
+        Hooks::Message(DBAnlegen::ResOffeneDB());
+        return {};
+    }
+    const std::optional<DBSperre::Sperre> sperre = DBSperre::Nimm(ziel);
+    if (!sperre) {
+        Hooks::Message(DBSperre::ResInBenutzung().replace(QStringLiteral("^1"), nativ(ziel)));
+        return {};
+    }
+    // Made under another name, it takes the chosen one once it is complete and checked.
+    const QString neu = DBAnlegen::NeuerName(ziel);
+    Bericht b;
+    if (neu.isEmpty() || !QFile::remove(neu)) {
+        b.fehler = ResNichtGeschrieben();
+        b.details = nativ(QFileInfo(ziel).absolutePath());
+    } else {
+        b = Rette(beschaedigt, neu);
+    }
+    if (!b.ok) {
+        meldeFehler(b);
+        return {};
+    }
+    // The start's own checks; the new file is sound, so they write its stamp at most.
+    auto seiten = DBAktualisieren::Seiten::Ungelesen;
+    if (!DBAktualisieren::Versionspruefung(neu, &seiten) || !DBAnlegen::Ersetze(neu, ziel)) {
+        for (const char *rest : {"", "-journal"})
+            QFile::remove(neu + QLatin1String(rest));
+        if (!DBWechsel::Beendet()) {
+            b.fehler = ResNichtGeschrieben();
+            b.ok = false;
+            meldeFehler(b);
+        }
+        return {};
+    }
+    // The file has taken the name: the same lock now holds it.
+    DBSperre::Nimm(ziel);
+    gb::DatenbankPtr db;
+    try {
+        db = gb::Datenbank::OeffneSQLite(ziel, false);
+    } catch (const gb::DBFehler &e) {
+        b.fehler = ResNichtGeschrieben();
+        b.details = e.message();
+        meldeFehler(b);
+        return {};
+    }
+    db->HalteSperre(std::make_shared<Nachlass>(*sperre, alt, QString()));
+    const QString pfad = nativ(QFileInfo(ziel).absoluteFilePath());
+    melde(StringUtils::ErsetzeText(ResGerettet(), nativ(beschaedigt), pfad), b);
+    return {db, pfad};
+}
+
+void NeueDatenbank()
+{
+    const gb::DatenbankPtr offen = GlobaleDaten::Datenbank;
+    // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
+    if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
+        return;
+    const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad);
+    if (!w.db)
+        return;
+    const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();
+    if (o.FensterSchliessen)
+        o.FensterSchliessen();
+    GlobaleDaten::Datenbank = w.db;
+    GlobaleDaten::DatenbankPfad = w.pfad;
+    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+    Voreinstellungen::Speichern();
+    offen->Close();
+    DBWechsel::NachWechsel();
+    Schreibschutz::Gewechselt();
+    if (!DBWechsel::Beendet() && o.Aktualisiere)
+        o.Aktualisiere();
+}
+
+// ---- Texts -----------------------------------------------------------------------------------
+
+QString ResNurLesenKopie(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung",
+        "^P shows what can still be read of the damaged database ^1, read-only: nothing is "
+        "written into it. File > Rescue to a New Database... makes a database of it to go on "
+        "with.",
+        "ResNurLesenKopie");
+}
+
+QString ResKeineKopie(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung",
+        "^P could not read the damaged database ^1 into a copy: ^2\r\rIt is opened read-only as "
+        "it is, and what cannot be read is named where it is met.",
+        "ResKeineKopie");
+}
+
+QString ResKeinPlatz(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung", "there is not enough free space in the temporary folder.", "ResKeinPlatz");
+}
+
+QString ResGerettet(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung",
+        "^P has read what can still be read of the damaged database ^1 into the new database ^2 "
+        "and goes on with it. The damaged file is as it was.",
+        "ResGerettet");
+}
+
+QString ResDialogTitel(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "Rescue to a New Database", "ResDialogTitel");
+}
+
+QString ResDateiName(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "^1 (rescued)", "ResDateiName");
+}
+
+QString ResUndMehr(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "... and ^1 more (see the details)",
+                                       "ResUndMehr");
+}
+
+} // namespace Rettung

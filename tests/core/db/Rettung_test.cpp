@@ -1,0 +1,230 @@
+#include "core/db/DBAktualisieren.h"
+#include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
+#include "core/db/Rettung.h"
+#include "core/util/StringUtils.h"
+#include "support/Beschaedigung.h"
+#include "support/Dateien.h"
+#include "support/Sammlung.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString name(int n)
+{
+    return Rettung::ModellName({}, {}, QString::number(10000 + n), {});
+}
+
+qint64 zahl(const QString &pfad, const QString &sql)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const qint64 n = db->SelectWert(sql).toLongLong();
+    db->Close();
+    return n;
+}
+
+// The rows a select gives, each as one text.
+QStringList zeilen(const QString &pfad, const QString &sql)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    QStringList out;
+    gb::RowSet rs = db->SQLSelect(sql);
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        QStringList werte;
+        for (int i = 0; i < rs.ColumnCount(); ++i)
+            werte << rs.Value(i).toString();
+        out << werte.join(QLatin1Char('|'));
+    }
+    rs.Close();
+    db->Close();
+    return out;
+}
+
+struct Fall
+{
+    const char *name;
+    const char *seite; // the table or index a page of which is overwritten
+    const char *art;
+    Beschaedigung::Welche welche;
+    bool alles; // every row comes back: only an index is damaged, or the indexes hold the rows
+};
+
+} // namespace
+
+// A collection's file with one page overwritten, as a failing disk leaves it, read into a new
+// file: for every kind of page it gives back at least what the SQLite shell's dump gives back
+// (models, history entries, spare parts, pictures), and all of it where only an index is
+// damaged. The new file is sound and opens as a database of this program; what could not be
+// read is named, each model by its item number; the damaged file keeps every byte.
+TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
+{
+    const Fall faelle[] = {
+        {"the models' key index", "sqlite_autoindex_Modelle_1", "leaf", {}, true},
+        {"the list's index", "ModelleListe", "leaf", {}, true},
+        {"a page of model rows", "Modelle", "leaf", {}, false},
+        {"a page inside a picture", "Modelle", "overflow", Beschaedigung::Welche::Innen, false},
+        // The library reads the last page of a value without looking at it.
+        {"a picture's last page", "Modelle", "overflow", Beschaedigung::Welche::Letzte, false},
+        {"a page of history entries", "Historie", "leaf", {}, false},
+        {"a page of spare parts", "ErsatzTeile", "leaf", {}, false},
+        // Their indexes hold every column.
+        {"the categories' rows", "Kategorien", "leaf", {}, true},
+        {"the categories' index", "KategorienID", "leaf", {}, true},
+        {"the list columns' index", "ListenBN", "leaf", {}, true},
+        {"the list columns' rows", "ListenAusgabe", "leaf", {}, false},
+        {"the settings' rows", "Voreinstellung", "leaf", {}, false},
+    };
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
+    const qint64 listenSpalten = zahl(db->pfad, s("SELECT count(*) FROM ListenAusgabe"));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        Beschaedigung::Ueberschreibe(kopie, s(fall.seite), s(fall.art), fall.welche);
+        const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+        const Sammlung::Zahlen dump = Sammlung::AusDump(kopie, dir.path());
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher) << "written into the damaged file";
+
+        const Sammlung::Zahlen neu = Sammlung::Zaehle(ziel);
+        EXPECT_GE(neu.modelle, dump.modelle);
+        EXPECT_GE(neu.eintraege, dump.eintraege);
+        EXPECT_GE(neu.ersatzteile, dump.ersatzteile);
+        EXPECT_GE(neu.bilder, dump.bilder);
+        EXPECT_EQ(b.modelle, neu.modelle);
+        EXPECT_EQ(b.eintraege, neu.eintraege);
+        EXPECT_EQ(b.ersatzteile, neu.ersatzteile);
+        EXPECT_EQ(b.bilder, neu.bilder);
+        if (fall.alles) {
+            EXPECT_EQ(neu.modelle, heil.modelle);
+            EXPECT_EQ(neu.eintraege, heil.eintraege);
+            EXPECT_EQ(neu.ersatzteile, heil.ersatzteile);
+            EXPECT_EQ(neu.bilder, heil.bilder);
+            EXPECT_TRUE(b.AllesGelesen()) << Rettung::Fehlend(b).toStdString();
+            const QString kategorien = s("SELECT * FROM Kategorien ORDER BY ID");
+            EXPECT_EQ(zeilen(ziel, kategorien), zeilen(db->pfad, kategorien));
+        } else {
+            EXPECT_FALSE(b.AllesGelesen());
+        }
+
+        // Sound, and a database of this program that its start takes as it is.
+        QString befund;
+        EXPECT_EQ(DBPruefung::PruefeDatei(ziel, &befund), DBPruefung::Befund::Heil)
+            << befund.toStdString();
+        EXPECT_TRUE(DBAktualisieren::Versionspruefung(ziel));
+        {
+            gb::DatenbankPtr g = gb::Datenbank::OeffneSQLiteLesend(ziel);
+            EXPECT_EQ(DBAktualisieren::GetDBSchema(g.get()), DBAktualisieren::AktuellesSchema);
+            g->Close();
+        }
+        EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM ListenAusgabe")), listenSpalten)
+            << "the list's columns";
+
+        // Every model that is not there is named by its item number.
+        QStringList fehlend;
+        for (int i = 0; i < inhalt.ids.size(); ++i)
+            if (!zahl(ziel,
+                      s("SELECT count(*) FROM Modelle WHERE ID = '%1'").arg(inhalt.ids.at(i))))
+                fehlend << name(i);
+        EXPECT_EQ(fehlend.size(), heil.modelle - neu.modelle);
+        for (const QString &n : std::as_const(fehlend))
+            EXPECT_TRUE(b.modelleFehlend.contains(n)) << n.toStdString();
+        EXPECT_EQ(b.modelleFehlend.size(), fehlend.size())
+            << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+        if (QLatin1String(fall.seite) == QLatin1String("Modelle")
+            && QLatin1String(fall.art) == QLatin1String("leaf")) {
+            // The list's index holds every field of a model but its pictures and its note.
+            EXPECT_EQ(neu.modelle, heil.modelle);
+            const QString felder = s("SELECT ID, Baureihe, ArtikelNummer, Hersteller, KaufDatum, "
+                                     "KaufPreis, Kategorie2, Textfeld FROM Modelle ORDER BY ID");
+            EXPECT_EQ(zeilen(ziel, felder), zeilen(db->pfad, felder));
+            EXPECT_FALSE(b.modelleTeilweise.isEmpty());
+            for (const QString &t : b.modelleTeilweise)
+                EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
+        }
+        if (QLatin1String(fall.seite) == QLatin1String("Historie")) {
+            // Each model with the entry it lacks.
+            EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
+            const QString was = StringUtils::ErsetzeText(
+                Rettung::ResAnzahl(), s("1"),
+                QCoreApplication::translate("Rettung", "history entries"));
+            for (const QString &t : b.modelleTeilweise)
+                EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
+                            && t.endsWith(s(": ") + was))
+                    << t.toStdString();
+        }
+        if (QLatin1String(fall.art) == QLatin1String("overflow")) {
+            // The model is there with every column but its second picture.
+            const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));
+            EXPECT_EQ(
+                b.modelleTeilweise,
+                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))});
+            EXPECT_EQ(zahl(ziel,
+                           s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
+                             "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
+                               .arg(inhalt.zweiBilder)),
+                      1);
+            EXPECT_EQ(neu.bilder, heil.bilder - 1);
+            EXPECT_EQ(neu.modelle, heil.modelle);
+        }
+    }
+}
+
+// What cannot be read at all, or cannot be read by this version, gives no new file: the header
+// of the file overwritten, a file of another schema, and a new file's name that is taken
+// already, which stays as it was.
+TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
+{
+    WechselUmgebung u;
+    QTemporaryDir dir;
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+
+    auto alt = ProgrammDatenbank(gb::DBTyp::SQLite);
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(alt->pfad, false);
+        d->SQLExecute(s("UPDATE Voreinstellung SET Wert = '21' WHERE Feld = 'Schema'"));
+        d->Close();
+    }
+    Rettung::Bericht b = Rettung::Rette(alt->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.fehler,
+              Rettung::ResAnderesSchema().replace(s("^1"), QDir::toNativeSeparators(alt->pfad)));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
+    auto kaputt = ProgrammDatenbank(gb::DBTyp::SQLite);
+    {
+        QFile f(kaputt->pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(100, '\x55'));
+    }
+    b = Rettung::Rette(kaputt->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_FALSE(b.fehler.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
+    auto sound = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Dateien::schreibe(ziel, QByteArray("mine"));
+    b = Rettung::Rette(sound->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(Dateien::lies(ziel), QByteArray("mine"));
+}

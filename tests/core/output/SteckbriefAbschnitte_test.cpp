@@ -1,0 +1,49 @@
+#include "core/mainlist/ModelleAktionenTestBasis.h"
+
+#include "core/db/DBAnlegen.h"
+#include "core/output/Steckbrief.h"
+#include "support/AufzeichnendeAusgabe.h"
+#include "support/JedesFeld.h"
+
+#include <QFile>
+
+namespace {
+
+// What the tests compare with, committed beside the other test data.
+QString gespeichert(const char *name)
+{
+    QFile f(QStringLiteral(GB_QUELLORDNER "/tests/data/output/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+using SteckbriefFelderTest = ModelleAktionenTest;
+
+// With every field of the seeded list-column table marked, the sheet draws each one in its
+// table's order, in its way, and draws nothing for the two it has no line for.
+TEST_P(SteckbriefFelderTest, EveryFieldOfTheSeededTableIsDrawnAsItWas)
+{
+    DBAnlegen::ListenInit(&db());
+    vorEin->SetDatumFormat(0);
+    const JedesFeld jedes(*fabrik);
+    AufzeichnendeAusgabe a(595, 842 * 4);
+    a.Masse().links = 40;
+    a.Masse().rand = 5;
+    a.flaeche.SetzeSchrift(s("Helvetica"), 10);
+    Steckbrief::DruckeDokument(a, Steckbrief::LeseFelder(), {jedes.modell});
+    QString gezeichnet;
+    for (const AufzeichnendeFlaeche::Eintrag &e : a.flaeche.eintraege) {
+        if (e.art == AufzeichnendeFlaeche::Eintrag::Text)
+            gezeichnet += QString::number(e.seite) + QLatin1Char('\t') + e.text;
+        else if (e.art == AufzeichnendeFlaeche::Eintrag::Bild)
+            gezeichnet += s("%1\t[%2x%3]").arg(e.seite).arg(e.w).arg(e.h);
+        else
+            continue;
+        gezeichnet += QLatin1Char('\n');
+    }
+    gezeichnet = jedes.OhneIDs(gezeichnet);
+    EXPECT_EQ(gezeichnet, gespeichert("steckbrief_jedes_feld.txt"));
+}
+
+INSTANTIATE_BOTH_KINDS(SteckbriefFelderTest);
