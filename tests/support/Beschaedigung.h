@@ -64,18 +64,22 @@ inline int SeitenGroesse(const QString &pfad)
 }
 
 // Writes random bytes over a leaf page (or one of the kind art) of name in the file; the file
-// no longer checks sound afterwards (the test fails where it would).
+// no longer checks sound afterwards (the test fails where it would). The bytes follow saat, so
+// that a run repeats; with blatt the first byte calls the page a leaf of table rows, and the
+// library reads its random cells as rows.
 inline void Ueberschreibe(const QString &pfad, const QString &name,
                           const QString &art = QStringLiteral("leaf"),
-                          Welche welche = Welche::Zweite)
+                          Welche welche = Welche::Zweite, quint32 saat = 1, bool blatt = false)
 {
     const int seite = BlattSeite(pfad, name, art, welche);
     ASSERT_GT(seite, 1) << name.toStdString();
     const int groesse = SeitenGroesse(pfad);
     ASSERT_GE(groesse, 512);
     QByteArray bytes(groesse, Qt::Uninitialized);
-    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
-                                          bytes.size() / 4);
+    QRandomGenerator(saat).fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                     bytes.size() / 4);
+    if (blatt)
+        bytes[0] = '\x0d';
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.seek(qint64(seite - 1) * groesse));

@@ -60,8 +60,8 @@ std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
 
 // The entries of an index that can still be read, spalten of its table (which the index
 // holds) read through it from both ends, each entry once (rowid its row's); empty when the
-// index cannot be read at all or does not exist.
+// index cannot be read at all or does not exist. ganz tells whether it read every entry.
 std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, const Index &index,
-                             const QStringList &spalten);
+                             const QStringList &spalten, bool *ganz = nullptr);
 
 } // namespace Rettung::detail

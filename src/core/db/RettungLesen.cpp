@@ -51,15 +51,21 @@ public:
         while (ab < oben) {
             if (vorwaerts(ab, oben))
                 break;
-            bool seite = false;
+            m_schaden = true;
+            // Rows out of order come from a page of random bytes that reads as one.
+            bool seite = m_durcheinander;
+            m_durcheinander = false;
             std::optional<qint64> naechste;
             try {
-                naechste = schluesselAb(ab);
+                if (!seite)
+                    naechste = schluesselAb(ab);
             } catch (const gb::DBFehler &e) {
                 if (!istSchaden(e))
                     throw;
                 seite = true;
             }
+            if (naechste && *naechste < ab)
+                seite = true;
             if (!seite) {
                 // The key reads, so the page does: the row's own record or its overflow pages
                 // do not.
@@ -82,19 +88,48 @@ public:
                 break;
             ab = *naechste;
         }
+        if (m_schaden || m_gelesen.seitenFehlen)
+            nachIndexen();
         return m_gelesen;
     }
 
 private:
     void nimm(qint64 rowid, const gb::RowSet &rs)
     {
+        if (m_genommen.contains(rowid))
+            return;
         Zeile z;
         z.rowid = rowid;
         z.werte.reserve(m_spalten.size());
         for (int i = 0; i < m_spalten.size(); ++i)
             z.werte << rs.Value(i + 1);
+        gib(z);
+    }
+
+    void gib(const Zeile &z)
+    {
+        if (m_schaden && !echt(z))
+            return;
+        m_genommen.insert(z.rowid);
         ++m_gelesen.zeilen;
         m_nimm(z);
+    }
+
+    // Past damage, a page of random bytes can read as rows: a row counts as one where the
+    // indexes hold its values, or hold nothing of it while none of them reads whole.
+    bool echt(const Zeile &z)
+    {
+        indexZeilen();
+        const auto it = m_indexWerte.constFind(z.rowid);
+        if (it == m_indexWerte.cend())
+            return !m_indexGanz;
+        for (const auto &[i, wert] : *it) {
+            if (std::find(z.fehlend.cbegin(), z.fehlend.cend(), i) != z.fehlend.cend())
+                continue;
+            if (z.werte.at(i) != wert)
+                return false;
+        }
+        return true;
     }
 
     // The rows from ab on and before bis in the order of their IDs. True when it reached bis
@@ -109,6 +144,10 @@ private:
                                            {ab, bis});
             for (; !rs.AfterLastRow(); rs.MoveNext()) {
                 const qint64 rowid = rs.Value(0).toLongLong();
+                if (rowid < ab) {
+                    m_durcheinander = true;
+                    return false;
+                }
                 nimm(rowid, rs);
                 if (rowid == Groesste)
                     return true;
@@ -136,6 +175,8 @@ private:
                                            {ab});
             for (; !rs.AfterLastRow(); rs.MoveNext()) {
                 const qint64 rowid = rs.Value(0).toLongLong();
+                if (rowid < ab || (tiefste && rowid >= *tiefste))
+                    return tiefste;
                 nimm(rowid, rs);
                 tiefste = rowid;
             }
@@ -168,6 +209,8 @@ private:
     // A row whose page reads but not every column: each column on its own.
     void spaltenweise(qint64 rowid)
     {
+        if (m_genommen.contains(rowid))
+            return;
         Zeile z;
         z.rowid = rowid;
         for (int i = 0; i < m_spalten.size(); ++i) {
@@ -185,14 +228,16 @@ private:
                 z.fehlend.push_back(i);
             }
         }
+        if (m_schaden && !echt(z))
+            return;
         for (const int i : z.fehlend) {
             if (m_pflicht && m_pflicht(i)) {
+                m_genommen.insert(rowid);
                 ++m_gelesen.verloren;
                 return;
             }
         }
-        ++m_gelesen.zeilen;
-        m_nimm(z);
+        gib(z);
     }
 
     // The first row from ab on and before oben whose page reads: one row ID after another,
@@ -209,6 +254,8 @@ private:
         const auto gefunden = [&](qint64 x) -> std::optional<std::optional<qint64>> {
             try {
                 const std::optional<qint64> k = schluesselAb(x);
+                if (k && *k < x)
+                    return std::nullopt;
                 return std::optional<std::optional<qint64>>(
                     std::in_place, k && *k < oben ? k : std::optional<qint64>());
             } catch (const gb::DBFehler &e) {
@@ -230,15 +277,59 @@ private:
         return std::nullopt;
     }
 
+    // A page of random bytes that reads as one gives keys that lead the reads past its
+    // neighbours: every row that an index still knows and that was not read yet is sought by
+    // its ID, and one that is not found is a page of rows lost.
+    void nachIndexen()
+    {
+        for (const qint64 r : indexZeilen()) {
+            if (m_genommen.contains(r))
+                continue;
+            try {
+                gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
+                                                   + QStringLiteral(" from ") + m_von
+                                                   + QStringLiteral(" where rowid = ?"),
+                                               {r});
+                if (!rs.AfterLastRow() && rs.Value(0).toLongLong() == r)
+                    nimm(r, rs);
+                rs.Close();
+            } catch (const gb::DBFehler &e) {
+                if (!istSchaden(e))
+                    throw;
+                try {
+                    // The key reads, so the page does: a column of the row does not.
+                    if (schluesselAb(r) == r)
+                        spaltenweise(r);
+                } catch (const gb::DBFehler &f) {
+                    if (!istSchaden(f))
+                        throw;
+                }
+            }
+            if (!m_genommen.contains(r))
+                m_gelesen.seitenFehlen = true;
+        }
+    }
+
     // Every row ID that an index of the table still holds, in order.
     const std::vector<qint64> &indexZeilen()
     {
         if (m_indexZeilen)
             return *m_indexZeilen;
         QSet<qint64> ids;
-        for (const Index &i : m_indexe)
-            for (const Zeile &z : LiesIndex(m_db, m_tabelle, i, {}))
+        for (const Index &i : m_indexe) {
+            QList<int> stellen;
+            for (const QString &spalte : i.spalten)
+                stellen << int(m_spalten.indexOf(spalte));
+            bool ganz = false;
+            for (const Zeile &z : LiesIndex(m_db, m_tabelle, i, i.spalten, &ganz)) {
                 ids.insert(z.rowid);
+                auto &werte = m_indexWerte[z.rowid];
+                for (int k = 0; k < stellen.size(); ++k)
+                    if (stellen.at(k) >= 0)
+                        werte.append({stellen.at(k), z.werte.at(k)});
+            }
+            m_indexGanz = m_indexGanz || ganz;
+        }
         m_indexZeilen.emplace(ids.cbegin(), ids.cend());
         std::sort(m_indexZeilen->begin(), m_indexZeilen->end());
         return *m_indexZeilen;
@@ -253,6 +344,12 @@ private:
     const QString m_von;
     const QString m_liste;
     std::optional<std::vector<qint64>> m_indexZeilen;
+    // The values each row's index entries hold, by the column's place in m_spalten.
+    QHash<qint64, QList<std::pair<int, QVariant>>> m_indexWerte;
+    bool m_indexGanz = false;
+    QSet<qint64> m_genommen;
+    bool m_durcheinander = false;
+    bool m_schaden = false;
     Gelesen m_gelesen;
 };
 
@@ -364,7 +461,7 @@ std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
 }
 
 std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, const Index &index,
-                             const QStringList &spalten)
+                             const QStringList &spalten, bool *ganz)
 {
     QString liste = QStringLiteral("rowid");
     for (const QString &s : spalten)
@@ -377,11 +474,15 @@ std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, cons
     std::vector<Zeile> zeilen;
     QSet<qint64> gesehen;
     // From the end only where the way from the start met a page that cannot be read.
-    if (!liesIndexRichtung(quelle,
-                           QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-                               + index.spalten.join(QStringLiteral(", "))
-                               + QStringLiteral(", rowid"),
-                           gesehen, zeilen, int(spalten.size())))
+    const bool alle = liesIndexRichtung(quelle,
+                                        QStringLiteral("select ") + liste + von
+                                            + QStringLiteral(" order by ")
+                                            + index.spalten.join(QStringLiteral(", "))
+                                            + QStringLiteral(", rowid"),
+                                        gesehen, zeilen, int(spalten.size()));
+    if (ganz)
+        *ganz = alle;
+    if (!alle)
         liesIndexRichtung(quelle,
                           QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
                               + rueckwaerts.join(QStringLiteral(", ")),

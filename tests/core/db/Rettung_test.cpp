@@ -228,3 +228,58 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(Dateien::lies(ziel), QByteArray("mine"));
 }
+
+// A page of random bytes whose first byte calls it a leaf of rows: the library reads its random
+// cells as rows with random keys, which lead a reading by keys past the pages beside it. The
+// rescue gives back at least what the dump does, no row that was not in the file, and names
+// what is lost.
+TEST(Rettung, APageOfRandomBytesThatReadsAsRowsLosesNoSoundPageAndAddsNoRow)
+{
+    struct Blatt
+    {
+        const char *tabelle;
+        quint32 saat;
+    };
+    // Seeds whose random keys once cut the reading short.
+    const Blatt faelle[] = {{"Historie", 27}, {"Historie", 63}, {"Historie", 83},
+                            {"ErsatzTeile", 27}, {"Modelle", 27}};
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
+    for (const Blatt &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.tabelle) + " " + std::to_string(fall.saat));
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        Beschaedigung::Ueberschreibe(kopie, s(fall.tabelle), s("leaf"), {}, fall.saat, true);
+        const Sammlung::Zahlen dump = Sammlung::AusDump(kopie, dir.path());
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        const Sammlung::Zahlen neu = Sammlung::Zaehle(ziel);
+        EXPECT_GE(neu.modelle, dump.modelle);
+        EXPECT_GE(neu.eintraege, dump.eintraege);
+        EXPECT_GE(neu.ersatzteile, dump.ersatzteile);
+        EXPECT_FALSE(b.AllesGelesen());
+        // A model's row whose page is lost comes back from the list's index, which holds
+        // these of its fields.
+        const bool modelle = QLatin1String(fall.tabelle) == QLatin1String("Modelle");
+        const QString sql = modelle ? s("SELECT ID, Baureihe, ArtikelNummer, Hersteller, "
+                                        "KaufDatum, KaufPreis, Kategorie2 FROM Modelle ORDER BY ID")
+                                    : s("SELECT * FROM %1 ORDER BY ID").arg(s(fall.tabelle));
+        const QStringList original = zeilen(db->pfad, sql);
+        const QStringList gerettet = zeilen(ziel, sql);
+        if (modelle)
+            EXPECT_EQ(gerettet, original);
+        else
+            EXPECT_LT(gerettet.size(), original.size());
+        for (const QString &zeile : gerettet) {
+            EXPECT_TRUE(original.contains(zeile))
+                << "not a row of the file: " << zeile.left(120).toStdString();
+        }
+        if (QLatin1String(fall.tabelle) == QLatin1String("Historie")) {
+            EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
+        }
+    }
+}
