@@ -1,5 +1,6 @@
 #include "core/catalog/Kategorien.h"
 
+#include "core/db/DBAnlegen.h"
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "framework/Datenbank.h"
@@ -32,15 +33,8 @@ std::vector<Zeile> kinder(gb::Datenbank &db, const QString &nummer)
 void fuegeEin(gb::Datenbank &db, const QString &nummer, const QString &mother, qint64 ebene,
               const QString &wert)
 {
-    db.InsertRecord(
-        QStringLiteral("Kategorien"),
-        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
-         {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
-         {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
-         {QStringLiteral("Nummer"), nummer},
-         {QStringLiteral("MotherNummer"), mother},
-         {QStringLiteral("Ebene"), ebene},
-         {QStringLiteral("Wert"), wert}});
+    db.InsertRecord(QStringLiteral("Kategorien"),
+                    DBAnlegen::KategorieZeile(db, nummer, mother, ebene, wert));
     Debug::DBErrorDebug(&db);
 }
 

@@ -64,6 +64,9 @@ void VorgabeInit(gb::Datenbank *db);
 void SchreibeVorgabewerte(gb::Datenbank *db, const QString &art, const QString &liste);
 // The seed category tree: status, gauge, kind, traction, service.
 void KategorienInit(gb::Datenbank *db);
+// A new row of the category tree, its ID from db's counter, made today.
+gb::DatabaseRow KategorieZeile(gb::Datenbank &db, const QString &nummer, const QString &mother,
+                               qint64 ebene, const QString &wert);
 void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QString &mother,
                            int ebene, const QString &wert);
 // Adds one seed row; a row the database refuses is logged and left out, the rest go on.

@@ -189,18 +189,23 @@ void KategorienInit(gb::Datenbank *db)
         SchreibeKategorieWert(db, k.nummer, k.mutter, k.ebene, k.wert);
 }
 
+gb::DatabaseRow KategorieZeile(gb::Datenbank &db, const QString &nummer, const QString &mother,
+                               qint64 ebene, const QString &wert)
+{
+    return {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(db)},
+            {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
+            {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
+            {QStringLiteral("Nummer"), nummer},
+            {QStringLiteral("MotherNummer"), mother},
+            {QStringLiteral("Ebene"), ebene},
+            {QStringLiteral("Wert"), wert}};
+}
+
 void SchreibeKategorieWert(gb::Datenbank *db, const QString &nummer, const QString &mother,
                            int ebene, const QString &wert)
 {
-    FuegeSeedZeileEin(
-        db, QStringLiteral("Kategorien"),
-        {{QStringLiteral("ID"), Hilfsroutinen::GetUniqueID(*db)},
-         {QStringLiteral("Eingearbeitet"), gb::DatumText(Hilfsroutinen::GetDatumUngueltig())},
-         {QStringLiteral("Geaendert"), gb::DatumText(Hilfsroutinen::GetDatumHeute())},
-         {QStringLiteral("Nummer"), nummer},
-         {QStringLiteral("MotherNummer"), mother},
-         {QStringLiteral("Ebene"), ebene},
-         {QStringLiteral("Wert"), wert}});
+    FuegeSeedZeileEin(db, QStringLiteral("Kategorien"),
+                      KategorieZeile(*db, nummer, mother, ebene, wert));
 }
 
 // ---------------------------------------------------------------------------------------------
