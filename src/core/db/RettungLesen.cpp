@@ -317,16 +317,16 @@ private:
             return *m_indexZeilen;
         QSet<qint64> ids;
         for (const Index &i : m_indexe) {
-            QList<int> stellen;
-            for (const QString &spalte : i.spalten)
-                stellen << int(m_spalten.indexOf(spalte));
+            // An index's first column tells a row from random bytes; the list's index holds
+            // most of a model, too much to keep for each.
+            const int stelle = i.spalten.isEmpty() ? -1 : int(m_spalten.indexOf(i.spalten.first()));
             bool ganz = false;
-            for (const Zeile &z : LiesIndex(m_db, m_tabelle, i, i.spalten, &ganz)) {
+            for (const Zeile &z : LiesIndex(m_db, m_tabelle, i,
+                                            stelle < 0 ? QStringList() : i.spalten.mid(0, 1),
+                                            &ganz)) {
                 ids.insert(z.rowid);
-                auto &werte = m_indexWerte[z.rowid];
-                for (int k = 0; k < stellen.size(); ++k)
-                    if (stellen.at(k) >= 0)
-                        werte.append({stellen.at(k), z.werte.at(k)});
+                if (stelle >= 0)
+                    m_indexWerte[z.rowid].append({stelle, z.werte.at(0)});
             }
             m_indexGanz = m_indexGanz || ganz;
         }
