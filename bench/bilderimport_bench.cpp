@@ -313,7 +313,7 @@ void BM_Reduktion(benchmark::State &state)
         }
         state.ResumeTiming();
         uhr.Miss(state, [&] {
-            BildReduktion::Reduzieren(a);
+            BildReduktion::Reduzieren(*b.db, a);
             return true;
         });
         state.PauseTiming();

@@ -151,7 +151,7 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     f.ersatzteile = ersatzteile;
     GraphikAchse::Achse a;
     for (auto _ : state) {
-        a = Diagramme::Berechne(art, f);
+        a = Diagramme::Berechne(GlobaleDaten::DB(), art, f);
         benchmark::DoNotOptimize(a);
     }
     if (summenGleich(state, art, a, ersatzteile))

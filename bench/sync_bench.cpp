@@ -625,14 +625,15 @@ void BM_DateiZehntausend(benchmark::State &state)
     alsProgramm(b, typ);
     const QString pfad = b.dir->filePath(s("Export.mml"));
     for (auto _ : state) {
-        if (!BenchMain::Pruefe(state, SyncDatei::Exportiere(pfad, false), s("export failed")))
+        if (!BenchMain::Pruefe(state, SyncDatei::Exportiere(*b.db, pfad, false),
+                               s("export failed")))
             return;
         state.PauseTiming();
         QFile datei(pfad);
         const qsizetype imFile
             = datei.open(QIODevice::ReadOnly) ? modelleImFile(datei.readAll()) : -1;
         state.ResumeTiming();
-        if (!BenchMain::Pruefe(state, SyncDatei::SyncImport(pfad), s("import failed")))
+        if (!BenchMain::Pruefe(state, SyncDatei::SyncImport(*b.db, pfad), s("import failed")))
             return;
         // Every model went into the file, and came back onto itself.
         state.PauseTiming();

@@ -147,7 +147,7 @@ void BM_Kategorien(benchmark::State &state)
         return;
     KategorienVerteilung::Verteilung v;
     for (auto _ : state) {
-        v = KategorienVerteilung::Verteilung::Berechne({});
+        v = KategorienVerteilung::Verteilung::Berechne(GlobaleDaten::DB(), {});
         int zeilen = 0;
         for (const auto *k : v.Kinder(1, QString()))
             zeilen += int(KategorienVerteilung::Verteilung::Zeile(*k).size());
@@ -205,7 +205,7 @@ void BM_Zugbildung(benchmark::State &state)
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        const Uebersicht::Zeilen z = ZugUebersicht::Zuege({}, true);
+        const Uebersicht::Zeilen z = ZugUebersicht::Zuege(GlobaleDaten::DB(), {}, true);
         if (!BenchMain::Gleich(state, int(z.size()), zuege(state) + VorgegebeneZuege, s("trains")))
             return;
     }
@@ -247,7 +247,7 @@ void BM_ZugMitglieder(benchmark::State &state)
                             .toString();
     std::size_t wagen = 0;
     for (auto _ : state) {
-        const auto m = ZugUebersicht::Mitglieder(zug, {}, QSize(50, 20));
+        const auto m = ZugUebersicht::Mitglieder(GlobaleDaten::DB(), zug, {}, QSize(50, 20));
         benchmark::DoNotOptimize(wagen = m.size());
     }
     BenchMain::Gleich(state, wagen, std::size_t(50), s("cars of the train"));
@@ -256,7 +256,7 @@ void BM_ZugMitglieder(benchmark::State &state)
 // Every entry, as the window reads them when it sorts the list before it shows it.
 std::shared_ptr<HistorieUebersicht::Tabelle> alleEintraege()
 {
-    HistorieUebersicht::Leser l(DBInterface::UebersichtFilter {});
+    HistorieUebersicht::Leser l(GlobaleDaten::DB(), DBInterface::UebersichtFilter {});
     l.Weiter(std::numeric_limits<int>::max());
     return l.Ergebnis();
 }
@@ -281,7 +281,8 @@ void BM_HistorieErsteZeilen(benchmark::State &state)
     if (!oeffne(state))
         return;
     for (auto _ : state) {
-        auto l = std::make_unique<HistorieUebersicht::Leser>(DBInterface::UebersichtFilter {});
+        auto l = std::make_unique<HistorieUebersicht::Leser>(GlobaleDaten::DB(),
+                                                             DBInterface::UebersichtFilter {});
         l->Weiter(1000);
         const int zeilen = l->Ergebnis()->ZeilenAnzahl();
         const QString erste = l->Ergebnis()->Text(0, HistorieUebersicht::SpalteModellID);

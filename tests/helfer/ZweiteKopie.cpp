@@ -189,7 +189,7 @@ int syncDatei(const QString &pfad, const QString &mml, bool voll)
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
-    const bool ok = SyncDatei::Exportiere(mml, voll);
+    const bool ok = SyncDatei::Exportiere(GlobaleDaten::DB(), mml, voll);
     GlobaleDaten::VorEin = nullptr;
     melde(ok ? QStringLiteral("fertig") : QStringLiteral("fehler"));
     return ok ? 0 : 1;

@@ -8,9 +8,9 @@
 
 // The history overview read to its end as its window reads it, step by step.
 inline std::shared_ptr<HistorieUebersicht::Tabelle>
-HistorieTabelle(const DBInterface::UebersichtFilter &f)
+HistorieTabelle(gb::Datenbank &db, const DBInterface::UebersichtFilter &f)
 {
-    HistorieUebersicht::Leser leser(f);
+    HistorieUebersicht::Leser leser(db, f);
     while (leser.Weiter(std::numeric_limits<int>::max()))
         ;
     return leser.Ergebnis();
@@ -26,9 +26,9 @@ inline QStringList HistorieZeile(const HistorieUebersicht::Tabelle &t, int zeile
 }
 
 // Every row of the history overview as its texts, in the order the database gave them.
-inline Uebersicht::Zeilen HistorieZeilen(const DBInterface::UebersichtFilter &f)
+inline Uebersicht::Zeilen HistorieZeilen(gb::Datenbank &db, const DBInterface::UebersichtFilter &f)
 {
-    const std::shared_ptr<HistorieUebersicht::Tabelle> t = HistorieTabelle(f);
+    const std::shared_ptr<HistorieUebersicht::Tabelle> t = HistorieTabelle(db, f);
     Uebersicht::Zeilen zeilen;
     for (int r = 0; r < t->ZeilenAnzahl(); ++r)
         zeilen.push_back(HistorieZeile(*t, r));

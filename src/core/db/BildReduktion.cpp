@@ -5,7 +5,6 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenWartung.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -21,10 +20,10 @@ namespace BildReduktion {
 
 namespace {
 
-QStringList ids(const QString &sql)
+QStringList ids(gb::Datenbank &db, const QString &sql)
 {
     QStringList out;
-    gb::RowSet rs = GlobaleDaten::DB().SQLSelect(sql);
+    gb::RowSet rs = db.SQLSelect(sql);
     for (; !rs.AfterLastRow(); rs.MoveNext())
         out << rs.Text(QStringLiteral("ID"));
     rs.Close();
@@ -33,8 +32,8 @@ QStringList ids(const QString &sql)
 
 // One list: the IDs first, then row by row, so that no read of the table is open while its
 // rows are written.
-int reduziereListe(const QString &titel, const QString &tabelle, const QStringList &gruppen,
-                   const Auswahl &a)
+int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabelle,
+                   const QStringList &gruppen, const Auswahl &a)
 {
     // Only the stored PNG columns are read, and only a row's ID to see that it is still there:
     // the whole row holds the JPEG copies as well, megabytes that nothing here uses. The table
@@ -45,13 +44,12 @@ int reduziereListe(const QString &titel, const QString &tabelle, const QStringLi
     const QString bilderSql = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
                                   .arg(spalten.join(QStringLiteral(", ")), tabelle);
     const QString daSql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle);
-    gb::Datenbank &db = GlobaleDaten::DB();
     Fortschritt::Fortschritt().SetzeStart(
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
     // each row is written in turn.
     BildVorrat vorrat(QStringLiteral("picture reduction"));
-    const QStringList alle = ids(QStringLiteral("SELECT ID FROM ") + tabelle);
+    const QStringList alle = ids(db, QStringLiteral("SELECT ID FROM ") + tabelle);
     constexpr qsizetype Voraus = 32;
     qsizetype gelesen = 0;
     int reduziert = 0;
@@ -164,27 +162,27 @@ private:
 
 } // namespace
 
-int Reduzieren(const Auswahl &a)
+int Reduzieren(gb::Datenbank &db, const Auswahl &a)
 {
     int reduziert = 0;
     {
         Fortschritt::Sichtbar fenster;
-        const OhneNullen ohneNullen(GlobaleDaten::DB());
+        const OhneNullen ohneNullen(db);
         Debug::SchreibeDebug(QStringLiteral("Reduzieren "));
         if (a.modelle)
-            reduziert += reduziereListe(ResModelle(), QStringLiteral("Modelle"),
+            reduziert += reduziereListe(db, ResModelle(), QStringLiteral("Modelle"),
                                         {QStringLiteral("Bild1"), QStringLiteral("Bild2"),
                                          QStringLiteral("Bild3"), QStringLiteral("Bild4")},
                                         a);
         if (a.lebenslauf)
-            reduziert += reduziereListe(Resourcen::ResLebenslauf(), QStringLiteral("Lebenslauf"),
-                                        {QStringLiteral("Bild")}, a);
+            reduziert += reduziereListe(db, Resourcen::ResLebenslauf(),
+                                        QStringLiteral("Lebenslauf"), {QStringLiteral("Bild")}, a);
         if (a.dokumente)
-            reduziert += reduziereListe(Resourcen::ResDokumente(), QStringLiteral("Dokumente"),
+            reduziert += reduziereListe(db, Resourcen::ResDokumente(), QStringLiteral("Dokumente"),
                                         {QStringLiteral("Bild")}, a);
     }
     Debug::SchreibeDebug(QStringLiteral("Reduzieren Ende"));
-    Hilfsroutinen::Reorganisieren(GlobaleDaten::Datenbank.get(), true);
+    Hilfsroutinen::Reorganisieren(&db, true);
     return reduziert;
 }
 

@@ -29,13 +29,13 @@ bool MassGueltig(double wert);
 // fits already.
 QSize NeueGroesse(const QSize &alt, double maxBreite, double maxHoehe);
 
-// Reduces the chosen lists with the progress window, then reorganises the open database; the
-// number of pictures reduced. The PNG column of each picture is read (on PostgreSQL its large
+// Reduces the chosen lists of db with the progress window, then reorganises db; the number of
+// pictures reduced. The PNG column of each picture is read (on PostgreSQL its large
 // object); a picture that does not decode, fits the maximum or is missing stays as it is. Each
 // reduced picture is stored on its own through picture storage, with today as the group's
 // changed date where the table has one; a refused statement raises gb::DBFehler, and what was
 // stored until then stays.
-int Reduzieren(const Auswahl &auswahl);
+int Reduzieren(gb::Datenbank &db, const Auswahl &auswahl);
 // The message that ends a reduction of that many pictures.
 QString Fertig(int reduziert);
 

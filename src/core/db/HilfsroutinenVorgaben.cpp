@@ -44,26 +44,40 @@ void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn)
     beobachter().insert(key, std::move(fn));
 }
 
-QString ID2Vorgabe(const QString &id)
+namespace {
+
+// The caches hold the open database's texts only.
+QHash<QString, QString> *puffer(const gb::Datenbank &db, QHash<QString, QString> &p)
 {
-    const auto it = GlobaleDaten::VorgabePuffer.constFind(id);
-    if (it != GlobaleDaten::VorgabePuffer.constEnd())
-        return it.value();
-    const QString wert = ersterWert(DBInterface::DBSelVorgabewerteID(GlobaleDaten::DB(), id),
-                                    QStringLiteral("Wert"));
-    GlobaleDaten::VorgabePuffer.insert(id, wert);
+    return GlobaleDaten::Datenbank.get() == &db ? &p : nullptr;
+}
+
+QString nachschlagen(gb::Datenbank &db, const QString &schluessel, QHash<QString, QString> &p,
+                     gb::RowSet (*lies)(gb::Datenbank &, const QString &))
+{
+    QHash<QString, QString> *cache = puffer(db, p);
+    if (cache) {
+        const auto it = cache->constFind(schluessel);
+        if (it != cache->constEnd())
+            return it.value();
+    }
+    const QString wert = ersterWert(lies(db, schluessel), QStringLiteral("Wert"));
+    if (cache)
+        cache->insert(schluessel, wert);
     return wert;
 }
 
-QString Nummer2Kategorie(const QString &nummer)
+} // namespace
+
+QString ID2Vorgabe(gb::Datenbank &db, const QString &id)
 {
-    const auto it = GlobaleDaten::KategorienPuffer.constFind(nummer);
-    if (it != GlobaleDaten::KategorienPuffer.constEnd())
-        return it.value();
-    const QString wert = ersterWert(DBInterface::DBSelKategorienNummer(GlobaleDaten::DB(), nummer),
-                                    QStringLiteral("Wert"));
-    GlobaleDaten::KategorienPuffer.insert(nummer, wert);
-    return wert;
+    return nachschlagen(db, id, GlobaleDaten::VorgabePuffer, &DBInterface::DBSelVorgabewerteID);
+}
+
+QString Nummer2Kategorie(gb::Datenbank &db, const QString &nummer)
+{
+    return nachschlagen(db, nummer, GlobaleDaten::KategorienPuffer,
+                        &DBInterface::DBSelKategorienNummer);
 }
 
 namespace {
@@ -82,15 +96,14 @@ QHash<QString, QString> alleTexte(gb::RowSet rs, const QString &schluessel)
 
 } // namespace
 
-QHash<QString, QString> AlleVorgaben()
+QHash<QString, QString> AlleVorgaben(gb::Datenbank &db)
 {
-    return alleTexte(DBInterface::DBSelVorgabewerteTexte(GlobaleDaten::DB()), QStringLiteral("ID"));
+    return alleTexte(DBInterface::DBSelVorgabewerteTexte(db), QStringLiteral("ID"));
 }
 
-QHash<QString, QString> AlleKategorien()
+QHash<QString, QString> AlleKategorien(gb::Datenbank &db)
 {
-    return alleTexte(DBInterface::DBSelKategorienTexte(GlobaleDaten::DB()),
-                     QStringLiteral("Nummer"));
+    return alleTexte(DBInterface::DBSelKategorienTexte(db), QStringLiteral("Nummer"));
 }
 
 namespace {

@@ -13,18 +13,19 @@
 // GlobaleDaten, and the small tests by which lists decide whether a row passes a filter popup.
 namespace Hilfsroutinen {
 
-// The text of a preset ID (Vorgabewerte.Wert) and of a category number (Kategorien.Wert),
-// through GlobaleDaten::VorgabePuffer and GlobaleDaten::KategorienPuffer: the first lookup of
-// a key reads the database, every later one only the cache. A key without a row, the empty key
-// included, gives (and caches) the empty text. A refused read throws gb::DBFehler and leaves
-// the cache as it was.
-QString ID2Vorgabe(const QString &id);
-QString Nummer2Kategorie(const QString &nummer);
-// Every preset's text by its ID and every category's by its number, read at once: for each key
-// with a row what ID2Vorgabe and Nummer2Kategorie give (where numbers repeat, the first by ID).
-// Neither cache is touched.
-QHash<QString, QString> AlleVorgaben();
-QHash<QString, QString> AlleKategorien();
+// The text of a preset ID (Vorgabewerte.Wert) and of a category number (Kategorien.Wert) in
+// db. On the open database through GlobaleDaten::VorgabePuffer and
+// GlobaleDaten::KategorienPuffer: the first lookup of a key reads the database, every later one
+// only the cache. The caches hold the open database's texts, so any other database is read each
+// time and leaves them alone. A key without a row, the empty key included, gives (and caches)
+// the empty text. A refused read throws gb::DBFehler and leaves the cache as it was.
+QString ID2Vorgabe(gb::Datenbank &db, const QString &id);
+QString Nummer2Kategorie(gb::Datenbank &db, const QString &nummer);
+// Every preset's text by its ID and every category's by its number in db, read at once: for
+// each key with a row what ID2Vorgabe and Nummer2Kategorie give (where numbers repeat, the
+// first by ID). Neither cache is touched.
+QHash<QString, QString> AlleVorgaben(gb::Datenbank &db);
+QHash<QString, QString> AlleKategorien(gb::Datenbank &db);
 
 // The seed's presets and categories in every shipped language, each by its place in the seed:
 // a preset's position in its kind's list, a category's number. One stored with its place's

@@ -17,10 +17,10 @@
 
 namespace VoreinSpeichern {
 
-std::vector<VoreinListen::Zeile> LadeListen()
+std::vector<VoreinListen::Zeile> LadeListen(gb::Datenbank &db)
 {
     std::vector<VoreinListen::Zeile> zeilen;
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(db);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         VoreinListen::Zeile z;
         z.nummer = rs.Integer(QStringLiteral("Nummer"));
@@ -37,12 +37,11 @@ std::vector<VoreinListen::Zeile> LadeListen()
     return zeilen;
 }
 
-void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen)
+void SchreibeListen(gb::Datenbank &db, const std::vector<VoreinListen::Zeile> &zeilen)
 {
-    gb::Datenbank &db = GlobaleDaten::DB();
     // A failed insert must not leave the table half empty.
     gb::Transaktion t(db);
-    DBInterface::DBDelListenAusgabe(GlobaleDaten::DB());
+    DBInterface::DBDelListenAusgabe(db);
     const QStringList ids = Hilfsroutinen::GetUniqueIDs(db, int(zeilen.size()));
     // The rows go in groups of one statement each: a server answers each statement once.
     constexpr size_t Gruppe = 100;
@@ -79,7 +78,7 @@ QString Pruefe(const Auftrag &a)
     return QString();
 }
 
-bool Speichere(const Auftrag &a, QString &fehler, QString *details)
+bool Speichere(gb::Datenbank &db, const Auftrag &a, QString &fehler, QString *details)
 {
     fehler = Pruefe(a);
     if (!fehler.isEmpty())
@@ -95,7 +94,6 @@ bool Speichere(const Auftrag &a, QString &fehler, QString *details)
         return false;
 
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    gb::Datenbank &db = GlobaleDaten::DB();
     const qint64 fehlerVorher = vor ? vor->Schreibfehler() : 0;
     QString grund;
     int code = 0;
@@ -112,7 +110,7 @@ bool Speichere(const Auftrag &a, QString &fehler, QString *details)
         }
         ok = !vor || vor->Schreibfehler() == fehlerVorher;
         if (ok && a.listen)
-            SchreibeListen(*a.listen);
+            SchreibeListen(db, *a.listen);
         for (const auto &schritt : a.weitere)
             ok = ok && schritt();
         ok = ok && (!vor || vor->Schreibfehler() == fehlerVorher);

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace gb {
+class Datenbank;
+} // namespace gb
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,11 +18,11 @@
 // file and the phone sync's file once that transaction has committed.
 namespace VoreinSpeichern {
 
-// The rows of ListenAusgabe in order-number order.
-std::vector<VoreinListen::Zeile> LadeListen();
-// Replaces every row of ListenAusgabe by the rows given, each with a new ID, inside the
+// The rows of ListenAusgabe in db in order-number order.
+std::vector<VoreinListen::Zeile> LadeListen(gb::Datenbank &db);
+// Replaces every row of ListenAusgabe in db by the rows given, each with a new ID, inside the
 // caller's transaction (or one of its own). Throws gb::DBFehler; nothing is changed then.
-void SchreibeListen(const std::vector<VoreinListen::Zeile> &zeilen);
+void SchreibeListen(gb::Datenbank &db, const std::vector<VoreinListen::Zeile> &zeilen);
 
 // A page is written only when it is set (its page was changed).
 struct Auftrag
@@ -37,11 +41,13 @@ struct Auftrag
 // The first refusal of the pages set; empty when all pass.
 QString Pruefe(const Auftrag &a);
 
-// The checks, then every write; true when all was stored. Otherwise fehler says why, and
-// neither the database nor a file has changed (unless only the final replacement of a file
-// failed after the database had committed: fehler then names the file). The database's own
-// words of a refusal go to details, for the message's details.
-bool Speichere(const Auftrag &a, QString &fehler, QString *details = nullptr);
+// The checks, then every write, the database's in one transaction of db, which is the one the
+// settings store (GlobaleDaten::VorEin) writes into, so that its writes join it; true when all
+// was stored. Otherwise fehler says why, and neither the database nor a file has changed (unless
+// only the final replacement of a file failed after the database had committed: fehler then
+// names the file). The database's own words of a refusal go to details, for the message's
+// details.
+bool Speichere(gb::Datenbank &db, const Auftrag &a, QString &fehler, QString *details = nullptr);
 
 // "^1" the database's message.
 QString ResNichtGespeichert();

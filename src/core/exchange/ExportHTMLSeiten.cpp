@@ -17,8 +17,8 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     : m_ordner(QFileInfo(indexPfad).absolutePath())
     , m_index(QFileInfo(indexPfad).fileName())
     , m_felder(ErstelleFeldNamen())
-    , m_vorgaben(Hilfsroutinen::AlleVorgaben())
-    , m_kategorien(Hilfsroutinen::AlleKategorien())
+    , m_vorgaben(Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB()))
+    , m_kategorien(Hilfsroutinen::AlleKategorien(GlobaleDaten::DB()))
 {
     qint64 h = vorEin() ? vorEin()->GetHTMLVorschauHoehe() : 10;
     // A height below 1 has no preview size; the default takes its place.

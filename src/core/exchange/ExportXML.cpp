@@ -66,8 +66,8 @@ struct Namen
         gDoku = Resourcen::ResDokumente(sprache);
         gFunk = Resourcen::ResFunktionen(sprache);
         gZug = Resourcen::ResZugbildung(sprache);
-        vorgaben = Hilfsroutinen::AlleVorgaben();
-        kategorien = Hilfsroutinen::AlleKategorien();
+        vorgaben = Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB());
+        kategorien = Hilfsroutinen::AlleKategorien(GlobaleDaten::DB());
     }
 };
 

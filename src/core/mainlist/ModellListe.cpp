@@ -250,11 +250,11 @@ public:
     void Vorladen(bool vorgaben, bool kategorien)
     {
         if (vorgaben) {
-            m_alleVorgaben = Hilfsroutinen::AlleVorgaben();
+            m_alleVorgaben = Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB());
             m_vorgabenGeladen = true;
         }
         if (kategorien) {
-            m_alleKategorien = Hilfsroutinen::AlleKategorien();
+            m_alleKategorien = Hilfsroutinen::AlleKategorien(GlobaleDaten::DB());
             m_kategorienGeladen = true;
         }
     }
@@ -347,8 +347,8 @@ private:
     QString textVon(const QString &schluessel, bool kategorie)
     {
         if (!(kategorie ? m_kategorienGeladen : m_vorgabenGeladen))
-            return kategorie ? Hilfsroutinen::Nummer2Kategorie(schluessel)
-                             : Hilfsroutinen::ID2Vorgabe(schluessel);
+            return kategorie ? Hilfsroutinen::Nummer2Kategorie(GlobaleDaten::DB(), schluessel)
+                             : Hilfsroutinen::ID2Vorgabe(GlobaleDaten::DB(), schluessel);
         QHash<QString, QString> &puffer
             = kategorie ? GlobaleDaten::KategorienPuffer : GlobaleDaten::VorgabePuffer;
         const auto it = puffer.constFind(schluessel);

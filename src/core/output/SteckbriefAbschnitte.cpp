@@ -35,9 +35,9 @@ QString Wert(const gb::RowSet &rs, const Feld &f)
     case Art::Text:
         return rs.Text(spalte);
     case Art::Vorgabe:
-        return Hilfsroutinen::ID2Vorgabe(rs.Text(spalte));
+        return Hilfsroutinen::ID2Vorgabe(GlobaleDaten::DB(), rs.Text(spalte));
     case Art::Kategorie:
-        return Hilfsroutinen::Nummer2Kategorie(rs.Text(spalte));
+        return Hilfsroutinen::Nummer2Kategorie(GlobaleDaten::DB(), rs.Text(spalte));
     case Art::Betrag:
         return StringUtils::Betrag2Text(rs.Integer(spalte), false, true);
     case Art::Zahl:

@@ -2,7 +2,6 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 
 namespace ErsatzteilUebersicht {
@@ -18,20 +17,20 @@ QString betrag(qint64 wert)
 
 } // namespace
 
-Uebersicht::Zeilen Gruppen(const Filter &f)
+Uebersicht::Zeilen Gruppen(gb::Datenbank &db, const Filter &f)
 {
     Uebersicht::Zeilen zeilen;
-    gb::RowSet rs = DBInterface::DBCountErsatzteile(GlobaleDaten::DB(), f.art, f.hersteller,
-                                                    f.kategorie[0], f.kategorie[1], f.kategorie[2],
-                                                    f.kategorie[3], f.kategorie[4]);
+    gb::RowSet rs
+        = DBInterface::DBCountErsatzteile(db, f.art, f.hersteller, f.kategorie[0], f.kategorie[1],
+                                          f.kategorie[2], f.kategorie[3], f.kategorie[4]);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         QStringList z;
         z.reserve(Zellen);
         const QString art = rs.Text(QStringLiteral("ErsatzArt"));
         const QString hersteller = rs.Text(QStringLiteral("ErsatzHersteller"));
         const QString nummer = rs.Text(QStringLiteral("ErsatzArtikelnummer"));
-        z << Hilfsroutinen::ID2Vorgabe(art) << Hilfsroutinen::ID2Vorgabe(hersteller) << nummer
-          << rs.Text(QStringLiteral("ErsatzTextfeld"))
+        z << Hilfsroutinen::ID2Vorgabe(db, art) << Hilfsroutinen::ID2Vorgabe(db, hersteller)
+          << nummer << rs.Text(QStringLiteral("ErsatzTextfeld"))
           << StringUtils::Double2Text(double(rs.Integer(QStringLiteral("ErsatzAnzahl"))), true)
           << betrag(rs.Integer(QStringLiteral("ErsatzPreis")));
         for (int i = 6; i <= SpalteModellID; ++i)
@@ -42,12 +41,13 @@ Uebersicht::Zeilen Gruppen(const Filter &f)
     return zeilen;
 }
 
-Uebersicht::Zeilen Verwendungen(const QStringList &ordner, const std::array<QString, 5> &kategorie)
+Uebersicht::Zeilen Verwendungen(gb::Datenbank &db, const QStringList &ordner,
+                                const std::array<QString, 5> &kategorie)
 {
     Uebersicht::Zeilen zeilen;
     gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieModell(
-        GlobaleDaten::DB(), ordner.value(16), ordner.value(17), ordner.value(18), kategorie[0],
-        kategorie[1], kategorie[2], kategorie[3], kategorie[4]);
+        db, ordner.value(16), ordner.value(17), ordner.value(18), kategorie[0], kategorie[1],
+        kategorie[2], kategorie[3], kategorie[4]);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         QStringList z;
         z.reserve(Zellen);
@@ -55,12 +55,12 @@ Uebersicht::Zeilen Verwendungen(const QStringList &ordner, const std::array<QStr
         z << QString() << QString() << QString() << QString()
           << StringUtils::Double2Text(rs.Double(QStringLiteral("ErsatzAnzahl")), true)
           << betrag(rs.Integer(QStringLiteral("Preis")))
-          << Hilfsroutinen::ID2Vorgabe(rs.Text(QStringLiteral("Aktion")))
+          << Hilfsroutinen::ID2Vorgabe(db, rs.Text(QStringLiteral("Aktion")))
           << (datum.isValid() && datum.date().year() > 1715 ? StringUtils::Date2Text(datum)
                                                             : QString())
           << rs.Text(QStringLiteral("Titel")) << rs.Text(QStringLiteral("HistorieTextfeld"))
           << rs.Text(QStringLiteral("Baureihe")) << rs.Text(QStringLiteral("BetriebsNr"))
-          << Hilfsroutinen::ID2Vorgabe(rs.Text(QStringLiteral("Hersteller")))
+          << Hilfsroutinen::ID2Vorgabe(db, rs.Text(QStringLiteral("Hersteller")))
           << rs.Text(QStringLiteral("SerienNummer")) << rs.Text(QStringLiteral("ModelleTextfeld"))
           << rs.Text(QStringLiteral("ID")) << QString() << QString() << QString();
         zeilen.push_back(std::move(z));

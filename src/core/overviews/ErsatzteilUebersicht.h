@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/overviews/Uebersicht.h"
+#include "framework/Datenbank.h"
 
 #include <array>
 
@@ -21,11 +22,12 @@ struct Filter
     std::array<QString, 5> kategorie;
 };
 
-// The folder rows, in the order of the stored kind, maker and item number; cells 16 to 18
-// carry the group's key.
-Uebersicht::Zeilen Gruppen(const Filter &f);
-// The use rows of the folder row whose cells are given (its key in cells 16 to 18), under the
-// category values given now.
-Uebersicht::Zeilen Verwendungen(const QStringList &ordner, const std::array<QString, 5> &kategorie);
+// The folder rows of db, in the order of the stored kind, maker and item number; cells 16 to
+// 18 carry the group's key.
+Uebersicht::Zeilen Gruppen(gb::Datenbank &db, const Filter &f);
+// The use rows in db of the folder row whose cells are given (its key in cells 16 to 18),
+// under the category values given now.
+Uebersicht::Zeilen Verwendungen(gb::Datenbank &db, const QStringList &ordner,
+                                const std::array<QString, 5> &kategorie);
 
 } // namespace ErsatzteilUebersicht

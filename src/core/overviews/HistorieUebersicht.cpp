@@ -2,7 +2,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -303,11 +302,13 @@ constexpr int nachschlagenBis = 5000;
 // and the entries' open query.
 struct Leser::Stand
 {
-    explicit Stand(const DBInterface::UebersichtFilter &filter)
-        : f(filter)
+    Stand(gb::Datenbank &datenbank, const DBInterface::UebersichtFilter &filter)
+        : db(datenbank)
+        , f(filter)
     {
     }
 
+    gb::Datenbank &db;
     DBInterface::UebersichtFilter f;
     std::shared_ptr<Tabelle> t = std::make_shared<Tabelle>();
     QByteArray puffer;
@@ -355,7 +356,7 @@ struct Leser::Stand
     }
     void liesModelle()
     {
-        gb::RowSet r = DBInterface::DBSelHistorieModelle(GlobaleDaten::DB(), f);
+        gb::RowSet r = DBInterface::DBSelHistorieModelle(db, f);
         const QString idName = QStringLiteral("ID");
         const int iID = r.ColumnIndex(idName);
         const ModellSpalten s(r);
@@ -373,7 +374,7 @@ struct Leser::Stand
     // statement while the entries come would make the client take the whole rest first.
     void liesModelleDerErsten(int anzahl)
     {
-        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(GlobaleDaten::DB(), anzahl, f);
+        gb::RowSet r = DBInterface::DBSelHistorieModelleDerErsten(db, anzahl, f);
         const QString gesuchtName = QStringLiteral("Gesucht"), idName = QStringLiteral("ID");
         const int iGesucht = r.ColumnIndex(gesuchtName), iID = r.ColumnIndex(idName);
         const ModellSpalten s(r);
@@ -393,13 +394,12 @@ struct Leser::Stand
         if (alleModelle || fehlende.count(sicht(idSicht)))
             return ModellVerzeichnis::Keins;
         const QByteArray id = idSicht.toByteArray();
-        if (Dialekt::EinErgebnisZurZeit(GlobaleDaten::DB())) {
+        if (Dialekt::EinErgebnisZurZeit(db)) {
             // Beyond the first rows' models: the server sends the rest of the entries first.
             liesModelle();
             return modelle.Finde(id);
         }
-        gb::RowSet r
-            = DBInterface::DBSelHistorieModell(GlobaleDaten::DB(), QString::fromUtf8(id), f);
+        gb::RowSet r = DBInterface::DBSelHistorieModell(db, QString::fromUtf8(id), f);
         if (r.AfterLastRow()) {
             fehlende.emplace(id.toStdString(), 0);
             return ModellVerzeichnis::Keins;
@@ -454,10 +454,10 @@ struct Leser::Stand
     }
 };
 
-Leser::Leser(const DBInterface::UebersichtFilter &f)
-    : m(std::make_unique<Stand>(f))
+Leser::Leser(gb::Datenbank &db, const DBInterface::UebersichtFilter &f)
+    : m(std::make_unique<Stand>(db, f))
 {
-    m->vorgabeTexte = Hilfsroutinen::AlleVorgaben();
+    m->vorgabeTexte = Hilfsroutinen::AlleVorgaben(db);
     // Read before the entries' query opens, as the presets are: the first date's text would
     // otherwise read the setting while a server sends the entries.
     m->datumFormat = Einstellungen::DatumFormat();
@@ -475,14 +475,14 @@ bool Leser::Weiter(int anzahl)
     // first rows' models before their entries; a local file looks each up as it comes.
     if (!m->alleModelle && anzahl > nachschlagenBis)
         m->liesModelle();
-    else if (!m->offen && !m->alleModelle && Dialekt::EinErgebnisZurZeit(GlobaleDaten::DB())) {
+    else if (!m->offen && !m->alleModelle && Dialekt::EinErgebnisZurZeit(m->db)) {
         // The connection scans tables from their first page (see the framework's connection
         // set-up), so the entries' query begins with the entries whose models are asked for.
         m->liesModelleDerErsten(2 * std::max(anzahl, 0));
     }
     if (!m->offen) {
         m->offen = true;
-        rs = DBInterface::DBSelHistorieEintraege(GlobaleDaten::DB(), m->f);
+        rs = DBInterface::DBSelHistorieEintraege(m->db, m->f);
         m->iAktion = rs.ColumnIndex(QStringLiteral("Aktion"));
         m->iDatum = rs.ColumnIndex(QStringLiteral("Datum"));
         m->iTitel = rs.ColumnIndex(QStringLiteral("Titel"));

@@ -75,11 +75,12 @@ private:
 // presets are read as it is made, the entries in the table's order as asked for. Entries whose
 // model no longer exists are left out, like the spare parts of such models. A small step
 // reads only the models of its own rows, a larger one all models. The rows read so far keep
-// their place as more come; the database must not change between the steps.
+// their place as more come; the database must not change between the steps. Every step reads
+// db, which must outlive the reader.
 class Leser
 {
 public:
-    explicit Leser(const DBInterface::UebersichtFilter &f);
+    Leser(gb::Datenbank &db, const DBInterface::UebersichtFilter &f);
     ~Leser();
     // Reads up to anzahl more rows; false once every row is read.
     bool Weiter(int anzahl);

@@ -1,7 +1,6 @@
 #include "core/overviews/KategorienVerteilung.h"
 
 #include "core/db/DBInterface.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -52,7 +51,7 @@ std::optional<QDateTime> grenze(const QString &text)
 
 } // namespace
 
-Verteilung Verteilung::Berechne(const Zeitraum &z)
+Verteilung Verteilung::Berechne(gb::Datenbank &db, const Zeitraum &z)
 {
     Verteilung v;
     // The sums of every category number, per level.
@@ -60,7 +59,7 @@ Verteilung Verteilung::Berechne(const Zeitraum &z)
     {
         const std::optional<QDateTime> von = grenze(z.von), bis = grenze(z.bis);
         const bool mitDatum = von || bis;
-        gb::RowSet rs = DBInterface::DBSelModelleKatVerteilung(GlobaleDaten::DB());
+        gb::RowSet rs = DBInterface::DBSelModelleKatVerteilung(db);
         const std::array<QString, 5> spalten
             = {QStringLiteral("Kategorie1"), QStringLiteral("Kategorie2"),
                QStringLiteral("Kategorie3"), QStringLiteral("Kategorie4"),
@@ -87,7 +86,7 @@ Verteilung Verteilung::Berechne(const Zeitraum &z)
         }
     }
 
-    gb::RowSet rs = DBInterface::DBSelKategorien(GlobaleDaten::DB());
+    gb::RowSet rs = DBInterface::DBSelKategorien(db);
     QSet<QString> mitKindern;
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         Kategorie k;

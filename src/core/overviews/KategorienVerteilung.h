@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/overviews/Uebersicht.h"
+#include "framework/Datenbank.h"
 
 #include <QHash>
 #include <QSet>
@@ -52,8 +53,8 @@ struct Zeitraum
 class Verteilung
 {
 public:
-    // Reads the categories and the models once each.
-    static Verteilung Berechne(const Zeitraum &z);
+    // Reads the categories and the models of db once each.
+    static Verteilung Berechne(gb::Datenbank &db, const Zeitraum &z);
 
     // The level-1 categories in the order the database delivers them, or the categories of
     // the next level below one, by their text; those without counted models are left out.

@@ -2,7 +2,6 @@
 
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 
 #include <QFile>
@@ -10,17 +9,16 @@
 
 namespace ZugUebersicht {
 
-Uebersicht::Zeilen Zuege(const DBInterface::UebersichtFilter &f, bool mitLaenge)
+Uebersicht::Zeilen Zuege(gb::Datenbank &db, const DBInterface::UebersichtFilter &f, bool mitLaenge)
 {
     QHash<QString, double> laengen;
     if (mitLaenge) {
-        gb::RowSet rs = DBInterface::DBSumZugLaenge(GlobaleDaten::DB(), f);
+        gb::RowSet rs = DBInterface::DBSumZugLaenge(db, f);
         for (; !rs.AfterLastRow(); rs.MoveNext())
             laengen.insert(rs.Text(QStringLiteral("Zug")), rs.Double(QStringLiteral("Laenge")));
     }
     Uebersicht::Zeilen zeilen;
-    gb::RowSet rs
-        = DBInterface::DBSelVorgabewerteArt(GlobaleDaten::DB(), QStringLiteral("Zugbildung"));
+    gb::RowSet rs = DBInterface::DBSelVorgabewerteArt(db, QStringLiteral("Zugbildung"));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         const QString id = rs.Text(QStringLiteral("ID"));
         QStringList z;
@@ -60,13 +58,14 @@ QImage vorschau(const gb::RowSet &rs, int n, const QSize &groesse)
 
 } // namespace
 
-std::vector<Mitglied> Mitglieder(const QString &zugID, const DBInterface::UebersichtFilter &f,
-                                 const QSize &bildGroesse)
+std::vector<Mitglied> Mitglieder(gb::Datenbank &db, const QString &zugID,
+                                 const DBInterface::UebersichtFilter &f, const QSize &bildGroesse)
 {
-    using Hilfsroutinen::ID2Vorgabe;
-    using Hilfsroutinen::Nummer2Kategorie;
+    const auto ID2Vorgabe = [&db](const QString &id) { return Hilfsroutinen::ID2Vorgabe(db, id); };
+    const auto Nummer2Kategorie
+        = [&db](const QString &nummer) { return Hilfsroutinen::Nummer2Kategorie(db, nummer); };
     std::vector<Mitglied> r;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugModelle(GlobaleDaten::DB(), zugID, f);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugModelle(db, zugID, f);
     const auto t = [&rs](const char *spalte) { return rs.Text(QLatin1String(spalte)); };
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         Mitglied m;

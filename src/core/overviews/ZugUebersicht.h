@@ -20,8 +20,8 @@ constexpr int SpalteModellID = 25;
 constexpr int SpalteLaenge = 19;
 constexpr int SpalteBild1 = 8;
 
-// The train rows in the order of their names; the length only with mitLaenge.
-Uebersicht::Zeilen Zuege(const DBInterface::UebersichtFilter &f, bool mitLaenge);
+// The train rows of db in the order of their names; the length only with mitLaenge.
+Uebersicht::Zeilen Zuege(gb::Datenbank &db, const DBInterface::UebersichtFilter &f, bool mitLaenge);
 
 struct Mitglied
 {
@@ -29,8 +29,8 @@ struct Mitglied
     // Pictures 1 to 4, decoded no larger than the size asked for; null where there is none.
     std::array<QImage, 4> bilder;
 };
-std::vector<Mitglied> Mitglieder(const QString &zugID, const DBInterface::UebersichtFilter &f,
-                                 const QSize &bildGroesse);
+std::vector<Mitglied> Mitglieder(gb::Datenbank &db, const QString &zugID,
+                                 const DBInterface::UebersichtFilter &f, const QSize &bildGroesse);
 
 // Where a picture is drawn in a cell: scaled to fill its width or its height, whichever keeps
 // it inside, proportions kept; empty when either size is not positive.

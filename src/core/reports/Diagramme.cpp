@@ -1,6 +1,5 @@
 #include "core/reports/Diagramme.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/ZeitUtils.h"
 
@@ -136,9 +135,10 @@ void bestand(GraphikAchse::Achse &achse, gb::RowSet &rs, const Konfiguration &k)
     }
 }
 
-void ersatzteile(GraphikAchse::Achse &achse, const DBInterface::DiagrammFilter &f)
+void ersatzteile(gb::Datenbank &db, GraphikAchse::Achse &achse,
+                 const DBInterface::DiagrammFilter &f)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(GlobaleDaten::DB(), f);
+    gb::RowSet rs = DBInterface::DBSelErsatzteilPreiseDiagramm(db, f);
     const Spalte datum(rs, "Datum"), preis(rs, "Preis");
     Perioden periode(achse, false);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
@@ -156,30 +156,30 @@ const Konfiguration &Konfig(Art art)
     return tabelle()[size_t(art)];
 }
 
-GraphikAchse::Achse Berechne(Art art, const Filter &filter, const QDate &heute)
+GraphikAchse::Achse Berechne(gb::Datenbank &db, Art art, const Filter &filter, const QDate &heute)
 {
     const Konfiguration &k = Konfig(art);
     GraphikAchse::Achse achse = GraphikAchse::GraphikInit(filter.ansicht, heute);
-    gb::RowSet rs = k.abfrage(GlobaleDaten::DB(), filter.popups);
+    gb::RowSet rs = k.abfrage(db, filter.popups);
     if (k.regel == Regel::Zeitpunkt)
         zeitpunkt(achse, rs, k);
     else
         bestand(achse, rs, k);
     rs.Close();
     if (k.ersatzteile && filter.ersatzteile)
-        ersatzteile(achse, filter.popups);
+        ersatzteile(db, achse, filter.popups);
     return achse;
 }
 
-GraphikAchse::Achse Berechne(Art art, const Filter &filter)
+GraphikAchse::Achse Berechne(gb::Datenbank &db, Art art, const Filter &filter)
 {
-    return Berechne(art, filter, Hilfsroutinen::GetDatumHeute().date());
+    return Berechne(db, art, filter, Hilfsroutinen::GetDatumHeute().date());
 }
 
-QList<Kategorie> Kategorien(qint64 ebene, const QString &mutter)
+QList<Kategorie> Kategorien(gb::Datenbank &db, qint64 ebene, const QString &mutter)
 {
     QList<Kategorie> out;
-    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), ebene, mutter);
+    gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(db, ebene, mutter);
     for (; !rs.AfterLastRow(); rs.MoveNext())
         out.append({rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});
     rs.Close();

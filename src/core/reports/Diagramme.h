@@ -50,19 +50,18 @@ struct Filter
     bool ersatzteile = false;
 };
 
-// The axis for today with every amount added, on the open database. Database failures reach
-// the caller.
-GraphikAchse::Achse Berechne(Art art, const Filter &filter, const QDate &heute);
-GraphikAchse::Achse Berechne(Art art, const Filter &filter);
+// The axis for today with every amount of db added. Database failures reach the caller.
+GraphikAchse::Achse Berechne(gb::Datenbank &db, Art art, const Filter &filter, const QDate &heute);
+GraphikAchse::Achse Berechne(gb::Datenbank &db, Art art, const Filter &filter);
 
-// The categories of a level under a mother number ("Top" for level 1), in the order of their
-// text: Wert and Nummer of each.
+// The categories of db of a level under a mother number ("Top" for level 1), in the order of
+// their text: Wert and Nummer of each.
 struct Kategorie
 {
     QString wert;
     QString nummer;
 };
-QList<Kategorie> Kategorien(qint64 ebene, const QString &mutter);
+QList<Kategorie> Kategorien(gb::Datenbank &db, qint64 ebene, const QString &mutter);
 
 // The chart of an axis in the window's colour and the money's decimal places.
 GraphikAchse::ChartDaten Chart(Art art, const GraphikAchse::Achse &achse, qint64 nachstellen);

@@ -128,17 +128,17 @@ void schreibe(QSaveFile &f, const QString &text)
 
 } // namespace
 
-bool SyncExport(bool full)
+bool SyncExport(gb::Datenbank &db, bool full)
 {
     const QString pfad = Hooks::SaveFile(
         QString(), QString(), Synchronisieren::GetSyncDateiName(Hilfsroutinen::GetDatumHeute()),
         filter());
     if (pfad.isEmpty())
         return false;
-    return Exportiere(pfad, full);
+    return Exportiere(db, pfad, full);
 }
 
-bool Exportiere(const QString &pfad, bool full)
+bool Exportiere(gb::Datenbank &db, const QString &pfad, bool full)
 {
     SyncDienst::Sperre sperre;
     Fortschritt::Sichtbar sichtbar;
@@ -150,8 +150,7 @@ bool Exportiere(const QString &pfad, bool full)
         Debug::SchreibeDebug(QStringLiteral("Sync export: %1: %2").arg(pfad, f.errorString()));
         return false;
     }
-    // The database and the settings the export works on, taken once.
-    gb::Datenbank &db = GlobaleDaten::DB();
+    // The settings the export works on, taken once.
     Voreinstellungen *const vorein = GlobaleDaten::VorEin;
     // A copy of its own: a phone exchange under way keeps its cursors and times.
     Synchronisieren::Zustand z;
@@ -196,14 +195,14 @@ bool Exportiere(const QString &pfad, bool full)
     return true;
 }
 
-void SyncImport()
+void SyncImport(gb::Datenbank &db)
 {
     const QString pfad = Hooks::OpenFile(QString(), QString(), filter());
     if (!pfad.isEmpty())
-        SyncImport(pfad);
+        SyncImport(db, pfad);
 }
 
-bool SyncImport(const QString &pfad, bool nachfrage)
+bool SyncImport(gb::Datenbank &db, const QString &pfad, bool nachfrage)
 {
     if (pfad.isEmpty() || Schreibschutz::Verweigert())
         return false;
@@ -231,7 +230,6 @@ bool SyncImport(const QString &pfad, bool nachfrage)
     fortschritt.SetzeRefreshRate(50);
     Synchronisieren::Zustand z;
     z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
-    gb::Datenbank &db = GlobaleDaten::DB();
     try {
         // One transaction: a failure anywhere leaves the catalogue as it was.
         gb::Transaktion tx(db);

@@ -122,7 +122,7 @@ void app::Event_OpenDocument(const QString &datei)
     const QString name = QFileInfo(datei).fileName();
     if (name.right(4).compare(QLatin1String(".mml"), Qt::CaseInsensitive) == 0
         && name.size() >= 4) {
-        SyncDatei::SyncImport(datei, true);
+        SyncDatei::SyncImport(GlobaleDaten::DB(), datei, true);
         return;
     }
     Hooks::Message(ResOpenByEvent());

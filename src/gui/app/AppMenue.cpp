@@ -437,19 +437,19 @@ bool app::ImportierenXML_Action()
 
 bool app::SyncExportGeaendert_Action()
 {
-    SyncDatei::SyncExport(false);
+    SyncDatei::SyncExport(GlobaleDaten::DB(), false);
     return false;
 }
 
 bool app::SyncExportKomplett_Action()
 {
-    SyncDatei::SyncExport(true);
+    SyncDatei::SyncExport(GlobaleDaten::DB(), true);
     return false;
 }
 
 bool app::SyncImport_Action()
 {
-    SyncDatei::SyncImport();
+    SyncDatei::SyncImport(GlobaleDaten::DB());
     return false;
 }
 

@@ -106,7 +106,7 @@ void Ersatzteile::ErstelleListe()
     for (int n = 0; n < 5; ++n)
         filter.kategorie[size_t(n)]
             = f.kategorie[size_t(n)].gesetzt() ? f.kategorie[size_t(n)].tag : QString();
-    Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen(filter);
+    Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen(GlobaleDaten::DB(), filter);
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));
@@ -141,7 +141,8 @@ void Ersatzteile::ErweitereListe(int zeile)
     for (int n = 0; n < 5; ++n)
         kategorie[size_t(n)]
             = f.kategorie[size_t(n)].gesetzt() ? f.kategorie[size_t(n)].tag : QString();
-    for (QStringList &z : ErsatzteilUebersicht::Verwendungen(ordner->zellen, kategorie))
+    for (QStringList &z :
+         ErsatzteilUebersicht::Verwendungen(GlobaleDaten::DB(), ordner->zellen, kategorie))
         l->ZeileHinzufuegen(std::move(z));
     Debug::SchreibeDebug(QStringLiteral("Ersatzteile erweiernEnde"));
     InArbeit()->setVisible(false);

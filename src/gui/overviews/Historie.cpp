@@ -140,7 +140,7 @@ void Historie::ErstelleListe()
     Debug::SchreibeDebug(QStringLiteral("Historie"));
     SetzeLetztWerte();
     DimAktualisiere();
-    auto leser = std::make_shared<HistorieUebersicht::Leser>(Filter());
+    auto leser = std::make_shared<HistorieUebersicht::Leser>(GlobaleDaten::DB(), Filter());
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));

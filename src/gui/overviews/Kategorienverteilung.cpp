@@ -170,7 +170,8 @@ void Kategorienverteilung::ErstelleListe()
     LetztDatumVon = DatumVon()->text();
     LetztDatumBis = DatumBis()->text();
     m_verteilung = std::make_shared<KategorienVerteilung::Verteilung>(
-        KategorienVerteilung::Verteilung::Berechne({LetztDatumVon, LetztDatumBis}));
+        KategorienVerteilung::Verteilung::Berechne(GlobaleDaten::DB(),
+                                                   {LetztDatumVon, LetztDatumBis}));
     ListBox *l = Hauptliste();
     if (Voreinstellungen *vor = GlobaleDaten::VorEin)
         l->SetzeSchrift(vor->GetSchriftArtBildschirm(), int(vor->GetSchriftGroesseBildschirm()));

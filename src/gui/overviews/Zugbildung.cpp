@@ -172,7 +172,8 @@ void Zugbildung::ErstelleListe()
     Debug::SchreibeDebug(QStringLiteral("Zugbildung"));
     SetzeLetztWerte();
     DimButtons();
-    Uebersicht::Zeilen zuege = ZugUebersicht::Zuege(Filter(), ZugLaenge()->isChecked());
+    Uebersicht::Zeilen zuege
+        = ZugUebersicht::Zuege(GlobaleDaten::DB(), Filter(), ZugLaenge()->isChecked());
     LassEreignisseLaufen();
     std::vector<ListBoxZeile> zeilen;
     for (QStringList &z : zuege) {
@@ -202,7 +203,8 @@ void Zugbildung::ErweitereListe(int zeile)
         breite = qMax(breite, l->SpaltenBreite(s));
     const qreal dpr = l->devicePixelRatioF();
     const QSize groesse(qRound(breite * dpr), qRound((l->fontMetrics().height() + 6) * dpr));
-    for (ZugUebersicht::Mitglied &m : ZugUebersicht::Mitglieder(zug, Filter(), groesse)) {
+    for (ZugUebersicht::Mitglied &m :
+         ZugUebersicht::Mitglieder(GlobaleDaten::DB(), zug, Filter(), groesse)) {
         ListBoxZeile z(std::move(m.zellen));
         for (int n = 0; n < 4; ++n) {
             if (!m.bilder[size_t(n)].isNull())

@@ -164,7 +164,7 @@ void VoreinMenue::OK_Action()
 {
     QString fehler;
     QString details;
-    if (!VoreinSpeichern::Speichere(Auftrag(), fehler, &details)) {
+    if (!VoreinSpeichern::Speichere(GlobaleDaten::DB(), Auftrag(), fehler, &details)) {
         // Nothing was stored: the user mends the entry or cancels.
         Hooks::Message(fehler, details);
         return;

@@ -1,6 +1,7 @@
 #include "gui/prefswindow/VoreinMenueListen.h"
 
 #include "core/db/VoreinSpeichern.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "gui/base/Bilder.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 
@@ -60,7 +61,7 @@ void VoreinMenueListen::Binde()
 
 void VoreinMenueListen::Lade()
 {
-    m_listen = VoreinSpeichern::LadeListen();
+    m_listen = VoreinSpeichern::LadeListen(GlobaleDaten::DB());
     ListBox *l = AusgabeListe();
     std::vector<ListBoxZeile> zeilen;
     zeilen.reserve(m_listen.size());

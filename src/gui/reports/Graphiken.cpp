@@ -403,7 +403,7 @@ void Graphiken::BerechneGraphik()
     m_letzt = Jetzt();
     DimAktualisiere();
     const Diagramme::Filter f = Filter();
-    m_achse = Diagramme::Berechne(m_art, f);
+    m_achse = Diagramme::Berechne(GlobaleDaten::DB(), m_art, f);
     InArbeit()->setVisible(false);
     Schliessen()->setEnabled(true);
     const qint64 nachstellen
@@ -427,7 +427,7 @@ void Graphiken::ErstelleKategorienListe(qint64 ebene)
     const int vorher = p->Index();
     p->Leeren();
     p->ZeileHinzufuegen(QString(), QString());
-    for (const Diagramme::Kategorie &k : Diagramme::Kategorien(ebene, mutter))
+    for (const Diagramme::Kategorie &k : Diagramme::Kategorien(GlobaleDaten::DB(), ebene, mutter))
         p->ZeileHinzufuegen(k.wert, k.nummer);
     p->SetzeIndex(vorher >= 0 && vorher < p->ZeilenAnzahl() ? vorher : 0);
     p->setEnabled(p->ZeilenAnzahl() > 1);

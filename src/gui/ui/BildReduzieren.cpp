@@ -165,7 +165,7 @@ BildReduktion::Auswahl BildReduzieren::Auswahl() const
 
 int BildReduzieren::Reduzieren()
 {
-    return BildReduktion::Reduzieren(Auswahl());
+    return BildReduktion::Reduzieren(GlobaleDaten::DB(), Auswahl());
 }
 
 void BildReduzieren::OK_Action()

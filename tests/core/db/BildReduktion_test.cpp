@@ -173,7 +173,7 @@ TEST_P(BildReduktionTest, LargePicturesOfTheTickedListsAreScaledAndStoredAgain)
     a.dokumente = true;
     a.maxBreite = 100;
     a.maxHoehe = 80;
-    EXPECT_EQ(BildReduktion::Reduzieren(a), 3);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), a), 3);
 
     for (const char *spalte : {"Bild1PNG", "Bild1JPEG"})
         EXPECT_EQ(Groesse(s("Modelle"), m, s(spalte)), QSize(100, 75)) << spalte;
@@ -220,13 +220,13 @@ TEST_P(BildReduktionTest, ListsThatAreNotTickedStayAsTheyAre)
     const QByteArray modell = Inhalt(s("Modelle"), m, s("Bild4JPEG"));
 
     FortschrittMitschrift fortschritt;
-    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::lebenslauf, 150)), 1);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), Nur(&BildReduktion::Auswahl::lebenslauf, 150)), 1);
     EXPECT_EQ(Inhalt(s("Modelle"), m, s("Bild4JPEG")), modell);
     EXPECT_EQ(Groesse(s("Lebenslauf"), leben, s("BildPNG")), QSize(150, 150));
 
     // Nothing ticked: the window comes and goes and the database is still reorganised.
     fortschritt.schritte().clear();
-    EXPECT_EQ(BildReduktion::Reduzieren(BildReduktion::Auswahl()), 0);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), BildReduktion::Auswahl()), 0);
     EXPECT_EQ(fortschritt.schritte(),
               QStringList({s("Zeige"), s("Schliesse"), s("Zeige"), s("Start Reorganize /0"),
                            s("Schliesse")}));
@@ -237,7 +237,7 @@ TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
     const QString m = fabrik->Modell();
     Speichere(s("Modelle"), m, s("Bild1"), Verlauf(640, 480));
     FortschrittMitschrift fortschritt;
-    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::modelle, 64)), 1);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), Nur(&BildReduktion::Auswahl::modelle, 64)), 1);
     gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), m);
     const QImage bild = Hilfsroutinen::BildLaden(rs, s("Bild1"), false);
     EXPECT_EQ(bild.size(), QSize(64, 48));
@@ -247,7 +247,7 @@ TEST_P(BildReduktionTest, AReducedPictureLoadsThroughPictureStorage)
     // The group without a picture stays without one; the reduced one fits now and stays too.
     EXPECT_TRUE(Hilfsroutinen::BildLaden(rs, s("Bild2"), false).isNull());
     rs.Close(); // the reorganisation wants no statement open
-    EXPECT_EQ(BildReduktion::Reduzieren(Nur(&BildReduktion::Auswahl::modelle, 64)), 0);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), Nur(&BildReduktion::Auswahl::modelle, 64)), 0);
 }
 
 INSTANTIATE_BOTH_KINDS(BildReduktionTest);
@@ -276,7 +276,7 @@ TEST_P(BildReduktionDatei, NoByteOfTheOldPicturesStaysInTheFile)
     a.modelle = true;
     a.maxBreite = 64;
     a.maxHoehe = 64;
-    BildReduktion::Reduzieren(a);
+    BildReduktion::Reduzieren(db(), a);
     ASSERT_EQ(Groesse(s("Modelle"), m, s("Bild1PNG")), QSize(64, 48));
     EXPECT_EQ(db().SelectWert(s("PRAGMA secure_delete")).toInt(), vorher);
 

@@ -33,10 +33,11 @@ TEST_P(VorgabenTest, LookupsReadOnceAndThenAnswerFromTheirCache)
     };
     int nummer = 5000;
     const Fall faelle[] = {
-        {"preset", Hilfsroutinen::ID2Vorgabe, GlobaleDaten::VorgabePuffer, "Vorgabewerte", "ID",
+        {"preset", [&](const QString &id) { return Hilfsroutinen::ID2Vorgabe(db(), id); },
+         GlobaleDaten::VorgabePuffer, "Vorgabewerte", "ID",
          [&](const QString &wert) { return F.Vorgabe(s("Hersteller"), wert); }},
-        {"category", Hilfsroutinen::Nummer2Kategorie, GlobaleDaten::KategorienPuffer, "Kategorien",
-         "Nummer",
+        {"category", [&](const QString &n) { return Hilfsroutinen::Nummer2Kategorie(db(), n); },
+         GlobaleDaten::KategorienPuffer, "Kategorien", "Nummer",
          [&](const QString &wert) {
              const QString n = QString::number(++nummer);
              F.Kategorie(2, s("100"), n, wert);
@@ -79,7 +80,7 @@ TEST_P(VorgabenTest, ACategoryNumberOfSeveralRowsGivesTheFirstByID)
 {
     fabrik->Kategorie(3, s("1"), s("777"), s("erste"));
     fabrik->Kategorie(3, s("2"), s("777"), s("zweite"));
-    EXPECT_EQ(Hilfsroutinen::Nummer2Kategorie(s("777")), s("erste"));
+    EXPECT_EQ(Hilfsroutinen::Nummer2Kategorie(db(), s("777")), s("erste"));
 }
 
 INSTANTIATE_BOTH_KINDS(VorgabenTest);

@@ -71,7 +71,7 @@ TEST_P(VoreinSpeichernTest, OnlyTheChangedPagesAreWritten)
     e.exportTrenn = 2;
     a.exportSeite = e;
     QString fehler;
-    ASSERT_TRUE(VoreinSpeichern::Speichere(a, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(VoreinSpeichern::Speichere(d(), a, fehler)) << fehler.toStdString();
     EXPECT_EQ(wert("SteckbriefBildGroesseVon"), s("12"));
     EXPECT_EQ(wert("HTMLVorschauHoehe"), s("12"));
     EXPECT_EQ(wert("ExportTrennZeichen"), s("2"));
@@ -105,7 +105,7 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
     sy.sema.aktiv = true;
     vorlage.sync = sy;
     vorlage.semaPfad = SemaDatei::Pfad();
-    auto listenZeilen = VoreinSpeichern::LadeListen();
+    auto listenZeilen = VoreinSpeichern::LadeListen(d());
     std::swap(listenZeilen[0].nummer, listenZeilen[1].nummer);
     vorlage.listen = listenZeilen;
 
@@ -131,7 +131,7 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
         VoreinSpeichern::Auftrag a = vorlage;
         fall.verderbe(a);
         QString fehler;
-        EXPECT_FALSE(VoreinSpeichern::Speichere(a, fehler)) << fall.name;
+        EXPECT_FALSE(VoreinSpeichern::Speichere(d(), a, fehler)) << fall.name;
         EXPECT_TRUE(fehler.startsWith(s("The settings could not be saved."))) << fall.name;
         EXPECT_EQ(wert("WaehrungVor"), s("CHF")) << fall.name;
         EXPECT_EQ(vor().GetWaehrungVor(), s("CHF")) << fall.name;
@@ -147,12 +147,12 @@ TEST_P(VoreinSpeichernTest, AFailedWriteLeavesEverythingAsItWas)
 
     // And the same order, unspoilt, goes through whole.
     QString fehler;
-    ASSERT_TRUE(VoreinSpeichern::Speichere(vorlage, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(VoreinSpeichern::Speichere(d(), vorlage, fehler)) << fehler.toStdString();
     EXPECT_EQ(vor().GetWaehrungVor(), s("USD"));
     // The port is this computer's: in its file, not in the database.
     EXPECT_EQ(Voreinstellungen::GetPort(), s("9000"));
     EXPECT_EQ(wert("Port"), QString());
-    const auto neu = VoreinSpeichern::LadeListen();
+    const auto neu = VoreinSpeichern::LadeListen(d());
     ASSERT_EQ(qint64(neu.size()), listen);
     EXPECT_EQ(neu[0].feldDeutsch, listenZeilen[1].feldDeutsch); // the two exchanged places
     EXPECT_NE(d().SelectWert(s("SELECT ID FROM ListenAusgabe ORDER BY ID")).toString(), ersteID);
@@ -183,7 +183,7 @@ TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
         al.maxBackup = s(f.maxBackup);
         a.allgemein = al;
         QString fehler;
-        EXPECT_FALSE(VoreinSpeichern::Speichere(a, fehler)) << f.port;
+        EXPECT_FALSE(VoreinSpeichern::Speichere(d(), a, fehler)) << f.port;
         EXPECT_FALSE(fehler.isEmpty());
         EXPECT_EQ(Voreinstellungen::GetPort(), s("8081")) << f.port;
         EXPECT_EQ(wert("MaxBackup"), QString()) << f.port;
@@ -193,20 +193,20 @@ TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
 
 TEST_P(VoreinSpeichernTest, TheListRowsComeBackAsTheyWere)
 {
-    auto z = VoreinSpeichern::LadeListen();
+    auto z = VoreinSpeichern::LadeListen(d());
     ASSERT_EQ(z.size(), 107u);
     EXPECT_TRUE(z[0].inModellListe);
     EXPECT_FALSE(z[106].inModellListe);
     // A row without a List box is saved without the flag, whatever the table held.
     d().SQLExecute(s("UPDATE ListenAusgabe SET ModellListe = ? WHERE Nummer = 107"), {true});
-    z = VoreinSpeichern::LadeListen();
+    z = VoreinSpeichern::LadeListen(d());
     EXPECT_FALSE(z[106].modellListe);
     z[3].steckbrief = false;
-    VoreinSpeichern::SchreibeListen(z);
-    EXPECT_EQ(VoreinSpeichern::LadeListen().size(), 107u);
+    VoreinSpeichern::SchreibeListen(d(), z);
+    EXPECT_EQ(VoreinSpeichern::LadeListen(d()).size(), 107u);
     EXPECT_FALSE(d().SelectWert(s("SELECT ModellListe FROM ListenAusgabe WHERE Nummer = 107"))
                      .toBool());
-    EXPECT_FALSE(VoreinSpeichern::LadeListen()[3].steckbrief);
+    EXPECT_FALSE(VoreinSpeichern::LadeListen(d())[3].steckbrief);
     EXPECT_EQ(zeilen("SELECT COUNT(DISTINCT ID) FROM ListenAusgabe"), 107);
 }
 

@@ -277,7 +277,7 @@ TEST_P(ModellListeBauTest, PresetAndCategoryTextsAsTheLookupsGiveThem)
                                   {s("Kategorie1"), s("8")}});
     const QString c = F().Modell({{s("Baureihe"), s("C")}, {s("Haendler"), s("weg")},
                                   {s("Kategorie1"), s("")}});
-    const QString sieben = Hilfsroutinen::Nummer2Kategorie(s("7"));
+    const QString sieben = Hilfsroutinen::Nummer2Kategorie(db(), s("7"));
     GlobaleDaten::LeerePuffer();
     GlobaleDaten::VorgabePuffer.insert(markt, s("Markt, wie zwischengespeichert"));
 

@@ -1,14 +1,17 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
 #include "support/Foto.h"
+#include "support/HistorieZeilen.h"
 
 #include "core/catalog/Kategorien.h"
 #include "core/catalog/VorgabeListe.h"
 #include "core/catalog/ZusatzDaten.h"
 #include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/UnterListen.h"
+#include "core/overviews/KategorienVerteilung.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/FunktionenListeDaten.h"
@@ -282,6 +285,55 @@ TEST_P(ZielDatenbankTest, AModelReadListedAndGivenSubRecordsInTheGivenDatabaseTo
     EXPECT_EQ(Inhalt(), offenVorher);
     EXPECT_EQ(db().IDZaehler().letzte, zaehlerVorher);
     EXPECT_EQ(Zaehlerstand(db()), standVorher);
+}
+
+// The overviews and the preset and category texts read the database they are given as well; the
+// open one's caches are its own and stay untouched.
+TEST_P(ZielDatenbankTest, AnOverviewADistributionAndPresetTextsReadTheGivenDatabase)
+{
+    gb::Datenbank &z = *ziel->db;
+    ModellFabrik inZiel(z);
+    const QString aktion = inZiel.Vorgabe(s("Aktion"), s("Revision"));
+    const QString hersteller = inZiel.Vorgabe(s("Hersteller"), s("Märklin"));
+    inZiel.Kategorie(1, Kategorien::Wurzel(), s("4711"), s("Dampf"));
+    const QString modell = inZiel.Modell({{s("Baureihe"), s("BR 01")},
+                                          {s("Hersteller"), hersteller},
+                                          {s("Kategorie1"), s("4711")},
+                                          {s("Anzahl"), 2}});
+    inZiel.Historie(modell, {{s("Aktion"), aktion}, {s("Titel"), s("Revision")}});
+    // The open database has rows of the same IDs and number with other texts.
+    fabrik->Modell({{s("ID"), modell}, {s("Baureihe"), s("falsch")}});
+    for (const QString &id : {aktion, hersteller})
+        db().InsertRecord(s("Vorgabewerte"),
+                          {{s("ID"), id},
+                           {s("Art"), s("Hersteller")},
+                           {s("Wert"), s("falsch")},
+                           {s("Eingearbeitet"), ModellFabrik::Datum(2024, 1, 1)},
+                           {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
+    fabrik->Kategorie(1, Kategorien::Wurzel(), s("4711"), s("falsch"));
+    GlobaleDaten::LeerePuffer();
+
+    const Uebersicht::Zeilen historie = HistorieZeilen(z, {});
+    ASSERT_EQ(historie.size(), 1u);
+    EXPECT_EQ(historie.front().value(0), s("Revision"));
+    EXPECT_EQ(historie.front().value(4), s("BR 01"));
+    EXPECT_EQ(historie.front().value(6), s("Märklin"));
+
+    const auto v = KategorienVerteilung::Verteilung::Berechne(z, {});
+    const auto ebene1 = v.Kinder(1, QString());
+    ASSERT_EQ(ebene1.size(), 1u);
+    EXPECT_EQ(ebene1.front()->wert, s("Dampf"));
+    EXPECT_EQ(ebene1.front()->summen.anzahl, 2);
+
+    EXPECT_EQ(Hilfsroutinen::ID2Vorgabe(z, hersteller), s("Märklin"));
+    EXPECT_EQ(Hilfsroutinen::Nummer2Kategorie(z, s("4711")), s("Dampf"));
+    EXPECT_EQ(Hilfsroutinen::AlleVorgaben(z).value(aktion), s("Revision"));
+    EXPECT_EQ(Hilfsroutinen::AlleKategorien(z).value(s("4711")), s("Dampf"));
+    EXPECT_TRUE(GlobaleDaten::VorgabePuffer.isEmpty());
+    EXPECT_TRUE(GlobaleDaten::KategorienPuffer.isEmpty());
+    // The open database's own lookups still answer with its texts.
+    EXPECT_EQ(Hilfsroutinen::ID2Vorgabe(db(), hersteller), s("falsch"));
+    EXPECT_EQ(Hilfsroutinen::Nummer2Kategorie(db(), s("4711")), s("falsch"));
 }
 
 INSTANTIATE_BOTH_KINDS(ZielDatenbankTest);

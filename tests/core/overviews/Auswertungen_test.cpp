@@ -60,7 +60,7 @@ TEST_P(AuswertungenTest, TheDistributionSumsQuantityTimesPricePerCategoryInOnePa
     // A category number that names no level-1 category counts nowhere.
     fabrik->Modell({{s("Kategorie1"), s("K9")}, {s("Anzahl"), 5}});
 
-    const Verteilung v = Verteilung::Berechne({});
+    const Verteilung v = Verteilung::Berechne(db(), {});
     const auto oben = v.Kinder(1, QString());
     ASSERT_EQ(namen(oben), QStringList {s("Lok")});
     EXPECT_TRUE(oben[0]->ordner);
@@ -94,7 +94,7 @@ TEST_P(AuswertungenTest, TheDistributionSumsQuantityTimesPricePerCategoryInOnePa
 TEST_P(AuswertungenTest, TheDistributionOfAnEmptyCollectionIsAZeroTotal)
 {
     SKIP_WITHOUT_SERVER(GetParam());
-    const Verteilung v = Verteilung::Berechne({});
+    const Verteilung v = Verteilung::Berechne(db(), {});
     EXPECT_TRUE(v.Kinder(1, QString()).empty());
     const QStringList gesamt = Verteilung::GesamtZeile(v.Gesamt());
     EXPECT_EQ(gesamt[5], s("0"));
@@ -126,7 +126,7 @@ TEST_P(AuswertungenTest, APurchaseDateRangeIsInclusiveAndNeedsAPurchaseDate)
         {"kein Datum", "", 1111}, // a text that is no date limits nothing
     };
     for (const auto &f : faelle) {
-        const Verteilung v = Verteilung::Berechne({s(f.von), s(f.bis)});
+        const Verteilung v = Verteilung::Berechne(db(), {s(f.von), s(f.bis)});
         EXPECT_EQ(v.Gesamt().anzahl, f.anzahl) << f.von << " - " << f.bis;
     }
 }
@@ -142,7 +142,7 @@ TEST_P(AuswertungenTest, HugeAmountsStopAtTheLargestSumInsteadOfWrappingRound)
                         {s("Anzahl"), gross},
                         {s("KatalogPreis"), gross},
                         {s("KaufPreis"), 1}});
-    const Verteilung v = Verteilung::Berechne({});
+    const Verteilung v = Verteilung::Berechne(db(), {});
     EXPECT_EQ(v.Gesamt().katalog, std::numeric_limits<qint64>::max());
     EXPECT_EQ(v.Gesamt().anzahl, 3 * gross);
     EXPECT_EQ(v.Gesamt().kauf, 3 * gross);
@@ -166,7 +166,7 @@ TEST_P(AuswertungenTest, TrainsListTheirFilteredMembersAndSumTheirLengths)
     fabrik->Zug(a, {{s("Zug"), rheingold}, {s("WagenNr"), s("3")}}); // the same model twice
     fabrik->Zug(s("9999999999"), {{s("Zug"), rheingold}}); // a deleted model
 
-    const Uebersicht::Zeilen zuege = ZugUebersicht::Zuege({}, true);
+    const Uebersicht::Zeilen zuege = ZugUebersicht::Zuege(this->db(), {}, true);
     ASSERT_EQ(zuege.size(), 2u);
     EXPECT_EQ(zuege[0][0], s("Alpen"));
     EXPECT_EQ(zuege[0][ZugUebersicht::SpalteLaenge], QString()) << "no members, no 0";
@@ -174,9 +174,10 @@ TEST_P(AuswertungenTest, TrainsListTheirFilteredMembersAndSumTheirLengths)
     EXPECT_EQ(zuege[1][0], s("Rheingold"));
     EXPECT_EQ(zuege[1][ZugUebersicht::SpalteLaenge], StringUtils::Double2Text(28.25, false));
     EXPECT_EQ(zuege[1][ZugUebersicht::SpalteModellID], QString());
-    EXPECT_EQ(ZugUebersicht::Zuege({}, false)[1][ZugUebersicht::SpalteLaenge], QString());
+    EXPECT_EQ(ZugUebersicht::Zuege(this->db(), {}, false)[1][ZugUebersicht::SpalteLaenge],
+              QString());
 
-    const auto mitglieder = ZugUebersicht::Mitglieder(rheingold, {}, QSize(40, 20));
+    const auto mitglieder = ZugUebersicht::Mitglieder(this->db(), rheingold, {}, QSize(40, 20));
     ASSERT_EQ(mitglieder.size(), 3u);
     QStringList wagenNr, modelle;
     for (const auto &m : mitglieder) {
@@ -194,10 +195,10 @@ TEST_P(AuswertungenTest, TrainsListTheirFilteredMembersAndSumTheirLengths)
     // A railway chosen: only its members are listed and counted; every train stays.
     DBInterface::UebersichtFilter nurDB;
     nurDB.vorgabe = {1, db};
-    const Uebersicht::Zeilen gefiltert = ZugUebersicht::Zuege(nurDB, true);
+    const Uebersicht::Zeilen gefiltert = ZugUebersicht::Zuege(this->db(), nurDB, true);
     ASSERT_EQ(gefiltert.size(), 2u);
     EXPECT_EQ(gefiltert[1][ZugUebersicht::SpalteLaenge], StringUtils::Double2Text(25, false));
-    EXPECT_EQ(ZugUebersicht::Mitglieder(rheingold, nurDB, QSize(40, 20)).size(), 2u);
+    EXPECT_EQ(ZugUebersicht::Mitglieder(this->db(), rheingold, nurDB, QSize(40, 20)).size(), 2u);
 }
 
 TEST_P(AuswertungenTest, MemberPicturesAreDecodedAtTheCellSizeAndNeedTheirPath)
@@ -215,7 +216,7 @@ TEST_P(AuswertungenTest, MemberPicturesAreDecodedAtTheCellSizeAndNeedTheirPath)
     const QString ohnePfad = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(png)}});
     fabrik->Zug(mitPfad, {{s("Zug"), zug}});
     fabrik->Zug(ohnePfad, {{s("Zug"), zug}});
-    const auto m = ZugUebersicht::Mitglieder(zug, {}, QSize(40, 20));
+    const auto m = ZugUebersicht::Mitglieder(db(), zug, {}, QSize(40, 20));
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].bilder[0].size(), QSize(40, 20));
     EXPECT_TRUE(m[0].bilder[1].isNull());

@@ -112,7 +112,7 @@ TEST_P(UebersichtenTest, SparePartsGroupByKindMakerAndNumberWithTheirTotals)
                         {s("ArtikelNummer"), s("E1")},
                         {s("Anzahl"), 50}});
 
-    const Uebersicht::Zeilen alle = sortiert(ErsatzteilUebersicht::Gruppen({}));
+    const Uebersicht::Zeilen alle = sortiert(ErsatzteilUebersicht::Gruppen(db(), {}));
     ASSERT_EQ(alle.size(), 2u);
     const QStringList &kupplungen = alle[0][0] == s("Kupplung") ? alle[0] : alle[1];
     const QStringList &motoren = alle[0][0] == s("Motor") ? alle[0] : alle[1];
@@ -128,15 +128,15 @@ TEST_P(UebersichtenTest, SparePartsGroupByKindMakerAndNumberWithTheirTotals)
 
     ErsatzteilUebersicht::Filter nurWagen;
     nurWagen.kategorie[0] = s("K2");
-    const Uebersicht::Zeilen wagenTeile = sortiert(ErsatzteilUebersicht::Gruppen(nurWagen));
+    const Uebersicht::Zeilen wagenTeile = sortiert(ErsatzteilUebersicht::Gruppen(db(), nurWagen));
     ASSERT_EQ(wagenTeile.size(), 2u);
     ErsatzteilUebersicht::Filter nurMotor;
     nurMotor.art = motor;
     nurMotor.hersteller = maerklin;
-    ASSERT_EQ(ErsatzteilUebersicht::Gruppen(nurMotor).size(), 1u);
+    ASSERT_EQ(ErsatzteilUebersicht::Gruppen(db(), nurMotor).size(), 1u);
 
     // The uses of the motor group: one row per part with its entry and model.
-    const Uebersicht::Zeilen uses = sortiert(ErsatzteilUebersicht::Verwendungen(motoren, {}));
+    const Uebersicht::Zeilen uses = sortiert(ErsatzteilUebersicht::Verwendungen(db(), motoren, {}));
     ASSERT_EQ(uses.size(), 2u);
     QStringList modelle {uses[0][ErsatzteilUebersicht::SpalteModellID],
                          uses[1][ErsatzteilUebersicht::SpalteModellID]};
@@ -157,7 +157,7 @@ TEST_P(UebersichtenTest, SparePartsGroupByKindMakerAndNumberWithTheirTotals)
     // The categories given at the expansion restrict the uses.
     std::array<QString, 5> nurLok;
     nurLok[0] = s("K1");
-    EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(motoren, nurLok).size(), 1u);
+    EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(db(), motoren, nurLok).size(), 1u);
 }
 
 TEST_P(UebersichtenTest, APartGroupWithoutAMakerListsTheUsesOfEmptyAndMissingMakers)
@@ -166,10 +166,10 @@ TEST_P(UebersichtenTest, APartGroupWithoutAMakerListsTheUsesOfEmptyAndMissingMak
     const QString h = fabrik->Historie(lok);
     fabrik->Ersatzteil(h, {{s("Art"), motor}, {s("Hersteller"), s("")}, {s("Anzahl"), 1}});
     fabrik->Ersatzteil(h, {{s("Art"), motor}, {s("Hersteller"), QVariant()}, {s("Anzahl"), 1}});
-    const Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen({});
+    const Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen(db(), {});
     ASSERT_FALSE(gruppen.empty());
     for (const QStringList &g : gruppen)
-        EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(g, {}).size(), 2u);
+        EXPECT_EQ(ErsatzteilUebersicht::Verwendungen(db(), g, {}).size(), 2u);
 }
 
 // Read in steps of any size the history is the list read at once, each step's rows those of
@@ -183,11 +183,11 @@ TEST_P(UebersichtenTest, TheHistoryReadInStepsIsTheListReadAtOnce)
         if (i == 5)
             fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
     }
-    const Uebersicht::Zeilen ganz = HistorieZeilen({});
+    const Uebersicht::Zeilen ganz = HistorieZeilen(db(), {});
     ASSERT_EQ(ganz.size(), 12u);
     for (int schritt : {1, 5, 12, 100}) {
         SCOPED_TRACE(schritt);
-        HistorieUebersicht::Leser l({});
+        HistorieUebersicht::Leser l(db(), {});
         const auto t = l.Ergebnis();
         EXPECT_EQ(t->ZeilenAnzahl(), 0);
         int schritte = 0;
@@ -239,11 +239,11 @@ TEST_P(UebersichtenTest, TheHistorysFirstRowsFindTheirModelsAsTheWholeReadDoes)
                                        {2, 2, 2, 2, 2, 2, 2, 2}};
     for (const auto &f : filter) {
         SCOPED_TRACE(f.fall);
-        const Uebersicht::Zeilen ganz = HistorieZeilen(f.filter);
+        const Uebersicht::Zeilen ganz = HistorieZeilen(db(), f.filter);
         ASSERT_EQ(ganz.size(), f.zeilen);
         for (const std::vector<int> &folge : folgen) {
             SCOPED_TRACE(folge.size());
-            HistorieUebersicht::Leser l(f.filter);
+            HistorieUebersicht::Leser l(db(), f.filter);
             const auto t = l.Ergebnis();
             for (int n : folge) {
                 const int vorher = t->ZeilenAnzahl();
@@ -276,7 +276,7 @@ TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilte
     // An entry whose model is gone is left out.
     fabrik->Historie(s("9999999999"), {{s("Aktion"), wartung}});
 
-    const Uebersicht::Zeilen alle = sortiert(HistorieZeilen({}));
+    const Uebersicht::Zeilen alle = sortiert(HistorieZeilen(db(), {}));
     ASSERT_EQ(alle.size(), 4u);
     int vonLok = 0;
     for (const QStringList &z : alle) {
@@ -307,7 +307,7 @@ TEST_P(UebersichtenTest, TheHistoryListsEveryEntryOfEveryModelThatPassesTheFilte
         {"empty entry", {PopupWahl {0, QString()}, {}, {}, {}}, 4},
     };
     for (const auto &f : faelle)
-        EXPECT_EQ(HistorieZeilen(f.filter).size(), f.zeilen) << f.fall;
+        EXPECT_EQ(HistorieZeilen(db(), f.filter).size(), f.zeilen) << f.fall;
 }
 
 TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
@@ -329,7 +329,7 @@ TEST_P(UebersichtenTest, TheHistoryTableSortsStablyAndTellsWhereEachRowWas)
     for (const auto &e : eintraege)
         fabrik->Historie(e.modell,
                          {{s("Aktion"), wartung}, {s("Titel"), s(e.titel)}, {s("Datum"), e.datum}});
-    const auto tabelle = HistorieTabelle({});
+    const auto tabelle = HistorieTabelle(db(), {});
     HistorieUebersicht::Tabelle &t = *tabelle;
     ASSERT_EQ(t.ZeilenAnzahl(), 6);
     EXPECT_EQ(t.Text(0, 10), QString());
@@ -407,7 +407,7 @@ TEST_P(UebersichtenDateiTest, TheHistoryShowsEveryStoredFormOfADateAsItsDay)
     fabrik->Historie(s("9999999999"), {{s("Titel"), s("weg")}});
     fabrik->Historie(QString(), {{s("Titel"), s("ohne")}});
 
-    const auto tabelle = HistorieTabelle({});
+    const auto tabelle = HistorieTabelle(db(), {});
     const HistorieUebersicht::Tabelle &t = *tabelle;
     QMap<QString, QString> gezeigt;
     for (int r = 0; r < t.ZeilenAnzahl(); ++r) {
@@ -435,7 +435,7 @@ TEST_P(UebersichtenServerTest, TheHistorysFirstStepLeavesTheEntriesComing)
     GlobaleDaten::VorEin = nullptr;
     vorEin = std::make_unique<Voreinstellungen>(false);
     GlobaleDaten::VorEin = vorEin.get();
-    HistorieUebersicht::Leser l({});
+    HistorieUebersicht::Leser l(db(), {});
     l.Weiter(10);
     const auto t = l.Ergebnis();
     ASSERT_EQ(t->ZeilenAnzahl(), 10);

@@ -52,14 +52,14 @@ protected:
                 out.insert(i, a.werte.at(i).Betrag);
         return out;
     }
-    static QMap<qint64, qint64> rechne(Art art, qint64 ansicht = 0, bool ersatzteile = false,
-                                       const DBInterface::DiagrammFilter &popups = {})
+    QMap<qint64, qint64> rechne(Art art, qint64 ansicht = 0, bool ersatzteile = false,
+                                const DBInterface::DiagrammFilter &popups = {})
     {
         Diagramme::Filter f;
         f.ansicht = ansicht;
         f.ersatzteile = ersatzteile;
         f.popups = popups;
-        return betraege(Diagramme::Berechne(art, f, QDate(2025, 3, 15)));
+        return betraege(Diagramme::Berechne(*frisch->db, art, f, QDate(2025, 3, 15)));
     }
     // Every period from a to b with the amount.
     static QMap<qint64, qint64> lauf(qint64 a, qint64 b, qint64 betrag)
@@ -250,7 +250,8 @@ TEST_P(DiagrammeTest, AmountsAtTheSixtyFourBitEdgeStayThere)
 
 TEST_P(DiagrammeTest, AnEmptyCatalogueDrawsTheLastPeriodOnly)
 {
-    const GraphikAchse::Achse a = Diagramme::Berechne(Art::KatPreis, {}, QDate(2025, 3, 15));
+    const GraphikAchse::Achse a
+        = Diagramme::Berechne(*frisch->db, Art::KatPreis, {}, QDate(2025, 3, 15));
     const GraphikAchse::ChartDaten d = Diagramme::Chart(Art::KatPreis, a, 2);
     EXPECT_EQ(d.labels, (QStringList {"", QLocale().monthName(3, QLocale::ShortFormat)}));
     EXPECT_EQ(d.werte, (QList<double> {0, 0}));
@@ -262,12 +263,12 @@ TEST_P(DiagrammeTest, CategoriesOfALevelComeInTheOrderOfTheirText)
     F().Kategorie(1, s("Top"), s("2"), s("Wagen"));
     F().Kategorie(1, s("Top"), s("1"), s("Loks"));
     F().Kategorie(2, s("1"), s("11"), s("Dampf"));
-    const QList<Diagramme::Kategorie> k = Diagramme::Kategorien(1, s("Top"));
+    const QList<Diagramme::Kategorie> k = Diagramme::Kategorien(*frisch->db, 1, s("Top"));
     ASSERT_EQ(k.size(), 2);
     EXPECT_EQ(k[0].wert, s("Loks"));
     EXPECT_EQ(k[0].nummer, s("1"));
-    EXPECT_EQ(Diagramme::Kategorien(2, s("1")).size(), 1);
-    EXPECT_TRUE(Diagramme::Kategorien(2, QString()).isEmpty());
+    EXPECT_EQ(Diagramme::Kategorien(*frisch->db, 2, s("1")).size(), 1);
+    EXPECT_TRUE(Diagramme::Kategorien(*frisch->db, 2, QString()).isEmpty());
 }
 
 INSTANTIATE_BOTH_KINDS(DiagrammeTest);

@@ -41,7 +41,7 @@ protected:
 TEST_P(SyncDateiTest, FullExportReplacesTheCatalogueOnImport)
 {
     Fuelle();
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), true));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
     const QString text = lies(pfad());
     EXPECT_TRUE(text.startsWith(s("<GlobalReset><ErsatzteileTabelle>")));
     EXPECT_FALSE(text.contains(s("GeloeschtTabelle")));
@@ -54,7 +54,7 @@ TEST_P(SyncDateiTest, FullExportReplacesTheCatalogueOnImport)
     fabrik->Doku(s("x"));
     fabrik->Zug(s("x"));
     TestUmgebung::AntworteFrage(0);
-    ASSERT_TRUE(SyncDatei::SyncImport(pfad()));
+    ASSERT_TRUE(SyncDatei::SyncImport(db(), pfad()));
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
     auto danach = Bestand();
     EXPECT_EQ(danach.value(s("Modelle")), 1);
@@ -70,16 +70,16 @@ TEST_P(SyncDateiTest, FullExportReplacesTheCatalogueOnImport)
 TEST_P(SyncDateiTest, CancelledOrFailedFullImportKeepsTheOldData)
 {
     Fuelle();
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), true));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
     const auto vorher = Bestand();
     TestUmgebung::AntworteFrage(1);
-    EXPECT_FALSE(SyncDatei::SyncImport(pfad()));
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
     EXPECT_EQ(Bestand(), vorher);
 
     // A row the database refuses halfway: everything rolled back, deletes included.
     Verweigere("INSERT", s("Lebenslauf"));
     TestUmgebung::AntworteFrage(0);
-    EXPECT_FALSE(SyncDatei::SyncImport(pfad()));
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
     EXPECT_EQ(Bestand(), vorher);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -88,7 +88,7 @@ TEST_P(SyncDateiTest, CancelledOrFailedFullImportKeepsTheOldData)
 TEST_P(SyncDateiTest, ExportOfChangesCarriesThePeriodSinceTheLastExport)
 {
     Fuelle();
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), false));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
     QString text = lies(pfad());
     EXPECT_FALSE(text.contains(s("<GlobalReset>")));
     EXPECT_TRUE(text.contains(s("<ModelleTabelle>") + modell));
@@ -100,7 +100,7 @@ TEST_P(SyncDateiTest, ExportOfChangesCarriesThePeriodSinceTheLastExport)
     uhr.reset();
     uhr = std::make_unique<TestUmgebung::FesteUhr>(jetzt.addSecs(3600));
     DBInterface::DBDelHistorieID(GlobaleDaten::DB(), fabrik->Historie(modell));
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), false));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
     text = lies(pfad());
     EXPECT_TRUE(text.contains(s("<ModelleTabelle></ModelleTabelle>")));
     EXPECT_TRUE(text.contains(s("<KategorienTabelle></KategorienTabelle>")));
@@ -115,9 +115,9 @@ TEST_P(SyncDateiTest, MergeImportWritesLargeSectionsInBatches)
         fabrik->Historie(s("M"), {{s("Textfeld"), QString(2000, QLatin1Char('t'))},
                                   {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
     ASSERT_TRUE(db().Commit());
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), false));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
     db().SQLExecute(s("delete from Historie"));
-    EXPECT_TRUE(SyncDatei::SyncImport(pfad()));
+    EXPECT_TRUE(SyncDatei::SyncImport(db(), pfad()));
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
     EXPECT_EQ(Anzahl(s("Historie")), 2500);
     EXPECT_EQ(Anzahl(s("Historie"), s("length(Textfeld) = 2000")), 2500);
@@ -126,13 +126,13 @@ TEST_P(SyncDateiTest, MergeImportWritesLargeSectionsInBatches)
 TEST_P(SyncDateiTest, AFileOpenedFromTheDesktopIsConfirmedOnceByName)
 {
     Fuelle();
-    ASSERT_TRUE(SyncDatei::Exportiere(pfad(), true));
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
     TestUmgebung::AntworteFrage(0);
-    EXPECT_TRUE(SyncDatei::SyncImport(pfad(), true));
+    EXPECT_TRUE(SyncDatei::SyncImport(db(), pfad(), true));
     ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.first().contains(s("Export.mml")));
 
-    EXPECT_FALSE(SyncDatei::SyncImport(ordner.filePath(s("fehlt.mml")), true));
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), ordner.filePath(s("fehlt.mml")), true));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
 }
 

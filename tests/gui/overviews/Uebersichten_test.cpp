@@ -399,7 +399,7 @@ TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll
             f->Historie(i % 2 ? a : b, {{s("Aktion"), wartung}, {s("Titel"), s("E%1").arg(i)}});
         t.Commit();
     }
-    const int alle = int(HistorieZeilen({}).size());
+    const int alle = int(HistorieZeilen(*db->db, {}).size());
     ASSERT_EQ(alle, 2503);
     int zuerst = 0, gedruckt = 0;
     bool sichtbar = false;
@@ -416,7 +416,7 @@ TEST_P(UebersichtFensterTest, TheHistoryShowsItsFirstRowsAtOnceAndOutputsThemAll
     EXPECT_EQ(gedruckt, alle);
     ListBox *l = h.Hauptliste();
     ASSERT_EQ(l->ZeilenAnzahl(), alle);
-    const Uebersicht::Zeilen zeilen = HistorieZeilen(h.Filter());
+    const Uebersicht::Zeilen zeilen = HistorieZeilen(*db->db, h.Filter());
     for (int r = 0; r < alle; r += 97)
         for (int c = 0; c <= HistorieUebersicht::SpalteModellID; ++c)
             EXPECT_EQ(l->Zelle(r, c), zeilen[size_t(r)][c]) << r << ", " << c;
@@ -453,7 +453,7 @@ TEST_P(UebersichtFensterTest, TheHistorySortsPrintsAndExportsAsAListOfItsRowsWou
     // Fresh rows in the order the database gives them, sorted by the list's sort column.
     auto fuelleRef = [&] {
         std::vector<ListBoxZeile> zeilen;
-        for (QStringList &z : HistorieZeilen(h.Filter()))
+        for (QStringList &z : HistorieZeilen(*db->db, h.Filter()))
             zeilen.emplace_back(std::move(z));
         ref.Fuelle(std::move(zeilen));
     };

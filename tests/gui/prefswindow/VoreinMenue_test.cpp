@@ -201,7 +201,7 @@ TEST_P(VoreinMenueTest, EveryPageDirtyOKWritesAllInOneGo)
     EXPECT_FALSE(zeile("Port").has_value());
     EXPECT_FALSE(zeile("iOSSyncDirekt").has_value());
     EXPECT_EQ(restarts.back(), true);
-    EXPECT_EQ(VoreinSpeichern::LadeListen()[1].feldDeutsch, dritte);
+    EXPECT_EQ(VoreinSpeichern::LadeListen(d())[1].feldDeutsch, dritte);
     SemaDatei::Werte w;
     ASSERT_TRUE(SemaDatei::Lese(SemaDatei::Pfad(), w));
     EXPECT_EQ(w.aktiv, GetParam() == gb::DBTyp::SQLite);
