@@ -40,8 +40,10 @@ struct Index
 
 // Reads every row of tabelle that the file still holds, as a recovery tool reads it: in the
 // order of its row IDs without any index, from its end back to a page that cannot be read,
-// then across the gap one row ID after another and by the row IDs that its indexes still
-// hold, and a row whose record reads but not all its columns column by column. Each row goes
+// then across the gap by the row IDs that its indexes still hold (one row ID after another
+// first, where no index reads whole), and a row whose record reads but not all its columns
+// column by column. Past damage, a row that its indexes do not hold as it reads is random bytes
+// and left out, and every row that they hold and was not read is sought by its ID. Each row goes
 // to nimm, at most once; a column that pflicht names (by its place in spalten) makes a row
 // without it lost. Throws gb::DBFehler for anything but damage.
 Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QStringList &spalten,

@@ -264,12 +264,14 @@ private:
                 return std::nullopt;
             }
         };
-        for (qint64 x = von; x < bis; ++x) {
+        // An index read whole holds every row: the row IDs between its entries need no try.
+        indexZeilen();
+        for (qint64 x = von; !m_indexGanz && x < bis; ++x) {
             if (const auto k = gefunden(x))
                 return *k;
         }
         for (const qint64 r : indexZeilen()) {
-            if (r < ab || r >= oben || (r >= von && r < bis))
+            if (r < ab || r >= oben || (!m_indexGanz && r >= von && r < bis))
                 continue;
             if (const auto k = gefunden(r))
                 return *k;
