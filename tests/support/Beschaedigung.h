@@ -76,8 +76,7 @@ inline void Ueberschreibe(const QString &pfad, const QString &name,
     const int groesse = SeitenGroesse(pfad);
     ASSERT_GE(groesse, 512);
     QByteArray bytes(groesse, Qt::Uninitialized);
-    QRandomGenerator(saat).fillRange(reinterpret_cast<quint32 *>(bytes.data()),
-                                     bytes.size() / 4);
+    QRandomGenerator(saat).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     if (blatt)
         bytes[0] = '\x0d';
     QFile f(pfad);

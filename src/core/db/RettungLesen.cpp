@@ -288,10 +288,10 @@ private:
             if (m_genommen.contains(r))
                 continue;
             try {
-                gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
-                                                   + QStringLiteral(" from ") + m_von
-                                                   + QStringLiteral(" where rowid = ?"),
-                                               {r});
+                gb::RowSet rs
+                    = m_db.SQLSelect(QStringLiteral("select ") + m_liste + QStringLiteral(" from ")
+                                         + m_von + QStringLiteral(" where rowid = ?"),
+                                     {r});
                 if (!rs.AfterLastRow() && rs.Value(0).toLongLong() == r)
                     nimm(r, rs);
                 rs.Close();
@@ -323,9 +323,8 @@ private:
             // most of a model, too much to keep for each.
             const int stelle = i.spalten.isEmpty() ? -1 : int(m_spalten.indexOf(i.spalten.first()));
             bool ganz = false;
-            for (const Zeile &z : LiesIndex(m_db, m_tabelle, i,
-                                            stelle < 0 ? QStringList() : i.spalten.mid(0, 1),
-                                            &ganz)) {
+            for (const Zeile &z : LiesIndex(
+                     m_db, m_tabelle, i, stelle < 0 ? QStringList() : i.spalten.mid(0, 1), &ganz)) {
                 ids.insert(z.rowid);
                 if (stelle >= 0)
                     m_indexWerte[z.rowid].append({stelle, z.werte.at(0)});
@@ -476,12 +475,11 @@ std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, cons
     std::vector<Zeile> zeilen;
     QSet<qint64> gesehen;
     // From the end only where the way from the start met a page that cannot be read.
-    const bool alle = liesIndexRichtung(quelle,
-                                        QStringLiteral("select ") + liste + von
-                                            + QStringLiteral(" order by ")
-                                            + index.spalten.join(QStringLiteral(", "))
-                                            + QStringLiteral(", rowid"),
-                                        gesehen, zeilen, int(spalten.size()));
+    const bool alle = liesIndexRichtung(
+        quelle,
+        QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
+            + index.spalten.join(QStringLiteral(", ")) + QStringLiteral(", rowid"),
+        gesehen, zeilen, int(spalten.size()));
     if (ganz)
         *ganz = alle;
     if (!alle)

@@ -377,10 +377,9 @@ TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
     EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
     EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(
-        Programm::MitName(StringUtils::ErsetzeText(Rettung::ResKeineKopie(),
-                                                   QDir::toNativeSeparators(db->pfad),
-                                                   Rettung::ResNichtGeschrieben()))));
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+        StringUtils::ErsetzeText(Rettung::ResKeineKopie(), QDir::toNativeSeparators(db->pfad),
+                                 Rettung::ResNichtGeschrieben()))));
     VergissDatenbank();
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
 }

@@ -241,8 +241,8 @@ TEST(Rettung, APageOfRandomBytesThatReadsAsRowsLosesNoSoundPageAndAddsNoRow)
         quint32 saat;
     };
     // Seeds whose random keys once cut the reading short.
-    const Blatt faelle[] = {{"Historie", 27}, {"Historie", 63}, {"Historie", 83},
-                            {"ErsatzTeile", 27}, {"Modelle", 27}};
+    const Blatt faelle[] = {
+        {"Historie", 27}, {"Historie", 63}, {"Historie", 83}, {"ErsatzTeile", 27}, {"Modelle", 27}};
     WechselUmgebung u;
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad);

@@ -742,8 +742,8 @@ TEST(ExportHTMLBeschaedigt, APictureThatCannotBeReadCostsThePictureNotTheModel)
         EXPECT_EQ(lies(index).count(s("<TR")), 1 + inhalt.ids.size());
         EXPECT_EQ(ausgelassen, QStringList {inhalt.zweiBilder});
         // Its first picture, whose pages are whole, is there.
-        EXPECT_TRUE(QFileInfo::exists(QDir(ordner.path()).filePath(s("Preview") + inhalt.zweiBilder
-                                                                    + s("1.jpg"))));
+        EXPECT_TRUE(QFileInfo::exists(
+            QDir(ordner.path()).filePath(s("Preview") + inhalt.zweiBilder + s("1.jpg"))));
     }
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
