@@ -369,10 +369,10 @@ private:
 };
 
 // The models of the chosen train, read once for the whole build.
-QSet<QString> zugModelle(const QString &zug)
+QSet<QString> zugModelle(gb::Datenbank &db, const QString &zug)
 {
     QSet<QString> ids;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(GlobaleDaten::DB(), zug);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(db, zug);
     const int spalte = rs.ColumnIndex(QStringLiteral("ModellID"));
     for (; !rs.AfterLastRow(); rs.MoveNext())
         ids.insert(alsText(rs.Value(spalte)));
@@ -396,8 +396,9 @@ Darstellung LeseDarstellung()
 
 namespace {
 
-Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft, bool ohneIndex)
+Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft,
+                      bool ohneIndex)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle"));
     Tabelle t(titelNamen);
@@ -410,7 +411,7 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
     // Like its neighbours on the extended panel, the train counts only while the panel is shown.
     const bool nachZug = filter.erweitert && filter.zug.gesetzt();
-    const QSet<QString> imZug = nachZug ? zugModelle(filter.zug.tag) : QSet<QString>();
+    const QSet<QString> imZug = nachZug ? zugModelle(db, filter.zug.tag) : QSet<QString>();
     const FreiText freiText(filter.filter, filter.filterArt);
 
     Nachschlagen nachschlagen(t);
@@ -426,7 +427,7 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
     DBInterface::ModellListenFilter abfrage = AbfrageFilter(titelNamen, filter);
     abfrage.ohneIndex = ohneIndex;
-    gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), abfrage);
+    gb::RowSet rs = DBInterface::DBSelModelle(db, abfrage);
     if (abfrageLaeuft)
         abfrageLaeuft();
 
@@ -567,11 +568,11 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
 } // namespace
 
-Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft)
 {
     try {
-        return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
+        return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
     } catch (const gb::DBFehler &e) {
         if (!Schreibschutz::Schaden(e))
             throw;
@@ -581,7 +582,7 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     static bool gesagt = false;
     if (!std::exchange(gesagt, true))
         Hooks::Message(Schreibschutz::ResListeOhneIndex());
-    return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
+    return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
 }
 
 Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
