@@ -145,7 +145,8 @@ void XML(benchmark::State &state)
     QTemporaryDir ziel;
     const QString pfad = ziel.filePath(s("modelle.xml"));
     for (auto _ : state) {
-        if (!BenchMain::Pruefe(state, Export::SchreibeXML(pfad, b.ids), s("export failed")))
+        if (!BenchMain::Pruefe(state, Export::SchreibeXML(GlobaleDaten::DB(), pfad, b.ids),
+                               s("export failed")))
             return;
     }
     // Every model with its three entries, and with pictures its picture in a file of its own
@@ -191,7 +192,8 @@ void html(benchmark::State &state, int modelle, bool server, bool png, bool foto
     double cpu = 0;
     for (auto _ : state) {
         const double c = prozessCpu();
-        const bool ok = Export::SchreibeHTML(ziel.filePath(s("Index.html")), liste);
+        const bool ok
+            = Export::SchreibeHTML(GlobaleDaten::DB(), ziel.filePath(s("Index.html")), liste);
         cpu += prozessCpu() - c;
         if (!BenchMain::Pruefe(state, ok, s("export failed")))
             return;

@@ -125,7 +125,8 @@ void BM_ListBuild(benchmark::State &state)
     qint64 rssZuwachs = 0;
     for (auto _ : state) {
         const qint64 vorher = rss();
-        ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, filter, 0, true);
+        ModellListe::Tabelle t
+            = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, filter, 0, true);
         state.PauseTiming();
         if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), anzahl, s("rows"))
             || !BenchMain::Gleich(state, t.SpaltenAnzahl(), int(titel.size()), s("columns")))
@@ -166,7 +167,7 @@ bool gleichSortiert(benchmark::State &state, const ModellListe::Tabelle &t,
                     const QStringList &titel, int spalte)
 {
     const ModellListe::Tabelle soll
-        = ModellListe::ErstelleListe(titel, {}, spalte, t.Aufsteigend());
+        = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, spalte, t.Aufsteigend());
     if (!BenchMain::Gleich(state, t.SortSpalte(), spalte, s("sort column"))
         || !BenchMain::Gleich(state, t.ZeilenAnzahl(), soll.ZeilenAnzahl(), s("rows")))
         return false;
@@ -198,15 +199,16 @@ void BM_ListBuildFiltered(benchmark::State &state)
     filter.filterArt = 1;
     int zeilen = 0;
     for (auto _ : state) {
-        ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, filter, 0, true);
+        ModellListe::Tabelle t
+            = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, filter, 0, true);
         zeilen = t.ZeilenAnzahl();
     }
     QSet<QString> imZug;
     for (gb::RowSet rs = b.db->SQLSelect(s("select ModellID from Zugbildung")); !rs.AfterLastRow();
          rs.MoveNext())
         imZug.insert(rs.Text(s("ModellID")));
-    const int soll
-        = vonHand(ModellListe::ErstelleListe(titel, {}, 0, true), imZug, {s("BR"), s("1"), s("7")});
+    const int soll = vonHand(ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, 0, true),
+                             imZug, {s("BR"), s("1"), s("7")});
     if (!BenchMain::Gleich(state, zeilen, soll, s("rows that pass")))
         return;
     state.counters["rows"] = zeilen;
@@ -222,7 +224,7 @@ void BM_ReSort(benchmark::State &state)
     const QStringList titel = BenchBestand::AlleSpalten();
     static const char *const ziele[] = {"Baureihe", "Gesellschaft", "Kaufpreis", "Kaufdatum"};
     const int spalte = int(titel.indexOf(s(ziele[state.range(1)])));
-    ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, -1, true);
+    ModellListe::Tabelle t = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, -1, true);
     bool auf = true;
     for (auto _ : state) {
         t.Sortiere(spalte, auf);
@@ -242,7 +244,7 @@ void BM_ListBuildPictures(benchmark::State &state)
     titel << s("Bild 1");
     qint64 bytes = 0;
     for (auto _ : state) {
-        ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, 0, true);
+        ModellListe::Tabelle t = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, 0, true);
         if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), ModellListe::MaxBildZeilen, s("rows"))
             || !BenchMain::Gleich(state, t.BilderAnzahl(), ModellListe::MaxBilder, s("pictures")))
             return;

@@ -90,7 +90,8 @@ QStringList mitBild(QStringList titel)
 int liste(const Art &art, const QStringList &titel, bool server = false)
 {
     offen(art, server);
-    const ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, 0, true);
+    const ModellListe::Tabelle t
+        = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, 0, true);
     return t.ZeilenAnzahl();
 }
 
@@ -247,7 +248,8 @@ void BM_ListeMitBildspalte(benchmark::State &state)
     const QStringList titel = mitBild(BenchBestand::StandardSpalten());
     for (auto _ : state) {
         offen(art);
-        const ModellListe::Tabelle t = ModellListe::ErstelleListe(titel, {}, 0, true);
+        const ModellListe::Tabelle t
+            = ModellListe::ErstelleListe(GlobaleDaten::DB(), titel, {}, 0, true);
         if (!BenchMain::Gleich(state, t.ZeilenAnzahl(), ModellListe::MaxBildZeilen, s("rows"))
             || !BenchMain::Gleich(state, t.BilderAnzahl(), ModellListe::MaxBilder, s("pictures")))
             return;

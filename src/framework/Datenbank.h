@@ -156,6 +156,9 @@ public:
     QByteArray Blob(const QString &name) const;
     bool IsNull(const QString &name) const;
     void Close();
+    // The database whose select this is: what the row refers to (a server's large object) is
+    // read there. Null for an empty row set made without one.
+    Datenbank *Quelle() const { return m_db; }
 
 private:
     friend class Datenbank;

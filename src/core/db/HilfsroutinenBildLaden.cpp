@@ -2,7 +2,6 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenBilderIntern.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
 
 namespace Hilfsroutinen {
@@ -11,8 +10,8 @@ using namespace Intern;
 
 QByteArray BildSpalteDaten(const gb::RowSet &rs, const QString &spalte)
 {
-    if (aufServer())
-        return Dialekt::LiesObjekt(*GlobaleDaten::Datenbank, rs.Integer(spalte));
+    if (aufServer(rs))
+        return Dialekt::LiesObjekt(*rs.Quelle(), rs.Integer(spalte));
     return rs.Blob(spalte);
 }
 
@@ -56,7 +55,7 @@ BildQuelle BildQuelleLokal(const gb::RowSet &rs, const QString &prefix)
 
 BildQuelle BildQuelleLesen(const gb::RowSet &rs, const QString &prefix)
 {
-    if (!aufServer())
+    if (!aufServer(rs))
         return BildQuelleLokal(rs, prefix);
     BildQuelle q;
     q.spalte = prefix + QStringLiteral("PNG");
@@ -106,7 +105,7 @@ QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
 {
     const QString png = prefix + QStringLiteral("PNG");
     const QString jpeg = prefix + QStringLiteral("JPEG");
-    if (aufServer()) {
+    if (aufServer(rs)) {
         QImage bild = LadeBildSpalte(rs, png, groesseFn, gespeichert);
         if (bild.isNull())
             bild = LadeBildSpalte(rs, jpeg, groesseFn, gespeichert);

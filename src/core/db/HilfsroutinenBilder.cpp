@@ -56,10 +56,9 @@ const BildTabelle &pruefe(const QString &tabelle, const QStringList &gruppen, QS
     return *t;
 }
 
-bool aufServer()
+bool aufServer(const gb::RowSet &rs)
 {
-    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && Dialekt::GrosseObjekte(*GlobaleDaten::Datenbank);
+    return rs.Quelle() && Dialekt::GrosseObjekte(*rs.Quelle());
 }
 
 } // namespace Intern
@@ -75,7 +74,8 @@ bool IsPictureAvailable(const gb::RowSet &rs, qint64 n)
 
 bool MitPNG()
 {
-    return !aufServer();
+    return !(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
+             && Dialekt::GrosseObjekte(*GlobaleDaten::Datenbank));
 }
 
 bool MitPNG(const gb::Datenbank &db)

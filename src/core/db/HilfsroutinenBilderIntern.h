@@ -20,7 +20,8 @@ struct BildTabelle
 [[noreturn]] void unbekannt(const QString &was);
 // The table's canonical spelling and the groups' own, or an error naming what was refused.
 const BildTabelle &pruefe(const QString &tabelle, const QStringList &gruppen, QStringList &namen);
-bool aufServer();
+// Whether the pictures of rs's rows are a server's large objects, read through its database.
+bool aufServer(const gb::RowSet &rs);
 
 // Walks the marker segments of a JPEG stream up to its end marker: false when the data end
 // before it (a truncated file, which the decoder would fill up in grey without complaint).

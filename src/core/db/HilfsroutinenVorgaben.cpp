@@ -44,18 +44,19 @@ void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn)
     beobachter().insert(key, std::move(fn));
 }
 
-namespace {
-
-// The caches hold the open database's texts only.
-QHash<QString, QString> *puffer(const gb::Datenbank &db, QHash<QString, QString> &p)
+QHash<QString, QString> *TextPuffer(const gb::Datenbank &db, bool kategorie)
 {
-    return GlobaleDaten::Datenbank.get() == &db ? &p : nullptr;
+    if (GlobaleDaten::Datenbank.get() != &db)
+        return nullptr;
+    return kategorie ? &GlobaleDaten::KategorienPuffer : &GlobaleDaten::VorgabePuffer;
 }
 
-QString nachschlagen(gb::Datenbank &db, const QString &schluessel, QHash<QString, QString> &p,
+namespace {
+
+QString nachschlagen(gb::Datenbank &db, const QString &schluessel, bool kategorie,
                      gb::RowSet (*lies)(gb::Datenbank &, const QString &))
 {
-    QHash<QString, QString> *cache = puffer(db, p);
+    QHash<QString, QString> *cache = TextPuffer(db, kategorie);
     if (cache) {
         const auto it = cache->constFind(schluessel);
         if (it != cache->constEnd())
@@ -71,13 +72,12 @@ QString nachschlagen(gb::Datenbank &db, const QString &schluessel, QHash<QString
 
 QString ID2Vorgabe(gb::Datenbank &db, const QString &id)
 {
-    return nachschlagen(db, id, GlobaleDaten::VorgabePuffer, &DBInterface::DBSelVorgabewerteID);
+    return nachschlagen(db, id, false, &DBInterface::DBSelVorgabewerteID);
 }
 
 QString Nummer2Kategorie(gb::Datenbank &db, const QString &nummer)
 {
-    return nachschlagen(db, nummer, GlobaleDaten::KategorienPuffer,
-                        &DBInterface::DBSelKategorienNummer);
+    return nachschlagen(db, nummer, true, &DBInterface::DBSelKategorienNummer);
 }
 
 namespace {

@@ -21,6 +21,9 @@ namespace Hilfsroutinen {
 // the empty text. A refused read throws gb::DBFehler and leaves the cache as it was.
 QString ID2Vorgabe(gb::Datenbank &db, const QString &id);
 QString Nummer2Kategorie(gb::Datenbank &db, const QString &nummer);
+// The cache of db's category texts (kategorie) or preset texts: null for any database but the
+// open one.
+QHash<QString, QString> *TextPuffer(const gb::Datenbank &db, bool kategorie);
 // Every preset's text by its ID and every category's by its number in db, read at once: for
 // each key with a row what ID2Vorgabe and Nummer2Kategorie give (where numbers repeat, the
 // first by ID). Neither cache is touched.

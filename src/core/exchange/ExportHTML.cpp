@@ -17,7 +17,7 @@ namespace Export {
 
 using html::Schreiber;
 
-bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
+bool SchreibeHTML(gb::Datenbank &db, const QString &indexPfad, const ListenTabelle &zeilen,
                   const std::function<void()> &schritt, int faeden, QStringList *ausgelassen)
 {
     ExportFehler::Vergiss();
@@ -33,10 +33,10 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
         return false;
     // One read transaction: every model as of one moment, and the file is not locked and
     // released again for every statement.
-    gb::Transaktion lesen(GlobaleDaten::DB());
+    gb::Transaktion lesen(db);
     // Read ahead many at a time, a model's entries must be those of its row.
-    Dialekt::EinStand(GlobaleDaten::DB());
-    Schreiber s(index.Pfad(), faeden);
+    Dialekt::EinStand(db);
+    Schreiber s(db, index.Pfad(), faeden);
     s.IndexAnfang(index);
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r) {
         s.Voraus(zeilen, r);
@@ -63,7 +63,7 @@ bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
     return index.Fertig() && ablage.Fertig(ziel.fileName());
 }
 
-void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
+void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeListe)
 {
     ListenTabelle zeilen;
     if (NimmZeilen(liste, ganzeListe, zeilen) == ListenQuellen::Keine)
@@ -85,7 +85,7 @@ void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe)
         f.SetzeStart(Resourcen::ResExportiere(), 0);
         f.SetzeRefreshRate(1);
         ok = SchreibeHTML(
-            pfad, zeilen, [&f] { f.Bewege(); }, 0, &ausgelassen);
+            db, pfad, zeilen, [&f] { f.Bewege(); }, 0, &ausgelassen);
     }
     if (!ok) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));

@@ -10,6 +10,10 @@
 
 class ExportDatei;
 
+namespace gb {
+class Datenbank;
+}
+
 // The web pages of a list: an index page with one row per model of the list's rows, beside
 // it the pictures with their previews, the note pages and the detail pages of history, spare
 // parts, decoder functions, life log and trains. Which fields the pages show is the choice of
@@ -17,15 +21,15 @@ class ExportDatei;
 namespace Export {
 
 // The scope question, the save dialog (the index page's name) and the pages.
-void ExportiereHTML(const ListenQuelle &liste, bool ganzeListe);
+void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeListe);
 
-// The pages of the models of these rows (record ID in the hidden column; the shading follows
+// The pages of db's models of these rows (record ID in the hidden column; the shading follows
 // each row's place in its list). indexPfad names the index page; every other file goes beside
 // it. False when a file cannot be written: the index page is then not written. The pictures
 // are made on faeden threads (0: one a core; 1: on this thread alone); the files are the same.
 // In a read-only run a model that meets damage is left out, or written without the picture
 // that cannot be read; its ID goes into ausgelassen.
-bool SchreibeHTML(const QString &indexPfad, const ListenTabelle &zeilen,
+bool SchreibeHTML(gb::Datenbank &db, const QString &indexPfad, const ListenTabelle &zeilen,
                   const std::function<void()> &schritt = {}, int faeden = 0,
                   QStringList *ausgelassen = nullptr);
 
@@ -36,7 +40,7 @@ struct FeldListen
     std::array<QStringList, 7> ausgabe;
     std::array<QStringList, 7> namen;
 };
-FeldListen ErstelleFeldNamen();
+FeldListen ErstelleFeldNamen(gb::Datenbank &db);
 
 // The title without its area suffix (" (Historie)", " (Spare Part)" ...), first of each only.
 QString EntferneBereich(const QString &titel);

@@ -38,7 +38,7 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
     if (d.ungelesen) {
         // Read here, the picture's own columns alone.
         try {
-            gb::RowSet rs = ExportIntern::LeseBildSpalten(GlobaleDaten::DB(), b.modell, b.gruppe);
+            gb::RowSet rs = ExportIntern::LeseBildSpalten(m_db, b.modell, b.gruppe);
             d = rs.AfterLastRow()
                 ? BildDateien()
                 : macheBild(ExportIntern::LeseBild(rs, b.gruppe, false), m_vorschau);
@@ -118,16 +118,14 @@ bool Schreiber::liestSelbst() const
 {
     // Without workers a local file's pictures are read apart from their row on this thread: a
     // picture that cannot be read then costs the picture, not the model.
-    return m_werkstatt ? m_werkstatt->MitDatei()
-                       : GlobaleDaten::Datenbank && Dialekt::IstDatei(*GlobaleDaten::Datenbank);
+    return m_werkstatt ? m_werkstatt->MitDatei() : Dialekt::IstDatei(m_db);
 }
 
 std::shared_ptr<gb::Teile<BildDateien>>
 Schreiber::starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache, qint64 bytes)
 {
     if (!m_werkstatt)
-        return std::make_shared<gb::Teile<BildDateien>>(
-            mache(liestSelbst() ? GlobaleDaten::Datenbank.get() : nullptr));
+        return std::make_shared<gb::Teile<BildDateien>>(mache(liestSelbst() ? &m_db : nullptr));
     // Done, a job holds its files until they are written.
     return std::make_shared<gb::Teile<BildDateien>>(
         m_werkstatt->Stelle(std::move(mache), bytes, [](const std::vector<BildDateien> &dateien) {
@@ -147,8 +145,7 @@ void Schreiber::liesBilder(const QString &id)
     QStringList gruppen;
     for (const size_t i : m_lesen)
         gruppen << m_aktuell->bilder[i].gruppe;
-    const qint64 bytes
-        = 2 * Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), id, gruppen);
+    const qint64 bytes = 2 * Hilfsroutinen::GespeicherteBytes(m_db, id, gruppen);
     const auto teile = starte(
         [gruppen, id, hoehe = m_vorschau](gb::Datenbank *db) {
             std::vector<ExportIntern::BildQuelle> quellen;

@@ -19,11 +19,11 @@ const Etikett *findeEtikett(int bereich, const QString &name)
 
 } // namespace html
 
-FeldListen ErstelleFeldNamen()
+FeldListen ErstelleFeldNamen(gb::Datenbank &db)
 {
     FeldListen f;
     const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(db);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         if (!rs.Boolean(QStringLiteral("ExportHTML")))
             continue;

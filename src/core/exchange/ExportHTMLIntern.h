@@ -171,7 +171,7 @@ class Schreiber
 {
 public:
     // faeden: the threads that make pictures (0: one a core; 1: none beside this one).
-    Schreiber(const QString &indexPfad, int faeden);
+    Schreiber(gb::Datenbank &db, const QString &indexPfad, int faeden);
     ~Schreiber();
 
     bool Fehler() const { return m_fehler; }
@@ -214,6 +214,7 @@ private:
     starte(std::function<std::vector<BildDateien>(gb::Datenbank *)> mache, qint64 bytes);
     void liesBilder(const QString &id);
 
+    gb::Datenbank &m_db;
     QString m_ordner;
     QString m_index;
     FeldListen m_felder;

@@ -13,12 +13,13 @@
 namespace Export::html {
 
 // faeden: the threads that make pictures (0: one a core; 1: none beside this one).
-Schreiber::Schreiber(const QString &indexPfad, int faeden)
-    : m_ordner(QFileInfo(indexPfad).absolutePath())
+Schreiber::Schreiber(gb::Datenbank &db, const QString &indexPfad, int faeden)
+    : m_db(db)
+    , m_ordner(QFileInfo(indexPfad).absolutePath())
     , m_index(QFileInfo(indexPfad).fileName())
-    , m_felder(ErstelleFeldNamen())
-    , m_vorgaben(Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB()))
-    , m_kategorien(Hilfsroutinen::AlleKategorien(GlobaleDaten::DB()))
+    , m_felder(ErstelleFeldNamen(db))
+    , m_vorgaben(Hilfsroutinen::AlleVorgaben(db))
+    , m_kategorien(Hilfsroutinen::AlleKategorien(db))
 {
     qint64 h = vorEin() ? vorEin()->GetHTMLVorschauHoehe() : 10;
     // A height below 1 has no preview size; the default takes its place.
@@ -32,13 +33,12 @@ Schreiber::Schreiber(const QString &indexPfad, int faeden)
     if (n > 1) {
         // On a local file the workers read a model's pictures themselves: the bytes of a
         // photograph kept as PNG and JPEG take longer to read than to make its files.
-        m_werkstatt = std::make_unique<gb::Werkstatt>(
-            gb::Werkstatt::Art {QStringLiteral("web pictures"), n, BilderGrenze,
-                                Dialekt::LeseDatei(GlobaleDaten::Datenbank.get())});
+        m_werkstatt = std::make_unique<gb::Werkstatt>(gb::Werkstatt::Art {
+            QStringLiteral("web pictures"), n, BilderGrenze, Dialekt::LeseDatei(&m_db)});
     }
     // On a server the models' rows and pictures come many at a time: one model at a
     // time, the round trips took half of an export.
-    m_voraus = GlobaleDaten::Datenbank && Dialekt::Rundreisen(*GlobaleDaten::Datenbank);
+    m_voraus = Dialekt::Rundreisen(m_db);
     for (const QString &name : m_felder.namen[Modell]) {
         if (const Etikett *e = findeEtikett(Modell, name); e && e->art == ListenSpalten::Art::Bild)
             m_bildGruppen << QLatin1String(e->spalte);
@@ -113,8 +113,7 @@ void Schreiber::ModellZeile(ExportDatei &index, const QString &id, int position)
     if (m_voraus)
         abschnitt.emplace(rs, ++m_platz);
     else
-        eigene = liestSelbst() ? m_ohneBilder.Lies(GlobaleDaten::DB(), id)
-                               : DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+        eigene = liestSelbst() ? m_ohneBilder.Lies(m_db, id) : DBInterface::DBSelModellID(m_db, id);
     // A model read ahead that is gone has no row there.
     if (abschnitt ? abschnitt->Ende() : rs.AfterLastRow())
         return;

@@ -44,13 +44,13 @@ void Schreiber::Voraus(const ListenTabelle &zeilen, int r)
     for (int i = r; i < std::min(r + Anzahl, zeilen.ZeilenAnzahl()); ++i)
         ids << zeilen.ID(i);
     m_platz = 0;
-    m_objekte = DBInterface::DBSelBildObjekte(GlobaleDaten::DB(), ids, m_bildGruppen);
-    m_zeilen = DBInterface::DBSelModelleIDs(GlobaleDaten::DB(), ids);
+    m_objekte = DBInterface::DBSelBildObjekte(m_db, ids, m_bildGruppen);
+    m_zeilen = DBInterface::DBSelModelleIDs(m_db, ids);
     for (const BereichLesen &l : bereichLesen) {
         // Spare parts have a page where their history entries have one.
         const size_t seite = size_t(l.bereich == Ersatz ? Historie : l.bereich);
         if (!m_felder.ausgabe[seite].isEmpty() && !m_felder.namen[size_t(l.bereich)].isEmpty())
-            m_bereiche[size_t(l.bereich)] = l.viele(GlobaleDaten::DB(), ids);
+            m_bereiche[size_t(l.bereich)] = l.viele(m_db, ids);
     }
 }
 

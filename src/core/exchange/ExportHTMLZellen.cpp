@@ -126,7 +126,7 @@ void Schreiber::detail(Puffer &aussen, int bereich, const QString &id, const QSt
     else {
         for (const BereichLesen &l : bereichLesen) {
             if (l.bereich == bereich)
-                rs = l.einer(GlobaleDaten::DB(), id);
+                rs = l.einer(m_db, id);
         }
     }
     const auto ende = [&] { return abschnitt ? abschnitt->Ende() : rs.AfterLastRow(); };

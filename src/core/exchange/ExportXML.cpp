@@ -10,7 +10,6 @@
 #include "core/exchange/Import.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/prefs/FileTypes.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Sprachen.h"
 #include "core/util/Einstellungen.h"
@@ -48,7 +47,7 @@ struct Namen
     // names the language the names are in.
     QString sprache = Sprachen::Oberflaeche();
 
-    Namen()
+    explicit Namen(gb::Datenbank &db)
     {
         zeileStart = SetzeStartTag(ResZeile(sprache));
         zeileEnde = SetzeEndeTag(ResZeile(sprache));
@@ -66,18 +65,20 @@ struct Namen
         gDoku = Resourcen::ResDokumente(sprache);
         gFunk = Resourcen::ResFunktionen(sprache);
         gZug = Resourcen::ResZugbildung(sprache);
-        vorgaben = Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB());
-        kategorien = Hilfsroutinen::AlleKategorien(GlobaleDaten::DB());
+        vorgaben = Hilfsroutinen::AlleVorgaben(db);
+        kategorien = Hilfsroutinen::AlleKategorien(db);
     }
 };
 
 class Schreiber
 {
 public:
-    Schreiber(ExportDatei &datei, const QString &ordner)
-        : m_d(datei)
+    Schreiber(gb::Datenbank &db, ExportDatei &datei, const QString &ordner)
+        : m_db(db)
+        , m_d(datei)
         , m_ordner(ordner)
         , m_datumFormat(Einstellungen::DatumFormat())
+        , m_n(db)
     {
     }
 
@@ -109,7 +110,7 @@ public:
     void Modell(const QString &id)
     {
         m_bilder.clear();
-        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+        gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
         if (rs.AfterLastRow())
             return;
         m_d.Schreibe(m_n.zeileStart);
@@ -241,7 +242,7 @@ private:
     void historie(const QString &id)
     {
         const QStringList &t = m_n.unter.historie;
-        gruppe(DBInterface::DBSelHistorieModellIDDatum(GlobaleDaten::DB(), id), m_n.gHistorie,
+        gruppe(DBInterface::DBSelHistorieModellIDDatum(m_db, id), m_n.gHistorie,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Aktion")));
                    text(t[2], datum(rs, QStringLiteral("Datum")));
@@ -257,7 +258,7 @@ private:
     {
         const QStringList &t = m_n.unter.ersatz;
         gruppe(
-            DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID), m_n.gErsatz,
+            DBInterface::DBSelErsatzteileHistorieID(m_db, historieID), m_n.gErsatz,
             [&](const gb::RowSet &rs) {
                 text(t[1], vorgabe(rs, QStringLiteral("Art")));
                 text(t[2], vorgabe(rs, QStringLiteral("Hersteller")));
@@ -275,7 +276,7 @@ private:
     void leben(const QString &id)
     {
         const QStringList &t = m_n.unter.leben;
-        gruppe(DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), id), m_n.gLeben,
+        gruppe(DBInterface::DBSelLebenModellIDVonBis(m_db, id), m_n.gLeben,
                [&](const gb::RowSet &rs) {
                    text(t[1], rs.Text(QStringLiteral("Dienststelle")));
                    text(t[2], datum(rs, QStringLiteral("VonDatum")));
@@ -293,26 +294,24 @@ private:
     void doku(const QString &id)
     {
         const QStringList &t = m_n.unter.doku;
-        gruppe(DBInterface::DBSelDokuModellID(GlobaleDaten::DB(), id), m_n.gDoku,
-               [&](const gb::RowSet &rs) {
-                   const qint64 art = rs.Integer(QStringLiteral("Art"));
-                   text(t[1], QString::number(art));
-                   text(t[2], rs.Text(QStringLiteral("Titel")));
-                   text(t[3], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-                   text(t[3] + QStringLiteral("RTF"),
-                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-                   if (art == 3)
-                       bild(rs, QStringLiteral("Bild"), true, t[4], rs.Text(QStringLiteral("ID")));
-                   text(t[5], rs.Text(QStringLiteral("URL")));
-                   text(t[6], rs.Text(QStringLiteral("DateiPfadAbs")));
-                   text(t[7], rs.Text(QStringLiteral("DateiPfadShell")));
-               });
+        gruppe(DBInterface::DBSelDokuModellID(m_db, id), m_n.gDoku, [&](const gb::RowSet &rs) {
+            const qint64 art = rs.Integer(QStringLiteral("Art"));
+            text(t[1], QString::number(art));
+            text(t[2], rs.Text(QStringLiteral("Titel")));
+            text(t[3], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+            text(t[3] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+            if (art == 3)
+                bild(rs, QStringLiteral("Bild"), true, t[4], rs.Text(QStringLiteral("ID")));
+            text(t[5], rs.Text(QStringLiteral("URL")));
+            text(t[6], rs.Text(QStringLiteral("DateiPfadAbs")));
+            text(t[7], rs.Text(QStringLiteral("DateiPfadShell")));
+        });
     }
 
     void funktionen(const QString &id)
     {
         const QStringList &t = m_n.unter.funk;
-        gruppe(DBInterface::DBSelFunktionenModellIDFunktion(GlobaleDaten::DB(), id), m_n.gFunk,
+        gruppe(DBInterface::DBSelFunktionenModellIDFunktion(m_db, id), m_n.gFunk,
                [&](const gb::RowSet &rs) {
                    text(t[1], vorgabe(rs, QStringLiteral("Funktion")));
                    text(t[2], rs.Text(QStringLiteral("Nummer")));
@@ -326,18 +325,17 @@ private:
     void zug(const QString &id)
     {
         const QStringList &t = m_n.unter.zug;
-        gruppe(DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), id), m_n.gZug,
-               [&](const gb::RowSet &rs) {
-                   text(t[1], vorgabe(rs, QStringLiteral("Zug")));
-                   text(t[2], rs.Text(QStringLiteral("WagenNr")));
-                   text(t[3], rs.Text(QStringLiteral("Titel")));
-                   text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
-                   // Named after the fifth title, as the import looks for it.
-                   text(t[5] + QStringLiteral("RTF"),
-                        KodierHex(rs.Text(QStringLiteral("TextStyled"))));
-               });
+        gruppe(DBInterface::DBSelZugbildungModellID(m_db, id), m_n.gZug, [&](const gb::RowSet &rs) {
+            text(t[1], vorgabe(rs, QStringLiteral("Zug")));
+            text(t[2], rs.Text(QStringLiteral("WagenNr")));
+            text(t[3], rs.Text(QStringLiteral("Titel")));
+            text(t[4], KodierHex(rs.Text(QStringLiteral("Textfeld"))));
+            // Named after the fifth title, as the import looks for it.
+            text(t[5] + QStringLiteral("RTF"), KodierHex(rs.Text(QStringLiteral("TextStyled"))));
+        });
     }
 
+    gb::Datenbank &m_db;
     ExportDatei &m_d;
     QString m_ordner;
     qint64 m_datumFormat; // read once: on a server each read of a setting is a round trip
@@ -346,7 +344,7 @@ private:
     QStringList m_bilder; // written for the current model
 };
 
-bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt,
+bool exportiere(gb::Datenbank &db, const QString &pfad, const QStringList &ids, bool fortschritt,
                 QStringList *ausgelassen)
 {
     Fortschritt::Sichtbar fenster(fortschritt);
@@ -356,7 +354,7 @@ bool exportiere(const QString &pfad, const QStringList &ids, bool fortschritt,
         f.SetzeRefreshRate(1);
     }
     return SchreibeXML(
-        pfad, ids, [&f] { f.Bewege(); }, ausgelassen);
+        db, pfad, ids, [&f] { f.Bewege(); }, ausgelassen);
 }
 
 // The save dialog and the checks before anything is written; the chosen path, or empty.
@@ -377,11 +375,11 @@ QString waehleDatei(const QString &name)
 
 // namen: the models by their IDs, as the end of the export names those it could not read;
 // ganz: the export is of the whole list.
-void exportiereMeldend(const QString &pfad, const QStringList &ids,
+void exportiereMeldend(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
                        const std::function<QStringList(const QStringList &)> &namen, bool ganz)
 {
     QStringList ausgelassen;
-    if (!exportiere(pfad, ids, true, &ausgelassen)) {
+    if (!exportiere(db, pfad, ids, true, &ausgelassen)) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
         return;
     }
@@ -390,7 +388,8 @@ void exportiereMeldend(const QString &pfad, const QStringList &ids,
 
 } // namespace
 
-void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeListe)
+void ExportiereXML(gb::Datenbank &db, const ListenQuelle &liste, const QString &name,
+                   bool ganzeListe)
 {
     ListenTabelle zeilen;
     if (NimmZeilen(liste, ganzeListe, zeilen) == ListenQuellen::Keine)
@@ -405,21 +404,21 @@ void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeLis
     const auto namen = [&zeilen](const QStringList &aus) {
         return ListenQuellen::Namen(zeilen, aus);
     };
-    exportiereMeldend(pfad, ids, namen, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
+    exportiereMeldend(db, pfad, ids, namen, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 
-void ExportiereXML(const QString &id, const QString &name)
+void ExportiereXML(gb::Datenbank &db, const QString &id, const QString &name)
 {
     const QString pfad = waehleDatei(name);
     if (!pfad.isEmpty())
         exportiereMeldend(
-            pfad, {id},
+            db, pfad, {id},
             [&name](const QStringList &aus) { return aus.isEmpty() ? aus : QStringList {name}; },
             false);
 }
 
-bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::function<void()> &schritt,
-                 QStringList *ausgelassen)
+bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
+                 const std::function<void()> &schritt, QStringList *ausgelassen)
 {
     ExportFehler::Vergiss();
     // The file and its pictures take their place only together, once all are written.
@@ -433,8 +432,8 @@ bool SchreibeXML(const QString &pfad, const QStringList &ids, const std::functio
         return false;
     // One read transaction: every model as of one moment, and the file is not locked and
     // released again for every statement.
-    gb::Transaktion lesen(GlobaleDaten::DB());
-    Schreiber s(datei, QFileInfo(datei.Pfad()).absolutePath());
+    gb::Transaktion lesen(db);
+    Schreiber s(db, datei, QFileInfo(datei.Pfad()).absolutePath());
     s.Anfang();
     for (const QString &id : ids) {
         datei.Merke();

@@ -7,20 +7,25 @@
 
 #include <functional>
 
+namespace gb {
+class Datenbank;
+}
+
 // The exchange file: whole models with their sub-records, written byte for byte by hand (the
 // XML import reads it back), the pictures as JPEG files beside it.
 namespace Export {
 
 // The scope question, the save dialog and the file of the models of the list's rows (their
 // record IDs in the hidden column).
-void ExportiereXML(const ListenQuelle &liste, const QString &name, bool ganzeListe);
+void ExportiereXML(gb::Datenbank &db, const ListenQuelle &liste, const QString &name,
+                   bool ganzeListe);
 // The same for one model, without the question (the model editor).
-void ExportiereXML(const QString &id, const QString &name);
+void ExportiereXML(gb::Datenbank &db, const QString &id, const QString &name);
 
-// The file of the models with these IDs, in this order; pictures go into its folder. False
+// The file of db's models with these IDs, in this order; pictures go into its folder. False
 // (and no exchange file) when a file cannot be written. schritt runs after every model. In a
 // read-only run a model that meets damage is left out whole, its ID put into ausgelassen.
-bool SchreibeXML(const QString &pfad, const QStringList &ids,
+bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
                  const std::function<void()> &schritt = {}, QStringList *ausgelassen = nullptr);
 
 // The pieces of the file.

@@ -241,8 +241,9 @@ bool wertAusRoh(Art art, const gb::RohWert &w, qint64 &wert)
 class Nachschlagen
 {
 public:
-    explicit Nachschlagen(Tabelle &t)
-        : m_t(t)
+    Nachschlagen(gb::Datenbank &db, Tabelle &t)
+        : m_db(db)
+        , m_t(t)
     {
     }
     // Every text read before the list's query: a lookup in the database between the rows would
@@ -250,11 +251,11 @@ public:
     void Vorladen(bool vorgaben, bool kategorien)
     {
         if (vorgaben) {
-            m_alleVorgaben = Hilfsroutinen::AlleVorgaben(GlobaleDaten::DB());
+            m_alleVorgaben = Hilfsroutinen::AlleVorgaben(m_db);
             m_vorgabenGeladen = true;
         }
         if (kategorien) {
-            m_alleKategorien = Hilfsroutinen::AlleKategorien(GlobaleDaten::DB());
+            m_alleKategorien = Hilfsroutinen::AlleKategorien(m_db);
             m_kategorienGeladen = true;
         }
     }
@@ -347,18 +348,21 @@ private:
     QString textVon(const QString &schluessel, bool kategorie)
     {
         if (!(kategorie ? m_kategorienGeladen : m_vorgabenGeladen))
-            return kategorie ? Hilfsroutinen::Nummer2Kategorie(GlobaleDaten::DB(), schluessel)
-                             : Hilfsroutinen::ID2Vorgabe(GlobaleDaten::DB(), schluessel);
-        QHash<QString, QString> &puffer
-            = kategorie ? GlobaleDaten::KategorienPuffer : GlobaleDaten::VorgabePuffer;
-        const auto it = puffer.constFind(schluessel);
-        if (it != puffer.constEnd())
-            return it.value();
+            return kategorie ? Hilfsroutinen::Nummer2Kategorie(m_db, schluessel)
+                             : Hilfsroutinen::ID2Vorgabe(m_db, schluessel);
+        QHash<QString, QString> *puffer = Hilfsroutinen::TextPuffer(m_db, kategorie);
+        if (puffer) {
+            const auto it = puffer->constFind(schluessel);
+            if (it != puffer->constEnd())
+                return it.value();
+        }
         const QString wert = (kategorie ? m_alleKategorien : m_alleVorgaben).value(schluessel);
-        puffer.insert(schluessel, wert);
+        if (puffer)
+            puffer->insert(schluessel, wert);
         return wert;
     }
 
+    gb::Datenbank &m_db;
     Tabelle &m_t;
     Tafel m_vorgaben;
     Tafel m_kategorien;
@@ -369,10 +373,10 @@ private:
 };
 
 // The models of the chosen train, read once for the whole build.
-QSet<QString> zugModelle(const QString &zug)
+QSet<QString> zugModelle(gb::Datenbank &db, const QString &zug)
 {
     QSet<QString> ids;
-    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(GlobaleDaten::DB(), zug);
+    gb::RowSet rs = DBInterface::DBSelZugbildungZugID(db, zug);
     const int spalte = rs.ColumnIndex(QStringLiteral("ModellID"));
     for (; !rs.AfterLastRow(); rs.MoveNext())
         ids.insert(alsText(rs.Value(spalte)));
@@ -396,8 +400,9 @@ Darstellung LeseDarstellung()
 
 namespace {
 
-Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft, bool ohneIndex)
+Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft,
+                      bool ohneIndex)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle"));
     Tabelle t(titelNamen);
@@ -410,10 +415,10 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
     // Like its neighbours on the extended panel, the train counts only while the panel is shown.
     const bool nachZug = filter.erweitert && filter.zug.gesetzt();
-    const QSet<QString> imZug = nachZug ? zugModelle(filter.zug.tag) : QSet<QString>();
+    const QSet<QString> imZug = nachZug ? zugModelle(db, filter.zug.tag) : QSet<QString>();
     const FreiText freiText(filter.filter, filter.filterArt);
 
-    Nachschlagen nachschlagen(t);
+    Nachschlagen nachschlagen(db, t);
     bool vorgaben = false;
     bool kategorien = false;
     for (int s = 0; s < n; ++s) {
@@ -426,7 +431,7 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
     DBInterface::ModellListenFilter abfrage = AbfrageFilter(titelNamen, filter);
     abfrage.ohneIndex = ohneIndex;
-    gb::RowSet rs = DBInterface::DBSelModelle(GlobaleDaten::DB(), abfrage);
+    gb::RowSet rs = DBInterface::DBSelModelle(db, abfrage);
     if (abfrageLaeuft)
         abfrageLaeuft();
 
@@ -567,11 +572,11 @@ Tabelle erstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
 
 } // namespace
 
-Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft)
 {
     try {
-        return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
+        return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
     } catch (const gb::DBFehler &e) {
         if (!Schreibschutz::Schaden(e))
             throw;
@@ -581,7 +586,7 @@ Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, 
     static bool gesagt = false;
     if (!std::exchange(gesagt, true))
         Hooks::Message(Schreibschutz::ResListeOhneIndex());
-    return erstelleListe(titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
+    return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
 }
 
 Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)

@@ -27,14 +27,15 @@ constexpr int MaxBildZeilen = 500;
 // At most this many pictures are placed per build; further picture cells show "...".
 constexpr int MaxBilder = 100;
 
-// Builds the list of the models that pass the filter, sorted by column sortSpalte (-1: the
+// Builds the list of db's models that pass the filter, sorted by column sortSpalte (-1: the
 // order of the query). Writes the trace lines "Modelle" and "Modelle Ende". A database error
 // is thrown as gb::DBFehler. abfrageLaeuft, when given, runs once the database has taken the
 // query, before the first row is read: there the caller may let its previous list go, so that
 // two lists are never held at once. A refused query keeps the previous list; an error while
 // the rows are read comes after abfrageLaeuft.
-Tabelle ErstelleListe(const QStringList &titelNamen, const FilterWerte &filter, int sortSpalte,
-                      bool aufsteigend, const std::function<void()> &abfrageLaeuft = {});
+Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend,
+                      const std::function<void()> &abfrageLaeuft = {});
 
 // How the list is drawn, from the settings.
 Darstellung LeseDarstellung();

@@ -1,6 +1,5 @@
 #include "core/mainlist/ModellListeFilter.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -176,7 +175,7 @@ DBInterface::PopupWahl KategorieEbene::wahl() const
     return w;
 }
 
-void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab)
+void ErstelleKategorienListe(gb::Datenbank &db, std::array<KategorieEbene, 5> &ebenen, int ab)
 {
     for (int n = qMax(ab, 1); n <= 5; ++n) {
         QString mutter = QStringLiteral("Top");
@@ -190,7 +189,7 @@ void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab)
         e.eintraege = {KategorieEintrag {}};
         // No category has the empty text as mother: spare the query.
         if (!mutter.isEmpty()) {
-            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(GlobaleDaten::DB(), n, mutter);
+            gb::RowSet rs = DBInterface::DBSelKategorienEbeneMother(db, n, mutter);
             for (; !rs.AfterLastRow(); rs.MoveNext())
                 e.eintraege.append(
                     {rs.Text(QStringLiteral("Wert")), rs.Text(QStringLiteral("Nummer"))});

@@ -128,7 +128,7 @@ struct KategorieEbene
 // categories whose mother is the choice one level up ("Top" for level 1), in the order of
 // their text, and keeps its row position when the new list is long enough, else falls back
 // to the empty entry. Levels above ab are not touched; ab above 5 does nothing.
-void ErstelleKategorienListe(std::array<KategorieEbene, 5> &ebenen, int ab);
+void ErstelleKategorienListe(gb::Datenbank &db, std::array<KategorieEbene, 5> &ebenen, int ab);
 
 // ---- Panel layout -----------------------------------------------------------------------------
 

@@ -43,15 +43,15 @@ bool IsSpalteAusgeben(const gb::RowSet &rs)
     return rs.Boolean(QStringLiteral("InModellListe"));
 }
 
-Spalten ErstelleModellTitel()
+Spalten ErstelleModellTitel(gb::Datenbank &db)
 {
-    return ErstelleModellTitel(GlobaleDaten::Variante() == QLatin1String("Deutsch"));
+    return ErstelleModellTitel(db, GlobaleDaten::Variante() == QLatin1String("Deutsch"));
 }
 
-Spalten ErstelleModellTitel(bool deutsch)
+Spalten ErstelleModellTitel(gb::Datenbank &db, bool deutsch)
 {
     Debug::SchreibeDebug(QStringLiteral("ModellTitel"));
-    gb::RowSet rs = DBInterface::DBSelListenAusgabeBereich(GlobaleDaten::DB(), 1);
+    gb::RowSet rs = DBInterface::DBSelListenAusgabeBereich(db, 1);
     Spalten s;
     for (; !rs.AfterLastRow() && s.titelNamen.size() < MaxSpalten; rs.MoveNext()) {
         if (!IsSpalteAusgeben(rs))

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 namespace gb {
+class Datenbank;
 class RowSet;
-}
+} // namespace gb
 
 // The columns of the main list: how its cells are aligned and searched, and the set-up of the
 // shown columns from the list-column table. A column's key is its German title
@@ -43,8 +44,8 @@ bool IsSpalteAusgeben(const gb::RowSet &rs);
 // Reads the fields of area 1 in their order. The headings are the German titles in the German
 // variant, else the English ones. Writes the trace lines "ModellTitel" and "Modelltitel Ende".
 // Throws gb::DBFehler when the table cannot be read.
-Spalten ErstelleModellTitel();
-Spalten ErstelleModellTitel(bool deutsch);
+Spalten ErstelleModellTitel(gb::Datenbank &db);
+Spalten ErstelleModellTitel(gb::Datenbank &db, bool deutsch);
 // Gives the category columns the user's names of the category levels, in every language.
 void SetzeKategorienTitel(Spalten &spalten);
 

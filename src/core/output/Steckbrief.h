@@ -3,7 +3,6 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/output/SteckbriefBilder.h"
-#include "core/prefs/GlobaleDaten.h"
 
 #include <QColor>
 #include <QString>
@@ -36,22 +35,22 @@ struct Felder
 
 enum Bereich { Modell = 1, Historie, Ersatz, Funktion, Leben, Zugbildung };
 
-// The marked fields of the six areas, read from the list-column table.
+// The marked fields of the six areas, read from db's list-column table.
 struct FeldTabelle
 {
     Felder bereich[7]; // 1 to 6
     bool Leer() const;
 };
-FeldTabelle LeseFelder();
+FeldTabelle LeseFelder(gb::Datenbank &db);
 // Strips the area suffixes (" (History)" and the like) from a title, each once, case ignored.
 void EntferneBereich(QString &titel);
 
-// Draws the data sheets of the models, in this order, onto the run: frames included, the
+// Draws the data sheets of db's models, in this order, onto the run: frames included, the
 // last page ended. A model that cannot be read is skipped. Stops early once the run is past
 // the last page it outputs. In a read-only run a model that meets damage ends where it met it,
 // and its ID goes into ausgelassen.
-void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids,
-                    QStringList *ausgelassen = nullptr);
+void DruckeDokument(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder,
+                    const QStringList &ids, QStringList *ausgelassen = nullptr);
 
 // Whether a character ends a line of a note: line feed, vertical tab, carriage return and the
 // Unicode line and paragraph separators; no other character does.
@@ -76,7 +75,7 @@ std::vector<Lauf> Laeufe(const QString &plain, const QString &rtf);
 class Blatt
 {
 public:
-    Blatt(Ausgabe &ausgabe, const FeldTabelle &felder);
+    Blatt(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder);
 
     qint64 ZeilPos = 0; // baseline of the next line
     qint64 AktSeite = 1;
@@ -108,7 +107,9 @@ public:
 
     // The model's row with every column but the pictures' encodings, which BilderVoraus has
     // read on other threads already.
-    gb::RowSet LiesModell(const QString &id) { return m_ohneBilder.Lies(GlobaleDaten::DB(), id); }
+    gb::RowSet LiesModell(const QString &id) { return m_ohneBilder.Lies(m_db, id); }
+    // The database the sheet reads.
+    gb::Datenbank &Quelle() const { return m_db; }
 
     void DruckeTitel(const gb::RowSet &modell);
     void DruckeModell(const gb::RowSet &modell);
@@ -162,6 +163,7 @@ private:
     // The picture of the group decoded ahead for the model being laid out; false when none was.
     bool NimmVorab(const QString &prefix, BildVorab &bild, QString &fehler);
 
+    gb::Datenbank &m_db;
     Ausgabe &m_a;
     Zeichenflaeche &m_f;
     const FeldTabelle &m_felder;

@@ -28,16 +28,16 @@ struct Feld
 };
 
 // The value of a field as the sheet prints it; empty for "nothing to print".
-QString Wert(const gb::RowSet &rs, const Feld &f)
+QString Wert(gb::Datenbank &db, const gb::RowSet &rs, const Feld &f)
 {
     const QString spalte = QString::fromLatin1(f.spalte);
     switch (f.art) {
     case Art::Text:
         return rs.Text(spalte);
     case Art::Vorgabe:
-        return Hilfsroutinen::ID2Vorgabe(GlobaleDaten::DB(), rs.Text(spalte));
+        return Hilfsroutinen::ID2Vorgabe(db, rs.Text(spalte));
     case Art::Kategorie:
-        return Hilfsroutinen::Nummer2Kategorie(GlobaleDaten::DB(), rs.Text(spalte));
+        return Hilfsroutinen::Nummer2Kategorie(db, rs.Text(spalte));
     case Art::Betrag:
         return StringUtils::Betrag2Text(rs.Integer(spalte), false, true);
     case Art::Zahl:
@@ -72,7 +72,7 @@ void DruckeFeld(Blatt &b, const gb::RowSet &rs, const Feld &f, const QString &la
                             rs.Text(QString::fromLatin1(f.styled)));
         return;
     default:
-        b.DruckeZeileText(false, label, Wert(rs, f));
+        b.DruckeZeileText(false, label, Wert(b.Quelle(), rs, f));
     }
 }
 
@@ -198,7 +198,7 @@ void Blatt::DruckeTitel(const gb::RowSet &modell)
 {
     const qint64 wahl = GlobaleDaten::VorEin ? GlobaleDaten::VorEin->GetSteckbriefTitel() : 0;
     if (const Feld *f = TitelFeld(wahl))
-        DruckeZeileText(true, QString(), Wert(modell, *f));
+        DruckeZeileText(true, QString(), Wert(m_db, modell, *f));
 }
 
 void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
@@ -217,8 +217,7 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
         return;
     if (!m_leser) {
         // On a local file the workers read the bytes through connections of their own.
-        m_leser = std::make_unique<BildLeser>(Dialekt::LeseDatei(GlobaleDaten::Datenbank.get()),
-                                              VorabGrenze);
+        m_leser = std::make_unique<BildLeser>(Dialekt::LeseDatei(&m_db), VorabGrenze);
     }
     // Models ahead are started while a model is laid out, so that the cores never wait for
     // the main thread, until one waits for room in the bytes in flight; the model being laid
@@ -231,8 +230,7 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
             // A worker holds the encoded pictures of a whole row while it decodes them.
             qint64 gespeichert = 0;
             try {
-                gespeichert
-                    = Hilfsroutinen::GespeicherteBytes(GlobaleDaten::DB(), ids.at(i), gruppen);
+                gespeichert = Hilfsroutinen::GespeicherteBytes(m_db, ids.at(i), gruppen);
             } catch (const gb::DBFehler &e) {
                 // A damaged row ahead is told when its turn comes.
                 if (!Schreibschutz::Schaden(e))
@@ -247,7 +245,7 @@ void Blatt::BilderVoraus(const QStringList &ids, qsizetype zeile)
             continue;
         }
         std::vector<Vorab> &modell = m_vorab[i];
-        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), ids.at(i));
+        gb::RowSet rs = DBInterface::DBSelModellID(m_db, ids.at(i));
         if (rs.AfterLastRow())
             continue;
         for (const QString &gruppe : std::as_const(gruppen))
@@ -288,14 +286,14 @@ void Walk(Blatt &b, gb::RowSet rs, const Felder &felder, const Tabelle &t,
 
 void Blatt::DruckeHistorie(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelHistorieModellID(GlobaleDaten::DB(), modellID),
-         m_felder.bereich[Historie], HistorieFelder(), Resourcen::ResHistorieDP(),
+    Walk(*this, DBInterface::DBSelHistorieModellID(m_db, modellID), m_felder.bereich[Historie],
+         HistorieFelder(), Resourcen::ResHistorieDP(),
          [this](const gb::RowSet &rs) { DruckeErsatzteil(rs.Text(QStringLiteral("ID"))); });
 }
 
 void Blatt::DruckeErsatzteil(const QString &historieID)
 {
-    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(GlobaleDaten::DB(), historieID);
+    gb::RowSet rs = DBInterface::DBSelErsatzteileHistorieID(m_db, historieID);
     const Felder &felder = m_felder.bereich[Ersatz];
     if (rs.AfterLastRow() || felder.namen.isEmpty()) {
         rs.Close();
@@ -309,23 +307,21 @@ void Blatt::DruckeErsatzteil(const QString &historieID)
 
 void Blatt::DruckeFunktionen(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelFunktionenModellIDFunktion(GlobaleDaten::DB(), modellID),
+    Walk(*this, DBInterface::DBSelFunktionenModellIDFunktion(m_db, modellID),
          m_felder.bereich[Funktion], FunktionFelder(), Resourcen::ResFunktionenDP(),
          [](const gb::RowSet &) {});
 }
 
 void Blatt::DruckeLebenslauf(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelLebenModellIDVonBis(GlobaleDaten::DB(), modellID),
-         m_felder.bereich[Leben], LebenFelder(), Resourcen::ResLebenslaufDP(),
-         [](const gb::RowSet &) {});
+    Walk(*this, DBInterface::DBSelLebenModellIDVonBis(m_db, modellID), m_felder.bereich[Leben],
+         LebenFelder(), Resourcen::ResLebenslaufDP(), [](const gb::RowSet &) {});
 }
 
 void Blatt::DruckeZugbildung(const QString &modellID)
 {
-    Walk(*this, DBInterface::DBSelZugbildungModellID(GlobaleDaten::DB(), modellID),
-         m_felder.bereich[Zugbildung], ZugbildungFelder(), Resourcen::ResZugbildungDP(),
-         [](const gb::RowSet &) {});
+    Walk(*this, DBInterface::DBSelZugbildungModellID(m_db, modellID), m_felder.bereich[Zugbildung],
+         ZugbildungFelder(), Resourcen::ResZugbildungDP(), [](const gb::RowSet &) {});
 }
 
 } // namespace Steckbrief

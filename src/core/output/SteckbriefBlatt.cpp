@@ -65,11 +65,11 @@ void EntferneBereich(QString &titel)
     }
 }
 
-FeldTabelle LeseFelder()
+FeldTabelle LeseFelder(gb::Datenbank &db)
 {
     FeldTabelle t;
     const bool deutsch = GlobaleDaten::Variante() == QLatin1String("Deutsch");
-    gb::RowSet rs = DBInterface::DBSelListenAusgabe(GlobaleDaten::DB());
+    gb::RowSet rs = DBInterface::DBSelListenAusgabe(db);
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
         if (!rs.Boolean(QStringLiteral("Steckbrief")))
             continue;
@@ -92,8 +92,9 @@ FeldTabelle LeseFelder()
     return t;
 }
 
-Blatt::Blatt(Ausgabe &ausgabe, const FeldTabelle &felder)
-    : m_a(ausgabe)
+Blatt::Blatt(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder)
+    : m_db(db)
+    , m_a(ausgabe)
     , m_f(ausgabe.Flaeche())
     , m_felder(felder)
     , m_links(ausgabe.Masse().links)
@@ -309,8 +310,7 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
     // the whole row when it was read without its encodings.
     if (bild.isNull()) {
         if (rs.ColumnIndex(prefix + QStringLiteral("PNG")) < 0) {
-            const gb::RowSet ganz
-                = DBInterface::DBSelModellID(GlobaleDaten::DB(), rs.Text(QStringLiteral("ID")));
+            const gb::RowSet ganz = DBInterface::DBSelModellID(m_db, rs.Text(QStringLiteral("ID")));
             if (!ganz.AfterLastRow())
                 bild = Hilfsroutinen::BildLaden(ganz, prefix, false, DekodierGroesse(),
                                                 &gespeichert);
@@ -362,10 +362,10 @@ void Blatt::DruckeZeilenTrennlinie()
     }
 }
 
-void DruckeDokument(Ausgabe &ausgabe, const FeldTabelle &felder, const QStringList &ids,
-                    QStringList *ausgelassen)
+void DruckeDokument(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder,
+                    const QStringList &ids, QStringList *ausgelassen)
 {
-    Blatt b(ausgabe, felder);
+    Blatt b(db, ausgabe, felder);
     const bool seiteJeModell = Pref(&Voreinstellungen::GetSteckbriefSeite, false);
     const bool trennlinie = Pref(&Voreinstellungen::GetSteckbriefTrenn, false);
     bool gedruckt = false;

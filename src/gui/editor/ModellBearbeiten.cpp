@@ -7,6 +7,7 @@
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"
@@ -801,7 +802,7 @@ bool ModellBearbeiten::MenuAction(const QString &name, int index)
             if (Aendern && !DBAenderung())
                 return true;
         }
-        Export::ExportiereXML(ModellID, windowTitle());
+        Export::ExportiereXML(GlobaleDaten::DB(), ModellID, windowTitle());
         return true;
     }
     if (name == QLatin1String("AblageSteckbrief")) {

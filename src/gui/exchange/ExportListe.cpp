@@ -3,6 +3,7 @@
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/ListBoxListe.h"
@@ -59,14 +60,14 @@ void ExportiereXML(const ListBox *liste, const QString &name, bool ganzeListe)
 {
     ModalerFortschritt modal;
     ListBoxListe quelle(liste);
-    Export::ExportiereXML(quelle, name, ganzeListe);
+    Export::ExportiereXML(GlobaleDaten::DB(), quelle, name, ganzeListe);
 }
 
 void ExportiereHTML(const ListBox *liste, bool ganzeListe)
 {
     ModalerFortschritt modal;
     ListBoxListe quelle(liste);
-    Export::ExportiereHTML(quelle, ganzeListe);
+    Export::ExportiereHTML(GlobaleDaten::DB(), quelle, ganzeListe);
 }
 
 void ExportiereExcel(const ListBox *liste, bool ganzeListe)

@@ -258,7 +258,7 @@ void Hauptliste::ErstelleModellTitel()
 {
     ModellListe::Spalten neu;
     try {
-        neu = ModellListe::ErstelleModellTitel();
+        neu = ModellListe::ErstelleModellTitel(GlobaleDaten::DB());
     } catch (const gb::DBFehler &e) {
         // No list-column table to read: the columns stay as they are.
         if (Schreibschutz::Schaden(e))
@@ -339,8 +339,8 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
     };
     auto neu = std::make_shared<ModellListe::Tabelle>();
     try {
-        *neu = ModellListe::ErstelleListe(d->spalten.titelNamen, filter, d->sortSpalte,
-                                          d->aufsteigend, freigeben);
+        *neu = ModellListe::ErstelleListe(GlobaleDaten::DB(), d->spalten.titelNamen, filter,
+                                          d->sortSpalte, d->aufsteigend, freigeben);
     } catch (const gb::DBFehler &e) {
         // A refused query keeps the previous list; one that failed while its rows were read
         // has let it go, and the view shows no rows rather than empty ones.

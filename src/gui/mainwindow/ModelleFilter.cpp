@@ -4,6 +4,7 @@
 #include "gui/mainwindow/Modelle.h"
 
 #include "core/db/Schreibschutz.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 #include "framework/Hooks.h"
@@ -190,7 +191,7 @@ void Modelle::ErstelleKategorienListe(int ebene)
         return;
     for (int n = 1; n <= 5; ++n)
         m_ebenen[std::size_t(n - 1)].index = Kategorie(n)->Index();
-    ModellListe::ErstelleKategorienListe(m_ebenen, ebene);
+    ModellListe::ErstelleKategorienListe(GlobaleDaten::DB(), m_ebenen, ebene);
     SchreibeKategorien(ebene);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/Schreibschutz.h"
 #include "core/output/Steckbrief.h"
+#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"
@@ -21,7 +22,8 @@ void Drucke(QWidget *parent, const QStringList &ids,
             const std::function<QStringList(const QStringList &)> &namen, bool ganz)
 {
     // Read before any dialog: with nothing marked the sheet would hold frames only.
-    const FeldTabelle felder = LeseFelder();
+    gb::Datenbank &db = GlobaleDaten::DB();
+    const FeldTabelle felder = LeseFelder(db);
     if (felder.Leer()) {
         Hooks::Message(ResKeineFelder());
         return;
@@ -30,7 +32,7 @@ void Drucke(QWidget *parent, const QStringList &ids,
     if (!lauf)
         return;
     QStringList ausgelassen;
-    DruckeDokument(*lauf, felder, ids, &ausgelassen);
+    DruckeDokument(db, *lauf, felder, ids, &ausgelassen);
     lauf->Beende();
     Schreibschutz::MeldeAusgelassen(namen(ausgelassen), ids, ganz);
 }

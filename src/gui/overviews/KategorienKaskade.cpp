@@ -26,7 +26,7 @@ void KategorienKaskade::Erstelle(int ebene)
         return;
     for (int n = 1; n <= 5; ++n)
         m_ebenen[size_t(n - 1)].index = m_popups[size_t(n - 1)]->Index();
-    ModellListe::ErstelleKategorienListe(m_ebenen, ebene);
+    ModellListe::ErstelleKategorienListe(GlobaleDaten::DB(), m_ebenen, ebene);
     Schreibe(ebene);
 }
 

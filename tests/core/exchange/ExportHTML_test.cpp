@@ -153,7 +153,7 @@ TEST_P(ExportHTMLTest, IndexPageCellsByKindAndShadingByListPosition)
     const QString b = fabrik->Modell({{s("Baureihe"), s("V 200")}});
     fabrik->Historie(b, {{s("Datum"), ModellFabrik::Datum(2000, 2, 1)}});
 
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({a, b, s("gibt-es-nicht")}, {1, 2, 3})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({a, b, s("gibt-es-nicht")}, {1, 2, 3})));
     const QString erwartet = Kopf()
         + s("<h1><DIV align=center>Overview</DIV></h1>\n<TABLE border=0>\n<TR>"
             "<TD><B>Class</B></TD><TD><B>Number</B></TD><TD><B>Purchase Price</B></TD>"
@@ -202,7 +202,7 @@ TEST_P(ExportHTMLTest, EveryFieldOfTheSeededTableIsWrittenAsItWas)
 {
     DBAnlegen::ListenInit(&db());
     const JedesFeld jedes(*fabrik);
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({jedes.modell})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({jedes.modell})));
     QStringList dateien;
     for (const QString &name : QDir(ordner.path()).entryList({s("*.html"), s("*.jpg")})) {
         QString d = s("== ") + name + QLatin1Char('\n');
@@ -242,7 +242,7 @@ TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)
     fabrik->Leben(id, {{s("BildPNG"), fabrik->Bild(daten(klein))}});
     fabrik->Leben(id, {});
 
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({id})));
     const QString index = lies(ziel);
     const QString gross = s("Picture") + id + s("1.jpg");
     const QString vorschau = s("Preview") + id + s("1.jpg");
@@ -273,7 +273,7 @@ TEST_P(ExportHTMLTest, EveryKindOfLineEndBecomesALineBreak)
     for (const char *ende : {"\r", "\n", "\r\n"})
         ids << fabrik->Modell({{s("Baureihe"), s("eins") + s(ende) + s("zwei")},
                                {s("NotizPlain"), s("oben") + s(ende) + s("unten") + s(ende)}});
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids)));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste(ids)));
     const QString index = lies(ziel);
     EXPECT_EQ(index.count(s("<TD>eins<br>zwei</TD>")), 3) << index.toStdString();
     EXPECT_FALSE(index.contains(s("&#13;")));
@@ -298,7 +298,7 @@ TEST_P(ExportHTMLTest, BadIdsBadPicturesAndALowPreviewHeight)
     const QString kaputt = fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
     const QString gut = fabrik->Modell({{s("Bild1PNG"), fabrik->Bild(BildDaten(Qt::red))}});
     const QString index = ordner.filePath(s("ziel/Index.html"));
-    ASSERT_TRUE(Export::SchreibeHTML(index, Liste({fremd, kaputt, gut})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), index, Liste({fremd, kaputt, gut})));
     const QStringList draussen = QDir(ordner.path()).entryList(QDir::Files);
     EXPECT_FALSE(draussen.contains(s("Noticefremd.html")));
     EXPECT_EQ(QDir(ordner.filePath(s("ziel"))).entryList(QDir::Files).size(), 3)
@@ -341,7 +341,7 @@ TEST_P(ExportHTMLTest, AStoredJPEGEncodingIsWrittenAsItIs)
     const QByteArray jpeg = Gespeichert(s("Modelle"), id, s("Bild1JPEG"));
     ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
 
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({id})));
     EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg"))) == jpeg);
     EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + id + s("1.jpg"))).size(), QSize(40, 30));
 
@@ -351,7 +351,7 @@ TEST_P(ExportHTMLTest, AStoredJPEGEncodingIsWrittenAsItIs)
     else
         db().SQLExecute(s("UPDATE Modelle SET Bild1PNG = NULL WHERE ID = ?"), {id});
     QFile::remove(ordner.filePath(s("Picture") + id + s("1.jpg")));
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({id})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({id})));
     EXPECT_TRUE(datei(ordner.filePath(s("Picture") + id + s("1.jpg"))) == jpeg);
 }
 
@@ -388,7 +388,7 @@ TEST_P(ExportHTMLDateiTest, TheJPEGBesideAPNGIsTakenOnlyForItsCopy)
     db().SQLExecute(s("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
                     {BildDaten(Qt::green, "JPEG"), fremd});
 
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste({beschaedigt, fremd})));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste({beschaedigt, fremd})));
     EXPECT_TRUE(datei(ordner.filePath(s("Picture") + beschaedigt + s("1.jpg")))
                 == gespeichert(beschaedigt, "Bild1JPEG"));
     EXPECT_EQ(QImageReader(ordner.filePath(s("Preview") + beschaedigt + s("1.jpg"))).size(),
@@ -413,7 +413,8 @@ TEST_P(ExportHTMLDateiTest, PicturesTheWorkersCannotReadAreReadHere)
     }
     QDir(ordner.path()).mkdir(s("eins"));
     QDir(ordner.path()).mkdir(s("alle"));
-    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
+    ASSERT_TRUE(
+        Export::SchreibeHTML(db(), ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
 
     sqlite3 *fremd = nullptr;
     ASSERT_EQ(sqlite3_open(db().Pfad().toUtf8().constData(), &fremd), SQLITE_OK);
@@ -423,7 +424,7 @@ TEST_P(ExportHTMLDateiTest, PicturesTheWorkersCannotReadAreReadHere)
     int schritte = 0;
     int commit = SQLITE_OK;
     const bool ok = Export::SchreibeHTML(
-        ordner.filePath(s("alle/Index.html")), Liste(ids),
+        db(), ordner.filePath(s("alle/Index.html")), Liste(ids),
         [&] {
             if (++schritte == 1)
                 commit = sqlite3_exec(fremd, "COMMIT", nullptr, nullptr, nullptr);
@@ -465,7 +466,7 @@ TEST_P(ExportHTMLServerTest, TheExportShowsTheCollectionAsOfItsStart)
     }
     gb::DatenbankPtr zweite = frisch->ZweiteVerbindung();
     int schritte = 0;
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids), [&] {
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste(ids), [&] {
         if (++schritte != 1)
             return;
         gb::Transaktion t(*zweite);
@@ -537,8 +538,10 @@ TEST_P(ExportHTMLTest, PicturesMadeOnEveryCoreGiveTheFilesOfARunOnOneThread)
     }
     QDir(ordner.path()).mkdir(s("eins"));
     QDir(ordner.path()).mkdir(s("alle"));
-    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
-    ASSERT_TRUE(Export::SchreibeHTML(ordner.filePath(s("alle/Index.html")), Liste(ids), {}, 6));
+    ASSERT_TRUE(
+        Export::SchreibeHTML(db(), ordner.filePath(s("eins/Index.html")), Liste(ids), {}, 1));
+    ASSERT_TRUE(
+        Export::SchreibeHTML(db(), ordner.filePath(s("alle/Index.html")), Liste(ids), {}, 6));
 
     const QDir eins(ordner.filePath(s("eins")));
     const QDir alle(ordner.filePath(s("alle")));
@@ -586,7 +589,7 @@ TEST_P(ExportHTMLTest, PictureJobsThatThrowLeaveOnlyTheirPicturesOut)
     QStringList ids;
     for (int k = 0; k < 15; ++k)
         ids << fabrik->Modell({{s("Bild1JPEG"), fabrik->Bild(jpeg)}});
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(ids), {}, 4));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste(ids), {}, 4));
     EXPECT_EQ(n.load(), 15);
     const QString index = lies(ziel);
     int geschrieben = 0;
@@ -644,7 +647,7 @@ TEST_P(ExportHTMLTest, EveryPageHoldsItsOwnRowsOverManyModels)
     liste.insert(40, ModellFabrik::NeueID()); // gone
     liste << ids[2];
 
-    ASSERT_TRUE(Export::SchreibeHTML(ziel, Liste(liste)));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel, Liste(liste)));
     static const QRegularExpression marke(QStringLiteral("\\b[HEFLZ]\\d+(-\\d+)*\\b|BR\\d+"));
     const auto marken = [](const QString &text) {
         QStringList out;
@@ -694,7 +697,7 @@ TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
     const QString zu = ordner.filePath(s("zu"));
     QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     TestUmgebung::AntworteDatei(zu + s("/Index.html"));
-    Export::ExportiereHTML(Liste({id}), true);
+    Export::ExportiereHTML(db(), Liste({id}), true);
     QFile::setPermissions(zu,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
@@ -706,7 +709,7 @@ TEST_P(ExportHTMLTest, AWriteProtectedFolderIsReportedAndWritesNothing)
     fabrik->Historie(id);
     QDir(ordner.path()).mkdir(s("voll"));
     QDir(ordner.path()).mkdir(s("voll/History") + id + s(".html")); // a folder in its place
-    EXPECT_FALSE(Export::SchreibeHTML(ordner.filePath(s("voll/Index.html")), Liste({id})));
+    EXPECT_FALSE(Export::SchreibeHTML(db(), ordner.filePath(s("voll/Index.html")), Liste({id})));
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath(s("voll/Index.html"))));
 }
 
@@ -738,7 +741,8 @@ TEST(ExportHTMLBeschaedigt, APictureThatCannotBeReadCostsThePictureNotTheModel)
         QTemporaryDir ordner;
         const QString index = QDir(ordner.path()).filePath(s("Index.html"));
         QStringList ausgelassen;
-        ASSERT_TRUE(Export::SchreibeHTML(index, liste, {}, faeden, &ausgelassen));
+        ASSERT_TRUE(
+            Export::SchreibeHTML(*GlobaleDaten::Datenbank, index, liste, {}, faeden, &ausgelassen));
         EXPECT_EQ(lies(index).count(s("<TR")), 1 + inhalt.ids.size());
         EXPECT_EQ(ausgelassen, QStringList {inhalt.zweiBilder});
         // Its first picture, whose pages are whole, is there.

@@ -99,7 +99,7 @@ protected:
 TEST_P(ExportSicherungTest, PagesAndPicturesAreFlushedOnceNotFileByFile)
 {
     flushes = 0;
-    ASSERT_TRUE(Export::SchreibeHTML(ziel + s("/Index.html"), liste));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel + s("/Index.html"), liste));
     const int gezaehlt = flushes;
     EXPECT_EQ(Dateien().size(), 61) << Dateien().join(s(" ")).toStdString();
     EXPECT_GE(gezaehlt, 1);
@@ -118,7 +118,7 @@ TEST_P(ExportSicherungTest, AnOlderExportIsReplacedFileByFileAndAFailureKeepsIt)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("alt");
     }
-    ASSERT_TRUE(Export::SchreibeHTML(ziel + s("/Index.html"), liste));
+    ASSERT_TRUE(Export::SchreibeHTML(db(), ziel + s("/Index.html"), liste));
     EXPECT_EQ(Dateien().size(), 61) << Dateien().join(s(" ")).toStdString();
     EXPECT_TRUE(lies(seite).startsWith(s("<HTML>")));
     EXPECT_EQ(QFile(bild).size(), BildDaten(Qt::red, "JPEG").size());
@@ -127,7 +127,7 @@ TEST_P(ExportSicherungTest, AnOlderExportIsReplacedFileByFileAndAFailureKeepsIt)
     const QString index = lies(ziel + s("/Index.html"));
     ASSERT_TRUE(QFile::remove(ziel + s("/History") + ids.back() + s(".html")));
     ASSERT_TRUE(QDir(ziel).mkdir(s("History") + ids.back() + s(".html")));
-    EXPECT_FALSE(Export::SchreibeHTML(ziel + s("/Index.html"), liste));
+    EXPECT_FALSE(Export::SchreibeHTML(db(), ziel + s("/Index.html"), liste));
     EXPECT_EQ(lies(ziel + s("/Index.html")), index);
     EXPECT_TRUE(lies(seite).startsWith(s("<HTML>")));
     EXPECT_EQ(Dateien().size(), 60) << Dateien().join(s(" ")).toStdString();

@@ -93,9 +93,10 @@ protected:
     std::vector<Art> Arten()
     {
         return {{"exchange file", s("Export.xml"),
-                 [this](const QString &pfad) { return Export::SchreibeXML(pfad, ids); }},
-                {"web pages", s("Index.html"),
-                 [this](const QString &pfad) { return Export::SchreibeHTML(pfad, Liste()); }}};
+                 [this](const QString &pfad) { return Export::SchreibeXML(db(), pfad, ids); }},
+                {"web pages", s("Index.html"), [this](const QString &pfad) {
+                     return Export::SchreibeHTML(db(), pfad, Liste());
+                 }}};
     }
 
     // The export commands as the menus run them, the save dialog answered with the name in
@@ -111,12 +112,13 @@ protected:
     std::vector<Befehl> Befehle()
     {
         return {{"exchange file of a model", s("Modell.xml"),
-                 [this] { Export::ExportiereXML(ids.first(), s("Modell")); },
+                 [this] { Export::ExportiereXML(db(), ids.first(), s("Modell")); },
                  Resourcen::ResSchreibschutztOrdner()},
                 {"exchange file of a list", s("Liste.xml"),
-                 [this] { Export::ExportiereXML(Liste(), s("Liste"), true); },
+                 [this] { Export::ExportiereXML(db(), Liste(), s("Liste"), true); },
                  Resourcen::ResSchreibschutztOrdner()},
-                {"web pages", s("Index.html"), [this] { Export::ExportiereHTML(Liste(), true); },
+                {"web pages", s("Index.html"),
+                 [this] { Export::ExportiereHTML(db(), Liste(), true); },
                  Resourcen::ResSchreibschutztOrdner()},
                 {"text file of a list", s("Liste.txt"),
                  [this] { Export::ExportiereDatei(Liste(), s("Liste"), true); },

@@ -263,7 +263,7 @@ TEST_P(ExportXMLTest, OneModelMatchesTheGoldenFileByteForByte)
 {
     const QString id = Beispiel();
     const QString leer = fabrik->Modell({{s("ID"), s("M-2")}}); // only its count of 1
-    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id, s("gibt-es-nicht"), leer}));
+    ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id, s("gibt-es-nicht"), leer}));
     EXPECT_EQ(QString::fromUtf8(lies(Ziel())),
               QString::fromUtf8(lies(golden("export_modell.xml"))));
     // The pictures beside it: model slot 2, the life-log entry and the picture document only.
@@ -279,10 +279,10 @@ TEST_P(ExportXMLTest, EmptyListAndModelWithoutFields)
     const QByteArray kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
                             "Datumsformat=\"DD.MM.YYYY\" Dezimaltrenner=\",\" "
                             "Nachkommastellen=\"2\" Sprache=\"en\">";
-    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
+    ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {}));
     EXPECT_EQ(lies(Ziel()), kopf + "<Liste></Liste></Gleisbuch>");
     const QString id = fabrik->Modell({{s("Anzahl"), 0}});
-    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+    ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id}));
     EXPECT_EQ(lies(Ziel()), kopf + "<Liste><Zeile></Zeile>\n</Liste></Gleisbuch>");
 }
 
@@ -295,7 +295,7 @@ TEST_P(ExportXMLTest, UnsafeIdsLeaveOutThePictureAndNothingLandsOutside)
     const QString kaputt
         = fabrik->Modell({{s("ID"), s("K1")}, {s("Bild1JPEG"), fabrik->Bild("kein Bild")}});
     const QString pfad = ordner.filePath(s("ziel/x.xml"));
-    ASSERT_TRUE(Export::SchreibeXML(pfad, {id, kaputt}));
+    ASSERT_TRUE(Export::SchreibeXML(db(), pfad, {id, kaputt}));
     const QString text = QString::fromUtf8(lies(pfad));
     EXPECT_TRUE(text.contains(s("<Class>Fremd</Class>")));
     EXPECT_FALSE(text.contains(s("Picture1")));
@@ -313,7 +313,7 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     for (; !rs.AfterLastRow(); rs.MoveNext())
         ids << rs.Text(s("ID"));
     rs.Close();
-    ASSERT_TRUE(Export::SchreibeXML(erste, ids));
+    ASSERT_TRUE(Export::SchreibeXML(db(), erste, ids));
 
     // Into a fresh database of the same kind.
     TestUmgebung::FrischeDatenbank zweite(GetParam());
@@ -341,7 +341,7 @@ TEST_P(ExportXMLTest, ExportImportExportKeepsEveryField)
     rs2.Close();
     QDir(ordner.path()).mkdir(s("zwei"));
     const QString zweiteDatei = ordner.filePath(s("zwei/zweite.xml"));
-    ASSERT_TRUE(Export::SchreibeXML(zweiteDatei, neu));
+    ASSERT_TRUE(Export::SchreibeXML(*zweite.db, zweiteDatei, neu));
     GlobaleDaten::VorEin = vorEin.get();
     frisch->AlsGlobale();
 
@@ -403,7 +403,7 @@ TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
         QStringList erwartet;
         {
             Oberflaeche o(f.schreiber);
-            ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+            ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id}));
         }
         if (!f.markiert)
             OhneSprache(Ziel());
@@ -438,7 +438,7 @@ TEST_P(ExportXMLTest, EveryFieldAndEntryCrossesTheInterfaceLanguages)
         const QString zweite = ordner.filePath(s("zwei/zweite.xml"));
         {
             Oberflaeche o(f.schreiber);
-            ASSERT_TRUE(Export::SchreibeXML(zweite, neu));
+            ASSERT_TRUE(Export::SchreibeXML(db(), zweite, neu));
         }
         QStringList b = felder(lies(zweite));
         // The import records where a picture document's file came from.
@@ -456,7 +456,7 @@ TEST_P(ExportXMLTest, UpdatingReplacesTheModelThatAFileInTheOtherLanguageNames)
     const QString id = VollesModell();
     {
         Oberflaeche o("de");
-        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+        ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id}));
     }
     const ImportXML::Ergebnis e
         = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), Ziel(), true, ordner.path());
@@ -598,7 +598,7 @@ TEST_P(ExportXMLTest, TheSeedsCategoriesAndPresetsCrossTheLanguagesOfTheDatabase
             }
             {
                 Oberflaeche o(von);
-                ASSERT_TRUE(Export::SchreibeXML(Ziel(), ids));
+                ASSERT_TRUE(Export::SchreibeXML(*quelle.f.db, Ziel(), ids));
             }
 
             Gesaet ziel(GetParam(), nach);
@@ -677,8 +677,8 @@ TEST_P(ExportXMLTest, TheUsersOwnNamesAndRenamedSeedsAreNotTakenForATranslation)
     qf.Historie(m2, {{s("Aktion"), quelle.Vorgabe(s("Aktion"), s("Maintenance"))}});
     {
         Oberflaeche o("en");
-        ASSERT_TRUE(Export::SchreibeXML(Ziel("kategorie.xml"), {m1}));
-        ASSERT_TRUE(Export::SchreibeXML(Ziel("vorgabe.xml"), {m2}));
+        ASSERT_TRUE(Export::SchreibeXML(*quelle.f.db, Ziel("kategorie.xml"), {m1}));
+        ASSERT_TRUE(Export::SchreibeXML(*quelle.f.db, Ziel("vorgabe.xml"), {m2}));
     }
 
     Gesaet ziel(GetParam(), "de");
@@ -852,7 +852,7 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
         const QString h = fabrik->Historie(id, {{s("Datum"), datum}});
         fabrik->Ersatzteil(h, {{s("Preis"), f.betrag}});
         fabrik->Leben(id, {{s("VonDatum"), datum}});
-        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+        ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id}));
 
         f.leser.Setze(*vorEin);
         const ImportXML::Datei d = ImportXML::Lies(Ziel());
@@ -891,7 +891,7 @@ TEST_P(ExportXMLTest, RoundTripAcrossPreferences)
 TEST_P(ExportXMLTest, DocumentElementNamesTheFormats)
 {
     Formate {2, "\"&<", "'", "1"}.Setze(*vorEin);
-    ASSERT_TRUE(Export::SchreibeXML(Ziel(), {}));
+    ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {}));
     EXPECT_EQ(lies(Ziel()),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Gleisbuch "
                          "Datumsformat=\"MM/DD/YYYY\" Dezimaltrenner=\"&#34;&#38;&#60;\" "
@@ -924,7 +924,7 @@ TEST_P(ExportXMLTest, WriteProtectedFolderIsReportedBeforeAnythingIsWritten)
     const QString zu = ordner.filePath(s("zu"));
     QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     TestUmgebung::AntworteDatei(zu + s("/x.xml"));
-    Export::ExportiereXML(id, s("Modell"));
+    Export::ExportiereXML(db(), id, s("Modell"));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {Resourcen::ResSchreibschutztOrdner()});
     EXPECT_TRUE(QDir(zu).entryList(QDir::Files).isEmpty());
@@ -941,7 +941,7 @@ TEST_P(ExportXMLTest, ListExportTakesTheIdsOfTheRowsInScope)
     Anhaengen(liste, {s("B"), b}, true);
     TestUmgebung::AntworteFrage(2);
     TestUmgebung::AntworteDatei(Ziel());
-    Export::ExportiereXML(liste, s("Liste"), false);
+    Export::ExportiereXML(db(), liste, s("Liste"), false);
     const QString text = QString::fromUtf8(lies(Ziel()));
     EXPECT_FALSE(text.contains(s("<Class>A</Class>")));
     EXPECT_TRUE(text.contains(s("<Class>B</Class>")));
@@ -976,7 +976,7 @@ TEST_P(ExportXMLDatumTest, StoredDateTextsWriteTheirDay)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.gespeichert);
         const QString id = fabrik->Modell({{s("KaufDatum"), s(f.gespeichert)}});
-        ASSERT_TRUE(Export::SchreibeXML(Ziel(), {id}));
+        ASSERT_TRUE(Export::SchreibeXML(db(), Ziel(), {id}));
         const QString xml = QString::fromUtf8(lies(Ziel()));
         const QString element = s("<PurchaseDate>") + s(f.geschrieben) + s("</PurchaseDate>");
         if (*f.geschrieben)

@@ -213,7 +213,7 @@ protected:
         F().Kategorie(2, s("1"), s("1.3"), s("a3"));
         F().Kategorie(2, s("2"), s("2.1"), s("b1"));
         F().Kategorie(3, s("1.3"), s("1.3.1"), s("a31"));
-        ErstelleKategorienListe(ebenen, 1);
+        ErstelleKategorienListe(db(), ebenen, 1);
     }
     QStringList texte(int ebene) const
     {
@@ -237,11 +237,11 @@ TEST_P(KategorienKaskadeTest, LevelsListTheChildrenOfTheChoiceAbove)
     }
 
     ebenen[0].index = 1; // Alpha
-    ErstelleKategorienListe(ebenen, 2);
+    ErstelleKategorienListe(db(), ebenen, 2);
     EXPECT_EQ(texte(2), liste(";a1;a2;a3"));
     EXPECT_EQ(ebenen[0].wahl().tag, s("1"));
     ebenen[1].index = 3; // a3
-    ErstelleKategorienListe(ebenen, 3);
+    ErstelleKategorienListe(db(), ebenen, 3);
     EXPECT_EQ(texte(3), liste(";a31"));
     EXPECT_TRUE(ebenen[2].aktiv());
     EXPECT_EQ(ebenen[1].wahl().tag, s("1.3"));
@@ -251,31 +251,31 @@ TEST_P(KategorienKaskadeTest, LevelsListTheChildrenOfTheChoiceAbove)
 TEST_P(KategorienKaskadeTest, RebuiltLevelsKeepTheirRowPosition)
 {
     ebenen[0].index = 1;
-    ErstelleKategorienListe(ebenen, 2);
+    ErstelleKategorienListe(db(), ebenen, 2);
     ebenen[1].index = 3;
-    ErstelleKategorienListe(ebenen, 3);
+    ErstelleKategorienListe(db(), ebenen, 3);
     ebenen[2].index = 1;
 
     // Alpha again (as after a refresh): level 2 stays on a3, level 3 on a31.
-    ErstelleKategorienListe(ebenen, 1);
+    ErstelleKategorienListe(db(), ebenen, 1);
     EXPECT_EQ(ebenen[1].index, 3);
     EXPECT_EQ(ebenen[2].index, 1);
 
     ebenen[0].index = 2; // Beta: one child, row 3 no longer exists
-    ErstelleKategorienListe(ebenen, 2);
+    ErstelleKategorienListe(db(), ebenen, 2);
     EXPECT_EQ(texte(2), liste(";b1"));
     EXPECT_EQ(ebenen[1].index, 0);
     EXPECT_EQ(texte(3), QStringList {QString()});
     EXPECT_FALSE(ebenen[2].aktiv());
 
     ebenen[0].index = 3; // Gamma: no children
-    ErstelleKategorienListe(ebenen, 2);
+    ErstelleKategorienListe(db(), ebenen, 2);
     EXPECT_FALSE(ebenen[1].aktiv());
 
     ebenen[0].index = -1; // nothing chosen at level 1
-    ErstelleKategorienListe(ebenen, 2);
+    ErstelleKategorienListe(db(), ebenen, 2);
     EXPECT_EQ(texte(2), QStringList {QString()});
-    ErstelleKategorienListe(ebenen, 6); // beyond level 5: nothing
+    ErstelleKategorienListe(db(), ebenen, 6); // beyond level 5: nothing
     EXPECT_EQ(texte(1), liste(";Alpha;Beta;Gamma"));
 }
 

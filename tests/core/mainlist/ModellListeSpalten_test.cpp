@@ -135,13 +135,13 @@ TEST_P(ModellTitelTest, NewDatabaseShowsItsFourteenColumnsInBothLanguages)
     DBAnlegen::ListenInit(&db());
     const QStringList initial = Resourcen::ResSpaltenInitial().split(QLatin1Char(';'));
 
-    const Spalten de = ErstelleModellTitel(true);
+    const Spalten de = ErstelleModellTitel(db(), true);
     EXPECT_EQ(de.titelNamen.size(), 14);
     EXPECT_EQ(QSet<QString>(de.titelNamen.begin(), de.titelNamen.end()),
               QSet<QString>(initial.begin(), initial.end()));
     EXPECT_EQ(de.ueberschriften, de.titelNamen);
 
-    const Spalten en = ErstelleModellTitel(false);
+    const Spalten en = ErstelleModellTitel(db(), false);
     EXPECT_EQ(en.titelNamen, de.titelNamen);
     EXPECT_EQ(en.ueberschriften.at(en.titelNamen.indexOf(s("Gesellschaft"))), s("Railway"));
     EXPECT_EQ(en.ueberschriften.at(en.titelNamen.indexOf(s("Kaufpreis"))), s("Purchase Price"));
@@ -156,7 +156,7 @@ TEST_P(ModellTitelTest, OnlyFieldsSwitchedOnAndAllowedBecomeColumnsInTheirOrder)
     spalteAn(5, "Anzahl", "Number", true, true);
     spalteAn(6, "Aktion (Historie)", "Action", true, true, 2); // another area
 
-    const Spalten en = ErstelleModellTitel(false);
+    const Spalten en = ErstelleModellTitel(db(), false);
     EXPECT_EQ(en.titelNamen, liste("Baureihe;Länge;Anzahl"));
     EXPECT_EQ(en.ueberschriften, liste("Class;Length;Number"));
 }
@@ -169,7 +169,7 @@ TEST_P(ModellTitelTest, AtMostSixtyOneColumns)
         spalteAn(i, titel.constData(), titel.constData(), true, true);
     }
     ASSERT_TRUE(tx.Commit());
-    const Spalten sp = ErstelleModellTitel(true);
+    const Spalten sp = ErstelleModellTitel(db(), true);
     ASSERT_EQ(sp.titelNamen.size(), 61);
     EXPECT_EQ(sp.titelNamen.first(), s("1"));
     EXPECT_EQ(sp.titelNamen.last(), s("61"));
@@ -179,7 +179,7 @@ TEST_P(ModellTitelTest, NoColumnSwitchedOnGivesNoColumnAndNoRow)
 {
     spalteAn(1, "Baureihe", "Class", false, true);
     F().Modell({{s("Baureihe"), s("BR 01")}});
-    Spalten sp = ErstelleModellTitel(true);
+    Spalten sp = ErstelleModellTitel(db(), true);
     EXPECT_TRUE(sp.titelNamen.isEmpty());
     SetzeKategorienTitel(sp);
     EXPECT_TRUE(sp.ueberschriften.isEmpty());
@@ -199,7 +199,7 @@ TEST_P(ModellTitelTest, CategoryColumnsCarryTheUsersLevelNamesInEveryLanguage)
     spalteAn(3, "Baureihe", "Class", true, true);
     vor->SetKategorienName(1, s("Zustand"));
     for (bool deutsch : {true, false}) {
-        Spalten sp = ErstelleModellTitel(deutsch);
+        Spalten sp = ErstelleModellTitel(db(), deutsch);
         SetzeKategorienTitel(sp);
         EXPECT_EQ(sp.ueberschriften.at(0), s("Zustand"));
         EXPECT_EQ(sp.ueberschriften.at(1), s("Categorie 2"));

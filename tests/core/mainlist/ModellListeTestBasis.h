@@ -80,11 +80,10 @@ protected:
     ModellFabrik &F() { return *fabrik; }
     bool pg() const { return GetParam() == gb::DBTyp::PostgreSQL; }
 
-    static ModellListe::Tabelle bau(const QStringList &titel,
-                                    const ModellListe::FilterWerte &f = {}, int sortSpalte = -1,
-                                    bool aufsteigend = true)
+    ModellListe::Tabelle bau(const QStringList &titel, const ModellListe::FilterWerte &f = {},
+                             int sortSpalte = -1, bool aufsteigend = true)
     {
-        return ModellListe::ErstelleListe(titel, f, sortSpalte, aufsteigend);
+        return ModellListe::ErstelleListe(db(), titel, f, sortSpalte, aufsteigend);
     }
     // The texts of one column, rows as shown.
     static QStringList spalte(const ModellListe::Tabelle &t, int s)

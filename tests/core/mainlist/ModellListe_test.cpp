@@ -343,7 +343,7 @@ TEST_P(ModellListeServerTest, AnotherDesktopsTransactionShowsWholeOrNotAtAll)
         const QString nachher = s("Lauf %1").arg(lauf);
         TestUmgebung::HalteWerkstatt halte(s("ranges"));
         const quint64 gelesen = gb::Datenbank::InTeilenGelesen();
-        const Tabelle t = ErstelleListe(titel, {}, -1, true, [&] {
+        const Tabelle t = ErstelleListe(db(), titel, {}, -1, true, [&] {
             gb::Transaktion tx(*zweite);
             zweite->SQLExecute(s("UPDATE Modelle SET Baureihe = ? WHERE ID = ?"),
                                {nachher, erstes});
@@ -391,12 +391,12 @@ TEST_P(ModellListeBauTest, TheCallerHearsOfTheQueryBeforeTheRowsAreRead)
     F().Modell({{s("Baureihe"), s("BR 03")}});
     const QStringList titel = liste("Baureihe");
     int gerufen = 0;
-    const Tabelle t = ErstelleListe(titel, {}, 0, true, [&] { ++gerufen; });
+    const Tabelle t = ErstelleListe(db(), titel, {}, 0, true, [&] { ++gerufen; });
     EXPECT_EQ(gerufen, 1);
     EXPECT_EQ(t.ZeilenAnzahl(), 2);
 
     gerufen = 0;
     db().SQLExecute(s("ALTER TABLE Modelle RENAME TO Weg"));
-    EXPECT_THROW(ErstelleListe(titel, {}, 0, true, [&] { ++gerufen; }), gb::DBFehler);
+    EXPECT_THROW(ErstelleListe(db(), titel, {}, 0, true, [&] { ++gerufen; }), gb::DBFehler);
     EXPECT_EQ(gerufen, 0);
 }

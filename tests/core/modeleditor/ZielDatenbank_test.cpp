@@ -6,11 +6,14 @@
 #include "core/catalog/Kategorien.h"
 #include "core/catalog/VorgabeListe.h"
 #include "core/catalog/ZusatzDaten.h"
+#include "core/db/DBAnlegen.h"
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/exchange/ExportXML.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/UnterListen.h"
+#include "core/output/Steckbrief.h"
 #include "core/overviews/KategorienVerteilung.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
@@ -19,6 +22,10 @@
 #include "core/subrecords/LebenSatz.h"
 #include "core/subrecords/ZugSatz.h"
 #include "core/util/StringUtils.h"
+#include "support/AufzeichnendeAusgabe.h"
+
+#include <QDir>
+#include <QFile>
 
 // The record classes work on the database they are made with, also while another one is the
 // program's open database: a save into a copy of the file, say. Their loads, lists, new IDs and
@@ -334,6 +341,47 @@ TEST_P(ZielDatenbankTest, AnOverviewADistributionAndPresetTextsReadTheGivenDatab
     // The open database's own lookups still answer with its texts.
     EXPECT_EQ(Hilfsroutinen::ID2Vorgabe(db(), hersteller), s("falsch"));
     EXPECT_EQ(Hilfsroutinen::Nummer2Kategorie(db(), s("4711")), s("falsch"));
+}
+
+// The exchange file and the data sheet read the database they are given, not the open one: the
+// models, their entries and their pictures, which the sheet's workers read through connections
+// of their own to a given file, and a server's large objects through the given server's.
+TEST_P(ZielDatenbankTest, TheExchangeFileAndTheDataSheetReadTheGivenDatabase)
+{
+    gb::Datenbank &z = *ziel->db;
+    DBAnlegen::ListenInit(&db());
+    DBAnlegen::ListenInit(&z);
+    const QString offen = fabrik->Modell({{s("Baureihe"), s("BR Offen")}});
+    fabrik->Historie(offen, {{s("Titel"), s("Revision Offen")}});
+    ModellFabrik zf(z);
+    const QString modell
+        = zf.Modell({{s("Baureihe"), s("BR Ziel")}, {s("Bild1PNG"), zf.Bild(BildDaten(Qt::red))}});
+    zf.Historie(modell, {{s("Titel"), s("Revision Ziel")}});
+    const QStringList ids {modell, offen};
+
+    const QString pfad = ordner.filePath(s("ziel.xml"));
+    ASSERT_TRUE(Export::SchreibeXML(z, pfad, ids));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(datei.readAll());
+    EXPECT_TRUE(xml.contains(s("BR Ziel")));
+    EXPECT_TRUE(xml.contains(s("Revision Ziel")));
+    EXPECT_FALSE(xml.contains(s("Offen")));
+    EXPECT_EQ(QDir(ordner.path()).entryList({s("*") + modell + s(".jpg")}).size(), 1);
+
+    AufzeichnendeAusgabe a(595, 842 * 4);
+    a.flaeche.SetzeSchrift(s("Helvetica"), 10);
+    Steckbrief::DruckeDokument(z, a, Steckbrief::LeseFelder(z), ids);
+    QStringList texte;
+    int bilder = 0;
+    for (const AufzeichnendeFlaeche::Eintrag &e : a.flaeche.eintraege) {
+        texte << e.text;
+        bilder += e.art == AufzeichnendeFlaeche::Eintrag::Bild ? 1 : 0;
+    }
+    EXPECT_TRUE(texte.contains(s("BR Ziel")));
+    EXPECT_TRUE(texte.contains(s("Revision Ziel")));
+    EXPECT_FALSE(texte.join(QLatin1Char('\n')).contains(s("Offen")));
+    EXPECT_EQ(bilder, 1);
 }
 
 INSTANTIATE_BOTH_KINDS(ZielDatenbankTest);

@@ -112,6 +112,8 @@ TEST(SteckbriefBlatt, TheValueColumnOfAPdfHasATenthAndAUnitMore)
     felder.bereich[Steckbrief::Modell].ausgabe << s("ABCDEFGHIJKLMNOPQR");
     felder.bereich[Steckbrief::Historie].namen << s("Titel");
     felder.bereich[Steckbrief::Historie].ausgabe << s("Title");
+    // The layout reads nothing; the sheet is only made with a database.
+    TestUmgebung::FrischeDatenbank leer(gb::DBTyp::SQLite);
     const struct
     {
         Drucken::Ziel ziel;
@@ -129,7 +131,7 @@ TEST(SteckbriefBlatt, TheValueColumnOfAPdfHasATenthAndAUnitMore)
         a.Masse().links = fall.links;
         a.Masse().rand = 5;
         a.flaeche.SetzeSchrift(s("Helvetica"), 10);
-        const Steckbrief::Blatt blatt(a, felder);
+        const Steckbrief::Blatt blatt(*leer.db, a, felder);
         EXPECT_EQ(blatt.WertSpalteStart, fall.start);
         EXPECT_EQ(blatt.WertSpalteBreite, 595 - 5 - fall.start);
     }

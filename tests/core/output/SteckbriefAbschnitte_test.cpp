@@ -31,7 +31,7 @@ TEST_P(SteckbriefFelderTest, EveryFieldOfTheSeededTableIsDrawnAsItWas)
     a.Masse().links = 40;
     a.Masse().rand = 5;
     a.flaeche.SetzeSchrift(s("Helvetica"), 10);
-    Steckbrief::DruckeDokument(a, Steckbrief::LeseFelder(), {jedes.modell});
+    Steckbrief::DruckeDokument(db(), a, Steckbrief::LeseFelder(db()), {jedes.modell});
     QString gezeichnet;
     for (const AufzeichnendeFlaeche::Eintrag &e : a.flaeche.eintraege) {
         if (e.art == AufzeichnendeFlaeche::Eintrag::Text)
