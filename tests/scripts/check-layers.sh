@@ -149,6 +149,18 @@ nurLesen 0 framework/DatenbankSchreibschutz.cpp '    if (vorher.IstNurLesen())'
 nurLesen 0 core/db/A.cpp '    if (Dialekt::IstNurLesen(db.ErrorCode()))'
 nurLesen 0 core/db/A.cpp '// not db.IstNurLesen(): Schreibschutz knows'
 
+# A piece of work in core that picks the open database fails, in code and not in a comment; the
+# windows, the program and the read-only switch and the backup in core may pick it.
+offen() {
+    code "$1" "$2" "$3" "picks the open database"
+}
+offen 1 core/exchange/A.cpp '    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);'
+offen 1 core/overviews/A.h 'gb::Datenbank &m_db = GlobaleDaten::DB ();'
+offen 0 core/exchange/A.cpp '// the window gives GlobaleDaten::DB()'
+offen 0 gui/exchange/A.cpp '    ExportXML::Exportiere(GlobaleDaten::DB(), ids);'
+offen 0 core/db/Schreibschutz.cpp '    return GlobaleDaten::DB().IsOpen();'
+offen 0 core/dbadmin/Datensicherung.cpp 'if (Dialekt::IstServer(GlobaleDaten::DB())) return;'
+
 # A thread started anywhere but in the worker facility fails, every way of starting one; the
 # facility's own files, the count of cores, sleeping and comments pass.
 while IFS='|' read -r want file line; do
