@@ -137,9 +137,9 @@ QString ModellFabrik::Zug(const QString &modellID, const Zeile &felder)
     return einfuegen(s("Zugbildung"), z, felder);
 }
 
-QString ModellFabrik::Vorgabe(const QString &art, const QString &wert)
+QString ModellFabrik::Vorgabe(const QString &art, const QString &wert, const QString &id)
 {
-    Zeile z = {{s("ID"), NeueID()},
+    Zeile z = {{s("ID"), id.isEmpty() ? NeueID() : id},
                {s("Art"), art},
                {s("Wert"), wert},
                {s("Eingearbeitet"), Datum(2024, 1, 1)},

@@ -31,7 +31,8 @@ public:
     QString Doku(const QString &modellID, const gb::DatabaseRow &felder = {});
     QString Funktion(const QString &modellID, const gb::DatabaseRow &felder = {});
     QString Zug(const QString &modellID, const gb::DatabaseRow &felder = {});
-    QString Vorgabe(const QString &art, const QString &wert);
+    // A preset value; with id under that ID.
+    QString Vorgabe(const QString &art, const QString &wert, const QString &id = {});
     QString Kategorie(int ebene, const QString &motherNummer, const QString &nummer,
                       const QString &wert);
     QString ListenSpalte(int nummer, const QString &feldDeutsch, int bereich,

@@ -176,12 +176,7 @@ TEST_P(ZielDatenbankTest, AModelReadListedAndGivenSubRecordsInTheGivenDatabaseTo
     // The open database has a model and a maker of those IDs too: a read there would show
     // another series and another name.
     fabrik->Modell({{s("ID"), modell}, {s("Baureihe"), s("falsch")}});
-    db().InsertRecord(s("Vorgabewerte"),
-                      {{s("ID"), hersteller},
-                       {s("Art"), s("Hersteller")},
-                       {s("Wert"), s("falsch")},
-                       {s("Eingearbeitet"), ModellFabrik::Datum(2024, 1, 1)},
-                       {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
+    fabrik->Vorgabe(s("Hersteller"), s("falsch"), hersteller);
     // The second database's IDs run far ahead of the open one's.
     const qint64 marke = 9'000'000'000'000;
     if (pg())
@@ -311,12 +306,7 @@ TEST_P(ZielDatenbankTest, AnOverviewADistributionAndPresetTextsReadTheGivenDatab
     // The open database has rows of the same IDs and number with other texts.
     fabrik->Modell({{s("ID"), modell}, {s("Baureihe"), s("falsch")}});
     for (const QString &id : {aktion, hersteller})
-        db().InsertRecord(s("Vorgabewerte"),
-                          {{s("ID"), id},
-                           {s("Art"), s("Hersteller")},
-                           {s("Wert"), s("falsch")},
-                           {s("Eingearbeitet"), ModellFabrik::Datum(2024, 1, 1)},
-                           {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
+        fabrik->Vorgabe(s("Hersteller"), s("falsch"), id);
     fabrik->Kategorie(1, Kategorien::Wurzel(), s("4711"), s("falsch"));
     GlobaleDaten::LeerePuffer();
 
