@@ -74,8 +74,8 @@ bool IsPictureAvailable(const gb::RowSet &rs, qint64 n)
 
 bool MitPNG()
 {
-    return !(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-             && Dialekt::GrosseObjekte(*GlobaleDaten::Datenbank));
+    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
+    return !offen || !offen->IsOpen() || MitPNG(*offen);
 }
 
 bool MitPNG(const gb::Datenbank &db)

@@ -88,7 +88,7 @@ public:
                 break;
             ab = *naechste;
         }
-        if (m_schaden || m_gelesen.seitenFehlen)
+        if (m_schaden)
             nachIndexen();
         return m_gelesen;
     }
@@ -265,12 +265,12 @@ private:
             }
         };
         // An index read whole holds every row: the row IDs between its entries need no try.
-        indexZeilen();
+        const std::vector<qint64> &imIndex = indexZeilen();
         for (qint64 x = von; !m_indexGanz && x < bis; ++x) {
             if (const auto k = gefunden(x))
                 return *k;
         }
-        for (const qint64 r : indexZeilen()) {
+        for (const qint64 r : imIndex) {
             if (r < ab || r >= oben || (!m_indexGanz && r >= von && r < bis))
                 continue;
             if (const auto k = gefunden(r))
