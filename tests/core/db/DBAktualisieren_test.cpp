@@ -561,6 +561,39 @@ TEST_P(Treiber, Step21TakesAColumnThatIsThereAlready)
     EXPECT_EQ(modell(db(), "SammlungsNummer", "100002"), QString());
 }
 
+// A field whose row names a step after 21 gets its column from that step, with the empty
+// value of its kind in every model; a column that is there already counts as added and keeps
+// what it holds.
+TEST_P(Treiber, AFieldsStepAddsItsColumnsWithTheirEmptyValues)
+{
+    using ModellFelder::detail::F;
+    ASSERT_TRUE(DBAnlegen::DBAnlegen(&db(), typ()));
+    db().InsertRecord(q("Modelle"), {{q("ID"), q("100001")}});
+    db().InsertRecord(q("Modelle"), {{q("ID"), q("100002")}});
+    const ModellFelder::Feld felder[] = {
+        F("ProbeText", ModellFelder::Art::Text, 200).Schritt(22),
+        F("ProbeFlagge", ModellFelder::Art::Flagge, 201).Schritt(22),
+        F("ProbeJahr", ModellFelder::Art::Jahr, 202).Schritt(22),
+    };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        ASSERT_TRUE(AktualisiereFelder(&db(), typ(), felder));
+        InitialisiereFelder(&db(), felder);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        const QStringList spalten = AlteSchemata::Spalten(db(), q("Modelle"));
+        for (const char *s : {"probetext", "probeflagge", "probejahr"})
+            EXPECT_EQ(spalten.count(q(s)), 1) << s;
+        EXPECT_EQ(Wert(db(),
+                       q("SELECT COUNT(*) FROM Modelle WHERE ProbeText = '' AND ProbeJahr "
+                         "= 10000 AND ProbeFlagge = ?"),
+                       {false}),
+                  lauf == 0 ? q("2") : q("1"));
+        db().SQLExecute(q("UPDATE Modelle SET ProbeText = 'eigen' WHERE ID = '100002'"));
+    }
+    EXPECT_EQ(modell(db(), "ProbeText", "100002"), q("eigen"));
+}
+
 TEST_P(Treiber, Step17OnlyRebuildsABooleanColumn)
 {
     baue(18);

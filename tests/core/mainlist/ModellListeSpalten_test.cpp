@@ -48,7 +48,7 @@ TEST(ModellListeFelder, KeysAreFoundWithoutRegardToCase)
         {"motor", "MotorTyp", Art::Vorgabe},
         {"länge", "Laenge", Art::Mass},
         {"LÄNGE", "Laenge", Art::Mass},
-        {"Betriebsnummer", "Betriebsnr", Art::Text},
+        {"Betriebsnummer", "BetriebsNr", Art::Text},
         {"Bild 3", "Bild3", Art::Bild},
         {"Z-Stellung", "ZStellung", Art::Datum},
     };
