@@ -97,7 +97,7 @@ TEST_P(DBSchemaNummerTest, WritersReplaceTheirOneRow)
     EXPECT_EQ(db().SelectWert("select Wert from Voreinstellung where Feld = ? and Nummer = ?",
                               {"Schema", 1})
                   .toString(),
-              QStringLiteral("22"));
+              QString::number(DBAktualisieren::AktuellesSchema));
     EXPECT_EQ(db().SelectWert("select Wert from Voreinstellung where Feld = ? and Nummer = ?",
                               {"Version", 1})
                   .toString(),
