@@ -539,8 +539,9 @@ TEST_P(Treiber, AFailedFillIsUndoneAndTheUpgradeGoesOn)
                           "RAISE(ABORT, 'gesperrt'); END"));
     }
     ASSERT_TRUE(AktualisiereDB(&db(), typ()));
-    // Each of the fills of steps 19, 20 and 21 updates Modelle.
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList(3, ResFehlerUpdateDB()));
+    // Each of the fills of steps 19 on updates Modelle.
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList(AktuellesSchema - 19, ResFehlerUpdateDB()));
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(GetDBSchema(&db()), AktuellesSchema);
     EXPECT_TRUE(AlteSchemata::Spalten(db(), q("Modelle")).contains(q("sammlungsnummer")));

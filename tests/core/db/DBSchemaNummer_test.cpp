@@ -77,7 +77,7 @@ TEST_P(DBSchemaNummerTest, TwoSchemaRowsReadAsUnknown)
     // Writing replaces both by one.
     DBAktualisieren::SetDBSchema(&db());
     EXPECT_EQ(zeilen("Schema"), 1);
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), DBAktualisieren::AktuellesSchema);
 }
 
 TEST_P(DBSchemaNummerTest, WritersReplaceTheirOneRow)
