@@ -9,8 +9,6 @@
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
-#include "framework/Fortschritt.h"
-#include "framework/Programm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +89,11 @@ qint64 zahl(gb::Datenbank &db, const QString &sql)
     return db.SelectWert(sql).toLongLong();
 }
 
+// Thrown out of the reading when the rescue is asked to stop.
+struct Angehalten
+{
+};
+
 // What a rescue keeps of one table while it reads it.
 struct Tabellenstand
 {
@@ -102,9 +105,11 @@ struct Tabellenstand
 class Retter
 {
 public:
-    Retter(gb::Datenbank &quelle, gb::Datenbank &ziel)
+    Retter(gb::Datenbank &quelle, gb::Datenbank &ziel, Stand &stand, qint64 groesse)
         : m_quelle(quelle)
         , m_ziel(ziel)
+        , m_stand(stand)
+        , m_groesse(std::max<qint64>(1, groesse))
     {
     }
 
@@ -154,7 +159,7 @@ public:
         zeile.append({QStringLiteral("rowid"), QVariant()});
         for (const QString &s : spalten)
             zeile.append({s, QVariant()});
-        Tabellenstand &stand = m_stand[t.name];
+        Tabellenstand &stand = m_tabellen[t.name];
         gb::Einfuegen einfuegen(m_ziel, t.name);
         const bool modelle = gleich(t.name, "Modelle");
         const bool eintraege = gleich(t.name, "Historie");
@@ -283,7 +288,7 @@ public:
     // What could not be read, as far as the indexes of the damaged file still tell it.
     void Vermisst(Bericht &b)
     {
-        const Tabellenstand &modelle = m_stand.value(k("Modelle"));
+        const Tabellenstand &modelle = m_tabellen.value(k("Modelle"));
         // The models' names, from the list's index where a model's row could not be read.
         QStringList fehlend;
         QSet<QString> bekannt;
@@ -292,7 +297,7 @@ public:
         if (modelle.seitenFehlen || modelle.verloren) {
             for (const Zeile &z :
                  detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleListe"),
-                                   {k("ID"), k("Gattung"), k("Aufschrift"), k("ArtikelNummer")})) {
+                                   {k("ID"), k("Baureihe"), k("Aufschrift"), k("ArtikelNummer")})) {
                 const QString id = z.werte.at(0).toString();
                 bekannt.insert(id);
                 if (!m_namen.contains(id))
@@ -324,7 +329,7 @@ public:
         QHash<QString, QString> eintragModell = m_eintragModell;
         QSet<QString> gezaehlt;
         const auto jeModell = [&](const char *tabelle, const detail::Index &i) {
-            const Tabellenstand &stand = m_stand.value(k(tabelle));
+            const Tabellenstand &stand = m_tabellen.value(k(tabelle));
             gezaehlt.insert(k(tabelle).toLower());
             if (!stand.seitenFehlen && !stand.verloren)
                 return;
@@ -370,7 +375,7 @@ public:
         for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
             if (gleich(t.name, "Modelle") || gezaehlt.contains(t.name.toLower()))
                 continue;
-            const Tabellenstand &stand = m_stand.value(t.name);
+            const Tabellenstand &stand = m_tabellen.value(t.name);
             if (!stand.seitenFehlen && !stand.verloren)
                 continue;
             qint64 n = 0;
@@ -416,7 +421,7 @@ private:
         };
         const QString id = wert("ID");
         m_namen.insert(id,
-                       ModellName(wert("Gattung"), wert("Aufschrift"), wert("ArtikelNummer"), id));
+                       ModellName(wert("Baureihe"), wert("Aufschrift"), wert("ArtikelNummer"), id));
         if (z.fehlend.empty())
             return;
         if (z.ausIndexen) {
@@ -446,14 +451,19 @@ private:
     void fortschritt(qint64 bytes)
     {
         m_gelesen += bytes;
-        if (++m_zeilen % 64 == 0)
-            Fortschritt::Fortschritt().SetzeAktWert(m_gelesen / 1024);
+        if (++m_zeilen % 64 == 0) {
+            m_stand.Setze(m_gelesen, m_groesse);
+            if (m_stand.Angehalten())
+                throw Angehalten();
+        }
     }
 
     gb::Datenbank &m_quelle;
     gb::Datenbank &m_ziel;
+    Stand &m_stand;
+    const qint64 m_groesse;
     QHash<QString, QStringList> m_spalten;
-    QHash<QString, Tabellenstand> m_stand;
+    QHash<QString, Tabellenstand> m_tabellen;
     QHash<QString, QString> m_namen; // model ID -> its name
     QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
     QHash<QString, QString> m_eintragModell; // history entry -> its model
@@ -485,8 +495,18 @@ bool heil(const QString &datei, QString &befund)
 
 } // namespace
 
-Bericht Rette(const QString &quelle, const QString &ziel)
+void Stand::Setze(qint64 wert, qint64 maximum)
 {
+    const int p = maximum > 0 ? int(std::clamp<qint64>(wert * 1000 / maximum, 0, 1000)) : 0;
+    m_promille.store(p);
+    if (schritt)
+        schritt(p);
+}
+
+Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
+{
+    Stand eigener;
+    Stand &s = stand ? *stand : eigener;
     Bericht b;
     const QString name = QDir::toNativeSeparators(quelle);
     gb::DatenbankPtr q;
@@ -511,7 +531,7 @@ Bericht Rette(const QString &quelle, const QString &ziel)
         entferne(ziel);
         return b;
     }
-    Retter retter(*q, *z);
+    Retter retter(*q, *z, s, QFileInfo(quelle).size());
     if (!retter.LiesAufbau(b)) {
         b.fehler.replace(QStringLiteral("^1"), name);
         z->Close();
@@ -541,9 +561,7 @@ Bericht Rette(const QString &quelle, const QString &ziel)
 
     bool geschrieben = false;
     {
-        Fortschritt::Sichtbar fenster;
-        Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()),
-                                              std::max<qint64>(1, QFileInfo(quelle).size() / 1024));
+        s.Setze(0, 1);
         try {
             gb::Transaktion tx(*z);
             // The indexes first: built afterwards, each would read every row, pictures and
@@ -560,7 +578,14 @@ Bericht Rette(const QString &quelle, const QString &ziel)
                 b.details = z->ErrorMessage();
         } catch (const gb::DBFehler &e) {
             b.details = e.message();
+        } catch (const Angehalten &) {
+            b.angehalten = true;
         }
+    }
+    if (b.angehalten) {
+        z->Close();
+        entferne(ziel);
+        return b;
     }
     if (geschrieben) {
         try {
@@ -589,6 +614,7 @@ Bericht Rette(const QString &quelle, const QString &ziel)
         return b;
     }
     retter.Vermisst(b);
+    s.Setze(1, 1);
     b.ok = true;
     return b;
 }
@@ -606,11 +632,11 @@ QString Fehlend(const Bericht &b)
     return teile.join(QStringLiteral("\r\r"));
 }
 
-QString ModellName(const QString &gattung, const QString &aufschrift, const QString &artikelNummer,
+QString ModellName(const QString &baureihe, const QString &aufschrift, const QString &artikelNummer,
                    const QString &id)
 {
     QStringList teile;
-    for (const QString &t : {gattung.trimmed(), aufschrift.trimmed()})
+    for (const QString &t : {baureihe.trimmed(), aufschrift.trimmed()})
         if (!t.isEmpty())
             teile << t;
     QString name = teile.join(QLatin1Char(' '));

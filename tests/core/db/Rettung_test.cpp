@@ -23,9 +23,10 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
+// The name of the collection's n-th model: its class and item number.
 QString name(int n)
 {
-    return Rettung::ModellName({}, {}, QString::number(10000 + n), {});
+    return Rettung::ModellName(s("BR %1").arg(n % 250), {}, QString::number(10000 + n), {});
 }
 
 qint64 zahl(const QString &pfad, const QString &sql)
@@ -169,7 +170,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
                 Rettung::ResAnzahl(), s("1"),
                 QCoreApplication::translate("Rettung", "history entries"));
             for (const QString &t : b.modelleTeilweise)
-                EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
+                EXPECT_TRUE(t.startsWith(s("BR "))
+                            && t.contains(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
                             && t.endsWith(s(": ") + was))
                     << t.toStdString();
         }
