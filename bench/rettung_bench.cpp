@@ -22,7 +22,8 @@
 
 namespace {
 
-const Sammlungen::Art *arten[] = {&Sammlungen::K100Eins, &Sammlungen::K10Vier};
+const Sammlungen::Art *arten[] = {&Sammlungen::K100Eins, &Sammlungen::K10Vier,
+                                   &Sammlungen::K100Ohne};
 
 QString ziel()
 {
@@ -93,7 +94,7 @@ void BM_Rettung(benchmark::State &state)
         && BenchMain::Gleich(state, b.modelle, qint64(art.modelle), QStringLiteral("models"))
         && BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle),
                              QStringLiteral("models in the file"))
-        && BenchMain::Pruefe(state, b.bilder > qint64(art.mitBildern) * art.bilderJeModell * 9 / 10,
+        && BenchMain::Pruefe(state, b.bilder >= qint64(art.mitBildern) * art.bilderJeModell * 9 / 10,
                              QStringLiteral("%1 pictures").arg(b.bilder)))
         state.SetBytesProcessed(state.iterations() * QFileInfo(kaputt).size());
     state.SetLabel(art.name);
@@ -133,7 +134,7 @@ void BM_VacuumInto(benchmark::State &state)
         ->Iterations(1)                                                                            \
         ->Repetitions(3)                                                                           \
         ->ReportAggregatesOnly(true)                                                               \
-        ->DenseRange(0, 1)
+        ->DenseRange(0, 2)
 GB_BENCH(BM_VacuumInto);
 GB_BENCH(BM_Rettung);
 GB_BENCH(BM_VacuumInto)->Name("BM_VacuumInto/nachher");

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The reading of a damaged local file from its pages (RettungLesen.cpp), in named steps over the
@@ -22,11 +23,12 @@ namespace Rettung::detail {
 
 using Seiten::Wert;
 
-// An entry of an index: its row's ID and where it lies.
+// An entry of an index: its row's ID, where it lies and its cell there.
 struct Eintrag
 {
     qint64 rowid = 0;
     Karte::Ort ort;
+    Seiten::Zelle zelle;
 };
 
 // A row of a table: where its cell lies, or its values rebuilt from the table's indexes.
@@ -34,6 +36,7 @@ struct Zeile
 {
     qint64 rowid = 0;
     Karte::Ort ort; // seite 0 for a row rebuilt from the indexes
+    Seiten::Zelle zelle;
     // A rebuilt row's values by the file's columns, and the columns no index held.
     std::shared_ptr<std::vector<Wert>> werte;
     std::vector<int> fehlend;
@@ -58,6 +61,7 @@ struct Tabellenstand
     // The program's columns that the file's table has, in the program's stored order, and each
     // file column's place among them (-1: not one of the program's).
     QStringList spalten;
+    std::vector<const DBSchema::Spalte *> programmSpalten; // by the place in spalten
     std::vector<int> nachSpalte;
     int wenigste = 0; // the fewest values a row stores (columns added later come last)
     std::vector<bool> nurText; // per file column: a text column, which holds no numbers
@@ -122,9 +126,9 @@ private:
     bool passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
-    // Whether the indexes hold what the row holds: where one holds the row, its values agree.
-    // treffer counts the indexes that hold it.
-    bool echt(const Tabellenstand &t, const Zeile &z, int *treffer) const;
+    // Whether the indexes hold what the row holds: where one holds the row, its values agree,
+    // in every column with voll, else in the first. treffer counts the indexes that hold it.
+    bool echt(const Tabellenstand &t, const Zeile &z, int *treffer, bool voll) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
     const Karte::Karte &m_karte;
@@ -134,7 +138,14 @@ private:
     std::vector<quint32> m_offen;
     // The entries that rebuilt rows were read from where they did not lie on their page alone.
     std::vector<std::shared_ptr<QByteArray>> m_halter;
+    // What the reading of each row and entry reuses.
     mutable QByteArray m_puffer;
+    mutable QByteArray m_eintragPuffer;
+    mutable std::vector<Wert> m_zeile;
+    mutable std::vector<Wert> m_eintrag;
+    mutable std::vector<int> m_zeileFehlt;
+    mutable std::vector<int> m_eintragFehlt;
+    mutable Seiten::Kopf m_eintragKopf;
 };
 
 } // namespace Rettung::detail

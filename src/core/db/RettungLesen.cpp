@@ -109,8 +109,10 @@ void Leser::plane(Tabellenstand &t)
         return;
     const Karte::Objekt &d = *t.datei;
     for (const DBSchema::Spalte &s : DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite))
-        if (d.spalten.contains(s.name, Qt::CaseInsensitive))
+        if (d.spalten.contains(s.name, Qt::CaseInsensitive)) {
             t.spalten << s.name;
+            t.programmSpalten.push_back(t.programm->FindeSpalte(s.name));
+        }
     t.nachSpalte.assign(size_t(d.spalten.size()), -1);
     t.nurText.assign(size_t(d.spalten.size()), false);
     for (int i = 0; i < d.spalten.size(); ++i) {
@@ -164,6 +166,7 @@ bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> 
         Zeile zeile;
         zeile.rowid = c.schluessel;
         zeile.ort = ort;
+        zeile.zelle = c;
         zeilen.push_back(std::move(zeile));
         eine = true;
     }
@@ -179,10 +182,7 @@ int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
             *fehlend = z.fehlend;
         return int(werte.size());
     }
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
-    if (!s || z.ort.zelle >= s->zellen.size())
-        return -1;
-    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    const Seiten::Zelle &c = z.zelle;
     const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
     Seiten::Kopf eigener;
     Seiten::Kopf &k = kopf ? *kopf : eigener;
@@ -198,10 +198,7 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 {
     if (z.AusIndexen())
         return true;
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
-    if (!s || z.ort.zelle >= s->zellen.size())
-        return false;
-    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    const Seiten::Zelle &c = z.zelle;
     Seiten::Kopf kopf;
     std::vector<Wert> werte;
     if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
@@ -215,7 +212,7 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
         const quint64 typ = kopf.typen[i];
         if (p < 0 || typ < 12 || (typ & 1))
             continue;
-        const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+        const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
         if (!sp || !DBSchema::IstBild(*sp))
             continue;
         const qint64 ende = kopf.anfang[i] + Seiten::WertLaenge(typ);
@@ -247,15 +244,10 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puffer,
                           std::vector<Wert> &werte) const
 {
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(e.ort.seite);
-    if (!s || e.ort.zelle >= s->zellen.size())
-        return false;
     const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-        s->zellen[e.ort.zelle], puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
-    Seiten::Kopf kopf;
-    std::vector<int> fehlend;
-    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, kopf, &fehlend);
-    return gelesen == int(i.spalten.size()) + 1 && fehlend.empty()
+        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, m_eintragKopf, &m_eintragFehlt);
+    return gelesen == int(i.spalten.size()) + 1 && m_eintragFehlt.empty()
         && werte.back().typ == Wert::Typ::Ganz;
 }
 
@@ -264,7 +256,7 @@ bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puf
 void Leser::LiesIndexe()
 {
     QByteArray puffer;
-    std::vector<Wert> werte;
+    Seiten::Kopf kopf;
     for (Tabellenstand &t : m_tabellen) {
         for (Indexstand &i : t.indexe) {
             if (!geht())
@@ -278,11 +270,22 @@ void Leser::LiesIndexe()
                 for (quint32 z = 0; z < s->zellen.size(); ++z) {
                     Eintrag e;
                     e.ort = {seite, z};
-                    if (!Eintragswerte(i, e, puffer, werte)) {
+                    e.zelle = s->zellen[z];
+                    // Its row ID is its last value: only the header and that one are read.
+                    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+                    if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
+                        || kopf.typen.size() != i.spalten.size() + 1) {
                         i.ganz = false;
                         continue;
                     }
-                    e.rowid = werte.back().ganz;
+                    const Wert rowid
+                        = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
+                    if (rowid.typ != Wert::Typ::Ganz) {
+                        i.ganz = false;
+                        continue;
+                    }
+                    e.rowid = rowid.ganz;
                     i.eintraege.push_back(e);
                 }
             }
@@ -341,7 +344,7 @@ void Leser::TeileZu()
             int treffer = 0;
             for (const Zeile &z : zeilen) {
                 int n = 0;
-                if (echt(t, z, &n) && n > 0)
+                if (echt(t, z, &n, false) && n > 0)
                     ++treffer;
             }
             if (treffer == 0) {
@@ -388,9 +391,10 @@ void Leser::PruefeGegenIndexe()
         t.zeilen.erase(doppelt, t.zeilen.end());
         const size_t vorher = t.zeilen.size();
         bool alleUeberall = true;
+        const bool voll = t.ganz;
         std::erase_if(t.zeilen, [&](const Zeile &z) {
             int treffer = 0;
-            const bool ja = echt(t, z, &treffer);
+            const bool ja = echt(t, z, &treffer, voll);
             alleUeberall = alleUeberall && treffer == int(t.indexe.size());
             return !ja;
         });
@@ -492,14 +496,14 @@ void Leser::ErgaenzeAusIndexen()
     }
 }
 
-bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer) const
+bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer, bool voll) const
 {
     if (treffer)
         *treffer = 0;
     if (t.indexe.empty())
         return true;
-    std::vector<Wert> zeile;
-    std::vector<int> fehlend;
+    std::vector<Wert> &zeile = m_zeile;
+    std::vector<int> &fehlend = m_zeileFehlt;
     // Only as far as the indexes' columns: a model's pictures come after them.
     int gelesen = Werte(z, m_puffer, zeile, &fehlend, 4096);
     const auto braucht = [&] {
@@ -514,11 +518,9 @@ bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer) const
     if (gelesen < 0)
         return false;
     // The row's values point into m_puffer: the entries are read into a buffer of their own.
-    QByteArray puffer;
-    std::vector<Wert> eintrag;
-    bool irgendwoGanz = false;
+    QByteArray &puffer = m_eintragPuffer;
+    std::vector<Wert> &eintrag = m_eintrag;
     for (const Indexstand &i : t.indexe) {
-        irgendwoGanz = irgendwoGanz || i.ganz;
         const Eintrag *e = finde(i.eintraege, z.rowid);
         if (!e) {
             if (i.ganz)
@@ -527,13 +529,17 @@ bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer) const
         }
         if (!Eintragswerte(i, *e, puffer, eintrag))
             continue;
-        for (size_t k = 0; k < i.spalten.size(); ++k) {
+        // Where the table does not read whole, an index's first column is enough to tell its
+        // rows from another table's or from random bytes; to be copied as it is, the index has
+        // to agree in every column.
+        for (size_t k = 0; k < (voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size()));
+             ++k) {
             const int s = i.spalten[k];
-            // A column the record does not hold (added later) is null in the row.
-            const Wert null;
-            const Wert &w = s >= 0 && s < gelesen ? zeile[size_t(s)] : null;
             if (s < 0 || std::find(fehlend.begin(), fehlend.end(), s) != fehlend.end())
                 continue;
+            // A column the record does not hold (added later) is null in the row.
+            static const Wert null;
+            const Wert &w = s < gelesen ? zeile[size_t(s)] : null;
             if (!(w == eintrag[k]))
                 return false;
         }
