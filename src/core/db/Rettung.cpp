@@ -191,10 +191,16 @@ public:
             return;
         Geschrieben &g = m_geschrieben[t.programm->name];
         const Merkmale merkmale(t);
-        if (t.ganz && m_angehaengt && gleicherAufbau(t)) {
+        QVector<DBSchema::Index> neu;
+        if (t.ganz && m_angehaengt && kopierbar(t, neu)) {
+            // An index that does not agree with the rows is left out of the copy and made anew.
             const bool kopiert = m_ziel.Tolerant([&] {
+                for (const DBSchema::Index &i : std::as_const(neu))
+                    m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
                 m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
                                   + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+                for (const DBSchema::Index &i : std::as_const(neu))
+                    m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
             });
             if (kopiert) {
                 std::vector<Wert> werte;
@@ -204,6 +210,7 @@ public:
                     const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
                     merke(t, merkmale, z, g, werte, n, kopf, nullptr);
                 }
+                fortschritt(qint64(t.zeilen.size()) * 64);
                 return;
             }
             Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht kopiert: %2")
@@ -438,9 +445,11 @@ public:
     }
 
 private:
-    // Whether the file's table and indexes are the program's, column for column: the library
-    // then copies its rows and index entries as they are.
-    static bool gleicherAufbau(const Tabellenstand &t)
+    // Whether the library may copy the table's rows and index entries as they are: the file's
+    // table is the program's column for column, and so is its key's index, which agrees with
+    // the rows. neu gets the program's indexes that the copy has to make anew: the file lacks
+    // them, defines them otherwise, or they do not agree with the rows.
+    static bool kopierbar(const Tabellenstand &t, QVector<DBSchema::Index> &neu)
     {
         const QVector<DBSchema::Spalte> folge
             = DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite);
@@ -451,25 +460,29 @@ private:
             if (d.spalten.at(i).compare(folge.at(i).name, Qt::CaseInsensitive) != 0
                 || d.typen.value(i).compare(folge.at(i).typ, Qt::CaseInsensitive) != 0)
                 return false;
-        const QVector<DBSchema::Index> indexe = DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite);
-        int eigene = 0;
-        for (const Indexstand &i : t.indexe) {
-            if (!i.programm) {
-                // The key's own index, which every table of the program has.
-                if (!i.objekt->name.startsWith(QLatin1String("sqlite_autoindex_"),
-                                               Qt::CaseInsensitive))
+        bool schluessel = false;
+        for (const Indexstand &i : t.indexe)
+            if (!i.programm
+                && i.objekt->name.startsWith(QLatin1String("sqlite_autoindex_"),
+                                             Qt::CaseInsensitive))
+                schluessel = schluessel || i.stimmt;
+        if (!schluessel)
+            return false;
+        neu.clear();
+        for (const DBSchema::Index &p : DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite)) {
+            const auto gleicheSpalten = [&](const Indexstand &i) {
+                if (!i.programm || i.programm->name != p.name
+                    || i.objekt->spalten.size() != p.spalten.size())
                     return false;
-                continue;
-            }
-            if (i.objekt->spalten.size() != i.programm->spalten.size())
-                return false;
-            for (int c = 0; c < i.programm->spalten.size(); ++c)
-                if (i.objekt->spalten.at(c).compare(i.programm->spalten.at(c), Qt::CaseInsensitive)
-                    != 0)
-                    return false;
-            ++eigene;
+                for (int c = 0; c < p.spalten.size(); ++c)
+                    if (i.objekt->spalten.at(c).compare(p.spalten.at(c), Qt::CaseInsensitive) != 0)
+                        return false;
+                return i.stimmt;
+            };
+            if (std::none_of(t.indexe.begin(), t.indexe.end(), gleicheSpalten))
+                neu << p;
         }
-        return eigene == indexe.size();
+        return true;
     }
 
     // The rows of the table that its indexes hold and the new file lacks.
