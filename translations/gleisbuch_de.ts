@@ -4656,6 +4656,15 @@ No backup was made of it, and no older backup was deleted.</source>
 Sie wurde nicht gesichert, und es wurde keine ältere Datensicherung gelöscht.</translation>
     </message>
     <message>
+        <source>The database ^1 is damaged, and ^P has it open read-only in this run: no backup is made of it, and no older backup is deleted.
+
+File &gt; Rescue to a New Database... reads everything that can still be read into a new database, which ^P goes on with and can back up.</source>
+        <comment>ResBackupNurLesen</comment>
+        <translation>Die Datenbank ^1 ist beschädigt, und ^P hat sie in diesem Lauf schreibgeschützt geöffnet: sie wird nicht gesichert, und es wird keine ältere Datensicherung gelöscht.
+
+Ablage &gt; In neue Datenbank retten... liest alles, was sich noch lesen lässt, in eine neue Datenbank, mit der ^P weiterarbeitet und die sich sichern lässt.</translation>
+    </message>
+    <message>
         <source>The backup of the database was written to ^1.</source>
         <comment>ResBackupGeschrieben</comment>
         <translation>Die Datensicherung der Datenbank wurde nach ^1 geschrieben.</translation>

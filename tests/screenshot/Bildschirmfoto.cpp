@@ -531,8 +531,9 @@ const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
 
 // The messages about the database file, and about a settings file of this computer that is
 // not used, in the message hook's box.
-const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",       "readonlycopy",
-                                 "backupdamaged", "backupwritten", "printcommands", "filesharing"};
+const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",
+                                 "readonlycopy",  "backupdamaged", "backupreadonly",
+                                 "backupwritten", "printcommands", "filesharing"};
 
 // What a rescue tells of a damaged file: what the new file holds and what could not be read.
 QString rettungsBericht(const QString &kopf)
@@ -576,6 +577,9 @@ QWidget *zeigeMeldung(const QString &seite)
         text = rettungsBericht(Rettung::ResNurLesenKopie().replace(QStringLiteral("^1"), sammlung));
     } else if (seite == QLatin1String("backupdamaged")) {
         text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                   .replace(QStringLiteral("^1"), sammlung);
+    } else if (seite == QLatin1String("backupreadonly")) {
+        text = Programm::MitName(Datensicherung::ResBackupNurLesen())
                    .replace(QStringLiteral("^1"), sammlung);
     } else if (seite == QLatin1String("printcommands")) {
         text = StringUtils::ErsetzeText(DruckBefehle::ResNichtVerwendet(),

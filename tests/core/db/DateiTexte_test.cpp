@@ -55,6 +55,7 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Rettung.ResDateiName", Rettung::ResDateiName()},
         {"Rettung.ResUndMehr", Rettung::ResUndMehr()},
         {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
+        {"Datensicherung.ResBackupNurLesen", Datensicherung::ResBackupNurLesen()},
         {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},
     };
     for (const auto &t : texte) {

@@ -542,7 +542,7 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
             EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), 200);
             waehle("AblageDatensicherung");
             EXPECT_EQ(TestUmgebung::Gesehen().meldungen.last(),
-                      Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                      Programm::MitName(Datensicherung::ResBackupNurLesen())
                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
             waehle("AblageBeenden");
         });
