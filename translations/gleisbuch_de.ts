@@ -461,11 +461,6 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>^1 (gerettet)</translation>
     </message>
     <message>
-        <source>... and ^1 more (see the details)</source>
-        <comment>ResUndMehr</comment>
-        <translation>... und ^1 weitere (siehe Details)</translation>
-    </message>
-    <message>
         <source>documents</source>
         <translation>Dokumente</translation>
     </message>
@@ -524,6 +519,14 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Auflistung</name>
+    <message>
+        <source>... and ^1 more (see the details)</source>
+        <comment>ResUndMehr</comment>
+        <translation>... und ^1 weitere (siehe Details)</translation>
+    </message>
+</context>
+<context>
     <name>Schreibschutz</name>
     <message>
         <source>^P has the database open read-only in this run, because it is damaged: nothing can be changed in it. Export what can still be read, or quit and restore your latest backup of the database.</source>
@@ -561,9 +564,14 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Ein Teil der Datenbank, den dies braucht, kann nicht gelesen werden: Er ist beschädigt. Exportieren Sie, was noch gelesen werden kann, oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
     </message>
     <message>
-        <source>These models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
+        <source>^1 models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
         <comment>ResAusgelassen</comment>
-        <translation>Diese Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+        <translation>^1 Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+    </message>
+    <message>
+        <source>One model cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
+        <comment>ResAusgelassenEins</comment>
+        <translation>Ein Modell kann nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
     </message>
 </context>
 <context>

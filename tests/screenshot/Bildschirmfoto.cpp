@@ -17,6 +17,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Rettung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
@@ -531,9 +532,9 @@ const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
 
 // The messages about the database file, and about a settings file of this computer that is
 // not used, in the message hook's box.
-const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",
-                                 "readonlycopy",  "backupdamaged", "backupreadonly",
-                                 "backupwritten", "printcommands", "filesharing"};
+const QStringList meldungSeiten {
+    "inuse",          "otherhost",     "rescued",       "readonlycopy", "backupdamaged",
+    "backupreadonly", "backupwritten", "printcommands", "filesharing",  "exportend"};
 
 // What a rescue tells of a damaged file: what the new file holds and what could not be read.
 QString rettungsBericht(const QString &kopf)
@@ -561,6 +562,17 @@ QString rettungsBericht(const QString &kopf)
 QWidget *zeigeMeldung(const QString &seite)
 {
     QString text;
+    if (seite == QLatin1String("exportend")) {
+        // The end of an export of a damaged file that could not read 200 models, as the
+        // message hook is given it.
+        QStringList namen;
+        for (int i = 0; i < 200; ++i)
+            namen << Rettung::ModellName(QStringLiteral("BR %1").arg(1 + i), QStringLiteral("DB"),
+                                         QString::number(10000 + i), {});
+        Schreibschutz::MeldeAusgelassen(namen, {}, false);
+        return zeige(App::MeldungsFenster(TestUmgebung::Gesehen().meldungen.last(),
+                                          TestUmgebung::Gesehen().details.last()));
+    }
     if (seite == QLatin1String("inuse") || seite == QLatin1String("otherhost")) {
         text = Programm::MitName(DBSperre::ResInBenutzung())
                    .replace(QStringLiteral("^1"), sammlung);
@@ -920,7 +932,8 @@ const QList<Ansicht> &alleFenster()
          fragenSeiten, zeigeFrage, loesche},
         {"message",
          "a message about the database file: in use, rescued, backed up; or about print "
-         "commands or file-server settings that are not used",
+         "commands or file-server settings that are not used; or the end of an export of a "
+         "damaged file",
          meldungSeiten, zeigeMeldung, loesche},
         {"overview", "an overview or evaluation window, its first folder opened", uebersichtSeiten,
          zeigeUebersicht, schliesseFenster},

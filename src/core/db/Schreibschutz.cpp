@@ -1,5 +1,6 @@
 #include "core/db/Schreibschutz.h"
 
+#include "core/db/Auflistung.h"
 #include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Debug.h"
@@ -96,8 +97,12 @@ void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool gan
             alle << l.fehlend;
     }
     alle << namen;
-    if (!alle.isEmpty())
-        Hooks::Message(ResAusgelassen() + QStringLiteral("\r\r") + alle.join(QStringLiteral("\r")));
+    if (alle.isEmpty())
+        return;
+    const QString kopf = alle.size() == 1
+        ? ResAusgelassenEins()
+        : ResAusgelassen().replace(QStringLiteral("^1"), QString::number(alle.size()));
+    Auflistung::Melde(kopf, alle);
 }
 
 void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
@@ -182,9 +187,18 @@ QString ResAusgelassen(const QString &)
 {
     return QCoreApplication::translate(
         "Schreibschutz",
-        "These models cannot be read in full, because the database is damaged; the export "
-        "leaves out what cannot be read:",
+        "^1 models cannot be read in full, because the database is damaged; the export leaves "
+        "out what cannot be read:",
         "ResAusgelassen");
+}
+
+QString ResAusgelassenEins(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "One model cannot be read in full, because the database is damaged; the export leaves "
+        "out what cannot be read:",
+        "ResAusgelassenEins");
 }
 
 } // namespace Schreibschutz

@@ -37,7 +37,7 @@ void MeldeModell(const QString &name, const gb::DBFehler &fehler);
 // The end of an export of the models ids (ganz: the whole list) in a read-only run: what the
 // readable copy of the damaged file lacks of them, the models the copy lacks whole when the
 // export was of the whole list, and those the export could not read itself (namen), one a
-// line; nothing when there is none.
+// line with their count, a long list in the details; nothing when there is none.
 void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool ganz);
 // What the readable copy db of a damaged file lacks: of the models it holds, by ID, and the
 // models it does not hold, by name.
@@ -60,7 +60,8 @@ QString ResListeOhneIndex(const QString &kommentar = QString());
 QString ResListeUnlesbar(const QString &kommentar = QString());
 QString ResVorgabenUnlesbar(const QString &kommentar = QString());
 QString ResTeilUnlesbar(const QString &kommentar = QString());
-// Followed by the models, one a line.
+// Followed by the models, one a line: "^1" how many; and for one model.
 QString ResAusgelassen(const QString &kommentar = QString());
+QString ResAusgelassenEins(const QString &kommentar = QString());
 
 } // namespace Schreibschutz

@@ -1,6 +1,8 @@
+#include "core/db/Auflistung.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Rettung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/prefs/Resourcen.h"
 #include "support/TsUebersetzer.h"
@@ -53,7 +55,9 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Rettung.ResGerettet", Rettung::ResGerettet()},
         {"Rettung.ResDialogTitel", Rettung::ResDialogTitel()},
         {"Rettung.ResDateiName", Rettung::ResDateiName()},
-        {"Rettung.ResUndMehr", Rettung::ResUndMehr()},
+        {"Auflistung.ResUndMehr", Auflistung::ResUndMehr()},
+        {"Schreibschutz.ResAusgelassen", Schreibschutz::ResAusgelassen()},
+        {"Schreibschutz.ResAusgelassenEins", Schreibschutz::ResAusgelassenEins()},
         {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
         {"Datensicherung.ResBackupNurLesen", Datensicherung::ResBackupNurLesen()},
         {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},

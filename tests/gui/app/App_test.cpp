@@ -713,7 +713,9 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(bericht))
                 << TestUmgebung::Gesehen().meldungen.first().toStdString();
 
-            // Each model that lacks something is named by its item number, and no other.
+            // Each model that lacks something is named by its item number, and no other: the
+            // first in the text, with how many they are, all of them in the details of a long
+            // list.
             const auto nenntGenau = [&](const QStringList &meldungen, const char *befehl) {
                 SCOPED_TRACE(befehl);
                 if (unlesbar.isEmpty()) {
@@ -721,8 +723,14 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
                     return;
                 }
                 ASSERT_EQ(meldungen.size(), 1);
-                const QString &ende = meldungen.first();
-                EXPECT_TRUE(ende.startsWith(Schreibschutz::ResAusgelassen()));
+                ASSERT_EQ(TestUmgebung::Gesehen().details.size(), 1);
+                const QString ende = meldungen.first() + QLatin1Char('\n')
+                    + TestUmgebung::Gesehen().details.first();
+                EXPECT_TRUE(meldungen.first().startsWith(
+                    unlesbar.size() == 1
+                        ? Schreibschutz::ResAusgelassenEins()
+                        : Schreibschutz::ResAusgelassen().replace(
+                            QStringLiteral("^1"), QString::number(unlesbar.size()))));
                 for (int i = 0; i < ids.size(); ++i)
                     EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
                                   QStringLiteral("^1"), QString::number(10000 + i))),
@@ -731,6 +739,7 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             };
             const auto exportiere = [&](const char *befehl, const QString &pfad) {
                 TestUmgebung::Gesehen().meldungen.clear();
+                TestUmgebung::Gesehen().details.clear();
                 TestUmgebung::AntworteDatei(pfad);
                 waehle(befehl);
                 EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
