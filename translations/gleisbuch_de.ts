@@ -727,6 +727,16 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
 <context>
     <name>DialogHilfsroutinen</name>
     <message>
+        <source>An amount such as ^1 or ^2</source>
+        <comment>ResBetragErwartet</comment>
+        <translation>Ein Betrag wie ^1 oder ^2</translation>
+    </message>
+    <message>
+        <source>An amount such as ^1</source>
+        <comment>ResBetragErwartetEins</comment>
+        <translation>Ein Betrag wie ^1</translation>
+    </message>
+    <message>
         <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="+357"/>
         <source>Do you want to delete the selected entries?</source>
         <comment>ResLoeschMeldung</comment>

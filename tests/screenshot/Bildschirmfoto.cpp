@@ -337,8 +337,30 @@ QWidget *zeigeHistorie(const QString &)
     return zeige(&e);
 }
 
-QWidget *zeigeErsatzteil(const QString &)
+// An amount typed with the thousands and decimal marks the other way round from the
+// settings' ("'" and "."), in the field that has the focus: the hint beside it shows.
+void tippeFalschenBetrag(QWidget *fenster, QLineEdit *feld)
 {
+    fenster->activateWindow();
+    (void)QTest::qWaitForWindowActive(fenster);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, QStringLiteral("1.250,00"));
+}
+
+// The settings' currency marks of a Swiss collector, "'" for thousands and "." for decimals.
+void schweizerBetraege()
+{
+    GlobaleDaten::VorEin->SetWaehrungTrenn(QStringLiteral("."));
+    GlobaleDaten::VorEin->SetWaehrungTausender(QStringLiteral("'"));
+    GlobaleDaten::VorEin->SetWaehrungNachstellen(QStringLiteral("2"));
+}
+
+QWidget *zeigeErsatzteil(const QString &seite)
+{
+    if (seite == QLatin1String("price"))
+        schweizerBetraege();
     const QStringList ids = historieMitTeilen();
     ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
     UnterEditorOeffner o;
@@ -346,7 +368,10 @@ QWidget *zeigeErsatzteil(const QString &)
     o.id = [ids](int z) { return ids.value(z + 1); };
     e.SetzeOeffner(o);
     e.SetzeAendern(ids.at(1), 1);
-    return zeige(&e);
+    zeige(&e);
+    if (seite == QLatin1String("price"))
+        tippeFalschenBetrag(&e, e.Einzel());
+    return &e;
 }
 
 // A model with records in every list, a picture and documents, in the editor at a page.
@@ -419,12 +444,17 @@ QWidget *zeigeEditorOffen(const QString &seite)
 {
     Programm::SetzeOrdner(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    if (seite == QLatin1String("amount"))
+        schweizerBetraege();
     Modelle &m = Fenster::Modelle();
     (void)QTest::qWaitForWindowExposed(&m);
     ModellBearbeiten &e = Fenster::ModellBearbeiten();
     e.SetzeAendern(m.GetID(0), 0);
     e.Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
-    return zeige(&e);
+    zeige(&e);
+    if (seite == QLatin1String("amount"))
+        tippeFalschenBetrag(&e, e.KaufPreis());
+    return &e;
 }
 
 // The unit popup on a length of 1200 mm.
@@ -843,8 +873,9 @@ const QList<Ansicht> &alleFenster()
          zeigeHistorie,
          schliesseFenster},
         {"sparepart",
-         "the spare part editor on a stored part",
-         {},
+         "the spare part editor on a stored part, or with a price typed in another form than "
+         "the settings'",
+         {"price"},
          zeigeErsatzteil,
          schliesseFenster},
         {"historypick",
@@ -920,7 +951,10 @@ const QList<Ansicht> &alleFenster()
          {"address", "note"},
          [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
-        {"modeleditor", "the model editor on a model, at a page", editorSeiten, zeigeEditorOffen,
+        {"modeleditor",
+         "the model editor on a model, at a page, or with an amount typed in another form than "
+         "the settings'",
+         editorSeiten + QStringList {"amount"}, zeigeEditorOffen,
          [](QWidget *w) {
              w->close();
              schliesseFenster(Modelle::Offen());
@@ -1053,7 +1087,14 @@ int main(int argc, char **argv)
 
         QWidget *w = fenster->oeffne(seite);
         QTest::qWait(100);
-        if (!speichere(w->grab().toImage(), ziel)) {
+        QImage bild = w->grab().toImage();
+        // A tooltip open over the window is part of what it shows.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->inherits("QTipLabel")) {
+                QPainter g(&bild);
+                g.drawPixmap(t->pos() - w->mapToGlobal(QPoint(0, 0)), t->grab());
+            }
+        if (!speichere(bild, ziel)) {
             fehler() << "gb_screenshot: cannot write " << ziel << "\n";
             ergebnis = 1;
         }

@@ -396,6 +396,8 @@ void ModellBearbeiten::DimOK()
             DialogHilfsroutinen::SetzeTextFehler(feld, ok);
         else
             DialogHilfsroutinen::SetzeTextFormelFehler(feld, ok);
+        if (p.art == ModellSatz::Pruefart::Betrag)
+            DialogHilfsroutinen::SetzeBetragHinweis(feld, ok);
     }
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
     // The step buttons follow OK: no step may leave an invalid field behind.
