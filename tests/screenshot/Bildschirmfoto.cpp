@@ -19,10 +19,12 @@
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/dbadmin/DBKopieren.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/exchange/ExportDatei.h"
+#include "core/exchange/Import.h"
 #include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/PrefDatei.h"
@@ -833,13 +835,25 @@ const QList<Ansicht> &alleFenster()
          },
          loesche},
         {"progress",
-         "the progress window during a picture download, or while a write waits for the "
-         "check of the database file",
-         {"download", "check"},
+         "the progress window during a picture download, while a write waits for the check of "
+         "the database file, or partway through a picture reduction, a copy to a new server or "
+         "an XML import",
+         {"download", "check", "reduce", "copy", "import"},
          [](const QString &seite) -> QWidget * {
              auto *f = new FortschrittFenster;
              if (seite == QLatin1String("check")) {
                  f->SetzeStart(DBPruefung::ResPruefeFortschritt(), 0);
+             } else if (seite == QLatin1String("reduce")) {
+                 f->SetzeStart(BildReduktion::ResReduziere() + QLatin1Char(' ')
+                                   + BildReduktion::ResModelle() + QStringLiteral("..."),
+                               1482);
+                 f->SetzeAktWert(517);
+             } else if (seite == QLatin1String("copy")) {
+                 f->SetzeStart(DBKopieren::ResKopiereServer(), 11374);
+                 f->SetzeAktWert(7208);
+             } else if (seite == QLatin1String("import")) {
+                 f->SetzeStart(Import::ResImportiere(), 1482);
+                 f->SetzeAktWert(1090);
              } else {
                  f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
                  f->SetzeAktWert(4);
