@@ -595,13 +595,15 @@ QWidget *zeigeMeldung(const QString &seite)
 {
     QString text;
     if (seite == QLatin1String("exportend")) {
-        // The end of an export of a damaged file that could not read 200 models, as the
+        // The end of an export of a damaged file that could not read the seeded models, as the
         // message hook is given it.
-        QStringList namen;
-        for (int i = 0; i < 200; ++i)
-            namen << Rettung::ModellName(QStringLiteral("BR %1").arg(1 + i), QStringLiteral("DB"),
-                                         QString::number(10000 + i), {});
-        Schreibschutz::MeldeAusgelassen(namen, {}, false);
+        QStringList ids;
+        gb::RowSet rs
+            = GlobaleDaten::DB().SQLSelect(QStringLiteral("SELECT ID FROM Modelle ORDER BY ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            ids << rs.Text(QStringLiteral("ID"));
+        rs.Close();
+        Schreibschutz::MeldeAusgelassen(ids, {}, false);
         return zeige(App::MeldungsFenster(TestUmgebung::Gesehen().meldungen.last(),
                                           TestUmgebung::Gesehen().details.last()));
     }

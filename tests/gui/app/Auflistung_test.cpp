@@ -15,13 +15,13 @@
 
 namespace {
 
-// The names of n models, as an export of a damaged file lists those it could not read.
-QStringList modellNamen(int n)
+// The IDs of n models that an export of a damaged file could not read.
+QStringList modellIDs(int n)
 {
-    QStringList namen;
+    QStringList ids;
     for (int i = 0; i < n; ++i)
-        namen << QStringLiteral("BR %1 DB, item no. %2").arg(1 + i).arg(10000 + i);
-    return namen;
+        ids << QString::number(4711 + i);
+    return ids;
 }
 
 } // namespace
@@ -35,8 +35,11 @@ TEST(Auflistung, AnExportsEndNamingManyModelsFitsTheScreenAndListsThemAllInItsDe
     for (const int anzahl : {200, Auflistung::Zeilen, 1}) {
         SCOPED_TRACE(anzahl);
         TestUmgebung::Zuruecksetzen();
-        const QStringList namen = modellNamen(anzahl);
-        Schreibschutz::MeldeAusgelassen(namen, {}, false);
+        const QStringList ids = modellIDs(anzahl);
+        // No database holds them: each is named by its ID.
+        const QStringList namen = Schreibschutz::ModellNamen(ids);
+        ASSERT_EQ(namen.size(), anzahl);
+        Schreibschutz::MeldeAusgelassen(ids, {}, false);
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
         const QString text = TestUmgebung::Gesehen().meldungen.first();
         const QString details = TestUmgebung::Gesehen().details.first();
