@@ -5,12 +5,14 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace gb {
 class Datenbank;
-}
+using DatenbankPtr = std::shared_ptr<Datenbank>;
+} // namespace gb
 
 // Checking a database's schema before the program uses it, and bringing schemas 17 and later
 // up to the current one (AktuellesSchema) step by step. The schema row itself lives in
@@ -33,14 +35,18 @@ enum class Seiten {
 
 // Checks a local database file: refuses a write-protected or locked file, a file that is not
 // a readable database (message, no forced quit), a newer schema and a backup copy; upgrades
-// older schemas from 17 on and stamps the file with the schema and the program's version when they
-// differ. True when the file may be opened for use. Every page is read (quick_check) before
+// older schemas from 17 on and stamps the file with the schema and the program's version when
+// they differ. True when the file may be opened for use. Every page is read (quick_check) before
 // anything is written (an upgrade, a rebuild, a new stamp) and after an unclean end of a run
 // (a journal beside the file); otherwise the header tells whether the file is complete, and
 // seiten says that the pages are still to be read. A damaged file is refused, unless the caller
 // asks through seiten and the file is of the current schema: then it is left unwritten and
-// seiten is Seiten::Beschaedigt.
+// seiten is Seiten::Beschaedigt. A file cut short whose header and list of tables can be read
+// is such a damaged file.
 bool Versionspruefung(const QString &datei, Seiten *seiten = nullptr);
+// The connection to a file that Versionspruefung let through with seiten: a file cut short,
+// which is damaged and never written, is opened read-only, as its pages up to the cut allow.
+gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);
 

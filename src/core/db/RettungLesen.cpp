@@ -1,493 +1,736 @@
 #include "core/db/RettungIntern.h"
 
-#include "core/db/Dialekt.h"
+#include "core/db/DBAktualisierenIntern.h"
+#include "framework/Datenbank.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace Rettung::detail {
 
 namespace {
 
-constexpr qint64 Kleinste = std::numeric_limits<qint64>::min();
-constexpr qint64 Groesste = std::numeric_limits<qint64>::max();
-// Row IDs tried one after another across a gap. A damaged leaf holds a few hundred rows at most;
-// beyond that the gap is crossed by the row IDs the indexes still hold.
-constexpr qint64 EinzelnHoechstens = 200'000;
-
-bool istSchaden(const gb::DBFehler &e)
+bool gleich(const QString &a, const QString &b)
 {
-    return Dialekt::IstSchaden(e.code());
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-class Leser
+bool hat(const std::vector<Zeile> &zeilen, qint64 rowid)
 {
-public:
-    Leser(gb::Datenbank &db, const QString &tabelle, const QStringList &spalten,
-          const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
-          const std::function<void(const Zeile &)> &nimm)
-        : m_db(db)
-        , m_tabelle(tabelle)
-        , m_spalten(spalten)
-        , m_indexe(indexe)
-        , m_pflicht(pflicht)
-        , m_nimm(nimm)
-        , m_von(Dialekt::OhneIndex(db, tabelle))
-        , m_liste(QStringLiteral("rowid, ") + spalten.join(QStringLiteral(", ")))
-    {
-    }
+    const auto it = std::lower_bound(zeilen.begin(), zeilen.end(), rowid,
+                                     [](const Zeile &z, qint64 r) { return z.rowid < r; });
+    return it != zeilen.end() && it->rowid == rowid;
+}
 
-    Gelesen Lies()
-    {
-        // Every row before ab has been read or given up; every row from oben on was read from
-        // the end.
-        qint64 ab = Kleinste;
-        qint64 oben = Groesste;
-        bool vomEnde = false;
-        while (ab < oben) {
-            if (vorwaerts(ab, oben))
-                break;
-            m_schaden = true;
-            // Rows out of order come from a page of random bytes that reads as one.
-            bool seite = m_durcheinander;
-            m_durcheinander = false;
-            std::optional<qint64> naechste;
-            try {
-                if (!seite)
-                    naechste = schluesselAb(ab);
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                seite = true;
-            }
-            if (naechste && *naechste < ab)
-                seite = true;
-            if (!seite) {
-                // The key reads, so the page does: the row's own record or its overflow pages
-                // do not.
-                if (!naechste || *naechste >= oben)
-                    break;
-                spaltenweise(*naechste);
-                if (*naechste == Groesste)
-                    break;
-                ab = *naechste + 1;
-                continue;
-            }
-            m_gelesen.seitenFehlen = true;
-            if (!vomEnde) {
-                vomEnde = true;
-                if (const std::optional<qint64> ende = rueckwaerts(ab))
-                    oben = *ende;
-            }
-            naechste = ueberDieLuecke(ab, oben);
-            if (!naechste)
-                break;
-            ab = *naechste;
-        }
-        if (m_schaden)
-            nachIndexen();
-        return m_gelesen;
-    }
-
-private:
-    void nimm(qint64 rowid, const gb::RowSet &rs)
-    {
-        if (m_genommen.contains(rowid))
-            return;
-        Zeile z;
-        z.rowid = rowid;
-        z.werte.reserve(m_spalten.size());
-        for (int i = 0; i < m_spalten.size(); ++i)
-            z.werte << rs.Value(i + 1);
-        gib(z);
-    }
-
-    void gib(const Zeile &z)
-    {
-        if (m_schaden && !echt(z))
-            return;
-        m_genommen.insert(z.rowid);
-        ++m_gelesen.zeilen;
-        m_nimm(z);
-    }
-
-    // Past damage, a page of random bytes can read as rows: a row counts as one where the
-    // indexes hold its values, or hold nothing of it while none of them reads whole.
-    bool echt(const Zeile &z)
-    {
-        indexZeilen();
-        const auto it = m_indexWerte.constFind(z.rowid);
-        if (it == m_indexWerte.cend())
-            return !m_indexGanz;
-        for (const auto &[i, wert] : *it) {
-            if (std::find(z.fehlend.cbegin(), z.fehlend.cend(), i) != z.fehlend.cend())
-                continue;
-            if (z.werte.at(i) != wert)
-                return false;
-        }
-        return true;
-    }
-
-    // The rows from ab on and before bis in the order of their IDs. True when it reached bis
-    // or the end; on damage ab is the ID after the last row read.
-    bool vorwaerts(qint64 &ab, qint64 bis)
-    {
-        try {
-            gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
-                                               + QStringLiteral(" from ") + m_von
-                                               + QStringLiteral(" where rowid >= ? and rowid < ?"
-                                                                " order by rowid"),
-                                           {ab, bis});
-            for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                const qint64 rowid = rs.Value(0).toLongLong();
-                if (rowid < ab) {
-                    m_durcheinander = true;
-                    return false;
-                }
-                nimm(rowid, rs);
-                if (rowid == Groesste)
-                    return true;
-                ab = rowid + 1;
-            }
-            rs.Close();
-            return true;
-        } catch (const gb::DBFehler &e) {
-            if (!istSchaden(e))
-                throw;
-            return false;
-        }
-    }
-
-    // The rows from ab on, from the end back to the first that cannot be read, as a damaged
-    // table's dump reads them: the lowest row ID read, nullopt when none was.
-    std::optional<qint64> rueckwaerts(qint64 ab)
-    {
-        std::optional<qint64> tiefste;
-        try {
-            gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
-                                               + QStringLiteral(" from ") + m_von
-                                               + QStringLiteral(" where rowid >= ? order by "
-                                                                "rowid desc"),
-                                           {ab});
-            for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                const qint64 rowid = rs.Value(0).toLongLong();
-                if (rowid < ab || (tiefste && rowid >= *tiefste))
-                    return tiefste;
-                nimm(rowid, rs);
-                tiefste = rowid;
-            }
-            rs.Close();
-            // Read back to ab without damage: nothing lies between.
-            if (!tiefste)
-                tiefste = ab;
-        } catch (const gb::DBFehler &e) {
-            if (!istSchaden(e))
-                throw;
-        }
-        return tiefste;
-    }
-
-    // The ID of the first row from ab on, read from its page alone; nullopt when there is
-    // none. Throws gb::DBFehler when the page cannot be read.
-    std::optional<qint64> schluesselAb(qint64 ab)
-    {
-        gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select rowid from ") + m_von
-                                           + QStringLiteral(" where rowid >= ? order by rowid "
-                                                            "limit 1"),
-                                       {ab});
-        std::optional<qint64> id;
-        if (!rs.AfterLastRow())
-            id = rs.Value(0).toLongLong();
-        rs.Close();
-        return id;
-    }
-
-    // A row whose page reads but not every column: each column on its own.
-    void spaltenweise(qint64 rowid)
-    {
-        if (m_genommen.contains(rowid))
-            return;
-        Zeile z;
-        z.rowid = rowid;
-        for (int i = 0; i < m_spalten.size(); ++i) {
-            try {
-                gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_spalten.at(i)
-                                                   + QStringLiteral(" from ") + m_von
-                                                   + QStringLiteral(" where rowid = ?"),
-                                               {rowid});
-                z.werte << (rs.AfterLastRow() ? QVariant() : rs.Value(0));
-                rs.Close();
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                z.werte << QVariant();
-                z.fehlend.push_back(i);
-            }
-        }
-        if (m_schaden && !echt(z))
-            return;
-        for (const int i : z.fehlend) {
-            if (m_pflicht && m_pflicht(i)) {
-                m_genommen.insert(rowid);
-                ++m_gelesen.verloren;
-                return;
-            }
-        }
-        gib(z);
-    }
-
-    // The first row from ab on and before oben whose page reads: one row ID after another,
-    // then the row IDs that the indexes hold. A seek for a row ID goes to the page that holds
-    // it, so a row found so is read again the same way.
-    std::optional<qint64> ueberDieLuecke(qint64 ab, qint64 oben)
-    {
-        if (ab >= oben)
-            return std::nullopt;
-        // Row IDs the library gives start at 1.
-        const qint64 von = std::max<qint64>(ab, 1);
-        const qint64 bis = von > oben - EinzelnHoechstens ? oben : von + EinzelnHoechstens;
-        // Nothing (outer) while the page cannot be read; the row found, or none (inner).
-        const auto gefunden = [&](qint64 x) -> std::optional<std::optional<qint64>> {
-            try {
-                const std::optional<qint64> k = schluesselAb(x);
-                if (k && *k < x)
-                    return std::nullopt;
-                return std::optional<std::optional<qint64>>(
-                    std::in_place, k && *k < oben ? k : std::optional<qint64>());
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                return std::nullopt;
-            }
-        };
-        // An index read whole holds every row: the row IDs between its entries need no try.
-        const std::vector<qint64> &imIndex = indexZeilen();
-        for (qint64 x = von; !m_indexGanz && x < bis; ++x) {
-            if (const auto k = gefunden(x))
-                return *k;
-        }
-        for (const qint64 r : imIndex) {
-            if (r < ab || r >= oben || (!m_indexGanz && r >= von && r < bis))
-                continue;
-            if (const auto k = gefunden(r))
-                return *k;
-        }
-        return std::nullopt;
-    }
-
-    // A page of random bytes that reads as one gives keys that lead the reads past its
-    // neighbours: every row that an index still knows and that was not read yet is sought by
-    // its ID, and one that is not found is a page of rows lost.
-    void nachIndexen()
-    {
-        for (const qint64 r : indexZeilen()) {
-            if (m_genommen.contains(r))
-                continue;
-            try {
-                gb::RowSet rs
-                    = m_db.SQLSelect(QStringLiteral("select ") + m_liste + QStringLiteral(" from ")
-                                         + m_von + QStringLiteral(" where rowid = ?"),
-                                     {r});
-                if (!rs.AfterLastRow() && rs.Value(0).toLongLong() == r)
-                    nimm(r, rs);
-                rs.Close();
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                try {
-                    // The key reads, so the page does: a column of the row does not.
-                    if (schluesselAb(r) == r)
-                        spaltenweise(r);
-                } catch (const gb::DBFehler &f) {
-                    if (!istSchaden(f))
-                        throw;
-                }
-            }
-            if (!m_genommen.contains(r))
-                m_gelesen.seitenFehlen = true;
-        }
-    }
-
-    // Every row ID that an index of the table still holds, in order.
-    const std::vector<qint64> &indexZeilen()
-    {
-        if (m_indexZeilen)
-            return *m_indexZeilen;
-        QSet<qint64> ids;
-        for (const Index &i : m_indexe) {
-            // An index's first column tells a row from random bytes; the list's index holds
-            // most of a model, too much to keep for each.
-            const int stelle = i.spalten.isEmpty() ? -1 : int(m_spalten.indexOf(i.spalten.first()));
-            bool ganz = false;
-            for (const Zeile &z : LiesIndex(
-                     m_db, m_tabelle, i, stelle < 0 ? QStringList() : i.spalten.mid(0, 1), &ganz)) {
-                ids.insert(z.rowid);
-                if (stelle >= 0)
-                    m_indexWerte[z.rowid].append({stelle, z.werte.at(0)});
-            }
-            m_indexGanz = m_indexGanz || ganz;
-        }
-        m_indexZeilen.emplace(ids.cbegin(), ids.cend());
-        std::sort(m_indexZeilen->begin(), m_indexZeilen->end());
-        return *m_indexZeilen;
-    }
-
-    gb::Datenbank &m_db;
-    const QString m_tabelle;
-    const QStringList m_spalten;
-    const std::vector<Index> &m_indexe;
-    const std::function<bool(int)> &m_pflicht;
-    const std::function<void(const Zeile &)> &m_nimm;
-    const QString m_von;
-    const QString m_liste;
-    std::optional<std::vector<qint64>> m_indexZeilen;
-    // The values each row's index entries hold, by the column's place in m_spalten.
-    QHash<qint64, QList<std::pair<int, QVariant>>> m_indexWerte;
-    bool m_indexGanz = false;
-    QSet<qint64> m_genommen;
-    bool m_durcheinander = false;
-    bool m_schaden = false;
-    Gelesen m_gelesen;
-};
-
-// The entries of the index in one direction, until the first that cannot be read: whether it
-// read them all.
-bool liesIndexRichtung(gb::Datenbank &db, const QString &sql, QSet<qint64> &gesehen,
-                       std::vector<Zeile> &zeilen, int spalten)
+// The entry of row ID rowid in entries sorted by row ID, or nullptr.
+const Eintrag *finde(const std::vector<Eintrag> &eintraege, qint64 rowid)
 {
-    try {
-        gb::RowSet rs = db.SQLSelect(sql);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            const qint64 rowid = rs.Value(0).toLongLong();
-            if (gesehen.contains(rowid))
-                continue;
-            gesehen.insert(rowid);
-            Zeile z;
-            z.rowid = rowid;
-            for (int i = 0; i < spalten; ++i)
-                z.werte << rs.Value(i + 1);
-            zeilen.push_back(std::move(z));
-        }
-        rs.Close();
-        return true;
-    } catch (const gb::DBFehler &) {
-        // Damage, or an index that this file does not have: what was read stays.
-        return false;
-    }
+    const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), rowid,
+                                     [](const Eintrag &e, qint64 r) { return e.rowid < r; });
+    return it != eintraege.end() && it->rowid == rowid ? &*it : nullptr;
 }
 
 } // namespace
 
-Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QStringList &spalten,
-                    const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
-                    const std::function<void(const Zeile &)> &nimm)
+int Stelle(const QStringList &liste, const QString &name)
 {
-    return Leser(quelle, tabelle, spalten, indexe, pflicht, nimm).Lies();
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
-std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
-                              const QStringList &spalten, const std::vector<Index> &indexe,
-                              const std::function<bool(qint64)> &gelesen, bool teilweise,
-                              const std::function<bool(int)> &pflicht)
+bool EndetWieBild(const QString &spalte, QByteArrayView letzte)
 {
-    // Which index holds which columns: none is read that adds nothing.
-    std::vector<std::pair<const Index *, std::vector<int>>> lesen;
-    std::vector<bool> gehalten(spalten.size(), false);
-    for (const Index &i : indexe) {
-        std::vector<int> stellen;
-        for (const QString &s : i.spalten)
-            for (int j = 0; j < spalten.size(); ++j)
-                if (spalten.at(j).compare(s, Qt::CaseInsensitive) == 0)
-                    stellen.push_back(j);
-        bool neu = false;
-        for (const int st : stellen)
-            neu = neu || !gehalten[st];
-        if (!neu)
-            continue;
-        for (const int st : stellen)
-            gehalten[st] = true;
-        lesen.emplace_back(&i, std::move(stellen));
+    static const QByteArray pngEnde = QByteArray::fromHex("0000000049454e44ae426082");
+    if (spalte.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive))
+        return letzte.endsWith(pngEnde);
+    if (spalte.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
+        return letzte.endsWith(QByteArrayView("\xff\xd9", 2));
+    return true;
+}
+
+const Indexstand *Tabellenstand::Index(const char *name) const
+{
+    // A name of the program's own: one it does not have is a mistake here, never a file's.
+    if (std::none_of(programm->indexe.begin(), programm->indexe.end(),
+                     [&](const DBSchema::Index &i) { return gleich(i.name, QLatin1String(name)); }))
+        throw std::logic_error(std::string("no index of the program: ") + name);
+    for (const Indexstand &i : indexe)
+        if (i.objekt && gleich(i.objekt->name, QLatin1String(name)))
+            return &i;
+    return nullptr;
+}
+
+Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
+    : m_karte(karte)
+    , m_weiter(std::move(weiter))
+{
+    for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
+        Tabellenstand s;
+        s.programm = &t;
+        plane(s);
+        m_tabellen.push_back(std::move(s));
     }
-    std::vector<int> ohne;
-    for (int j = 0; j < spalten.size(); ++j) {
-        if (gehalten[j])
-            continue;
-        if (!teilweise || (pflicht && pflicht(j)))
-            return {};
-        ohne.push_back(j);
+}
+
+void Leser::Lies()
+{
+    LiesIndexe();
+    LiesBaeume();
+    TeileZu();
+    PruefeGegenIndexe();
+    ErgaenzeAusIndexen();
+}
+
+const Tabellenstand *Leser::Tabelle(const QString &name) const
+{
+    for (const Tabellenstand &t : m_tabellen)
+        if (gleich(t.programm->name, name))
+            return &t;
+    return nullptr;
+}
+
+void Leser::plane(Tabellenstand &t)
+{
+    t.datei = m_karte.Finde(t.programm->name, false);
+    if (!t.datei && !m_karte.SchemaGanz()) {
+        // Its rows may still lie on pages of their own, in the order this program stores them.
+        Karte::Objekt o;
+        o.name = t.programm->name;
+        o.tabelle = t.programm->name;
+        for (const DBSchema::Spalte &s :
+             DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite)) {
+            o.spalten << s.name;
+            o.typen << s.typ;
+        }
+        for (const QString &k : t.programm->schluessel.split(QLatin1Char(',')))
+            o.schluessel << k.trimmed();
+        m_ersatz.push_back(o);
+        t.datei = &m_ersatz.back();
     }
-    if (lesen.empty())
-        return {};
-    // Per row ID the values each index holds; a row counts once every column has a value.
-    QHash<qint64, Zeile> zeilen;
-    QHash<qint64, std::vector<bool>> belegt;
-    for (const auto &[index, stellen] : lesen) {
-        QStringList namen;
-        for (const int st : stellen)
-            namen << spalten.at(st);
-        for (Zeile &e : LiesIndex(quelle, tabelle, *index, namen)) {
-            if (gelesen(e.rowid))
+    if (!t.datei)
+        return;
+    const Karte::Objekt &d = *t.datei;
+    for (const DBSchema::Spalte &s : DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite))
+        if (d.spalten.contains(s.name, Qt::CaseInsensitive)) {
+            t.spalten << s.name;
+            t.programmSpalten.push_back(t.programm->FindeSpalte(s.name));
+        }
+    t.nachSpalte.assign(size_t(d.spalten.size()), -1);
+    for (int i = 0; i < d.spalten.size(); ++i)
+        t.nachSpalte[size_t(i)] = Stelle(t.spalten, d.spalten.at(i));
+    // Rows stored before an upgrade added its columns at the end lack them.
+    const QStringList &spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
+    t.wenigste = int(d.spalten.size());
+    while (t.wenigste > 1 && spaeter.contains(d.spalten.at(t.wenigste - 1), Qt::CaseInsensitive))
+        --t.wenigste;
+    for (const Karte::Objekt *o : m_karte.Indexe(d.name)) {
+        Indexstand i;
+        i.objekt = o;
+        for (const DBSchema::Index &p : t.programm->indexe)
+            if (gleich(p.name, o->name))
+                i.programm = &p;
+        for (const QString &s : o->spalten)
+            i.spalten.push_back(Stelle(d.spalten, s));
+        t.indexe.push_back(std::move(i));
+    }
+}
+
+bool Leser::passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const
+{
+    const int n = int(kopf.typen.size());
+    return n >= t.wenigste && n <= int(t.nachSpalte.size());
+}
+
+bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
+{
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+    if (!s || s->art != Seiten::Art::TabelleBlatt)
+        return false;
+    Seiten::Kopf kopf;
+    bool eine = false;
+    for (quint32 z = 0; z < s->zellen.size(); ++z) {
+        const Seiten::Zelle &c = s->zellen[z];
+        const Karte::Ort ort {seite, z};
+        // The header lies at the payload's start, on the page itself but for a record of
+        // thousands of columns.
+        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+            c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf) || !passt(t, kopf))
+            continue;
+        Zeile zeile;
+        zeile.rowid = c.schluessel;
+        zeile.ort = ort;
+        zeile.zelle = c;
+        zeilen.push_back(std::move(zeile));
+        eine = true;
+    }
+    return eine || s->zellen.empty();
+}
+
+int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
+                 std::vector<int> *fehlend, qint64 bis, Seiten::Kopf *kopf) const
+{
+    if (z.AusIndexen()) {
+        werte = *z.werte;
+        if (fehlend)
+            *fehlend = z.fehlend;
+        return int(werte.size());
+    }
+    const Seiten::Zelle &c = z.zelle;
+    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+    Seiten::Kopf eigener;
+    Seiten::Kopf &k = kopf ? *kopf : eigener;
+    Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(c, puffer, nimm, bis);
+    if (bis >= 0 && n.bytes.size() < n.laenge && !Seiten::LiesKopf(n.bytes, n.laenge, k)) {
+        // The header reaches beyond the bytes asked for.
+        n = m_karte.Datei().LiesNutzlast(c, puffer, nimm);
+    }
+    return Seiten::LiesSatz(n.bytes, n.laenge, werte, k, fehlend);
+}
+
+bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
+{
+    if (z.AusIndexen())
+        return true;
+    const Seiten::Zelle &c = z.zelle;
+    Seiten::Kopf kopf;
+    std::vector<Wert> werte;
+    if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
+        return false;
+    std::vector<quint32> kette;
+    bool ketteGelesen = false;
+    const qint64 lokal = c.lokal.size();
+    const qint64 jeSeite = qint64(m_karte.Datei().Nutzbar()) - 4;
+    for (size_t i = 0; i < kopf.typen.size(); ++i) {
+        const int p = t.nachSpalte[i];
+        const quint64 typ = kopf.typen[i];
+        if (p < 0 || typ < 12 || (typ & 1))
+            continue;
+        const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
+        if (!sp || !DBSchema::IstBild(*sp))
+            continue;
+        const qint64 ende = kopf.anfang[i] + Seiten::WertLaenge(typ);
+        const qint64 von = std::max(kopf.anfang[i], ende - BildEnde);
+        QByteArray letzte;
+        for (qint64 b = von; b < ende; ++b) {
+            if (b < lokal) {
+                letzte += c.lokal.at(qsizetype(b));
                 continue;
-            Zeile &z = zeilen[e.rowid];
-            std::vector<bool> &b = belegt[e.rowid];
-            if (z.werte.isEmpty()) {
-                z.rowid = e.rowid;
-                z.ausIndexen = true;
-                z.fehlend = ohne;
-                for (int j = 0; j < spalten.size(); ++j)
-                    z.werte << QVariant();
-                b.assign(spalten.size(), false);
-                for (const int j : ohne)
-                    b[j] = true;
             }
-            for (size_t j = 0; j < stellen.size(); ++j) {
-                z.werte[stellen[j]] = e.werte.at(int(j));
-                b[stellen[j]] = true;
+            if (!ketteGelesen) {
+                ketteGelesen = true;
+                if (!m_karte.Datei().Kette(c, kette,
+                                           [&](quint32 q) { return m_karte.GehoertZu(q, z.ort); }))
+                    return false;
             }
+            const qint64 k = (b - lokal) / jeSeite;
+            if (k >= qint64(kette.size()))
+                return false;
+            const QByteArrayView seite = m_karte.Datei().Bytes(kette[size_t(k)]);
+            letzte += seite.at(qsizetype(4 + (b - lokal) % jeSeite));
+        }
+        if (!EndetWieBild(sp->name, letzte))
+            return false;
+    }
+    return true;
+}
+
+bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puffer,
+                          std::vector<Wert> &werte) const
+{
+    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, m_eintragKopf, &m_eintragFehlt);
+    return gelesen == int(i.spalten.size()) + 1 && m_eintragFehlt.empty()
+        && werte.back().typ == Wert::Typ::Ganz;
+}
+
+// ---- The steps ---------------------------------------------------------------------------------
+
+void Leser::LiesIndexe()
+{
+    QByteArray puffer;
+    Seiten::Kopf kopf;
+    for (Tabellenstand &t : m_tabellen) {
+        for (Indexstand &i : t.indexe) {
+            if (!geht())
+                return;
+            const Karte::Gang &g = m_karte.GangVon(*i.objekt);
+            i.ganz = g.ganz;
+            for (const quint32 seite : g.seiten) {
+                const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+                if (!s)
+                    continue;
+                for (quint32 z = 0; z < s->zellen.size(); ++z) {
+                    Eintrag e;
+                    e.ort = {seite, z};
+                    e.zelle = s->zellen[z];
+                    // Its row ID is its last value: only the header and that one are read.
+                    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+                    if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
+                        || kopf.typen.size() != i.spalten.size() + 1) {
+                        i.ganz = false;
+                        continue;
+                    }
+                    const Wert rowid
+                        = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
+                    if (rowid.typ != Wert::Typ::Ganz) {
+                        i.ganz = false;
+                        continue;
+                    }
+                    e.rowid = rowid.ganz;
+                    i.eintraege.push_back(e);
+                }
+            }
+            std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
+                             [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
+            const auto doppelt = std::unique(
+                i.eintraege.begin(), i.eintraege.end(),
+                [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
+            if (doppelt != i.eintraege.end())
+                i.ganz = false;
+            i.eintraege.erase(doppelt, i.eintraege.end());
         }
     }
-    std::vector<Zeile> ganz;
-    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it) {
-        const std::vector<bool> &b = belegt.value(it.key());
-        if (std::find(b.cbegin(), b.cend(), false) == b.cend())
-            ganz.push_back(it.value());
-    }
-    std::sort(ganz.begin(), ganz.end(),
-              [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
-    return ganz;
 }
 
-std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, const Index &index,
-                             const QStringList &spalten, bool *ganz)
+void Leser::LiesBaeume()
 {
-    QString liste = QStringLiteral("rowid");
-    for (const QString &s : spalten)
-        liste += QStringLiteral(", ") + s;
-    const QString von = QStringLiteral(" from ") + Dialekt::DurchIndex(quelle, tabelle, index.name);
-    QStringList rueckwaerts;
-    for (const QString &s : index.spalten)
-        rueckwaerts << s + QStringLiteral(" desc");
-    rueckwaerts << QStringLiteral("rowid desc");
-    std::vector<Zeile> zeilen;
-    QSet<qint64> gesehen;
-    // From the end only where the way from the start met a page that cannot be read.
-    const bool alle = liesIndexRichtung(
-        quelle,
-        QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-            + index.spalten.join(QStringLiteral(", ")) + QStringLiteral(", rowid"),
-        gesehen, zeilen, int(spalten.size()));
-    if (ganz)
-        *ganz = alle;
-    if (!alle)
-        liesIndexRichtung(quelle,
-                          QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-                              + rueckwaerts.join(QStringLiteral(", ")),
-                          gesehen, zeilen, int(spalten.size()));
-    return zeilen;
+    for (Tabellenstand &t : m_tabellen) {
+        if (!t.datei || !geht())
+            continue;
+        if (t.datei->wurzel == 0) {
+            t.seitenFehlen = true;
+            continue;
+        }
+        const Karte::Gang &g = m_karte.GangVon(*t.datei);
+        t.ganz = g.ganz;
+        t.seitenFehlen = !t.ganz;
+        const bool pruefbar = std::any_of(t.indexe.begin(), t.indexe.end(),
+                                          [](const Indexstand &i) { return i.ganz; });
+        std::vector<Zeile> zeilen;
+        for (const quint32 seite : g.seiten) {
+            zeilen.clear();
+            // A leaf whose rows do not fit the table, or that none of the table's indexes read
+            // whole holds, was written in its place: another table's, to be given to it.
+            if (!zeilenVon(t, seite, zeilen)
+                || (pruefbar && !zeilen.empty() && !getroffen(t, zeilen))) {
+                m_offen.push_back(seite);
+                t.ganz = false;
+                t.seitenFehlen = true;
+                continue;
+            }
+            t.zeilen.insert(t.zeilen.end(), zeilen.begin(), zeilen.end());
+        }
+    }
+}
+
+void Leser::TeileZu()
+{
+    std::vector<quint32> seiten = m_offen;
+    seiten.insert(seiten.end(), m_karte.Verwaist().begin(), m_karte.Verwaist().end());
+    std::sort(seiten.begin(), seiten.end());
+    seiten.erase(std::unique(seiten.begin(), seiten.end()), seiten.end());
+    const auto nimm = [](Tabellenstand &t, std::vector<Zeile> &zeilen) {
+        t.ganz = false;
+        t.zeilen.insert(t.zeilen.end(), zeilen.begin(), zeilen.end());
+    };
+    // Pages that several tables' rows would fit and no index can tell: decided once every
+    // other page is given, by the records their rows refer to, or by the kinds of their values.
+    std::vector<std::pair<quint32, std::vector<Tabellenstand *>>> offen;
+    for (const quint32 seite : seiten) {
+        if (!geht())
+            return;
+        // The table whose indexes hold most of the page's rows; where none holds any, the one
+        // table the page's rows fit whose indexes cannot tell.
+        Tabellenstand *beste = nullptr;
+        int besteTreffer = 0;
+        bool gleichauf = false;
+        std::vector<Tabellenstand *> ungeprueft;
+        std::vector<Zeile> besteZeilen;
+        for (Tabellenstand &t : m_tabellen) {
+            std::vector<Zeile> zeilen;
+            if (!t.datei || !zeilenVon(t, seite, zeilen))
+                continue;
+            const int treffer = getroffen(t, zeilen);
+            if (treffer == 0) {
+                if (std::none_of(t.indexe.begin(), t.indexe.end(),
+                                 [](const Indexstand &i) { return i.ganz; }))
+                    ungeprueft.push_back(&t);
+                continue;
+            }
+            if (treffer > besteTreffer) {
+                beste = &t;
+                besteTreffer = treffer;
+                besteZeilen = std::move(zeilen);
+                gleichauf = false;
+            } else if (treffer == besteTreffer) {
+                gleichauf = true;
+            }
+        }
+        if (gleichauf)
+            continue;
+        if (!beste && ungeprueft.size() == 1) {
+            beste = ungeprueft.front();
+            zeilenVon(*beste, seite, besteZeilen);
+        }
+        if (beste)
+            nimm(*beste, besteZeilen);
+        else if (ungeprueft.size() > 1)
+            offen.emplace_back(seite, ungeprueft);
+    }
+    if (offen.empty())
+        return;
+    const Verweise verweise = verweiseVon();
+    for (const auto &[seite, kandidaten] : offen) {
+        if (!geht())
+            return;
+        // A page of one table's rows that refer to records that are there is that table's;
+        // else the table whose kinds of values the rows have, where it stands out clearly, by a
+        // column a row over the next best.
+        Tabellenstand *beste = nullptr;
+        std::vector<Zeile> besteZeilen;
+        int besteArt = std::numeric_limits<int>::min();
+        int zweite = std::numeric_limits<int>::min();
+        int mitVerweis = 0;
+        Tabellenstand *verwiesen = nullptr;
+        std::vector<Zeile> zeilen;
+        for (Tabellenstand *t : kandidaten) {
+            zeilen.clear();
+            zeilenVon(*t, seite, zeilen);
+            const int v = verwiesenVon(*t, zeilen, verweise);
+            if (2 * v > int(zeilen.size())) {
+                ++mitVerweis;
+                verwiesen = t;
+            }
+            const int art = passtNachArt(*t, zeilen);
+            if (art > besteArt) {
+                zweite = besteArt;
+                besteArt = art;
+                beste = t;
+                besteZeilen = zeilen;
+            } else {
+                zweite = std::max(zweite, art);
+            }
+        }
+        if (mitVerweis == 1) {
+            beste = verwiesen;
+            besteZeilen.clear();
+            zeilenVon(*beste, seite, besteZeilen);
+        } else if (mitVerweis > 1
+                   || (beste && qint64(besteArt) - zweite < qint64(besteZeilen.size()))) {
+            beste = nullptr;
+        }
+        if (beste)
+            nimm(*beste, besteZeilen);
+    }
+}
+
+int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
+{
+    // A few rows of the page tell whose it is; every row is judged on its own later.
+    int treffer = 0;
+    const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
+    for (size_t r = 0; r < zeilen.size(); r += schritt) {
+        const Urteil u = urteile(t, zeilen[r], false, nullptr);
+        if (u.Echt() && u.dafuer > 0)
+            ++treffer;
+    }
+    return treffer;
+}
+
+Leser::Verweise Leser::verweiseVon() const
+{
+    Verweise v;
+    std::vector<Wert> werte;
+    for (const char *name : {"Modelle", "Historie"}) {
+        const Tabellenstand *t = Tabelle(QLatin1String(name));
+        if (!t || !t->datei)
+            continue;
+        const int id = Stelle(t->datei->spalten, QStringLiteral("ID"));
+        QSet<QByteArray> &ids = v[QLatin1String(name)];
+        for (const Zeile &z : t->zeilen) {
+            if (Werte(z, m_puffer, werte, nullptr, 4096) > id && id >= 0
+                && werte[size_t(id)].typ == Wert::Typ::Text)
+                ids.insert(werte[size_t(id)].bytes.toByteArray());
+        }
+        for (const Indexstand &i : t->indexe) {
+            if (i.spalten.empty() || i.spalten.front() != id)
+                continue;
+            for (const Eintrag &e : i.eintraege)
+                if (Eintragswerte(i, e, m_eintragPuffer, werte)
+                    && werte.front().typ == Wert::Typ::Text)
+                    ids.insert(werte.front().bytes.toByteArray());
+        }
+    }
+    return v;
+}
+
+int Leser::verwiesenVon(const Tabellenstand &t, const std::vector<Zeile> &zeilen,
+                        const Verweise &verweise) const
+{
+    // The columns that name a record of another table by its ID.
+    static const std::pair<const char *, const char *> spalten[]
+        = {{"ModellID", "Modelle"}, {"HistorieID", "Historie"}};
+    int treffer = 0;
+    std::vector<Wert> werte;
+    for (const auto &[spalte, tabelle] : spalten) {
+        const int s = Stelle(t.datei->spalten, QLatin1String(spalte));
+        const auto ids = verweise.constFind(QLatin1String(tabelle));
+        if (s < 0 || ids == verweise.cend() || ids->isEmpty())
+            continue;
+        for (const Zeile &z : zeilen)
+            if (Werte(z, m_puffer, werte, nullptr, 4096) > s
+                && werte[size_t(s)].typ == Wert::Typ::Text
+                && ids->contains(werte[size_t(s)].bytes.toByteArray()))
+                ++treffer;
+    }
+    return treffer;
+}
+
+int Leser::passtNachArt(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
+{
+    int punkte = 0;
+    Seiten::Kopf kopf;
+    for (const Zeile &z : zeilen) {
+        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+            z.zelle, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); }, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+            continue;
+        for (size_t i = 0; i < kopf.typen.size() && int(i) < t.datei->typen.size(); ++i) {
+            const quint64 typ = kopf.typen[i];
+            const QString art = t.datei->typen.at(int(i)).toUpper();
+            // A null tells nothing; a value of the column's kind counts for the table, one of
+            // another kind against it.
+            if (typ == 0)
+                continue;
+            const bool zahl = (typ >= 1 && typ <= 6) || typ == 8 || typ == 9;
+            bool passt = false;
+            if (art.contains(QLatin1String("INT")) || art == QLatin1String("BOOLEAN"))
+                passt = zahl;
+            else if (art == QLatin1String("DOUBLE"))
+                passt = zahl || typ == 7;
+            else if (art == QLatin1String("DATE"))
+                // A date as this program stores it: "yyyy-MM-dd HH:mm:ss", maybe with ".zzz".
+                passt = typ == 13 + 2 * 19 || typ == 13 + 2 * 23;
+            else if (art == QLatin1String("BLOB"))
+                passt = typ >= 12 && !(typ & 1);
+            else
+                passt = typ >= 13 && (typ & 1);
+            punkte += passt ? 1 : -1;
+        }
+    }
+    return punkte;
+}
+
+void Leser::PruefeGegenIndexe()
+{
+    for (Tabellenstand &t : m_tabellen) {
+        if (!geht())
+            return;
+        std::stable_sort(t.zeilen.begin(), t.zeilen.end(),
+                         [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
+        // A row ID twice: the row of the table's own tree came first.
+        const auto doppelt
+            = std::unique(t.zeilen.begin(), t.zeilen.end(),
+                          [](const Zeile &a, const Zeile &b) { return a.rowid == b.rowid; });
+        if (doppelt != t.zeilen.end())
+            t.ganz = false;
+        t.zeilen.erase(doppelt, t.zeilen.end());
+        const size_t vorher = t.zeilen.size();
+        // A table whose tree reads whole may be copied as it is: then every index has to agree
+        // in every column, and one that does not is made anew.
+        const bool voll = t.ganz;
+        std::vector<qint8> jeIndex;
+        std::erase_if(t.zeilen, [&](const Zeile &z) {
+            const Urteil u = urteile(t, z, voll, &jeIndex);
+            if (!u.Echt())
+                return true;
+            for (size_t i = 0; i < jeIndex.size(); ++i)
+                if (jeIndex[i] < 0)
+                    ++t.indexe[i].abweichend;
+            return false;
+        });
+        if (t.zeilen.size() != vorher)
+            t.ganz = false;
+        for (const Zeile &z : t.zeilen) {
+            if (!t.ganz)
+                break;
+            if (!m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
+                t.ganz = false;
+        }
+        for (Indexstand &i : t.indexe)
+            i.stimmt = voll && i.ganz && i.abweichend == 0 && i.eintraege.size() == t.zeilen.size();
+        if (t.seitenFehlen)
+            t.ganz = false;
+    }
+}
+
+void Leser::ErgaenzeAusIndexen()
+{
+    std::vector<Wert> werte;
+    for (Tabellenstand &t : m_tabellen) {
+        if (!t.datei || t.indexe.empty() || !geht())
+            continue;
+        const int spalten = int(t.nachSpalte.size());
+        // The columns some index holds; a model may come back without the others (its pictures
+        // and its note, which no index holds), every other record only whole.
+        std::vector<bool> gehalten(size_t(spalten), false);
+        for (const Indexstand &i : t.indexe)
+            for (const int s : i.spalten)
+                if (s >= 0)
+                    gehalten[size_t(s)] = true;
+        const bool teilweise = gleich(t.programm->name, QStringLiteral("Modelle"));
+        std::vector<int> ohne;
+        bool moeglich = true;
+        for (int s = 0; s < spalten; ++s) {
+            if (gehalten[size_t(s)])
+                continue;
+            const QString name = t.datei->spalten.at(s);
+            if (!teilweise || t.programm->schluessel.contains(name, Qt::CaseInsensitive))
+                moeglich = false;
+            ohne.push_back(s);
+        }
+        if (!moeglich)
+            continue;
+        // Per row ID the values the entries hold; a row counts once each column held has one.
+        QHash<qint64, std::pair<std::shared_ptr<std::vector<Wert>>, std::vector<bool>>> neu;
+        for (const Indexstand &i : t.indexe) {
+            for (const Eintrag &e : i.eintraege) {
+                if (hat(t.zeilen, e.rowid))
+                    continue;
+                // An entry that does not lie on its page alone is read into a buffer of its own,
+                // kept as long as the rows.
+                auto eigener = std::make_shared<QByteArray>();
+                if (!Eintragswerte(i, e, *eigener, werte))
+                    continue;
+                if (!eigener->isEmpty())
+                    m_halter.push_back(eigener);
+                auto &[z, belegt] = neu[e.rowid];
+                if (!z) {
+                    z = std::make_shared<std::vector<Wert>>(size_t(spalten));
+                    belegt.assign(size_t(spalten), false);
+                    for (const int s : ohne)
+                        belegt[size_t(s)] = true;
+                }
+                for (size_t k = 0; k < i.spalten.size(); ++k) {
+                    const int s = i.spalten[k];
+                    if (s < 0)
+                        continue;
+                    (*z)[size_t(s)] = werte[k];
+                    belegt[size_t(s)] = true;
+                }
+            }
+        }
+        std::vector<Zeile> dazu;
+        for (auto it = neu.begin(); it != neu.end(); ++it) {
+            const auto &[z, belegt] = it.value();
+            if (std::find(belegt.begin(), belegt.end(), false) != belegt.end())
+                continue;
+            Zeile zeile;
+            zeile.rowid = it.key();
+            zeile.werte = z;
+            zeile.fehlend = ohne;
+            dazu.push_back(std::move(zeile));
+        }
+        if (dazu.empty())
+            continue;
+        t.ganz = false;
+        t.zeilen.insert(t.zeilen.end(), dazu.begin(), dazu.end());
+        std::sort(t.zeilen.begin(), t.zeilen.end(),
+                  [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
+    }
+}
+
+Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
+                      std::vector<qint8> *jeIndex) const
+{
+    Urteil u;
+    if (jeIndex)
+        jeIndex->assign(t.indexe.size(), 0);
+    if (t.indexe.empty())
+        return u;
+    if (z.AusIndexen()) {
+        // Made from the entries themselves.
+        u.dafuer = int(t.indexe.size());
+        return u;
+    }
+    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+    // Only as far as the indexes' columns need: a model's pictures come after them.
+    Seiten::Kopf &kopf = m_zeileKopf;
+    Seiten::Nutzlast zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, 4096);
+    if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm);
+        if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
+            u.dagegen = 1;
+            return u;
+        }
+    }
+    qint64 bis = 0;
+    for (const Indexstand &i : t.indexe)
+        for (size_t k = 0; k < (voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size()));
+             ++k)
+            if (const int s = i.spalten[k]; s >= 0 && size_t(s) < kopf.typen.size())
+                bis = std::max(bis,
+                               kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+    if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, bis);
+    // The row's bytes lie in m_puffer: the entries are read into a buffer of their own.
+    Seiten::Kopf &ek = m_eintragKopf;
+    for (size_t n = 0; n < t.indexe.size(); ++n) {
+        const Indexstand &i = t.indexe[n];
+        const Eintrag *e = finde(i.eintraege, z.rowid);
+        qint8 urteil = 0;
+        if (!e) {
+            // An index read whole holds every row of its table.
+            urteil = i.ganz ? -1 : 0;
+        } else {
+            const Seiten::Nutzlast eintrag = m_karte.Datei().LiesNutzlast(
+                e->zelle, m_eintragPuffer, [&](quint32 p) { return m_karte.GehoertZu(p, e->ort); });
+            if (eintrag.Ganz() && Seiten::LiesKopf(eintrag.bytes, eintrag.laenge, ek)
+                && ek.typen.size() == i.spalten.size() + 1) {
+                urteil = 1;
+                // Where the table does not read whole, an index's first column tells its rows
+                // from another table's or from random bytes; to be copied as it is, every
+                // column agrees.
+                const size_t spalten
+                    = voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
+                for (size_t k = 0; k < spalten && urteil > 0; ++k) {
+                    const int s = i.spalten[k];
+                    if (s < 0)
+                        continue;
+                    // A column the record does not hold (added later) is null in the row.
+                    quint64 typ = 0;
+                    const char *wert = nullptr;
+                    if (size_t(s) < kopf.typen.size()) {
+                        typ = kopf.typen[size_t(s)];
+                        const qint64 von = kopf.anfang[size_t(s)];
+                        if (von + Seiten::WertLaenge(typ) > zeile.bytes.size())
+                            continue; // lost with a page: it cannot tell
+                        wert = zeile.bytes.data() + von;
+                    }
+                    if (!Seiten::GleicherWert(typ, wert, ek.typen[k],
+                                              eintrag.bytes.data() + ek.anfang[k]))
+                        urteil = -1;
+                }
+            }
+        }
+        if (urteil > 0)
+            ++u.dafuer;
+        else if (urteil < 0)
+            ++u.dagegen;
+        if (jeIndex)
+            (*jeIndex)[n] = urteil;
+    }
+    return u;
 }
 
 } // namespace Rettung::detail

@@ -3,6 +3,7 @@
 
 #include "core/db/Rettung.h"
 
+#include "core/db/Auflistung.h"
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
@@ -12,6 +13,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
@@ -58,30 +60,27 @@ QString nativ(const QString &pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// The report: what the new file holds and, the first lines in the text and all in the details,
-// what could not be read.
+// The report: what the new file holds and what could not be read.
 void melde(const QString &kopf, const Bericht &b)
 {
-    QString text = kopf + QStringLiteral("\r\r")
+    const QString text = Programm::MitName(
+        kopf + QStringLiteral("\r\r")
         + StringUtils::ErsetzeText(ResEnthaelt(), QString::number(b.modelle),
                                    QString::number(b.eintraege), QString::number(b.ersatzteile),
-                                   QString::number(b.bilder), QString());
+                                   QString::number(b.bilder), QString()));
     const QString fehlend = Fehlend(b);
-    QString details;
-    if (!b.AllesGelesen()) {
-        constexpr int Zeilen = 16;
-        const QStringList zeilen = fehlend.split(QLatin1Char('\r'));
-        text += QStringLiteral("\r\r") + zeilen.mid(0, Zeilen).join(QLatin1Char('\r'));
-        if (zeilen.size() > Zeilen) {
-            text += QLatin1Char('\r')
-                + ResUndMehr().replace(QStringLiteral("^1"),
-                                       QString::number(zeilen.size() - Zeilen));
-            details = fehlend;
-            details.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        }
-    }
     Debug::SchreibeDebug(QStringLiteral("Rettung: ") + fehlend);
-    Hooks::Message(Programm::MitName(text), details);
+    Auflistung::Melde(text, b.AllesGelesen() ? QStringList() : fehlend.split(QLatin1Char('\r')));
+}
+
+// The rescue with the progress window showing how far it is.
+Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
+{
+    Fortschritt::Sichtbar fenster;
+    Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
+    Stand stand;
+    stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
+    return Rette(quelle, ziel, &stand, zweck);
 }
 
 void meldeFehler(const Bericht &b)
@@ -110,7 +109,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     if (frei >= 0 && frei < QFileInfo(quelle).size())
         return direkt(ResKeinPlatz(), nativ(ordner.path()));
     const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
-    const Bericht b = Rette(quelle, kopie);
+    const Bericht b = rette(quelle, kopie, Zweck::Kopie);
     if (!b.ok)
         return direkt(b.fehler, b.details);
     gb::DatenbankPtr lesbar;
@@ -155,7 +154,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         b.fehler = ResNichtGeschrieben();
         b.details = nativ(QFileInfo(ziel).absolutePath());
     } else {
-        b = Rette(beschaedigt, neu);
+        b = rette(beschaedigt, neu, Zweck::Datenbank);
     }
     if (!b.ok) {
         meldeFehler(b);
@@ -257,12 +256,6 @@ QString ResDialogTitel(const QString &)
 QString ResDateiName(const QString &)
 {
     return QCoreApplication::translate("Rettung", "^1 (rescued)", "ResDateiName");
-}
-
-QString ResUndMehr(const QString &)
-{
-    return QCoreApplication::translate("Rettung", "... and ^1 more (see the details)",
-                                       "ResUndMehr");
 }
 
 } // namespace Rettung

@@ -173,8 +173,9 @@ constexpr Teil Mod = Teil::Modell;
 constexpr Teil Dig = Teil::Digital;
 constexpr Teil Org = Teil::Original;
 
-// In the order of the list-column table (the seed's numbers), the fields no list shows
-// where their exchange numbers put them or at the end.
+// F(column, kind, place among Modelle's columns), then the row's other facts. In the order of
+// the list-column table (the seed's numbers); the fields no list shows stand where their
+// exchange numbers put them, or at the end.
 // clang-format off
 inline constexpr Feld zeilen[] = {
     F("Kategorie1", A::Kategorie, 48).Liste("Kategorie 1", "Category 1", L | N)

@@ -2,9 +2,11 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Rettung.h"
+#include "core/db/RettungIntern.h"
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -23,9 +25,10 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
+// The name of the collection's n-th model: its class and item number.
 QString name(int n)
 {
-    return Rettung::ModellName({}, {}, QString::number(10000 + n), {});
+    return Rettung::ModellName(s("BR %1").arg(n % 250), {}, QString::number(10000 + n), {});
 }
 
 qint64 zahl(const QString &pfad, const QString &sql)
@@ -169,7 +172,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
                 Rettung::ResAnzahl(), s("1"),
                 QCoreApplication::translate("Rettung", "history entries"));
             for (const QString &t : b.modelleTeilweise)
-                EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
+                EXPECT_TRUE(t.startsWith(s("BR "))
+                            && t.contains(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
                             && t.endsWith(s(": ") + was))
                     << t.toStdString();
         }
@@ -178,7 +182,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));
             EXPECT_EQ(
                 b.modelleTeilweise,
-                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))});
+                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))})
+                << b.modelleTeilweise.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(zahl(ziel,
                            s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
                              "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
@@ -220,6 +225,18 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     b = Rettung::Rette(kaputt->pfad, ziel);
     EXPECT_FALSE(b.ok);
     EXPECT_FALSE(b.fehler.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
+    // The list of tables lost, and with the settings' rows what tells the rows are this
+    // program's: nothing of it can be read as a database of the program.
+    auto ohneListe = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(Beschaedigung::Blatt(ohneListe->pfad, s("Voreinstellung")).ok());
+    ASSERT_TRUE(Beschaedigung::Schema(ohneListe->pfad).ok());
+    b = Rettung::Rette(ohneListe->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(
+        b.fehler,
+        Rettung::ResNichtLesbar().replace(s("^1"), QDir::toNativeSeparators(ohneListe->pfad)));
     EXPECT_FALSE(QFileInfo::exists(ziel));
 
     auto sound = ProgrammDatenbank(gb::DBTyp::SQLite);
@@ -282,4 +299,359 @@ TEST(Rettung, APageOfRandomBytesThatReadsAsRowsLosesNoSoundPageAndAddsNoRow)
             EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
         }
     }
+}
+
+namespace {
+
+// The files in a folder, hidden ones too.
+QStringList dateien(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The rows SQLite's own map of the sound file puts on the damaged pages, by table: those that
+// need not come back.
+std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> &seiten)
+{
+    std::map<QString, qint64> zeilen;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(heil);
+    for (const int seite : seiten) {
+        gb::RowSet rs = db->SQLSelect(s("SELECT d.name, d.ncell FROM dbstat d JOIN sqlite_schema "
+                                        "m ON m.name = d.name WHERE m.type = 'table' AND "
+                                        "d.pagetype = 'leaf' AND d.pageno = ?"),
+                                      {seite});
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            zeilen[rs.Value(0).toString()] += rs.Value(1).toLongLong();
+        rs.Close();
+    }
+    db->Close();
+    return zeilen;
+}
+
+// The rescue runs with the temporary folder at ordner.
+// The kind of record a table holds as the rescue's report names it.
+QString art(const QString &tabelle)
+{
+    static const std::pair<const char *, const char *> arten[] = {
+        {"Dokumente", "documents"},          {"ErsatzTeile", "spare parts"},
+        {"Funktionen", "decoder functions"}, {"Historie", "history entries"},
+        {"Kategorien", "categories"},        {"Lebenslauf", "life-log entries"},
+        {"Vorgabewerte", "preset values"},   {"Zugbildung", "train formation members"},
+    };
+    for (const auto &[name, text] : arten)
+        if (tabelle == QLatin1String(name))
+            return QCoreApplication::translate("Rettung", text);
+    return QString();
+}
+
+Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
+{
+    const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray alt = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ordner));
+    const Rettung::Bericht b = Rettung::Rette(quelle, ziel);
+    if (hatte)
+        qputenv("TMPDIR", alt);
+    else
+        qunsetenv("TMPDIR");
+    return b;
+}
+
+} // namespace
+
+// A collection with every kind of record, damaged where a table's rows cannot be reached
+// through its b-tree though their own pages are intact (Beschaedigung::Faelle: the root page of
+// each table that has more than one level and of an index overwritten, a leaf of one table
+// written over a leaf of another, the file cut short, a leaf of models lost together with a
+// leaf of the list's index, the list of tables on page 1 lost). Every row whose own page is intact
+// comes back into its own table, cell for cell and pictures byte for byte, the columns stored
+// past a damaged page of its picture's chain aside; no row that was not in that table; the
+// damaged file keeps every byte; the new file is sound; nothing is left beside it or in the
+// temporary folder.
+TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const QString heil = db->pfad;
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        QTemporaryDir tmp;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil, kopie));
+        const Beschaedigung::Schaden schaden = fall.schade(kopie);
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        ASSERT_FALSE(schaden.seiten.empty());
+        const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+
+        // The pages whose rows are lost: those the damage hit, but for a page it copied
+        // elsewhere, whose rows are still there, though not in their place.
+        std::vector<int> seiten = schaden.seiten;
+        std::erase(seiten, schaden.von);
+        // The measure itself: the rows it lets go are those SQLite's map puts on those pages.
+        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, seiten);
+        ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
+        const std::map<QString, qint64> verloren = aufSeiten(heil, seiten);
+        for (const auto &[tabelle, t] : soll.tabellen) {
+            const auto v = verloren.find(tabelle);
+            EXPECT_EQ(t.zeilen - qint64(t.ganz.size()), v == verloren.cend() ? 0 : v->second)
+                << tabelle.toStdString();
+        }
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = rette(kopie, ziel, tmp.path());
+        EXPECT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher) << "written into the damaged file";
+        EXPECT_EQ(dateien(dir.path()),
+                  b.ok ? QStringList({s("gerettet.rsd"), s("kopie.rsd")})
+                       : QStringList({s("kopie.rsd")}));
+        EXPECT_EQ(dateien(tmp.path()), QStringList()) << "left in the temporary folder";
+        if (!b.ok)
+            continue;
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten));
+        // A table that came back whole is not named as lacking anything, as far as the file's
+        // list of tables lets the report tell.
+        const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();
+        for (const Rettungsmass::Bewertung &t :
+             Rettungsmass::Bewerte(soll, Rettungsmass::Vergleiche(heil, ziel))) {
+            if (t.zurueck != t.heil || t.fremd != 0 || !liste)
+                continue;
+            SCOPED_TRACE(t.tabelle.toStdString());
+            if (t.tabelle == s("Modelle")) {
+                EXPECT_TRUE(b.modelleFehlend.isEmpty())
+                    << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+            }
+            const QString was = art(t.tabelle);
+            if (was.isEmpty())
+                continue;
+            for (const QString &zeile : b.sonstFehlend)
+                EXPECT_FALSE(zeile.startsWith(was)) << zeile.toStdString();
+            for (const QString &zeile : b.modelleTeilweise)
+                EXPECT_FALSE(zeile.contains(s(": ") + was + s(": "))) << zeile.toStdString();
+        }
+    }
+}
+
+// What the rescue cannot give back is named by what still tells it apart, class first: a model
+// whose row and list entry are both lost by its class and item number from the index that holds
+// them; a model whose decoder functions or history entries a misplaced page of another table
+// took, with how many of them it lacks, from the index of its records.
+TEST(Rettung, NamesEachModelAndRecordItCannotGiveBackByWhatStillTellsItApart)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const QString heil = db->pfad;
+    const QString funktionen = QCoreApplication::translate("Rettung", "decoder functions");
+    const QString eintraege = QCoreApplication::translate("Rettung", "history entries");
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle()) {
+        const QLatin1String datei(fall.datei);
+        if (datei != QLatin1String("modelle-und-liste")
+            && datei != QLatin1String("zug-auf-funktionen")
+            && datei != QLatin1String("leben-auf-historie"))
+            continue;
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil, kopie));
+        ASSERT_TRUE(fall.schade(kopie).ok());
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+
+        // Each model the new file lacks, by its class and item number.
+        const QStringList alle = zeilen(heil, s("SELECT ID, Baureihe, ArtikelNummer FROM Modelle"));
+        const QStringList da = zeilen(ziel, s("SELECT ID FROM Modelle"));
+        QStringList fehlend;
+        for (const QString &zeile : alle) {
+            const QStringList w = zeile.split(QLatin1Char('|'));
+            if (!da.contains(w.at(0)))
+                fehlend << w.at(1) + s(", ")
+                        + Rettung::ResArtikelNummer().replace(s("^1"), w.at(2));
+        }
+        EXPECT_EQ(b.modelleFehlend.size(), fehlend.size())
+            << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+        for (const QString &name : std::as_const(fehlend))
+            EXPECT_TRUE(std::any_of(b.modelleFehlend.cbegin(), b.modelleFehlend.cend(),
+                                    [&](const QString &f) {
+                                        return f.startsWith(name.section(s(", "), 0, 0))
+                                            && f.endsWith(name.section(s(", "), 1));
+                                    }))
+                << name.toStdString()
+                << " not named: " << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+
+        // Each model there that lacks records, with how many of each kind.
+        for (const auto &[tabelle, art] :
+             {std::pair {s("Funktionen"), funktionen}, std::pair {s("Historie"), eintraege}}) {
+            const QString sql = s("SELECT ModellID, ID FROM %1").arg(tabelle);
+            const QStringList vorher = zeilen(heil, sql);
+            const QStringList nachher = zeilen(ziel, sql);
+            std::map<QString, int> jeModell;
+            for (const QString &z : vorher)
+                if (!nachher.contains(z) && da.contains(z.section(QLatin1Char('|'), 0, 0)))
+                    ++jeModell[z.section(QLatin1Char('|'), 0, 0)];
+            for (const auto &[modell, n] : jeModell) {
+                const QString zeile = b.teilweiseJeModell.value(modell);
+                EXPECT_TRUE(zeile.startsWith(s("BR "))
+                            && zeile.contains(StringUtils::ErsetzeText(Rettung::ResAnzahl(),
+                                                                       QString::number(n), art)))
+                    << modell.toStdString() << ": " << zeile.toStdString();
+            }
+            if (datei == QLatin1String("zug-auf-funktionen") && tabelle == s("Funktionen")) {
+                EXPECT_FALSE(jeModell.empty()) << "the misplaced page took no decoder function";
+            }
+            if (datei == QLatin1String("leben-auf-historie") && tabelle == s("Historie")) {
+                EXPECT_FALSE(jeModell.empty()) << "the misplaced page took no history entry";
+            }
+        }
+    }
+}
+
+// The report reads the indexes of the program's schema by name: a name the schema does not
+// have (an index renamed there) fails at once instead of reading as an index with nothing in it.
+TEST(Rettung, AnIndexNameTheSchemaDoesNotHaveFailsLoudly)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const std::unique_ptr<Rettung::Seiten::Datei> datei = Rettung::Seiten::Datei::Oeffne(db->pfad);
+    ASSERT_TRUE(datei);
+    const Rettung::Karte::Karte karte(*datei);
+    const Rettung::detail::Leser leser(karte, {});
+    const Rettung::detail::Tabellenstand *historie = leser.Tabelle(s("Historie"));
+    ASSERT_NE(historie, nullptr);
+    EXPECT_NE(historie->Index("HistorieMD"), nullptr);
+    EXPECT_THROW(historie->Index("HistorieModell"), std::logic_error);
+}
+
+namespace {
+
+// The bytes of a page of the file.
+QByteArray seite(const QString &pfad, int nr)
+{
+    const int groesse = Beschaedigung::SeitenGroesse(pfad);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nr - 1) * groesse))
+        return {};
+    return f.read(groesse);
+}
+
+void schreibeSeite(const QString &pfad, int nr, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(nr - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The row IDs on a leaf of a table.
+std::vector<qint64> rowidsAuf(const QString &pfad, int nr)
+{
+    std::vector<qint64> out;
+    const auto datei = Rettung::Seiten::Datei::Oeffne(pfad);
+    if (const auto s = datei ? datei->Lies(quint32(nr)) : std::nullopt)
+        for (const Rettung::Seiten::Zelle &z : s->zellen)
+            out.push_back(z.schluessel);
+    return out;
+}
+
+void sql(const QString &pfad, const QString &anweisung, bool sicherLoeschen = true)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+    if (!sicherLoeschen)
+        db->SQLExecute(s("PRAGMA secure_delete = OFF"));
+    db->SQLExecute(anweisung);
+    db->Close();
+}
+
+} // namespace
+
+// A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
+// models as it was before a model on it was deleted, or the models' class index as it was before
+// their classes changed. The deleted model does not come back, every model does with its class
+// as it is, and the index that does not agree with the rows is made anew, so the new file is
+// sound.
+TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisagrees)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    struct Fall
+    {
+        const char *name;
+        const char *seite; // the table or index whose older page stays
+        std::function<QString(const QString &, int)> aenderung; // the write that is lost
+    } faelle[] = {
+        {"a model deleted", "Modelle",
+         [](const QString &pfad, int nr) {
+             return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
+         }},
+        {"the classes changed", "ModelleBHA",
+         [](const QString &, int) {
+             return s("UPDATE Modelle SET Baureihe = Baureihe || ' neu' WHERE rowid % 5 = 0");
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        const int nr = Beschaedigung::BlattSeite(kopie, s(fall.seite));
+        ASSERT_GT(nr, 1);
+        const QByteArray vorher = seite(kopie, nr);
+        sql(kopie, fall.aenderung(kopie, nr));
+        // What the file holds after the write, which the rescue is measured against.
+        const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+        ASSERT_TRUE(QFile::copy(kopie, heil));
+        ASSERT_NE(seite(kopie, nr), vorher) << "the write did not change the page";
+        schreibeSeite(kopie, nr, vorher);
+        ASSERT_NE(zeilen(kopie, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
+        const QString klassen = s("SELECT ID, Baureihe FROM Modelle ORDER BY ID");
+        if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
+            EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
+        }
+    }
+}
+
+// Models deleted stay deleted: their rows may still stand on a page that the file keeps free
+// (where pages are not wiped when freed), and when the models' tree and every one of their
+// indexes is damaged, only the file's list of free pages tells such a page from a lost leaf.
+TEST(Rettung, ModelsDeletedStayDeletedThoughTheirFreedPageStillHoldsThem)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // Every model of one leaf, which the file then keeps as a free page, unwiped.
+    const int blatt = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+    QStringList ids;
+    for (const qint64 r : rowidsAuf(kopie, blatt))
+        ids << QString::number(r);
+    ASSERT_FALSE(ids.isEmpty());
+    sql(kopie, s("DELETE FROM Modelle WHERE rowid IN (%1)").arg(ids.join(QLatin1Char(','))), false);
+    ASSERT_GT(zahl(kopie, s("PRAGMA freelist_count")), 0);
+    const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+    ASSERT_TRUE(QFile::copy(kopie, heil));
+    std::vector<int> wurzeln {Beschaedigung::Wurzel(kopie, s("Modelle"))};
+    for (const QString &index : zeilen(kopie,
+                                       s("SELECT name FROM sqlite_schema WHERE type = "
+                                         "'index' AND tbl_name = 'Modelle'")))
+        wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+    ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, wurzeln));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200 - ids.size());
 }

@@ -2,6 +2,7 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
+#include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
 #include "support/Stoerungen.h"
@@ -542,7 +543,7 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
             EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), 200);
             waehle("AblageDatensicherung");
             EXPECT_EQ(TestUmgebung::Gesehen().meldungen.last(),
-                      Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                      Programm::MitName(Datensicherung::ResBackupNurLesen())
                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
             waehle("AblageBeenden");
         });
@@ -713,7 +714,9 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(bericht))
                 << TestUmgebung::Gesehen().meldungen.first().toStdString();
 
-            // Each model that lacks something is named by its item number, and no other.
+            // Each model that lacks something is named by its item number, and no other: the
+            // first in the text, with how many they are, all of them in the details of a long
+            // list.
             const auto nenntGenau = [&](const QStringList &meldungen, const char *befehl) {
                 SCOPED_TRACE(befehl);
                 if (unlesbar.isEmpty()) {
@@ -721,8 +724,14 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
                     return;
                 }
                 ASSERT_EQ(meldungen.size(), 1);
-                const QString &ende = meldungen.first();
-                EXPECT_TRUE(ende.startsWith(Schreibschutz::ResAusgelassen()));
+                ASSERT_EQ(TestUmgebung::Gesehen().details.size(), 1);
+                const QString ende = meldungen.first() + QLatin1Char('\n')
+                    + TestUmgebung::Gesehen().details.first();
+                EXPECT_TRUE(meldungen.first().startsWith(
+                    unlesbar.size() == 1
+                        ? Schreibschutz::ResAusgelassenEins()
+                        : Schreibschutz::ResAusgelassen().replace(
+                            QStringLiteral("^1"), QString::number(unlesbar.size()))));
                 for (int i = 0; i < ids.size(); ++i)
                     EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
                                   QStringLiteral("^1"), QString::number(10000 + i))),
@@ -731,6 +740,7 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             };
             const auto exportiere = [&](const char *befehl, const QString &pfad) {
                 TestUmgebung::Gesehen().meldungen.clear();
+                TestUmgebung::Gesehen().details.clear();
                 TestUmgebung::AntworteDatei(pfad);
                 waehle(befehl);
                 EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
@@ -769,6 +779,104 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
         const Speicher::Kind kind = Speicher::ImKind(QStringLiteral("ein Kern"), true);
         EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
     }
+}
+
+// Where the temporary folder takes no readable copy, the read-only run reads the damaged file
+// itself: the exports end by naming each model that they could not read, and the list names
+// the one it cannot open, by its class, label and item number as the list's index still holds
+// them (their rows are lost), never by their categories. Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunOfTheFileItselfNamesWhatItCannotReadByClassLabelAndItemNumber)
+{
+    TestUmgebung::Zuruecksetzen();
+    QStringList ids;
+    MitSammlung(ids);
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        d->SQLExecute(QStringLiteral("UPDATE Modelle SET Aufschrift = 'DB'"));
+        d->Close();
+    }
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QSet<QString> unlesbar = Unlesbar(ids);
+    ASSERT_FALSE(unlesbar.isEmpty());
+    QStringList namen;
+    for (int i = 0; i < ids.size(); ++i)
+        if (unlesbar.contains(ids.at(i)))
+            namen << Rettung::ModellName(QStringLiteral("BR %1").arg(i % 250), QStringLiteral("DB"),
+                                         QString::number(10000 + i), ids.at(i));
+    namen.sort();
+    const std::string erwartet = namen.join(QLatin1Char('\n')).toStdString();
+    QTemporaryDir ausgabe;
+    const auto datei
+        = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+    // No temporary folder for the copy: a file stands at its place.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString keiner = datei("keiner");
+    Dateien::schreibe(keiner, QByteArray("a file, not a folder"));
+    qputenv("TMPDIR", QFile::encodeName(keiner));
+    const PdfOptionenOK pdf;
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        qputenv("TMPDIR", tmp);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the file itself";
+        ASSERT_TRUE(Schreibschutz::Aktiv());
+
+        // The names an end lists, in its text after the first line or in its details, sorted
+        // one a line.
+        const auto genannt = [](const char *was) {
+            SCOPED_TRACE(was);
+            QStringList namen;
+            const TestUmgebung::Protokoll &p = TestUmgebung::Gesehen();
+            EXPECT_EQ(p.meldungen.size(), 1);
+            if (p.meldungen.size() != 1)
+                return std::string();
+            const QStringList details = p.details.first().split(QLatin1Char('\n'));
+            for (const QString &zeile : p.details.first().isEmpty()
+                     ? p.meldungen.first().split(QLatin1Char('\r')).mid(2)
+                     : details)
+                namen << zeile;
+            namen.sort();
+            return namen.join(QLatin1Char('\n')).toStdString();
+        };
+        const auto exportiere = [&](const char *befehl, const QString &pfad) {
+            TestUmgebung::Gesehen() = TestUmgebung::Protokoll();
+            TestUmgebung::AntworteDatei(pfad);
+            waehle(befehl);
+            EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
+        };
+        exportiere("ExportierenXML", datei("liste.xml"));
+        EXPECT_EQ(genannt("XML"), erwartet);
+        exportiere("ExportierenHTML", datei("index.htm"));
+        EXPECT_EQ(genannt("HTML"), erwartet);
+        exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+        EXPECT_EQ(genannt("data sheet"), erwartet);
+
+        // The list names the model that it cannot open the same way.
+        int kaputt = 0;
+        while (kaputt < m->GetListAnzahl() && !unlesbar.contains(m->GetID(kaputt)))
+            ++kaputt;
+        ASSERT_LT(kaputt, m->GetListAnzahl());
+        const int i = int(ids.indexOf(m->GetID(kaputt)));
+        TestUmgebung::Gesehen() = TestUmgebung::Protokoll();
+        m->HauptlisteBox()->SetzeAusgewaehlt(kaputt, true);
+        m->Aendere();
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first().toStdString(),
+                  Schreibschutz::ResModellUnlesbar()
+                      .replace(QStringLiteral("^1"),
+                               Rettung::ModellName(QStringLiteral("BR %1").arg(i % 250),
+                                                   QStringLiteral("DB"), QString::number(10000 + i),
+                                                   ids.at(i)))
+                      .toStdString());
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+        waehle("AblageBeenden");
+    });
+    qputenv("TMPDIR", tmp);
+    LiefBisZumEnde(vorher);
 }
 
 // Read-only, the main list takes clicks and keys: a row is selected, the arrow keys move on,
@@ -940,6 +1048,70 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
     EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
     EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+}
+
+// A file cut short, as an interrupted copy or a full disk leaves it, whose header and list of
+// tables can still be read, is a damaged file like any other: the start asks what to do; the
+// read-only run shows every model whose page is still in the file, its rescue gives them to a
+// new database to go on with, and the file keeps every byte.
+TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRescue)
+{
+    struct Fall
+    {
+        const char *name;
+        int seiten; // cut off its end; 0: the share below
+        double anteil;
+    } faelle[] = {{"one page", 1, 0}, {"22 % of its pages", 0, 0.22}};
+    for (const Fall &fall : faelle) {
+        for (const int antwort : {0, 2}) { // read-only, rescue
+            SCOPED_TRACE(std::string(fall.name) + (antwort == 0 ? " read-only" : " rescue"));
+            QStringList ids;
+            TestUmgebung::Zuruecksetzen();
+            MitSammlung(ids);
+            QTemporaryDir ausgabe;
+            const QString heil = QDir(ausgabe.path()).filePath(QStringLiteral("heil.rsd"));
+            ASSERT_TRUE(QFile::copy(db->pfad, heil));
+            const Beschaedigung::Schaden schaden = fall.seiten
+                ? Beschaedigung::Kuerze(db->pfad, fall.seiten)
+                : Beschaedigung::KuerzeAnteil(db->pfad, fall.anteil);
+            ASSERT_TRUE(schaden.fehler.isEmpty()) << schaden.fehler.toStdString();
+            ASSERT_FALSE(DBAktualisieren::IstVollstaendig(db->pfad));
+            const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+            const QString frage
+                = Programm::MitName(DBPruefung::ResBeschaedigt())
+                      .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad));
+            // The models whose page lies before the cut.
+            const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, schaden.seiten);
+            ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
+            const int vorDemSchnitt = int(soll.tabellen.at(QStringLiteral("Modelle")).ganz.size());
+            ASSERT_GT(vorDemSchnitt, 0);
+            const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+            TestUmgebung::AntworteFrage(antwort);
+            TestUmgebung::AntworteDatei(neu);
+            int angezeigt = -1;
+            Lauf([&](app &) {
+                Modelle *m = NachDerFrage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(Schreibschutz::Aktiv(), antwort == 0);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return m->GetListAnzahl() > 0; }, 10'000));
+                angezeigt = m->GetListAnzahl();
+                waehle("AblageBeenden");
+            });
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
+            LiefBisZumEnde(vorher);
+            // Every model whose page lies before the cut, and those the list's index still holds.
+            EXPECT_GE(angezeigt, vorDemSchnitt);
+            EXPECT_LE(angezeigt, 200);
+            if (antwort == 2) {
+                EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
+                gb::DatenbankPtr g = gb::Datenbank::OeffneSQLiteLesend(neu);
+                EXPECT_EQ(g->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                          angezeigt);
+                g->Close();
+            }
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+        }
+    }
 }
 
 // A file found sound and let go of is not read at its next openings; then the blocks of one
@@ -2205,8 +2377,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
         EXPECT_FALSE(SyncServer::Instanz().Laeuft()) << fall;
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, quint16(port));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000))
             << fall;
         EXPECT_EQ(s.error(), QAbstractSocket::ConnectionRefusedError) << fall;
         for (const char *a : {"127.0.0.1", "192.168.1.20"})
