@@ -48,7 +48,7 @@ int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabel
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
     // each row is written in turn.
-    BildVorrat vorrat(QStringLiteral("picture reduction"));
+    BildVorrat vorrat(db, QStringLiteral("picture reduction"));
     const QStringList alle = ids(db, QStringLiteral("SELECT ID FROM ") + tabelle);
     constexpr qsizetype Voraus = 32;
     qsizetype gelesen = 0;

@@ -8,6 +8,7 @@
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -35,12 +36,12 @@ void oeffneDBLokal()
 {
     const QString pfad = GlobaleDaten::DatenbankPfad;
     if (!pfad.isEmpty()) {
-        Hilfsroutinen::LoescheJournalDatei();
+        Hilfsroutinen::LoescheJournalDatei(GlobaleDaten::OffeneDatenbank().get());
         if (QFileInfo(pfad).isFile()) {
             // Taken before the check, which may upgrade the file.
             const auto sperre = DBSperre::Nimm(pfad);
             if (!sperre) {
-                DBSperre::MeldeZweiteKopie(pfad);
+                DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
                 return;
             }
             bool geprueft = false;
@@ -66,7 +67,7 @@ void oeffneDBLokal()
                         db->Close();
                         return;
                     }
-                    GlobaleDaten::Datenbank = db;
+                    GlobaleDaten::SetzeOffeneDatenbank(db);
                     GlobaleDaten::DatenbankPfad
                         = QDir::toNativeSeparators(QFileInfo(weiter).absoluteFilePath());
                     Voreinstellungen::Speichern();
@@ -77,7 +78,7 @@ void oeffneDBLokal()
             }
         }
     }
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     waehleDBSchritt();
 }
 
@@ -136,7 +137,7 @@ void oeffneDBPostgres()
         return;
     }
     // The upgrade driver takes up the ID counter from the program's database.
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     bool ok = false;
     try {
         ok = DBAktualisieren::Versionspruefung(db.get())
@@ -157,7 +158,7 @@ void oeffneDBPostgres()
     }
     // Checked but not usable: the user chooses another.
     db->Close();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     waehleDBSchritt();
 }
 

@@ -186,7 +186,7 @@ void TesteListenAusgbe(gb::Datenbank *dbp)
     }
 }
 
-void LoescheJournalDatei()
+void LoescheJournalDatei(const gb::Datenbank *offen)
 {
     const QString pfad = GlobaleDaten::DatenbankPfad;
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()
@@ -194,8 +194,7 @@ void LoescheJournalDatei()
         return;
     journalGefunden = QFileInfo(pfad).absoluteFilePath();
     // The open connection has dealt with it already when it read the file.
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && GlobaleDaten::Datenbank->Pfad() == pfad)
+    if (offen && offen->IsOpen() && offen->Pfad() == pfad)
         return;
     try {
         // Opening reads the schema, and the first read rolls a hot journal back.

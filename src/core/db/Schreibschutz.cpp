@@ -2,6 +2,7 @@
 
 #include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
@@ -48,7 +49,7 @@ bool istModell(const QString &id)
 
 bool Aktiv()
 {
-    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
     return db && Aktiv(*db);
 }
 
@@ -70,7 +71,7 @@ bool Schaden(const gb::DBFehler &fehler)
     if (!Dialekt::IstSchaden(fehler.code()))
         return false;
     // Met before the check of the file has decided: it decides now, and the user chooses.
-    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
     if (db && db->IsOpen() && db->SchreibenGehalten())
         db->Entscheide();
     return Aktiv();
@@ -87,7 +88,7 @@ void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool gan
 {
     QStringList alle;
     const Luecken &l = luecken();
-    if (Aktiv() && l.kopie.lock() == GlobaleDaten::Datenbank) {
+    if (Aktiv() && l.kopie.lock() == GlobaleDaten::OffeneDatenbank()) {
         for (const QString &id : ids)
             if (const auto it = l.teilweise.constFind(id); it != l.teilweise.cend())
                 alle << it.value();

@@ -303,9 +303,9 @@ QString dateiFilter()
     return FileTypes::DialogFilter(QStringLiteral("Datenbank"));
 }
 
-bool zielOffen()
+bool zielOffen(const gb::Datenbank *ziel)
 {
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
+    if (ziel && ziel->IsOpen())
         return true;
     DBStoerung::Melde(ResKopierFehler(), gb::KeineDatenbank());
     return false;
@@ -393,9 +393,9 @@ Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLe
     return e;
 }
 
-bool KopiereDBServer()
+bool KopiereDBServer(gb::Datenbank *ziel)
 {
-    if (!zielOffen())
+    if (!zielOffen(ziel))
         return false;
     Ergebnis e;
     {
@@ -406,7 +406,7 @@ bool KopiereDBServer()
         gb::DatenbankPtr lokal;
         const QString vorher = GlobaleDaten::DatenbankPfad;
         if (!vorher.isEmpty() && Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp)) {
-            Hilfsroutinen::LoescheJournalDatei();
+            Hilfsroutinen::LoescheJournalDatei(ziel);
             if (QFileInfo(vorher).isFile())
                 lokal = oeffneGeprueft(vorher);
             if (DBWechsel::Beendet())
@@ -425,15 +425,15 @@ bool KopiereDBServer()
                 return false;
             }
         }
-        e = KopiereTabellen(*lokal, *GlobaleDaten::Datenbank, true);
+        e = KopiereTabellen(*lokal, *ziel, true);
         lokal->Close();
     }
     return melde(e);
 }
 
-bool KopiereDBLokal()
+bool KopiereDBLokal(gb::Datenbank *ziel)
 {
-    if (!zielOffen())
+    if (!zielOffen(ziel))
         return false;
     Ergebnis e;
     {
@@ -457,7 +457,7 @@ bool KopiereDBLokal()
             server->Close();
             return false;
         }
-        e = KopiereTabellen(*server, *GlobaleDaten::Datenbank, false);
+        e = KopiereTabellen(*server, *ziel, false);
         server->Close();
     }
     return melde(e);

@@ -24,6 +24,7 @@
 #include "core/mainlist/ListenQuelle.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/SyncDienst.h"
@@ -451,13 +452,13 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
         EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
         ASSERT_NE(GlobaleDaten::VorEin, nullptr);
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
         EXPECT_TRUE(GlobaleDaten::FensterStatusSpeichern);
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
         EXPECT_FALSE(GlobaleDaten::UpdateManuell);
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         EXPECT_GE(offen->IDZaehler().letzte, 1'000'000'000);
         EXPECT_EQ(GlobaleDaten::Rot, QColor(200, 0, 0));
 
@@ -489,7 +490,7 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(schleife);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(GlobaleDaten::VorEin, nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
     EXPECT_EQ(freigegeben, 0);
@@ -911,7 +912,7 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
     Lauf([&](app &) {
         Modelle *m = NachDerFrage();
         ASSERT_NE(m, nullptr);
-        kopie = GlobaleDaten::Datenbank->Pfad();
+        kopie = GlobaleDaten::OffeneDatenbank()->Pfad();
         Menue::Aktualisiere();
         ASSERT_TRUE(item("AblageRetten")->Visible());
         ASSERT_TRUE(item("AblageRetten")->Enabled());
@@ -973,8 +974,8 @@ TEST_F(StartTest, DamageThatKeepsTheFilesRecordIsFoundByAReadAWeekOrTenOpeningsL
             Lauf([&](app &) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [] {
-                        return Hooks::QuitRequested() || !GlobaleDaten::Datenbank
-                            || !GlobaleDaten::Datenbank->SchreibenGehalten();
+                        return Hooks::QuitRequested() || !GlobaleDaten::OffeneDatenbank()
+                            || !GlobaleDaten::OffeneDatenbank()->SchreibenGehalten();
                     },
                     10'000));
                 if (!Hooks::QuitRequested())
@@ -1080,7 +1081,7 @@ TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
     const int rc = Lauf([&](app &) {
         EXPECT_EQ(GlobaleDaten::PrefOrdner, programm);
         EXPECT_FALSE(GlobaleDaten::DebugAusgeben);
-        EXPECT_NE(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
         Hooks::RequestQuit();
     });
     EXPECT_EQ(rc, 0);
@@ -1198,7 +1199,7 @@ TEST_F(StartTest, ForcedQuitInTheSemaphoreTestReturnsFromTheStartWithoutOpeningA
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(freigegeben, 1);
@@ -1223,7 +1224,7 @@ TEST_F(StartTest, RetiredServerKindIsRefusedWithItsMessage)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Voreinstellungen::ResKeinCubeSQL()});
     EXPECT_EQ(u.aufrufe.waehleDB, 1);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
 }
 
@@ -1264,7 +1265,7 @@ TEST_P(StartAusnahme, IsReportedAndOnlyTheSemaphoreIsWrittenBack)
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {QStringLiteral("Gleisbuch must be terminated because of the error\n")
                            + QString::fromUtf8(GetParam().zweiteZeile)
@@ -1387,7 +1388,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
     const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
     gb::DatenbankPtr offen;
     const int rc = Lauf([&](app &) {
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         auto w = new Fremdfenster(QStringLiteral("Tacho"), protokoll);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->aktion = [](const QString &) -> bool {
@@ -1397,7 +1398,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
         (void)QTest::qWaitForWindowActive(w);
         waehle("AblageReorg");
         // The report closed the database at once; the rest follows the loop's end.
-        EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     });
     EXPECT_EQ(rc, 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -1424,11 +1425,12 @@ TEST_F(StartTest, QuitAskedInsideAModalDialogLetsTheHandlerFinishFirst)
         QDialog dialog(Modelle::Offen());
         QTimer::singleShot(0, &dialog, [] { Hooks::RequestQuit(); });
         dialog.exec();
-        nachDialogOffen = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+        nachDialogOffen
+            = GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(nachDialogOffen);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
 }
 
@@ -1784,7 +1786,7 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
         ASSERT_NE(Modelle::Offen(), nullptr);
         EXPECT_NE(Modelle::Offen(), alt);
         EXPECT_TRUE(Modelle::Offen()->isVisible());
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(neu));
         // Closing the main window quits again, and the new database has it registered.
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
@@ -2010,7 +2012,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
         SCOPED_TRACE(f.name);
         Sammlung();
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             const QString pfad = GlobaleDaten::DatenbankPfad;
             Modelle *haupt = Modelle::Offen();
             ModellBearbeiten *e = OeffneModell();
@@ -2038,7 +2040,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(e->ModellID, modell);
             EXPECT_EQ(Modelle::Offen(), haupt);
             EXPECT_TRUE(haupt->isVisible());
-            EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_TRUE(alt->IsOpen());
             EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
             EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
@@ -2060,7 +2062,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(g.meldungen.size(), meldungen) << Zeilen(g.meldungen);
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             ASSERT_NE(Modelle::Offen(), nullptr);
             EXPECT_TRUE(Modelle::Offen()->isVisible());
@@ -2099,7 +2101,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
         Sammlung();
         qsizetype fragenVorEnde = -1;
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             ModellBearbeiten *e = OeffneModell();
             ASSERT_NE(e, nullptr);
             // The model's save fails: the typed series lives in its editor only.
@@ -2147,7 +2149,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
                 ASSERT_EQ(ModellBearbeiten::Offen(), e);
                 EXPECT_TRUE(e->isVisible());
                 EXPECT_EQ(e->Baureihe()->text(), getippt);
-                EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+                EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
                 EXPECT_TRUE(alt->IsOpen());
             }
 
@@ -2165,7 +2167,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
             EXPECT_EQ(Zeilen(g.fragen.mid(fragenVorEnde)), Zeilen(beide));
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             EXPECT_NE(Modelle::Offen(), nullptr);
         };
@@ -2240,8 +2242,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
     Lauf([&](app &) {
         TestUmgebung::AntworteDatei(zweite->pfad);
         waehle("LokalOeffnen");
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(zweite->pfad));
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(zweite->pfad));
         nichtsOffen("local file opened");
         Hooks::RequestQuit();
     });
@@ -2259,8 +2261,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
         ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
             QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
         Lauf([&](app &) {
-            ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-            EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
+            ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+            EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
             ASSERT_NE(Modelle::Offen(), nullptr);
             nichtsOffen("server database");
             Hooks::RequestQuit();
