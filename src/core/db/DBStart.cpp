@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 // Shows the database chooser; requests the quit when the user chose it there.
@@ -30,6 +32,21 @@ void waehleDBSchritt()
     const bool beenden = waehle ? waehle() : (GlobaleDaten::ForceQuit = true);
     if (beenden && !Hooks::QuitRequested())
         Hooks::RequestQuit();
+}
+
+// The check (and upgrade) of the database about to be opened. A refusal is told, or only
+// written to the trace once the program ends, and gives false.
+bool pruefe(const std::function<bool()> &pruefung)
+{
+    try {
+        return pruefung();
+    } catch (const gb::DBFehler &e) {
+        if (DBWechsel::Beendet())
+            Debug::SchreibeDebug(e.message());
+        else
+            DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
+        return false;
+    }
 }
 
 void oeffneDBLokal()
@@ -44,16 +61,9 @@ void oeffneDBLokal()
                 DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
                 return;
             }
-            bool geprueft = false;
             auto seiten = DBAktualisieren::Seiten::Ungelesen;
-            try {
-                geprueft = DBAktualisieren::Versionspruefung(pfad, &seiten);
-            } catch (const gb::DBFehler &e) {
-                if (DBWechsel::Beendet())
-                    Debug::SchreibeDebug(e.message());
-                else
-                    DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
-            }
+            const bool geprueft
+                = pruefe([&] { return DBAktualisieren::Versionspruefung(pfad, &seiten); });
             // A refused file ends the start-up here.
             if (DBWechsel::Beendet())
                 return;
@@ -138,16 +148,10 @@ void oeffneDBPostgres()
     }
     // The upgrade driver takes up the ID counter from the program's database.
     GlobaleDaten::SetzeOffeneDatenbank(db);
-    bool ok = false;
-    try {
-        ok = DBAktualisieren::Versionspruefung(db.get())
+    const bool ok = pruefe([&] {
+        return DBAktualisieren::Versionspruefung(db.get())
             && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
-    } catch (const gb::DBFehler &e) {
-        if (DBWechsel::Beendet())
-            Debug::SchreibeDebug(e.message());
-        else
-            DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
-    }
+    });
     if (DBWechsel::Beendet())
         return;
     if (ok) {

@@ -46,16 +46,7 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
             throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
         return;
     }
-    std::optional<gb::DBFehler> fehler;
-    db.Tolerant([&] {
-        try {
-            arbeit();
-        } catch (const gb::DBFehler &e) {
-            fehler = e;
-            throw;
-        }
-    });
-    if (fehler)
+    if (const auto fehler = db.Versuche(arbeit))
         throw *fehler;
 }
 
