@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
+
 // The rescue of a damaged local file: everything it still holds read into a new file, as a
 // recovery tool reads a damaged file, table by table without the indexes, from both ends of a
 // table and across the pages that cannot be read, a row whose picture cannot be read with its
@@ -37,6 +40,8 @@ struct Bericht
     // The schema number could not be read: the file's tables are this program's, so it was
     // taken as this program's.
     bool schemaGeschaetzt = false;
+    // Stopped on request (Stand::Halt): nothing was made.
+    bool angehalten = false;
 
     bool AllesGelesen() const
     {
@@ -44,16 +49,38 @@ struct Bericht
     }
 };
 
-// Reads the damaged file quelle into the new file ziel, which must not exist. On failure ziel
-// is removed again. The progress window shows how far it is.
-Bericht Rette(const QString &quelle, const QString &ziel);
+// How far a rescue is, and its stop: the rescue runs on any thread, and whoever waits for it
+// reads the one and asks for the other from its own.
+class Stand
+{
+public:
+    // Asks the rescue to stop at its next row; it then makes nothing.
+    void Halt() { m_halt.store(true); }
+    bool Angehalten() const { return m_halt.load(); }
+    // 0 to 1000.
+    int Promille() const { return m_promille.load(); }
+
+    // The rescue's side: how far it is, of how much. schritt, where set, runs on the rescue's
+    // thread after each move.
+    void Setze(qint64 wert, qint64 maximum);
+    std::function<void(int promille)> schritt;
+
+private:
+    std::atomic<bool> m_halt {false};
+    std::atomic<int> m_promille {0};
+};
+
+// Reads the damaged file quelle into the new file ziel, which must not exist. On failure or a
+// stop ziel is removed again. It touches nothing of the program's own state (no window, no open
+// database), so it may run on a worker; stand, where given, tells how far it is and stops it.
+Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr);
 
 // What could not be read, one line each, in the user's words; empty when everything could.
 QString Fehlend(const Bericht &b);
 
-// How a model is told apart: its class and label, with its item number; "^1" the ID where
-// none of them is set.
-QString ModellName(const QString &gattung, const QString &aufschrift, const QString &artikelNummer,
+// How a model is told apart: its class (Baureihe) and label, with its item number; "^1" the ID
+// where none of them is set.
+QString ModellName(const QString &baureihe, const QString &aufschrift, const QString &artikelNummer,
                    const QString &id);
 
 // --- The rescue in the run (RettungOeffnen.cpp) ---------------------------------------------

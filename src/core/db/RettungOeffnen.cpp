@@ -13,6 +13,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 
@@ -85,6 +86,16 @@ void melde(const QString &kopf, const Bericht &b)
     Hooks::Message(Programm::MitName(text), details);
 }
 
+// The rescue with the progress window showing how far it is.
+Bericht rette(const QString &quelle, const QString &ziel)
+{
+    Fortschritt::Sichtbar fenster;
+    Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
+    Stand stand;
+    stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
+    return Rette(quelle, ziel, &stand);
+}
+
 void meldeFehler(const Bericht &b)
 {
     Debug::SchreibeDebug(QStringLiteral("Rettung gescheitert: ") + b.fehler + QStringLiteral(": ")
@@ -111,7 +122,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     if (frei >= 0 && frei < QFileInfo(quelle).size())
         return direkt(ResKeinPlatz(), nativ(ordner.path()));
     const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
-    const Bericht b = Rette(quelle, kopie);
+    const Bericht b = rette(quelle, kopie);
     if (!b.ok)
         return direkt(b.fehler, b.details);
     gb::DatenbankPtr lesbar;
@@ -156,7 +167,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         b.fehler = ResNichtGeschrieben();
         b.details = nativ(QFileInfo(ziel).absolutePath());
     } else {
-        b = Rette(beschaedigt, neu);
+        b = rette(beschaedigt, neu);
     }
     if (!b.ok) {
         meldeFehler(b);

@@ -23,9 +23,10 @@ QString s(const char *t)
     return QString::fromUtf8(t);
 }
 
+// The name of the collection's n-th model: its class and item number.
 QString name(int n)
 {
-    return Rettung::ModellName({}, {}, QString::number(10000 + n), {});
+    return Rettung::ModellName(s("BR %1").arg(n % 250), {}, QString::number(10000 + n), {});
 }
 
 qint64 zahl(const QString &pfad, const QString &sql)
@@ -169,7 +170,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
                 Rettung::ResAnzahl(), s("1"),
                 QCoreApplication::translate("Rettung", "history entries"));
             for (const QString &t : b.modelleTeilweise)
-                EXPECT_TRUE(t.startsWith(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
+                EXPECT_TRUE(t.startsWith(s("BR "))
+                            && t.contains(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
                             && t.endsWith(s(": ") + was))
                     << t.toStdString();
         }
@@ -178,7 +180,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));
             EXPECT_EQ(
                 b.modelleTeilweise,
-                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))});
+                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))})
+                << b.modelleTeilweise.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(zahl(ziel,
                            s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
                              "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
