@@ -36,7 +36,8 @@ extern QHash<QString, QString> VorgabePuffer;    // preset text by ID
 extern QString PrefOrdner; // the preference folder
 extern Voreinstellungen *VorEin;
 
-// Whether db is the open database, whose texts the caches hold; it gives no way to that.
+// Whether db is the open database, whose texts the caches hold: a question that hands out no
+// way to the open database.
 bool IstOffeneDatenbank(const gb::Datenbank &db);
 
 // Clears both lookup caches (after every switch of database).
