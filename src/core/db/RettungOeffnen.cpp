@@ -87,13 +87,13 @@ void melde(const QString &kopf, const Bericht &b)
 }
 
 // The rescue with the progress window showing how far it is.
-Bericht rette(const QString &quelle, const QString &ziel)
+Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
 {
     Fortschritt::Sichtbar fenster;
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
     Stand stand;
     stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
-    return Rette(quelle, ziel, &stand);
+    return Rette(quelle, ziel, &stand, zweck);
 }
 
 void meldeFehler(const Bericht &b)
@@ -122,7 +122,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     if (frei >= 0 && frei < QFileInfo(quelle).size())
         return direkt(ResKeinPlatz(), nativ(ordner.path()));
     const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
-    const Bericht b = rette(quelle, kopie);
+    const Bericht b = rette(quelle, kopie, Zweck::Kopie);
     if (!b.ok)
         return direkt(b.fehler, b.details);
     gb::DatenbankPtr lesbar;
@@ -167,7 +167,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         b.fehler = ResNichtGeschrieben();
         b.details = nativ(QFileInfo(ziel).absolutePath());
     } else {
-        b = rette(beschaedigt, neu);
+        b = rette(beschaedigt, neu, Zweck::Datenbank);
     }
     if (!b.ok) {
         meldeFehler(b);
