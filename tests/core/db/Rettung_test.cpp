@@ -336,7 +336,7 @@ Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString
 // through its b-tree though their own pages are intact (Beschaedigung::Faelle: the root page of
 // each table that has more than one level and of an index overwritten, a leaf of one table
 // written over a leaf of another, the file cut short, a leaf of models lost together with a
-// leaf of the list's index). Every row whose own page is intact
+// leaf of the list's index, the list of tables on page 1 lost). Every row whose own page is intact
 // comes back into its own table, cell for cell and pictures byte for byte, the columns stored
 // past a damaged page of its picture's chain aside; no row that was not in that table; the
 // damaged file keeps every byte; the new file is sound; nothing is left beside it or in the
@@ -347,7 +347,7 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
     const QString heil = db->pfad;
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle()) {
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir dir;
         QTemporaryDir tmp;
