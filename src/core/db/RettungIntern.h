@@ -81,7 +81,8 @@ struct Tabellenstand
     // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
     bool ganz = false;
 
-    // The index of the program's name.
+    // The index of the program's name as the file holds it, nullptr where the file lacks it;
+    // a name the program's schema does not have throws std::logic_error.
     const Indexstand *Index(const char *name) const;
 };
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace Rettung::detail {
 
@@ -71,6 +72,10 @@ bool EndetWieBild(const QString &spalte, QByteArrayView letzte)
 
 const Indexstand *Tabellenstand::Index(const char *name) const
 {
+    // A name of the program's own: one it does not have is a mistake here, never a file's.
+    if (std::none_of(programm->indexe.begin(), programm->indexe.end(),
+                     [&](const DBSchema::Index &i) { return gleich(i.name, QLatin1String(name)); }))
+        throw std::logic_error(std::string("no index of the program: ") + name);
     for (const Indexstand &i : indexe)
         if (i.objekt && gleich(i.objekt->name, QLatin1String(name)))
             return &i;
