@@ -254,6 +254,7 @@ void ErsatzteilBearbeiten::DimOK()
             DialogHilfsroutinen::SetzeTextFormel(f);
         else
             DialogHilfsroutinen::SetzeTextFehler(f, ok);
+        DialogHilfsroutinen::SetzeBetragHinweis(f, ok);
     };
     preisFeld(Einzel(), EinzelOK);
     DialogHilfsroutinen::SetzeTextFehler(Anzahl(), AnzahlOK);
