@@ -227,6 +227,18 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     EXPECT_FALSE(b.fehler.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ziel));
 
+    // The list of tables lost, and with the settings' rows what tells the rows are this
+    // program's: nothing of it can be read as a database of the program.
+    auto ohneListe = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(Beschaedigung::Blatt(ohneListe->pfad, s("Voreinstellung")).ok());
+    ASSERT_TRUE(Beschaedigung::Schema(ohneListe->pfad).ok());
+    b = Rettung::Rette(ohneListe->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(
+        b.fehler,
+        Rettung::ResNichtLesbar().replace(s("^1"), QDir::toNativeSeparators(ohneListe->pfad)));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
     auto sound = ProgrammDatenbank(gb::DBTyp::SQLite);
     Dateien::schreibe(ziel, QByteArray("mine"));
     b = Rettung::Rette(sound->pfad, ziel);
@@ -318,6 +330,21 @@ std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> 
 }
 
 // The rescue runs with the temporary folder at ordner.
+// The kind of record a table holds as the rescue's report names it.
+QString art(const QString &tabelle)
+{
+    static const std::pair<const char *, const char *> arten[] = {
+        {"Dokumente", "documents"},          {"ErsatzTeile", "spare parts"},
+        {"Funktionen", "decoder functions"}, {"Historie", "history entries"},
+        {"Kategorien", "categories"},        {"Lebenslauf", "life-log entries"},
+        {"Vorgabewerte", "preset values"},   {"Zugbildung", "train formation members"},
+    };
+    for (const auto &[name, text] : arten)
+        if (tabelle == QLatin1String(name))
+            return QCoreApplication::translate("Rettung", text);
+    return QString();
+}
+
 Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
 {
     const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
@@ -359,11 +386,14 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         ASSERT_FALSE(schaden.seiten.empty());
         const std::string vorher = Beschaedigung::Pruefsumme(kopie);
 
-        // The measure itself: the rows it lets go are those SQLite's map puts on the damaged
-        // pages.
-        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, schaden.seiten);
+        // The pages whose rows are lost: those the damage hit, but for a page it copied
+        // elsewhere, whose rows are still there, though not in their place.
+        std::vector<int> seiten = schaden.seiten;
+        std::erase(seiten, schaden.von);
+        // The measure itself: the rows it lets go are those SQLite's map puts on those pages.
+        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, seiten);
         ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
-        const std::map<QString, qint64> verloren = aufSeiten(heil, schaden.seiten);
+        const std::map<QString, qint64> verloren = aufSeiten(heil, seiten);
         for (const auto &[tabelle, t] : soll.tabellen) {
             const auto v = verloren.find(tabelle);
             EXPECT_EQ(t.zeilen - qint64(t.ganz.size()), v == verloren.cend() ? 0 : v->second)
@@ -381,7 +411,27 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         if (!b.ok)
             continue;
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten));
+        // A table that came back whole is not named as lacking anything, as far as the file's
+        // list of tables lets the report tell.
+        const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();
+        for (const Rettungsmass::Bewertung &t :
+             Rettungsmass::Bewerte(soll, Rettungsmass::Vergleiche(heil, ziel))) {
+            if (t.zurueck != t.heil || t.fremd != 0 || !liste)
+                continue;
+            SCOPED_TRACE(t.tabelle.toStdString());
+            if (t.tabelle == s("Modelle")) {
+                EXPECT_TRUE(b.modelleFehlend.isEmpty())
+                    << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+            }
+            const QString was = art(t.tabelle);
+            if (was.isEmpty())
+                continue;
+            for (const QString &zeile : b.sonstFehlend)
+                EXPECT_FALSE(zeile.startsWith(was)) << zeile.toStdString();
+            for (const QString &zeile : b.modelleTeilweise)
+                EXPECT_FALSE(zeile.contains(s(": ") + was + s(": "))) << zeile.toStdString();
+        }
     }
 }
 
@@ -474,4 +524,134 @@ TEST(Rettung, AnIndexNameTheSchemaDoesNotHaveFailsLoudly)
     ASSERT_NE(historie, nullptr);
     EXPECT_NE(historie->Index("HistorieMD"), nullptr);
     EXPECT_THROW(historie->Index("HistorieModell"), std::logic_error);
+}
+
+namespace {
+
+// The bytes of a page of the file.
+QByteArray seite(const QString &pfad, int nr)
+{
+    const int groesse = Beschaedigung::SeitenGroesse(pfad);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nr - 1) * groesse))
+        return {};
+    return f.read(groesse);
+}
+
+void schreibeSeite(const QString &pfad, int nr, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(nr - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The row IDs on a leaf of a table.
+std::vector<qint64> rowidsAuf(const QString &pfad, int nr)
+{
+    std::vector<qint64> out;
+    const auto datei = Rettung::Seiten::Datei::Oeffne(pfad);
+    if (const auto s = datei ? datei->Lies(quint32(nr)) : std::nullopt)
+        for (const Rettung::Seiten::Zelle &z : s->zellen)
+            out.push_back(z.schluessel);
+    return out;
+}
+
+void sql(const QString &pfad, const QString &anweisung, bool sicherLoeschen = true)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+    if (!sicherLoeschen)
+        db->SQLExecute(s("PRAGMA secure_delete = OFF"));
+    db->SQLExecute(anweisung);
+    db->Close();
+}
+
+} // namespace
+
+// A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
+// models as it was before a model on it was deleted, or the models' class index as it was before
+// their classes changed. The deleted model does not come back, every model does with its class
+// as it is, and the index that does not agree with the rows is made anew, so the new file is
+// sound.
+TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisagrees)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    struct Fall
+    {
+        const char *name;
+        const char *seite; // the table or index whose older page stays
+        std::function<QString(const QString &, int)> aenderung; // the write that is lost
+    } faelle[] = {
+        {"a model deleted", "Modelle",
+         [](const QString &pfad, int nr) {
+             return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
+         }},
+        {"the classes changed", "ModelleBHA",
+         [](const QString &, int) {
+             return s("UPDATE Modelle SET Baureihe = Baureihe || ' neu' WHERE rowid % 5 = 0");
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        const int nr = Beschaedigung::BlattSeite(kopie, s(fall.seite));
+        ASSERT_GT(nr, 1);
+        const QByteArray vorher = seite(kopie, nr);
+        sql(kopie, fall.aenderung(kopie, nr));
+        // What the file holds after the write, which the rescue is measured against.
+        const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+        ASSERT_TRUE(QFile::copy(kopie, heil));
+        ASSERT_NE(seite(kopie, nr), vorher) << "the write did not change the page";
+        schreibeSeite(kopie, nr, vorher);
+        ASSERT_NE(zeilen(kopie, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
+        const QString klassen = s("SELECT ID, Baureihe FROM Modelle ORDER BY ID");
+        if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
+            EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
+        }
+    }
+}
+
+// Models deleted stay deleted: their rows may still stand on a page that the file keeps free
+// (where pages are not wiped when freed), and when the models' tree and every one of their
+// indexes is damaged, only the file's list of free pages tells such a page from a lost leaf.
+TEST(Rettung, ModelsDeletedStayDeletedThoughTheirFreedPageStillHoldsThem)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // Every model of one leaf, which the file then keeps as a free page, unwiped.
+    const int blatt = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+    QStringList ids;
+    for (const qint64 r : rowidsAuf(kopie, blatt))
+        ids << QString::number(r);
+    ASSERT_FALSE(ids.isEmpty());
+    sql(kopie, s("DELETE FROM Modelle WHERE rowid IN (%1)").arg(ids.join(QLatin1Char(','))), false);
+    ASSERT_GT(zahl(kopie, s("PRAGMA freelist_count")), 0);
+    const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+    ASSERT_TRUE(QFile::copy(kopie, heil));
+    std::vector<int> wurzeln {Beschaedigung::Wurzel(kopie, s("Modelle"))};
+    for (const QString &index : zeilen(kopie,
+                                       s("SELECT name FROM sqlite_schema WHERE type = "
+                                         "'index' AND tbl_name = 'Modelle'")))
+        wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+    ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, wurzeln));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200 - ids.size());
 }
