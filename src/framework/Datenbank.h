@@ -273,6 +273,8 @@ public:
     // tolerated failure does not abort the whole transaction). Returns false when fn's
     // statement failed; the failure is then undone and the transaction goes on.
     bool Tolerant(const std::function<void()> &fn);
+    // The same, handing back the failure of fn's statement; nothing when fn succeeded.
+    std::optional<DBFehler> Versuche(const std::function<void()> &fn);
 
     // Names of the tables, lower case.
     QStringList Tabellen();

@@ -4,6 +4,7 @@
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <functional>
 

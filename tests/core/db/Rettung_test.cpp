@@ -1,5 +1,7 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Rettung.h"
 #include "core/db/RettungIntern.h"
@@ -569,10 +571,10 @@ void sql(const QString &pfad, const QString &anweisung, bool sicherLoeschen = tr
 } // namespace
 
 // A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
-// models as it was before a model on it was deleted, or the models' class index as it was before
-// their classes changed. The deleted model does not come back, every model does with its class
-// as it is, and the index that does not agree with the rows is made anew, so the new file is
-// sound.
+// models as it was before a model on it was deleted, or the models' index of class, maker and
+// item number as it was before their makers changed. The deleted model does not come back, every
+// model does with its maker as it is, and the index that does not agree with the rows is made
+// anew, so the new file is sound.
 TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisagrees)
 {
     WechselUmgebung u;
@@ -588,9 +590,10 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
          [](const QString &pfad, int nr) {
              return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
          }},
-        {"the classes changed", "ModelleBHA",
+        // The index's first column agrees: only its others tell.
+        {"the makers changed", "ModelleBHA",
          [](const QString &, int) {
-             return s("UPDATE Modelle SET Baureihe = Baureihe || ' neu' WHERE rowid % 5 = 0");
+             return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
          }},
     };
     for (const Fall &fall : faelle) {
@@ -614,17 +617,19 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
         ASSERT_TRUE(b.ok) << b.fehler.toStdString();
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
         EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
-        const QString klassen = s("SELECT ID, Baureihe FROM Modelle ORDER BY ID");
+        const QString klassen = s("SELECT ID, Hersteller FROM Modelle ORDER BY ID");
         if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
             EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
         }
     }
 }
 
-// Models deleted stay deleted: their rows may still stand on a page that the file keeps free
-// (where pages are not wiped when freed), and when the models' tree and every one of their
-// indexes is damaged, only the file's list of free pages tells such a page from a lost leaf.
-TEST(Rettung, ModelsDeletedStayDeletedThoughTheirFreedPageStillHoldsThem)
+// Models deleted stay deleted: their rows may still stand on pages that the file keeps free
+// (where pages are not wiped when freed), as the table's earlier pages do after a rebuild of the
+// table (as an upgrade rebuilds it) that left out the models deleted meanwhile. When the models'
+// tree and every one of their indexes is damaged, only the file's list of free pages tells such
+// a page from a lost leaf.
+TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
 {
     WechselUmgebung u;
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
@@ -632,14 +637,31 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheirFreedPageStillHoldsThem)
     QTemporaryDir dir;
     const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
     ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-    // Every model of one leaf, which the file then keeps as a free page, unwiped.
-    const int blatt = Beschaedigung::BlattSeite(kopie, s("Modelle"));
-    QStringList ids;
-    for (const qint64 r : rowidsAuf(kopie, blatt))
-        ids << QString::number(r);
-    ASSERT_FALSE(ids.isEmpty());
-    sql(kopie, s("DELETE FROM Modelle WHERE rowid IN (%1)").arg(ids.join(QLatin1Char(','))), false);
-    ASSERT_GT(zahl(kopie, s("PRAGMA freelist_count")), 0);
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(kopie, false);
+        d->SQLExecute(s("PRAGMA secure_delete = OFF"));
+        const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+        gb::Transaktion tx(*d);
+        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
+        for (const DBSchema::Index &i : t.indexe)
+            d->SQLExecute(s("DROP INDEX ") + i.name);
+        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
+            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
+        d->SQLExecute(s("INSERT INTO Modelle SELECT * FROM ModelleAlt WHERE rowid % 4 <> 0"));
+        d->SQLExecute(s("DROP TABLE ModelleAlt"));
+        ASSERT_TRUE(tx.Commit());
+        d->Close();
+    }
+    // The old table's leaves are free pages now, each with its rows as they were.
+    const auto datei = Rettung::Seiten::Datei::Oeffne(kopie);
+    ASSERT_TRUE(datei);
+    int mitZeilen = 0;
+    for (const quint32 frei : datei->FreieSeiten())
+        if (const auto seite = datei->Lies(frei);
+            seite && seite->art == Rettung::Seiten::Art::TabelleBlatt && !seite->zellen.empty())
+            ++mitZeilen;
+    ASSERT_GT(mitZeilen, 0);
     const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
     ASSERT_TRUE(QFile::copy(kopie, heil));
     std::vector<int> wurzeln {Beschaedigung::Wurzel(kopie, s("Modelle"))};
@@ -653,5 +675,55 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheirFreedPageStillHoldsThem)
     const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
     ASSERT_TRUE(b.ok) << b.fehler.toStdString();
     EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, wurzeln));
-    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200 - ids.size());
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 150);
+}
+
+// A file upgraded from an older schema stores the rows of its models written before the upgrade
+// without the columns the upgrade added at the table's end: such a row reads with those columns
+// null, and comes back so with the rest of the table when a page of it is lost.
+TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmpty)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, heil));
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+    const QStringList spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
+    {
+        // The table as the older schema had it, its rows stored so, and the columns added since.
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(heil, false);
+        gb::Transaktion tx(*d);
+        QStringList frueher;
+        for (const DBSchema::Spalte &sp : DBSchema::GespeicherteFolge(t, gb::DBTyp::SQLite))
+            if (!spaeter.contains(sp.name))
+                frueher << sp.name;
+        for (const DBSchema::Index &i : t.indexe)
+            d->SQLExecute(s("DROP INDEX ") + i.name);
+        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
+        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite, spaeter));
+        d->SQLExecute(s("INSERT INTO Modelle (%1) SELECT %1 FROM ModelleAlt")
+                          .arg(frueher.join(QLatin1Char(','))));
+        d->SQLExecute(s("DROP TABLE ModelleAlt"));
+        for (const QString &sp : spaeter)
+            d->SQLExecute(
+                s("ALTER TABLE Modelle ADD COLUMN %1 %2").arg(sp, t.FindeSpalte(sp)->typ));
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
+            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
+        ASSERT_TRUE(tx.Commit());
+        d->SQLExecute(s("VACUUM"));
+        d->Close();
+    }
+    ASSERT_EQ(zahl(heil, s("SELECT count(*) FROM Modelle WHERE Aufschrift IS NULL")), 200);
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(heil, kopie));
+    const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Modelle"));
+    ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
 }

@@ -25,6 +25,7 @@
 #include "core/mainlist/ListenQuelle.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/SyncDienst.h"
@@ -452,13 +453,13 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
         EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
         ASSERT_NE(GlobaleDaten::VorEin, nullptr);
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
         EXPECT_TRUE(GlobaleDaten::FensterStatusSpeichern);
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
         EXPECT_FALSE(GlobaleDaten::UpdateManuell);
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         EXPECT_GE(offen->IDZaehler().letzte, 1'000'000'000);
         EXPECT_EQ(GlobaleDaten::Rot, QColor(200, 0, 0));
 
@@ -490,7 +491,7 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(schleife);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(GlobaleDaten::VorEin, nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
     EXPECT_EQ(freigegeben, 0);
@@ -820,7 +821,7 @@ TEST_F(StartTest, AReadOnlyRunOfTheFileItselfNamesWhatItCannotReadByClassLabelAn
         Modelle *m = NachDerFrage();
         qputenv("TMPDIR", tmp);
         ASSERT_NE(m, nullptr);
-        ASSERT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the file itself";
+        ASSERT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad) << "not the file itself";
         ASSERT_TRUE(Schreibschutz::Aktiv());
 
         // The names an end lists, in its text after the first line or in its details, sorted
@@ -1019,7 +1020,7 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
     Lauf([&](app &) {
         Modelle *m = NachDerFrage();
         ASSERT_NE(m, nullptr);
-        kopie = GlobaleDaten::Datenbank->Pfad();
+        kopie = GlobaleDaten::OffeneDatenbank()->Pfad();
         Menue::Aktualisiere();
         ASSERT_TRUE(item("AblageRetten")->Visible());
         ASSERT_TRUE(item("AblageRetten")->Enabled());
@@ -1145,8 +1146,8 @@ TEST_F(StartTest, DamageThatKeepsTheFilesRecordIsFoundByAReadAWeekOrTenOpeningsL
             Lauf([&](app &) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [] {
-                        return Hooks::QuitRequested() || !GlobaleDaten::Datenbank
-                            || !GlobaleDaten::Datenbank->SchreibenGehalten();
+                        return Hooks::QuitRequested() || !GlobaleDaten::OffeneDatenbank()
+                            || !GlobaleDaten::OffeneDatenbank()->SchreibenGehalten();
                     },
                     10'000));
                 if (!Hooks::QuitRequested())
@@ -1252,7 +1253,7 @@ TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
     const int rc = Lauf([&](app &) {
         EXPECT_EQ(GlobaleDaten::PrefOrdner, programm);
         EXPECT_FALSE(GlobaleDaten::DebugAusgeben);
-        EXPECT_NE(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
         Hooks::RequestQuit();
     });
     EXPECT_EQ(rc, 0);
@@ -1370,7 +1371,7 @@ TEST_F(StartTest, ForcedQuitInTheSemaphoreTestReturnsFromTheStartWithoutOpeningA
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(freigegeben, 1);
@@ -1395,7 +1396,7 @@ TEST_F(StartTest, RetiredServerKindIsRefusedWithItsMessage)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Voreinstellungen::ResKeinCubeSQL()});
     EXPECT_EQ(u.aufrufe.waehleDB, 1);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
 }
 
@@ -1436,7 +1437,7 @@ TEST_P(StartAusnahme, IsReportedAndOnlyTheSemaphoreIsWrittenBack)
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {QStringLiteral("Gleisbuch must be terminated because of the error\n")
                            + QString::fromUtf8(GetParam().zweiteZeile)
@@ -1559,7 +1560,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
     const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
     gb::DatenbankPtr offen;
     const int rc = Lauf([&](app &) {
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         auto w = new Fremdfenster(QStringLiteral("Tacho"), protokoll);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->aktion = [](const QString &) -> bool {
@@ -1569,7 +1570,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
         (void)QTest::qWaitForWindowActive(w);
         waehle("AblageReorg");
         // The report closed the database at once; the rest follows the loop's end.
-        EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     });
     EXPECT_EQ(rc, 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -1596,11 +1597,12 @@ TEST_F(StartTest, QuitAskedInsideAModalDialogLetsTheHandlerFinishFirst)
         QDialog dialog(Modelle::Offen());
         QTimer::singleShot(0, &dialog, [] { Hooks::RequestQuit(); });
         dialog.exec();
-        nachDialogOffen = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+        nachDialogOffen
+            = GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(nachDialogOffen);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
 }
 
@@ -1956,7 +1958,7 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
         ASSERT_NE(Modelle::Offen(), nullptr);
         EXPECT_NE(Modelle::Offen(), alt);
         EXPECT_TRUE(Modelle::Offen()->isVisible());
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(neu));
         // Closing the main window quits again, and the new database has it registered.
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
@@ -2182,7 +2184,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
         SCOPED_TRACE(f.name);
         Sammlung();
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             const QString pfad = GlobaleDaten::DatenbankPfad;
             Modelle *haupt = Modelle::Offen();
             ModellBearbeiten *e = OeffneModell();
@@ -2210,7 +2212,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(e->ModellID, modell);
             EXPECT_EQ(Modelle::Offen(), haupt);
             EXPECT_TRUE(haupt->isVisible());
-            EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_TRUE(alt->IsOpen());
             EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
             EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
@@ -2232,7 +2234,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(g.meldungen.size(), meldungen) << Zeilen(g.meldungen);
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             ASSERT_NE(Modelle::Offen(), nullptr);
             EXPECT_TRUE(Modelle::Offen()->isVisible());
@@ -2271,7 +2273,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
         Sammlung();
         qsizetype fragenVorEnde = -1;
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             ModellBearbeiten *e = OeffneModell();
             ASSERT_NE(e, nullptr);
             // The model's save fails: the typed series lives in its editor only.
@@ -2319,7 +2321,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
                 ASSERT_EQ(ModellBearbeiten::Offen(), e);
                 EXPECT_TRUE(e->isVisible());
                 EXPECT_EQ(e->Baureihe()->text(), getippt);
-                EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+                EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
                 EXPECT_TRUE(alt->IsOpen());
             }
 
@@ -2337,7 +2339,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
             EXPECT_EQ(Zeilen(g.fragen.mid(fragenVorEnde)), Zeilen(beide));
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             EXPECT_NE(Modelle::Offen(), nullptr);
         };
@@ -2412,8 +2414,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
     Lauf([&](app &) {
         TestUmgebung::AntworteDatei(zweite->pfad);
         waehle("LokalOeffnen");
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(zweite->pfad));
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(zweite->pfad));
         nichtsOffen("local file opened");
         Hooks::RequestQuit();
     });
@@ -2431,8 +2433,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
         ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
             QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
         Lauf([&](app &) {
-            ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-            EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
+            ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+            EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
             ASSERT_NE(Modelle::Offen(), nullptr);
             nichtsOffen("server database");
             Hooks::RequestQuit();
