@@ -80,7 +80,12 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     Fortschritt::Sichtbar fenster;
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
     Stand stand;
-    stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
+    // The quit asked for meanwhile stops it: nothing half made stays.
+    stand.schritt = [&stand](int promille) {
+        Fortschritt::Fortschritt().SetzeAktWert(promille);
+        if (Hooks::QuitRequested())
+            stand.Halt();
+    };
     return Rette(quelle, ziel, &stand, zweck);
 }
 

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -726,4 +728,47 @@ TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmp
     ASSERT_TRUE(b.ok) << b.fehler.toStdString();
     EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
     EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+}
+
+// How far the rescue is rises from 0 to its end, through the reading and the writing, also while
+// the library copies a table as it is; asked to stop at any point of the way, it stops, makes no
+// file and leaves the damaged one as it was.
+TEST(Rettung, ItsBarRunsToTheEndAndAStopAnywhereMakesNothing)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // A page of history entries: the models' table is copied as it is, the history written
+    // row by row.
+    ASSERT_TRUE(Beschaedigung::Blatt(kopie, s("Historie")).ok());
+    const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+
+    std::vector<int> stand;
+    Rettung::Stand s1;
+    s1.schritt = [&](int p) { stand.push_back(p); };
+    ASSERT_TRUE(Rettung::Rette(kopie, ziel, &s1).ok);
+    ASSERT_FALSE(stand.empty());
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.back(), 1000);
+    const std::set<int> werte(stand.begin(), stand.end());
+    EXPECT_GE(werte.size(), 8u) << "the bar stood still";
+    ASSERT_TRUE(QFile::remove(ziel));
+
+    for (const int bei : {1, 300, 420, 700, 949}) {
+        SCOPED_TRACE(bei);
+        Rettung::Stand s2;
+        s2.schritt = [&](int p) {
+            if (p >= bei)
+                s2.Halt();
+        };
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel, &s2);
+        EXPECT_TRUE(b.angehalten);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher);
+    }
 }
