@@ -147,10 +147,23 @@ private:
     bool passt(const Tabellenstand &t, int n) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
+    // What the reading of a row and its entries writes into as it goes: a thread's own.
+    struct Notizen
+    {
+        QByteArray zeile;
+        QByteArray eintrag;
+        Seiten::Kopf zeileKopf;
+        Seiten::Kopf eintragKopf;
+    };
     // What the indexes say of the row, in every column with voll, else in each one's first;
     // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell).
     Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                    std::vector<qint8> *jeIndex) const;
+    Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll, std::vector<qint8> *jeIndex,
+                   Notizen &nb) const;
+    // Which of the table's rows its indexes take for its own (urteile), each index's count of
+    // rows it contradicts added to its own.
+    std::vector<char> pruefeZeilen(Tabellenstand &t, bool voll);
     bool geht() const { return !m_weiter || m_weiter(); }
 
     // How many of a few of the rows of a page the table's indexes hold as they are.
@@ -176,7 +189,8 @@ private:
     std::vector<quint32> m_offen;
     // The entries that rebuilt rows were read from where they did not lie on their page alone.
     std::vector<std::shared_ptr<QByteArray>> m_halter;
-    // What the reading of each row and entry reuses.
+    // What the reading of each row and entry reuses on the reading's own thread.
+    mutable Notizen m_notizen;
     mutable QByteArray m_puffer;
     mutable QByteArray m_eintragPuffer;
     mutable std::vector<int> m_eintragFehlt;
