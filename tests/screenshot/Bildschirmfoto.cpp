@@ -787,13 +787,19 @@ const QList<Ansicht> &alleFenster()
          },
          loesche},
         {"progress",
-         "the progress window during a picture download, or while a write waits for the "
-         "check of the database file",
-         {"download", "check"},
+         "the progress window during a picture download, while a write waits for the check "
+         "of the database file, or while a damaged file is rescued (with its Cancel)",
+         {"download", "check", "rescue"},
          [](const QString &seite) -> QWidget * {
              auto *f = new FortschrittFenster;
              if (seite == QLatin1String("check")) {
                  f->SetzeStart(DBPruefung::ResPruefeFortschritt(), 0);
+             } else if (seite == QLatin1String("rescue")) {
+                 // As the rescue shows it: the text set once the window is there.
+                 f->SetzeAbbrechen([] {});
+                 f->Zeige();
+                 f->SetzeStart(Programm::MitName(Rettung::ResFortschritt()), 1000);
+                 f->SetzeAktWert(400);
              } else {
                  f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
                  f->SetzeAktWert(4);
