@@ -97,7 +97,8 @@ struct Weiter
 // by sperre): the file is read into a copy in the temporary folder, which is opened read-only
 // in its place and removed when that connection closes; the damaged file's connection and lock
 // stay with it. What the copy holds and lacks is told. Where no copy can be made (told), the
-// damaged file itself is read, read-only.
+// damaged file itself is read, read-only. No database when the user stopped the reading or the
+// run quits meanwhile: nothing of the copy stays.
 Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre);
 // Asks for a new file, reads the damaged file beschaedigt into it, checks it as a start checks a
 // file and opens it (told, with what it holds and lacks); alt, the damaged file's connection, is

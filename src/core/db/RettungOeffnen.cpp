@@ -6,6 +6,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -15,13 +16,18 @@
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
 
 namespace Rettung {
 
@@ -32,7 +38,8 @@ namespace {
 // folder of a copy that goes with it.
 struct Nachlass
 {
-    Nachlass(std::shared_ptr<void> s, gb::DatenbankPtr a, QString o)
+    Nachlass(std::shared_ptr<void> s, gb::DatenbankPtr a,
+             std::unique_ptr<RettungsOrdner::Ordner> o = {})
         : sperre(std::move(s))
         , alt(std::move(a))
         , ordner(std::move(o))
@@ -43,14 +50,12 @@ struct Nachlass
 
     std::shared_ptr<void> sperre;
     gb::DatenbankPtr alt;
-    QString ordner;
+    std::unique_ptr<RettungsOrdner::Ordner> ordner; // removed when it goes
 
     ~Nachlass()
     {
         if (alt)
             alt->Close();
-        if (!ordner.isEmpty())
-            QDir(ordner).removeRecursively();
     }
 };
 
@@ -85,14 +90,56 @@ void melde(const QString &kopf, const Bericht &b)
     Hooks::Message(Programm::MitName(text), details);
 }
 
-// The rescue with the progress window showing how far it is.
+// The rescue, on a workshop of its own while this thread runs its event loop: the progress
+// window shows how far it is, and its Cancel (Escape, closing it) stops it, as a quit asked for
+// meanwhile does. It is waited for in every case; stopped, it has made nothing.
 Bericht rette(const QString &quelle, const QString &ziel)
 {
-    Fortschritt::Sichtbar fenster;
+    const auto stand = std::make_shared<Stand>();
+    QEventLoop schleife;
+    Fortschritt::Sichtbar fenster([stand] { stand->Halt(); });
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
-    Stand stand;
-    stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
-    return Rette(quelle, ziel, &stand);
+    QTimer takt;
+    takt.setInterval(50);
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand] {
+        if (Hooks::QuitRequested())
+            stand->Halt();
+        Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
+    });
+    std::optional<Bericht> bericht;
+    QString fehler;
+    bool fertig = false;
+    gb::Werkstatt werkstatt({QStringLiteral("rescue"), 1, 0, {}});
+    gb::Folge folge
+        = werkstatt.Stelle([stand, quelle, ziel] { return Rette(quelle, ziel, stand.get()); })
+              .Dann(&schleife, [&](std::optional<Bericht> b, const QString &f) {
+                  bericht = std::move(b);
+                  fehler = f;
+                  fertig = true;
+                  schleife.quit();
+              });
+    takt.start();
+    if (!fertig)
+        schleife.exec();
+    if (!fertig) {
+        // The run's quit ends every event loop at once and lets no new one run: the rescue is
+        // stopped and waited for here.
+        stand->Halt();
+        while (!folge.Warte(std::chrono::seconds(1))) { }
+    }
+    takt.stop();
+    if (!bericht) {
+        // It ended without a report (it threw): nothing of it stays.
+        for (const char *rest : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(ziel + QLatin1String(rest));
+        Bericht b;
+        b.fehler = ResNichtGeschrieben();
+        b.details = fehler;
+        return b;
+    }
+    if (bericht->angehalten)
+        Debug::SchreibeDebug(QStringLiteral("Rettung angehalten: ") + nativ(quelle));
+    return std::move(*bericht);
 }
 
 void meldeFehler(const Bericht &b)
@@ -114,14 +161,18 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
             details);
         return Weiter {alt, pfad};
     };
-    QTemporaryDir ordner(QDir::temp().filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
-    if (!ordner.isValid())
-        return direkt(ResNichtGeschrieben(), ordner.errorString());
-    const qint64 frei = QStorageInfo(ordner.path()).bytesAvailable();
+    QString warum;
+    std::unique_ptr<RettungsOrdner::Ordner> ordner = RettungsOrdner::Neu(warum);
+    if (!ordner)
+        return direkt(ResNichtGeschrieben(), warum);
+    const qint64 frei = QStorageInfo(ordner->Pfad()).bytesAvailable();
     if (frei >= 0 && frei < QFileInfo(quelle).size())
-        return direkt(ResKeinPlatz(), nativ(ordner.path()));
-    const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
+        return direkt(ResKeinPlatz(), nativ(ordner->Pfad()));
+    const QString kopie = QDir(ordner->Pfad()).filePath(QFileInfo(quelle).fileName());
     const Bericht b = rette(quelle, kopie);
+    // Stopped, or the run quits: the folder goes, and nothing is told.
+    if (b.angehalten || Hooks::QuitRequested())
+        return {};
     if (!b.ok)
         return direkt(b.fehler, b.details);
     gb::DatenbankPtr lesbar;
@@ -130,8 +181,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     } catch (const gb::DBFehler &e) {
         return direkt(ResNichtGeschrieben(), e.message());
     }
-    ordner.setAutoRemove(false);
-    lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, ordner.path()));
+    lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
     Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
@@ -168,6 +218,12 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
     } else {
         b = rette(beschaedigt, neu);
     }
+    // Stopped, or the run quits: nothing stays, and nothing is told.
+    if (b.angehalten || Hooks::QuitRequested()) {
+        if (b.ok)
+            QFile::remove(neu);
+        return {};
+    }
     if (!b.ok) {
         meldeFehler(b);
         return {};
@@ -195,7 +251,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         meldeFehler(b);
         return {};
     }
-    db->HalteSperre(std::make_shared<Nachlass>(*sperre, alt, QString()));
+    db->HalteSperre(std::make_shared<Nachlass>(*sperre, alt));
     const QString pfad = nativ(QFileInfo(ziel).absoluteFilePath());
     melde(StringUtils::ErsetzeText(ResGerettet(), nativ(beschaedigt), pfad), b);
     return {db, pfad};

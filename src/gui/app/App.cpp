@@ -5,6 +5,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/db/Schreibschutz.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -355,7 +356,7 @@ void app::QuitAnfrage()
 {
     // The shutdown runs once every handler on the stack has returned (after the event loop),
     // so that none of them is left working on a database that the shutdown has closed.
-    if (m_inExec)
+    if (SchleifeLaeuft())
         QCoreApplication::exit(0);
 }
 
@@ -374,6 +375,8 @@ void app::Initialise()
     if (beendet())
         return;
     Debug::ErstelleDebug();
+    // The copies of damaged files that killed runs left in the temporary folder.
+    RettungsOrdner::RaeumeAuf();
     ZeigeSplash();
     VerwaltungHooks::TesteSemaphore();
     if (beendet())

@@ -39,6 +39,8 @@ public:
     // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
     // exit code, also when start-up ended with a quit before the event loop ran.
     int Ausfuehren();
+    // Its event loop runs: the start-up has ended and the shutdown has not begun.
+    bool SchleifeLaeuft() const { return m_inExec; }
     // Files the desktop hands over at launch (a file association passes them as arguments);
     // each that names a file reaches Event_OpenDocument once the event loop runs.
     void SetzeDokumente(const QStringList &dateien) { m_dokumente = dateien; }
