@@ -231,6 +231,7 @@ int Starte(int argc, char **argv)
     });
     UpdateFenster::Installiere();
     UpdateLaden::SetzeOeffner([](const QUrl &url) { return Desktop::Oeffne(url); });
+    const Signale signale;
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     const int rc = anwendung.Ausfuehren();
@@ -334,6 +335,7 @@ int app::Ausfuehren()
     // quit, and a database switch closes every window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
     Hooks::ResetQuitRequest();
+    m_nachExec = false;
     Schutz::Ausfuehren([this] { Event_Open(); });
     // A quit asked for during start-up ends the run here: the event loop would not see it.
     if (!Hooks::QuitRequested()) {
@@ -346,6 +348,7 @@ int app::Ausfuehren()
         QApplication::exec();
         m_inExec = false;
     }
+    m_nachExec = true;
     Beende();
     GlobaleDaten::VorEin = nullptr;
     m_vorEin.reset();

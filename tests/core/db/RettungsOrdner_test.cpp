@@ -32,7 +32,9 @@ public:
         if (m_pid == 0) {
             // Only what a child of a threaded process may do.
             const int fd = ::open(pfad.constData(), O_RDWR | O_CLOEXEC);
-            struct flock fl {};
+            struct flock fl
+            {
+            };
             fl.l_type = F_WRLCK;
             fl.l_whence = SEEK_SET;
             const char ok = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &fl) == 0 ? '1' : '0';
@@ -148,7 +150,8 @@ TEST_F(RettungsOrdnerTest, AStartRemovesOnlyTheFoldersOfRunsThatHaveGone)
     QDir().mkpath(ziel);
     Dateien::schreibe(Marke(ziel), "Gleisbuch 1\n");
     Dateien::schreibe(QDir(ziel).filePath(QStringLiteral("Sammlung.rsd")), "copy");
-    const QString verlinkt = QDir(temp.path()).filePath(Programm::Name() + QStringLiteral("-q1r2s3"));
+    const QString verlinkt
+        = QDir(temp.path()).filePath(Programm::Name() + QStringLiteral("-q1r2s3"));
     ASSERT_TRUE(QFile::link(ziel, verlinkt));
     // A marking that is a link to a marking nobody holds.
     const QString markeVerlinkt = Ordner(Programm::Name() + QStringLiteral("-t4u5v6"), true);
@@ -157,8 +160,8 @@ TEST_F(RettungsOrdnerTest, AStartRemovesOnlyTheFoldersOfRunsThatHaveGone)
     const QString markeOrdner = Ordner(Programm::Name() + QStringLiteral("-w7x8y9"), true);
     ASSERT_TRUE(QDir().mkpath(Marke(markeOrdner)));
 
-    QStringList bleiben {laeuft,     ohneMarke,     fremderName, langerName,
-                         verlinkt,   markeVerlinkt, markeOrdner};
+    QStringList bleiben {laeuft,   ohneMarke,     fremderName, langerName,
+                         verlinkt, markeVerlinkt, markeOrdner};
     if (::geteuid() == 0) {
         // Another user's folder and marking.
         const QString fremd = Ordner(Programm::Name() + QStringLiteral("-z1z2z3"));
