@@ -165,8 +165,7 @@ private:
     friend class detail::SqliteDatenbank;
     friend class detail::PgDatenbank;
     // The rows as the back end that ran the select reads them (DatenbankIntern.h).
-    RowSet(std::unique_ptr<detail::Zeilen> zeilen, Datenbank *db, QString sql,
-           QVariantList params);
+    RowSet(std::unique_ptr<detail::Zeilen> zeilen, Datenbank *db, QString sql, QVariantList params);
     int requireColumn(const QString &name) const;
 
     std::unique_ptr<detail::Zeilen> m_zeilen; // none once closed
@@ -326,12 +325,14 @@ protected:
     friend class detail::SqliteEinfuegen;
     friend class detail::PgEinfuegen;
     friend class detail::SqliteZeilen;
+    friend class RohEinfuegen;
+    friend void HaengeLesendAn(Datenbank &, const QString &, const QString &);
+    friend void Abhaengen(Datenbank &, const QString &);
     Datenbank() = default;
 
     // ---- Where the kinds differ: each back end's answer ----------------------------------
     // A select through the library's own handle; nullopt without one (Qt's driver runs it).
-    virtual std::optional<RowSet> eigeneAbfrage(const QString &sql,
-                                                const QVariantList &params) = 0;
+    virtual std::optional<RowSet> eigeneAbfrage(const QString &sql, const QVariantList &params) = 0;
     // Whether a statement with values goes the way of a select (kept prepared).
     virtual bool werteWieAbfragen(const QVariantList &params) const = 0;
     // Whether a query of Qt's driver may be forward only (its rows stay when the next
@@ -456,6 +457,33 @@ private:
     std::unique_ptr<EinfuegeFehler> m_fehler;
     bool m_stapeln = false; // a local file gathers too (StapelnLokal)
 };
+
+// An insert into a table of a local file of rows whose values the caller holds as the library's
+// own kinds, texts and blobs as bytes: bound without a copy, so they must stay valid until Zeile
+// returns. For the copy of many rows read from a file's pages, which no QVariant ever needs.
+// The table and column names must come from the program.
+class RohEinfuegen
+{
+public:
+    // Throws DBFehler; a server refuses it.
+    RohEinfuegen(Datenbank &db, const QString &table, const QStringList &spalten);
+    ~RohEinfuegen();
+    RohEinfuegen(const RohEinfuegen &) = delete;
+    RohEinfuegen &operator=(const RohEinfuegen &) = delete;
+    // One row, a value for each column. Throws DBFehler when the library refuses it.
+    void Zeile(const std::vector<RohWert> &werte);
+
+private:
+    Datenbank &m_db;
+    std::shared_ptr<void> m_cursor;
+    int m_spalten = 0;
+};
+
+// Attaches another local file to db's connection under name, read-only and as a file that
+// nothing changes meanwhile: no lock is taken on it, no journal beside it is looked at, nothing
+// of it is ever written. Throws DBFehler. name must come from the program.
+void HaengeLesendAn(Datenbank &db, const QString &name, const QString &pfad);
+void Abhaengen(Datenbank &db, const QString &name);
 
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is
 // left any other way.

@@ -1,7 +1,9 @@
 #include "framework/Datenbank.h"
 #include "framework/DatenbankIntern.h"
 
+#include <QFileInfo>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -224,3 +226,116 @@ std::unique_ptr<EinfuegeWeg> SqliteDatenbank::einfuegeWeg(Einfuegen &einfuegen)
 }
 
 } // namespace gb::detail
+
+namespace gb {
+
+namespace {
+
+detail::SqliteDatenbank &lokal(Datenbank &db)
+{
+    auto *s = dynamic_cast<detail::SqliteDatenbank *>(&db);
+    if (!s || !s->Handle())
+        throw DBFehler(-1, QStringLiteral("Only a local file takes this insert"));
+    return *s;
+}
+
+[[noreturn]] void wirf(sqlite3 *handle)
+{
+    throw DBFehler(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+} // namespace
+
+RohEinfuegen::RohEinfuegen(Datenbank &db, const QString &table, const QStringList &spalten)
+    : m_db(db)
+    , m_spalten(int(spalten.size()))
+{
+    detail::SqliteDatenbank &s = lokal(db);
+    const QByteArray sql
+        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(table, spalten.join(QLatin1Char(',')),
+                   QStringList(spalten.size(), QStringLiteral("?")).join(QLatin1Char(',')))
+              .toUtf8();
+    auto cursor = std::make_shared<detail::SqliteCursor>();
+    cursor->db = &s;
+    if (sqlite3_prepare_v3(s.Handle(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &cursor->stmt, nullptr)
+            != SQLITE_OK
+        || !cursor->stmt)
+        wirf(s.Handle());
+    s.Merke(cursor);
+    m_cursor = cursor;
+}
+
+RohEinfuegen::~RohEinfuegen() = default;
+
+void RohEinfuegen::Zeile(const std::vector<RohWert> &werte)
+{
+    auto *cursor = static_cast<detail::SqliteCursor *>(m_cursor.get());
+    sqlite3_stmt *st = cursor->stmt;
+    if (!st || !cursor->db)
+        throw KeineDatenbank();
+    detail::SqliteDatenbank &s = lokal(m_db);
+    s.PruefeTransaktion();
+    // A value of no bytes still needs an address: without one the library binds NULL.
+    static const char leer[1] = {0};
+    for (int i = 0; i < m_spalten; ++i) {
+        static const RohWert null = [] {
+            RohWert w;
+            w.typ = RohWert::Typ::Null;
+            return w;
+        }();
+        const RohWert &w = i < int(werte.size()) ? werte[size_t(i)] : null;
+        const char *bytes = w.bytes.data() ? w.bytes.data() : leer;
+        const auto n = sqlite3_uint64(w.bytes.size());
+        int rc = SQLITE_OK;
+        switch (w.typ) {
+        case RohWert::Typ::Ganzzahl:
+            rc = sqlite3_bind_int64(st, i + 1, w.ganz);
+            break;
+        case RohWert::Typ::Gleitkomma:
+            rc = sqlite3_bind_double(st, i + 1, w.gleit);
+            break;
+        case RohWert::Typ::Text:
+            rc = sqlite3_bind_text64(st, i + 1, bytes, n, SQLITE_STATIC, SQLITE_UTF8);
+            break;
+        case RohWert::Typ::Blob:
+            rc = sqlite3_bind_blob64(st, i + 1, bytes, n, SQLITE_STATIC);
+            break;
+        default:
+            rc = sqlite3_bind_null(st, i + 1);
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_reset(st);
+            wirf(s.Handle());
+        }
+    }
+    const int rc = sqlite3_step(st);
+    // Reset at once, so that the statement holds none of the caller's bytes between rows.
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        wirf(s.Handle());
+}
+
+void HaengeLesendAn(Datenbank &db, const QString &name, const QString &pfad)
+{
+    detail::SqliteDatenbank &s = lokal(db);
+    // As a URI the file opens read-only and immutable, whatever the connection's own mode.
+    QString uri = QStringLiteral("file:")
+        + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(pfad).absoluteFilePath(), "/"))
+        + QStringLiteral("?mode=ro&immutable=1");
+    db.SQLExecute(QStringLiteral("ATTACH DATABASE ? AS ") + name, {uri});
+    if (sqlite3_db_readonly(s.Handle(), name.toUtf8().constData()) != 1) {
+        Abhaengen(db, name);
+        throw DBFehler(-1, QStringLiteral("The file was not attached read-only: %1").arg(pfad));
+    }
+}
+
+void Abhaengen(Datenbank &db, const QString &name)
+{
+    db.SQLExecute(QStringLiteral("DETACH DATABASE ") + name);
+}
+
+} // namespace gb

@@ -3,7 +3,6 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
-#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/RettungIntern.h"
 #include "core/util/StringUtils.h"
@@ -25,6 +24,9 @@ namespace Rettung {
 
 namespace {
 
+using detail::Indexstand;
+using detail::Tabellenstand;
+using detail::Wert;
 using detail::Zeile;
 
 QString k(const char *s)
@@ -72,21 +74,47 @@ QString bildVon(const QString &spalte)
     return spalte;
 }
 
-// Whether a stored picture's bytes end as a whole picture of its format does. The library reads
-// the last page of a large value without looking at it, so a damaged one is found here.
-bool ganzesBild(const QString &spalte, const QByteArray &bytes)
+QString text(const Wert &w)
 {
-    static const QByteArray pngEnde = QByteArray::fromHex("0000000049454e44ae426082");
-    if (spalte.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive))
-        return bytes.endsWith(pngEnde);
-    if (spalte.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
-        return bytes.endsWith(QByteArray::fromHex("ffd9"));
-    return true;
+    switch (w.typ) {
+    case Wert::Typ::Text:
+    case Wert::Typ::Blob:
+        return QString::fromUtf8(w.bytes);
+    case Wert::Typ::Ganz:
+        return QString::number(w.ganz);
+    case Wert::Typ::Gleit:
+        return QString::number(w.gleit);
+    case Wert::Typ::Null:
+        break;
+    }
+    return QString();
 }
 
-qint64 zahl(gb::Datenbank &db, const QString &sql)
+gb::RohWert roh(const Wert &w)
 {
-    return db.SelectWert(sql).toLongLong();
+    gb::RohWert r;
+    switch (w.typ) {
+    case Wert::Typ::Null:
+        r.typ = gb::RohWert::Typ::Null;
+        break;
+    case Wert::Typ::Ganz:
+        r.typ = gb::RohWert::Typ::Ganzzahl;
+        r.ganz = w.ganz;
+        break;
+    case Wert::Typ::Gleit:
+        r.typ = gb::RohWert::Typ::Gleitkomma;
+        r.gleit = w.gleit;
+        break;
+    case Wert::Typ::Text:
+        r.typ = gb::RohWert::Typ::Text;
+        r.bytes = w.bytes;
+        break;
+    case Wert::Typ::Blob:
+        r.typ = gb::RohWert::Typ::Blob;
+        r.bytes = w.bytes;
+        break;
+    }
+    return r;
 }
 
 // Thrown out of the reading when the rescue is asked to stop.
@@ -94,163 +122,132 @@ struct Angehalten
 {
 };
 
-// What a rescue keeps of one table while it reads it.
-struct Tabellenstand
+// What the rescue wrote of one table.
+struct Geschrieben
 {
-    QSet<QString> ids; // the keys of the rows read
-    bool seitenFehlen = false;
+    std::vector<qint64> rowids; // ascending
+    QSet<QString> ids; // the keys
     qint64 verloren = 0;
+
+    bool Hat(qint64 rowid) const { return std::binary_search(rowids.begin(), rowids.end(), rowid); }
+};
+
+// The name columns of a model, by the file's columns of Modelle.
+struct Namensspalten
+{
+    int id = -1;
+    int baureihe = -1;
+    int aufschrift = -1;
+    int artikelNummer = -1;
+
+    explicit Namensspalten(const Tabellenstand &t)
+    {
+        if (!t.datei)
+            return;
+        const QStringList &s = t.datei->spalten;
+        id = detail::Stelle(s, k("ID"));
+        baureihe = detail::Stelle(s, k("Baureihe"));
+        aufschrift = detail::Stelle(s, k("Aufschrift"));
+        artikelNummer = detail::Stelle(s, k("ArtikelNummer"));
+    }
 };
 
 class Retter
 {
 public:
-    Retter(gb::Datenbank &quelle, gb::Datenbank &ziel, Stand &stand, qint64 groesse)
-        : m_quelle(quelle)
+    Retter(const detail::Leser &leser, gb::Datenbank &ziel, Stand &stand, qint64 gesamt)
+        : m_leser(leser)
         , m_ziel(ziel)
         , m_stand(stand)
-        , m_groesse(std::max<qint64>(1, groesse))
+        , m_gesamt(std::max<qint64>(1, gesamt))
     {
     }
 
-    // The file's tables and their columns, as far as they are the program's.
-    bool LiesAufbau(Bericht &b)
-    {
-        try {
-            for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
-                QStringList spalten;
-                gb::RowSet rs
-                    = m_quelle.SQLSelect(QStringLiteral("PRAGMA table_info(") + t.name + ')');
-                for (; !rs.AfterLastRow(); rs.MoveNext())
-                    spalten << rs.Text(QStringLiteral("name"));
-                rs.Close();
-                m_spalten.insert(t.name, spalten);
-            }
-        } catch (const gb::DBFehler &e) {
-            b.fehler = ResNichtLesbar();
-            b.details = e.message();
-            return false;
-        }
-        return true;
-    }
+    void Angehaengt(bool ja) { m_angehaengt = ja; }
 
-    void Kopiere(const DBSchema::Tabelle &t)
+    // The table's rows into the new file: copied by the library as they are where the table
+    // reads whole, else row by row as the pages hold them.
+    void Schreibe(const Tabellenstand &t)
     {
-        const QStringList &da = m_spalten.value(t.name);
-        QStringList spalten;
-        for (const DBSchema::Spalte &s : DBSchema::GespeicherteFolge(t, gb::DBTyp::SQLite))
-            if (da.contains(s.name, Qt::CaseInsensitive))
-                spalten << s.name;
-        if (spalten.isEmpty())
+        if (t.spalten.isEmpty())
             return;
-        const QStringList schluessel = t.schluessel.split(QLatin1Char(','));
-        std::vector<int> pflicht;
-        for (QString s : schluessel) {
-            const int i = int(spalten.indexOf(s.trimmed()));
-            if (i >= 0)
-                pflicht.push_back(i);
-        }
-        const int id = int(spalten.indexOf(QStringLiteral("ID")));
-        std::vector<detail::Index> indexe;
-        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
-            indexe.push_back({i.name, i.spalten});
-
-        gb::DatabaseRow zeile;
-        zeile.append({QStringLiteral("rowid"), QVariant()});
-        for (const QString &s : spalten)
-            zeile.append({s, QVariant()});
-        Tabellenstand &stand = m_tabellen[t.name];
-        gb::Einfuegen einfuegen(m_ziel, t.name);
-        const bool modelle = gleich(t.name, "Modelle");
-        const bool eintraege = gleich(t.name, "Historie");
-        const int modellID = int(spalten.indexOf(QStringLiteral("ModellID")));
-        QSet<qint64> rowids;
-        std::vector<int> bilder;
-        // The columns of each picture, side by side in the stored order: one picture in two
-        // formats counts once.
-        std::vector<std::pair<int, int>> bildSpalten;
-        for (int i = 0; i < spalten.size(); ++i) {
-            if (const DBSchema::Spalte *sp = t.FindeSpalte(spalten.at(i)); DBSchema::IstBild(*sp)) {
-                bilder.push_back(i);
-                if (bildSpalten.empty()
-                    || bildVon(spalten.at(bildSpalten.back().first)) != bildVon(spalten.at(i)))
-                    bildSpalten.emplace_back(i, i + 1);
-                else
-                    bildSpalten.back().second = i + 1;
+        Geschrieben &g = m_geschrieben[t.programm->name];
+        if (t.ganz && m_angehaengt && gleicherAufbau(t)) {
+            const bool kopiert = m_ziel.Tolerant([&] {
+                m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
+                                  + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            });
+            if (kopiert) {
+                for (const Zeile &z : t.zeilen)
+                    merke(t, z, g, nullptr);
+                return;
             }
+            Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht kopiert: %2")
+                                     .arg(t.programm->name, m_ziel.ErrorMessage()));
         }
-        const auto nimm = [&](const Zeile &gelesen) {
-            const Zeile *zp = &gelesen;
-            Zeile geprueft;
-            for (const int i : bilder) {
-                const QVariant &w = zp->werte.at(i);
-                if (w.isNull() || ganzesBild(spalten.at(i), w.toByteArray()))
+        QStringList spalten {k("rowid")};
+        spalten << t.spalten;
+        gb::RohEinfuegen einfuegen(m_ziel, t.programm->name, spalten);
+        std::vector<gb::RohWert> zeile(size_t(spalten.size()));
+        std::vector<Wert> werte;
+        std::vector<int> fehlend;
+        QByteArray puffer;
+        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
+        std::vector<int> verloren;
+        for (const Zeile &z : t.zeilen) {
+            const int n = m_leser.Werte(z, puffer, werte, &verloren);
+            if (n < 0) {
+                ++g.verloren;
+                continue;
+            }
+            // The values the record holds; a column added to the table after the row was
+            // stored is not among them and null in the row, not lost.
+            const int imSatz = n;
+            std::fill(zeile.begin(), zeile.end(), roh(Wert()));
+            zeile[0] = roh(Wert {Wert::Typ::Ganz, z.rowid, 0, {}});
+            fehlend.clear();
+            bool ohneSchluessel = false;
+            const int dateiSpalten = int(t.nachSpalte.size());
+            for (int i = 0; i < dateiSpalten; ++i) {
+                const int p = t.nachSpalte[size_t(i)];
+                if (p < 0 || i >= imSatz)
                     continue;
-                if (zp == &gelesen) {
-                    geprueft = gelesen;
-                    zp = &geprueft;
+                const bool gelesen
+                    = std::find(verloren.begin(), verloren.end(), i) == verloren.end();
+                if (!gelesen) {
+                    fehlend.push_back(p);
+                    for (const QString &s : schluessel)
+                        ohneSchluessel = ohneSchluessel
+                            || t.spalten.at(p).compare(s.trimmed(), Qt::CaseInsensitive) == 0;
+                    continue;
                 }
-                geprueft.werte[i] = QVariant();
-                geprueft.fehlend.push_back(i);
+                const Wert &w = werte[size_t(i)];
+                const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+                if (sp && DBSchema::IstBild(*sp) && w.typ != Wert::Typ::Null
+                    && !detail::EndetWieBild(
+                        sp->name,
+                        w.bytes.last(std::min<qsizetype>(w.bytes.size(), detail::BildEnde)))) {
+                    fehlend.push_back(p);
+                    continue;
+                }
+                zeile[size_t(p) + 1] = roh(w);
             }
-            const Zeile &z = *zp;
-            rowids.insert(z.rowid);
-            zeile[0].second = z.rowid;
-            qint64 bytes = 0;
-            for (int i = 0; i < z.werte.size(); ++i) {
-                zeile[i + 1].second = z.werte.at(i);
-                const QVariant &w = z.werte.at(i);
-                bytes += w.typeId() == QMetaType::QByteArray ? w.toByteArray().size() : 8;
+            if (ohneSchluessel) {
+                ++g.verloren;
+                continue;
             }
             try {
                 einfuegen.Zeile(zeile);
             } catch (const gb::DBFehler &e) {
                 // Bytes that read as a row but break a rule of the table are not a row of it.
-                Debug::SchreibeDebug(QStringLiteral("Rettung: %1: %2").arg(t.name, e.message()));
-                ++stand.verloren;
-                return;
+                Debug::SchreibeDebug(
+                    QStringLiteral("Rettung: %1: %2").arg(t.programm->name, e.message()));
+                ++g.verloren;
+                continue;
             }
-            if (id >= 0) {
-                const QString schluesselWert = z.werte.at(id).toString();
-                stand.ids.insert(schluesselWert);
-                bool ok = false;
-                const qint64 n = schluesselWert.toLongLong(&ok);
-                if (ok)
-                    m_hoechsteID = std::max(m_hoechsteID, n);
-            }
-            for (const auto &[von, bis] : bildSpalten)
-                for (int i = von; i < bis; ++i)
-                    if (!z.werte.at(i).isNull()) {
-                        ++m_bilder;
-                        break;
-                    }
-            if (modelle)
-                merkeModell(spalten, z);
-            if (eintraege && id >= 0 && modellID >= 0)
-                m_eintragModell.insert(z.werte.at(id).toString(), z.werte.at(modellID).toString());
-            fortschritt(bytes);
-        };
-        const auto istPflicht = [&](int i) {
-            return std::find(pflicht.cbegin(), pflicht.cend(), i) != pflicht.cend();
-        };
-        const detail::Gelesen g
-            = detail::LiesTabelle(m_quelle, t.name, spalten, indexe, istPflicht, nimm);
-        // Where the indexes together hold every column, a row whose page is lost is in them.
-        // A model also without what its indexes lack: the list's index holds every field but
-        // its pictures and its note.
-        if (g.seitenFehlen)
-            for (const Zeile &z : detail::AusIndexen(
-                     m_quelle, t.name, spalten, indexe,
-                     [&](qint64 r) { return rowids.contains(r); }, modelle, istPflicht))
-                nimm(z);
-        einfuegen.Fertig();
-        stand.seitenFehlen = g.seitenFehlen;
-        stand.verloren += g.verloren;
-        if (g.seitenFehlen || g.verloren)
-            Debug::SchreibeDebug(QStringLiteral("Rettung: %1: %2 Zeilen gelesen, Seiten fehlen: %3")
-                                     .arg(t.name)
-                                     .arg(g.zeilen)
-                                     .arg(g.seitenFehlen));
+            merke(t, z, g, &zeile, &fehlend);
+            fortschritt(z.AusIndexen() ? 0 : qint64(puffer.size()));
+        }
     }
 
     // The list columns that could not be read, set again as a new database has them.
@@ -267,7 +264,6 @@ public:
         DBAnlegen::ListenInit(&m_ziel, [&](int nummer) { return !da.contains(nummer); });
     }
 
-    // The pictures written into the new file.
     qint64 Bilder() const { return m_bilder; }
 
     void SetzeStempel(bool schemaFehlt)
@@ -285,85 +281,103 @@ public:
                 m_ziel.SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
     }
 
-    // What could not be read, as far as the indexes of the damaged file still tell it.
+    // What could not be read, as far as the damaged file's indexes and rows still tell it.
     void Vermisst(Bericht &b)
     {
-        const Tabellenstand &modelle = m_tabellen.value(k("Modelle"));
-        // The models' names, from the list's index where a model's row could not be read.
-        QStringList fehlend;
-        QSet<QString> bekannt;
-        int unbenannt = 0;
-        // A table read whole lacks nothing: its indexes are not read.
-        if (modelle.seitenFehlen || modelle.verloren) {
-            for (const Zeile &z :
-                 detail::LiesIndex(m_quelle, k("Modelle"), index("Modelle", "ModelleListe"),
-                                   {k("ID"), k("Baureihe"), k("Aufschrift"), k("ArtikelNummer")})) {
-                const QString id = z.werte.at(0).toString();
-                bekannt.insert(id);
-                if (!m_namen.contains(id))
-                    m_namen.insert(id,
-                                   ModellName(z.werte.at(1).toString(), z.werte.at(2).toString(),
-                                              z.werte.at(3).toString(), id));
-                if (!modelle.ids.contains(id))
-                    fehlend << id;
-            }
-            for (const Zeile &z : detail::LiesIndex(m_quelle, k("Modelle"),
-                                                    index("Modelle", "ModelleID"), {k("ID")})) {
-                const QString id = z.werte.at(0).toString();
-                if (!bekannt.contains(id) && !modelle.ids.contains(id))
-                    ++unbenannt;
-                bekannt.insert(id);
+        const Tabellenstand *modelle = m_leser.Tabelle(k("Modelle"));
+        const Geschrieben &mg = m_geschrieben[k("Modelle")];
+        // The models the indexes hold and the new file lacks, by what tells them apart.
+        std::map<qint64, std::array<QString, 4>> fehlend; // id, class, label, item number
+        bool gezaehlt = false;
+        if (modelle && modelle->datei) {
+            const Namensspalten n(*modelle);
+            QByteArray puffer;
+            std::vector<Wert> werte;
+            for (const Indexstand &i : modelle->indexe) {
+                gezaehlt = gezaehlt || !i.eintraege.empty();
+                for (const detail::Eintrag &e : i.eintraege) {
+                    if (mg.Hat(e.rowid))
+                        continue;
+                    auto &name = fehlend[e.rowid];
+                    if (!m_leser.Eintragswerte(i, e, puffer, werte))
+                        continue;
+                    for (size_t c = 0; c < i.spalten.size(); ++c) {
+                        const int s = i.spalten[c];
+                        const int feld = s < 0     ? -1
+                            : s == n.id            ? 0
+                            : s == n.baureihe      ? 1
+                            : s == n.aufschrift    ? 2
+                            : s == n.artikelNummer ? 3
+                                                   : -1;
+                        if (feld >= 0 && name[size_t(feld)].isEmpty())
+                            name[size_t(feld)] = text(werte[c]);
+                    }
+                }
             }
         }
-        for (const QString &id : std::as_const(fehlend))
-            b.modelleFehlend << m_namen.value(id);
+        QSet<QString> fehlendeIDs;
+        int unbenannt = 0;
+        for (const auto &[rowid, name] : fehlend) {
+            if (!name[0].isEmpty())
+                fehlendeIDs.insert(name[0]);
+            if (name[1].trimmed().isEmpty() && name[2].trimmed().isEmpty()
+                && name[3].trimmed().isEmpty() && name[0].isEmpty()) {
+                ++unbenannt;
+                continue;
+            }
+            b.modelleFehlend << ModellName(name[1], name[2], name[3], name[0]);
+        }
         b.modelleFehlend.sort(Qt::CaseInsensitive);
         if (unbenannt)
             b.modelleFehlend << ResUnbenannt().replace(QStringLiteral("^1"),
                                                        QString::number(unbenannt));
-        if (modelle.seitenFehlen && bekannt.isEmpty())
+        if (modelle && (modelle->seitenFehlen || mg.verloren) && !gezaehlt)
             b.sonstFehlend << ResUnbekannt().replace(QStringLiteral("^1"), art(k("Modelle")));
 
-        // The records of a model that could not be read, with the model they belong to: a
-        // spare part by its history entry.
+        // The records that could not be read, each with the model it belongs to (a spare part
+        // by its history entry) as the table's index of models still tells it.
         QHash<QString, QString> eintragModell = m_eintragModell;
-        QSet<QString> gezaehlt;
-        const auto jeModell = [&](const char *tabelle, const detail::Index &i) {
-            const Tabellenstand &stand = m_tabellen.value(k(tabelle));
-            gezaehlt.insert(k(tabelle).toLower());
-            if (!stand.seitenFehlen && !stand.verloren)
+        if (const Tabellenstand *h = m_leser.Tabelle(k("Historie")))
+            for (const auto &[modell, eintrag] : jeModell(*h, "HistorieMD"))
+                eintragModell.insert(eintrag, modell);
+        QSet<QString> gezaehlteTabellen;
+        const auto proModell = [&](const char *tabelle, const char *index) {
+            gezaehlteTabellen.insert(k(tabelle).toLower());
+            const Tabellenstand *t = m_leser.Tabelle(k(tabelle));
+            if (!t)
                 return;
+            const Geschrieben &g = m_geschrieben[k(tabelle)];
+            const std::vector<std::pair<QString, QString>> paare = jeModell(*t, index);
             std::map<QString, int> zahl;
-            bool gelesen = false;
-            for (const Zeile &z : detail::LiesIndex(m_quelle, k(tabelle), i, i.spalten)) {
-                gelesen = true;
-                if (gleich(k(tabelle), "Historie"))
-                    eintragModell.insert(z.werte.at(1).toString(), z.werte.at(0).toString());
-                if (stand.ids.contains(z.werte.at(1).toString()))
+            qint64 ohneModell = 0;
+            const qint64 fehlendInsgesamt = fehlendeZeilen(*t, g);
+            qint64 zugeordnet = 0;
+            for (const auto &[oben, id] : paare) {
+                if (g.ids.contains(id))
                     continue;
-                const QString modell = gleich(k(tabelle), "ErsatzTeile")
-                    ? eintragModell.value(z.werte.at(0).toString())
-                    : z.werte.at(0).toString();
+                ++zugeordnet;
+                const QString modell
+                    = gleich(k(tabelle), "ErsatzTeile") ? eintragModell.value(oben) : oben;
                 ++zahl[modell];
             }
-            qint64 ohneModell = 0;
             for (const auto &[modell, n] : zahl) {
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
-                if (modelle.ids.contains(modell))
+                if (m_namen.contains(modell))
                     m_mangel[modell] << was;
-                else if (!bekannt.contains(modell))
+                else if (!fehlendeIDs.contains(modell))
                     ohneModell += n;
                 // A model that could not be read is named with its records.
             }
-            sonst(b, k(tabelle), ohneModell, !gelesen);
+            ohneModell += std::max<qint64>(0, fehlendInsgesamt - zugeordnet) + g.verloren;
+            sonst(b, *t, ohneModell);
         };
-        jeModell("Historie", index("Historie", "HistorieMD"));
-        jeModell("ErsatzTeile", index("ErsatzTeile", "ErsatzTeileHD"));
-        jeModell("Lebenslauf", index("Lebenslauf", "LebenMD"));
-        jeModell("Funktionen", index("Funktionen", "FunktionenMD"));
-        jeModell("Zugbildung", index("Zugbildung", "ZugbildungMD"));
-        jeModell("Dokumente", index("Dokumente", "DokumenteMD"));
+        proModell("Historie", "HistorieMD");
+        proModell("ErsatzTeile", "ErsatzTeileHD");
+        proModell("Lebenslauf", "LebenMD");
+        proModell("Funktionen", "FunktionenMD");
+        proModell("Zugbildung", "ZugbildungMD");
+        proModell("Dokumente", "DokumenteMD");
         for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
             const QString zeile = m_namen.value(it.key(), it.key()) + QStringLiteral(": ")
                 + it.value().join(QStringLiteral(", "));
@@ -372,67 +386,152 @@ public:
         }
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
-        for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
-            if (gleich(t.name, "Modelle") || gezaehlt.contains(t.name.toLower()))
+        for (const Tabellenstand &t : m_leser.Tabellen()) {
+            if (gleich(t.programm->name, "Modelle")
+                || gezaehlteTabellen.contains(t.programm->name.toLower()))
                 continue;
-            const Tabellenstand &stand = m_tabellen.value(t.name);
-            if (!stand.seitenFehlen && !stand.verloren)
-                continue;
-            qint64 n = 0;
-            bool gelesen = false;
-            for (const DBSchema::Index &i : t.indexe) {
-                if (i.spalten != QStringList {k("ID")})
-                    continue;
-                for (const Zeile &z :
-                     detail::LiesIndex(m_quelle, t.name, {i.name, i.spalten}, {k("ID")})) {
-                    gelesen = true;
-                    if (!stand.ids.contains(z.werte.at(0).toString()))
-                        ++n;
-                }
-            }
-            sonst(b, t.name, std::max(n, stand.verloren), !gelesen && !stand.verloren);
+            const Geschrieben &g = m_geschrieben[t.programm->name];
+            sonst(b, t, fehlendeZeilen(t, g) + g.verloren);
         }
     }
 
 private:
-    static detail::Index index(const char *tabelle, const char *name)
+    // Whether the file's table and indexes are the program's, column for column: the library
+    // then copies its rows and index entries as they are.
+    static bool gleicherAufbau(const Tabellenstand &t)
     {
-        const DBSchema::Tabelle &t = DBSchema::Tabelle_(k(tabelle));
-        for (const DBSchema::Index &i : t.indexe)
-            if (gleich(i.name, name))
-                return {i.name, i.spalten};
-        return {k(name), {}};
+        const QVector<DBSchema::Spalte> folge
+            = DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite);
+        const Karte::Objekt &d = *t.datei;
+        if (d.spalten.size() != folge.size())
+            return false;
+        for (int i = 0; i < folge.size(); ++i)
+            if (d.spalten.at(i).compare(folge.at(i).name, Qt::CaseInsensitive) != 0
+                || d.typen.value(i).compare(folge.at(i).typ, Qt::CaseInsensitive) != 0)
+                return false;
+        const QVector<DBSchema::Index> indexe = DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite);
+        int eigene = 0;
+        for (const Indexstand &i : t.indexe) {
+            if (!i.programm) {
+                // The key's own index, which every table of the program has.
+                if (!i.objekt->name.startsWith(QLatin1String("sqlite_autoindex_"),
+                                               Qt::CaseInsensitive))
+                    return false;
+                continue;
+            }
+            if (i.objekt->spalten.size() != i.programm->spalten.size())
+                return false;
+            for (int c = 0; c < i.programm->spalten.size(); ++c)
+                if (i.objekt->spalten.at(c).compare(i.programm->spalten.at(c), Qt::CaseInsensitive)
+                    != 0)
+                    return false;
+            ++eigene;
+        }
+        return eigene == indexe.size();
     }
 
-    void sonst(Bericht &b, const QString &tabelle, qint64 n, bool unbekannt)
+    // The rows of the table that its indexes hold and the new file lacks.
+    qint64 fehlendeZeilen(const Tabellenstand &t, const Geschrieben &g) const
     {
-        if (unbekannt)
-            b.sonstFehlend << ResUnbekannt().replace(QStringLiteral("^1"), art(tabelle));
+        std::vector<qint64> fehlend;
+        for (const Indexstand &i : t.indexe)
+            for (const detail::Eintrag &e : i.eintraege)
+                if (!g.Hat(e.rowid))
+                    fehlend.push_back(e.rowid);
+        std::sort(fehlend.begin(), fehlend.end());
+        return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
+    }
+
+    // The pairs (the record above, the record's own ID) of an index of two such columns
+    // ("ModellID, ID"), as far as it can be read.
+    std::vector<std::pair<QString, QString>> jeModell(const Tabellenstand &t,
+                                                      const char *index) const
+    {
+        std::vector<std::pair<QString, QString>> out;
+        const Indexstand *i = t.Index(index);
+        if (!i || i->spalten.size() < 2)
+            return out;
+        QByteArray puffer;
+        std::vector<Wert> werte;
+        for (const detail::Eintrag &e : i->eintraege)
+            if (m_leser.Eintragswerte(*i, e, puffer, werte))
+                out.emplace_back(text(werte[0]), text(werte[1]));
+        return out;
+    }
+
+    void sonst(Bericht &b, const Tabellenstand &t, qint64 n)
+    {
+        const bool unbekannt = t.seitenFehlen
+            && std::all_of(t.indexe.begin(), t.indexe.end(),
+                           [](const Indexstand &i) { return i.eintraege.empty(); });
+        if (unbekannt && n == 0)
+            b.sonstFehlend << ResUnbekannt().replace(QStringLiteral("^1"), art(t.programm->name));
         else if (n > 0)
             b.sonstFehlend << StringUtils::ErsetzeText(ResAnzahl(), QString::number(n),
-                                                       art(tabelle));
+                                                       art(t.programm->name));
     }
 
-    void merkeModell(const QStringList &spalten, const Zeile &z)
+    // What a row written tells the report: its key, its pictures, a model's name and what it
+    // lacks, a history entry's model. zeile holds its values where it was written row by row,
+    // fehlend the program's columns it lacks.
+    void merke(const Tabellenstand &t, const Zeile &z, Geschrieben &g,
+               const std::vector<gb::RohWert> *zeile, const std::vector<int> *fehlend = nullptr)
     {
-        const auto wert = [&](const char *name) {
-            const int i = int(spalten.indexOf(k(name)));
-            return i < 0 ? QString() : z.werte.at(i).toString();
+        g.rowids.push_back(z.rowid);
+        std::vector<Wert> werte;
+        Seiten::Kopf kopf;
+        // The values before the pictures, and the pictures' kinds from the header.
+        const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
+        const auto wert = [&](const char *name) -> QString {
+            const int i = detail::Stelle(t.datei->spalten, k(name));
+            return i < 0 || i >= n ? QString() : text(werte[size_t(i)]);
         };
         const QString id = wert("ID");
-        m_namen.insert(id,
-                       ModellName(wert("Baureihe"), wert("Aufschrift"), wert("ArtikelNummer"), id));
-        if (z.fehlend.empty())
-            return;
-        if (z.ausIndexen) {
+        if (!id.isEmpty()) {
+            g.ids.insert(id);
+            bool ok = false;
+            const qint64 nummer = id.toLongLong(&ok);
+            if (ok)
+                m_hoechsteID = std::max(m_hoechsteID, nummer);
+        }
+        // A picture counts once, in whichever of its formats it is stored.
+        QSet<QString> bilder;
+        for (int p = 0; p < t.spalten.size(); ++p) {
+            const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+            if (!sp || !DBSchema::IstBild(*sp))
+                continue;
+            bool da = false;
+            if (zeile) {
+                da = (*zeile)[size_t(p) + 1].typ != gb::RohWert::Typ::Null;
+            } else {
+                const int i = detail::Stelle(t.datei->spalten, sp->name);
+                da = i >= 0 && size_t(i) < kopf.typen.size() && kopf.typen[size_t(i)] != 0;
+            }
+            if (da)
+                bilder.insert(bildVon(sp->name).toLower());
+        }
+        m_bilder += bilder.size();
+        if (gleich(t.programm->name, "Historie"))
+            m_eintragModell.insert(id, wert("ModellID"));
+        if (gleich(t.programm->name, "Modelle")) {
+            m_namen.insert(
+                id, ModellName(wert("Baureihe"), wert("Aufschrift"), wert("ArtikelNummer"), id));
+            if (fehlend && !fehlend->empty())
+                merkeMangel(t, z, id, *fehlend);
+        }
+    }
+
+    void merkeMangel(const Tabellenstand &t, const Zeile &z, const QString &id,
+                     const std::vector<int> &fehlend)
+    {
+        if (z.AusIndexen()) {
             m_mangel[id] << ResAusIndex();
             return;
         }
         QStringList bilder;
         int felder = 0;
-        const DBSchema::Tabelle &t = DBSchema::Tabelle_(k("Modelle"));
-        for (const int i : z.fehlend) {
-            const DBSchema::Spalte *s = t.FindeSpalte(spalten.at(i));
+        for (const int p : fehlend) {
+            const DBSchema::Spalte *s = t.programm->FindeSpalte(t.spalten.at(p));
             if (s && DBSchema::IstBild(*s)) {
                 QString nummer = bildVon(s->name);
                 nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
@@ -452,21 +551,22 @@ private:
     {
         m_gelesen += bytes;
         if (++m_zeilen % 64 == 0) {
-            m_stand.Setze(m_gelesen, m_groesse);
+            m_stand.Setze(400 + 550 * std::min(m_gelesen, m_gesamt) / m_gesamt, 1000);
             if (m_stand.Angehalten())
                 throw Angehalten();
         }
     }
 
-    gb::Datenbank &m_quelle;
+    const detail::Leser &m_leser;
     gb::Datenbank &m_ziel;
     Stand &m_stand;
-    const qint64 m_groesse;
-    QHash<QString, QStringList> m_spalten;
-    QHash<QString, Tabellenstand> m_tabellen;
+    const qint64 m_gesamt;
+    bool m_angehaengt = false;
+    QHash<QString, Geschrieben> m_geschrieben;
     QHash<QString, QString> m_namen; // model ID -> its name
     QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
     QHash<QString, QString> m_eintragModell; // history entry -> its model
+    QByteArray m_puffer;
     qint64 m_hoechsteID = 0;
     qint64 m_bilder = 0;
     qint64 m_gelesen = 0;
@@ -493,6 +593,44 @@ bool heil(const QString &datei, QString &befund)
     return befund.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
 }
 
+// The schema number the file's settings hold, as the start reads it: SchemaUnbekannt where the
+// row is not there once.
+qint64 schemaVon(const detail::Leser &leser)
+{
+    const Tabellenstand *t = leser.Tabelle(k("Voreinstellung"));
+    if (!t || !t->datei)
+        return DBAktualisieren::SchemaUnbekannt;
+    const int feld = detail::Stelle(t->datei->spalten, k("Feld"));
+    const int nummer = detail::Stelle(t->datei->spalten, k("Nummer"));
+    const int wert = detail::Stelle(t->datei->spalten, k("Wert"));
+    QByteArray puffer;
+    std::vector<Wert> werte;
+    QStringList gefunden;
+    for (const Zeile &z : t->zeilen) {
+        const int n = leser.Werte(z, puffer, werte);
+        if (feld < 0 || nummer < 0 || wert < 0 || n <= std::max({feld, nummer, wert}))
+            continue;
+        if (text(werte[size_t(feld)]) == QLatin1String("Schema")
+            && text(werte[size_t(nummer)]) == QLatin1String("1"))
+            gefunden << text(werte[size_t(wert)]);
+    }
+    return gefunden.size() == 1 ? DBAktualisieren::FuehrendeZahl(gefunden.front())
+                                : DBAktualisieren::SchemaUnbekannt;
+}
+
+// Whether every table of the program is in the file with exactly its columns.
+bool hatAufbau(const detail::Leser &leser)
+{
+    for (const Tabellenstand &t : leser.Tabellen()) {
+        if (!t.datei || t.datei->spalten.size() != t.programm->spalten.size())
+            return false;
+        for (const QString &s : t.datei->spalten)
+            if (!t.programm->FindeSpalte(s))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Stand::Setze(qint64 wert, qint64 maximum)
@@ -509,19 +647,47 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
     Stand &s = stand ? *stand : eigener;
     Bericht b;
     const QString name = QDir::toNativeSeparators(quelle);
-    gb::DatenbankPtr q;
-    try {
-        q = gb::Datenbank::OeffneSQLiteLesend(quelle);
-    } catch (const gb::DBFehler &e) {
+    const auto nichtLesbar = [&](const QString &details) {
         b.fehler = ResNichtLesbar().replace(QStringLiteral("^1"), name);
-        b.details = e.message();
+        b.details = details;
         return b;
-    }
-    const std::shared_ptr<void> schliesse(nullptr, [&](void *) { q->Close(); });
+    };
+    QString grund;
+    const std::unique_ptr<Seiten::Datei> datei = Seiten::Datei::Oeffne(quelle, &grund);
+    if (!datei)
+        return nichtLesbar(grund);
     if (QFileInfo::exists(ziel)) {
         b.fehler = ResNichtGeschrieben();
         return b;
     }
+    s.Setze(0, 1000);
+    const auto weiter = [&] { return !s.Angehalten(); };
+    const quint32 seiten = std::max<quint32>(1, datei->Anzahl());
+    const Karte::Karte karte(*datei, weiter, [&](quint32 n) {
+        s.Setze(300 * qint64(std::min(n, seiten)) / seiten, 1000);
+    });
+    if (s.Angehalten()) {
+        b.angehalten = true;
+        return b;
+    }
+    if (karte.Objekte().empty())
+        return nichtLesbar(QString());
+    detail::Leser leser(karte, weiter);
+    leser.Lies();
+    if (s.Angehalten()) {
+        b.angehalten = true;
+        return b;
+    }
+    s.Setze(400, 1000);
+    // The schema row may be what is damaged: a file with this program's tables is taken as one
+    // of this program's schema.
+    const qint64 schema = schemaVon(leser);
+    b.schemaGeschaetzt = schema == DBAktualisieren::SchemaUnbekannt;
+    if (schema != DBAktualisieren::AktuellesSchema && !(b.schemaGeschaetzt && hatAufbau(leser))) {
+        b.fehler = ResAnderesSchema().replace(QStringLiteral("^1"), name);
+        return b;
+    }
+
     gb::DatenbankPtr z;
     try {
         z = gb::Datenbank::OeffneSQLite(ziel, true);
@@ -531,55 +697,44 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
         entferne(ziel);
         return b;
     }
-    Retter retter(*q, *z, s, QFileInfo(quelle).size());
-    if (!retter.LiesAufbau(b)) {
-        b.fehler.replace(QStringLiteral("^1"), name);
-        z->Close();
-        entferne(ziel);
-        return b;
-    }
-    // The schema row may be what is damaged: a file with this program's tables is taken as one
-    // of this program's schema.
-    qint64 schema = DBAktualisieren::SchemaUnbekannt;
-    try {
-        schema = DBAktualisieren::GetDBSchema(q.get(), true);
-    } catch (const gb::DBFehler &e) {
-        if (!Dialekt::IstSchaden(e.code())) {
-            b.fehler = ResNichtLesbar().replace(QStringLiteral("^1"), name);
-            b.details = e.message();
-        }
-    }
-    b.schemaGeschaetzt = schema == DBAktualisieren::SchemaUnbekannt && b.fehler.isEmpty();
-    if (b.fehler.isEmpty() && schema != DBAktualisieren::AktuellesSchema
-        && !(b.schemaGeschaetzt && DBSchema::HatAufbau(*q)))
-        b.fehler = ResAnderesSchema().replace(QStringLiteral("^1"), name);
-    if (!b.fehler.isEmpty()) {
-        z->Close();
-        entferne(ziel);
-        return b;
-    }
-
+    Retter retter(leser, *z, s, datei->Anzahl() * qint64(datei->Groesse()));
     bool geschrieben = false;
-    {
-        s.Setze(0, 1);
+    bool angehaengt = false;
+    try {
+        // The tables that read whole are copied by the library from the file as it is.
+        if (std::any_of(leser.Tabellen().begin(), leser.Tabellen().end(),
+                        [](const Tabellenstand &t) { return t.ganz; })) {
+            try {
+                gb::HaengeLesendAn(*z, k("quelle"), quelle);
+                angehaengt = true;
+            } catch (const gb::DBFehler &e) {
+                Debug::SchreibeDebug(QStringLiteral("Rettung: nicht angehängt: ") + e.message());
+            }
+        }
+        retter.Angehaengt(angehaengt);
+        gb::Transaktion tx(*z);
+        // The indexes first: built afterwards, each would read every row, pictures and all,
+        // again; and a table copied as it is takes its index entries with it.
+        for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
+            z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
+        retter.BaueIndexe();
+        for (const Tabellenstand &t : leser.Tabellen())
+            retter.Schreibe(t);
+        retter.ErgaenzeListen();
+        retter.SetzeStempel(b.schemaGeschaetzt);
+        geschrieben = tx.Commit();
+        if (!geschrieben)
+            b.details = z->ErrorMessage();
+    } catch (const gb::DBFehler &e) {
+        b.details = e.message();
+    } catch (const Angehalten &) {
+        b.angehalten = true;
+    }
+    if (angehaengt) {
         try {
-            gb::Transaktion tx(*z);
-            // The indexes first: built afterwards, each would read every row, pictures and
-            // all, again.
-            for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
-                z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
-            retter.BaueIndexe();
-            for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
-                retter.Kopiere(t);
-            retter.ErgaenzeListen();
-            retter.SetzeStempel(b.schemaGeschaetzt);
-            geschrieben = tx.Commit();
-            if (!geschrieben)
-                b.details = z->ErrorMessage();
-        } catch (const gb::DBFehler &e) {
-            b.details = e.message();
-        } catch (const Angehalten &) {
-            b.angehalten = true;
+            gb::Abhaengen(*z, k("quelle"));
+        } catch (const gb::DBFehler &) {
+            // Closing the connection lets the file go all the same.
         }
     }
     if (b.angehalten) {
@@ -589,9 +744,12 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
     }
     if (geschrieben) {
         try {
-            b.modelle = zahl(*z, QStringLiteral("select count(*) from Modelle"));
-            b.eintraege = zahl(*z, QStringLiteral("select count(*) from Historie"));
-            b.ersatzteile = zahl(*z, QStringLiteral("select count(*) from ErsatzTeile"));
+            const auto zahl = [&](const char *sql) {
+                return z->SelectWert(QString::fromLatin1(sql)).toLongLong();
+            };
+            b.modelle = zahl("select count(*) from Modelle");
+            b.eintraege = zahl("select count(*) from Historie");
+            b.ersatzteile = zahl("select count(*) from ErsatzTeile");
             b.bilder = retter.Bilder();
         } catch (const gb::DBFehler &e) {
             geschrieben = false;
@@ -605,6 +763,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
         entferne(ziel);
         return b;
     }
+    s.Setze(950, 1000);
     QString befund;
     if (!heil(ziel, befund)) {
         Debug::SchreibeDebug(QStringLiteral("Rettung nicht heil: ") + befund);
@@ -614,7 +773,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
         return b;
     }
     retter.Vermisst(b);
-    s.Setze(1, 1);
+    s.Setze(1000, 1000);
     b.ok = true;
     return b;
 }

@@ -1,69 +1,140 @@
 #pragma once
 
-#include "framework/Datenbank.h"
+#include "core/db/DBSchema.h"
+#include "core/db/RettungKarte.h"
+#include "core/db/RettungSeiten.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-// The reading of a damaged local file, one table or index at a time (RettungLesen.cpp). Every
-// table, index and column name here comes from the program's own schema.
+// The reading of a damaged local file from its pages (RettungLesen.cpp), in named steps over the
+// map of its pages: every index's entries, each table's rows from its tree, the pages no tree
+// reaches given to the table whose rows they hold, the rows the indexes contradict left out, and
+// the rows only the indexes still hold rebuilt from them. Tables, indexes and columns are the
+// program's own (DBSchema); the file's names are only compared with them.
 namespace Rettung::detail {
 
-// A row of a damaged table as far as it could be read: its values in the order of the columns
-// asked for, and the columns that could not be read (null in werte).
+using Seiten::Wert;
+
+// An entry of an index: its row's ID and where it lies.
+struct Eintrag
+{
+    qint64 rowid = 0;
+    Karte::Ort ort;
+};
+
+// A row of a table: where its cell lies, or its values rebuilt from the table's indexes.
 struct Zeile
 {
     qint64 rowid = 0;
-    QVariantList werte;
+    Karte::Ort ort; // seite 0 for a row rebuilt from the indexes
+    // A rebuilt row's values by the file's columns, and the columns no index held.
+    std::shared_ptr<std::vector<Wert>> werte;
     std::vector<int> fehlend;
-    bool ausIndexen = false; // rebuilt from the table's indexes
+    bool AusIndexen() const { return ort.seite == 0; }
 };
 
-// What reading one table found.
-struct Gelesen
+// An index of a table as the file holds it.
+struct Indexstand
 {
-    qint64 zeilen = 0; // rows handed over, whole or in part
-    qint64 verloren = 0; // rows whose key was read but not a column they cannot do without
-    bool seitenFehlen = false; // pages of rows that could not be read
+    const Karte::Objekt *objekt = nullptr;
+    const DBSchema::Index *programm = nullptr; // the program's index of that name, if any
+    std::vector<int> spalten; // each index column's place among the file table's columns, or -1
+    std::vector<Eintrag> eintraege; // by row ID, one each
+    bool ganz = false; // its tree walked whole and every entry read
 };
 
-// An index of the table: its name and its columns.
-struct Index
+// A table of the program as the file holds it, and what the steps read of it.
+struct Tabellenstand
 {
-    QString name;
+    const DBSchema::Tabelle *programm = nullptr;
+    const Karte::Objekt *datei = nullptr; // nullptr where the file's schema lacks it
+    // The program's columns that the file's table has, in the program's stored order, and each
+    // file column's place among them (-1: not one of the program's).
     QStringList spalten;
+    std::vector<int> nachSpalte;
+    int wenigste = 0; // the fewest values a row stores (columns added later come last)
+    std::vector<bool> nurText; // per file column: a text column, which holds no numbers
+    std::vector<Indexstand> indexe;
+    std::vector<Zeile> zeilen; // by row ID
+    bool seitenFehlen = false; // pages of its rows could not be read
+    qint64 verloren = 0; // rows read without a column they cannot do without
+    // Its tree, its rows, their large values and every index read whole and agreeing: the
+    // library may copy it as it is.
+    bool ganz = false;
+
+    // The index of the program's name.
+    const Indexstand *Index(const char *name) const;
 };
 
-// Reads every row of tabelle that the file still holds, as a recovery tool reads it: in the
-// order of its row IDs without any index, from its end back to a page that cannot be read,
-// then across the gap by the row IDs that its indexes still hold (one row ID after another
-// first, where no index reads whole), and a row whose record reads but not all its columns
-// column by column. Past damage, a row that its indexes do not hold as it reads is random bytes
-// and left out, and every row that they hold and was not read is sought by its ID. Each row goes
-// to nimm, at most once; a column that pflicht names (by its place in spalten) makes a row
-// without it lost. Throws gb::DBFehler for anything but damage.
-Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QStringList &spalten,
-                    const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
-                    const std::function<void(const Zeile &)> &nimm);
+// The place of name in liste, ignoring case; -1 where it is not there.
+int Stelle(const QStringList &liste, const QString &name);
 
-// The rows of tabelle that its indexes still hold, though the rows' own pages cannot be read:
-// each index holds the same values as the row. Whole where every column in spalten is held by
-// one of indexe; with teilweise also without the columns none holds (null, and named in
-// fehlend), as long as no column that pflicht names is among them. Rows whose row ID gelesen
-// takes are left out.
-std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
-                              const QStringList &spalten, const std::vector<Index> &indexe,
-                              const std::function<bool(qint64)> &gelesen, bool teilweise,
-                              const std::function<bool(int)> &pflicht);
+// Whether the last bytes of a stored picture of that column end it as its format does: PNG's
+// IEND chunk, JPEG's end-of-image mark.
+bool EndetWieBild(const QString &spalte, QByteArrayView letzte);
+// The bytes of the end that EndetWieBild looks at.
+constexpr qsizetype BildEnde = 12;
 
-// The entries of an index that can still be read, spalten of its table (which the index
-// holds) read through it from both ends, each entry once (rowid its row's); empty when the
-// index cannot be read at all or does not exist. ganz tells whether it read every entry.
-std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, const Index &index,
-                             const QStringList &spalten, bool *ganz = nullptr);
+class Leser
+{
+public:
+    // weiter is asked now and then whether to go on.
+    Leser(const Karte::Karte &karte, std::function<bool()> weiter);
+    Leser(const Leser &) = delete;
+    Leser &operator=(const Leser &) = delete;
+
+    // All steps, in order.
+    void Lies();
+    // The steps one by one.
+    void LiesIndexe();
+    void LiesBaeume();
+    void TeileZu();
+    void PruefeGegenIndexe();
+    void ErgaenzeAusIndexen();
+
+    const std::vector<Tabellenstand> &Tabellen() const { return m_tabellen; }
+    const Tabellenstand *Tabelle(const QString &name) const;
+    const Karte::Karte &Karte() const { return m_karte; }
+
+    // The values of a row by the file's columns, one for each its record holds (the places of
+    // those that could not be read, lost with a page, in fehlend), read into puffer where they do
+    // not lie on one page; -1 where the cell is no row. With bis, only the values within its
+    // first bis bytes are read (the header whole).
+    int Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
+              std::vector<int> *fehlend = nullptr, qint64 bis = -1,
+              Seiten::Kopf *kopf = nullptr) const;
+    // Whether each picture of the row ends as its format ends: the library reads a large value's
+    // last page without looking at it, so a page of random bytes there passes its reading.
+    bool BilderGanz(const Tabellenstand &t, const Zeile &z) const;
+    // The values of an entry by its columns, the row ID last; false where it is no entry.
+    bool Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puffer,
+                       std::vector<Wert> &werte) const;
+
+private:
+    void plane(Tabellenstand &t);
+    bool passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const;
+    // The rows of a leaf that fit the table: false where none does.
+    bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
+    // Whether the indexes hold what the row holds: where one holds the row, its values agree.
+    // treffer counts the indexes that hold it.
+    bool echt(const Tabellenstand &t, const Zeile &z, int *treffer) const;
+    bool geht() const { return !m_weiter || m_weiter(); }
+
+    const Karte::Karte &m_karte;
+    std::function<bool()> m_weiter;
+    std::vector<Tabellenstand> m_tabellen;
+    // Leaves that no tree reaches or whose tree is not theirs, to be given to a table.
+    std::vector<quint32> m_offen;
+    // The entries that rebuilt rows were read from where they did not lie on their page alone.
+    std::vector<std::shared_ptr<QByteArray>> m_halter;
+    mutable QByteArray m_puffer;
+};
 
 } // namespace Rettung::detail

@@ -1,493 +1,546 @@
 #include "core/db/RettungIntern.h"
 
-#include "core/db/Dialekt.h"
-
-#include <QHash>
-#include <QSet>
+#include "core/db/DBAktualisierenIntern.h"
+#include "framework/Datenbank.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace Rettung::detail {
 
 namespace {
 
-constexpr qint64 Kleinste = std::numeric_limits<qint64>::min();
-constexpr qint64 Groesste = std::numeric_limits<qint64>::max();
-// Row IDs tried one after another across a gap. A damaged leaf holds a few hundred rows at most;
-// beyond that the gap is crossed by the row IDs the indexes still hold.
-constexpr qint64 EinzelnHoechstens = 200'000;
-
-bool istSchaden(const gb::DBFehler &e)
+bool gleich(const QString &a, const QString &b)
 {
-    return Dialekt::IstSchaden(e.code());
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-class Leser
+// Whether a column of that declared type keeps every value as text: the library turns numbers
+// given to it into text, so a number stored there is no value of it.
+bool textSpalte(const QString &typ)
 {
-public:
-    Leser(gb::Datenbank &db, const QString &tabelle, const QStringList &spalten,
-          const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
-          const std::function<void(const Zeile &)> &nimm)
-        : m_db(db)
-        , m_tabelle(tabelle)
-        , m_spalten(spalten)
-        , m_indexe(indexe)
-        , m_pflicht(pflicht)
-        , m_nimm(nimm)
-        , m_von(Dialekt::OhneIndex(db, tabelle))
-        , m_liste(QStringLiteral("rowid, ") + spalten.join(QStringLiteral(", ")))
-    {
-    }
+    const QString t = typ.toUpper();
+    return !t.contains(QLatin1String("INT"))
+        && (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+            || t.contains(QLatin1String("TEXT")));
+}
 
-    Gelesen Lies()
-    {
-        // Every row before ab has been read or given up; every row from oben on was read from
-        // the end.
-        qint64 ab = Kleinste;
-        qint64 oben = Groesste;
-        bool vomEnde = false;
-        while (ab < oben) {
-            if (vorwaerts(ab, oben))
-                break;
-            m_schaden = true;
-            // Rows out of order come from a page of random bytes that reads as one.
-            bool seite = m_durcheinander;
-            m_durcheinander = false;
-            std::optional<qint64> naechste;
-            try {
-                if (!seite)
-                    naechste = schluesselAb(ab);
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                seite = true;
-            }
-            if (naechste && *naechste < ab)
-                seite = true;
-            if (!seite) {
-                // The key reads, so the page does: the row's own record or its overflow pages
-                // do not.
-                if (!naechste || *naechste >= oben)
-                    break;
-                spaltenweise(*naechste);
-                if (*naechste == Groesste)
-                    break;
-                ab = *naechste + 1;
-                continue;
-            }
-            m_gelesen.seitenFehlen = true;
-            if (!vomEnde) {
-                vomEnde = true;
-                if (const std::optional<qint64> ende = rueckwaerts(ab))
-                    oben = *ende;
-            }
-            naechste = ueberDieLuecke(ab, oben);
-            if (!naechste)
-                break;
-            ab = *naechste;
-        }
-        if (m_schaden)
-            nachIndexen();
-        return m_gelesen;
-    }
-
-private:
-    void nimm(qint64 rowid, const gb::RowSet &rs)
-    {
-        if (m_genommen.contains(rowid))
-            return;
-        Zeile z;
-        z.rowid = rowid;
-        z.werte.reserve(m_spalten.size());
-        for (int i = 0; i < m_spalten.size(); ++i)
-            z.werte << rs.Value(i + 1);
-        gib(z);
-    }
-
-    void gib(const Zeile &z)
-    {
-        if (m_schaden && !echt(z))
-            return;
-        m_genommen.insert(z.rowid);
-        ++m_gelesen.zeilen;
-        m_nimm(z);
-    }
-
-    // Past damage, a page of random bytes can read as rows: a row counts as one where the
-    // indexes hold its values, or hold nothing of it while none of them reads whole.
-    bool echt(const Zeile &z)
-    {
-        indexZeilen();
-        const auto it = m_indexWerte.constFind(z.rowid);
-        if (it == m_indexWerte.cend())
-            return !m_indexGanz;
-        for (const auto &[i, wert] : *it) {
-            if (std::find(z.fehlend.cbegin(), z.fehlend.cend(), i) != z.fehlend.cend())
-                continue;
-            if (z.werte.at(i) != wert)
-                return false;
-        }
-        return true;
-    }
-
-    // The rows from ab on and before bis in the order of their IDs. True when it reached bis
-    // or the end; on damage ab is the ID after the last row read.
-    bool vorwaerts(qint64 &ab, qint64 bis)
-    {
-        try {
-            gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
-                                               + QStringLiteral(" from ") + m_von
-                                               + QStringLiteral(" where rowid >= ? and rowid < ?"
-                                                                " order by rowid"),
-                                           {ab, bis});
-            for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                const qint64 rowid = rs.Value(0).toLongLong();
-                if (rowid < ab) {
-                    m_durcheinander = true;
-                    return false;
-                }
-                nimm(rowid, rs);
-                if (rowid == Groesste)
-                    return true;
-                ab = rowid + 1;
-            }
-            rs.Close();
-            return true;
-        } catch (const gb::DBFehler &e) {
-            if (!istSchaden(e))
-                throw;
-            return false;
-        }
-    }
-
-    // The rows from ab on, from the end back to the first that cannot be read, as a damaged
-    // table's dump reads them: the lowest row ID read, nullopt when none was.
-    std::optional<qint64> rueckwaerts(qint64 ab)
-    {
-        std::optional<qint64> tiefste;
-        try {
-            gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_liste
-                                               + QStringLiteral(" from ") + m_von
-                                               + QStringLiteral(" where rowid >= ? order by "
-                                                                "rowid desc"),
-                                           {ab});
-            for (; !rs.AfterLastRow(); rs.MoveNext()) {
-                const qint64 rowid = rs.Value(0).toLongLong();
-                if (rowid < ab || (tiefste && rowid >= *tiefste))
-                    return tiefste;
-                nimm(rowid, rs);
-                tiefste = rowid;
-            }
-            rs.Close();
-            // Read back to ab without damage: nothing lies between.
-            if (!tiefste)
-                tiefste = ab;
-        } catch (const gb::DBFehler &e) {
-            if (!istSchaden(e))
-                throw;
-        }
-        return tiefste;
-    }
-
-    // The ID of the first row from ab on, read from its page alone; nullopt when there is
-    // none. Throws gb::DBFehler when the page cannot be read.
-    std::optional<qint64> schluesselAb(qint64 ab)
-    {
-        gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select rowid from ") + m_von
-                                           + QStringLiteral(" where rowid >= ? order by rowid "
-                                                            "limit 1"),
-                                       {ab});
-        std::optional<qint64> id;
-        if (!rs.AfterLastRow())
-            id = rs.Value(0).toLongLong();
-        rs.Close();
-        return id;
-    }
-
-    // A row whose page reads but not every column: each column on its own.
-    void spaltenweise(qint64 rowid)
-    {
-        if (m_genommen.contains(rowid))
-            return;
-        Zeile z;
-        z.rowid = rowid;
-        for (int i = 0; i < m_spalten.size(); ++i) {
-            try {
-                gb::RowSet rs = m_db.SQLSelect(QStringLiteral("select ") + m_spalten.at(i)
-                                                   + QStringLiteral(" from ") + m_von
-                                                   + QStringLiteral(" where rowid = ?"),
-                                               {rowid});
-                z.werte << (rs.AfterLastRow() ? QVariant() : rs.Value(0));
-                rs.Close();
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                z.werte << QVariant();
-                z.fehlend.push_back(i);
-            }
-        }
-        if (m_schaden && !echt(z))
-            return;
-        for (const int i : z.fehlend) {
-            if (m_pflicht && m_pflicht(i)) {
-                m_genommen.insert(rowid);
-                ++m_gelesen.verloren;
-                return;
-            }
-        }
-        gib(z);
-    }
-
-    // The first row from ab on and before oben whose page reads: one row ID after another,
-    // then the row IDs that the indexes hold. A seek for a row ID goes to the page that holds
-    // it, so a row found so is read again the same way.
-    std::optional<qint64> ueberDieLuecke(qint64 ab, qint64 oben)
-    {
-        if (ab >= oben)
-            return std::nullopt;
-        // Row IDs the library gives start at 1.
-        const qint64 von = std::max<qint64>(ab, 1);
-        const qint64 bis = von > oben - EinzelnHoechstens ? oben : von + EinzelnHoechstens;
-        // Nothing (outer) while the page cannot be read; the row found, or none (inner).
-        const auto gefunden = [&](qint64 x) -> std::optional<std::optional<qint64>> {
-            try {
-                const std::optional<qint64> k = schluesselAb(x);
-                if (k && *k < x)
-                    return std::nullopt;
-                return std::optional<std::optional<qint64>>(
-                    std::in_place, k && *k < oben ? k : std::optional<qint64>());
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                return std::nullopt;
-            }
-        };
-        // An index read whole holds every row: the row IDs between its entries need no try.
-        const std::vector<qint64> &imIndex = indexZeilen();
-        for (qint64 x = von; !m_indexGanz && x < bis; ++x) {
-            if (const auto k = gefunden(x))
-                return *k;
-        }
-        for (const qint64 r : imIndex) {
-            if (r < ab || r >= oben || (!m_indexGanz && r >= von && r < bis))
-                continue;
-            if (const auto k = gefunden(r))
-                return *k;
-        }
-        return std::nullopt;
-    }
-
-    // A page of random bytes that reads as one gives keys that lead the reads past its
-    // neighbours: every row that an index still knows and that was not read yet is sought by
-    // its ID, and one that is not found is a page of rows lost.
-    void nachIndexen()
-    {
-        for (const qint64 r : indexZeilen()) {
-            if (m_genommen.contains(r))
-                continue;
-            try {
-                gb::RowSet rs
-                    = m_db.SQLSelect(QStringLiteral("select ") + m_liste + QStringLiteral(" from ")
-                                         + m_von + QStringLiteral(" where rowid = ?"),
-                                     {r});
-                if (!rs.AfterLastRow() && rs.Value(0).toLongLong() == r)
-                    nimm(r, rs);
-                rs.Close();
-            } catch (const gb::DBFehler &e) {
-                if (!istSchaden(e))
-                    throw;
-                try {
-                    // The key reads, so the page does: a column of the row does not.
-                    if (schluesselAb(r) == r)
-                        spaltenweise(r);
-                } catch (const gb::DBFehler &f) {
-                    if (!istSchaden(f))
-                        throw;
-                }
-            }
-            if (!m_genommen.contains(r))
-                m_gelesen.seitenFehlen = true;
-        }
-    }
-
-    // Every row ID that an index of the table still holds, in order.
-    const std::vector<qint64> &indexZeilen()
-    {
-        if (m_indexZeilen)
-            return *m_indexZeilen;
-        QSet<qint64> ids;
-        for (const Index &i : m_indexe) {
-            // An index's first column tells a row from random bytes; the list's index holds
-            // most of a model, too much to keep for each.
-            const int stelle = i.spalten.isEmpty() ? -1 : int(m_spalten.indexOf(i.spalten.first()));
-            bool ganz = false;
-            for (const Zeile &z : LiesIndex(
-                     m_db, m_tabelle, i, stelle < 0 ? QStringList() : i.spalten.mid(0, 1), &ganz)) {
-                ids.insert(z.rowid);
-                if (stelle >= 0)
-                    m_indexWerte[z.rowid].append({stelle, z.werte.at(0)});
-            }
-            m_indexGanz = m_indexGanz || ganz;
-        }
-        m_indexZeilen.emplace(ids.cbegin(), ids.cend());
-        std::sort(m_indexZeilen->begin(), m_indexZeilen->end());
-        return *m_indexZeilen;
-    }
-
-    gb::Datenbank &m_db;
-    const QString m_tabelle;
-    const QStringList m_spalten;
-    const std::vector<Index> &m_indexe;
-    const std::function<bool(int)> &m_pflicht;
-    const std::function<void(const Zeile &)> &m_nimm;
-    const QString m_von;
-    const QString m_liste;
-    std::optional<std::vector<qint64>> m_indexZeilen;
-    // The values each row's index entries hold, by the column's place in m_spalten.
-    QHash<qint64, QList<std::pair<int, QVariant>>> m_indexWerte;
-    bool m_indexGanz = false;
-    QSet<qint64> m_genommen;
-    bool m_durcheinander = false;
-    bool m_schaden = false;
-    Gelesen m_gelesen;
-};
-
-// The entries of the index in one direction, until the first that cannot be read: whether it
-// read them all.
-bool liesIndexRichtung(gb::Datenbank &db, const QString &sql, QSet<qint64> &gesehen,
-                       std::vector<Zeile> &zeilen, int spalten)
+bool istText(quint64 typ)
 {
-    try {
-        gb::RowSet rs = db.SQLSelect(sql);
-        for (; !rs.AfterLastRow(); rs.MoveNext()) {
-            const qint64 rowid = rs.Value(0).toLongLong();
-            if (gesehen.contains(rowid))
-                continue;
-            gesehen.insert(rowid);
-            Zeile z;
-            z.rowid = rowid;
-            for (int i = 0; i < spalten; ++i)
-                z.werte << rs.Value(i + 1);
-            zeilen.push_back(std::move(z));
-        }
-        rs.Close();
-        return true;
-    } catch (const gb::DBFehler &) {
-        // Damage, or an index that this file does not have: what was read stays.
-        return false;
-    }
+    return typ == 0 || typ >= 12;
+}
+
+bool hat(const std::vector<Zeile> &zeilen, qint64 rowid)
+{
+    const auto it = std::lower_bound(zeilen.begin(), zeilen.end(), rowid,
+                                     [](const Zeile &z, qint64 r) { return z.rowid < r; });
+    return it != zeilen.end() && it->rowid == rowid;
+}
+
+// The entry of row ID rowid in entries sorted by row ID, or nullptr.
+const Eintrag *finde(const std::vector<Eintrag> &eintraege, qint64 rowid)
+{
+    const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), rowid,
+                                     [](const Eintrag &e, qint64 r) { return e.rowid < r; });
+    return it != eintraege.end() && it->rowid == rowid ? &*it : nullptr;
 }
 
 } // namespace
 
-Gelesen LiesTabelle(gb::Datenbank &quelle, const QString &tabelle, const QStringList &spalten,
-                    const std::vector<Index> &indexe, const std::function<bool(int)> &pflicht,
-                    const std::function<void(const Zeile &)> &nimm)
+int Stelle(const QStringList &liste, const QString &name)
 {
-    return Leser(quelle, tabelle, spalten, indexe, pflicht, nimm).Lies();
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
-std::vector<Zeile> AusIndexen(gb::Datenbank &quelle, const QString &tabelle,
-                              const QStringList &spalten, const std::vector<Index> &indexe,
-                              const std::function<bool(qint64)> &gelesen, bool teilweise,
-                              const std::function<bool(int)> &pflicht)
+bool EndetWieBild(const QString &spalte, QByteArrayView letzte)
 {
-    // Which index holds which columns: none is read that adds nothing.
-    std::vector<std::pair<const Index *, std::vector<int>>> lesen;
-    std::vector<bool> gehalten(spalten.size(), false);
-    for (const Index &i : indexe) {
-        std::vector<int> stellen;
-        for (const QString &s : i.spalten)
-            for (int j = 0; j < spalten.size(); ++j)
-                if (spalten.at(j).compare(s, Qt::CaseInsensitive) == 0)
-                    stellen.push_back(j);
-        bool neu = false;
-        for (const int st : stellen)
-            neu = neu || !gehalten[st];
-        if (!neu)
-            continue;
-        for (const int st : stellen)
-            gehalten[st] = true;
-        lesen.emplace_back(&i, std::move(stellen));
+    static const QByteArray pngEnde = QByteArray::fromHex("0000000049454e44ae426082");
+    if (spalte.endsWith(QLatin1String("PNG"), Qt::CaseInsensitive))
+        return letzte.endsWith(pngEnde);
+    if (spalte.endsWith(QLatin1String("JPEG"), Qt::CaseInsensitive))
+        return letzte.endsWith(QByteArrayView("\xff\xd9", 2));
+    return true;
+}
+
+const Indexstand *Tabellenstand::Index(const char *name) const
+{
+    for (const Indexstand &i : indexe)
+        if (i.objekt && gleich(i.objekt->name, QLatin1String(name)))
+            return &i;
+    return nullptr;
+}
+
+Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
+    : m_karte(karte)
+    , m_weiter(std::move(weiter))
+{
+    for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
+        Tabellenstand s;
+        s.programm = &t;
+        plane(s);
+        m_tabellen.push_back(std::move(s));
     }
-    std::vector<int> ohne;
-    for (int j = 0; j < spalten.size(); ++j) {
-        if (gehalten[j])
-            continue;
-        if (!teilweise || (pflicht && pflicht(j)))
-            return {};
-        ohne.push_back(j);
+}
+
+void Leser::Lies()
+{
+    LiesIndexe();
+    LiesBaeume();
+    TeileZu();
+    PruefeGegenIndexe();
+    ErgaenzeAusIndexen();
+}
+
+const Tabellenstand *Leser::Tabelle(const QString &name) const
+{
+    for (const Tabellenstand &t : m_tabellen)
+        if (gleich(t.programm->name, name))
+            return &t;
+    return nullptr;
+}
+
+void Leser::plane(Tabellenstand &t)
+{
+    t.datei = m_karte.Finde(t.programm->name, false);
+    if (!t.datei)
+        return;
+    const Karte::Objekt &d = *t.datei;
+    for (const DBSchema::Spalte &s : DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite))
+        if (d.spalten.contains(s.name, Qt::CaseInsensitive))
+            t.spalten << s.name;
+    t.nachSpalte.assign(size_t(d.spalten.size()), -1);
+    t.nurText.assign(size_t(d.spalten.size()), false);
+    for (int i = 0; i < d.spalten.size(); ++i) {
+        t.nachSpalte[size_t(i)] = Stelle(t.spalten, d.spalten.at(i));
+        t.nurText[size_t(i)] = textSpalte(d.typen.value(i));
     }
-    if (lesen.empty())
-        return {};
-    // Per row ID the values each index holds; a row counts once every column has a value.
-    QHash<qint64, Zeile> zeilen;
-    QHash<qint64, std::vector<bool>> belegt;
-    for (const auto &[index, stellen] : lesen) {
-        QStringList namen;
-        for (const int st : stellen)
-            namen << spalten.at(st);
-        for (Zeile &e : LiesIndex(quelle, tabelle, *index, namen)) {
-            if (gelesen(e.rowid))
+    // Rows stored before an upgrade added its columns at the end lack them.
+    const QStringList &spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
+    t.wenigste = int(d.spalten.size());
+    while (t.wenigste > 1 && spaeter.contains(d.spalten.at(t.wenigste - 1), Qt::CaseInsensitive))
+        --t.wenigste;
+    for (const Karte::Objekt *o : m_karte.Indexe(d.name)) {
+        Indexstand i;
+        i.objekt = o;
+        for (const DBSchema::Index &p : t.programm->indexe)
+            if (gleich(p.name, o->name))
+                i.programm = &p;
+        for (const QString &s : o->spalten)
+            i.spalten.push_back(Stelle(d.spalten, s));
+        t.indexe.push_back(std::move(i));
+    }
+}
+
+bool Leser::passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const
+{
+    const int n = int(kopf.typen.size());
+    if (n < t.wenigste || n > int(t.nachSpalte.size()))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (t.nurText[size_t(i)] && !istText(kopf.typen[size_t(i)]))
+            return false;
+    return true;
+}
+
+bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
+{
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+    if (!s || s->art != Seiten::Art::TabelleBlatt)
+        return false;
+    Seiten::Kopf kopf;
+    bool eine = false;
+    for (quint32 z = 0; z < s->zellen.size(); ++z) {
+        const Seiten::Zelle &c = s->zellen[z];
+        const Karte::Ort ort {seite, z};
+        // The header lies at the payload's start, on the page itself but for a record of
+        // thousands of columns.
+        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+            c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf) || !passt(t, kopf))
+            continue;
+        Zeile zeile;
+        zeile.rowid = c.schluessel;
+        zeile.ort = ort;
+        zeilen.push_back(std::move(zeile));
+        eine = true;
+    }
+    return eine || s->zellen.empty();
+}
+
+int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
+                 std::vector<int> *fehlend, qint64 bis, Seiten::Kopf *kopf) const
+{
+    if (z.AusIndexen()) {
+        werte = *z.werte;
+        if (fehlend)
+            *fehlend = z.fehlend;
+        return int(werte.size());
+    }
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
+    if (!s || z.ort.zelle >= s->zellen.size())
+        return -1;
+    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+    Seiten::Kopf eigener;
+    Seiten::Kopf &k = kopf ? *kopf : eigener;
+    Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(c, puffer, nimm, bis);
+    if (bis >= 0 && n.bytes.size() < n.laenge && !Seiten::LiesKopf(n.bytes, n.laenge, k)) {
+        // The header reaches beyond the bytes asked for.
+        n = m_karte.Datei().LiesNutzlast(c, puffer, nimm);
+    }
+    return Seiten::LiesSatz(n.bytes, n.laenge, werte, k, fehlend);
+}
+
+bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
+{
+    if (z.AusIndexen())
+        return true;
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
+    if (!s || z.ort.zelle >= s->zellen.size())
+        return false;
+    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    Seiten::Kopf kopf;
+    std::vector<Wert> werte;
+    if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
+        return false;
+    std::vector<quint32> kette;
+    bool ketteGelesen = false;
+    const qint64 lokal = c.lokal.size();
+    const qint64 jeSeite = qint64(m_karte.Datei().Nutzbar()) - 4;
+    for (size_t i = 0; i < kopf.typen.size(); ++i) {
+        const int p = t.nachSpalte[i];
+        const quint64 typ = kopf.typen[i];
+        if (p < 0 || typ < 12 || (typ & 1))
+            continue;
+        const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+        if (!sp || !DBSchema::IstBild(*sp))
+            continue;
+        const qint64 ende = kopf.anfang[i] + Seiten::WertLaenge(typ);
+        const qint64 von = std::max(kopf.anfang[i], ende - BildEnde);
+        QByteArray letzte;
+        for (qint64 b = von; b < ende; ++b) {
+            if (b < lokal) {
+                letzte += c.lokal.at(qsizetype(b));
                 continue;
-            Zeile &z = zeilen[e.rowid];
-            std::vector<bool> &b = belegt[e.rowid];
-            if (z.werte.isEmpty()) {
-                z.rowid = e.rowid;
-                z.ausIndexen = true;
-                z.fehlend = ohne;
-                for (int j = 0; j < spalten.size(); ++j)
-                    z.werte << QVariant();
-                b.assign(spalten.size(), false);
-                for (const int j : ohne)
-                    b[j] = true;
             }
-            for (size_t j = 0; j < stellen.size(); ++j) {
-                z.werte[stellen[j]] = e.werte.at(int(j));
-                b[stellen[j]] = true;
+            if (!ketteGelesen) {
+                ketteGelesen = true;
+                if (!m_karte.Datei().Kette(c, kette,
+                                           [&](quint32 q) { return m_karte.GehoertZu(q, z.ort); }))
+                    return false;
             }
+            const qint64 k = (b - lokal) / jeSeite;
+            if (k >= qint64(kette.size()))
+                return false;
+            const QByteArrayView seite = m_karte.Datei().Bytes(kette[size_t(k)]);
+            letzte += seite.at(qsizetype(4 + (b - lokal) % jeSeite));
+        }
+        if (!EndetWieBild(sp->name, letzte))
+            return false;
+    }
+    return true;
+}
+
+bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puffer,
+                          std::vector<Wert> &werte) const
+{
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(e.ort.seite);
+    if (!s || e.ort.zelle >= s->zellen.size())
+        return false;
+    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+        s->zellen[e.ort.zelle], puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    Seiten::Kopf kopf;
+    std::vector<int> fehlend;
+    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, kopf, &fehlend);
+    return gelesen == int(i.spalten.size()) + 1 && fehlend.empty()
+        && werte.back().typ == Wert::Typ::Ganz;
+}
+
+// ---- The steps ---------------------------------------------------------------------------------
+
+void Leser::LiesIndexe()
+{
+    QByteArray puffer;
+    std::vector<Wert> werte;
+    for (Tabellenstand &t : m_tabellen) {
+        for (Indexstand &i : t.indexe) {
+            if (!geht())
+                return;
+            const Karte::Gang &g = m_karte.GangVon(*i.objekt);
+            i.ganz = g.ganz && g.abseits.empty();
+            for (const quint32 seite : g.seiten) {
+                const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+                if (!s)
+                    continue;
+                for (quint32 z = 0; z < s->zellen.size(); ++z) {
+                    Eintrag e;
+                    e.ort = {seite, z};
+                    if (!Eintragswerte(i, e, puffer, werte)) {
+                        i.ganz = false;
+                        continue;
+                    }
+                    e.rowid = werte.back().ganz;
+                    i.eintraege.push_back(e);
+                }
+            }
+            std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
+                             [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
+            const auto doppelt = std::unique(
+                i.eintraege.begin(), i.eintraege.end(),
+                [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
+            if (doppelt != i.eintraege.end())
+                i.ganz = false;
+            i.eintraege.erase(doppelt, i.eintraege.end());
         }
     }
-    std::vector<Zeile> ganz;
-    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it) {
-        const std::vector<bool> &b = belegt.value(it.key());
-        if (std::find(b.cbegin(), b.cend(), false) == b.cend())
-            ganz.push_back(it.value());
-    }
-    std::sort(ganz.begin(), ganz.end(),
-              [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
-    return ganz;
 }
 
-std::vector<Zeile> LiesIndex(gb::Datenbank &quelle, const QString &tabelle, const Index &index,
-                             const QStringList &spalten, bool *ganz)
+void Leser::LiesBaeume()
 {
-    QString liste = QStringLiteral("rowid");
-    for (const QString &s : spalten)
-        liste += QStringLiteral(", ") + s;
-    const QString von = QStringLiteral(" from ") + Dialekt::DurchIndex(quelle, tabelle, index.name);
-    QStringList rueckwaerts;
-    for (const QString &s : index.spalten)
-        rueckwaerts << s + QStringLiteral(" desc");
-    rueckwaerts << QStringLiteral("rowid desc");
-    std::vector<Zeile> zeilen;
-    QSet<qint64> gesehen;
-    // From the end only where the way from the start met a page that cannot be read.
-    const bool alle = liesIndexRichtung(
-        quelle,
-        QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-            + index.spalten.join(QStringLiteral(", ")) + QStringLiteral(", rowid"),
-        gesehen, zeilen, int(spalten.size()));
-    if (ganz)
-        *ganz = alle;
-    if (!alle)
-        liesIndexRichtung(quelle,
-                          QStringLiteral("select ") + liste + von + QStringLiteral(" order by ")
-                              + rueckwaerts.join(QStringLiteral(", ")),
-                          gesehen, zeilen, int(spalten.size()));
-    return zeilen;
+    for (Tabellenstand &t : m_tabellen) {
+        if (!t.datei || !geht())
+            continue;
+        const Karte::Gang &g = m_karte.GangVon(*t.datei);
+        t.ganz = g.ganz && g.abseits.empty();
+        t.seitenFehlen = !t.ganz;
+        for (const quint32 seite : g.seiten) {
+            // A leaf none of whose rows is one of the table's was written in its place.
+            if (!zeilenVon(t, seite, t.zeilen)) {
+                m_offen.push_back(seite);
+                t.ganz = false;
+                t.seitenFehlen = true;
+            }
+        }
+        m_offen.insert(m_offen.end(), g.abseits.begin(), g.abseits.end());
+    }
+}
+
+void Leser::TeileZu()
+{
+    std::vector<quint32> seiten = m_offen;
+    seiten.insert(seiten.end(), m_karte.Verwaist().begin(), m_karte.Verwaist().end());
+    std::sort(seiten.begin(), seiten.end());
+    seiten.erase(std::unique(seiten.begin(), seiten.end()), seiten.end());
+    for (const quint32 seite : seiten) {
+        if (!geht())
+            return;
+        // The table whose indexes hold most of the page's rows; where none holds any, the one
+        // table the page's rows fit whose indexes cannot tell.
+        Tabellenstand *beste = nullptr;
+        int besteTreffer = 0;
+        bool gleichauf = false;
+        std::vector<Tabellenstand *> ungeprueft;
+        std::vector<Zeile> besteZeilen;
+        for (Tabellenstand &t : m_tabellen) {
+            std::vector<Zeile> zeilen;
+            if (!t.datei || !zeilenVon(t, seite, zeilen))
+                continue;
+            int treffer = 0;
+            for (const Zeile &z : zeilen) {
+                int n = 0;
+                if (echt(t, z, &n) && n > 0)
+                    ++treffer;
+            }
+            if (treffer == 0) {
+                if (std::none_of(t.indexe.begin(), t.indexe.end(),
+                                 [](const Indexstand &i) { return i.ganz; }))
+                    ungeprueft.push_back(&t);
+                continue;
+            }
+            if (treffer > besteTreffer) {
+                beste = &t;
+                besteTreffer = treffer;
+                besteZeilen = std::move(zeilen);
+                gleichauf = false;
+            } else if (treffer == besteTreffer) {
+                gleichauf = true;
+            }
+        }
+        if (gleichauf)
+            continue;
+        if (!beste && ungeprueft.size() == 1) {
+            beste = ungeprueft.front();
+            zeilenVon(*beste, seite, besteZeilen);
+        }
+        if (!beste)
+            continue;
+        beste->ganz = false;
+        beste->zeilen.insert(beste->zeilen.end(), besteZeilen.begin(), besteZeilen.end());
+    }
+}
+
+void Leser::PruefeGegenIndexe()
+{
+    for (Tabellenstand &t : m_tabellen) {
+        if (!geht())
+            return;
+        std::stable_sort(t.zeilen.begin(), t.zeilen.end(),
+                         [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
+        // A row ID twice: the row of the table's own tree came first.
+        const auto doppelt
+            = std::unique(t.zeilen.begin(), t.zeilen.end(),
+                          [](const Zeile &a, const Zeile &b) { return a.rowid == b.rowid; });
+        if (doppelt != t.zeilen.end())
+            t.ganz = false;
+        t.zeilen.erase(doppelt, t.zeilen.end());
+        const size_t vorher = t.zeilen.size();
+        bool alleUeberall = true;
+        std::erase_if(t.zeilen, [&](const Zeile &z) {
+            int treffer = 0;
+            const bool ja = echt(t, z, &treffer);
+            alleUeberall = alleUeberall && treffer == int(t.indexe.size());
+            return !ja;
+        });
+        if (t.zeilen.size() != vorher)
+            t.ganz = false;
+        for (const Zeile &z : t.zeilen) {
+            if (!t.ganz)
+                break;
+            if (!m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
+                t.ganz = false;
+        }
+        // Rows that an index holds and the table lacks were on a page that is lost.
+        for (const Indexstand &i : t.indexe) {
+            if (i.eintraege.size() > t.zeilen.size())
+                t.seitenFehlen = true;
+            if (!i.ganz || i.eintraege.size() != t.zeilen.size())
+                t.ganz = false;
+        }
+        if (!alleUeberall)
+            t.ganz = false;
+        if (t.seitenFehlen)
+            t.ganz = false;
+    }
+}
+
+void Leser::ErgaenzeAusIndexen()
+{
+    std::vector<Wert> werte;
+    for (Tabellenstand &t : m_tabellen) {
+        if (!t.datei || t.indexe.empty() || !geht())
+            continue;
+        const int spalten = int(t.nachSpalte.size());
+        // The columns some index holds; a model may come back without the others (its pictures
+        // and its note, which no index holds), every other record only whole.
+        std::vector<bool> gehalten(size_t(spalten), false);
+        for (const Indexstand &i : t.indexe)
+            for (const int s : i.spalten)
+                if (s >= 0)
+                    gehalten[size_t(s)] = true;
+        const bool teilweise = gleich(t.programm->name, QStringLiteral("Modelle"));
+        std::vector<int> ohne;
+        bool moeglich = true;
+        for (int s = 0; s < spalten; ++s) {
+            if (gehalten[size_t(s)])
+                continue;
+            const QString name = t.datei->spalten.at(s);
+            if (!teilweise || t.programm->schluessel.contains(name, Qt::CaseInsensitive))
+                moeglich = false;
+            ohne.push_back(s);
+        }
+        if (!moeglich)
+            continue;
+        // Per row ID the values the entries hold; a row counts once each column held has one.
+        QHash<qint64, std::pair<std::shared_ptr<std::vector<Wert>>, std::vector<bool>>> neu;
+        for (const Indexstand &i : t.indexe) {
+            for (const Eintrag &e : i.eintraege) {
+                if (hat(t.zeilen, e.rowid))
+                    continue;
+                // An entry that does not lie on its page alone is read into a buffer of its own,
+                // kept as long as the rows.
+                auto eigener = std::make_shared<QByteArray>();
+                if (!Eintragswerte(i, e, *eigener, werte))
+                    continue;
+                if (!eigener->isEmpty())
+                    m_halter.push_back(eigener);
+                auto &[z, belegt] = neu[e.rowid];
+                if (!z) {
+                    z = std::make_shared<std::vector<Wert>>(size_t(spalten));
+                    belegt.assign(size_t(spalten), false);
+                    for (const int s : ohne)
+                        belegt[size_t(s)] = true;
+                }
+                for (size_t k = 0; k < i.spalten.size(); ++k) {
+                    const int s = i.spalten[k];
+                    if (s < 0)
+                        continue;
+                    (*z)[size_t(s)] = werte[k];
+                    belegt[size_t(s)] = true;
+                }
+            }
+        }
+        std::vector<Zeile> dazu;
+        for (auto it = neu.begin(); it != neu.end(); ++it) {
+            const auto &[z, belegt] = it.value();
+            if (std::find(belegt.begin(), belegt.end(), false) != belegt.end())
+                continue;
+            Zeile zeile;
+            zeile.rowid = it.key();
+            zeile.werte = z;
+            zeile.fehlend = ohne;
+            dazu.push_back(std::move(zeile));
+        }
+        if (dazu.empty())
+            continue;
+        t.ganz = false;
+        t.zeilen.insert(t.zeilen.end(), dazu.begin(), dazu.end());
+        std::sort(t.zeilen.begin(), t.zeilen.end(),
+                  [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
+    }
+}
+
+bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer) const
+{
+    if (treffer)
+        *treffer = 0;
+    if (t.indexe.empty())
+        return true;
+    std::vector<Wert> zeile;
+    std::vector<int> fehlend;
+    // Only as far as the indexes' columns: a model's pictures come after them.
+    int gelesen = Werte(z, m_puffer, zeile, &fehlend, 4096);
+    const auto braucht = [&] {
+        for (const Indexstand &i : t.indexe)
+            for (const int s : i.spalten)
+                if (std::find(fehlend.begin(), fehlend.end(), s) != fehlend.end())
+                    return true;
+        return false;
+    };
+    if (gelesen >= 0 && braucht())
+        gelesen = Werte(z, m_puffer, zeile, &fehlend);
+    if (gelesen < 0)
+        return false;
+    // The row's values point into m_puffer: the entries are read into a buffer of their own.
+    QByteArray puffer;
+    std::vector<Wert> eintrag;
+    bool irgendwoGanz = false;
+    for (const Indexstand &i : t.indexe) {
+        irgendwoGanz = irgendwoGanz || i.ganz;
+        const Eintrag *e = finde(i.eintraege, z.rowid);
+        if (!e) {
+            if (i.ganz)
+                return false;
+            continue;
+        }
+        if (!Eintragswerte(i, *e, puffer, eintrag))
+            continue;
+        for (size_t k = 0; k < i.spalten.size(); ++k) {
+            const int s = i.spalten[k];
+            // A column the record does not hold (added later) is null in the row.
+            const Wert null;
+            const Wert &w = s >= 0 && s < gelesen ? zeile[size_t(s)] : null;
+            if (s < 0 || std::find(fehlend.begin(), fehlend.end(), s) != fehlend.end())
+                continue;
+            if (!(w == eintrag[k]))
+                return false;
+        }
+        if (treffer)
+            ++*treffer;
+    }
+    return true;
 }
 
 } // namespace Rettung::detail

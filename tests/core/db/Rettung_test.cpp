@@ -180,7 +180,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             const int mitte = int(inhalt.ids.indexOf(inhalt.zweiBilder));
             EXPECT_EQ(
                 b.modelleTeilweise,
-                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))});
+                QStringList {name(mitte) + s(": ") + Rettung::ResBild().replace(s("^1"), s("2"))})
+                << b.modelleTeilweise.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(zahl(ziel,
                            s("SELECT count(*) FROM Modelle WHERE ID = '%1' AND Bild1JPEG IS "
                              "NOT NULL AND Bild2JPEG IS NULL AND Textfeld <> ''")
