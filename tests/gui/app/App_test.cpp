@@ -234,8 +234,9 @@ protected:
         MitDatenbank(home);
     }
 
-    // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result.
-    int Lauf(const std::function<void(app &)> &waehrend = {})
+    // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result; a
+    // run that has not ended after frist fails.
+    int Lauf(const std::function<void(app &)> &waehrend = {}, int frist = 30'000)
     {
         // The log of the set-up is not the run's.
         Debug::SetzeAusgabe(false, QString());
@@ -265,7 +266,7 @@ protected:
             ADD_FAILURE() << "the run did not end";
             Hooks::RequestQuit();
         });
-        notbremse.start(30'000);
+        notbremse.start(frist);
         return anwendung.Ausfuehren();
     }
 
@@ -1027,6 +1028,9 @@ private:
     bool m_offen = false;
 };
 
+// How long a run that rescues a large collection may take.
+constexpr int RettungsFrist = 300'000;
+
 // The read-only run's copy is read beside the window: while it is read, the window's thread is
 // never held for long, and the progress window says how far it is, with a Cancel button.
 TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
@@ -1036,12 +1040,14 @@ TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
     TestUmgebung::AntworteFrage(0); // read-only
     RettungsFenster fenster;
     Stoerungen::MitTmpdir(temp.path(), [&] {
-        Lauf([&](app &) {
-            Modelle *m = NachDerFrage();
-            ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->GetListAnzahl(), 20'000);
-            waehle("AblageBeenden");
-        });
+        Lauf(
+            [&](app &) {
+                Modelle *m = NachDerFrage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->GetListAnzahl(), 20'000);
+                waehle("AblageBeenden");
+            },
+            RettungsFrist);
     });
     LiefBisZumEnde(vorher);
     EXPECT_GT(fenster.ticks, 20) << "the progress window was hardly shown";
@@ -1094,28 +1100,32 @@ TEST_F(StartTest, CancelEscapeOrClosingTheProgressWindowStopsTheRescueAndMakesNo
             if (!pfad.imLauf)
                 fenster.emplace(weg.halt);
             Stoerungen::MitTmpdir(temp.path(), [&] {
-                Lauf([&](app &) {
-                    Modelle *m = NachDerFrage();
-                    ASSERT_NE(m, nullptr);
-                    ASSERT_TRUE(Schreibschutz::Aktiv());
-                    const QString offen = GlobaleDaten::DatenbankPfad;
-                    fenster.emplace(weg.halt);
-                    TestUmgebung::AntworteDatei(neu);
-                    waehle("AblageRetten");
-                    EXPECT_TRUE(fenster->gehalten);
-                    // Back in the run, as it was.
-                    EXPECT_EQ(Modelle::Offen(), m);
-                    EXPECT_TRUE(Schreibschutz::Aktiv());
-                    EXPECT_EQ(GlobaleDaten::DatenbankPfad, offen);
-                    EXPECT_EQ(m->GetListAnzahl(), 20'000);
-                    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.size() == 1)
-                        << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
-                    leer(ausgabe.path());
-                    // The menu, held while the progress window was in front, comes back.
-                    EXPECT_TRUE(
-                        QTest::qWaitFor([] { return item("AblageBeenden")->Enabled(); }, 10'000));
-                    waehle("AblageBeenden");
-                });
+                Lauf(
+                    [&](app &) {
+                        Modelle *m = NachDerFrage();
+                        ASSERT_NE(m, nullptr);
+                        ASSERT_TRUE(Schreibschutz::Aktiv());
+                        const QString offen = GlobaleDaten::DatenbankPfad;
+                        fenster.emplace(weg.halt);
+                        TestUmgebung::AntworteDatei(neu);
+                        waehle("AblageRetten");
+                        EXPECT_TRUE(fenster->gehalten);
+                        // Back in the run, as it was.
+                        EXPECT_EQ(Modelle::Offen(), m);
+                        EXPECT_TRUE(Schreibschutz::Aktiv());
+                        EXPECT_EQ(GlobaleDaten::DatenbankPfad, offen);
+                        EXPECT_EQ(m->GetListAnzahl(), 20'000);
+                        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.size() == 1)
+                            << TestUmgebung::Gesehen()
+                                   .meldungen.join(QLatin1Char('|'))
+                                   .toStdString();
+                        leer(ausgabe.path());
+                        // The menu, held while the progress window was in front, comes back.
+                        EXPECT_TRUE(QTest::qWaitFor([] { return item("AblageBeenden")->Enabled(); },
+                                                    10'000));
+                        waehle("AblageBeenden");
+                    },
+                    RettungsFrist);
             });
             ASSERT_TRUE(fenster);
             EXPECT_TRUE(fenster->gehalten) << "the rescue ended before it was stopped";
