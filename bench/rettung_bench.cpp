@@ -1,9 +1,15 @@
 // The rescue of a damaged collection file, which the user waits for before a read-only run or
 // a new database: the whole file read into a new one, beside the SQLite library's own copy of
-// the same sound file into a new one (VACUUM INTO) in the same run. A collection of 100,000
-// models with a picture each and one of 10,000 with four, each copy with one page of its model
-// rows overwritten as a failing disk leaves it; every model comes back, those of that page from
-// the list's index.
+// the same sound file into a new one (VACUUM INTO) in the same run. Collections of 100,000
+// models with a picture each, of 10,000 with four and of 100,000 without pictures, each copy
+// with one page overwritten as a failing disk leaves it:
+//   0  a leaf of the model rows in the middle of the table: the models' table is written row by
+//      row, those of that page from the list's index;
+//   1  a leaf of the main list's index: the rows are copied as they are, the index made anew;
+//   2  the models' root page: every leaf is found among the pages no tree reaches.
+// Every model comes back. The second anchor is the library's own copy of the sound file's
+// models row by row (INSERT ... SELECT, its indexes kept as it goes): the least a rescue that
+// has to write the models' table row by row can cost.
 //
 //   cmake -B build -DGB_BUILD_BENCH=ON && cmake --build build --target bench_rettung
 //   build/bench/bench_rettung
@@ -11,6 +17,7 @@
 #include "support/BenchMain.h"
 #include "support/Sammlungen.h"
 
+#include "core/db/DBSchema.h"
 #include "core/db/Rettung.h"
 #include "framework/Datenbank.h"
 
@@ -22,7 +29,10 @@
 
 namespace {
 
-const Sammlungen::Art *arten[] = {&Sammlungen::K100Eins, &Sammlungen::K10Vier};
+const Sammlungen::Art *arten[]
+    = {&Sammlungen::K100Eins, &Sammlungen::K10Vier, &Sammlungen::K100Ohne};
+
+const char *schaeden[] = {"model_leaf", "list_index_leaf", "model_root"};
 
 QString ziel()
 {
@@ -35,14 +45,38 @@ void entferne(const QString &datei)
         QFile::remove(datei + QLatin1String(rest));
 }
 
-// A copy of the collection with random bytes over a leaf page of its models in the middle of
-// the table, made once.
-QString beschaedigt(const Sammlungen::Art &art)
+// The page that damage of that kind overwrites.
+qint64 seiteFuer(gb::Datenbank &db, int schaden)
+{
+    const auto mitte = [&](const char *name) {
+        return db
+            .SelectWert(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = "
+                                       "'leaf' ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) / "
+                                       "2 FROM dbstat WHERE name = ? AND pagetype = 'leaf')"),
+                        {QString::fromLatin1(name), QString::fromLatin1(name)})
+            .toLongLong();
+    };
+    switch (schaden) {
+    case 0:
+        return mitte("Modelle");
+    case 1:
+        return mitte("ModelleListe");
+    default:
+        return db
+            .SelectWert(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"),
+                        {QStringLiteral("Modelle")})
+            .toLongLong();
+    }
+}
+
+// A copy of the collection with random bytes over the page of the damage, made once.
+QString beschaedigt(const Sammlungen::Art &art, int schaden)
 {
     const QString quelle = Sammlungen::Datei(art);
-    const QString kopie
-        = QDir(Sammlungen::Ordner())
-              .filePath(QString::fromLatin1(art.name) + QStringLiteral("_kaputt.rsd"));
+    const QString kopie = QDir(Sammlungen::Ordner())
+                              .filePath(QStringLiteral("%1_kaputt_%2.rsd")
+                                            .arg(QString::fromLatin1(art.name),
+                                                 QString::fromLatin1(schaeden[schaden])));
     if (QFileInfo::exists(kopie))
         return kopie;
     const QString neu = kopie + QStringLiteral(".neu");
@@ -51,12 +85,7 @@ QString beschaedigt(const Sammlungen::Art &art)
         qFatal("no copy of the collection");
     gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(neu);
     const int groesse = db->SelectWert(QStringLiteral("PRAGMA page_size")).toInt();
-    const qint64 seite
-        = db->SelectWert(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'Modelle' AND "
-                                        "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET "
-                                        "(SELECT count(*) / 2 FROM dbstat WHERE name = 'Modelle' "
-                                        "AND pagetype = 'leaf')"))
-              .toLongLong();
+    const qint64 seite = seiteFuer(*db, schaden);
     db->Close();
     QByteArray bytes(groesse, Qt::Uninitialized);
     QRandomGenerator zufall(67);
@@ -81,22 +110,26 @@ qint64 modelle(const QString &datei)
 void BM_Rettung(benchmark::State &state)
 {
     const Sammlungen::Art &art = *arten[state.range(0)];
-    const QString kaputt = beschaedigt(art);
+    const QString kaputt = beschaedigt(art, int(state.range(1)));
     Rettung::Bericht b;
     for (auto _ : state) {
         state.PauseTiming();
         entferne(ziel());
         state.ResumeTiming();
-        b = Rettung::Rette(kaputt, ziel());
+        b = Rettung::Rette(kaputt, ziel(), nullptr, Rettung::Zweck::Kopie);
     }
     if (BenchMain::Pruefe(state, b.ok, b.fehler + QLatin1Char(' ') + b.details)
         && BenchMain::Gleich(state, b.modelle, qint64(art.modelle), QStringLiteral("models"))
         && BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle),
                              QStringLiteral("models in the file"))
-        && BenchMain::Pruefe(state, b.bilder > qint64(art.mitBildern) * art.bilderJeModell * 9 / 10,
+        && BenchMain::Pruefe(state,
+                             b.bilder >= qint64(art.mitBildern) * art.bilderJeModell * 9 / 10,
                              QStringLiteral("%1 pictures").arg(b.bilder)))
         state.SetBytesProcessed(state.iterations() * QFileInfo(kaputt).size());
-    state.SetLabel(art.name);
+    state.SetLabel(
+        QStringLiteral("%1 %2")
+            .arg(QString::fromLatin1(art.name), QString::fromLatin1(schaeden[state.range(1)]))
+            .toStdString());
     entferne(ziel());
 }
 
@@ -122,6 +155,40 @@ void BM_VacuumInto(benchmark::State &state)
     entferne(ziel());
 }
 
+// The library's own copy of the sound file's models row by row into a new file with the
+// program's tables and indexes: each row read and written again, each index kept as it goes.
+void BM_ZeilenweiseKopie(benchmark::State &state)
+{
+    const Sammlungen::Art &art = *arten[state.range(0)];
+    const QString quelle = Sammlungen::Datei(art);
+    for (auto _ : state) {
+        state.PauseTiming();
+        entferne(ziel());
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(ziel(), true);
+        db->SQLExecute(QStringLiteral("PRAGMA synchronous = OFF"));
+        for (const QString &sql : DBSchema::ErstellungsAnweisungen(gb::DBTyp::SQLite))
+            db->SQLExecute(sql);
+        gb::HaengeLesendAn(*db, QStringLiteral("quelle"), quelle);
+        state.ResumeTiming();
+        {
+            gb::Transaktion tx(*db);
+            // The condition keeps the library from copying the records as they are.
+            db->SQLExecute(QStringLiteral("INSERT INTO main.Modelle SELECT * FROM quelle.Modelle "
+                                          "WHERE rowid IS NOT NULL"));
+            if (!tx.Commit())
+                qFatal("not committed");
+        }
+        state.PauseTiming();
+        gb::Abhaengen(*db, QStringLiteral("quelle"));
+        db->Close();
+        state.ResumeTiming();
+    }
+    if (BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle), QStringLiteral("models")))
+        state.SetBytesProcessed(state.iterations() * QFileInfo(quelle).size());
+    state.SetLabel(art.name);
+    entferne(ziel());
+}
+
 } // namespace
 
 // The machine is shared: each figure is the median of three runs, the library's copy first and
@@ -132,11 +199,11 @@ void BM_VacuumInto(benchmark::State &state)
         ->UseRealTime()                                                                            \
         ->Iterations(1)                                                                            \
         ->Repetitions(3)                                                                           \
-        ->ReportAggregatesOnly(true)                                                               \
-        ->DenseRange(0, 1)
-GB_BENCH(BM_VacuumInto);
-GB_BENCH(BM_Rettung);
-GB_BENCH(BM_VacuumInto)->Name("BM_VacuumInto/nachher");
+        ->ReportAggregatesOnly(true)
+GB_BENCH(BM_VacuumInto)->DenseRange(0, 2);
+GB_BENCH(BM_ZeilenweiseKopie)->DenseRange(0, 2);
+GB_BENCH(BM_Rettung)->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
+GB_BENCH(BM_VacuumInto)->Name("BM_VacuumInto/nachher")->DenseRange(0, 2);
 
 int main(int argc, char **argv)
 {

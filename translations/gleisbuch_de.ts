@@ -371,11 +371,6 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die neue Datenbank konnte nicht geschrieben werden. Prüfen Sie, ob genug Platz frei ist und ob in den Ordner geschrieben werden darf.</translation>
     </message>
     <message>
-        <source>The new database did not pass its check, so it has been removed again. The damaged database is as it was.</source>
-        <comment>ResNichtHeil</comment>
-        <translation>Die neue Datenbank hat ihre Prüfung nicht bestanden und wurde wieder entfernt. Die beschädigte Datenbank ist unverändert.</translation>
-    </message>
-    <message>
         <source>It holds ^1 models, ^2 history entries, ^3 spare parts and ^4 pictures.</source>
         <comment>ResEnthaelt</comment>
         <translation>Sie enthält ^1 Modelle, ^2 Historieneinträge, ^3 Ersatzteile und ^4 Bilder.</translation>

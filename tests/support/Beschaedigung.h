@@ -8,23 +8,26 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-// A database file damaged as a failing disk or a broken copy leaves it: one page overwritten by
-// random bytes, the rest of the file as it was.
+// A database file damaged as a failing disk or a broken copy leaves it: pages overwritten by
+// random bytes or zeros, a page of another table written in the wrong place, the file cut
+// short; the rest of the file as it was.
 namespace Beschaedigung {
 
 // Which page of a kind: the second (or the only one); the last, which of the pages of a table's
 // large values holds the end of its last one (the table's last picture), where damage leaves
 // the library's reading alone; or the third from the end, inside that value, whose damage the
-// library finds when it reads the value.
-enum class Welche { Zweite, Letzte, Innen };
+// library finds when it reads the value; or the first.
+enum class Welche { Zweite, Letzte, Innen, Erste };
 
 // The number of a leaf page (or of a page of the kind art: "overflow", the pages of a large
 // value) of the table or index name (SQLite's own map of the file): its second, or its only one
-// where all its rows fit one page, or its last; 0 when it has none.
+// where all its rows fit one page, its last, or its first; 0 when it has none.
 inline int BlattSeite(const QString &pfad, const QString &name,
                       const QString &art = QStringLiteral("leaf"), Welche welche = Welche::Zweite)
 {
@@ -34,6 +37,9 @@ inline int BlattSeite(const QString &pfad, const QString &name,
         welche == Welche::Zweite
             ? QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = ? "
                              "ORDER BY pageno LIMIT 2")
+            : welche == Welche::Erste
+            ? QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = ? "
+                             "ORDER BY pageno LIMIT 1")
             : QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = ? "
                              "ORDER BY pageno DESC LIMIT %1")
                   .arg(welche == Welche::Letzte ? 1 : 3),
@@ -116,5 +122,73 @@ inline std::string Pruefsumme(const QString &pfad)
         .toHex()
         .toStdString();
 }
+
+// --- Damage that records what it hit (Beschaedigung.cpp) -----------------------------------
+// These make no test fail themselves: what could not be done is in fehler, for a test to assert
+// and for a benchmark to report.
+
+// What is written over a page: random bytes, zeros, or random bytes whose first byte calls the
+// page a leaf of table rows, so that the library reads random cells as rows.
+enum class Fuellung { Zufall, Nullen, Blatt };
+
+// The pages a damage hit, numbered from 1 as the file format numbers them (a cut: every page
+// past the new end); the page a misdirected write took its bytes from.
+struct Schaden
+{
+    std::vector<int> seiten;
+    int von = 0;
+    QString fehler;
+
+    bool ok() const { return fehler.isEmpty(); }
+    // Both damages together, as one that hit both their pages.
+    Schaden &operator+=(const Schaden &anderer);
+};
+
+// The root page of the table or index name (sqlite_schema.rootpage); 0 when there is none.
+int Wurzel(const QString &pfad, const QString &name);
+// The root page of name where it is an interior page (the b-tree has more than one level);
+// 0 when name fits one page.
+int InnenSeite(const QString &pfad, const QString &name);
+// The number of pages the file's length holds.
+int Seitenzahl(const QString &pfad);
+
+// Writes over the pages seiten with art (random bytes following saat, so that a run repeats).
+Schaden Seiten(const QString &pfad, const std::vector<int> &seiten, Fuellung art = Fuellung::Zufall,
+               quint32 saat = 1);
+// Writes over the root page of name, which must be an interior page.
+Schaden Innen(const QString &pfad, const QString &name, Fuellung art = Fuellung::Zufall,
+              quint32 saat = 1);
+// Writes over a leaf page of name (BlattSeite).
+Schaden Blatt(const QString &pfad, const QString &name, Welche welche = Welche::Zweite,
+              Fuellung art = Fuellung::Zufall, quint32 saat = 1);
+// Writes over page 1 behind the file's header of 100 bytes: the list of tables and indexes.
+Schaden Schema(const QString &pfad, Fuellung art = Fuellung::Nullen, quint32 saat = 1);
+// Cuts the file short by seiten pages, as a copy that stopped early leaves it.
+Schaden Kuerze(const QString &pfad, int seiten);
+// Cuts the file short by the fraction anteil of its pages (at least one page).
+Schaden KuerzeAnteil(const QString &pfad, double anteil);
+// A misdirected write: the page von copied over the page auf, which then holds sound cells of
+// another table or index.
+Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
+// The same with a leaf page of the table von over a leaf page of the table auf.
+Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
+                     Welche welcheAuf);
+
+// A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
+// made with every kind of record.
+struct Fall
+{
+    const char *name;
+    const char *datei; // a name for the damaged copy's file, without its extension
+    std::function<Schaden(const QString &)> schade;
+};
+
+// Where a table's rows cannot be reached through its b-tree though their own pages are intact:
+// the root page of each table with more than one level and of an index overwritten (random
+// bytes, zeros, random bytes that read as a leaf), two of them at once, a leaf of one table
+// written over a leaf of another (row IDs that fit the leaf they land on, and row IDs that do
+// not), the file cut by one page and by 22 % of its pages, a leaf of models lost together with
+// a leaf of the list's index; with seiteEins also page 1 behind its header (zeros).
+std::vector<Fall> Faelle(bool seiteEins = false);
 
 } // namespace Beschaedigung

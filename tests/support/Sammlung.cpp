@@ -12,7 +12,32 @@
 
 namespace Sammlung {
 
-Inhalt Fuelle(const QString &pfad, int anzahl)
+namespace {
+
+// The records of a model beyond its history: a life-log entry, decoder functions and a train
+// member, the n-th model's.
+void weitere(ModellFabrik &f, const QString &id, int n)
+{
+    gb::DatabaseRow leben = {{QStringLiteral("Einsatz"), QStringLiteral("Bw %1").arg(n)},
+                             {QStringLiteral("Textfeld"), QString(300, QLatin1Char('l'))}};
+    if (n % 10 == 5)
+        leben.append({QStringLiteral("BildJPEG"), f.Bild(Foto::KameraJpeg(QSize(200, 150), n))});
+    f.Leben(id, leben);
+    for (int k = 0; k < 2; ++k)
+        f.Funktion(id,
+                   {{QStringLiteral("Funktion"), QStringLiteral("F%1").arg(k)},
+                    {QStringLiteral("Nummer"), QString::number(k)},
+                    {QStringLiteral("Wert"), QStringLiteral("Licht %1").arg(n)}});
+    if (n % 4 == 0)
+        f.Zug(id,
+              {{QStringLiteral("Titel"), QStringLiteral("Zug %1").arg(n / 4)},
+               {QStringLiteral("Zug"), QStringLiteral("IC %1").arg(n / 4)},
+               {QStringLiteral("WagenNr"), QString::number(n)}});
+}
+
+} // namespace
+
+Inhalt Fuelle(const QString &pfad, int anzahl, bool jedeTabelle)
 {
     Inhalt inhalt;
     {
@@ -36,6 +61,8 @@ Inhalt Fuelle(const QString &pfad, int anzahl)
                               {f.Bild(Foto::KameraJpeg(QSize(320, 240), i)), id});
                 inhalt.mitBild << id;
             }
+            if (jedeTabelle)
+                weitere(f, id, i);
         }
         // Stored last, the second picture's pages are the file's last pages of large values.
         inhalt.zweiBilder = inhalt.ids.at(inhalt.ids.size() / 2);

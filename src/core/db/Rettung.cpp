@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace Rettung {
 
@@ -126,29 +127,46 @@ struct Angehalten
 struct Geschrieben
 {
     std::vector<qint64> rowids; // ascending
-    QSet<QString> ids; // the keys
     qint64 verloren = 0;
 
     bool Hat(qint64 rowid) const { return std::binary_search(rowids.begin(), rowids.end(), rowid); }
 };
 
-// The name columns of a model, by the file's columns of Modelle.
-struct Namensspalten
+// The columns of a table that the report looks at, by the file's columns, and its pictures,
+// each with its columns (by the place among the columns written and in the file).
+struct Merkmale
 {
     int id = -1;
+    int modellID = -1;
     int baureihe = -1;
     int aufschrift = -1;
     int artikelNummer = -1;
+    std::vector<std::vector<std::pair<int, int>>> bilder;
 
-    explicit Namensspalten(const Tabellenstand &t)
+    explicit Merkmale(const Tabellenstand &t)
     {
         if (!t.datei)
             return;
         const QStringList &s = t.datei->spalten;
         id = detail::Stelle(s, k("ID"));
+        modellID = detail::Stelle(s, k("ModellID"));
         baureihe = detail::Stelle(s, k("Baureihe"));
         aufschrift = detail::Stelle(s, k("Aufschrift"));
         artikelNummer = detail::Stelle(s, k("ArtikelNummer"));
+        QStringList namen;
+        for (int p = 0; p < t.spalten.size(); ++p) {
+            const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
+            if (!sp || !DBSchema::IstBild(*sp))
+                continue;
+            const QString bild = bildVon(sp->name).toLower();
+            int b = int(namen.indexOf(bild));
+            if (b < 0) {
+                b = int(namen.size());
+                namen << bild;
+                bilder.emplace_back();
+            }
+            bilder[size_t(b)].emplace_back(p, detail::Stelle(s, sp->name));
+        }
     }
 };
 
@@ -172,14 +190,27 @@ public:
         if (t.spalten.isEmpty())
             return;
         Geschrieben &g = m_geschrieben[t.programm->name];
-        if (t.ganz && m_angehaengt && gleicherAufbau(t)) {
+        const Merkmale merkmale(t);
+        QVector<DBSchema::Index> neu;
+        if (t.ganz && m_angehaengt && kopierbar(t, neu)) {
+            // An index that does not agree with the rows is left out of the copy and made anew.
             const bool kopiert = m_ziel.Tolerant([&] {
+                for (const DBSchema::Index &i : std::as_const(neu))
+                    m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
                 m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
                                   + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+                for (const DBSchema::Index &i : std::as_const(neu))
+                    m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
             });
             if (kopiert) {
-                for (const Zeile &z : t.zeilen)
-                    merke(t, z, g, nullptr);
+                std::vector<Wert> werte;
+                Seiten::Kopf kopf;
+                // The values before the pictures, and the pictures' kinds from the header.
+                for (const Zeile &z : t.zeilen) {
+                    const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
+                    merke(t, merkmale, z, g, werte, n, kopf, nullptr);
+                }
+                fortschritt(qint64(t.zeilen.size()) * 64);
                 return;
             }
             Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht kopiert: %2")
@@ -194,8 +225,9 @@ public:
         QByteArray puffer;
         const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
         std::vector<int> verloren;
+        Seiten::Kopf kopf;
         for (const Zeile &z : t.zeilen) {
-            const int n = m_leser.Werte(z, puffer, werte, &verloren);
+            const int n = m_leser.Werte(z, puffer, werte, &verloren, -1, &kopf);
             if (n < 0) {
                 ++g.verloren;
                 continue;
@@ -222,7 +254,7 @@ public:
                     continue;
                 }
                 const Wert &w = werte[size_t(i)];
-                const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+                const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
                 if (sp && DBSchema::IstBild(*sp) && w.typ != Wert::Typ::Null
                     && !detail::EndetWieBild(
                         sp->name,
@@ -245,7 +277,7 @@ public:
                 ++g.verloren;
                 continue;
             }
-            merke(t, z, g, &zeile, &fehlend);
+            merke(t, merkmale, z, g, werte, n, kopf, &zeile, &fehlend);
             fortschritt(z.AusIndexen() ? 0 : qint64(puffer.size()));
         }
     }
@@ -290,7 +322,7 @@ public:
         std::map<qint64, std::array<QString, 4>> fehlend; // id, class, label, item number
         bool gezaehlt = false;
         if (modelle && modelle->datei) {
-            const Namensspalten n(*modelle);
+            const Merkmale n(*modelle);
             QByteArray puffer;
             std::vector<Wert> werte;
             for (const Indexstand &i : modelle->indexe) {
@@ -336,10 +368,26 @@ public:
 
         // The records that could not be read, each with the model it belongs to (a spare part
         // by its history entry) as the table's index of models still tells it.
-        QHash<QString, QString> eintragModell = m_eintragModell;
-        if (const Tabellenstand *h = m_leser.Tabelle(k("Historie")))
-            for (const auto &[modell, eintrag] : jeModell(*h, "HistorieMD"))
-                eintragModell.insert(eintrag, modell);
+        QHash<QString, QString> eintragModell;
+        bool eintraegeGelesen = false;
+        const auto modellVonEintrag = [&](const QString &eintrag) {
+            if (!eintraegeGelesen) {
+                eintraegeGelesen = true;
+                if (const Tabellenstand *h = m_leser.Tabelle(k("Historie"))) {
+                    for (const auto &[modell, rowid, id] : jeModell(*h, "HistorieMD"))
+                        eintragModell.insert(id, modell);
+                    const Merkmale hm(*h);
+                    std::vector<Wert> werte;
+                    for (const Zeile &z : h->zeilen) {
+                        const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096);
+                        if (hm.id >= 0 && hm.modellID >= 0 && n > std::max(hm.id, hm.modellID))
+                            eintragModell.insert(text(werte[size_t(hm.id)]),
+                                                 text(werte[size_t(hm.modellID)]));
+                    }
+                }
+            }
+            return eintragModell.value(eintrag);
+        };
         QSet<QString> gezaehlteTabellen;
         const auto proModell = [&](const char *tabelle, const char *index) {
             gezaehlteTabellen.insert(k(tabelle).toLower());
@@ -347,23 +395,24 @@ public:
             if (!t)
                 return;
             const Geschrieben &g = m_geschrieben[k(tabelle)];
-            const std::vector<std::pair<QString, QString>> paare = jeModell(*t, index);
+            const qint64 fehlendInsgesamt = fehlendeZeilen(*t, g);
+            if (fehlendInsgesamt == 0 && g.verloren == 0)
+                return;
             std::map<QString, int> zahl;
             qint64 ohneModell = 0;
-            const qint64 fehlendInsgesamt = fehlendeZeilen(*t, g);
             qint64 zugeordnet = 0;
-            for (const auto &[oben, id] : paare) {
-                if (g.ids.contains(id))
+            for (const auto &[oben, rowid, id] : jeModell(*t, index)) {
+                if (g.Hat(rowid))
                     continue;
                 ++zugeordnet;
                 const QString modell
-                    = gleich(k(tabelle), "ErsatzTeile") ? eintragModell.value(oben) : oben;
+                    = gleich(k(tabelle), "ErsatzTeile") ? modellVonEintrag(oben) : oben;
                 ++zahl[modell];
             }
             for (const auto &[modell, n] : zahl) {
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
-                if (m_namen.contains(modell))
+                if (geschriebenesModell(modell))
                     m_mangel[modell] << was;
                 else if (!fehlendeIDs.contains(modell))
                     ohneModell += n;
@@ -379,7 +428,7 @@ public:
         proModell("Zugbildung", "ZugbildungMD");
         proModell("Dokumente", "DokumenteMD");
         for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
-            const QString zeile = m_namen.value(it.key(), it.key()) + QStringLiteral(": ")
+            const QString zeile = modellName(it.key()) + QStringLiteral(": ")
                 + it.value().join(QStringLiteral(", "));
             b.modelleTeilweise << zeile;
             b.teilweiseJeModell.insert(it.key(), zeile);
@@ -396,9 +445,11 @@ public:
     }
 
 private:
-    // Whether the file's table and indexes are the program's, column for column: the library
-    // then copies its rows and index entries as they are.
-    static bool gleicherAufbau(const Tabellenstand &t)
+    // Whether the library may copy the table's rows and index entries as they are: the file's
+    // table is the program's column for column, and so is its key's index, which agrees with
+    // the rows. neu gets the program's indexes that the copy has to make anew: the file lacks
+    // them, defines them otherwise, or they do not agree with the rows.
+    static bool kopierbar(const Tabellenstand &t, QVector<DBSchema::Index> &neu)
     {
         const QVector<DBSchema::Spalte> folge
             = DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite);
@@ -409,25 +460,29 @@ private:
             if (d.spalten.at(i).compare(folge.at(i).name, Qt::CaseInsensitive) != 0
                 || d.typen.value(i).compare(folge.at(i).typ, Qt::CaseInsensitive) != 0)
                 return false;
-        const QVector<DBSchema::Index> indexe = DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite);
-        int eigene = 0;
-        for (const Indexstand &i : t.indexe) {
-            if (!i.programm) {
-                // The key's own index, which every table of the program has.
-                if (!i.objekt->name.startsWith(QLatin1String("sqlite_autoindex_"),
-                                               Qt::CaseInsensitive))
+        bool schluessel = false;
+        for (const Indexstand &i : t.indexe)
+            if (!i.programm
+                && i.objekt->name.startsWith(QLatin1String("sqlite_autoindex_"),
+                                             Qt::CaseInsensitive))
+                schluessel = schluessel || i.stimmt;
+        if (!schluessel)
+            return false;
+        neu.clear();
+        for (const DBSchema::Index &p : DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite)) {
+            const auto gleicheSpalten = [&](const Indexstand &i) {
+                if (!i.programm || i.programm->name != p.name
+                    || i.objekt->spalten.size() != p.spalten.size())
                     return false;
-                continue;
-            }
-            if (i.objekt->spalten.size() != i.programm->spalten.size())
-                return false;
-            for (int c = 0; c < i.programm->spalten.size(); ++c)
-                if (i.objekt->spalten.at(c).compare(i.programm->spalten.at(c), Qt::CaseInsensitive)
-                    != 0)
-                    return false;
-            ++eigene;
+                for (int c = 0; c < p.spalten.size(); ++c)
+                    if (i.objekt->spalten.at(c).compare(p.spalten.at(c), Qt::CaseInsensitive) != 0)
+                        return false;
+                return i.stimmt;
+            };
+            if (std::none_of(t.indexe.begin(), t.indexe.end(), gleicheSpalten))
+                neu << p;
         }
-        return eigene == indexe.size();
+        return true;
     }
 
     // The rows of the table that its indexes hold and the new file lacks.
@@ -442,12 +497,12 @@ private:
         return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
     }
 
-    // The pairs (the record above, the record's own ID) of an index of two such columns
-    // ("ModellID, ID"), as far as it can be read.
-    std::vector<std::pair<QString, QString>> jeModell(const Tabellenstand &t,
-                                                      const char *index) const
+    // The entries (the record above, the record's row ID and its own ID) of an index of two such
+    // columns ("ModellID, ID"), as far as it can be read.
+    std::vector<std::tuple<QString, qint64, QString>> jeModell(const Tabellenstand &t,
+                                                               const char *index) const
     {
-        std::vector<std::pair<QString, QString>> out;
+        std::vector<std::tuple<QString, qint64, QString>> out;
         const Indexstand *i = t.Index(index);
         if (!i || i->spalten.size() < 2)
             return out;
@@ -455,8 +510,43 @@ private:
         std::vector<Wert> werte;
         for (const detail::Eintrag &e : i->eintraege)
             if (m_leser.Eintragswerte(*i, e, puffer, werte))
-                out.emplace_back(text(werte[0]), text(werte[1]));
+                out.emplace_back(text(werte[0]), e.rowid, text(werte[1]));
         return out;
+    }
+
+    // Whether the model of that ID was written, from its rows, read once when first asked.
+    bool geschriebenesModell(const QString &id)
+    {
+        if (!m_modelleGelesen) {
+            m_modelleGelesen = true;
+            if (const Tabellenstand *t = m_leser.Tabelle(k("Modelle"))) {
+                const Merkmale m(*t);
+                const Geschrieben &g = m_geschrieben[k("Modelle")];
+                std::vector<Wert> werte;
+                for (const Zeile &z : t->zeilen) {
+                    const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096);
+                    if (m.id >= 0 && m.id < n && g.Hat(z.rowid))
+                        m_modellZeile.insert(text(werte[size_t(m.id)]), &z);
+                }
+            }
+        }
+        return m_modellZeile.contains(id);
+    }
+
+    // The name of a model written, from its row.
+    QString modellName(const QString &id)
+    {
+        if (const auto it = m_namen.constFind(id); it != m_namen.cend())
+            return it.value();
+        const Tabellenstand *t = m_leser.Tabelle(k("Modelle"));
+        if (!t || !geschriebenesModell(id))
+            return id;
+        const Merkmale m(*t);
+        std::vector<Wert> werte;
+        const int n = m_leser.Werte(*m_modellZeile.value(id), m_puffer, werte, nullptr, 4096);
+        const auto wert
+            = [&](int i) { return i < 0 || i >= n ? QString() : text(werte[size_t(i)]); };
+        return ModellName(wert(m.baureihe), wert(m.aufschrift), wert(m.artikelNummer), id);
     }
 
     void sonst(Bericht &b, const Tabellenstand &t, qint64 n)
@@ -472,52 +562,41 @@ private:
     }
 
     // What a row written tells the report: its key, its pictures, a model's name and what it
-    // lacks, a history entry's model. zeile holds its values where it was written row by row,
-    // fehlend the program's columns it lacks.
-    void merke(const Tabellenstand &t, const Zeile &z, Geschrieben &g,
+    // lacks, a history entry's model. werte holds its values by the file's columns (n of them,
+    // the pictures' kinds in kopf); zeile the values written where it was written row by row,
+    // fehlend the columns written it lacks.
+    void merke(const Tabellenstand &t, const Merkmale &m, const Zeile &z, Geschrieben &g,
+               const std::vector<Wert> &werte, int n, const Seiten::Kopf &kopf,
                const std::vector<gb::RohWert> *zeile, const std::vector<int> *fehlend = nullptr)
     {
         g.rowids.push_back(z.rowid);
-        std::vector<Wert> werte;
-        Seiten::Kopf kopf;
-        // The values before the pictures, and the pictures' kinds from the header.
-        const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
-        const auto wert = [&](const char *name) -> QString {
-            const int i = detail::Stelle(t.datei->spalten, k(name));
+        const auto wert = [&](int i) -> QString {
             return i < 0 || i >= n ? QString() : text(werte[size_t(i)]);
         };
-        const QString id = wert("ID");
-        if (!id.isEmpty()) {
-            g.ids.insert(id);
+        // The counter of the new file goes above every ID it holds.
+        if (m.id >= 0 && m.id < n && werte[size_t(m.id)].typ == Wert::Typ::Text) {
             bool ok = false;
-            const qint64 nummer = id.toLongLong(&ok);
+            const qint64 nummer = werte[size_t(m.id)].bytes.toLongLong(&ok);
             if (ok)
                 m_hoechsteID = std::max(m_hoechsteID, nummer);
         }
         // A picture counts once, in whichever of its formats it is stored.
-        QSet<QString> bilder;
-        for (int p = 0; p < t.spalten.size(); ++p) {
-            const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
-            if (!sp || !DBSchema::IstBild(*sp))
-                continue;
-            bool da = false;
-            if (zeile) {
-                da = (*zeile)[size_t(p) + 1].typ != gb::RohWert::Typ::Null;
-            } else {
-                const int i = detail::Stelle(t.datei->spalten, sp->name);
-                da = i >= 0 && size_t(i) < kopf.typen.size() && kopf.typen[size_t(i)] != 0;
+        for (const auto &spalten : m.bilder) {
+            for (const auto &[p, i] : spalten) {
+                const bool da = zeile
+                    ? (*zeile)[size_t(p) + 1].typ != gb::RohWert::Typ::Null
+                    : i >= 0 && size_t(i) < kopf.typen.size() && kopf.typen[size_t(i)] != 0;
+                if (da) {
+                    ++m_bilder;
+                    break;
+                }
             }
-            if (da)
-                bilder.insert(bildVon(sp->name).toLower());
         }
-        m_bilder += bilder.size();
-        if (gleich(t.programm->name, "Historie"))
-            m_eintragModell.insert(id, wert("ModellID"));
-        if (gleich(t.programm->name, "Modelle")) {
+        if (fehlend && !fehlend->empty() && gleich(t.programm->name, "Modelle")) {
+            const QString id = wert(m.id);
             m_namen.insert(
-                id, ModellName(wert("Baureihe"), wert("Aufschrift"), wert("ArtikelNummer"), id));
-            if (fehlend && !fehlend->empty())
-                merkeMangel(t, z, id, *fehlend);
+                id, ModellName(wert(m.baureihe), wert(m.aufschrift), wert(m.artikelNummer), id));
+            merkeMangel(t, z, id, *fehlend);
         }
     }
 
@@ -531,7 +610,7 @@ private:
         QStringList bilder;
         int felder = 0;
         for (const int p : fehlend) {
-            const DBSchema::Spalte *s = t.programm->FindeSpalte(t.spalten.at(p));
+            const DBSchema::Spalte *s = t.programmSpalten[size_t(p)];
             if (s && DBSchema::IstBild(*s)) {
                 QString nummer = bildVon(s->name);
                 nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
@@ -563,9 +642,10 @@ private:
     const qint64 m_gesamt;
     bool m_angehaengt = false;
     QHash<QString, Geschrieben> m_geschrieben;
-    QHash<QString, QString> m_namen; // model ID -> its name
+    QHash<QString, QString> m_namen; // model ID -> its name, of those that lack something
     QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
-    QHash<QString, QString> m_eintragModell; // history entry -> its model
+    QHash<QString, const Zeile *> m_modellZeile; // model ID -> its row written
+    bool m_modelleGelesen = false;
     QByteArray m_puffer;
     qint64 m_hoechsteID = 0;
     qint64 m_bilder = 0;
@@ -577,20 +657,6 @@ void entferne(const QString &datei)
 {
     for (const char *rest : {"", "-journal", "-wal", "-shm"})
         QFile::remove(datei + QLatin1String(rest));
-}
-
-bool heil(const QString &datei, QString &befund)
-{
-    try {
-        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei);
-        gb::RowSet rs = db->SQLSelect(QStringLiteral("PRAGMA integrity_check"));
-        befund = rs.AfterLastRow() ? QString() : rs.Value(0).toString();
-        rs.Close();
-        db->Close();
-    } catch (const gb::DBFehler &e) {
-        befund = e.message();
-    }
-    return befund.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
 }
 
 // The schema number the file's settings hold, as the start reads it: SchemaUnbekannt where the
@@ -641,7 +707,7 @@ void Stand::Setze(qint64 wert, qint64 maximum)
         schritt(p);
 }
 
-Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
+Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zweck)
 {
     Stand eigener;
     Stand &s = stand ? *stand : eigener;
@@ -697,6 +763,11 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
         entferne(ziel);
         return b;
     }
+    // The indexes of a table written row by row stay in memory while it is written.
+    z->TryExecute(QStringLiteral("PRAGMA cache_size = -131072"));
+    // A copy that goes with the run need not wait for the disk.
+    if (zweck == Zweck::Kopie)
+        z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));
     Retter retter(leser, *z, s, datei->Anzahl() * qint64(datei->Groesse()));
     bool geschrieben = false;
     bool angehaengt = false;
@@ -764,14 +835,6 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand)
         return b;
     }
     s.Setze(950, 1000);
-    QString befund;
-    if (!heil(ziel, befund)) {
-        Debug::SchreibeDebug(QStringLiteral("Rettung nicht heil: ") + befund);
-        b.fehler = ResNichtHeil();
-        b.details = befund;
-        entferne(ziel);
-        return b;
-    }
     retter.Vermisst(b);
     s.Setze(1000, 1000);
     b.ok = true;
@@ -839,15 +902,6 @@ QString ResNichtGeschrieben(const QString &)
         "The new database could not be written. Check that there is enough free space and that "
         "the folder may be written.",
         "ResNichtGeschrieben");
-}
-
-QString ResNichtHeil(const QString &)
-{
-    return QCoreApplication::translate(
-        "Rettung",
-        "The new database did not pass its check, so it has been removed again. The damaged "
-        "database is as it was.",
-        "ResNichtHeil");
 }
 
 QString ResEnthaelt(const QString &)

@@ -70,10 +70,15 @@ private:
     std::atomic<int> m_promille {0};
 };
 
+// What the new file is for: a database to go on with, which has to outlast a power cut once the
+// rescue says it is done, or a copy that only this run reads and that goes with it.
+enum class Zweck { Datenbank, Kopie };
+
 // Reads the damaged file quelle into the new file ziel, which must not exist. On failure or a
 // stop ziel is removed again. It touches nothing of the program's own state (no window, no open
 // database), so it may run on a worker; stand, where given, tells how far it is and stops it.
-Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr);
+Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr,
+              Zweck zweck = Zweck::Datenbank);
 
 // What could not be read, one line each, in the user's words; empty when everything could.
 QString Fehlend(const Bericht &b);
@@ -116,7 +121,6 @@ QString ResNichtLesbar(const QString &kommentar = QString());
 // "^1" the file.
 QString ResAnderesSchema(const QString &kommentar = QString());
 QString ResNichtGeschrieben(const QString &kommentar = QString());
-QString ResNichtHeil(const QString &kommentar = QString());
 // "^1" models, "^2" history entries, "^3" spare parts, "^4" pictures.
 QString ResEnthaelt(const QString &kommentar = QString());
 QString ResFehlendModelle(const QString &kommentar = QString());

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The reading of a damaged local file from its pages (RettungLesen.cpp), in named steps over the
@@ -22,11 +23,12 @@ namespace Rettung::detail {
 
 using Seiten::Wert;
 
-// An entry of an index: its row's ID and where it lies.
+// An entry of an index: its row's ID, where it lies and its cell there.
 struct Eintrag
 {
     qint64 rowid = 0;
     Karte::Ort ort;
+    Seiten::Zelle zelle;
 };
 
 // A row of a table: where its cell lies, or its values rebuilt from the table's indexes.
@@ -34,6 +36,7 @@ struct Zeile
 {
     qint64 rowid = 0;
     Karte::Ort ort; // seite 0 for a row rebuilt from the indexes
+    Seiten::Zelle zelle;
     // A rebuilt row's values by the file's columns, and the columns no index held.
     std::shared_ptr<std::vector<Wert>> werte;
     std::vector<int> fehlend;
@@ -48,6 +51,10 @@ struct Indexstand
     std::vector<int> spalten; // each index column's place among the file table's columns, or -1
     std::vector<Eintrag> eintraege; // by row ID, one each
     bool ganz = false; // its tree walked whole and every entry read
+    qint64 abweichend = 0; // rows taken that it does not hold as they are
+    // Read whole and agreeing with every row taken, column for column: the library may copy it
+    // with its table; any other is made anew from the rows.
+    bool stimmt = false;
 };
 
 // A table of the program as the file holds it, and what the steps read of it.
@@ -58,6 +65,7 @@ struct Tabellenstand
     // The program's columns that the file's table has, in the program's stored order, and each
     // file column's place among them (-1: not one of the program's).
     QStringList spalten;
+    std::vector<const DBSchema::Spalte *> programmSpalten; // by the place in spalten
     std::vector<int> nachSpalte;
     int wenigste = 0; // the fewest values a row stores (columns added later come last)
     std::vector<bool> nurText; // per file column: a text column, which holds no numbers
@@ -65,8 +73,8 @@ struct Tabellenstand
     std::vector<Zeile> zeilen; // by row ID
     bool seitenFehlen = false; // pages of its rows could not be read
     qint64 verloren = 0; // rows read without a column they cannot do without
-    // Its tree, its rows, their large values and every index read whole and agreeing: the
-    // library may copy it as it is.
+    // Its tree, its rows and their large values read whole and agreeing with its indexes: the
+    // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
     bool ganz = false;
 
     // The index of the program's name.
@@ -81,6 +89,17 @@ int Stelle(const QStringList &liste, const QString &name);
 bool EndetWieBild(const QString &spalte, QByteArrayView letzte);
 // The bytes of the end that EndetWieBild looks at.
 constexpr qsizetype BildEnde = 12;
+
+// How the indexes of a table see a row: how many hold it with its values, and how many hold
+// other values for it or, read whole, do not hold it.
+struct Urteil
+{
+    int dafuer = 0;
+    int dagegen = 0;
+    // A row of its table: no fewer of its indexes hold it than contradict it, and one holds it
+    // where any contradicts it.
+    bool Echt() const { return dafuer >= dagegen && (dafuer > 0 || dagegen == 0); }
+};
 
 class Leser
 {
@@ -122,9 +141,10 @@ private:
     bool passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
-    // Whether the indexes hold what the row holds: where one holds the row, its values agree.
-    // treffer counts the indexes that hold it.
-    bool echt(const Tabellenstand &t, const Zeile &z, int *treffer) const;
+    // What the indexes say of the row, in every column with voll, else in each one's first;
+    // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell).
+    Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll,
+                   std::vector<qint8> *jeIndex) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
     const Karte::Karte &m_karte;
@@ -134,7 +154,12 @@ private:
     std::vector<quint32> m_offen;
     // The entries that rebuilt rows were read from where they did not lie on their page alone.
     std::vector<std::shared_ptr<QByteArray>> m_halter;
+    // What the reading of each row and entry reuses.
     mutable QByteArray m_puffer;
+    mutable QByteArray m_eintragPuffer;
+    mutable std::vector<int> m_eintragFehlt;
+    mutable Seiten::Kopf m_eintragKopf;
+    mutable Seiten::Kopf m_zeileKopf;
 };
 
 } // namespace Rettung::detail

@@ -109,8 +109,10 @@ void Leser::plane(Tabellenstand &t)
         return;
     const Karte::Objekt &d = *t.datei;
     for (const DBSchema::Spalte &s : DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite))
-        if (d.spalten.contains(s.name, Qt::CaseInsensitive))
+        if (d.spalten.contains(s.name, Qt::CaseInsensitive)) {
             t.spalten << s.name;
+            t.programmSpalten.push_back(t.programm->FindeSpalte(s.name));
+        }
     t.nachSpalte.assign(size_t(d.spalten.size()), -1);
     t.nurText.assign(size_t(d.spalten.size()), false);
     for (int i = 0; i < d.spalten.size(); ++i) {
@@ -164,6 +166,7 @@ bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> 
         Zeile zeile;
         zeile.rowid = c.schluessel;
         zeile.ort = ort;
+        zeile.zelle = c;
         zeilen.push_back(std::move(zeile));
         eine = true;
     }
@@ -179,10 +182,7 @@ int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
             *fehlend = z.fehlend;
         return int(werte.size());
     }
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
-    if (!s || z.ort.zelle >= s->zellen.size())
-        return -1;
-    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    const Seiten::Zelle &c = z.zelle;
     const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
     Seiten::Kopf eigener;
     Seiten::Kopf &k = kopf ? *kopf : eigener;
@@ -198,10 +198,7 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 {
     if (z.AusIndexen())
         return true;
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(z.ort.seite);
-    if (!s || z.ort.zelle >= s->zellen.size())
-        return false;
-    const Seiten::Zelle &c = s->zellen[z.ort.zelle];
+    const Seiten::Zelle &c = z.zelle;
     Seiten::Kopf kopf;
     std::vector<Wert> werte;
     if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
@@ -215,7 +212,7 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
         const quint64 typ = kopf.typen[i];
         if (p < 0 || typ < 12 || (typ & 1))
             continue;
-        const DBSchema::Spalte *sp = t.programm->FindeSpalte(t.spalten.at(p));
+        const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
         if (!sp || !DBSchema::IstBild(*sp))
             continue;
         const qint64 ende = kopf.anfang[i] + Seiten::WertLaenge(typ);
@@ -247,15 +244,10 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puffer,
                           std::vector<Wert> &werte) const
 {
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(e.ort.seite);
-    if (!s || e.ort.zelle >= s->zellen.size())
-        return false;
     const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-        s->zellen[e.ort.zelle], puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
-    Seiten::Kopf kopf;
-    std::vector<int> fehlend;
-    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, kopf, &fehlend);
-    return gelesen == int(i.spalten.size()) + 1 && fehlend.empty()
+        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    const int gelesen = Seiten::LiesSatz(n.bytes, n.laenge, werte, m_eintragKopf, &m_eintragFehlt);
+    return gelesen == int(i.spalten.size()) + 1 && m_eintragFehlt.empty()
         && werte.back().typ == Wert::Typ::Ganz;
 }
 
@@ -264,7 +256,7 @@ bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puf
 void Leser::LiesIndexe()
 {
     QByteArray puffer;
-    std::vector<Wert> werte;
+    Seiten::Kopf kopf;
     for (Tabellenstand &t : m_tabellen) {
         for (Indexstand &i : t.indexe) {
             if (!geht())
@@ -278,11 +270,22 @@ void Leser::LiesIndexe()
                 for (quint32 z = 0; z < s->zellen.size(); ++z) {
                     Eintrag e;
                     e.ort = {seite, z};
-                    if (!Eintragswerte(i, e, puffer, werte)) {
+                    e.zelle = s->zellen[z];
+                    // Its row ID is its last value: only the header and that one are read.
+                    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+                    if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
+                        || kopf.typen.size() != i.spalten.size() + 1) {
                         i.ganz = false;
                         continue;
                     }
-                    e.rowid = werte.back().ganz;
+                    const Wert rowid
+                        = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
+                    if (rowid.typ != Wert::Typ::Ganz) {
+                        i.ganz = false;
+                        continue;
+                    }
+                    e.rowid = rowid.ganz;
                     i.eintraege.push_back(e);
                 }
             }
@@ -338,10 +341,12 @@ void Leser::TeileZu()
             std::vector<Zeile> zeilen;
             if (!t.datei || !zeilenVon(t, seite, zeilen))
                 continue;
+            // A few rows of the page tell whose it is; every row is judged on its own later.
             int treffer = 0;
-            for (const Zeile &z : zeilen) {
-                int n = 0;
-                if (echt(t, z, &n) && n > 0)
+            const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
+            for (size_t r = 0; r < zeilen.size(); r += schritt) {
+                const Urteil u = urteile(t, zeilen[r], false, nullptr);
+                if (u.Echt() && u.dafuer > 0)
                     ++treffer;
             }
             if (treffer == 0) {
@@ -387,12 +392,18 @@ void Leser::PruefeGegenIndexe()
             t.ganz = false;
         t.zeilen.erase(doppelt, t.zeilen.end());
         const size_t vorher = t.zeilen.size();
-        bool alleUeberall = true;
+        // A table whose tree reads whole may be copied as it is: then every index has to agree
+        // in every column, and one that does not is made anew.
+        const bool voll = t.ganz;
+        std::vector<qint8> jeIndex;
         std::erase_if(t.zeilen, [&](const Zeile &z) {
-            int treffer = 0;
-            const bool ja = echt(t, z, &treffer);
-            alleUeberall = alleUeberall && treffer == int(t.indexe.size());
-            return !ja;
+            const Urteil u = urteile(t, z, voll, &jeIndex);
+            if (!u.Echt())
+                return true;
+            for (size_t i = 0; i < jeIndex.size(); ++i)
+                if (jeIndex[i] < 0)
+                    ++t.indexe[i].abweichend;
+            return false;
         });
         if (t.zeilen.size() != vorher)
             t.ganz = false;
@@ -402,15 +413,8 @@ void Leser::PruefeGegenIndexe()
             if (!m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
                 t.ganz = false;
         }
-        // Rows that an index holds and the table lacks were on a page that is lost.
-        for (const Indexstand &i : t.indexe) {
-            if (i.eintraege.size() > t.zeilen.size())
-                t.seitenFehlen = true;
-            if (!i.ganz || i.eintraege.size() != t.zeilen.size())
-                t.ganz = false;
-        }
-        if (!alleUeberall)
-            t.ganz = false;
+        for (Indexstand &i : t.indexe)
+            i.stimmt = voll && i.ganz && i.abweichend == 0 && i.eintraege.size() == t.zeilen.size();
         if (t.seitenFehlen)
             t.ganz = false;
     }
@@ -492,55 +496,87 @@ void Leser::ErgaenzeAusIndexen()
     }
 }
 
-bool Leser::echt(const Tabellenstand &t, const Zeile &z, int *treffer) const
+Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
+                      std::vector<qint8> *jeIndex) const
 {
-    if (treffer)
-        *treffer = 0;
+    Urteil u;
+    if (jeIndex)
+        jeIndex->assign(t.indexe.size(), 0);
     if (t.indexe.empty())
-        return true;
-    std::vector<Wert> zeile;
-    std::vector<int> fehlend;
-    // Only as far as the indexes' columns: a model's pictures come after them.
-    int gelesen = Werte(z, m_puffer, zeile, &fehlend, 4096);
-    const auto braucht = [&] {
-        for (const Indexstand &i : t.indexe)
-            for (const int s : i.spalten)
-                if (std::find(fehlend.begin(), fehlend.end(), s) != fehlend.end())
-                    return true;
-        return false;
-    };
-    if (gelesen >= 0 && braucht())
-        gelesen = Werte(z, m_puffer, zeile, &fehlend);
-    if (gelesen < 0)
-        return false;
-    // The row's values point into m_puffer: the entries are read into a buffer of their own.
-    QByteArray puffer;
-    std::vector<Wert> eintrag;
-    bool irgendwoGanz = false;
-    for (const Indexstand &i : t.indexe) {
-        irgendwoGanz = irgendwoGanz || i.ganz;
-        const Eintrag *e = finde(i.eintraege, z.rowid);
-        if (!e) {
-            if (i.ganz)
-                return false;
-            continue;
-        }
-        if (!Eintragswerte(i, *e, puffer, eintrag))
-            continue;
-        for (size_t k = 0; k < i.spalten.size(); ++k) {
-            const int s = i.spalten[k];
-            // A column the record does not hold (added later) is null in the row.
-            const Wert null;
-            const Wert &w = s >= 0 && s < gelesen ? zeile[size_t(s)] : null;
-            if (s < 0 || std::find(fehlend.begin(), fehlend.end(), s) != fehlend.end())
-                continue;
-            if (!(w == eintrag[k]))
-                return false;
-        }
-        if (treffer)
-            ++*treffer;
+        return u;
+    if (z.AusIndexen()) {
+        // Made from the entries themselves.
+        u.dafuer = int(t.indexe.size());
+        return u;
     }
-    return true;
+    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+    // Only as far as the indexes' columns need: a model's pictures come after them.
+    Seiten::Kopf &kopf = m_zeileKopf;
+    Seiten::Nutzlast zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, 4096);
+    if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm);
+        if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
+            u.dagegen = 1;
+            return u;
+        }
+    }
+    qint64 bis = 0;
+    for (const Indexstand &i : t.indexe)
+        for (size_t k = 0; k < (voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size()));
+             ++k)
+            if (const int s = i.spalten[k]; s >= 0 && size_t(s) < kopf.typen.size())
+                bis = std::max(bis,
+                               kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+    if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, bis);
+    // The row's bytes lie in m_puffer: the entries are read into a buffer of their own.
+    Seiten::Kopf &ek = m_eintragKopf;
+    for (size_t n = 0; n < t.indexe.size(); ++n) {
+        const Indexstand &i = t.indexe[n];
+        const Eintrag *e = finde(i.eintraege, z.rowid);
+        qint8 urteil = 0;
+        if (!e) {
+            // An index read whole holds every row of its table.
+            urteil = i.ganz ? -1 : 0;
+        } else {
+            const Seiten::Nutzlast eintrag = m_karte.Datei().LiesNutzlast(
+                e->zelle, m_eintragPuffer, [&](quint32 p) { return m_karte.GehoertZu(p, e->ort); });
+            if (eintrag.Ganz() && Seiten::LiesKopf(eintrag.bytes, eintrag.laenge, ek)
+                && ek.typen.size() == i.spalten.size() + 1) {
+                urteil = 1;
+                // Where the table does not read whole, an index's first column tells its rows
+                // from another table's or from random bytes; to be copied as it is, every
+                // column agrees.
+                const size_t spalten
+                    = voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
+                for (size_t k = 0; k < spalten && urteil > 0; ++k) {
+                    const int s = i.spalten[k];
+                    if (s < 0)
+                        continue;
+                    // A column the record does not hold (added later) is null in the row.
+                    quint64 typ = 0;
+                    const char *wert = nullptr;
+                    if (size_t(s) < kopf.typen.size()) {
+                        typ = kopf.typen[size_t(s)];
+                        const qint64 von = kopf.anfang[size_t(s)];
+                        if (von + Seiten::WertLaenge(typ) > zeile.bytes.size())
+                            continue; // lost with a page: it cannot tell
+                        wert = zeile.bytes.data() + von;
+                    }
+                    if (!Seiten::GleicherWert(typ, wert, ek.typen[k],
+                                              eintrag.bytes.data() + ek.anfang[k]))
+                        urteil = -1;
+                }
+            }
+        }
+        if (urteil > 0)
+            ++u.dafuer;
+        else if (urteil < 0)
+            ++u.dagegen;
+        if (jeIndex)
+            (*jeIndex)[n] = urteil;
+    }
+    return u;
 }
 
 } // namespace Rettung::detail

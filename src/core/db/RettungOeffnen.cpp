@@ -93,7 +93,7 @@ void melde(const QString &kopf, const Bericht &b)
 // The rescue, on a workshop of its own while this thread runs its event loop: the progress
 // window shows how far it is, and its Cancel (Escape, closing it) stops it, as a quit asked for
 // meanwhile does. It is waited for in every case; stopped, it has made nothing.
-Bericht rette(const QString &quelle, const QString &ziel)
+Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
 {
     const auto stand = std::make_shared<Stand>();
     QEventLoop schleife;
@@ -110,14 +110,16 @@ Bericht rette(const QString &quelle, const QString &ziel)
     QString fehler;
     bool fertig = false;
     gb::Werkstatt werkstatt({QStringLiteral("rescue"), 1, 0, {}});
-    gb::Folge folge
-        = werkstatt.Stelle([stand, quelle, ziel] { return Rette(quelle, ziel, stand.get()); })
-              .Dann(&schleife, [&](std::optional<Bericht> b, const QString &f) {
-                  bericht = std::move(b);
-                  fehler = f;
-                  fertig = true;
-                  schleife.quit();
-              });
+    gb::Folge folge = werkstatt
+                          .Stelle([stand, quelle, ziel, zweck] {
+                              return Rette(quelle, ziel, stand.get(), zweck);
+                          })
+                          .Dann(&schleife, [&](std::optional<Bericht> b, const QString &f) {
+                              bericht = std::move(b);
+                              fehler = f;
+                              fertig = true;
+                              schleife.quit();
+                          });
     takt.start();
     if (!fertig)
         schleife.exec();
@@ -169,7 +171,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     if (frei >= 0 && frei < QFileInfo(quelle).size())
         return direkt(ResKeinPlatz(), nativ(ordner->Pfad()));
     const QString kopie = QDir(ordner->Pfad()).filePath(QFileInfo(quelle).fileName());
-    const Bericht b = rette(quelle, kopie);
+    const Bericht b = rette(quelle, kopie, Zweck::Kopie);
     // Stopped, or the run quits: the folder goes, and nothing is told.
     if (b.angehalten || Hooks::QuitRequested())
         return {};
@@ -216,7 +218,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         b.fehler = ResNichtGeschrieben();
         b.details = nativ(QFileInfo(ziel).absolutePath());
     } else {
-        b = rette(beschaedigt, neu);
+        b = rette(beschaedigt, neu, Zweck::Datenbank);
     }
     // Stopped, or the run quits: nothing stays, and nothing is told.
     if (b.angehalten || Hooks::QuitRequested()) {

@@ -121,6 +121,25 @@ Wert LiesWert(quint64 typ, const char *p)
     }
 }
 
+bool GleicherWert(quint64 typA, const char *a, quint64 typB, const char *b)
+{
+    const bool textA = typA >= 12;
+    const bool textB = typB >= 12;
+    if (textA || textB) {
+        const qint64 n = WertLaenge(typA);
+        return typA == typB && (n == 0 || std::memcmp(a, b, size_t(n)) == 0);
+    }
+    if (typA == 0 || typB == 0)
+        return typA == typB;
+    const Wert x = LiesWert(typA, a);
+    const Wert y = LiesWert(typB, b);
+    if (x.typ == Wert::Typ::Ganz && y.typ == Wert::Typ::Ganz)
+        return x.ganz == y.ganz;
+    const double dx = x.typ == Wert::Typ::Ganz ? double(x.ganz) : x.gleit;
+    const double dy = y.typ == Wert::Typ::Ganz ? double(y.ganz) : y.gleit;
+    return dx == dy;
+}
+
 bool LiesKopf(QByteArrayView bytes, qint64 laenge, Kopf &kopf)
 {
     kopf.typen.clear();

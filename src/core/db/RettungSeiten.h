@@ -72,6 +72,10 @@ struct Kopf
     qint64 ende = 0; // the end of the last value: the payload's length in a sound record
 };
 
+// Whether two stored values are one value: texts and blobs byte for byte, numbers by their value
+// (a whole number and a floating one of that value alike). a and b point at the values' bytes.
+bool GleicherWert(quint64 typA, const char *a, quint64 typB, const char *b);
+
 // The header of a record of laenge bytes, of which bytes holds the first: false where it is not
 // one (a serial type that does not exist, values past the record's end, a header that does not
 // fit).

@@ -33,7 +33,6 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Rettung.ResNichtLesbar", Rettung::ResNichtLesbar()},
         {"Rettung.ResAnderesSchema", Rettung::ResAnderesSchema()},
         {"Rettung.ResNichtGeschrieben", Rettung::ResNichtGeschrieben()},
-        {"Rettung.ResNichtHeil", Rettung::ResNichtHeil()},
         {"Rettung.ResEnthaelt", Rettung::ResEnthaelt()},
         {"Rettung.ResFehlendModelle", Rettung::ResFehlendModelle()},
         {"Rettung.ResTeilweiseModelle", Rettung::ResTeilweiseModelle()},

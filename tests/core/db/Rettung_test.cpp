@@ -5,6 +5,7 @@
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -284,5 +285,101 @@ TEST(Rettung, APageOfRandomBytesThatReadsAsRowsLosesNoSoundPageAndAddsNoRow)
         if (QLatin1String(fall.tabelle) == QLatin1String("Historie")) {
             EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
         }
+    }
+}
+
+namespace {
+
+// The files in a folder, hidden ones too.
+QStringList dateien(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The rows SQLite's own map of the sound file puts on the damaged pages, by table: those that
+// need not come back.
+std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> &seiten)
+{
+    std::map<QString, qint64> zeilen;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(heil);
+    for (const int seite : seiten) {
+        gb::RowSet rs = db->SQLSelect(s("SELECT d.name, d.ncell FROM dbstat d JOIN sqlite_schema "
+                                        "m ON m.name = d.name WHERE m.type = 'table' AND "
+                                        "d.pagetype = 'leaf' AND d.pageno = ?"),
+                                      {seite});
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            zeilen[rs.Value(0).toString()] += rs.Value(1).toLongLong();
+        rs.Close();
+    }
+    db->Close();
+    return zeilen;
+}
+
+// The rescue runs with the temporary folder at ordner.
+Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
+{
+    const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray alt = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ordner));
+    const Rettung::Bericht b = Rettung::Rette(quelle, ziel);
+    if (hatte)
+        qputenv("TMPDIR", alt);
+    else
+        qunsetenv("TMPDIR");
+    return b;
+}
+
+} // namespace
+
+// A collection with every kind of record, damaged where a table's rows cannot be reached
+// through its b-tree though their own pages are intact (Beschaedigung::Faelle: the root page of
+// each table that has more than one level and of an index overwritten, a leaf of one table
+// written over a leaf of another, the file cut short, a leaf of models lost together with a
+// leaf of the list's index). Every row whose own page is intact
+// comes back into its own table, cell for cell and pictures byte for byte, the columns stored
+// past a damaged page of its picture's chain aside; no row that was not in that table; the
+// damaged file keeps every byte; the new file is sound; nothing is left beside it or in the
+// temporary folder.
+TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const QString heil = db->pfad;
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle()) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        QTemporaryDir tmp;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil, kopie));
+        const Beschaedigung::Schaden schaden = fall.schade(kopie);
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        ASSERT_FALSE(schaden.seiten.empty());
+        const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+
+        // The measure itself: the rows it lets go are those SQLite's map puts on the damaged
+        // pages.
+        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, schaden.seiten);
+        ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
+        const std::map<QString, qint64> verloren = aufSeiten(heil, schaden.seiten);
+        for (const auto &[tabelle, t] : soll.tabellen) {
+            const auto v = verloren.find(tabelle);
+            EXPECT_EQ(t.zeilen - qint64(t.ganz.size()), v == verloren.cend() ? 0 : v->second)
+                << tabelle.toStdString();
+        }
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = rette(kopie, ziel, tmp.path());
+        EXPECT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher) << "written into the damaged file";
+        EXPECT_EQ(dateien(dir.path()),
+                  b.ok ? QStringList({s("gerettet.rsd"), s("kopie.rsd")})
+                       : QStringList({s("kopie.rsd")}));
+        EXPECT_EQ(dateien(tmp.path()), QStringList()) << "left in the temporary folder";
+        if (!b.ok)
+            continue;
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
     }
 }

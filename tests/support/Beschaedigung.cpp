@@ -1,0 +1,253 @@
+#include "support/Beschaedigung.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Beschaedigung {
+
+namespace {
+
+// The page size from the file's header, which damage past page 1 leaves alone.
+int groesseAusKopf(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return SeitenGroesse(f.read(100));
+}
+
+QByteArray fuellung(int groesse, Fuellung art, quint32 saat)
+{
+    QByteArray bytes(groesse, '\0');
+    if (art == Fuellung::Nullen)
+        return bytes;
+    QRandomGenerator(saat).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    if (art == Fuellung::Blatt)
+        bytes[0] = '\x0d';
+    return bytes;
+}
+
+// Writes bytes into the file at offset within the page seite.
+QString schreibe(const QString &pfad, int seite, int groesse, qint64 offset,
+                 const QByteArray &bytes)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadWrite))
+        return f.errorString();
+    const qint64 stelle = qint64(seite - 1) * groesse + offset;
+    if (stelle + bytes.size() > f.size())
+        return QStringLiteral("page %1 is past the end of the file").arg(seite);
+    if (!f.seek(stelle) || f.write(bytes) != bytes.size())
+        return f.errorString();
+    return {};
+}
+
+int zahl(const QString &pfad, const QString &sql, const QVariantList &werte, QString *fehler)
+{
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        const int n = db->SelectWert(sql, werte).toInt();
+        db->Close();
+        return n;
+    } catch (const gb::DBFehler &e) {
+        if (fehler)
+            *fehler = e.message();
+        return 0;
+    }
+}
+
+} // namespace
+
+Schaden &Schaden::operator+=(const Schaden &anderer)
+{
+    seiten.insert(seiten.end(), anderer.seiten.cbegin(), anderer.seiten.cend());
+    if (!von)
+        von = anderer.von;
+    if (fehler.isEmpty())
+        fehler = anderer.fehler;
+    return *this;
+}
+
+int Wurzel(const QString &pfad, const QString &name)
+{
+    return zahl(pfad, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"), {name},
+                nullptr);
+}
+
+int InnenSeite(const QString &pfad, const QString &name)
+{
+    const int wurzel = Wurzel(pfad, name);
+    if (wurzel < 1)
+        return 0;
+    const int innen = zahl(pfad,
+                           QStringLiteral("SELECT count(*) FROM dbstat WHERE name = ? AND "
+                                          "pageno = ? AND pagetype = 'internal'"),
+                           {name, wurzel}, nullptr);
+    return innen ? wurzel : 0;
+}
+
+int Seitenzahl(const QString &pfad)
+{
+    const int groesse = groesseAusKopf(pfad);
+    return groesse ? int(QFileInfo(pfad).size() / groesse) : 0;
+}
+
+Schaden Seiten(const QString &pfad, const std::vector<int> &seiten, Fuellung art, quint32 saat)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512) {
+        s.fehler = QStringLiteral("%1: no page size in the header").arg(pfad);
+        return s;
+    }
+    for (const int seite : seiten) {
+        if (seite < 1) {
+            s.fehler = QStringLiteral("no such page: %1").arg(seite);
+            return s;
+        }
+        // Page 1 keeps the file's header: without it nothing reads the file at all.
+        QByteArray bytes = fuellung(groesse, art, saat + quint32(seite));
+        if (seite == 1)
+            bytes = bytes.mid(100);
+        s.fehler = schreibe(pfad, seite, groesse, seite == 1 ? 100 : 0, bytes);
+        if (!s.ok())
+            return s;
+        s.seiten.push_back(seite);
+    }
+    return s;
+}
+
+Schaden Innen(const QString &pfad, const QString &name, Fuellung art, quint32 saat)
+{
+    const int seite = InnenSeite(pfad, name);
+    if (seite < 2) {
+        Schaden s;
+        s.fehler = QStringLiteral("%1 has no interior page").arg(name);
+        return s;
+    }
+    return Seiten(pfad, {seite}, art, saat);
+}
+
+Schaden Blatt(const QString &pfad, const QString &name, Welche welche, Fuellung art, quint32 saat)
+{
+    const int seite = BlattSeite(pfad, name, QStringLiteral("leaf"), welche);
+    if (seite < 2) {
+        Schaden s;
+        s.fehler = QStringLiteral("%1 has no leaf page").arg(name);
+        return s;
+    }
+    return Seiten(pfad, {seite}, art, saat);
+}
+
+Schaden Schema(const QString &pfad, Fuellung art, quint32 saat)
+{
+    return Seiten(pfad, {1}, art, saat);
+}
+
+Schaden Kuerze(const QString &pfad, int seiten)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    const int alle = Seitenzahl(pfad);
+    if (groesse < 512 || seiten < 1 || seiten >= alle) {
+        s.fehler = QStringLiteral("%1 pages cannot be cut from %2").arg(seiten).arg(alle);
+        return s;
+    }
+    QFile f(pfad);
+    if (!f.resize(qint64(alle - seiten) * groesse)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    for (int seite = alle - seiten + 1; seite <= alle; ++seite)
+        s.seiten.push_back(seite);
+    return s;
+}
+
+Schaden KuerzeAnteil(const QString &pfad, double anteil)
+{
+    return Kuerze(pfad, std::max(1, int(std::lround(Seitenzahl(pfad) * anteil))));
+}
+
+Schaden Fehlgeleitet(const QString &pfad, int von, int auf)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512 || von < 2 || auf < 2 || von == auf) {
+        s.fehler = QStringLiteral("page %1 cannot be copied over page %2").arg(von).arg(auf);
+        return s;
+    }
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(von - 1) * groesse)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    const QByteArray bytes = f.read(groesse);
+    f.close();
+    if (bytes.size() != groesse) {
+        s.fehler = QStringLiteral("page %1 is past the end of the file").arg(von);
+        return s;
+    }
+    s.fehler = schreibe(pfad, auf, groesse, 0, bytes);
+    if (s.ok()) {
+        s.seiten.push_back(auf);
+        s.von = von;
+    }
+    return s;
+}
+
+Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
+                     Welche welcheAuf)
+{
+    return Fehlgeleitet(pfad, BlattSeite(pfad, von, QStringLiteral("leaf"), welcheVon),
+                        BlattSeite(pfad, auf, QStringLiteral("leaf"), welcheAuf));
+}
+
+std::vector<Fall> Faelle(bool seiteEins)
+{
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto innen = [=](const char *name, Fuellung art) {
+        return [=](const QString &p) { return Innen(p, s(name), art); };
+    };
+    std::vector<Fall> faelle = {
+        {"the models' root page, random bytes", "modelle-wurzel",
+         innen("Modelle", Fuellung::Zufall)},
+        {"the history's root page, zeros", "historie-wurzel", innen("Historie", Fuellung::Nullen)},
+        {"the life-log's root page, read as a leaf", "lebenslauf-wurzel",
+         innen("Lebenslauf", Fuellung::Blatt)},
+        {"the categories' root page, random bytes", "kategorien-wurzel",
+         innen("Kategorien", Fuellung::Zufall)},
+        {"the decoder functions' root page, zeros", "funktionen-wurzel",
+         innen("Funktionen", Fuellung::Nullen)},
+        {"the list index's root page, random bytes", "liste-wurzel",
+         innen("ModelleListe", Fuellung::Zufall)},
+        {"the history's and the life-log's root pages", "zwei-wurzeln",
+         [=](const QString &p) {
+             return Seiten(p, {InnenSeite(p, s("Historie")), InnenSeite(p, s("Lebenslauf"))},
+                           Fuellung::Zufall, 5);
+         }},
+        {"a leaf of train members over the decoder functions' first leaf", "zug-auf-funktionen",
+         [=](const QString &p) {
+             return Fehlgeleitet(p, s("Zugbildung"), Welche::Erste, s("Funktionen"), Welche::Erste);
+         }},
+        {"a leaf of the life-log over the history's second leaf", "leben-auf-historie",
+         [=](const QString &p) {
+             return Fehlgeleitet(p, s("Lebenslauf"), Welche::Zweite, s("Historie"), Welche::Zweite);
+         }},
+        {"the file cut by one page", "eine-seite-kuerzer",
+         [](const QString &p) { return Kuerze(p, 1); }},
+        {"the file cut by 22 % of its pages", "22-prozent-kuerzer",
+         [](const QString &p) { return KuerzeAnteil(p, 0.22); }},
+        {"a leaf of models with a leaf of the list's index", "modelle-und-liste",
+         [=](const QString &p) {
+             return Seiten(p, {BlattSeite(p, s("Modelle")), BlattSeite(p, s("ModelleListe"))});
+         }},
+    };
+    if (seiteEins)
+        faelle.push_back({"page 1 behind its header, zeros", "seite-eins",
+                          [](const QString &p) { return Schema(p); }});
+    return faelle;
+}
+
+} // namespace Beschaedigung
