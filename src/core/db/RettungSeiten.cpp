@@ -57,24 +57,6 @@ qint64 lokalerTeil(qint64 laenge, quint32 nutzbar, bool tabelle)
 
 } // namespace
 
-bool Wert::operator==(const Wert &w) const
-{
-    if (typ != w.typ)
-        return false;
-    switch (typ) {
-    case Typ::Null:
-        return true;
-    case Typ::Ganz:
-        return ganz == w.ganz;
-    case Typ::Gleit:
-        return std::memcmp(&gleit, &w.gleit, sizeof gleit) == 0;
-    case Typ::Text:
-    case Typ::Blob:
-        return bytes == w.bytes;
-    }
-    return false;
-}
-
 qint64 WertLaenge(quint64 typ)
 {
     static constexpr qint64 feste[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0, -1, -1};

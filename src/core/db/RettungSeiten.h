@@ -27,8 +27,6 @@ struct Wert
     qint64 ganz = 0;
     double gleit = 0;
     QByteArrayView bytes;
-
-    bool operator==(const Wert &w) const;
 };
 
 // The kind of a b-tree page, as its first byte names it.
