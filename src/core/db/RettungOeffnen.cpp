@@ -99,11 +99,17 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     QEventLoop schleife;
     Fortschritt::Sichtbar fenster([stand] { stand->Halt(); });
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
+    const auto beimBeenden = [stand, quelle] {
+        if (!stand->Angehalten())
+            Debug::SchreibeDebug(QStringLiteral("Rettung beim Beenden angehalten: ")
+                                 + nativ(quelle));
+        stand->Halt();
+    };
     QTimer takt;
     takt.setInterval(50);
-    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand] {
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand, beimBeenden] {
         if (Hooks::QuitRequested())
-            stand->Halt();
+            beimBeenden();
         Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
     });
     std::optional<Bericht> bericht;
@@ -126,7 +132,7 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     if (!fertig) {
         // The run's quit ends every event loop at once and lets no new one run: the rescue is
         // stopped and waited for here.
-        stand->Halt();
+        beimBeenden();
         while (!folge.Warte(std::chrono::seconds(1))) { }
     }
     takt.stop();
@@ -138,6 +144,13 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
         b.fehler = ResNichtGeschrieben();
         b.details = fehler;
         return b;
+    }
+    if (stand->Angehalten() && !bericht->angehalten) {
+        // Asked to stop just as it ended: what it made goes all the same.
+        for (const char *rest : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(ziel + QLatin1String(rest));
+        bericht = Bericht();
+        bericht->angehalten = true;
     }
     if (bericht->angehalten)
         Debug::SchreibeDebug(QStringLiteral("Rettung angehalten: ") + nativ(quelle));

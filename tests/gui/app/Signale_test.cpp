@@ -253,7 +253,8 @@ TEST_F(SignalTest, ASignalDuringTheRescueStopsItAndLeavesNothingMade)
         EXPECT_TRUE(lauf.Ende()) << "it did not quit by itself";
         EXPECT_FALSE(lauf.zeilen.contains(QStringLiteral("bereit"))) << "it went on to the run";
         EXPECT_EQ(lauf.Fragen().size(), 1) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(Log(datei).contains(QStringLiteral("Rettung angehalten")))
+        EXPECT_TRUE(Log(datei).contains(QStringLiteral("Rettung beim Beenden angehalten: ")
+                                        + QDir::toNativeSeparators(datei)))
             << "the reading had ended before the signal";
         EXPECT_EQ(Kopien(), QStringList()) << "the copy stays";
         const QStringList rest
