@@ -79,7 +79,8 @@ DBFehler::DBFehler(int code, const QString &message)
     : std::runtime_error(message.toStdString())
     , m_code(code)
     , m_message(message)
-{}
+{
+}
 
 EinfuegeFehler::EinfuegeFehler(int code, const QString &message, qint64 marke)
     : DBFehler(code, message)
@@ -89,7 +90,8 @@ EinfuegeFehler::EinfuegeFehler(int code, const QString &message, qint64 marke)
 
 KeineDatenbank::KeineDatenbank()
     : DBFehler(-1, QStringLiteral("No database is open"))
-{}
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 // Datenbank
@@ -117,11 +119,10 @@ std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool cre
     return detail::SqliteDatenbank::Oeffne(path, create, false);
 }
 
-std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path)
+std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path, bool gekuerzt)
 {
-    return detail::SqliteDatenbank::Oeffne(path, false, true);
+    return detail::SqliteDatenbank::Oeffne(path, false, true, gekuerzt);
 }
-
 
 std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, const QString &host,
                                                        int port, const QString &user,

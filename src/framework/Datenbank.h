@@ -204,7 +204,10 @@ public:
     // Opens (creating when create is set) a local SQLite file. Throws DBFehler.
     static std::shared_ptr<Datenbank> OeffneSQLite(const QString &path, bool create);
     // Opens an existing local file read-only: every write through it fails. Throws DBFehler.
-    static std::shared_ptr<Datenbank> OeffneSQLiteLesend(const QString &path);
+    // With gekuerzt, a file shorter than its header says (an interrupted copy, a full disk)
+    // opens too: its pages up to the file's end read, those past it read as damage.
+    static std::shared_ptr<Datenbank> OeffneSQLiteLesend(const QString &path,
+                                                         bool gekuerzt = false);
     // Connects to a PostgreSQL database. Throws DBFehler, with DBFehlerAbgewiesen where the
     // server refused the login; the message never holds the password.
     static std::shared_ptr<Datenbank> OeffnePostgreSQL(const QString &name, const QString &host,

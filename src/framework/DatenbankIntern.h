@@ -76,8 +76,7 @@ struct SqliteVorrat
 
 // What a connection lent out and lets go when it closes (a row set's statement, a result still
 // streaming), held weakly: its owner may outlive the connection.
-template<typename T>
-class Verliehen
+template<typename T> class Verliehen
 {
 public:
     void Merke(const std::shared_ptr<T> &p)
@@ -90,8 +89,7 @@ public:
         m_liste.push_back(p);
     }
     // Calls f on each one still held by its owner.
-    template<typename F>
-    void Jedes(F f) const
+    template<typename F> void Jedes(F f) const
     {
         for (const auto &weak : m_liste) {
             if (const auto p = weak.lock())
@@ -113,8 +111,10 @@ struct PgTeile;
 class SqliteDatenbank final : public Datenbank
 {
 public:
-    // Opens (creating when create is set; read-only with lesend) a local file. Throws DBFehler.
-    static std::shared_ptr<Datenbank> Oeffne(const QString &path, bool create, bool lesend);
+    // Opens (creating when create is set; read-only with lesend, a file cut short too with
+    // gekuerzt) a local file. Throws DBFehler.
+    static std::shared_ptr<Datenbank> Oeffne(const QString &path, bool create, bool lesend,
+                                             bool gekuerzt = false);
     ~SqliteDatenbank() override;
 
     int Typ() const override { return DBTyp::SQLite; }

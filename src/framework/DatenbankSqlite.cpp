@@ -70,7 +70,8 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
     }
 }
 
-std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool create, bool lesend)
+std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool create, bool lesend,
+                                                   bool gekuerzt)
 {
     // Refused before anything is opened or made (see SqliteBibliothek.h).
     if (const QString fehler = gb::SqliteBibliothekFehler(); !fehler.isEmpty())
@@ -90,6 +91,15 @@ std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool cre
     if (!db->m_db.open()) {
         const QSqlError e = db->m_db.lastError();
         throw DBFehler(nativeCode(e), messageOf(e));
+    }
+    // The library refuses a file shorter than its header's page count unless its schema may be
+    // written; on a connection that cannot write, that only lets it read what is there.
+    if (gekuerzt && lesend) {
+        QSqlQuery schema(db->m_db);
+        if (!schema.exec(QStringLiteral("PRAGMA writable_schema = ON"))) {
+            const QSqlError e = schema.lastError();
+            throw DBFehler(nativeCode(e), messageOf(e));
+        }
     }
     // Make sure this is a database at all: reading the schema fails on any other file.
     QSqlQuery probe(db->m_db);
@@ -153,8 +163,7 @@ void SqliteDatenbank::schliesseBibliothek()
     m_sqlite = nullptr;
 }
 
-std::optional<RowSet> SqliteDatenbank::eigeneAbfrage(const QString &sql,
-                                                     const QVariantList &params)
+std::optional<RowSet> SqliteDatenbank::eigeneAbfrage(const QString &sql, const QVariantList &params)
 {
     if (!m_sqlite || !m_db.isOpen())
         return std::nullopt;

@@ -3,9 +3,12 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace gb {
 class Datenbank;
-}
+using DatenbankPtr = std::shared_ptr<Datenbank>;
+} // namespace gb
 
 // Checking a database's schema before the program uses it, and bringing schemas 17 to 21 up
 // to the current one (22) step by step. The schema row itself lives in DBSchemaNummer.h.
@@ -33,8 +36,12 @@ enum class Seiten {
 // (a journal beside the file); otherwise the header tells whether the file is complete, and
 // seiten says that the pages are still to be read. A damaged file is refused, unless the caller
 // asks through seiten and the file is of the current schema: then it is left unwritten and
-// seiten is Seiten::Beschaedigt.
+// seiten is Seiten::Beschaedigt. A file cut short whose header and list of tables can be read
+// is such a damaged file.
 bool Versionspruefung(const QString &datei, Seiten *seiten = nullptr);
+// The connection to a file that Versionspruefung let through with seiten: a file cut short,
+// which is damaged and never written, is opened read-only, as its pages up to the cut allow.
+gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);
 
@@ -59,9 +66,9 @@ bool IstSchreibgeschuetzt(const QString &datei);
 // Runs the steps that the stored schema number calls for, in one transaction, then writes
 // schema 22 and the program's version. Refuses schema 16 and lower. A local file of schema 22
 // or lower also gets the main list's layout (SetzeListenLayout) in the same transaction. A local
-// file is backed up beside itself before the first change. False when the upgrade was refused or failed (the
-// database is then unchanged); a statement error that no step handles is raised after the
-// transaction was rolled back.
+// file is backed up beside itself before the first change. False when the upgrade was refused or
+// failed (the database is then unchanged); a statement error that no step handles is raised after
+// the transaction was rolled back.
 bool AktualisiereDB(gb::Datenbank *db, int typ);
 
 // Step 17: rebuilds Modelle when Bild1Eingearbeitet still has the boolean type.

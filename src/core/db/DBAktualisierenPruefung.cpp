@@ -76,7 +76,49 @@ quint32 grossEndian(const QByteArray &b, int von, int laenge)
     return n;
 }
 
+// A file cut short: damaged, of this schema, or refused.
+bool gekuerzt(const QString &datei, Seiten *seiten)
+{
+    if (!seiten) {
+        meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
+        return false;
+    }
+    qint64 schema = SchemaUnbekannt;
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei, true);
+        try {
+            schema = GetDBSchema(db.get(), true);
+        } catch (const gb::DBFehler &e) {
+            // The settings' page may lie past the cut.
+            if (!Dialekt::IstSchaden(e.code()))
+                throw;
+        }
+        if (schema == SchemaUnbekannt && DBSchema::HatAufbau(*db))
+            schema = AktuellesSchema;
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        meldeKeineDatenbank(datei, e.message());
+        return false;
+    }
+    if (!TesteNeuer(schema) || !TesteBackup(datei))
+        return false;
+    // Read-only use needs the current schema, as for any damaged file.
+    if (schema != AktuellesSchema) {
+        meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
+        return false;
+    }
+    *seiten = Seiten::Beschaedigt;
+    return !Beendet();
+}
+
 } // namespace
+
+gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten)
+{
+    if (seiten == Seiten::Beschaedigt && !IstVollstaendig(datei))
+        return gb::Datenbank::OeffneSQLiteLesend(datei, true);
+    return gb::Datenbank::OeffneSQLite(datei, false);
+}
 
 bool IstVollstaendig(const QString &datei)
 {
@@ -154,6 +196,11 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
         return false;
     }
 
+    // A file cut short (an interrupted copy, a full disk) is damaged where the cut lies: it may
+    // be read as far as it goes, read-only, when it is of this schema.
+    if (!IstVollstaendig(datei))
+        return gekuerzt(datei, seiten);
+
     // A journal beside the file means a run ended in the middle of a write: then every page
     // is read before the file is used. SQLite rolls the journal back when the file opens.
     const bool unsauber = QFileInfo::exists(datei + QStringLiteral("-journal"))
@@ -190,11 +237,7 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
         // Reading every page here would cost seconds on every start of a file full of
         // pictures: the pages are read here where they may have been left half-written (a
         // journal was found) and before anything is written into the file; otherwise beside
-        // the work on it (DBPruefung::Begleite). A file cut short is found from its header.
-        if (!IstVollstaendig(datei)) {
-            meldeKeineDatenbank(datei, QStringLiteral("Datei kürzer als ihre Seiten"));
-            return false;
-        }
+        // the work on it (DBPruefung::Begleite).
         if (unsauber)
             gelesen = liesSeiten(db);
         if (!db.Tabellen().contains(QStringLiteral("voreinstellung"))) {
@@ -263,11 +306,10 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
         SetDBSchema(&db);
         if (!tx.Commit()) {
             // Neither row was written: the file is as it was, and unstamped it is not used.
-            Debug::SchreibeDebug(QStringLiteral("Stempel nicht geschrieben: ")
-                                 + db.ErrorMessage());
+            Debug::SchreibeDebug(QStringLiteral("Stempel nicht geschrieben: ") + db.ErrorMessage());
             if (!Beendet())
                 ErzwungenesEnde(Dialekt::IstSperre(db.ErrorCode()) ? ResSchreibGesperrt()
-                                                          : ResFehlerUpdateDB());
+                                                                   : ResFehlerUpdateDB());
             return false;
         }
     } catch (const gb::DBFehler &e) {

@@ -58,7 +58,7 @@ void oeffneDBLokal()
                 return;
             if (geprueft) {
                 try {
-                    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+                    gb::DatenbankPtr db = DBAktualisieren::OeffneGeprueft(pfad, seiten);
                     db->HalteSperre(*sperre);
                     // A damaged file may be gone on with as a copy, or a new database.
                     QString weiter = pfad;

@@ -188,7 +188,7 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         return false;
     gb::DatenbankPtr neu;
     try {
-        neu = gb::Datenbank::OeffneSQLite(pfad, false);
+        neu = DBAktualisieren::OeffneGeprueft(pfad, seiten);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
         Hooks::Message(fehlertext);

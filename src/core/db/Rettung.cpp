@@ -688,7 +688,8 @@ qint64 schemaVon(const detail::Leser &leser)
 bool hatAufbau(const detail::Leser &leser)
 {
     for (const Tabellenstand &t : leser.Tabellen()) {
-        if (!t.datei || t.datei->spalten.size() != t.programm->spalten.size())
+        if (!t.datei || t.datei->wurzel == 0
+            || t.datei->spalten.size() != t.programm->spalten.size())
             return false;
         for (const QString &s : t.datei->spalten)
             if (!t.programm->FindeSpalte(s))
@@ -736,8 +737,6 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         b.angehalten = true;
         return b;
     }
-    if (karte.Objekte().empty())
-        return nichtLesbar(QString());
     detail::Leser leser(karte, weiter);
     leser.Lies();
     if (s.Angehalten()) {
@@ -746,8 +745,11 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     s.Setze(400, 1000);
     // The schema row may be what is damaged: a file with this program's tables is taken as one
-    // of this program's schema.
+    // of this program's schema. Where the list of tables itself is lost, only the settings'
+    // own schema row tells that the rows found are this program's.
     const qint64 schema = schemaVon(leser);
+    if (karte.Objekte().empty() && schema != DBAktualisieren::AktuellesSchema)
+        return nichtLesbar(QString());
     b.schemaGeschaetzt = schema == DBAktualisieren::SchemaUnbekannt;
     if (schema != DBAktualisieren::AktuellesSchema && !(b.schemaGeschaetzt && hatAufbau(leser))) {
         b.fehler = ResAnderesSchema().replace(QStringLiteral("^1"), name);

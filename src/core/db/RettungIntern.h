@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,7 +63,9 @@ struct Indexstand
 struct Tabellenstand
 {
     const DBSchema::Tabelle *programm = nullptr;
-    const Karte::Objekt *datei = nullptr; // nullptr where the file's schema lacks it
+    // nullptr where the file's schema lacks it; the program's table without a root where the
+    // file's list of tables cannot be read.
+    const Karte::Objekt *datei = nullptr;
     // The program's columns that the file's table has, in the program's stored order, and each
     // file column's place among them (-1: not one of the program's).
     QStringList spalten;
@@ -77,7 +81,8 @@ struct Tabellenstand
     // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
     bool ganz = false;
 
-    // The index of the program's name.
+    // The index of the program's name as the file holds it, nullptr where the file lacks it;
+    // a name the program's schema does not have throws std::logic_error.
     const Indexstand *Index(const char *name) const;
 };
 
@@ -147,8 +152,22 @@ private:
                    std::vector<qint8> *jeIndex) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
+    // The IDs of the records that other tables' rows refer to (models, history entries), by
+    // their table, as the rows and the ID indexes read so far hold them.
+    using Verweise = QHash<QString, QSet<QByteArray>>;
+    Verweise verweiseVon() const;
+    // How many of the rows refer to such a record.
+    int verwiesenVon(const Tabellenstand &t, const std::vector<Zeile> &zeilen,
+                     const Verweise &verweise) const;
+    // How well the rows of a page fit the table by the kinds of their values (a date where the
+    // table keeps dates, a number where it keeps numbers): for pages that no index can tell.
+    int passtNachArt(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const;
+
     const Karte::Karte &m_karte;
     std::function<bool()> m_weiter;
+    // The program's tables where the file's list of tables is lost: their pages are found
+    // among those no tree reaches.
+    std::deque<Karte::Objekt> m_ersatz;
     std::vector<Tabellenstand> m_tabellen;
     // Leaves that no tree reaches or whose tree is not theirs, to be given to a table.
     std::vector<quint32> m_offen;

@@ -3,8 +3,13 @@
 #include "core/db/DBAktualisierenIntern.h"
 #include "framework/Datenbank.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <deque>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace Rettung::detail {
 
@@ -67,6 +72,10 @@ bool EndetWieBild(const QString &spalte, QByteArrayView letzte)
 
 const Indexstand *Tabellenstand::Index(const char *name) const
 {
+    // A name of the program's own: one it does not have is a mistake here, never a file's.
+    if (std::none_of(programm->indexe.begin(), programm->indexe.end(),
+                     [&](const DBSchema::Index &i) { return gleich(i.name, QLatin1String(name)); }))
+        throw std::logic_error(std::string("no index of the program: ") + name);
     for (const Indexstand &i : indexe)
         if (i.objekt && gleich(i.objekt->name, QLatin1String(name)))
             return &i;
@@ -105,6 +114,21 @@ const Tabellenstand *Leser::Tabelle(const QString &name) const
 void Leser::plane(Tabellenstand &t)
 {
     t.datei = m_karte.Finde(t.programm->name, false);
+    if (!t.datei && !m_karte.SchemaGanz()) {
+        // Its rows may still lie on pages of their own, in the order this program stores them.
+        Karte::Objekt o;
+        o.name = t.programm->name;
+        o.tabelle = t.programm->name;
+        for (const DBSchema::Spalte &s :
+             DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite)) {
+            o.spalten << s.name;
+            o.typen << s.typ;
+        }
+        for (const QString &k : t.programm->schluessel.split(QLatin1Char(',')))
+            o.schluessel << k.trimmed();
+        m_ersatz.push_back(o);
+        t.datei = &m_ersatz.back();
+    }
     if (!t.datei)
         return;
     const Karte::Objekt &d = *t.datei;
@@ -306,6 +330,10 @@ void Leser::LiesBaeume()
     for (Tabellenstand &t : m_tabellen) {
         if (!t.datei || !geht())
             continue;
+        if (t.datei->wurzel == 0) {
+            t.seitenFehlen = true;
+            continue;
+        }
         const Karte::Gang &g = m_karte.GangVon(*t.datei);
         t.ganz = g.ganz && g.abseits.empty();
         t.seitenFehlen = !t.ganz;
@@ -327,6 +355,13 @@ void Leser::TeileZu()
     seiten.insert(seiten.end(), m_karte.Verwaist().begin(), m_karte.Verwaist().end());
     std::sort(seiten.begin(), seiten.end());
     seiten.erase(std::unique(seiten.begin(), seiten.end()), seiten.end());
+    const auto nimm = [](Tabellenstand &t, std::vector<Zeile> &zeilen) {
+        t.ganz = false;
+        t.zeilen.insert(t.zeilen.end(), zeilen.begin(), zeilen.end());
+    };
+    // Pages that several tables' rows would fit and no index can tell: decided once every
+    // other page is given, by the records their rows refer to, or by the kinds of their values.
+    std::vector<std::pair<quint32, std::vector<Tabellenstand *>>> offen;
     for (const quint32 seite : seiten) {
         if (!geht())
             return;
@@ -370,11 +405,140 @@ void Leser::TeileZu()
             beste = ungeprueft.front();
             zeilenVon(*beste, seite, besteZeilen);
         }
-        if (!beste)
-            continue;
-        beste->ganz = false;
-        beste->zeilen.insert(beste->zeilen.end(), besteZeilen.begin(), besteZeilen.end());
+        if (beste)
+            nimm(*beste, besteZeilen);
+        else if (ungeprueft.size() > 1)
+            offen.emplace_back(seite, ungeprueft);
     }
+    if (offen.empty())
+        return;
+    const Verweise verweise = verweiseVon();
+    for (const auto &[seite, kandidaten] : offen) {
+        if (!geht())
+            return;
+        // A page of one table's rows that refer to records that are there is that table's;
+        // else the table whose kinds of values the rows have, where it stands out clearly, by a
+        // column a row over the next best.
+        Tabellenstand *beste = nullptr;
+        std::vector<Zeile> besteZeilen;
+        int besteArt = std::numeric_limits<int>::min();
+        int zweite = std::numeric_limits<int>::min();
+        int mitVerweis = 0;
+        Tabellenstand *verwiesen = nullptr;
+        std::vector<Zeile> zeilen;
+        for (Tabellenstand *t : kandidaten) {
+            zeilen.clear();
+            zeilenVon(*t, seite, zeilen);
+            const int v = verwiesenVon(*t, zeilen, verweise);
+            if (2 * v > int(zeilen.size())) {
+                ++mitVerweis;
+                verwiesen = t;
+            }
+            const int art = passtNachArt(*t, zeilen);
+            if (art > besteArt) {
+                zweite = besteArt;
+                besteArt = art;
+                beste = t;
+                besteZeilen = zeilen;
+            } else {
+                zweite = std::max(zweite, art);
+            }
+        }
+        if (mitVerweis == 1) {
+            beste = verwiesen;
+            besteZeilen.clear();
+            zeilenVon(*beste, seite, besteZeilen);
+        } else if (mitVerweis > 1
+                   || (beste && qint64(besteArt) - zweite < qint64(besteZeilen.size()))) {
+            beste = nullptr;
+        }
+        if (beste)
+            nimm(*beste, besteZeilen);
+    }
+}
+
+Leser::Verweise Leser::verweiseVon() const
+{
+    Verweise v;
+    std::vector<Wert> werte;
+    for (const char *name : {"Modelle", "Historie"}) {
+        const Tabellenstand *t = Tabelle(QLatin1String(name));
+        if (!t || !t->datei)
+            continue;
+        const int id = Stelle(t->datei->spalten, QStringLiteral("ID"));
+        QSet<QByteArray> &ids = v[QLatin1String(name)];
+        for (const Zeile &z : t->zeilen) {
+            if (Werte(z, m_puffer, werte, nullptr, 4096) > id && id >= 0
+                && werte[size_t(id)].typ == Wert::Typ::Text)
+                ids.insert(werte[size_t(id)].bytes.toByteArray());
+        }
+        for (const Indexstand &i : t->indexe) {
+            if (i.spalten.empty() || i.spalten.front() != id)
+                continue;
+            for (const Eintrag &e : i.eintraege)
+                if (Eintragswerte(i, e, m_eintragPuffer, werte)
+                    && werte.front().typ == Wert::Typ::Text)
+                    ids.insert(werte.front().bytes.toByteArray());
+        }
+    }
+    return v;
+}
+
+int Leser::verwiesenVon(const Tabellenstand &t, const std::vector<Zeile> &zeilen,
+                        const Verweise &verweise) const
+{
+    // The columns that name a record of another table by its ID.
+    static const std::pair<const char *, const char *> spalten[]
+        = {{"ModellID", "Modelle"}, {"HistorieID", "Historie"}};
+    int treffer = 0;
+    std::vector<Wert> werte;
+    for (const auto &[spalte, tabelle] : spalten) {
+        const int s = Stelle(t.datei->spalten, QLatin1String(spalte));
+        const auto ids = verweise.constFind(QLatin1String(tabelle));
+        if (s < 0 || ids == verweise.cend() || ids->isEmpty())
+            continue;
+        for (const Zeile &z : zeilen)
+            if (Werte(z, m_puffer, werte, nullptr, 4096) > s
+                && werte[size_t(s)].typ == Wert::Typ::Text
+                && ids->contains(werte[size_t(s)].bytes.toByteArray()))
+                ++treffer;
+    }
+    return treffer;
+}
+
+int Leser::passtNachArt(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
+{
+    int punkte = 0;
+    Seiten::Kopf kopf;
+    for (const Zeile &z : zeilen) {
+        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+            z.zelle, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); }, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+            continue;
+        for (size_t i = 0; i < kopf.typen.size() && int(i) < t.datei->typen.size(); ++i) {
+            const quint64 typ = kopf.typen[i];
+            const QString art = t.datei->typen.at(int(i)).toUpper();
+            // A null tells nothing; a value of the column's kind counts for the table, one of
+            // another kind against it.
+            if (typ == 0)
+                continue;
+            const bool zahl = (typ >= 1 && typ <= 6) || typ == 8 || typ == 9;
+            bool passt = false;
+            if (art.contains(QLatin1String("INT")) || art == QLatin1String("BOOLEAN"))
+                passt = zahl;
+            else if (art == QLatin1String("DOUBLE"))
+                passt = zahl || typ == 7;
+            else if (art == QLatin1String("DATE"))
+                // A date as this program stores it: "yyyy-MM-dd HH:mm:ss", maybe with ".zzz".
+                passt = typ == 13 + 2 * 19 || typ == 13 + 2 * 23;
+            else if (art == QLatin1String("BLOB"))
+                passt = typ >= 12 && !(typ & 1);
+            else
+                passt = typ >= 13 && (typ & 1);
+            punkte += passt ? 1 : -1;
+        }
+    }
+    return punkte;
 }
 
 void Leser::PruefeGegenIndexe()

@@ -2,6 +2,7 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Rettung.h"
+#include "core/db/RettungIntern.h"
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
@@ -336,7 +337,7 @@ Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString
 // through its b-tree though their own pages are intact (Beschaedigung::Faelle: the root page of
 // each table that has more than one level and of an index overwritten, a leaf of one table
 // written over a leaf of another, the file cut short, a leaf of models lost together with a
-// leaf of the list's index). Every row whose own page is intact
+// leaf of the list's index, the list of tables on page 1 lost). Every row whose own page is intact
 // comes back into its own table, cell for cell and pictures byte for byte, the columns stored
 // past a damaged page of its picture's chain aside; no row that was not in that table; the
 // damaged file keeps every byte; the new file is sound; nothing is left beside it or in the
@@ -347,7 +348,7 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
     const QString heil = db->pfad;
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle()) {
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir dir;
         QTemporaryDir tmp;
@@ -382,4 +383,95 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
         EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
     }
+}
+
+// What the rescue cannot give back is named by what still tells it apart, class first: a model
+// whose row and list entry are both lost by its class and item number from the index that holds
+// them; a model whose decoder functions or history entries a misplaced page of another table
+// took, with how many of them it lacks, from the index of its records.
+TEST(Rettung, NamesEachModelAndRecordItCannotGiveBackByWhatStillTellsItApart)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const QString heil = db->pfad;
+    const QString funktionen = QCoreApplication::translate("Rettung", "decoder functions");
+    const QString eintraege = QCoreApplication::translate("Rettung", "history entries");
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle()) {
+        const QLatin1String datei(fall.datei);
+        if (datei != QLatin1String("modelle-und-liste")
+            && datei != QLatin1String("zug-auf-funktionen")
+            && datei != QLatin1String("leben-auf-historie"))
+            continue;
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil, kopie));
+        ASSERT_TRUE(fall.schade(kopie).ok());
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+
+        // Each model the new file lacks, by its class and item number.
+        const QStringList alle = zeilen(heil, s("SELECT ID, Baureihe, ArtikelNummer FROM Modelle"));
+        const QStringList da = zeilen(ziel, s("SELECT ID FROM Modelle"));
+        QStringList fehlend;
+        for (const QString &zeile : alle) {
+            const QStringList w = zeile.split(QLatin1Char('|'));
+            if (!da.contains(w.at(0)))
+                fehlend << w.at(1) + s(", ")
+                        + Rettung::ResArtikelNummer().replace(s("^1"), w.at(2));
+        }
+        EXPECT_EQ(b.modelleFehlend.size(), fehlend.size())
+            << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+        for (const QString &name : std::as_const(fehlend))
+            EXPECT_TRUE(std::any_of(b.modelleFehlend.cbegin(), b.modelleFehlend.cend(),
+                                    [&](const QString &f) {
+                                        return f.startsWith(name.section(s(", "), 0, 0))
+                                            && f.endsWith(name.section(s(", "), 1));
+                                    }))
+                << name.toStdString()
+                << " not named: " << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+
+        // Each model there that lacks records, with how many of each kind.
+        for (const auto &[tabelle, art] :
+             {std::pair {s("Funktionen"), funktionen}, std::pair {s("Historie"), eintraege}}) {
+            const QString sql = s("SELECT ModellID, ID FROM %1").arg(tabelle);
+            const QStringList vorher = zeilen(heil, sql);
+            const QStringList nachher = zeilen(ziel, sql);
+            std::map<QString, int> jeModell;
+            for (const QString &z : vorher)
+                if (!nachher.contains(z) && da.contains(z.section(QLatin1Char('|'), 0, 0)))
+                    ++jeModell[z.section(QLatin1Char('|'), 0, 0)];
+            for (const auto &[modell, n] : jeModell) {
+                const QString zeile = b.teilweiseJeModell.value(modell);
+                EXPECT_TRUE(zeile.startsWith(s("BR "))
+                            && zeile.contains(StringUtils::ErsetzeText(Rettung::ResAnzahl(),
+                                                                       QString::number(n), art)))
+                    << modell.toStdString() << ": " << zeile.toStdString();
+            }
+            if (datei == QLatin1String("zug-auf-funktionen") && tabelle == s("Funktionen")) {
+                EXPECT_FALSE(jeModell.empty()) << "the misplaced page took no decoder function";
+            }
+            if (datei == QLatin1String("leben-auf-historie") && tabelle == s("Historie")) {
+                EXPECT_FALSE(jeModell.empty()) << "the misplaced page took no history entry";
+            }
+        }
+    }
+}
+
+// The report reads the indexes of the program's schema by name: a name the schema does not
+// have (an index renamed there) fails at once instead of reading as an index with nothing in it.
+TEST(Rettung, AnIndexNameTheSchemaDoesNotHaveFailsLoudly)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const std::unique_ptr<Rettung::Seiten::Datei> datei = Rettung::Seiten::Datei::Oeffne(db->pfad);
+    ASSERT_TRUE(datei);
+    const Rettung::Karte::Karte karte(*datei);
+    const Rettung::detail::Leser leser(karte, {});
+    const Rettung::detail::Tabellenstand *historie = leser.Tabelle(s("Historie"));
+    ASSERT_NE(historie, nullptr);
+    EXPECT_NE(historie->Index("HistorieMD"), nullptr);
+    EXPECT_THROW(historie->Index("HistorieModell"), std::logic_error);
 }

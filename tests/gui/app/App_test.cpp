@@ -2,6 +2,7 @@
 #include "support/Dateien.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
+#include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
 #include "support/Stoerungen.h"
@@ -1144,6 +1145,70 @@ TEST_F(StartTest, CancelEscapeOrClosingTheProgressWindowStopsTheRescueAndMakesNo
             leer(temp.path());
             leer(ausgabe.path());
             EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+        }
+    }
+}
+
+// A file cut short, as an interrupted copy or a full disk leaves it, whose header and list of
+// tables can still be read, is a damaged file like any other: the start asks what to do; the
+// read-only run shows every model whose page is still in the file, its rescue gives them to a
+// new database to go on with, and the file keeps every byte.
+TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRescue)
+{
+    struct Fall
+    {
+        const char *name;
+        int seiten; // cut off its end; 0: the share below
+        double anteil;
+    } faelle[] = {{"one page", 1, 0}, {"22 % of its pages", 0, 0.22}};
+    for (const Fall &fall : faelle) {
+        for (const int antwort : {0, 2}) { // read-only, rescue
+            SCOPED_TRACE(std::string(fall.name) + (antwort == 0 ? " read-only" : " rescue"));
+            QStringList ids;
+            TestUmgebung::Zuruecksetzen();
+            MitSammlung(ids);
+            QTemporaryDir ausgabe;
+            const QString heil = QDir(ausgabe.path()).filePath(QStringLiteral("heil.rsd"));
+            ASSERT_TRUE(QFile::copy(db->pfad, heil));
+            const Beschaedigung::Schaden schaden = fall.seiten
+                ? Beschaedigung::Kuerze(db->pfad, fall.seiten)
+                : Beschaedigung::KuerzeAnteil(db->pfad, fall.anteil);
+            ASSERT_TRUE(schaden.fehler.isEmpty()) << schaden.fehler.toStdString();
+            ASSERT_FALSE(DBAktualisieren::IstVollstaendig(db->pfad));
+            const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+            const QString frage
+                = Programm::MitName(DBPruefung::ResBeschaedigt())
+                      .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad));
+            // The models whose page lies before the cut.
+            const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, schaden.seiten);
+            ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
+            const int vorDemSchnitt = int(soll.tabellen.at(QStringLiteral("Modelle")).ganz.size());
+            ASSERT_GT(vorDemSchnitt, 0);
+            const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+            TestUmgebung::AntworteFrage(antwort);
+            TestUmgebung::AntworteDatei(neu);
+            int angezeigt = -1;
+            Lauf([&](app &) {
+                Modelle *m = NachDerFrage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(Schreibschutz::Aktiv(), antwort == 0);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return m->GetListAnzahl() > 0; }, 10'000));
+                angezeigt = m->GetListAnzahl();
+                waehle("AblageBeenden");
+            });
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
+            LiefBisZumEnde(vorher);
+            // Every model whose page lies before the cut, and those the list's index still holds.
+            EXPECT_GE(angezeigt, vorDemSchnitt);
+            EXPECT_LE(angezeigt, 200);
+            if (antwort == 2) {
+                EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
+                gb::DatenbankPtr g = gb::Datenbank::OeffneSQLiteLesend(neu);
+                EXPECT_EQ(g->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                          angezeigt);
+                g->Close();
+            }
             EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
         }
     }
@@ -2412,8 +2477,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
         EXPECT_FALSE(SyncServer::Instanz().Laeuft()) << fall;
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, quint16(port));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 10000))
             << fall;
         EXPECT_EQ(s.error(), QAbstractSocket::ConnectionRefusedError) << fall;
         for (const char *a : {"127.0.0.1", "192.168.1.20"})
