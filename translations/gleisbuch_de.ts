@@ -456,11 +456,6 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>^1 (gerettet)</translation>
     </message>
     <message>
-        <source>... and ^1 more (see the details)</source>
-        <comment>ResUndMehr</comment>
-        <translation>... und ^1 weitere (siehe Details)</translation>
-    </message>
-    <message>
         <source>documents</source>
         <translation>Dokumente</translation>
     </message>
@@ -519,6 +514,14 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
     </message>
 </context>
 <context>
+    <name>Auflistung</name>
+    <message>
+        <source>... and ^1 more (see the details)</source>
+        <comment>ResUndMehr</comment>
+        <translation>... und ^1 weitere (siehe Details)</translation>
+    </message>
+</context>
+<context>
     <name>Schreibschutz</name>
     <message>
         <source>^P has the database open read-only in this run, because it is damaged: nothing can be changed in it. Export what can still be read, or quit and restore your latest backup of the database.</source>
@@ -556,9 +559,14 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Ein Teil der Datenbank, den dies braucht, kann nicht gelesen werden: Er ist beschädigt. Exportieren Sie, was noch gelesen werden kann, oder beenden Sie das Programm und stellen Sie Ihre letzte Datensicherung der Datenbank wieder her.</translation>
     </message>
     <message>
-        <source>These models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
+        <source>^1 models cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
         <comment>ResAusgelassen</comment>
-        <translation>Diese Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+        <translation>^1 Modelle können nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+    </message>
+    <message>
+        <source>One model cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
+        <comment>ResAusgelassenEins</comment>
+        <translation>Ein Modell kann nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
     </message>
 </context>
 <context>
@@ -713,6 +721,16 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
 </context>
 <context>
     <name>DialogHilfsroutinen</name>
+    <message>
+        <source>An amount such as ^1 or ^2</source>
+        <comment>ResBetragErwartet</comment>
+        <translation>Ein Betrag wie ^1 oder ^2</translation>
+    </message>
+    <message>
+        <source>An amount such as ^1</source>
+        <comment>ResBetragErwartetEins</comment>
+        <translation>Ein Betrag wie ^1</translation>
+    </message>
     <message>
         <location filename="../src/gui/ui/DialogHilfsroutinen.cpp" line="+357"/>
         <source>Do you want to delete the selected entries?</source>
@@ -4649,6 +4667,15 @@ No backup was made of it, and no older backup was deleted.</source>
         <translation>Die Datenbank ^1 ist beschädigt: ein Teil von ihr kann nicht gelesen werden.
 
 Sie wurde nicht gesichert, und es wurde keine ältere Datensicherung gelöscht.</translation>
+    </message>
+    <message>
+        <source>The database ^1 is damaged, and ^P has it open read-only in this run: no backup is made of it, and no older backup is deleted.
+
+File &gt; Rescue to a New Database... reads everything that can still be read into a new database, which ^P goes on with and can back up.</source>
+        <comment>ResBackupNurLesen</comment>
+        <translation>Die Datenbank ^1 ist beschädigt, und ^P hat sie in diesem Lauf schreibgeschützt geöffnet: sie wird nicht gesichert, und es wird keine ältere Datensicherung gelöscht.
+
+Ablage &gt; In neue Datenbank retten... liest alles, was sich noch lesen lässt, in eine neue Datenbank, mit der ^P weiterarbeitet und die sich sichern lässt.</translation>
     </message>
     <message>
         <source>The backup of the database was written to ^1.</source>

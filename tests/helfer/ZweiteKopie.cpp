@@ -107,7 +107,7 @@ int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
     Hilfsroutinen::LadeUniqueID(GlobaleDaten::DB(), true);
     int n = 0;
     const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
-        GlobaleDaten::DB(), pfad, false, QFileInfo(pfad).absolutePath(), [&] {
+        GlobaleDaten::DB(), pfad, false, QFileInfo(pfad).absolutePath(), [&](qint64) {
             if (++n == halt) {
                 melde(QStringLiteral("halt"));
                 warteAufEnde();

@@ -17,11 +17,14 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/Rettung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/dbadmin/DBKopieren.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/exchange/ExportDatei.h"
+#include "core/exchange/Import.h"
 #include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/PrefDatei.h"
@@ -336,8 +339,30 @@ QWidget *zeigeHistorie(const QString &)
     return zeige(&e);
 }
 
-QWidget *zeigeErsatzteil(const QString &)
+// An amount typed with the thousands and decimal marks the other way round from the
+// settings' ("'" and "."), in the field that has the focus: the hint beside it shows.
+void tippeFalschenBetrag(QWidget *fenster, QLineEdit *feld)
 {
+    fenster->activateWindow();
+    (void)QTest::qWaitForWindowActive(fenster);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, QStringLiteral("1.250,00"));
+}
+
+// The settings' currency marks of a Swiss collector, "'" for thousands and "." for decimals.
+void schweizerBetraege()
+{
+    GlobaleDaten::VorEin->SetWaehrungTrenn(QStringLiteral("."));
+    GlobaleDaten::VorEin->SetWaehrungTausender(QStringLiteral("'"));
+    GlobaleDaten::VorEin->SetWaehrungNachstellen(QStringLiteral("2"));
+}
+
+QWidget *zeigeErsatzteil(const QString &seite)
+{
+    if (seite == QLatin1String("price"))
+        schweizerBetraege();
     const QStringList ids = historieMitTeilen();
     ErsatzteilBearbeiten &e = Fenster::ErsatzteilBearbeiten();
     UnterEditorOeffner o;
@@ -345,7 +370,10 @@ QWidget *zeigeErsatzteil(const QString &)
     o.id = [ids](int z) { return ids.value(z + 1); };
     e.SetzeOeffner(o);
     e.SetzeAendern(ids.at(1), 1);
-    return zeige(&e);
+    zeige(&e);
+    if (seite == QLatin1String("price"))
+        tippeFalschenBetrag(&e, e.Einzel());
+    return &e;
 }
 
 // A model with records in every list, a picture and documents, in the editor at a page.
@@ -418,12 +446,17 @@ QWidget *zeigeEditorOffen(const QString &seite)
 {
     Programm::SetzeOrdner(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    if (seite == QLatin1String("amount"))
+        schweizerBetraege();
     Modelle &m = Fenster::Modelle();
     (void)QTest::qWaitForWindowExposed(&m);
     ModellBearbeiten &e = Fenster::ModellBearbeiten();
     e.SetzeAendern(m.GetID(0), 0);
     e.Auswahl()->SetzeWert(std::max(0, int(editorSeiten.indexOf(seite))));
-    return zeige(&e);
+    zeige(&e);
+    if (seite == QLatin1String("amount"))
+        tippeFalschenBetrag(&e, e.KaufPreis());
+    return &e;
 }
 
 // The unit popup on a length of 1200 mm.
@@ -531,8 +564,9 @@ const QString einstellungen = QStringLiteral("/home/anna/.config/Gleisbuch/");
 
 // The messages about the database file, and about a settings file of this computer that is
 // not used, in the message hook's box.
-const QStringList meldungSeiten {"inuse",         "otherhost",     "rescued",       "readonlycopy",
-                                 "backupdamaged", "backupwritten", "printcommands", "filesharing"};
+const QStringList meldungSeiten {
+    "inuse",          "otherhost",     "rescued",       "readonlycopy", "backupdamaged",
+    "backupreadonly", "backupwritten", "printcommands", "filesharing",  "exportend"};
 
 // What a rescue tells of a damaged file: what the new file holds and what could not be read.
 QString rettungsBericht(const QString &kopf)
@@ -560,6 +594,19 @@ QString rettungsBericht(const QString &kopf)
 QWidget *zeigeMeldung(const QString &seite)
 {
     QString text;
+    if (seite == QLatin1String("exportend")) {
+        // The end of an export of a damaged file that could not read the seeded models, as the
+        // message hook is given it.
+        QStringList ids;
+        gb::RowSet rs
+            = GlobaleDaten::DB().SQLSelect(QStringLiteral("SELECT ID FROM Modelle ORDER BY ID"));
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            ids << rs.Text(QStringLiteral("ID"));
+        rs.Close();
+        Schreibschutz::MeldeAusgelassen(ids, {}, false);
+        return zeige(App::MeldungsFenster(TestUmgebung::Gesehen().meldungen.last(),
+                                          TestUmgebung::Gesehen().details.last()));
+    }
     if (seite == QLatin1String("inuse") || seite == QLatin1String("otherhost")) {
         text = Programm::MitName(DBSperre::ResInBenutzung())
                    .replace(QStringLiteral("^1"), sammlung);
@@ -576,6 +623,9 @@ QWidget *zeigeMeldung(const QString &seite)
         text = rettungsBericht(Rettung::ResNurLesenKopie().replace(QStringLiteral("^1"), sammlung));
     } else if (seite == QLatin1String("backupdamaged")) {
         text = Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                   .replace(QStringLiteral("^1"), sammlung);
+    } else if (seite == QLatin1String("backupreadonly")) {
+        text = Programm::MitName(Datensicherung::ResBackupNurLesen())
                    .replace(QStringLiteral("^1"), sammlung);
     } else if (seite == QLatin1String("printcommands")) {
         text = StringUtils::ErsetzeText(DruckBefehle::ResNichtVerwendet(),
@@ -787,13 +837,25 @@ const QList<Ansicht> &alleFenster()
          },
          loesche},
         {"progress",
-         "the progress window during a picture download, while a write waits for the check "
-         "of the database file, or while a damaged file is rescued (with its Cancel)",
-         {"download", "check", "rescue"},
+         "the progress window during a picture download, while a write waits for the check of "
+         "the database file, partway through a picture reduction, a copy to a new server or "
+         "an XML import, or while a damaged file is rescued (with its Cancel)",
+         {"download", "check", "reduce", "copy", "import", "rescue"},
          [](const QString &seite) -> QWidget * {
              auto *f = new FortschrittFenster;
              if (seite == QLatin1String("check")) {
                  f->SetzeStart(DBPruefung::ResPruefeFortschritt(), 0);
+             } else if (seite == QLatin1String("reduce")) {
+                 f->SetzeStart(BildReduktion::ResReduziere() + QLatin1Char(' ')
+                                   + BildReduktion::ResModelle() + QStringLiteral("..."),
+                               1482);
+                 f->SetzeAktWert(517);
+             } else if (seite == QLatin1String("copy")) {
+                 f->SetzeStart(DBKopieren::ResKopiereServer(), 11374);
+                 f->SetzeAktWert(7208);
+             } else if (seite == QLatin1String("import")) {
+                 f->SetzeStart(Import::ResImportiere(), 1482);
+                 f->SetzeAktWert(1090);
              } else if (seite == QLatin1String("rescue")) {
                  // As the rescue shows it: the text set once the window is there.
                  f->SetzeAbbrechen([] {});
@@ -833,8 +895,9 @@ const QList<Ansicht> &alleFenster()
          zeigeHistorie,
          schliesseFenster},
         {"sparepart",
-         "the spare part editor on a stored part",
-         {},
+         "the spare part editor on a stored part, or with a price typed in another form than "
+         "the settings'",
+         {"price"},
          zeigeErsatzteil,
          schliesseFenster},
         {"historypick",
@@ -910,7 +973,10 @@ const QList<Ansicht> &alleFenster()
          {"address", "note"},
          [](const QString &seite) { return zeigeZusatzInfo(seite != QLatin1String("note")); },
          loesche},
-        {"modeleditor", "the model editor on a model, at a page", editorSeiten, zeigeEditorOffen,
+        {"modeleditor",
+         "the model editor on a model, at a page, or with an amount typed in another form than "
+         "the settings'",
+         editorSeiten + QStringList {"amount"}, zeigeEditorOffen,
          [](QWidget *w) {
              w->close();
              schliesseFenster(Modelle::Offen());
@@ -922,7 +988,8 @@ const QList<Ansicht> &alleFenster()
          fragenSeiten, zeigeFrage, loesche},
         {"message",
          "a message about the database file: in use, rescued, backed up; or about print "
-         "commands or file-server settings that are not used",
+         "commands or file-server settings that are not used; or the end of an export of a "
+         "damaged file",
          meldungSeiten, zeigeMeldung, loesche},
         {"overview", "an overview or evaluation window, its first folder opened", uebersichtSeiten,
          zeigeUebersicht, schliesseFenster},
@@ -1042,7 +1109,14 @@ int main(int argc, char **argv)
 
         QWidget *w = fenster->oeffne(seite);
         QTest::qWait(100);
-        if (!speichere(w->grab().toImage(), ziel)) {
+        QImage bild = w->grab().toImage();
+        // A tooltip open over the window is part of what it shows.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->inherits("QTipLabel")) {
+                QPainter g(&bild);
+                g.drawPixmap(t->pos() - w->mapToGlobal(QPoint(0, 0)), t->grab());
+            }
+        if (!speichere(bild, ziel)) {
             fehler() << "gb_screenshot: cannot write " << ziel << "\n";
             ergebnis = 1;
         }

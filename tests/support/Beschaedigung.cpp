@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Beschaedigung {
 
@@ -92,6 +93,30 @@ int Seitenzahl(const QString &pfad)
 {
     const int groesse = groesseAusKopf(pfad);
     return groesse ? int(QFileInfo(pfad).size() / groesse) : 0;
+}
+
+std::vector<std::vector<int>> Ketten(const QString &pfad, const QString &name)
+{
+    // An overflow page's path is its cell's page path, "+", and its place in the chain.
+    std::map<QString, std::map<int, int>> ketten;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    gb::RowSet rs = db->SQLSelect(
+        QStringLiteral("SELECT path, pageno FROM dbstat WHERE name = ? AND pagetype = 'overflow'"),
+        {name});
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString weg = rs.Value(0).toString();
+        const qsizetype plus = weg.lastIndexOf(QLatin1Char('+'));
+        ketten[weg.left(plus)][weg.mid(plus + 1).toInt(nullptr, 16)] = rs.Value(1).toInt();
+    }
+    rs.Close();
+    db->Close();
+    std::vector<std::vector<int>> out;
+    for (const auto &[zelle, seiten] : ketten) {
+        out.emplace_back();
+        for (const auto &[stelle, seite] : seiten)
+            out.back().push_back(seite);
+    }
+    return out;
 }
 
 Schaden Seiten(const QString &pfad, const std::vector<int> &seiten, Fuellung art, quint32 saat)
@@ -207,6 +232,15 @@ Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, 
 std::vector<Fall> Faelle(bool seiteEins)
 {
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto s_ = s;
+    // The models' chains of large values: the long note's (stored last, the shortest) or the
+    // two large pictures' of the model stored before it.
+    const auto kette = [=](const QString &p, bool notiz) {
+        std::vector<std::vector<int>> k = Ketten(p, s("Modelle"));
+        std::sort(k.begin(), k.end(),
+                  [](const auto &a, const auto &b) { return a.size() < b.size(); });
+        return k.empty() ? std::vector<int> {0} : notiz ? k.front() : k.back();
+    };
     const auto innen = [=](const char *name, Fuellung art) {
         return [=](const QString &p) { return Innen(p, s(name), art); };
     };
@@ -239,6 +273,39 @@ std::vector<Fall> Faelle(bool seiteEins)
          [](const QString &p) { return Kuerze(p, 1); }},
         {"the file cut by 22 % of its pages", "22-prozent-kuerzer",
          [](const QString &p) { return KuerzeAnteil(p, 0.22); }},
+        {"a leaf of train members moved over the decoder functions' first leaf", "zug-verschoben",
+         [=](const QString &p) {
+             Schaden s = Fehlgeleitet(p, s_("Zugbildung"), Welche::Erste, s_("Funktionen"),
+                                      Welche::Erste);
+             if (s.ok())
+                 s += Seiten(p, {s.von});
+             return s;
+         }},
+        {"a leaf of history entries moved over the decoder functions' first leaf",
+         "historie-verschoben",
+         [=](const QString &p) {
+             Schaden s
+                 = Fehlgeleitet(p, s_("Historie"), Welche::Zweite, s_("Funktionen"), Welche::Erste);
+             if (s.ok())
+                 s += Seiten(p, {s.von});
+             return s;
+         }},
+        {"the last page of a long note, random bytes", "notiz-ende",
+         [=](const QString &p) { return Seiten(p, {kette(p, true).back()}); }},
+        {"the last page of a long note, zeros", "notiz-ende-nullen",
+         [=](const QString &p) { return Seiten(p, {kette(p, true).back()}, Fuellung::Nullen); }},
+        {"the last page of a long note over a picture's last page", "notiz-auf-bild",
+         [=](const QString &p) {
+             return Fehlgeleitet(p, kette(p, true).back(), kette(p, false).back());
+         }},
+        {"the same with a leaf of models", "notiz-auf-bild-und-blatt",
+         [=](const QString &p) {
+             Schaden s = Fehlgeleitet(p, kette(p, true).back(), kette(p, false).back());
+             if (s.ok())
+                 s += Seiten(
+                     p, {BlattSeite(p, s_("Modelle"), QStringLiteral("leaf"), Welche::Zweite)});
+             return s;
+         }},
         {"a leaf of models with a leaf of the list's index", "modelle-und-liste",
          [=](const QString &p) {
              return Seiten(p, {BlattSeite(p, s("Modelle")), BlattSeite(p, s("ModelleListe"))});

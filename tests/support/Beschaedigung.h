@@ -152,6 +152,10 @@ int InnenSeite(const QString &pfad, const QString &name);
 // The number of pages the file's length holds.
 int Seitenzahl(const QString &pfad);
 
+// The overflow chains of the large values of the table name, each as its pages in the order of
+// the chain (SQLite's own map of the file, dbstat).
+std::vector<std::vector<int>> Ketten(const QString &pfad, const QString &name);
+
 // Writes over the pages seiten with art (random bytes following saat, so that a run repeats).
 Schaden Seiten(const QString &pfad, const std::vector<int> &seiten, Fuellung art = Fuellung::Zufall,
                quint32 saat = 1);
@@ -187,8 +191,10 @@ struct Fall
 // the root page of each table with more than one level and of an index overwritten (random
 // bytes, zeros, random bytes that read as a leaf), two of them at once, a leaf of one table
 // written over a leaf of another (row IDs that fit the leaf they land on, and row IDs that do
-// not), the file cut by one page and by 22 % of its pages, a leaf of models lost together with
-// a leaf of the list's index; with seiteEins also page 1 behind its header (zeros).
+// not), a leaf moved over another table's (its own place then holding random bytes), the last
+// page of a long note overwritten or written over a picture's last page, the file cut by one
+// page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index;
+// with seiteEins also page 1 behind its header (zeros).
 std::vector<Fall> Faelle(bool seiteEins = false);
 
 } // namespace Beschaedigung

@@ -72,6 +72,14 @@ Inhalt Fuelle(const QString &pfad, int anzahl, bool jedeTabelle)
                 {f.Bild(Foto::KameraJpeg(QSize(1600, 1200), int(qstrlen(spalte)))),
                  inhalt.zweiBilder});
         inhalt.mitBild << inhalt.zweiBilder;
+        if (jedeTabelle) {
+            inhalt.langeNotiz = inhalt.ids.first();
+            QString notiz;
+            for (int z = 0; notiz.size() < 100'000; ++z)
+                notiz += QStringLiteral("Line %1 of the note on this model.\n").arg(z);
+            d->SQLExecute(QStringLiteral("UPDATE Modelle SET NotizPlain = ? WHERE ID = ?"),
+                          {notiz, inhalt.langeNotiz});
+        }
         EXPECT_TRUE(tx.Commit());
         d->Close();
     }

@@ -44,12 +44,12 @@ int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabel
     const QString bilderSql = QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?")
                                   .arg(spalten.join(QStringLiteral(", ")), tabelle);
     const QString daSql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle);
-    Fortschritt::Fortschritt().SetzeStart(
-        ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), 0);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
-    // each row is written in turn.
+    // each row is written in turn, and moves the bar.
     BildVorrat vorrat(QStringLiteral("picture reduction"));
     const QStringList alle = ids(db, QStringLiteral("SELECT ID FROM ") + tabelle);
+    Fortschritt::Fortschritt().SetzeStart(
+        ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), alle.size());
     constexpr qsizetype Voraus = 32;
     qsizetype gelesen = 0;
     int reduziert = 0;
@@ -95,8 +95,8 @@ int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabel
                                         Hilfsroutinen::GetDatumHeute());
             ++reduziert;
         }
+        Fortschritt::Fortschritt().Weiter();
     }
-    Fortschritt::Fortschritt().Weiter();
     return reduziert;
 }
 

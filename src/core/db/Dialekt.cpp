@@ -146,6 +146,11 @@ QString OhneIndex(const gb::Datenbank &db, const QString &tabelle)
     return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" NOT INDEXED");
 }
 
+QString DurchIndex(const gb::Datenbank &db, const QString &tabelle, const QString &index)
+{
+    return db.IstPostgreSQL() ? tabelle : tabelle + QStringLiteral(" INDEXED BY ") + index;
+}
+
 QString Einstellungen(const gb::Datenbank &db, bool ohneIndex)
 {
     const QString tabelle = QStringLiteral("Voreinstellung");

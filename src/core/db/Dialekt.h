@@ -68,6 +68,9 @@ QString ReIndex(const gb::Datenbank &db, const QString &tabelle);
 // The table in a FROM clause read without any of its indexes, as where one of them is damaged
 // on a local file; a server's table as it is.
 QString OhneIndex(const gb::Datenbank &db, const QString &tabelle);
+// The table in a FROM clause read through that index alone, as a read-only run of a damaged
+// local file reads what an index still holds; a server's table as it is.
+QString DurchIndex(const gb::Datenbank &db, const QString &tabelle, const QString &index);
 // The settings table as its reads name it: without its key index on a connection that may
 // only read (the rescue of a damaged file, where that index may be what is damaged) or where
 // ohneIndex asks; the table is small.

@@ -150,7 +150,5 @@ QString ResGerettet(const QString &kommentar = QString());
 QString ResDialogTitel(const QString &kommentar = QString());
 // "^1" the damaged file's name without its extension.
 QString ResDateiName(const QString &kommentar = QString());
-// "^1" how many more.
-QString ResUndMehr(const QString &kommentar = QString());
 
 } // namespace Rettung

@@ -72,7 +72,6 @@ struct Tabellenstand
     std::vector<const DBSchema::Spalte *> programmSpalten; // by the place in spalten
     std::vector<int> nachSpalte;
     int wenigste = 0; // the fewest values a row stores (columns added later come last)
-    std::vector<bool> nurText; // per file column: a text column, which holds no numbers
     std::vector<Indexstand> indexe;
     std::vector<Zeile> zeilen; // by row ID
     bool seitenFehlen = false; // pages of its rows could not be read
@@ -152,6 +151,8 @@ private:
                    std::vector<qint8> *jeIndex) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
+    // How many of a few of the rows of a page the table's indexes hold as they are.
+    int getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const;
     // The IDs of the records that other tables' rows refer to (models, history entries), by
     // their table, as the rows and the ID indexes read so far hold them.
     using Verweise = QHash<QString, QSet<QByteArray>>;

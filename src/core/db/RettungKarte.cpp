@@ -170,7 +170,6 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
             m_besitz[s] = Liste;
     for (const Gang &g : m_gaenge) {
         folgeKetten(g.seiten);
-        folgeKetten(g.abseits);
     }
     if (schritt)
         schritt(m_gezaehlt);
@@ -182,7 +181,7 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
 void Karte::liesSchema()
 {
     const Gang g = geh(1, true, {});
-    m_schemaGanz = g.ganz && g.abseits.empty();
+    m_schemaGanz = g.ganz;
     QByteArray puffer;
     std::vector<Wert> werte;
     Seiten::Kopf kopf;
@@ -270,108 +269,70 @@ bool Karte::KetteGanz(const Ort &ort) const
 Gang Karte::geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weiter)
 {
     Gang g;
-    struct Schritt
-    {
-        quint32 seite;
-        qint64 unten; // keys above this
-        qint64 oben; // and up to this
-        int tiefe;
-    };
-    constexpr qint64 Kleinste = std::numeric_limits<qint64>::min();
-    constexpr qint64 Groesste = std::numeric_limits<qint64>::max();
-    // Depth first and left to right, so that the pages come in the tree's order.
-    std::vector<Schritt> stapel {{wurzel, Kleinste, Groesste, 0}};
+    // Depth first and left to right, so that the pages come in the tree's order; the depth
+    // beside each page.
+    std::vector<std::pair<quint32, int>> stapel {{wurzel, 0}};
     while (!stapel.empty()) {
-        const Schritt st = stapel.back();
+        const auto [seite, tiefe] = stapel.back();
         stapel.pop_back();
         if (++m_gezaehlt % 4096 == 0 && weiter && !weiter()) {
             g.ganz = false;
             return g;
         }
-        if (st.seite < 1 || st.seite >= m_besitz.size() || m_besitz[st.seite] != Frei
-            || st.tiefe > Tiefste) {
+        // A page reached twice, by this tree or another, is the first one's.
+        if (seite < 1 || seite >= m_besitz.size() || m_besitz[seite] != Frei || tiefe > Tiefste) {
             g.ganz = false;
             continue;
         }
-        const std::optional<Seiten::Seite> s = m_datei.Lies(st.seite);
+        const std::optional<Seiten::Seite> s = m_datei.Lies(seite);
         if (!s || s->Tabelle() != tabelle) {
             // Left to the search for pages no tree reaches: a leaf below a lost page is one.
             g.ganz = false;
             continue;
         }
-        bool inOrdnung = true;
-        qint64 vorher = st.unten;
-        for (const Seiten::Zelle &z : s->zellen) {
-            if (!tabelle)
-                break;
-            // A leaf's keys rise and lie in its range; an interior page's bound its children.
-            if (z.schluessel <= vorher || z.schluessel > st.oben)
-                inOrdnung = false;
-            vorher = z.schluessel;
-        }
-        if (!s->Innen()) {
-            m_besitz[st.seite] = Baum;
-            if (inOrdnung) {
-                g.seiten.push_back(st.seite);
-            } else {
-                g.abseits.push_back(st.seite);
-                g.ganz = false;
-            }
+        m_besitz[seite] = Baum;
+        if (!tabelle || !s->Innen())
+            g.seiten.push_back(seite);
+        if (!s->Innen())
             continue;
-        }
-        if (!inOrdnung) {
-            // Keys out of order: the children cannot be trusted to be this tree's.
-            g.ganz = false;
-            continue;
-        }
-        m_besitz[st.seite] = Baum;
-        if (!tabelle)
-            g.seiten.push_back(st.seite);
         // Pushed right to left, so that the leftmost child comes first.
-        const qint64 letzte = s->zellen.empty() ? st.unten : s->zellen.back().schluessel;
-        stapel.push_back({s->rechts, tabelle ? letzte : Kleinste, st.oben, st.tiefe + 1});
-        for (auto i = s->zellen.size(); i-- > 0;) {
-            const qint64 unten = !tabelle ? Kleinste
-                : i == 0                  ? st.unten
-                                          : s->zellen[i - 1].schluessel;
-            stapel.push_back({s->zellen[i].kind, unten,
-                              tabelle ? s->zellen[i].schluessel : Groesste, st.tiefe + 1});
-        }
+        stapel.emplace_back(s->rechts, tiefe + 1);
+        for (auto i = s->zellen.size(); i-- > 0;)
+            stapel.emplace_back(s->zellen[i].kind, tiefe + 1);
     }
     return g;
 }
 
 void Karte::folgeKetten(const std::vector<quint32> &seiten)
 {
-    std::vector<quint32> kette;
     for (const quint32 nr : seiten) {
         const std::optional<Seiten::Seite> s = m_datei.Lies(nr);
         if (!s || s->art == Seiten::Art::TabelleInnen)
             continue;
-        for (quint32 z = 0; z < s->zellen.size(); ++z) {
-            const Seiten::Zelle &zelle = s->zellen[z];
-            if (zelle.lokal.size() >= zelle.laenge)
-                continue;
-            const Ort ort {nr, z};
-            // A page of another chain or tree ends this one.
-            const bool ganz = m_datei.Kette(zelle, kette, [&](quint32 seite) {
-                return seite < m_besitz.size() && m_besitz[seite] == Frei;
-            });
-            for (const quint32 seite : kette) {
-                m_besitz[seite] = Ueberlauf;
-                m_besitzer[seite] = ort.Besitzer();
-            }
-            m_gezaehlt += quint32(kette.size());
-            if (!ganz)
-                m_kaputt.push_back(ort.Besitzer());
-        }
+        for (quint32 z = 0; z < s->zellen.size(); ++z)
+            if (s->zellen[z].lokal.size() < s->zellen[z].laenge)
+                folgeKette(s->zellen[z], {nr, z});
     }
+}
+
+void Karte::folgeKette(const Seiten::Zelle &zelle, const Ort &ort)
+{
+    // A page of a tree or of another chain ends this one: a page has one owner.
+    const bool ganz = m_datei.Kette(zelle, m_kette, [&](quint32 seite) {
+        return seite < m_besitz.size() && m_besitz[seite] == Frei;
+    });
+    for (const quint32 seite : m_kette) {
+        m_besitz[seite] = Ueberlauf;
+        m_besitzer[seite] = ort.Besitzer();
+    }
+    m_gezaehlt += quint32(m_kette.size());
+    if (!ganz)
+        m_kaputt.push_back(ort.Besitzer());
 }
 
 void Karte::suchVerwaiste(const std::function<bool()> &weiter,
                           const std::function<void(quint32)> &schritt)
 {
-    std::vector<quint32> blaetter;
     for (quint32 nr = 2; nr < m_besitz.size(); ++nr) {
         if (nr % 4096 == 0) {
             if (weiter && !weiter())
@@ -383,37 +344,11 @@ void Karte::suchVerwaiste(const std::function<bool()> &weiter,
             continue;
         const std::optional<Seiten::Seite> s = m_datei.Lies(nr);
         if (s && s->art == Seiten::Art::TabelleBlatt && !s->zellen.empty())
-            blaetter.push_back(nr);
-    }
-    // A leaf's own overflow pages are no leaves, though random bytes may read as one.
-    for (const quint32 nr : blaetter)
-        if (m_besitz[nr] == Frei)
-            m_besitz[nr] = Baum;
-    std::vector<quint32> kette;
-    for (const quint32 nr : blaetter) {
-        const std::optional<Seiten::Seite> s = m_datei.Lies(nr);
-        for (quint32 z = 0; z < s->zellen.size(); ++z) {
-            const Seiten::Zelle &zelle = s->zellen[z];
-            if (zelle.lokal.size() >= zelle.laenge)
-                continue;
-            const Ort ort {nr, z};
-            const bool ganz = m_datei.Kette(zelle, kette, [&](quint32 seite) {
-                return seite < m_besitz.size()
-                    && (m_besitz[seite] == Frei
-                        || (m_besitz[seite] == Baum
-                            && std::binary_search(blaetter.begin(), blaetter.end(), seite)));
-            });
-            for (const quint32 seite : kette) {
-                m_besitz[seite] = Ueberlauf;
-                m_besitzer[seite] = ort.Besitzer();
-            }
-            if (!ganz)
-                m_kaputt.push_back(ort.Besitzer());
-        }
-    }
-    for (const quint32 nr : blaetter)
-        if (m_besitz[nr] == Baum)
             m_verwaist.push_back(nr);
+    }
+    for (const quint32 nr : m_verwaist)
+        m_besitz[nr] = Baum;
+    folgeKetten(m_verwaist);
 }
 
 } // namespace Rettung::Karte

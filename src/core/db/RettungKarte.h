@@ -43,12 +43,9 @@ struct Objekt
 struct Gang
 {
     // The pages that hold its rows (a table's leaves) or its entries (every page of an index),
-    // in the tree's order.
+    // in the tree's order. Whether their rows are the table's, the rows and the indexes tell.
     std::vector<quint32> seiten;
-    // Leaves it reaches whose keys break its order: pages written in the wrong place, or random
-    // bytes that read as a page.
-    std::vector<quint32> abseits;
-    // Every page it reached was sound and in order.
+    // Every page it reached was a sound page of its kind, and no other tree's.
     bool ganz = true;
 };
 
@@ -83,6 +80,7 @@ private:
     void liesSchema();
     Gang geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weiter);
     void folgeKetten(const std::vector<quint32> &blaetter);
+    void folgeKette(const Seiten::Zelle &zelle, const Ort &ort);
     void suchVerwaiste(const std::function<bool()> &weiter,
                        const std::function<void(quint32)> &schritt);
 
@@ -91,6 +89,7 @@ private:
     std::vector<Gang> m_gaenge; // by the place of the object in m_objekte
     std::vector<quint8> m_besitz; // by page number
     std::vector<quint64> m_besitzer; // an overflow page's cell (Ort::Besitzer)
+    std::vector<quint32> m_kette;
     std::vector<quint64> m_kaputt; // cells whose chain broke, sorted
     std::vector<quint32> m_verwaist;
     bool m_schemaGanz = false;

@@ -20,21 +20,6 @@ bool gleich(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a column of that declared type keeps every value as text: the library turns numbers
-// given to it into text, so a number stored there is no value of it.
-bool textSpalte(const QString &typ)
-{
-    const QString t = typ.toUpper();
-    return !t.contains(QLatin1String("INT"))
-        && (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
-            || t.contains(QLatin1String("TEXT")));
-}
-
-bool istText(quint64 typ)
-{
-    return typ == 0 || typ >= 12;
-}
-
 bool hat(const std::vector<Zeile> &zeilen, qint64 rowid)
 {
     const auto it = std::lower_bound(zeilen.begin(), zeilen.end(), rowid,
@@ -138,11 +123,8 @@ void Leser::plane(Tabellenstand &t)
             t.programmSpalten.push_back(t.programm->FindeSpalte(s.name));
         }
     t.nachSpalte.assign(size_t(d.spalten.size()), -1);
-    t.nurText.assign(size_t(d.spalten.size()), false);
-    for (int i = 0; i < d.spalten.size(); ++i) {
+    for (int i = 0; i < d.spalten.size(); ++i)
         t.nachSpalte[size_t(i)] = Stelle(t.spalten, d.spalten.at(i));
-        t.nurText[size_t(i)] = textSpalte(d.typen.value(i));
-    }
     // Rows stored before an upgrade added its columns at the end lack them.
     const QStringList &spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
     t.wenigste = int(d.spalten.size());
@@ -163,12 +145,7 @@ void Leser::plane(Tabellenstand &t)
 bool Leser::passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const
 {
     const int n = int(kopf.typen.size());
-    if (n < t.wenigste || n > int(t.nachSpalte.size()))
-        return false;
-    for (int i = 0; i < n; ++i)
-        if (t.nurText[size_t(i)] && !istText(kopf.typen[size_t(i)]))
-            return false;
-    return true;
+    return n >= t.wenigste && n <= int(t.nachSpalte.size());
 }
 
 bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
@@ -286,7 +263,7 @@ void Leser::LiesIndexe()
             if (!geht())
                 return;
             const Karte::Gang &g = m_karte.GangVon(*i.objekt);
-            i.ganz = g.ganz && g.abseits.empty();
+            i.ganz = g.ganz;
             for (const quint32 seite : g.seiten) {
                 const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
                 if (!s)
@@ -335,17 +312,24 @@ void Leser::LiesBaeume()
             continue;
         }
         const Karte::Gang &g = m_karte.GangVon(*t.datei);
-        t.ganz = g.ganz && g.abseits.empty();
+        t.ganz = g.ganz;
         t.seitenFehlen = !t.ganz;
+        const bool pruefbar = std::any_of(t.indexe.begin(), t.indexe.end(),
+                                          [](const Indexstand &i) { return i.ganz; });
+        std::vector<Zeile> zeilen;
         for (const quint32 seite : g.seiten) {
-            // A leaf none of whose rows is one of the table's was written in its place.
-            if (!zeilenVon(t, seite, t.zeilen)) {
+            zeilen.clear();
+            // A leaf whose rows do not fit the table, or that none of the table's indexes read
+            // whole holds, was written in its place: another table's, to be given to it.
+            if (!zeilenVon(t, seite, zeilen)
+                || (pruefbar && !zeilen.empty() && !getroffen(t, zeilen))) {
                 m_offen.push_back(seite);
                 t.ganz = false;
                 t.seitenFehlen = true;
+                continue;
             }
+            t.zeilen.insert(t.zeilen.end(), zeilen.begin(), zeilen.end());
         }
-        m_offen.insert(m_offen.end(), g.abseits.begin(), g.abseits.end());
     }
 }
 
@@ -376,14 +360,7 @@ void Leser::TeileZu()
             std::vector<Zeile> zeilen;
             if (!t.datei || !zeilenVon(t, seite, zeilen))
                 continue;
-            // A few rows of the page tell whose it is; every row is judged on its own later.
-            int treffer = 0;
-            const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
-            for (size_t r = 0; r < zeilen.size(); r += schritt) {
-                const Urteil u = urteile(t, zeilen[r], false, nullptr);
-                if (u.Echt() && u.dafuer > 0)
-                    ++treffer;
-            }
+            const int treffer = getroffen(t, zeilen);
             if (treffer == 0) {
                 if (std::none_of(t.indexe.begin(), t.indexe.end(),
                                  [](const Indexstand &i) { return i.ganz; }))
@@ -455,6 +432,19 @@ void Leser::TeileZu()
         if (beste)
             nimm(*beste, besteZeilen);
     }
+}
+
+int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
+{
+    // A few rows of the page tell whose it is; every row is judged on its own later.
+    int treffer = 0;
+    const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
+    for (size_t r = 0; r < zeilen.size(); r += schritt) {
+        const Urteil u = urteile(t, zeilen[r], false, nullptr);
+        if (u.Echt() && u.dafuer > 0)
+            ++treffer;
+    }
+    return treffer;
 }
 
 Leser::Verweise Leser::verweiseVon() const

@@ -3,6 +3,7 @@
 
 #include "core/db/Rettung.h"
 
+#include "core/db/Auflistung.h"
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
@@ -64,30 +65,17 @@ QString nativ(const QString &pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// The report: what the new file holds and, the first lines in the text and all in the details,
-// what could not be read.
+// The report: what the new file holds and what could not be read.
 void melde(const QString &kopf, const Bericht &b)
 {
-    QString text = kopf + QStringLiteral("\r\r")
+    const QString text = Programm::MitName(
+        kopf + QStringLiteral("\r\r")
         + StringUtils::ErsetzeText(ResEnthaelt(), QString::number(b.modelle),
                                    QString::number(b.eintraege), QString::number(b.ersatzteile),
-                                   QString::number(b.bilder), QString());
+                                   QString::number(b.bilder), QString()));
     const QString fehlend = Fehlend(b);
-    QString details;
-    if (!b.AllesGelesen()) {
-        constexpr int Zeilen = 16;
-        const QStringList zeilen = fehlend.split(QLatin1Char('\r'));
-        text += QStringLiteral("\r\r") + zeilen.mid(0, Zeilen).join(QLatin1Char('\r'));
-        if (zeilen.size() > Zeilen) {
-            text += QLatin1Char('\r')
-                + ResUndMehr().replace(QStringLiteral("^1"),
-                                       QString::number(zeilen.size() - Zeilen));
-            details = fehlend;
-            details.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        }
-    }
     Debug::SchreibeDebug(QStringLiteral("Rettung: ") + fehlend);
-    Hooks::Message(Programm::MitName(text), details);
+    Auflistung::Melde(text, b.AllesGelesen() ? QStringList() : fehlend.split(QLatin1Char('\r')));
 }
 
 // The rescue, on a workshop of its own while this thread runs its event loop: the progress
@@ -339,12 +327,6 @@ QString ResDialogTitel(const QString &)
 QString ResDateiName(const QString &)
 {
     return QCoreApplication::translate("Rettung", "^1 (rescued)", "ResDateiName");
-}
-
-QString ResUndMehr(const QString &)
-{
-    return QCoreApplication::translate("Rettung", "... and ^1 more (see the details)",
-                                       "ResUndMehr");
 }
 
 } // namespace Rettung

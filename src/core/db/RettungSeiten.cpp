@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <unordered_set>
@@ -351,10 +352,13 @@ bool Datei::folge(const Zelle &z, qint64 bis, const std::function<bool(quint32)>
             || (nimm && !nimm(seite)))
             return false;
         const quint32 weiter = zahl32(reinterpret_cast<const uchar *>(b.data()));
-        // The last page of a chain points nowhere; one that points on is not that page.
-        if (i + 1 == seiten && weiter != 0)
-            return false;
         const qint64 hier = std::min(jeSeite, z.laenge - gelesen);
+        // The last page of a chain points nowhere; one that points on is not that page, nor
+        // is one of zeros, as a torn write leaves it: no value of the program ends in them.
+        if (i + 1 == seiten
+            && (weiter != 0
+                || std::all_of(b.data() + 4, b.data() + 4 + hier, [](char c) { return c == 0; })))
+            return false;
         jede(seite, b.data() + 4, hier);
         gelesen += hier;
         seite = weiter;

@@ -31,14 +31,19 @@ bool Verweigert();
 // takes the unforeseen path. Damage met while the check of the file still runs has it decide
 // first (the damaged-file question).
 bool Schaden(const gb::DBFehler &fehler);
-// Tells that the model (as the list names it) cannot be read, the library's words behind the
-// details button.
-void MeldeModell(const QString &name, const gb::DBFehler &fehler);
+// The models ids of the open database as a message names one that cannot be read: by class,
+// label and item number (Rettung::ModellName), read from whatever still holds them, the
+// model's row where its first columns read, else the file's indexes; by its ID where nothing
+// else is left.
+QStringList ModellNamen(const QStringList &ids);
+// Tells that the model id cannot be read, named as ModellNamen names it, the library's words
+// behind the details button.
+void MeldeModell(const QString &id, const gb::DBFehler &fehler);
 // The end of an export of the models ids (ganz: the whole list) in a read-only run: what the
 // readable copy of the damaged file lacks of them, the models the copy lacks whole when the
-// export was of the whole list, and those the export could not read itself (namen), one a
-// line; nothing when there is none.
-void MeldeAusgelassen(const QStringList &namen, const QStringList &ids, bool ganz);
+// export was of the whole list, and those the export could not read itself (ausgelassen, by
+// ID), one a line with their count, a long list in the details; nothing when there is none.
+void MeldeAusgelassen(const QStringList &ausgelassen, const QStringList &ids, bool ganz);
 // What the readable copy db of a damaged file lacks: of the models it holds, by ID, and the
 // models it does not hold, by name.
 void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
@@ -60,7 +65,8 @@ QString ResListeOhneIndex(const QString &kommentar = QString());
 QString ResListeUnlesbar(const QString &kommentar = QString());
 QString ResVorgabenUnlesbar(const QString &kommentar = QString());
 QString ResTeilUnlesbar(const QString &kommentar = QString());
-// Followed by the models, one a line.
+// Followed by the models, one a line: "^1" how many; and for one model.
 QString ResAusgelassen(const QString &kommentar = QString());
+QString ResAusgelassenEins(const QString &kommentar = QString());
 
 } // namespace Schreibschutz

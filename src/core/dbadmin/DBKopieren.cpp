@@ -85,6 +85,8 @@ public:
 
     void Tabelle(const DBSchema::Tabelle &t);
     qint64 GroessteID() const { return m_groessteID; }
+    // The progress window's bar over the rows of these tables, which the copy moves.
+    void Zaehle(const QStringList &tabellen, const QString &hinweis);
 
 private:
     QVector<DBSchema::Spalte> plan(const DBSchema::Tabelle &t);
@@ -101,7 +103,28 @@ private:
     qint64 m_groessteID = 0;
     QString m_tabelle;
     QSet<QString> m_betraege; // the amount columns of the table being copied
+    qint64 m_gesamt = 0; // the rows to copy
+    qint64 m_gelesen = 0; // of them read, written or left behind
+    void schritt();
 };
+
+void Kopie::Zaehle(const QStringList &tabellen, const QString &hinweis)
+{
+    m_gesamt = 0;
+    for (const QString &t : tabellen)
+        m_gesamt += m_quelle.SelectWert(QStringLiteral("SELECT COUNT(*) FROM ") + t).toLongLong();
+    Fortschritt::Fortschritt().SetzeStart(hinweis, m_gesamt);
+}
+
+// The bar moves by thousandths: a step for every row of a large table would cost the copy
+// more than its rows.
+void Kopie::schritt()
+{
+    const qint64 vorher = m_gesamt > 0 ? m_gelesen * 1000 / m_gesamt : 0;
+    ++m_gelesen;
+    if (m_gesamt > 0 && m_gelesen * 1000 / m_gesamt != vorher)
+        Fortschritt::Fortschritt().SetzeAktWert(m_gelesen);
+}
 
 // The schema's columns that the source has, in the schema's order. A column that the target
 // lacks would lose its values: the copy stops before anything of the table is written.
@@ -259,6 +282,7 @@ void Kopie::Tabelle(const DBSchema::Tabelle &t)
 
     gb::RowSet rs = m_quelle.SQLSelect(QStringLiteral("SELECT %1 FROM %2").arg(liste, t.name));
     for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        schritt();
         const QString feld
             = einstellungen && mitFeld ? rs.Text(QStringLiteral("Feld")) : QString();
         // Another computer's phone sync has no place in this database.
@@ -342,7 +366,8 @@ bool RecordEinfuegen(const QString &tabelle, const QString &feld, const QString 
     return !wert.isEmpty() && feld.compare(QLatin1String("Papierformat"), Qt::CaseInsensitive) != 0;
 }
 
-Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLeereEinstellungen)
+Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLeereEinstellungen,
+                         const QString &hinweis)
 {
     Ergebnis e;
     QString tabelle;
@@ -355,6 +380,11 @@ Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLe
         const QStringList quellTabellen = DBSchema::VorhandeneTabellen(&quelle);
         const QStringList zielTabellen = DBSchema::VorhandeneTabellen(&ziel);
         Kopie kopie(quelle, ziel, ohneLeereEinstellungen, e);
+        QStringList tabellen;
+        for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
+            if (quellTabellen.contains(t.name))
+                tabellen << t.name;
+        kopie.Zaehle(tabellen, hinweis);
         gb::Transaktion tx(ziel);
         for (const DBSchema::Tabelle &t : DBSchema::Tabellen()) {
             if (!quellTabellen.contains(t.name))
@@ -425,7 +455,7 @@ bool KopiereDBServer()
                 return false;
             }
         }
-        e = KopiereTabellen(*lokal, *GlobaleDaten::Datenbank, true);
+        e = KopiereTabellen(*lokal, *GlobaleDaten::Datenbank, true, ResKopiereServer());
         lokal->Close();
     }
     return melde(e);
@@ -457,7 +487,7 @@ bool KopiereDBLokal()
             server->Close();
             return false;
         }
-        e = KopiereTabellen(*server, *GlobaleDaten::Datenbank, false);
+        e = KopiereTabellen(*server, *GlobaleDaten::Datenbank, false, ResKopiereLokal());
         server->Close();
     }
     return melde(e);

@@ -30,8 +30,10 @@ struct Ergebnis
 // Copies every table of the schema that the source holds into the target, emptying each target
 // table first (on a server its pictures' large objects are released with the rows). With
 // ohneLeereEinstellungen the settings rows with an empty value and the stored paper format
-// stay behind. Gives the outcome; raises nothing.
-Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLeereEinstellungen);
+// stay behind. The progress window shows hinweis and a bar over the rows to copy. Gives the
+// outcome; raises nothing.
+Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLeereEinstellungen,
+                         const QString &hinweis = QString());
 
 // Whether a settings row goes to a new server database: only with a value, and never the
 // stored paper format, which belongs to the printer of this computer.

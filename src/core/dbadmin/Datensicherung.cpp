@@ -56,6 +56,18 @@ double jetzt()
     return double(Uhr::Jetzt().toSecsSinceEpoch());
 }
 
+// A damaged file makes no backup, and what a read-only run reads of it must not push out an
+// older, sound one either: said with the way on, the rescue into a new database.
+bool nurLesenVerweigert()
+{
+    if (!Schreibschutz::Aktiv())
+        return false;
+    Hooks::Message(
+        Programm::MitName(ResBackupNurLesen())
+            .replace(QStringLiteral("^1"), QDir::toNativeSeparators(GlobaleDaten::DatenbankPfad)));
+    return true;
+}
+
 } // namespace
 
 bool IstFaellig(qint64 code, double letzt, double jetzt)
@@ -131,13 +143,8 @@ void LoeschAltSicherungen(const QString &dbName, const QString &ordner, qint64 b
 bool SichereDatei(const QString &ziel, qint64 behalten)
 {
     const QString dbPfad = GlobaleDaten::DatenbankPfad;
-    // A damaged file makes no backup, and what a read-only run reads of it must not push out
-    // an older, sound one either.
-    if (Schreibschutz::Aktiv()) {
-        Hooks::Message(Programm::MitName(ResBackupBeschaedigt())
-                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(dbPfad)));
+    if (nurLesenVerweigert())
         return false;
-    }
     const QString ordner = QFileInfo(ziel).absolutePath();
     SyncDienst::Sperre belegt;
     Fortschritt::Sichtbar fenster;
@@ -207,6 +214,9 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
 bool Datensicherung(bool sagen)
 {
     if (!datenbankOffen() || Dialekt::IstServer(GlobaleDaten::DB()) || !GlobaleDaten::VorEin)
+        return false;
+    // Before any folder is asked for: none would take a backup.
+    if (nurLesenVerweigert())
         return false;
     QString ordner = GlobaleDaten::VorEin->GetBackupOrdnerPfad();
     if (ordner.isEmpty()) {
@@ -293,6 +303,17 @@ QString ResBackupBeschaedigt(const QString &)
         "The database ^1 is damaged: a part of it cannot be read.\n\nNo backup was made of it, "
         "and no older backup was deleted.",
         "ResBackupBeschaedigt");
+}
+
+QString ResBackupNurLesen(const QString &)
+{
+    return QCoreApplication::translate(
+        "Datensicherung",
+        "The database ^1 is damaged, and ^P has it open read-only in this run: no backup is made "
+        "of it, and no older backup is deleted.\n\nFile > Rescue to a New Database... reads "
+        "everything that can still be read into a new database, which ^P goes on with and can "
+        "back up.",
+        "ResBackupNurLesen");
 }
 
 QString ResBackupGeschrieben(const QString &)

@@ -56,6 +56,8 @@ QString ResBackupFehler(const QString &kommentar = QString());
 QString ResWiederOeffnen(const QString &kommentar = QString());
 // "^1" the database file.
 QString ResBackupBeschaedigt(const QString &kommentar = QString());
+// "^1" the database file: the refusal of a read-only run, which names the rescue.
+QString ResBackupNurLesen(const QString &kommentar = QString());
 // "^1" the backup file.
 QString ResBackupGeschrieben(const QString &kommentar = QString());
 

@@ -94,7 +94,7 @@ void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeList
     QStringList ids;
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
         ids << zeilen.ID(r);
-    Schreibschutz::MeldeAusgelassen(ListenQuellen::Namen(zeilen, ausgelassen), ids,
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids,
                                     zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 } // namespace Export

@@ -373,17 +373,15 @@ QString waehleDatei(const QString &name)
     return pfad;
 }
 
-// namen: the models by their IDs, as the end of the export names those it could not read;
 // ganz: the export is of the whole list.
-void exportiereMeldend(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
-                       const std::function<QStringList(const QStringList &)> &namen, bool ganz)
+void exportiereMeldend(gb::Datenbank &db, const QString &pfad, const QStringList &ids, bool ganz)
 {
     QStringList ausgelassen;
     if (!exportiere(db, pfad, ids, true, &ausgelassen)) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
         return;
     }
-    Schreibschutz::MeldeAusgelassen(namen(ausgelassen), ids, ganz);
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz);
 }
 
 } // namespace
@@ -401,20 +399,14 @@ void ExportiereXML(gb::Datenbank &db, const ListenQuelle &liste, const QString &
     ids.reserve(zeilen.ZeilenAnzahl());
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
         ids << zeilen.ID(r);
-    const auto namen = [&zeilen](const QStringList &aus) {
-        return ListenQuellen::Namen(zeilen, aus);
-    };
-    exportiereMeldend(db, pfad, ids, namen, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
+    exportiereMeldend(db, pfad, ids, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
 }
 
 void ExportiereXML(gb::Datenbank &db, const QString &id, const QString &name)
 {
     const QString pfad = waehleDatei(name);
     if (!pfad.isEmpty())
-        exportiereMeldend(
-            db, pfad, {id},
-            [&name](const QStringList &aus) { return aus.isEmpty() ? aus : QStringList {name}; },
-            false);
+        exportiereMeldend(db, pfad, {id}, false);
 }
 
 bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,

@@ -144,7 +144,7 @@ void fehlschlag(Ergebnis &e, Text &&text)
 }
 
 Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QString &ordner,
-                    const std::function<void()> &schritt, bool ergaenzen)
+                    const std::function<void(qint64)> &schritt, bool ergaenzen)
 {
     Ergebnis e;
     const std::optional<Import::Dateiformat> format = q.Format();
@@ -201,7 +201,7 @@ Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QS
             s.modell(m.knoten, ersetzt);
             ++n;
             if (schritt)
-                schritt();
+                schritt(nr + 1);
         });
         if (!q.Ganz())
             return nichtGelesen(q);
@@ -252,7 +252,7 @@ Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QS
                     Debug::SchreibeDebug(QStringLiteral("XML import: ") + eigene);
                 }
                 if (schritt)
-                    schritt();
+                    schritt(nr + 1);
             });
             if (!q.Ganz())
                 return nichtGelesen(q);
@@ -312,7 +312,7 @@ Ergebnis importiere(gb::Datenbank &db, Modelle &q, bool ueberschreiben, const QS
 } // namespace
 
 Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
-                           const QString &ordner, const std::function<void()> &schritt,
+                           const QString &ordner, const std::function<void(qint64)> &schritt,
                            bool ergaenzen)
 {
     Modelle q(pfad);

@@ -169,6 +169,7 @@ public:
     {
         Datei datei; // without its tree
         QVector<FehlerZeile> fehler; // when the file was read
+        qint64 modelle = 0; // its model elements, as the import goes through them
         bool angehalten = false;
     };
 
@@ -218,9 +219,11 @@ struct Ergebnis
 // those the file names. The reader waits for the writer, a few MB ahead, and what is written
 // is let go: after a model failed, the file is read once more for the pass with savepoints. A
 // file that cannot be read to its end, or that changed before the second reading, leaves the
-// database as it was (gelesen false).
+// database as it was (gelesen false). schritt is told after each model how many of the file's
+// models the pass has gone through (a second pass counts from 1 again).
 Ergebnis LiesUndImportiere(gb::Datenbank &db, const QString &pfad, bool ueberschreiben,
-                           const QString &ordner, const std::function<void()> &schritt = {},
+                           const QString &ordner,
+                           const std::function<void(qint64 modelle)> &schritt = {},
                            bool ergaenzen = false);
 
 } // namespace ImportXML

@@ -301,8 +301,12 @@ Pruefung::Ergebnis Pruefung::Lauf(const QString &pfad)
     Ergebnis e;
     d->groesse = std::max<qint64>(1, QFileInfo(pfad).size());
     e.datei = Lies(pfad, &d->halt, &d->gelesen);
-    if (e.datei.ok)
+    if (e.datei.ok) {
         e.fehler = Teste(e.datei);
+        for (const Knoten &liste : e.datei.wurzel.kinder)
+            if (istListe(liste))
+                e.modelle += liste.kinder.size();
+    }
     e.angehalten = d->halt;
     // The tree goes here, on the thread that read it, not on the window's.
     e.datei.wurzel = Knoten();

@@ -133,28 +133,4 @@ ListenTabelle Schnappschuss(const ListenQuelle &quelle, Umfang umfang)
     return tabelle;
 }
 
-QString Name(const ListenQuelle &quelle, int zeile)
-{
-    QStringList teile;
-    for (int s = 0; s < quelle.SpaltenAnzahl() && teile.size() < 2; ++s) {
-        const QString text = quelle.Zelle(zeile, s).trimmed();
-        if (!text.isEmpty())
-            teile << text;
-    }
-    return teile.isEmpty() ? quelle.ID(zeile) : teile.join(QStringLiteral(", "));
-}
-
-QStringList Namen(const ListenQuelle &quelle, const QStringList &ids)
-{
-    QHash<QString, int> zeilen;
-    for (int r = 0; r < quelle.ZeilenAnzahl(); ++r)
-        zeilen.insert(quelle.ID(r), r);
-    QStringList namen;
-    for (const QString &id : ids) {
-        const int r = zeilen.value(id, -1);
-        namen << (r < 0 ? id : Name(quelle, r));
-    }
-    return namen;
-}
-
 } // namespace ListenQuellen

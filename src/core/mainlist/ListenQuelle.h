@@ -119,9 +119,4 @@ enum Umfang { Keine = 0, Ausgewaehlte = 1, Alle = 2 };
 // Ausgewaehlte, none for Keine), each with its shown cells and the record ID.
 ListenTabelle Schnappschuss(const ListenQuelle &quelle, Umfang umfang);
 
-// A row as a message names it: its first two shown cells that hold a text, else its record ID.
-QString Name(const ListenQuelle &quelle, int zeile);
-// The names of the rows with these record IDs, in their order; an ID not in the list as itself.
-QStringList Namen(const ListenQuelle &quelle, const QStringList &ids);
-
 } // namespace ListenQuellen

@@ -1,5 +1,6 @@
 #include "core/util/DialogPruefung.h"
 
+#include "core/util/Einstellungen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
@@ -35,6 +36,14 @@ bool IstPreisText(const QString &text)
     bool ok = true;
     StringUtils::Text2Betrag(text, &ok);
     return ok;
+}
+
+QString BetragBeispiel(bool gruppiert)
+{
+    qint64 betrag = 1250;
+    for (qint64 i = 0; i < Einstellungen::WaehrungNachstellen(); ++i)
+        betrag *= 10;
+    return StringUtils::Betrag2Text(betrag, true, gruppiert);
 }
 
 QString DatumSchritt(const QString &text, qint64 tage)

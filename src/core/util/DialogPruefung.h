@@ -15,6 +15,9 @@ bool IstDatumText(const QString &text);
 bool IstZahlText(const QString &text, bool leerErlaubt);
 // An amount in the currency settings that fits 64-bit minor units; empty and zero are valid.
 bool IstPreisText(const QString &text);
+// The amount 1250 as the currency settings write it, with the thousands mark or without: what
+// an amount field that holds no amount shows it expects.
+QString BetragBeispiel(bool gruppiert);
 
 // A date text stepped by whole calendar days (a day with a daylight-saving change is one day);
 // the empty text steps from today, a text that is no date from 1970-01-01.

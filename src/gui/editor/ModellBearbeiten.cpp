@@ -55,11 +55,6 @@ QString listenID(int zeile)
     return liste().id ? liste().id(zeile) : QString();
 }
 
-QString listenName(int zeile)
-{
-    return liste().name ? liste().name(zeile) : listenID(zeile);
-}
-
 // The main list as the editor steps through it; a refresh of the windows reads it again.
 class HauptListe final : public SchrittListe
 {
@@ -396,6 +391,8 @@ void ModellBearbeiten::DimOK()
             DialogHilfsroutinen::SetzeTextFehler(feld, ok);
         else
             DialogHilfsroutinen::SetzeTextFormelFehler(feld, ok);
+        if (p.art == ModellSatz::Pruefart::Betrag)
+            DialogHilfsroutinen::SetzeBetragHinweis(feld, ok);
     }
     StandardKnoepfe::Setze(this, OK(), Abbrechen());
     // The step buttons follow OK: no step may leave an invalid field behind.
@@ -471,7 +468,7 @@ bool ModellBearbeiten::Schritt(int richtung)
         if (!Schreibschutz::Schaden(e))
             throw;
         // Read-only, the user steps on past it; what was read of it stays shown.
-        Schreibschutz::MeldeModell(listenName(int(ListIndex)), e);
+        Schreibschutz::MeldeModell(listenID(int(ListIndex)), e);
         DimVorZurueck();
         return false;
     }

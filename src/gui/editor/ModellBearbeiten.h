@@ -122,8 +122,6 @@ public:
     {
         std::function<int()> anzahl;
         std::function<QString(int zeile)> id;
-        // The model as a message names it; its ID where not given.
-        std::function<QString(int zeile)> name = {};
     };
     static void SetzeListe(Liste liste);
 

@@ -289,6 +289,7 @@ void ImportDialogXML::TesteDatei()
             return;
         }
         m_fehler = e->fehler;
+        m_modelle = e->modelle;
         m_dateiOK = m_fehler.isEmpty();
     }
     QVector<QStringList> zeilen;
@@ -353,12 +354,13 @@ void ImportDialogXML::ImportiereDatei()
     bool gelesen = false;
     {
         Fortschritt::Sichtbar f;
-        Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), 0);
+        // The bar counts the models that the check found.
+        Fortschritt::Fortschritt().SetzeStart(Import::ResImportiere(), m_modelle);
         // Read anew: the file may have changed since the check.
         e = ImportXML::LiesUndImportiere(
             GlobaleDaten::DB(), m_datei, Ueberschreiben()->isChecked(),
-            QFileInfo(m_datei).absolutePath(), [] { Fortschritt::Fortschritt().Bewege(); },
-            m_ergaenzen);
+            QFileInfo(m_datei).absolutePath(),
+            [](qint64 n) { Fortschritt::Fortschritt().SetzeAktWert(n); }, m_ergaenzen);
         gelesen = e.gelesen;
     }
     m_laeuft = false;

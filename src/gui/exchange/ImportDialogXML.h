@@ -53,6 +53,7 @@ private:
     ImportTabelle *m_modell = nullptr;
     QString m_datei;
     QVector<ImportXML::FehlerZeile> m_fehler;
+    qint64 m_modelle = 0; // the file's models, as its check counted them
     bool m_dateiOK = false;
     bool m_laeuft = false;
     std::shared_ptr<ImportXML::Pruefung> m_pruefung; // while a check runs

@@ -193,8 +193,7 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
         } catch (const gb::DBFehler &e) {
             if (!Schreibschutz::Schaden(e))
                 throw;
-            Schreibschutz::MeldeModell(ListenQuellen::Name(ListBoxListe(d->teile.liste), position),
-                                       e);
+            Schreibschutz::MeldeModell(id, e);
         }
     };
     r.frageLoeschen = [] { return DialogHilfsroutinen::HazardLoeschen(); };

@@ -195,11 +195,7 @@ ModellBearbeiten::Liste Modelle::EditorListe()
 {
     // The model editor steps through this window's list, as it stands at each step.
     return {[] { return instanz ? instanz->GetListAnzahl() : 0; },
-            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); },
-            [](int zeile) {
-                return instanz ? ListenQuellen::Name(ListBoxListe(instanz->HauptlisteBox()), zeile)
-                               : QString();
-            }};
+            [](int zeile) { return instanz ? instanz->GetID(zeile) : QString(); }};
 }
 
 Modelle *Modelle::Offen()

@@ -16,10 +16,8 @@ namespace Steckbrief {
 
 namespace {
 
-// namen: the models by their IDs, as the end names those it could not read; ganz: the sheet is
-// of the whole list.
-void Drucke(QWidget *parent, const QStringList &ids,
-            const std::function<QStringList(const QStringList &)> &namen, bool ganz)
+// ganz: the sheet is of the whole list.
+void Drucke(QWidget *parent, const QStringList &ids, bool ganz)
 {
     // Read before any dialog: with nothing marked the sheet would hold frames only.
     gb::Datenbank &db = GlobaleDaten::DB();
@@ -34,7 +32,7 @@ void Drucke(QWidget *parent, const QStringList &ids,
     QStringList ausgelassen;
     DruckeDokument(db, *lauf, felder, ids, &ausgelassen);
     lauf->Beende();
-    Schreibschutz::MeldeAusgelassen(namen(ausgelassen), ids, ganz);
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz);
 }
 
 } // namespace
@@ -60,16 +58,12 @@ void DruckeSteckbrief(ListBox *liste)
     for (int z = 0; z < liste->ZeilenAnzahl(); ++z)
         if (wahl == 2 || liste->Ausgewaehlt(z))
             ids << liste->Zelle(z, spalte);
-    Drucke(
-        liste->window(), ids,
-        [liste](const QStringList &aus) { return ListenQuellen::Namen(ListBoxListe(liste), aus); },
-        wahl == 2);
+    Drucke(liste->window(), ids, wahl == 2);
 }
 
 void DruckeSteckbrief(QWidget *parent, const QString &modellID)
 {
-    Drucke(
-        parent, {modellID}, [](const QStringList &aus) { return aus; }, false);
+    Drucke(parent, {modellID}, false);
 }
 
 QString ResExportMeldung()

@@ -253,6 +253,7 @@ void ErsatzteilBearbeiten::DimOK()
             DialogHilfsroutinen::SetzeTextFormel(f);
         else
             DialogHilfsroutinen::SetzeTextFehler(f, ok);
+        DialogHilfsroutinen::SetzeBetragHinweis(f, ok);
     };
     preisFeld(Einzel(), EinzelOK);
     DialogHilfsroutinen::SetzeTextFehler(Anzahl(), AnzahlOK);

@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace DialogHilfsroutinen {
 
@@ -178,6 +179,40 @@ void SetzeTextFormelFehler(QLineEdit *feld, bool ok)
         SetzeTextFormel(feld);
     else
         SetzeTextFehler(feld, ok);
+}
+
+QString BetragErwartet()
+{
+    const QString mit = BetragBeispiel(true);
+    const QString ohne = BetragBeispiel(false);
+    return mit == ohne ? ResBetragErwartetEins().replace(QStringLiteral("^1"), mit)
+                       : StringUtils::ErsetzeText(ResBetragErwartet(), mit, ohne);
+}
+
+void SetzeBetragHinweis(QLineEdit *feld, bool ok)
+{
+    if (!feld)
+        return;
+    // The field's own tooltip, kept while the hint takes its place.
+    static const char *const Eigener = "gbEigenerTooltip";
+    const QString hinweis
+        = ok || FormelParser::IsFormel(feld->text()) ? QString() : BetragErwartet();
+    if (hinweis.isEmpty()) {
+        const QVariant eigener = feld->property(Eigener);
+        if (!eigener.isValid())
+            return;
+        if (QToolTip::isVisible() && QToolTip::text() == feld->toolTip())
+            QToolTip::hideText();
+        feld->setToolTip(eigener.toString());
+        feld->setProperty(Eigener, QVariant());
+        return;
+    }
+    if (!feld->property(Eigener).isValid())
+        feld->setProperty(Eigener, feld->toolTip());
+    feld->setToolTip(hinweis);
+    // Said where the user types, not only when the pointer rests on the field.
+    if (feld->hasFocus())
+        QToolTip::showText(feld->mapToGlobal(QPoint(0, feld->height())), hinweis, feld);
 }
 
 void DatumTesten(const QLineEdit *feld, bool &ok)
@@ -346,6 +381,18 @@ void AktualisiereFenster()
 }
 
 // ---- Caution and delete questions ----------------------------------------------------------
+
+QString ResBetragErwartet()
+{
+    return QCoreApplication::translate("DialogHilfsroutinen", "An amount such as ^1 or ^2",
+                                       "ResBetragErwartet");
+}
+
+QString ResBetragErwartetEins()
+{
+    return QCoreApplication::translate("DialogHilfsroutinen", "An amount such as ^1",
+                                       "ResBetragErwartetEins");
+}
 
 QString ResLoeschMeldung()
 {

@@ -39,6 +39,16 @@ void DialogPrepare(QWidget *fenster, QAbstractButton *ok, QAbstractButton *abbre
 void SetzeTextFehler(QLineEdit *feld, bool ok);
 void SetzeTextFormel(QLineEdit *feld);
 void SetzeTextFormelFehler(QLineEdit *feld, bool ok);
+// What an amount field whose text holds no amount expects, by the currency settings (empty
+// for a valid one, or a formula): in its tooltip, and while it has the focus at once beside
+// it, so that the mark does not stand alone. The field's own tooltip comes back with a valid
+// text.
+void SetzeBetragHinweis(QLineEdit *feld, bool ok);
+QString BetragErwartet();
+// "^1" an amount with the thousands mark, "^2" the same without; and for a currency without
+// a thousands mark.
+QString ResBetragErwartet();
+QString ResBetragErwartetEins();
 void DatumTesten(const QLineEdit *feld, bool &ok);
 // With the menu-shortcut modifier held: up and down step the field by a day (a number by
 // one); true when the key was used.

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -112,6 +115,17 @@ void FortschrittFenster::Zeige()
             setParent(eigner, windowFlags());
     }
     show();
+    // The work runs on this thread: a window that only the next turn of events would draw
+    // stays an empty frame through a long step. It is drawn now, once the window system has
+    // mapped it (a short wait, bounded for one that never does).
+    if (QWindow *fenster = windowHandle()) {
+        const QDeadlineTimer frist(500);
+        while (!fenster->isExposed() && !frist.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(2);
+        }
+    }
+    Neuzeichnen();
 }
 
 void FortschrittFenster::Ereignisse()

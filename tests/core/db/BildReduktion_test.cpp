@@ -198,10 +198,11 @@ TEST_P(BildReduktionTest, LargePicturesOfTheTickedListsAreScaledAndStoredAgain)
         EXPECT_EQ(GrosseObjekte(), objekte);
     }
 
+    // Each list's bar counts its rows, one step for each.
     EXPECT_EQ(fortschritt.schritte(),
-              QStringList({s("Zeige"), s("Start Reduce Models... /0"), s("Weiter"),
-                           s("Start Reduce Life Cycle... /0"), s("Weiter"),
-                           s("Start Reduce Documents... /0"), s("Weiter"), s("Schliesse"),
+              QStringList({s("Zeige"), s("Start Reduce Models... /3"), s("Weiter"), s("Weiter"),
+                           s("Weiter"), s("Start Reduce Life Cycle... /1"), s("Weiter"),
+                           s("Start Reduce Documents... /1"), s("Weiter"), s("Schliesse"),
                            s("Zeige"), s("Start Reorganize /0"), s("Schliesse")}));
     EXPECT_TRUE(GlobaleDaten::VorgabePuffer.isEmpty()); // reorganised
     QFile log(Debug::LogDatei());

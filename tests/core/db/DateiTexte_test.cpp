@@ -1,9 +1,13 @@
+#include "core/db/Auflistung.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Rettung.h"
+#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
+#include "core/prefs/Resourcen.h"
 #include "support/TsUebersetzer.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -50,8 +54,11 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Rettung.ResGerettet", Rettung::ResGerettet()},
         {"Rettung.ResDialogTitel", Rettung::ResDialogTitel()},
         {"Rettung.ResDateiName", Rettung::ResDateiName()},
-        {"Rettung.ResUndMehr", Rettung::ResUndMehr()},
+        {"Auflistung.ResUndMehr", Auflistung::ResUndMehr()},
+        {"Schreibschutz.ResAusgelassen", Schreibschutz::ResAusgelassen()},
+        {"Schreibschutz.ResAusgelassenEins", Schreibschutz::ResAusgelassenEins()},
         {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
+        {"Datensicherung.ResBackupNurLesen", Datensicherung::ResBackupNurLesen()},
         {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},
     };
     for (const auto &t : texte) {
@@ -67,4 +74,23 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
                       e.text.count(QLatin1String(zeichen)))
                 << zeichen;
     }
+}
+
+// The README's paragraph on a damaged file names each choice that the damaged-file question
+// offers, by the button's own words, and no command that the question does not offer.
+TEST(DateiTexte, TheReadmeNamesTheDamagedFileQuestionsChoices)
+{
+    QFile f(QStringLiteral(GB_QUELLORDNER "/README.md"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString readme = QString::fromUtf8(f.readAll());
+    const qsizetype anfang = readme.indexOf(QLatin1String("\n- A damaged database file"));
+    ASSERT_GE(anfang, 0);
+    const qsizetype ende = readme.indexOf(QLatin1String("\n- "), anfang + 1);
+    // Line breaks and indents as single spaces, as the paragraph reads.
+    const QString absatz = readme.mid(anfang, ende - anfang).simplified();
+    for (const QString &knopf :
+         {DBPruefung::ResNurLesen(), DBPruefung::ResRetten(), Resourcen::ResBeenden()})
+        EXPECT_TRUE(absatz.contains(knopf)) << knopf.toStdString();
+    EXPECT_FALSE(absatz.contains(QLatin1String("reorganiz"), Qt::CaseInsensitive))
+        << absatz.toStdString();
 }

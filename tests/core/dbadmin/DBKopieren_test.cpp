@@ -362,9 +362,24 @@ TEST_P(KopiereDBServerTest, ThePreviousLocalFileIsCopiedWithoutADialog)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_TRUE(TestUmgebung::Gesehen().dateiDialoge.isEmpty());
     EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Lokal(), true));
-    EXPECT_EQ(fortschritt.schritte(),
-              QStringList({QStringLiteral("Zeige"), QStringLiteral("Start Copy data... /0"),
-                           QStringLiteral("Schliesse")}));
+    // The window shows at once; the copy counts the rows first and moves the bar with them to
+    // its end.
+    QStringList schritte = fortschritt.schritte();
+    ASSERT_GE(schritte.size(), 4);
+    EXPECT_EQ(schritte.mid(0, 2),
+              QStringList({QStringLiteral("Zeige"), QStringLiteral("Start Copy data... /0")}));
+    EXPECT_EQ(schritte.takeLast(), QStringLiteral("Schliesse"));
+    const QString start = schritte.at(2);
+    ASSERT_TRUE(start.startsWith(QStringLiteral("Start Copy data... /"))) << start.toStdString();
+    const qint64 zeilen = start.section(QLatin1Char('/'), -1).toLongLong();
+    EXPECT_GT(zeilen, 10);
+    qint64 wert = 0;
+    for (const QString &w : schritte.mid(3)) {
+        ASSERT_TRUE(w.startsWith(QStringLiteral("Wert "))) << w.toStdString();
+        EXPECT_GT(w.mid(5).toLongLong(), wert);
+        wert = w.mid(5).toLongLong();
+    }
+    EXPECT_EQ(wert, zeilen);
 }
 
 // Without a usable previous file the user is asked for one; no file copies nothing.

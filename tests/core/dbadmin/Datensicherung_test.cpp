@@ -227,6 +227,31 @@ TEST_F(SicherungTest, ADamagedDatabaseIsNotBackedUpAndTheOlderBackupsStay)
     EXPECT_EQ(DBDateien::Inhalt(ordner), alt);
 }
 
+// File > Backup... of a read-only run says at once that a damaged file is not backed up and
+// names the rescue as the way on, before any folder is asked for: whether a folder is stored,
+// stored but gone, or never chosen. No backup is written and none is deleted.
+TEST_F(SicherungTest, AReadOnlyRunRefusesTheBackupBeforeAnyFolderIsAskedFor)
+{
+    QStringList alt = AlteSicherungen(2);
+    alt.sort();
+    const QString meldung = Programm::MitName(Datensicherung::ResBackupNurLesen())
+                                .replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei));
+    ASSERT_TRUE(meldung.contains(QLatin1String("File > Rescue to a New Database...")));
+    GlobaleDaten::Datenbank->NurLesen();
+    const QString gespeichert[] = {ordner, dir.filePath(QStringLiteral("weg")), QString()};
+    for (const QString &g : gespeichert) {
+        SCOPED_TRACE(g.toStdString());
+        TestUmgebung::Gesehen() = TestUmgebung::Protokoll();
+        GlobaleDaten::VorEin->SetBackupOrdnerPfad(g);
+        // Would a folder be asked for, the answer is the backup folder.
+        TestUmgebung::AntworteDatei(ordner);
+        EXPECT_FALSE(Datensicherung::Datensicherung(true));
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
+        EXPECT_EQ(TestUmgebung::Gesehen().dateiDialoge, QStringList());
+        EXPECT_EQ(DBDateien::Inhalt(ordner), alt);
+    }
+}
+
 // The backup asked for by hand says where it went; the one at quit says nothing.
 TEST_F(SicherungTest, TheBackupByHandSaysWhereItWent)
 {

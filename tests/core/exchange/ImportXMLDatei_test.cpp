@@ -56,8 +56,8 @@ TEST_P(ImportXMLDatei, EveryEntryBelongsToTheModelThatHeldIt)
     const QString pfad = datei("<Gleisbuch><Sonst><Zeile><Class>nicht</Class></Zeile></Sonst>"
                                + liste(1, 150) + liste(2, 170) + "</Gleisbuch>");
     int schritte = 0;
-    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, true,
-                                                               dir.path(), [&] { ++schritte; });
+    const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+        GlobaleDaten::DB(), pfad, true, dir.path(), [&](qint64) { ++schritte; });
     ASSERT_TRUE(e.gelesen);
     EXPECT_EQ(e.geschrieben, 320) << e.meldung.toStdString();
     EXPECT_EQ(schritte, 320);
@@ -146,24 +146,24 @@ TEST_P(ImportXMLDatei, AFileChangedBeforeItsSecondReadingWritesNothing)
         SCOPED_TRACE(ersetzt ? "another file at its path" : "changed in place");
         const QString pfad = datei("<Gleisbuch>" + liste(1, 100) + "</Gleisbuch>");
         int schritte = 0;
-        const ImportXML::Ergebnis e
-            = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, dir.path(), [&] {
-                  // Still in the first pass, before the refused model.
-                  if (++schritte != 10)
-                      return;
-                  if (ersetzt) {
-                      const QString neu = dir.filePath(s("neu.xml"));
-                      QFile f(neu);
-                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                      f.write("<Gleisbuch>" + liste(2, 100) + "</Gleisbuch>");
-                      f.close();
-                      ASSERT_TRUE(QFile::remove(pfad) && QFile::rename(neu, pfad));
-                  } else {
-                      QFile f(pfad);
-                      ASSERT_TRUE(f.open(QIODevice::Append));
-                      f.write("<!-- -->");
-                  }
-              });
+        const ImportXML::Ergebnis e = ImportXML::LiesUndImportiere(
+            GlobaleDaten::DB(), pfad, false, dir.path(), [&](qint64) {
+                // Still in the first pass, before the refused model.
+                if (++schritte != 10)
+                    return;
+                if (ersetzt) {
+                    const QString neu = dir.filePath(s("neu.xml"));
+                    QFile f(neu);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write("<Gleisbuch>" + liste(2, 100) + "</Gleisbuch>");
+                    f.close();
+                    ASSERT_TRUE(QFile::remove(pfad) && QFile::rename(neu, pfad));
+                } else {
+                    QFile f(pfad);
+                    ASSERT_TRUE(f.open(QIODevice::Append));
+                    f.write("<!-- -->");
+                }
+            });
         EXPECT_GE(schritte, 10);
         EXPECT_FALSE(e.gelesen);
         EXPECT_EQ(e.geschrieben, 0);

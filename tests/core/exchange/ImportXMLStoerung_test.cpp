@@ -119,7 +119,7 @@ TEST_P(ImportServerWeg, AServerLostInTheMiddleIsToldOnceAndNothingOfTheFileIsKep
     const QMap<QString, int> vorher = Bestand();
     int n = 0;
     const ImportXML::Ergebnis e
-        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path(), [&] {
+        = ImportXML::LiesUndImportiere(GlobaleDaten::DB(), pfad, false, ordner.path(), [&](qint64) {
               if (++n == 500)
                   server->Halte();
           });

@@ -564,7 +564,7 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
             EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), 200);
             waehle("AblageDatensicherung");
             EXPECT_EQ(TestUmgebung::Gesehen().meldungen.last(),
-                      Programm::MitName(Datensicherung::ResBackupBeschaedigt())
+                      Programm::MitName(Datensicherung::ResBackupNurLesen())
                           .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
             waehle("AblageBeenden");
         });
@@ -735,7 +735,9 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(bericht))
                 << TestUmgebung::Gesehen().meldungen.first().toStdString();
 
-            // Each model that lacks something is named by its item number, and no other.
+            // Each model that lacks something is named by its item number, and no other: the
+            // first in the text, with how many they are, all of them in the details of a long
+            // list.
             const auto nenntGenau = [&](const QStringList &meldungen, const char *befehl) {
                 SCOPED_TRACE(befehl);
                 if (unlesbar.isEmpty()) {
@@ -743,8 +745,14 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
                     return;
                 }
                 ASSERT_EQ(meldungen.size(), 1);
-                const QString &ende = meldungen.first();
-                EXPECT_TRUE(ende.startsWith(Schreibschutz::ResAusgelassen()));
+                ASSERT_EQ(TestUmgebung::Gesehen().details.size(), 1);
+                const QString ende = meldungen.first() + QLatin1Char('\n')
+                    + TestUmgebung::Gesehen().details.first();
+                EXPECT_TRUE(meldungen.first().startsWith(
+                    unlesbar.size() == 1
+                        ? Schreibschutz::ResAusgelassenEins()
+                        : Schreibschutz::ResAusgelassen().replace(
+                            QStringLiteral("^1"), QString::number(unlesbar.size()))));
                 for (int i = 0; i < ids.size(); ++i)
                     EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
                                   QStringLiteral("^1"), QString::number(10000 + i))),
@@ -753,6 +761,7 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
             };
             const auto exportiere = [&](const char *befehl, const QString &pfad) {
                 TestUmgebung::Gesehen().meldungen.clear();
+                TestUmgebung::Gesehen().details.clear();
                 TestUmgebung::AntworteDatei(pfad);
                 waehle(befehl);
                 EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
@@ -791,6 +800,104 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
         const Speicher::Kind kind = Speicher::ImKind(QStringLiteral("ein Kern"), true);
         EXPECT_EQ(kind.rc, 0) << kind.ausgabe.toStdString();
     }
+}
+
+// Where the temporary folder takes no readable copy, the read-only run reads the damaged file
+// itself: the exports end by naming each model that they could not read, and the list names
+// the one it cannot open, by its class, label and item number as the list's index still holds
+// them (their rows are lost), never by their categories. Every byte of the file stays.
+TEST_F(StartTest, AReadOnlyRunOfTheFileItselfNamesWhatItCannotReadByClassLabelAndItemNumber)
+{
+    TestUmgebung::Zuruecksetzen();
+    QStringList ids;
+    MitSammlung(ids);
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        d->SQLExecute(QStringLiteral("UPDATE Modelle SET Aufschrift = 'DB'"));
+        d->Close();
+    }
+    Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const QSet<QString> unlesbar = Unlesbar(ids);
+    ASSERT_FALSE(unlesbar.isEmpty());
+    QStringList namen;
+    for (int i = 0; i < ids.size(); ++i)
+        if (unlesbar.contains(ids.at(i)))
+            namen << Rettung::ModellName(QStringLiteral("BR %1").arg(i % 250), QStringLiteral("DB"),
+                                         QString::number(10000 + i), ids.at(i));
+    namen.sort();
+    const std::string erwartet = namen.join(QLatin1Char('\n')).toStdString();
+    QTemporaryDir ausgabe;
+    const auto datei
+        = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+    // No temporary folder for the copy: a file stands at its place.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString keiner = datei("keiner");
+    Dateien::schreibe(keiner, QByteArray("a file, not a folder"));
+    qputenv("TMPDIR", QFile::encodeName(keiner));
+    const PdfOptionenOK pdf;
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        qputenv("TMPDIR", tmp);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the file itself";
+        ASSERT_TRUE(Schreibschutz::Aktiv());
+
+        // The names an end lists, in its text after the first line or in its details, sorted
+        // one a line.
+        const auto genannt = [](const char *was) {
+            SCOPED_TRACE(was);
+            QStringList namen;
+            const TestUmgebung::Protokoll &p = TestUmgebung::Gesehen();
+            EXPECT_EQ(p.meldungen.size(), 1);
+            if (p.meldungen.size() != 1)
+                return std::string();
+            const QStringList details = p.details.first().split(QLatin1Char('\n'));
+            for (const QString &zeile : p.details.first().isEmpty()
+                     ? p.meldungen.first().split(QLatin1Char('\r')).mid(2)
+                     : details)
+                namen << zeile;
+            namen.sort();
+            return namen.join(QLatin1Char('\n')).toStdString();
+        };
+        const auto exportiere = [&](const char *befehl, const QString &pfad) {
+            TestUmgebung::Gesehen() = TestUmgebung::Protokoll();
+            TestUmgebung::AntworteDatei(pfad);
+            waehle(befehl);
+            EXPECT_FALSE(Hooks::QuitRequested()) << befehl;
+        };
+        exportiere("ExportierenXML", datei("liste.xml"));
+        EXPECT_EQ(genannt("XML"), erwartet);
+        exportiere("ExportierenHTML", datei("index.htm"));
+        EXPECT_EQ(genannt("HTML"), erwartet);
+        exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+        EXPECT_EQ(genannt("data sheet"), erwartet);
+
+        // The list names the model that it cannot open the same way.
+        int kaputt = 0;
+        while (kaputt < m->GetListAnzahl() && !unlesbar.contains(m->GetID(kaputt)))
+            ++kaputt;
+        ASSERT_LT(kaputt, m->GetListAnzahl());
+        const int i = int(ids.indexOf(m->GetID(kaputt)));
+        TestUmgebung::Gesehen() = TestUmgebung::Protokoll();
+        m->HauptlisteBox()->SetzeAusgewaehlt(kaputt, true);
+        m->Aendere();
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first().toStdString(),
+                  Schreibschutz::ResModellUnlesbar()
+                      .replace(QStringLiteral("^1"),
+                               Rettung::ModellName(QStringLiteral("BR %1").arg(i % 250),
+                                                   QStringLiteral("DB"), QString::number(10000 + i),
+                                                   ids.at(i)))
+                      .toStdString());
+        if (ModellBearbeiten *e = ModellBearbeiten::Offen())
+            e->close();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+        waehle("AblageBeenden");
+    });
+    qputenv("TMPDIR", tmp);
+    LiefBisZumEnde(vorher);
 }
 
 // Read-only, the main list takes clicks and keys: a row is selected, the arrow keys move on,

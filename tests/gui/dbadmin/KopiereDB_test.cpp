@@ -7,8 +7,9 @@
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/Knoepfe.h"
-#include "support/Modal.h"
+#include "support/GemalterFortschritt.h"
 #include "support/KopierFixture.h"
+#include "support/Modal.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -110,7 +111,8 @@ TEST_F(KopiereDBTest, CancelCopiesNothing)
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
 }
 
-// OK (Return) copies and then closes the window.
+// OK (Return) copies and then closes the window. The copy runs on the window's thread: its
+// progress window is painted at once and its bar moves with the rows to its end.
 TEST_F(KopiereDBTest, OKCopiesAndCloses)
 {
     auto lokal = OffeneProgrammDatenbank(3);
@@ -122,12 +124,15 @@ TEST_F(KopiereDBTest, OKCopiesAndCloses)
     GlobaleDaten::DatenbankPfad = lokal->pfad;
     KopiereDBServer d;
     d.show();
+    GemalterFortschritt fortschritt;
     QTest::keyClick(&d, Qt::Key_Return);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(d.GetKopiert());
     EXPECT_EQ(AnzahlModelle(*ziel->db), 2);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+    QString warum;
+    EXPECT_TRUE(fortschritt.GingSichtbarVoran(&warum)) << warum.toStdString();
 }
 
 // OK on a server that cannot be reached: the message, and the window closes without a copy.
@@ -189,7 +194,10 @@ TEST_F(KopiereDBMenueTest, NewServerDatabaseTakesTheLocalFileInUse)
         SobaldOffen<KopiereDBServer>(
             [](KopiereDBServer &k) { QTest::mouseClick(k.OK(), Qt::LeftButton); });
     });
+    GemalterFortschritt fortschritt;
     DBWechsel::PostgreSQLNeu();
+    QString warum;
+    EXPECT_TRUE(fortschritt.GingSichtbarVoran(&warum)) << warum.toStdString();
     ASSERT_TRUE(GlobaleDaten::Datenbank);
     EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 5);

@@ -5,17 +5,19 @@
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/ZusatzInfo.h"
 #include "gui/fields/FeldHandler.h"
+#include "gui/ui/DialogHilfsroutinen.h"
+#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/KalenderPopUp.h"
 #include "gui/ui/Knoepfe.h"
-#include "gui/ui/StyleContainer.h"
-#include "gui/ui/EinheitenPopUp.h"
 #include "gui/ui/QrPopUp.h"
+#include "gui/ui/StyleContainer.h"
 #include "support/Modal.h"
 #include "support/TsUebersetzer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <ctime>
@@ -342,6 +344,55 @@ TEST_P(FelderDatei, AmountsFollowTheCurrencySettings)
     GlobaleDaten::VorEin->SetWaehrungNachstellen(s("0"));
     TippeUndVerlasse(e, e.KaufPreis(), s("10/3"));
     EXPECT_EQ(e.KaufPreis()->text(), s("3"));
+}
+
+// An amount typed with another thousands mark than the one set ("1.250,00" where the settings
+// take "'" and "."): marked with Insert off as before, and the field says what it expects, at
+// once beside it as it is typed and in its tooltip, by the settings' marks and places. An
+// amount that reads, or a formula, takes the hint away.
+TEST_P(FelderDatei, AnAmountThatDoesNotReadSaysWhatTheFieldExpects)
+{
+    const struct
+    {
+        const char *trenn;
+        const char *tausender;
+        const char *stellen;
+        const char *falsch;
+        const char *richtig;
+        QString erwartet;
+    } faelle[] = {
+        {".", "'", "2", "1.250,00", "1'250.00",
+         StringUtils::ErsetzeText(DialogHilfsroutinen::ResBetragErwartet(), s("1'250.00"),
+                                  s("1250.00"))},
+        {",", ".", "0", "1,5", "1.250",
+         StringUtils::ErsetzeText(DialogHilfsroutinen::ResBetragErwartet(), s("1.250"), s("1250"))},
+        {",", "", "1", "1.250,0", "1250,0",
+         DialogHilfsroutinen::ResBetragErwartetEins().replace(s("^1"), s("1250,0"))},
+    };
+    ModellBearbeiten &e = Neu();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.falsch);
+        Voreinstellungen *vor = GlobaleDaten::VorEin;
+        vor->SetWaehrungTrenn(s(f.trenn));
+        vor->SetWaehrungTausender(s(f.tausender));
+        vor->SetWaehrungNachstellen(s(f.stellen));
+        for (TextFeld *feld : {e.KaufPreis(), e.KatalogPreis()}) {
+            SCOPED_TRACE(feld->objectName().toStdString());
+            Tippe(feld, s(f.falsch));
+            EXPECT_FALSE(e.FeldOK(feld->objectName()));
+            EXPECT_FALSE(e.OK()->isEnabled());
+            EXPECT_EQ(feld->toolTip(), f.erwartet);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), f.erwartet);
+            Tippe(feld, s(f.richtig));
+            EXPECT_TRUE(e.FeldOK(feld->objectName()));
+            EXPECT_EQ(feld->toolTip(), QString());
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+            Tippe(feld, s("10+5"));
+            EXPECT_EQ(feld->toolTip(), QString());
+            Tippe(feld, QString());
+        }
+    }
 }
 
 // Pasted text that holds control characters is no number and no date: the field is marked and

@@ -6,6 +6,7 @@
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/ui/FortschrittFenster.h"
+#include "support/GemalterFortschritt.h"
 #include "support/Stoerungen.h"
 #include "support/TexteSichtbar.h"
 
@@ -204,6 +205,28 @@ TEST_P(ImportFensterTest, XmlWindowListsErrorsAndImportsAfterAClean)
     d.ImportiereDatei();
     EXPECT_EQ(Anzahl(s("Modelle")), 2);
     EXPECT_EQ(neu, 1);
+}
+
+// The import runs on the window's thread: its progress window is painted at once and its bar
+// moves with the models that the check counted, to its end.
+TEST_P(ImportFensterTest, XmlImportPaintsItsProgressAndMovesItsBarWithTheModels)
+{
+    QByteArray xml = "<G><Liste>";
+    for (int i = 0; i < 40; ++i)
+        xml += "<Zeile><Class>A" + QByteArray::number(i) + "</Class></Zeile>";
+    xml += "</Liste></G>";
+    QTemporaryDir dir;
+    ImportDialogXML d(nullptr);
+    d.show();
+    d.SetzeDatei(schreibeDatei(dir, xml));
+    ASSERT_TRUE(d.OK()->isEnabled());
+    GemalterFortschritt fortschritt;
+    d.ImportiereDatei();
+    EXPECT_EQ(Anzahl(s("Modelle")), 40);
+    QString warum;
+    EXPECT_TRUE(fortschritt.GingSichtbarVoran(&warum)) << warum.toStdString();
+    ASSERT_FALSE(fortschritt.staende.isEmpty());
+    EXPECT_EQ(fortschritt.staende.last().maximum, 40);
 }
 
 // The window's check adds no preset; OK adds what that check let pass, even when the box was

@@ -3,9 +3,14 @@
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
 #include "gui/subrecords/ErsatzteilListe.h"
+#include "gui/ui/DialogHilfsroutinen.h"
 #include "support/MenueNachDialog.h"
 #include "support/Modal.h"
+
+#include <QToolTip>
 
 namespace {
 
@@ -115,6 +120,34 @@ TEST_P(ErsatzteilTest, GarbageInTheNumberFieldsIsMarkedAndBlocksOK)
     e.Anzahl()->setText(s("2"));
     EXPECT_FALSE(e.OK()->isEnabled());
     EXPECT_EQ(e.Gesamt()->text(), Resourcen::ResFehler());
+}
+
+// A price typed with another thousands mark than the one set ("1.250,00" where the settings
+// take "'" and "."): marked with Insert off as before, and the field says what it expects,
+// at once beside it as it is typed and in its tooltip. A price that reads takes the hint away.
+TEST_P(ErsatzteilTest, APriceThatDoesNotReadSaysWhatTheFieldExpects)
+{
+    Voreinstellungen *vor = GlobaleDaten::VorEin;
+    vor->SetWaehrungTrenn(s("."));
+    vor->SetWaehrungTausender(s("'"));
+    vor->SetWaehrungNachstellen(s("2"));
+    HistorieBearbeiten &h = Neu();
+    ErsatzteilBearbeiten &e = NeuesTeil(h);
+    const QString erwartet = StringUtils::ErsetzeText(DialogHilfsroutinen::ResBetragErwartet(),
+                                                      s("1'250.00"), s("1250.00"));
+    for (TextFeld *feld : {e.Einzel(), e.Gesamt()}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        Tippe(feld, s("1.250,00"));
+        EXPECT_FALSE(e.OK()->isEnabled());
+        EXPECT_TRUE(feld->font().italic());
+        EXPECT_EQ(feld->toolTip(), erwartet);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), erwartet);
+        Tippe(feld, s("1'250.00"));
+        EXPECT_TRUE(e.OK()->isEnabled());
+        EXPECT_EQ(feld->toolTip(), QString());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    }
 }
 
 TEST_P(ErsatzteilTest, FormulasAreEvaluatedOnLeavingAndComeBackOnEntering)

@@ -1,9 +1,11 @@
 #include "gui/ui/BildReduzieren.h"
 
 #include "support/FortschrittProtokoll.h"
+#include "support/GemalterFortschritt.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
+#include "core/db/BildReduktion.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
@@ -216,7 +218,7 @@ TEST_P(BildReduzierenTest, ReturnReducesTheTickedListsAndCloses)
     });
     BildReduzieren::Zeige();
     EXPECT_EQ(gespeichert(), QSize(150, 100));
-    EXPECT_TRUE(fortschritt.schritte().contains(s("Start Reduce Models... /0")));
+    EXPECT_TRUE(fortschritt.schritte().contains(s("Start Reduce Models... /1")));
     EXPECT_TRUE(fortschritt.schritte().contains(s("Start Reorganize /0")));
     // The end is told once the reorganisation is done too.
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
@@ -230,6 +232,31 @@ TEST_P(BildReduzierenTest, ReturnReducesTheTickedListsAndCloses)
     EXPECT_EQ(BildReduzieren::Instanz(), neu);
     neu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The reduction runs on the window's thread: its progress window is painted at once and its
+// bar moves with the pictures, one step for each model, to its end; not an empty frame until
+// the work is done.
+TEST_P(BildReduzierenTest, TheProgressWindowIsPaintedAndItsBarMovesWithThePictures)
+{
+    for (int i = 0; i < 5; ++i) {
+        const QString m = fabrik->Modell();
+        gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), m);
+        ASSERT_TRUE(Hilfsroutinen::BildSpeichern(
+            GlobaleDaten::DB(), rs, s("Modelle"), s("Bild1"), verlauf(300, 200), s("/b.png"),
+            QString(), QDateTime::currentDateTime(), QDateTime::currentDateTime()));
+    }
+    GemalterFortschritt fortschritt;
+    BildReduktion::Auswahl a;
+    a.modelle = true;
+    a.maxBreite = 150;
+    a.maxHoehe = 150;
+    EXPECT_EQ(BildReduktion::Reduzieren(GlobaleDaten::DB(), a), 6);
+    QString warum;
+    EXPECT_TRUE(fortschritt.GingSichtbarVoran(&warum)) << warum.toStdString();
+    ASSERT_FALSE(fortschritt.staende.isEmpty());
+    EXPECT_EQ(fortschritt.staende.size(), 6);
+    EXPECT_EQ(fortschritt.staende.last().maximum, 6);
 }
 
 TEST_P(BildReduzierenTest, EscapeAndCancelChangeNothing)
