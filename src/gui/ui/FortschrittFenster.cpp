@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -118,12 +119,16 @@ void FortschrittFenster::Zeige()
     // The work runs on this thread: a window that only the next turn of events would draw
     // stays an empty frame through a long step. It is drawn now, once the window system has
     // mapped it (a short wait, bounded for one that never does).
-    if (QWindow *fenster = windowHandle()) {
-        const QDeadlineTimer frist(500);
-        while (!fenster->isExposed() && !frist.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QThread::msleep(2);
-        }
+    const QPointer<FortschrittFenster> selbst(this);
+    const QPointer<QWindow> fenster = windowHandle();
+    const QDeadlineTimer frist(500);
+    while (fenster && !fenster->isExposed() && !frist.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Work that ended meanwhile may have closed it (gone at once where no event loop runs
+        // yet), or shown it again as another window's, which waited for that one itself.
+        if (!selbst || !isVisible() || windowHandle() != fenster)
+            return;
+        QThread::msleep(2);
     }
     Neuzeichnen();
 }

@@ -64,7 +64,15 @@ public:
                 if (zeilen.last().startsWith(anfang))
                     return true;
             }
-            if (m_p.state() == QProcess::NotRunning || frist.hasExpired())
+            if (m_p.state() == QProcess::NotRunning) {
+                zeilen << QStringLiteral("(ended: %1, %2)")
+                              .arg(m_p.exitStatus() == QProcess::NormalExit
+                                       ? QStringLiteral("exit code")
+                                       : QStringLiteral("crashed, signal"))
+                              .arg(m_p.exitCode());
+                return false;
+            }
+            if (frist.hasExpired())
                 return false;
             m_p.waitForReadyRead(int(std::min<qint64>(frist.remainingTime(), 500)));
         }
@@ -275,11 +283,13 @@ TEST_F(SignalTest, AKilledRunsCopyGoesWithTheNextStartAndARunningOnesStays)
     const QString b = Heim(QStringLiteral("b"));
     const QStringList nurLesen {DBPruefung::ResNurLesen(), QStringLiteral("OK")};
     EchterLauf getoetet(QFileInfo(a).path(), temp, nurLesen);
-    ASSERT_TRUE(getoetet.Warte(QStringLiteral("bereit")));
+    ASSERT_TRUE(getoetet.Warte(QStringLiteral("bereit")))
+        << getoetet.zeilen.join(QLatin1Char('\n')).toStdString();
     const QStringList vonA = Kopien();
     ASSERT_EQ(vonA.size(), 1);
     EchterLauf laeuft(QFileInfo(b).path(), temp, nurLesen);
-    ASSERT_TRUE(laeuft.Warte(QStringLiteral("bereit")));
+    ASSERT_TRUE(laeuft.Warte(QStringLiteral("bereit")))
+        << laeuft.zeilen.join(QLatin1Char('\n')).toStdString();
     QStringList vonB = Kopien();
     vonB.removeAll(vonA.first());
     ASSERT_EQ(vonB.size(), 1);

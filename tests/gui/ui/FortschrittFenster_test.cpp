@@ -186,6 +186,35 @@ TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
     }
 }
 
+// The window waits for the window system to map it, letting events run. Work that ends
+// meanwhile may close it and other work show it again, as a window of another window by then
+// (a file check whose verdict comes then, and the write that waited for it): the wait ends
+// with the window it waited for.
+TEST_F(FortschrittFensterTest, AWindowClosedAndShownAgainWhileItWaitsToBeDrawnEndsTheWait)
+{
+    FortschrittFenster::Installiere();
+    QWidget haupt;
+    bool wieder = false;
+    QTimer::singleShot(0, [&] {
+        FortschrittFenster *f = FortschrittFenster::Offen();
+        if (!f)
+            return;
+        f->close();
+        haupt.show();
+        haupt.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        Fortschritt::Sichtbar innen;
+        wieder = true;
+    });
+    {
+        Fortschritt::Sichtbar sichtbar;
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Saving"), 2);
+    }
+    EXPECT_TRUE(wieder) << "the window was drawn before events ran";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+}
+
 // Work that can be stopped asks for a Cancel button; the window of other work has none and is
 // as it was. Cancel, Escape and closing the window each ask the work to stop, and the window
 // stays until the work has ended and closes it.
