@@ -13,6 +13,7 @@
 #include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ Bestand &bestand(int typ)
         }
         b.id = f.Modell(felder);
     }
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = typ;
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
@@ -214,7 +215,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     alle().clear();
     return status;
 }

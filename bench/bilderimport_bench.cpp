@@ -50,6 +50,7 @@
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ Bestand &bestand()
     if (!b.db) {
         b.db = gb::Datenbank::OeffneSQLite(b.dir.filePath(s("Import.rsd")), true);
         DBSchema::Erstelle(b.db.get(), gb::DBTyp::SQLite);
-        GlobaleDaten::Datenbank = b.db;
+        GlobaleDaten::SetzeOffeneDatenbank(b.db);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
         b.vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = b.vor.get();
@@ -362,13 +363,13 @@ void BM_Umstellung17(benchmark::State &state)
             if (!BenchMain::Pruefe(state, tx.Commit(), s("the old file could not be filled")))
                 return;
         }
-        GlobaleDaten::Datenbank = alt;
+        GlobaleDaten::SetzeOffeneDatenbank(alt);
         state.ResumeTiming();
         const bool ok = uhr.Miss(
             state, [&] { return DBAktualisieren::AktualisiereDB(alt.get(), gb::DBTyp::SQLite); });
         state.PauseTiming();
         if (!BenchMain::Pruefe(state, ok, s("the upgrade failed"))) {
-            GlobaleDaten::Datenbank = b.db;
+            GlobaleDaten::SetzeOffeneDatenbank(b.db);
             return;
         }
         uhr.Boden(b);
@@ -387,7 +388,7 @@ void BM_Umstellung17(benchmark::State &state)
                     == b.quellen[v];
         }
         rs.Close();
-        GlobaleDaten::Datenbank = b.db;
+        GlobaleDaten::SetzeOffeneDatenbank(b.db);
         alt->Close();
         if (!BenchMain::Gleich(state, zeilen, Anzahl, s("models"))
             || !BenchMain::Gleich(state, png, Anzahl,
@@ -415,7 +416,7 @@ void BM_VieleVorgemerkt(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        auto vorrat = std::make_unique<BildVorrat>(s("import pictures"));
+        auto vorrat = std::make_unique<BildVorrat>(*b.db, s("import pictures"));
         for (const QString &datei : std::as_const(dateien))
             vorrat->VormerkeDatei(datei);
         state.PauseTiming();
@@ -460,7 +461,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     if (bestandOffen)
         bestand().db.reset();
     return status;

@@ -15,11 +15,12 @@
 #include "support/PngBoden.h"
 #include "support/Steckbriefe.h"
 
+#include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/PngKodierer.h"
 
@@ -138,7 +139,7 @@ Bestand &bestand()
         DBSchema::Erstelle(b.db.get(), gb::DBTyp::SQLite);
         ModellFabrik f(*b.db);
         b.id = f.Modell({});
-        GlobaleDaten::Datenbank = b.db;
+        GlobaleDaten::SetzeOffeneDatenbank(b.db);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
         b.vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = b.vor.get();
@@ -267,7 +268,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     if (bestandOffen)
         bestand().db.reset();
     return status;

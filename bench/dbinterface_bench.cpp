@@ -10,6 +10,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -97,7 +98,7 @@ Bestand &bestand(int typ, int anzahl)
 
 void alsGlobale(Bestand &b, int typ)
 {
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = typ;
 }
 
@@ -136,7 +137,7 @@ void dbInterfaceListe(benchmark::State &state, int typ)
     }
     benchmark::DoNotOptimize(zeichen);
     state.SetItemsProcessed(state.iterations() * anzahl);
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 void BM_ModellListe_DBInterface_SQLite(benchmark::State &state)
@@ -231,7 +232,7 @@ void BM_ModellListe_Verhaeltnis(benchmark::State &state)
     state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
     state.counters["dbinterface_ms"] = std::chrono::duration<double, std::milli>(dbi).count() / n;
     state.counters["ratio"] = static_cast<double>(dbi.count()) / static_cast<double>(bare.count());
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 // Models inserted per second inside one transaction, through gb::Datenbank.
@@ -298,7 +299,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (auto &[schluessel, b] : alle()) {
         b.db->Close();
         if (!b.pgName.isEmpty())

@@ -13,6 +13,7 @@
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
@@ -86,7 +87,8 @@ bool gleicheBytes(benchmark::State &state, const QString &kopie, const QString &
 
 qint64 ballast()
 {
-    return GlobaleDaten::Datenbank->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Ballast"))
+    return GlobaleDaten::OffeneDatenbank()
+        ->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Ballast"))
         .toLongLong();
 }
 
@@ -97,16 +99,16 @@ void setzeBytes(benchmark::State &state)
 
 void oeffneAlsGlobale(const QString &datei)
 {
-    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(datei, false);
+    GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(datei, false));
     GlobaleDaten::DatenbankPfad = datei;
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
 }
 
 void schliesseGlobale()
 {
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 // The connection file of the preference folder names the local file.
@@ -198,14 +200,14 @@ void BM_ImportDB(benchmark::State &state)
         // The open database lacks a row the chosen one has, so that only an import that took
         // the chosen file's rows passes.
         state.PauseTiming();
-        GlobaleDaten::Datenbank->SQLExecute(
+        GlobaleDaten::OffeneDatenbank()->SQLExecute(
             QStringLiteral("DELETE FROM Ballast WHERE ID = (SELECT MIN(ID) FROM Ballast)"));
         state.ResumeTiming();
         ImportDB::Importieren();
         if (state.error_occurred())
             break;
         state.PauseTiming();
-        if (!BenchMain::Pruefe(state, GlobaleDaten::Datenbank && !GlobaleDaten::ForceQuit,
+        if (!BenchMain::Pruefe(state, GlobaleDaten::OffeneDatenbank() && !GlobaleDaten::ForceQuit,
                                QStringLiteral("import failed"))
             || !BenchMain::Gleich(state, ballast(), qint64(MegaBytes),
                                   QStringLiteral("rows of the chosen file in the open one")))

@@ -10,6 +10,7 @@
 
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/reports/Diagramme.h"
 #include "gui/reports/DiagrammAnzeige.h"
 
@@ -144,7 +145,7 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     }
     const int anzahl = static_cast<int>(state.range(0));
     Bestand &b = ersatzteile ? bestand(typ, 10000, anzahl) : bestand(typ, anzahl, 0);
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = typ;
     Diagramme::Filter f;
     f.ansicht = 0;
@@ -156,7 +157,7 @@ void rechne(benchmark::State &state, Diagramme::Art art, int typ, bool ersatztei
     }
     if (summenGleich(state, art, a, ersatzteile))
         state.SetItemsProcessed(state.iterations() * anzahl);
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 #define DIAGRAMM(Name, Welche)                                                                        \
@@ -214,7 +215,7 @@ int main(int argc, char **argv)
     BenchMain::OffscreenOhneAnzeige();
     QApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (auto &[schluessel, b] : alle()) {
         b.db->Close();
         if (!b.pgName.isEmpty())

@@ -19,6 +19,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/editor/ModellBearbeiten.h"
 
@@ -135,7 +136,7 @@ Bestand &bestand(int anzahl, bool server)
         b.db->SQLExecute(s("ANALYZE"));
         b.ids.prepend(b.voll);
     }
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = b.db->Typ();
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
@@ -274,7 +275,7 @@ void BM_OKVierBilder(benchmark::State &state)
                     return f.readAll();
                 }());
                 const std::optional<Hilfsroutinen::BildKodiert> k
-                    = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+                    = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG(*b.db));
                 if (!BenchMain::Pruefe(state, k.has_value() && bild.size() == QSize(1600, 1200),
                                        s("the anchor did not encode")))
                     return;
@@ -313,7 +314,7 @@ void BM_OKVierBilder(benchmark::State &state)
         for (int n = 1; gut && n <= 4; ++n) {
             const QImage png = Hilfsroutinen::LadeBildSpalte(rs, s("Bild%1PNG").arg(n));
             gut = BenchMain::Pruefe(state,
-                                    Hilfsroutinen::MitPNG()
+                                    Hilfsroutinen::MitPNG(*b.db)
                                         ? png.convertToFormat(QImage::Format_RGB32)
                                             == quellen.at(n - 1)
                                         : png.size() == QSize(1600, 1200),
@@ -362,7 +363,7 @@ int main(int argc, char **argv)
     const int status = BenchMain::Laufe(argc, argv);
     ModellBearbeiten::SetzeListe({});
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (auto &[art, b] : alle()) {
         b.vor.reset();
         if (b.db)

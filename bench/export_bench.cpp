@@ -21,6 +21,7 @@
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QBuffer>
@@ -88,7 +89,7 @@ struct Bestand
         const QString pfad = dir.filePath(s("export.rsd"));
         DBAnlegen::DBAnlegen(pfad, 3);
         db = gb::Datenbank::OeffneSQLite(pfad, false);
-        GlobaleDaten::Datenbank = db;
+        GlobaleDaten::SetzeOffeneDatenbank(db);
         GlobaleDaten::DatenbankTyp = 3;
         GlobaleDaten::DatenbankPfad = pfad;
         GlobaleDaten::LeerePuffer();
@@ -121,7 +122,7 @@ struct Bestand
             db = kopie;
             if (!db)
                 return;
-            GlobaleDaten::Datenbank = db;
+            GlobaleDaten::SetzeOffeneDatenbank(db);
             GlobaleDaten::DatenbankTyp = db->Typ();
             GlobaleDaten::LeerePuffer();
             vor = std::make_unique<Voreinstellungen>(false);
@@ -131,7 +132,7 @@ struct Bestand
     ~Bestand()
     {
         GlobaleDaten::VorEin = nullptr;
-        GlobaleDaten::Datenbank.reset();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/HistorieListe.h"
@@ -81,7 +82,7 @@ Bestand &bestand()
                 {{s("ArtikelNummer"), QString::number(k)}, {s("Anzahl"), 1}, {s("Preis"), 99 * k}});
         t.Commit();
         b.db->SQLExecute(s("ANALYZE"));
-        GlobaleDaten::Datenbank = b.db;
+        GlobaleDaten::SetzeOffeneDatenbank(b.db);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
         b.vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = b.vor.get();
@@ -183,7 +184,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     Bestand &b = daten();
     b.vor.reset();
     if (b.db)

@@ -19,6 +19,7 @@
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QCoreApplication>
@@ -421,7 +422,7 @@ void BM_XmlAnker(benchmark::State &state)
                                                         false, l.dir.path())
                                .geschrieben))
         return;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     l.db->Close();
     sqlite3 *h = nullptr;
     if (sqlite3_open_v2(l.dir.filePath(s("leer.rsd")).toUtf8().constData(), &h,

@@ -12,6 +12,7 @@
 #include "core/catalog/Kategorien.h"
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/KategorienContainer.h"
@@ -75,7 +76,7 @@ Bestand &bestand()
         t.Commit();
     }
     b.db->SQLExecute(s("ANALYZE"));
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     b.vor = std::make_unique<Voreinstellungen>(false);
     GlobaleDaten::VorEin = b.vor.get();
@@ -160,7 +161,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     Bestand &b = speicher();
     b.vor.reset();
     if (b.db)

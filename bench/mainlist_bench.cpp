@@ -15,6 +15,7 @@
 #include "core/db/DBSchema.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/ui/CopyListe.h"
@@ -60,7 +61,7 @@ Bestand &bestand(int anzahl, int bilder = 0)
         fabrik.VieleModelle(anzahl);
         BenchBestand::FuelleAlleSpalten(*b.db, fabrik, bilder);
     }
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
@@ -421,7 +422,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (auto &[schluessel, b] : alle()) {
         b.vor.reset();
         b.db->Close();

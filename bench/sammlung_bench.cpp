@@ -22,6 +22,7 @@
 #include "core/db/DBInterface.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +74,7 @@ Sammlungen::Offen &offen(const Art &art, bool server = false)
         o = Sammlungen::Oeffne(art, server);
     if (!o)
         throw std::runtime_error("no server (GB_BENCH_PG)");
-    GlobaleDaten::Datenbank = o->db;
+    GlobaleDaten::SetzeOffeneDatenbank(o->db);
     GlobaleDaten::DatenbankTyp = o->db->Typ();
     GlobaleDaten::VorEin = o->vor.get();
     GlobaleDaten::LeerePuffer();

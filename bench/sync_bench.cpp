@@ -21,6 +21,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "core/sync/SyncFreigaben.h"
@@ -98,7 +99,7 @@ gb::DatenbankPtr oeffne(int typ, const QString &name, QTemporaryDir &dir)
 
 void alsProgramm(Bestand &b, int typ)
 {
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = typ;
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
@@ -187,7 +188,7 @@ struct Server
         if (!SyncFreigaben::Genehmige(s("127.0.0.1"), fehler))
             qFatal("the loopback phone not approved: %s", qPrintable(fehler));
         SyncServer::Instanz().Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; },
-                                     0);
+                                     0, GlobaleDaten::ProgrammQuelle());
     }
     ~Server()
     {
@@ -663,7 +664,7 @@ int main(int argc, char **argv)
     const int status = BenchMain::Laufe(argc, argv);
     // The collections' connections close, and their files go, while the application is alive.
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     bestaende().clear();
     eigeneBestaende().clear();
     return status;

@@ -19,6 +19,7 @@
 #include "core/overviews/KategorienVerteilung.h"
 #include "core/overviews/ZugUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "gui/overviews/Historie.h"
@@ -120,7 +121,7 @@ bool oeffne(benchmark::State &state)
             return false;
         }
     }
-    GlobaleDaten::Datenbank = b.db;
+    GlobaleDaten::SetzeOffeneDatenbank(b.db);
     GlobaleDaten::DatenbankTyp = b.db->Typ();
     GlobaleDaten::VorEin = nullptr;
     b.vor = std::make_unique<Voreinstellungen>(false);
@@ -479,7 +480,7 @@ int main(int argc, char **argv)
     App app(argc, argv);
     const int status = BenchMain::Laufe(argc, argv);
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (auto &[n, b] : alle()) {
         b.vor.reset();
         if (b.db)

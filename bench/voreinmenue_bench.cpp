@@ -10,6 +10,7 @@
 #include "support/Sammlungen.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -57,7 +58,7 @@ bool oeffne(benchmark::State &state, bool server)
         }
         o = std::make_unique<Sammlungen::Offen>();
         o->db = gb::Datenbank::OeffneSQLite(datei, false);
-        GlobaleDaten::Datenbank = o->db;
+        GlobaleDaten::SetzeOffeneDatenbank(o->db);
         GlobaleDaten::VorEin = nullptr;
         o->vor = std::make_unique<Voreinstellungen>(false);
     }
@@ -67,7 +68,7 @@ bool oeffne(benchmark::State &state, bool server)
     }
     static QTemporaryDir pref;
     GlobaleDaten::PrefOrdner = pref.path();
-    GlobaleDaten::Datenbank = o->db;
+    GlobaleDaten::SetzeOffeneDatenbank(o->db);
     GlobaleDaten::DatenbankTyp = o->db->Typ();
     GlobaleDaten::VorEin = o->vor.get();
     GlobaleDaten::LeerePuffer();
@@ -174,6 +175,6 @@ int main(int argc, char **argv)
     const int status = BenchMain::Laufe(argc, argv);
     geoeffnet().clear();
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     return status;
 }

@@ -1,12 +1,13 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/VoreinSpeicherDB.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 // Every benchmark program works on databases through the settings store the program installs
 // at start-up; bench/support is linked into each of them, so none can miss it.
 namespace {
 
 const bool installiert = [] {
-    VoreinSpeicherDB::Installiere();
+    VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank());
     Hilfsroutinen::SetzeBildGrenze();
     return true;
 }();

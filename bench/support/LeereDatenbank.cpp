@@ -3,6 +3,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <ctime>
@@ -12,7 +13,7 @@ LeereDatenbank::LeereDatenbank()
     db = gb::Datenbank::OeffneSQLite(dir.filePath(QStringLiteral("leer.rsd")), true);
     if (!DBAnlegen::DBAnlegen(db.get(), gb::DBTyp::SQLite))
         qFatal("no database");
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     GlobaleDaten::DatenbankTyp = db->Typ();
     GlobaleDaten::VorEin = nullptr;
     vor = std::make_unique<Voreinstellungen>(false);
@@ -25,7 +26,7 @@ LeereDatenbank::LeereDatenbank()
 LeereDatenbank::~LeereDatenbank()
 {
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 double ProzessCpu()

@@ -8,6 +8,7 @@
 #include "core/db/DBSchema.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 
 #include <QBuffer>
@@ -213,7 +214,7 @@ gb::DatenbankPtr PgDatenbank(const Art &art)
 Offen::~Offen()
 {
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     vor.reset();
     if (db)
         db->Close();
@@ -227,7 +228,7 @@ std::unique_ptr<Offen> alsProgrammDatenbank(gb::DatenbankPtr db)
         return nullptr;
     auto o = std::make_unique<Offen>();
     o->db = std::move(db);
-    GlobaleDaten::Datenbank = o->db;
+    GlobaleDaten::SetzeOffeneDatenbank(o->db);
     GlobaleDaten::DatenbankTyp = o->db->Typ();
     GlobaleDaten::VorEin = nullptr;
     o->vor = std::make_unique<Voreinstellungen>(false);

@@ -135,6 +135,20 @@ bool Datenbank::Tolerant(const std::function<void()> &fn)
     return true;
 }
 
+std::optional<DBFehler> Datenbank::Versuche(const std::function<void()> &fn)
+{
+    std::optional<DBFehler> fehler;
+    Tolerant([&] {
+        try {
+            fn();
+        } catch (const DBFehler &e) {
+            fehler = e;
+            throw;
+        }
+    });
+    return fehler;
+}
+
 Transaktion::Transaktion(Datenbank &db)
     : m_db(db)
 {

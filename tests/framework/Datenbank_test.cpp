@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"
 
@@ -144,7 +145,8 @@ TEST_P(DatenbankTest, GlobalBracketLogsRefusalsAndReportsFailedCommit)
     QTemporaryDir dir;
     Debug::SetzeAusgabe(true, dir.filePath(QStringLiteral("log.txt")));
     fresh->AlsGlobale();
-    EXPECT_FALSE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get())); // nothing open
+    EXPECT_FALSE(
+        DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get())); // nothing open
     QFile log(dir.filePath(QStringLiteral("log.txt")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Commit ohne aktive Transaktion"));
@@ -186,7 +188,7 @@ TEST_P(DatenbankTest, RefusedBeginIsReportedAndTheCallerWritesNothing)
     fresh->AlsGlobale();
     verweigereBegin(db);
 
-    EXPECT_FALSE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_FALSE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(db.TransaktionsTiefe(), 0);
     EXPECT_THROW(Transaktion tx(db), DBFehler);
     Voreinstellungen vor(false);
@@ -277,7 +279,8 @@ TEST(DatenbankOhneVerbindung, OperationsRaiseNilObjectError)
 {
     TestUmgebung::Zuruecksetzen();
     EXPECT_THROW(GlobaleDaten::DB(), KeineDatenbank);
-    EXPECT_FALSE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get())); // reported
+    EXPECT_FALSE(
+        DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get())); // reported
 }
 
 TEST(DatenbankOhneVerbindung, NotADatabaseFileIsRefused)

@@ -38,6 +38,7 @@
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "framework/Datenbank.h"
@@ -67,7 +68,7 @@ void melde(const QString &text)
 
 int ids(gb::DatenbankPtr db, int typ, int anzahl)
 {
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
@@ -100,7 +101,7 @@ int xmlLesen(const QString &pfad)
 
 int xmlImport(gb::DatenbankPtr db, int typ, const QString &pfad, int halt)
 {
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
@@ -150,7 +151,7 @@ int start(const QString &ordner)
     DBWechsel::SetzeOberflaeche(std::move(o));
     {
         Voreinstellungen vor;
-        const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+        const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
         melde(db && db->IsOpen() ? QStringLiteral("offen ") + db->DatenbankName()
                                  : QStringLiteral("zu"));
         Voreinstellungen::Speichern();
@@ -161,7 +162,7 @@ int start(const QString &ordner)
 
 int xmlSpeicher(gb::DatenbankPtr db, int typ, const QString &pfad)
 {
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     GlobaleDaten::DatenbankTyp = typ;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
@@ -185,7 +186,7 @@ int syncDatei(const QString &pfad, const QString &mml, bool voll)
         melde(QStringLiteral("fehler"));
         return 1;
     }
-    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(pfad, false);
+    GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(pfad, false));
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     Voreinstellungen vor(false);
     GlobaleDaten::VorEin = &vor;
@@ -212,12 +213,12 @@ int lauf(const QCoreApplication &app);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    VoreinSpeicherDB::Installiere();
+    VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank());
     Hilfsroutinen::SetzeBildGrenze();
     const int rc = lauf(app);
     // The connection goes before the application object, not among the static objects.
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     return rc;
 }
 

@@ -27,6 +27,7 @@
 #include "core/exchange/Import.h"
 #include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/PrefDatei.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SemaDatei.h"
@@ -204,7 +205,7 @@ QWidget *zeigeUntereditor(const QString &art)
     Programm::SetzeOrdner(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
     Untereditoren::Installiere();
-    ModellFabrik f(*GlobaleDaten::Datenbank);
+    ModellFabrik f(*GlobaleDaten::OffeneDatenbank());
     const QString modell = f.Modell();
     if (art == QLatin1String("function")) {
         f.Vorgabe(QStringLiteral("Funktion"), QStringLiteral("Spitzenlicht"));
@@ -240,7 +241,7 @@ QWidget *zeigeUntereditor(const QString &art)
 
 QWidget *zeigeFunktionenListe(const QString &)
 {
-    ModellFabrik f(*GlobaleDaten::Datenbank);
+    ModellFabrik f(*GlobaleDaten::OffeneDatenbank());
     const QString hersteller = f.Vorgabe(QStringLiteral("Hersteller"), QStringLiteral("Märklin"));
     for (const char *br : {"BR 01", "BR 44", "V 200"}) {
         const QString m = f.Modell({{QStringLiteral("Baureihe"), QString::fromLatin1(br)},
@@ -380,7 +381,7 @@ QWidget *zeigeErsatzteil(const QString &seite)
 QWidget *zeigeGefuellt(const QString &seite)
 {
     bilderOrdner();
-    ModellFabrik f(*GlobaleDaten::Datenbank);
+    ModellFabrik f(*GlobaleDaten::OffeneDatenbank());
     const auto t = [](const char *x) { return QString::fromUtf8(x); };
     QImage bild(600, 300, QImage::Format_RGB32);
     {

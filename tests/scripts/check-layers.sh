@@ -140,26 +140,74 @@ kind 0 framework/Datenbank.h 'bool IstPostgreSQL() const { return Typ() == DBTyp
 nurLesen() {
     code "$1" "$2" "$3" "asks the connection whether it only reads"
 }
-nurLesen 1 core/dbadmin/A.cpp '    if (GlobaleDaten::Datenbank->IstNurLesen())'
+nurLesen 1 core/dbadmin/A.cpp '    if (GlobaleDaten::OffeneDatenbank()->IstNurLesen())'
 nurLesen 1 core/db/A.cpp 'return ohneIndex || db.IstNurLesen() ? OhneIndex(db, t) : t;'
 nurLesen 1 gui/mainwindow/A.cpp 'const bool an = GlobaleDaten::DB().IstNurLesen ();'
-nurLesen 1 main.cpp 'int main() { return GlobaleDaten::Datenbank->IstNurLesen(); }'
+nurLesen 1 main.cpp 'int main() { return GlobaleDaten::OffeneDatenbank()->IstNurLesen(); }'
 nurLesen 0 core/db/Schreibschutz.cpp '    return db.IsOpen() && db.IstNurLesen();'
 nurLesen 0 framework/DatenbankSchreibschutz.cpp '    if (vorher.IstNurLesen())'
 nurLesen 0 core/db/A.cpp '    if (Dialekt::IstNurLesen(db.ErrorCode()))'
 nurLesen 0 core/db/A.cpp '// not db.IstNurLesen(): Schreibschutz knows'
 
-# A piece of work in core that picks the open database fails, in code and not in a comment; the
-# windows, the program and the read-only switch and the backup in core may pick it.
-offen() {
-    code "$1" "$2" "$3" "picks the open database"
+# A piece of work in core that picks the open database fails, every way of naming it, in code
+# and not in a comment; the windows, the program and the start, switch and close of the
+# program's database in core may pick it, and a name of GlobaleDaten that is no way to it passes.
+while IFS='|' read -r want file line; do
+    code "$want" "$file" "$line" "picks the open database"
+done <<'FAELLE'
+1|core/overviews/ZugUebersicht.cpp|auto rs = DBSumZugLaenge(*GlobaleDaten::OffeneDatenbank(), f);
+1|core/exchange/A.cpp|    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);
+1|core/overviews/A.h|gb::Datenbank &m_db = GlobaleDaten :: DB ();
+1|core/reports/A.cpp|	return Dialekt::GrosseObjekte(GlobaleDaten	::	DB	());
+1|core/output/A.cpp|if (Dialekt::IstServer(GlobaleDaten::Typ())) return;
+1|core/sync/A.cpp|const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+1|core/db/A.cpp|    if (::GlobaleDaten::Datenbank->IsOpen())
+1|core/mainlist/A.cpp|Aktionen a(adapter, Datenquelle::Programm());
+1|core/modeleditor/A.cpp|ModellSatz s(Datenquelle :: Programm ().DB());
+1|core/modeleditor/A.cpp|ModellSatz s(GlobaleDaten::ProgrammQuelle().DB());
+1|core/db/A.cpp|GlobaleDaten::SetzeOffeneDatenbank(neu);
+1|core/db/A.cpp|    const auto &ort = OffeneDatenbank();
+1|core/subrecords/A.cpp|using namespace GlobaleDaten;
+1|core/subrecords/A.cpp|using namespace ::GlobaleDaten;
+1|core/subrecords/A.cpp|namespace G = GlobaleDaten;
+1|core/prefs/A.cpp|namespace GlobaleDaten {
+1|core/db/DBWechsel.h|const gb::DatenbankPtr &offen = GlobaleDaten::OffeneDatenbank();
+0|core/exchange/A.cpp|// the window gives GlobaleDaten::DB()
+0|core/db/A.cpp|    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+0|core/db/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;
+0|core/db/A.cpp|    if (!GlobaleDaten::IstOffeneDatenbank(db))
+0|core/modeleditor/A.cpp|    ModellSatz s(m_daten.DB());
+0|core/sync/A.cpp|const gb::DatenbankPtr db = m_daten->Gehalten();
+0|core/prefs/GlobaleDaten.cpp|namespace GlobaleDaten {
+0|gui/exchange/A.cpp|    ExportXML::Exportiere(GlobaleDaten::DB(), ids);
+0|gui/editor/A.cpp|    m_e = std::make_unique<ModellBearbeiten>(GlobaleDaten::ProgrammQuelle());
+0|main.cpp|GlobaleDaten::SetzeOffeneDatenbank(nullptr);
+0|core/prefs/OffeneDatenbank.cpp|const gb::DatenbankPtr &OffeneDatenbank()
+0|core/db/Schreibschutz.cpp|    return GlobaleDaten::DB().IsOpen();
+0|core/db/DBWechsel.cpp|    GlobaleDaten::SetzeOffeneDatenbank(neu);
+0|core/db/DBStart.cpp|    GlobaleDaten::SetzeOffeneDatenbank(db);
+0|core/dbadmin/Datensicherung.cpp|if (Dialekt::IstServer(GlobaleDaten::DB())) return;
+0|core/exchange/ExportDB.cpp|    const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
+FAELLE
+
+# A qualifier at the end of its line names what the next line begins with.
+probe core/overviews/A.cpp "return DBInterface::DBSumZugLaenge(GlobaleDaten::"$'
+'"    DB(), f);"
+[[ "$got" == 1 ]] && grep -q "core/overviews/A.cpp:2: picks the open database" "$err" \
+    || failed "the open database named across a line break: exit $got, expected 1"
+
+# Its header is included only where it may be picked: in core by those files, never by a
+# header there, which would hand it on.
+offenerKopf() {
+    include "$1" "$2" "$3" "${4:-}"
+    [[ "$got" != 1 ]] || grep -q "picks the open database" "$err" \
+        || failed "$2 with '$3': the message does not say it picks the open database"
 }
-offen 1 core/exchange/A.cpp '    gb::RowSet rs = DBInterface::DBSelModellID(GlobaleDaten::DB(), id);'
-offen 1 core/overviews/A.h 'gb::Datenbank &m_db = GlobaleDaten::DB ();'
-offen 0 core/exchange/A.cpp '// the window gives GlobaleDaten::DB()'
-offen 0 gui/exchange/A.cpp '    ExportXML::Exportiere(GlobaleDaten::DB(), ids);'
-offen 0 core/db/Schreibschutz.cpp '    return GlobaleDaten::DB().IsOpen();'
-offen 0 core/dbadmin/Datensicherung.cpp 'if (Dialekt::IstServer(GlobaleDaten::DB())) return;'
+offenerKopf 1 core/overviews/ZugUebersicht.cpp '#include "core/prefs/OffeneDatenbank.h"'
+offenerKopf 1 core/db/A.cpp '#include "../prefs/OffeneDatenbank.h"' core/prefs/OffeneDatenbank.h
+offenerKopf 1 core/db/DBWechsel.h '#include <core/prefs/OffeneDatenbank.h>'
+offenerKopf 0 core/db/DBWechsel.cpp '#include "core/prefs/OffeneDatenbank.h"'
+offenerKopf 0 gui/mainwindow/A.h '#include "core/prefs/OffeneDatenbank.h"'
 
 # A thread started anywhere but in the worker facility fails, every way of starting one; the
 # facility's own files, the count of cores, sleeping and comments pass.
@@ -281,7 +329,21 @@ calls 0 "" core/db/A.cpp "$ruft" core/db/C.cpp "$nutzt" core/util/B.cpp "$hoch" 
 calls 1 "unity_0_cxx.cxx|core/db/A.cpp|core/util/B.cpp|one object" core/db/A.cpp "$ruft" \
     core/util/B.cpp "$hoch" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
 #include "@core/util/B.cpp"'
+#include "core/prefs/OffeneDatenbank.h"
 calls 1 "core/neu|no place" core/neu/A.cpp "$ruft" core/util/B.cpp "$hoch"
+# The open database asked by an object of core, whatever its source spelled: only where its
+# files may, or beside one of them in a batch, where the sources are checked.
+offen='namespace GlobaleDaten { int &DB() { static int d; return d; } }'
+fragt='#define OFFEN(a, b) GlobaleDaten::a##b
+namespace GlobaleDaten { int &DB(); }
+int fragt() { return OFFEN(D, B)(); }'
+calls 1 "core/overviews/A.cpp|GlobaleDaten::DB()|picks the open database" \
+    core/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
+calls 0 "" core/db/DBWechsel.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
+calls 0 "" gui/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
+calls 0 "" core/db/A.cpp "$fragt" core/db/DBStart.cpp "$ruft" core/prefs/OffeneDatenbank.cpp \
+    "$offen" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
+#include "@core/db/DBStart.cpp"'
 
 "$check" || { echo "FAIL: the repository breaks the order" >&2; fails=1; }
 exit "$fails"

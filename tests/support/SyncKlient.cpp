@@ -1,6 +1,7 @@
 #include "support/SyncKlient.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
 
@@ -156,7 +157,8 @@ TelefonServer::TelefonServer()
 {
     QString fehler;
     SyncFreigaben::Genehmige(QStringLiteral("127.0.0.1"), fehler);
-    SyncServer::Instanz().Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0);
+    SyncServer::Instanz().Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0,
+                                 GlobaleDaten::ProgrammQuelle());
 }
 
 TelefonServer::~TelefonServer()

@@ -4,6 +4,7 @@
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/HilfsroutinenUmgebung.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -37,7 +38,7 @@ QString nextFile(const QString &title)
 
 void Installiere()
 {
-    VoreinSpeicherDB::Installiere();
+    VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank());
     Hilfsroutinen::SetzeBildGrenze();
     Schluesselbund::Setze(Schluesselbund::ImSpeicher());
     // A start on a database without a distribution takes the first row, as if confirmed.
@@ -118,7 +119,7 @@ void Zuruecksetzen()
     farbAntworten.clear();
     Hooks::ResetQuitRequest();
     Debug::SetzeAusgabe(false, QString());
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     GlobaleDaten::DatenbankTyp = 0;
     GlobaleDaten::DatenbankPfad.clear();
     GlobaleDaten::DatenbankName.clear();
@@ -221,8 +222,8 @@ FrischeDatenbank::FrischeDatenbank(int t)
 
 FrischeDatenbank::~FrischeDatenbank()
 {
-    if (GlobaleDaten::Datenbank == db)
-        GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank() == db)
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     if (db)
         db->Close();
     db.reset();
@@ -258,7 +259,7 @@ bool FrischeDatenbank::SendetNoch(const QString &tabelle) const
 
 void FrischeDatenbank::AlsGlobale()
 {
-    GlobaleDaten::Datenbank = db;
+    GlobaleDaten::SetzeOffeneDatenbank(db);
     GlobaleDaten::DatenbankTyp = typ;
     GlobaleDaten::DatenbankPfad = pfad;
     GlobaleDaten::DatenbankName = name;

@@ -2,6 +2,7 @@
 
 #include "core/db/DBAnlegen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "gui/mainwindow/Modelle.h"
 
@@ -22,7 +23,7 @@ WechselUmgebung::WechselUmgebung()
     o.FensterSchliessen = [this] { ++aufrufe.fensterSchliessen; };
     o.Aktualisiere = [this] {
         ++aufrufe.aktualisiere;
-        aufrufe.dbBeiAktualisiere = GlobaleDaten::Datenbank.get();
+        aufrufe.dbBeiAktualisiere = GlobaleDaten::OffeneDatenbank().get();
     };
     o.ServerEingabe = [this] {
         ++aufrufe.login;
@@ -60,9 +61,9 @@ WechselUmgebung::~WechselUmgebung()
 {
     GlobaleDaten::VorEin = nullptr;
     vor.reset();
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     GlobaleDaten::PrefOrdner.clear();
     DBWechsel::SetzeOberflaeche({});
     DBWechsel::VergissLoginVersuch();
@@ -121,11 +122,12 @@ std::unique_ptr<TestUmgebung::FrischeDatenbank> ProgrammDatenbank(int typ)
     // Made apart from the program's open database and settings.
     Voreinstellungen *vorEin = std::exchange(GlobaleDaten::VorEin, nullptr);
     const int offenTyp = std::exchange(GlobaleDaten::DatenbankTyp, 0);
-    const gb::DatenbankPtr offen = std::exchange(GlobaleDaten::Datenbank, nullptr);
+    const gb::DatenbankPtr offen = GlobaleDaten::OffeneDatenbank();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     const bool ok = DBAnlegen::DBAnlegen(f->db.get(), typ);
     GlobaleDaten::VorEin = vorEin;
     GlobaleDaten::DatenbankTyp = offenTyp;
-    GlobaleDaten::Datenbank = offen;
+    GlobaleDaten::SetzeOffeneDatenbank(offen);
     EXPECT_TRUE(ok);
     if (typ != gb::DBTyp::PostgreSQL)
         f->db->Close();
@@ -147,9 +149,9 @@ DBWechsel::ServerDaten TestServer(const QString &name, const QString &password)
 
 void VergissDatenbank()
 {
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     GlobaleDaten::DatenbankPfad.clear();
     GlobaleDaten::DatenbankTyp = 0;
 }

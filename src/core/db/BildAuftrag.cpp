@@ -54,9 +54,9 @@ BildAuftrag::Ergebnis arbeite(BildAuftrag::Quelle &q, bool mitPNG, bool beiseite
 
 } // namespace
 
-BildAuftrag::Ergebnis BildAuftrag::Jetzt(Quelle quelle)
+BildAuftrag::Ergebnis BildAuftrag::Jetzt(bool mitPNG, Quelle quelle)
 {
-    return arbeite(quelle, Hilfsroutinen::MitPNG(), true);
+    return arbeite(quelle, mitPNG, true);
 }
 
 qint64 BildAuftrag::Bytes(const QString &datei)
@@ -95,11 +95,10 @@ qint64 BildAuftrag::BytesBase64(const QByteArray &base64)
     return ganz ? Bytes(ganz.decoded) : ohneKopf;
 }
 
-BildAuftrag BildAuftrag::Starte(Quelle quelle, qint64 bytes, gb::Werkstatt *werkstatt)
+BildAuftrag BildAuftrag::Starte(bool mitPNG, Quelle quelle, qint64 bytes, gb::Werkstatt *werkstatt)
 {
     BildAuftrag a;
     a.m_name = quelle.name;
-    const bool mitPNG = Hilfsroutinen::MitPNG();
     if (bytes < 0)
         bytes = quelle.daten.size() + quelle.bild.sizeInBytes();
     gb::Werkstatt &w = werkstatt ? *werkstatt : gb::Werkstatt::Allgemein();

@@ -40,11 +40,12 @@ public:
     BildAuftrag() = default;
     // Starts the work on the workshop (the background one by default) without waiting; bytes
     // count towards the workshop's bound from when it lets the work in until the result is
-    // taken. Asks the open database
-    // which encodings it keeps, so call it on the main thread.
-    static BildAuftrag Starte(Quelle quelle, qint64 bytes = -1, gb::Werkstatt *werkstatt = nullptr);
+    // taken. mitPNG: the encodings that the database of the picture's row keeps,
+    // Hilfsroutinen::MitPNG of it.
+    static BildAuftrag Starte(bool mitPNG, Quelle quelle, qint64 bytes = -1,
+                              gb::Werkstatt *werkstatt = nullptr);
     // The same work on the calling thread.
-    static Ergebnis Jetzt(Quelle quelle);
+    static Ergebnis Jetzt(bool mitPNG, Quelle quelle);
     // The bytes a picture file takes in flight: the file and its decoded picture.
     static qint64 Bytes(const QString &datei);
     // The same for a picture's encoded bytes (a stored or received picture); only the header is

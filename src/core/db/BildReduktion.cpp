@@ -46,7 +46,7 @@ int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabel
     const QString daSql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(tabelle);
     // The pictures of the rows a little ahead are decoded, reduced and encoded on every core;
     // each row is written in turn, and moves the bar.
-    BildVorrat vorrat(QStringLiteral("picture reduction"));
+    BildVorrat vorrat(db, QStringLiteral("picture reduction"));
     const QStringList alle = ids(db, QStringLiteral("SELECT ID FROM ") + tabelle);
     Fortschritt::Fortschritt().SetzeStart(
         ResReduziere() + QLatin1Char(' ') + titel + QStringLiteral("..."), alle.size());

@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 
-BildVorrat::BildVorrat(const QString &name, qint64 grenze)
-    : m_werkstatt(gb::Werkstatt::Art {name, 0, grenze, QString()})
+BildVorrat::BildVorrat(const gb::Datenbank &db, const QString &name, qint64 grenze)
+    : m_mitPNG(Hilfsroutinen::MitPNG(db))
+    , m_werkstatt(gb::Werkstatt::Art {name, 0, grenze, QString()})
 {
 }
 
@@ -31,7 +32,8 @@ void BildVorrat::Vormerken(const QString &schluessel, BildAuftrag::Quelle quelle
 {
     if (schluessel.isEmpty() || Vorgemerkt(schluessel))
         return;
-    m_laufend.emplace(schluessel, BildAuftrag::Starte(std::move(quelle), bytes, &m_werkstatt));
+    m_laufend.emplace(schluessel,
+                      BildAuftrag::Starte(m_mitPNG, std::move(quelle), bytes, &m_werkstatt));
 }
 
 void BildVorrat::VormerkeDatei(const QString &datei)
@@ -55,7 +57,7 @@ BildAuftrag::Ergebnis BildVorrat::NimmDatei(const QString &datei)
 {
     if (std::optional<BildAuftrag::Ergebnis> e = Nimm(datei))
         return std::move(*e);
-    return BildAuftrag::Jetzt(dateiQuelle(datei));
+    return BildAuftrag::Jetzt(m_mitPNG, dateiQuelle(datei));
 }
 
 qint64 BildVorrat::Spitze() const

@@ -18,7 +18,8 @@ public:
     // Bytes in flight at most by default.
     static constexpr qint64 Grenze = qint64(768) << 20;
 
-    explicit BildVorrat(const QString &name, qint64 grenze = Grenze);
+    // Encodes as db, the database the rows are stored in, keeps its pictures.
+    BildVorrat(const gb::Datenbank &db, const QString &name, qint64 grenze = Grenze);
     ~BildVorrat();
     BildVorrat(const BildVorrat &) = delete;
     BildVorrat &operator=(const BildVorrat &) = delete;
@@ -40,6 +41,7 @@ public:
     qint64 Spitze() const;
 
 private:
+    bool m_mitPNG;
     gb::Werkstatt m_werkstatt;
     // Found by key: an import marks every row's picture at once, and all but the first few
     // hundred wait for room in the workshop, in their order.

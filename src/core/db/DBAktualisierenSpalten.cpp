@@ -54,28 +54,13 @@ bool struktur(gb::Datenbank &db, const QStringList &anweisungen)
     return true;
 }
 
-// Runs the work inside a savepoint; when it fails, what it did is undone and its error handed
-// back, and the upgrade's transaction goes on.
-std::optional<gb::DBFehler> versuche(gb::Datenbank &db, const std::function<void()> &arbeit)
-{
-    std::optional<gb::DBFehler> fehler;
-    db.Tolerant([&] {
-        try {
-            arbeit();
-        } catch (const gb::DBFehler &e) {
-            fehler = e;
-            throw;
-        }
-    });
-    return fehler;
-}
-
-// A fill that fails is undone as a whole and shown; the upgrade goes on with the next step.
+// A fill that fails is undone as a whole (inside a savepoint) and shown; the upgrade's
+// transaction goes on with the next step.
 // The fills give the new columns their values only where a row has none, so a column that was
 // there already keeps what it holds.
 void fuelle(gb::Datenbank &db, const std::function<void()> &arbeit)
 {
-    if (const auto fehler = versuche(db, arbeit))
+    if (const auto fehler = db.Versuche(arbeit))
         FuellFehler(*fehler);
 }
 
@@ -158,7 +143,7 @@ bool AktualisiereDB21(gb::Datenbank *dbp, int typ)
         const QString sql = DBAnlegen::SetDBTyp(typ,
                                                 QStringLiteral("Alter table Modelle add column ")
                                                     + spalte + QLatin1Char(' ') + art);
-        const auto fehler = versuche(db, [&] { db.SQLExecute(sql); });
+        const auto fehler = db.Versuche([&] { db.SQLExecute(sql); });
         if (!fehler)
             continue;
         // A column that is there already counts as added; any other failure ends the upgrade.

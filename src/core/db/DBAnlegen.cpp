@@ -8,6 +8,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
@@ -62,7 +63,7 @@ bool entferneNebendateien(const QString &pfad)
 
 bool IstOffeneDatei(const QString &pfad)
 {
-    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &offen = GlobaleDaten::OffeneDatenbank();
     // A read-only run of a damaged file shows a copy of it: the file itself is in use too.
     return offen && offen->IsOpen() && Dialekt::IstDatei(*offen)
         && (gleicheDatei(pfad, offen->Pfad()) || gleicheDatei(pfad, GlobaleDaten::DatenbankPfad));
@@ -122,7 +123,7 @@ bool DBAnlegen(int typ)
     // Held from before the old file is replaced until the new database closes.
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie(pfad);
+        DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
         return false;
     }
     if (!DBAnlegen(pfad, typ))
@@ -137,7 +138,7 @@ bool DBAnlegen(int typ)
         return false;
     }
     neu->HalteSperre(*sperre);
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     return true;
 }
 
@@ -152,7 +153,7 @@ bool DBAnlegen(const QString &pfad, int typ)
     }
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie(pfad);
+        DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
         return false;
     }
     // The new database is made under another name and takes the old file's place only when

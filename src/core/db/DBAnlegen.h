@@ -15,8 +15,8 @@ namespace DBAnlegen {
 // --- Creation -------------------------------------------------------------------------------
 
 // Asks for a new database file (save dialog), creates and fills it and makes it the open
-// database (GlobaleDaten::Datenbank, its path in GlobaleDaten::DatenbankPfad). False when the
-// user cancelled or any step failed; the previous database then stays open. The kind of the
+// database (GlobaleDaten::OffeneDatenbank(), its path in GlobaleDaten::DatenbankPfad). False when
+// the user cancelled or any step failed; the previous database then stays open. The kind of the
 // open database is the caller's to set.
 bool DBAnlegen(int typ);
 

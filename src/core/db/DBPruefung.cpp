@@ -4,6 +4,7 @@
 #include "core/db/Dialekt.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -239,9 +240,9 @@ void alsHeil(const QString &datei, const DBSperre::Sperre &sperre, const Gelesen
 // one's place. This one stays with it: the statement that asked may still be running on it.
 void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
 {
-    if (!w.db || w.db == db || GlobaleDaten::Datenbank != db)
+    if (!w.db || w.db == db || GlobaleDaten::OffeneDatenbank() != db)
         return;
-    GlobaleDaten::Datenbank = w.db;
+    GlobaleDaten::SetzeOffeneDatenbank(w.db);
     if (w.pfad != GlobaleDaten::DatenbankPfad) {
         GlobaleDaten::DatenbankPfad = w.pfad;
         Voreinstellungen::Speichern();
@@ -286,7 +287,7 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
         alsHeil(db->Pfad(), sperre, jetztGelesen());
     if (befund != Befund::Beschaedigt)
         return;
-    const bool offen = GlobaleDaten::Datenbank == db;
+    const bool offen = GlobaleDaten::OffeneDatenbank() == db;
     uebernimm(db, Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre));
 }
 
@@ -342,14 +343,14 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
 
 bool VorDemUmbau()
 {
-    const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr db = GlobaleDaten::OffeneDatenbank();
     if (!db || !db->IsOpen() || !Dialekt::IstDatei(*db))
         return false;
     if (Schreibschutz::Aktiv())
         return true;
     // A check still running decides first, as before any write.
     db->Entscheide();
-    if (Schreibschutz::Aktiv() || GlobaleDaten::Datenbank != db)
+    if (Schreibschutz::Aktiv() || GlobaleDaten::OffeneDatenbank() != db)
         return true;
     QString text;
     {

@@ -209,7 +209,7 @@ void BeimLoslassen(const Sperre &sperre, std::function<void()> fn)
         sperre->m_beimLoslassen.push_back(std::move(fn));
 }
 
-void MeldeZweiteKopie(const QString &datei)
+void MeldeZweiteKopie(const QString &datei, bool eigeneOffen)
 {
     // The name first: a placeholder inside a path is never filled in.
     QString text = Programm::MitName(ResInBenutzung())
@@ -226,8 +226,7 @@ void MeldeZweiteKopie(const QString &datei)
                   .replace(QStringLiteral("^1"), rechner)
                   .replace(QStringLiteral("^2"), QDir::toNativeSeparators(SperrDatei(datei)));
     Hooks::Message(text);
-    // Nothing of this copy's own is open yet: the shutdown has nothing to save.
-    if (!GlobaleDaten::Datenbank)
+    if (!eigeneOffen)
         GlobaleDaten::ForceQuit = true;
     Hooks::RequestQuit();
 }

@@ -27,8 +27,9 @@ QString SperrDatei(const QString &datei);
 // Runs fn when this copy lets go of the file, while it still holds it: after the last
 // connection of this process on it has closed.
 void BeimLoslassen(const Sperre &sperre, std::function<void()> fn);
-// Tells that another copy has the file datei and requests the quit.
-void MeldeZweiteKopie(const QString &datei);
+// Tells that another copy has the file datei and requests the quit; without a database of this
+// copy's own open (eigeneOffen) the shutdown has nothing to save.
+void MeldeZweiteKopie(const QString &datei, bool eigeneOffen);
 
 // "^1" the database file.
 QString ResInBenutzung(const QString &kommentar = QString());

@@ -8,6 +8,7 @@
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -18,6 +19,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -31,28 +34,36 @@ void waehleDBSchritt()
         Hooks::RequestQuit();
 }
 
+// The check (and upgrade) of the database about to be opened. A refusal is told, or only
+// written to the trace once the program ends, and gives false.
+bool pruefe(const std::function<bool()> &pruefung)
+{
+    try {
+        return pruefung();
+    } catch (const gb::DBFehler &e) {
+        if (DBWechsel::Beendet())
+            Debug::SchreibeDebug(e.message());
+        else
+            DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
+        return false;
+    }
+}
+
 void oeffneDBLokal()
 {
     const QString pfad = GlobaleDaten::DatenbankPfad;
     if (!pfad.isEmpty()) {
-        Hilfsroutinen::LoescheJournalDatei();
+        Hilfsroutinen::LoescheJournalDatei(GlobaleDaten::OffeneDatenbank().get());
         if (QFileInfo(pfad).isFile()) {
             // Taken before the check, which may upgrade the file.
             const auto sperre = DBSperre::Nimm(pfad);
             if (!sperre) {
-                DBSperre::MeldeZweiteKopie(pfad);
+                DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
                 return;
             }
-            bool geprueft = false;
             auto seiten = DBAktualisieren::Seiten::Ungelesen;
-            try {
-                geprueft = DBAktualisieren::Versionspruefung(pfad, &seiten);
-            } catch (const gb::DBFehler &e) {
-                if (DBWechsel::Beendet())
-                    Debug::SchreibeDebug(e.message());
-                else
-                    DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
-            }
+            const bool geprueft
+                = pruefe([&] { return DBAktualisieren::Versionspruefung(pfad, &seiten); });
             // A refused file ends the start-up here.
             if (DBWechsel::Beendet())
                 return;
@@ -66,7 +77,7 @@ void oeffneDBLokal()
                         db->Close();
                         return;
                     }
-                    GlobaleDaten::Datenbank = db;
+                    GlobaleDaten::SetzeOffeneDatenbank(db);
                     GlobaleDaten::DatenbankPfad
                         = QDir::toNativeSeparators(QFileInfo(weiter).absoluteFilePath());
                     Voreinstellungen::Speichern();
@@ -77,7 +88,7 @@ void oeffneDBLokal()
             }
         }
     }
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     waehleDBSchritt();
 }
 
@@ -136,17 +147,11 @@ void oeffneDBPostgres()
         return;
     }
     // The upgrade driver takes up the ID counter from the program's database.
-    GlobaleDaten::Datenbank = db;
-    bool ok = false;
-    try {
-        ok = DBAktualisieren::Versionspruefung(db.get())
+    GlobaleDaten::SetzeOffeneDatenbank(db);
+    const bool ok = pruefe([&] {
+        return DBAktualisieren::Versionspruefung(db.get())
             && DBAktualisieren::AktualisiereDB(db.get(), gb::DBTyp::PostgreSQL);
-    } catch (const gb::DBFehler &e) {
-        if (DBWechsel::Beendet())
-            Debug::SchreibeDebug(e.message());
-        else
-            DBStoerung::Melde(DBWechsel::ResWechselFehler(), e);
-    }
+    });
     if (DBWechsel::Beendet())
         return;
     if (ok) {
@@ -157,7 +162,7 @@ void oeffneDBPostgres()
     }
     // Checked but not usable: the user chooses another.
     db->Close();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     waehleDBSchritt();
 }
 

@@ -9,6 +9,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -44,8 +45,8 @@ struct Zustand
 
 Zustand merke()
 {
-    return {GlobaleDaten::Datenbank, GlobaleDaten::DatenbankTyp, GlobaleDaten::DatenbankPfad,
-            AusVerbindungsfeldern()};
+    return {GlobaleDaten::OffeneDatenbank(), GlobaleDaten::DatenbankTyp,
+            GlobaleDaten::DatenbankPfad, AusVerbindungsfeldern()};
 }
 
 // A failed attempt: the previous database stays the open one and the fields describe it again;
@@ -55,7 +56,7 @@ void scheitert(const Zustand &vorher, const gb::DatenbankPtr &neu)
     const ServerDaten eingegeben = AusVerbindungsfeldern();
     if (neu && neu != vorher.db)
         neu->Close();
-    GlobaleDaten::Datenbank = vorher.db;
+    GlobaleDaten::SetzeOffeneDatenbank(vorher.db);
     GlobaleDaten::DatenbankTyp = vorher.typ;
     GlobaleDaten::DatenbankPfad = vorher.pfad;
     InVerbindungsfelder(vorher.server);
@@ -69,7 +70,7 @@ void geglueckt(const Zustand &vorher)
     // it instead of asking again.
     Voreinstellungen::Speichern();
     // The previous connection is closed here, not left to whoever still holds it.
-    if (vorher.db && vorher.db != GlobaleDaten::Datenbank)
+    if (vorher.db && vorher.db != GlobaleDaten::OffeneDatenbank())
         vorher.db->Close();
 }
 
@@ -117,7 +118,7 @@ bool neueLokaleDatei(const Zustand &vorher)
     if (Beendet())
         return false;
     if (!ok) {
-        GlobaleDaten::Datenbank = vorher.db;
+        GlobaleDaten::SetzeOffeneDatenbank(vorher.db);
         GlobaleDaten::DatenbankPfad = vorher.pfad;
         return false;
     }
@@ -139,7 +140,7 @@ bool neuerServer(const Zustand &vorher)
         scheitert(vorher, neu);
         return false;
     }
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     bool ok = false;
     try {
         ok = DBAnlegen::DBAnlegen(neu.get(), gb::DBTyp::PostgreSQL);
@@ -171,7 +172,7 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
     // Taken before the check, which may upgrade the file.
     const auto sperre = DBSperre::Nimm(pfad);
     if (!sperre) {
-        DBSperre::MeldeZweiteKopie(pfad);
+        DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
         return false;
     }
     bool geprueft = false;
@@ -201,7 +202,7 @@ bool oeffneLokal(const Zustand &vorher, const QString &pfad, const QString &fehl
         neu->Close();
         return false;
     }
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(weiter).absoluteFilePath());
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     geglueckt(vorher);
@@ -218,7 +219,7 @@ bool oeffneServer(const Zustand &vorher)
     }
     // The upgrade driver takes up the ID counter from the program's database: it must be
     // this one.
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::PostgreSQL;
     bool ok = false;
     try {
@@ -265,8 +266,8 @@ void NachWechsel()
         GlobaleDaten::VorEin->ResetPuffer();
     GlobaleDaten::LeerePuffer();
     try {
-        if (GlobaleDaten::Datenbank)
-            Hilfsroutinen::LadeUniqueID(*GlobaleDaten::Datenbank, true);
+        if (GlobaleDaten::OffeneDatenbank())
+            Hilfsroutinen::LadeUniqueID(*GlobaleDaten::OffeneDatenbank(), true);
     } catch (const gb::DBFehler &e) {
         Debug::SchreibeDebug(e.message());
     }
@@ -370,7 +371,7 @@ bool FensterFreigeben()
 
 QString DialogOrdner()
 {
-    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &offen = GlobaleDaten::OffeneDatenbank();
     if (offen && offen->IsOpen() && !offen->Pfad().isEmpty()) {
         // The read-only run of a damaged file shows a copy elsewhere: the file's own folder.
         const QFileInfo datei(GlobaleDaten::DatenbankPfad.isEmpty() ? offen->Pfad()
@@ -400,7 +401,7 @@ void LokalOeffnen()
     const QString pfad = Hooks::OpenFile(QString(), DialogOrdner(), dateiFilter());
     if (pfad.isEmpty())
         return;
-    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen())
+    if (!GlobaleDaten::OffeneDatenbank() || !GlobaleDaten::OffeneDatenbank()->IsOpen())
         return;
     if (!FensterFreigeben())
         return;

@@ -72,12 +72,6 @@ bool IsPictureAvailable(const gb::RowSet &rs, qint64 n)
     return !rs.Text(QStringLiteral("Bild%1Pfad").arg(n)).isEmpty();
 }
 
-bool MitPNG()
-{
-    const gb::DatenbankPtr &offen = GlobaleDaten::Datenbank;
-    return !offen || !offen->IsOpen() || MitPNG(*offen);
-}
-
 bool MitPNG(const gb::Datenbank &db)
 {
     return !Dialekt::GrosseObjekte(db);

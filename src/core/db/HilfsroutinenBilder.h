@@ -90,9 +90,7 @@ struct BildKodiert
     QByteArray jpeg;
     QSize groesse;
 };
-// Whether the open database keeps a PNG beside the JPEG (a local file); ask on the main thread.
-bool MitPNG();
-// Whether db keeps a PNG beside the JPEG.
+// Whether db keeps a PNG beside the JPEG (a local file).
 bool MitPNG(const gb::Datenbank &db);
 // Both encodings, the JPEG at the encoder's default quality; nothing when either fails (a null
 // picture, one the encoder cannot write). With beiseite the JPEG is made on a worker while this

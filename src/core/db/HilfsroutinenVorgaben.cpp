@@ -46,7 +46,7 @@ void SetzeVorgabenBeobachter(const QString &key, std::function<void()> fn)
 
 QHash<QString, QString> *TextPuffer(const gb::Datenbank &db, bool kategorie)
 {
-    if (GlobaleDaten::Datenbank.get() != &db)
+    if (!GlobaleDaten::IstOffeneDatenbank(db))
         return nullptr;
     return kategorie ? &GlobaleDaten::KategorienPuffer : &GlobaleDaten::VorgabePuffer;
 }

@@ -46,16 +46,7 @@ void imGanzen(gb::Datenbank &db, const std::function<void()> &arbeit)
             throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
         return;
     }
-    std::optional<gb::DBFehler> fehler;
-    db.Tolerant([&] {
-        try {
-            arbeit();
-        } catch (const gb::DBFehler &e) {
-            fehler = e;
-            throw;
-        }
-    });
-    if (fehler)
+    if (const auto fehler = db.Versuche(arbeit))
         throw *fehler;
 }
 
@@ -186,7 +177,7 @@ void TesteListenAusgbe(gb::Datenbank *dbp)
     }
 }
 
-void LoescheJournalDatei()
+void LoescheJournalDatei(const gb::Datenbank *offen)
 {
     const QString pfad = GlobaleDaten::DatenbankPfad;
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()
@@ -194,8 +185,7 @@ void LoescheJournalDatei()
         return;
     journalGefunden = QFileInfo(pfad).absoluteFilePath();
     // The open connection has dealt with it already when it read the file.
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && GlobaleDaten::Datenbank->Pfad() == pfad)
+    if (offen && offen->IsOpen() && offen->Pfad() == pfad)
         return;
     try {
         // Opening reads the schema, and the first read rolls a hot journal back.

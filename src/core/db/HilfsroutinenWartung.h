@@ -30,8 +30,10 @@ bool FeldVorhanden(gb::Datenbank *db, const QString &feldDeutsch);
 // Lets SQLite deal with a journal beside the local database file (GlobaleDaten::DatenbankPfad)
 // before the file is opened or copied. The journal is never deleted: it may be the only record
 // of a transaction that a crash interrupted. Opening and reading the database rolls such a
-// journal back; a journal that stays belongs to a transaction still running elsewhere.
-void LoescheJournalDatei();
+// journal back; a journal that stays belongs to a transaction still running elsewhere. offen:
+// the program's connection, if any, which has dealt with the journal already when it is on that
+// file.
+void LoescheJournalDatei(const gb::Datenbank *offen);
 // Whether LoescheJournalDatei met a journal beside that file since the last ask: the sign of
 // a run that ended in the middle of a write. Asking forgets it.
 bool NimmJournalGefunden(const QString &pfad);

@@ -113,8 +113,9 @@ public:
     Leser(const Leser &) = delete;
     Leser &operator=(const Leser &) = delete;
 
-    // All steps, in order.
-    void Lies();
+    // All steps, in order; schritt is told the number of each done (1 to Schritte).
+    static constexpr int Schritte = 5;
+    void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
     void LiesBaeume();

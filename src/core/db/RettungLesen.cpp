@@ -79,13 +79,18 @@ Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
     }
 }
 
-void Leser::Lies()
+void Leser::Lies(const std::function<void(int)> &schritt)
 {
-    LiesIndexe();
-    LiesBaeume();
-    TeileZu();
-    PruefeGegenIndexe();
-    ErgaenzeAusIndexen();
+    const std::function<void()> schritte[] = {
+        [this] { LiesIndexe(); },        [this] { LiesBaeume(); },         [this] { TeileZu(); },
+        [this] { PruefeGegenIndexe(); }, [this] { ErgaenzeAusIndexen(); },
+    };
+    int n = 0;
+    for (const auto &f : schritte) {
+        f();
+        if (schritt)
+            schritt(++n);
+    }
 }
 
 const Tabellenstand *Leser::Tabelle(const QString &name) const

@@ -11,6 +11,7 @@
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -262,7 +263,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
 
 void NeueDatenbank()
 {
-    const gb::DatenbankPtr offen = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr offen = GlobaleDaten::OffeneDatenbank();
     // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
     if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
         return;
@@ -272,7 +273,7 @@ void NeueDatenbank()
     const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();
     if (o.FensterSchliessen)
         o.FensterSchliessen();
-    GlobaleDaten::Datenbank = w.db;
+    GlobaleDaten::SetzeOffeneDatenbank(w.db);
     GlobaleDaten::DatenbankPfad = w.pfad;
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     Voreinstellungen::Speichern();

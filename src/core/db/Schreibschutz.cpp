@@ -5,6 +5,7 @@
 #include "core/db/Dialekt.h"
 #include "core/db/Rettung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
@@ -173,7 +174,7 @@ bool istModell(const QString &id)
 
 bool Aktiv()
 {
-    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
     return db && Aktiv(*db);
 }
 
@@ -195,7 +196,7 @@ bool Schaden(const gb::DBFehler &fehler)
     if (!Dialekt::IstSchaden(fehler.code()))
         return false;
     // Met before the check of the file has decided: it decides now, and the user chooses.
-    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
     if (db && db->IsOpen() && db->SchreibenGehalten())
         db->Entscheide();
     return Aktiv();
@@ -206,7 +207,7 @@ QStringList ModellNamen(const QStringList &ids)
     QStringList namen;
     if (ids.isEmpty())
         return namen;
-    const gb::DatenbankPtr &db = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
     QHash<QString, Merkmale> merkmale;
     QSet<QString> offen;
     if (db && db->IsOpen()) {
@@ -239,7 +240,7 @@ void MeldeAusgelassen(const QStringList &ausgelassen, const QStringList &ids, bo
 {
     QStringList alle;
     const Luecken &l = luecken();
-    if (Aktiv() && l.kopie.lock() == GlobaleDaten::Datenbank) {
+    if (Aktiv() && l.kopie.lock() == GlobaleDaten::OffeneDatenbank()) {
         for (const QString &id : ids)
             if (const auto it = l.teilweise.constFind(id); it != l.teilweise.cend())
                 alle << it.value();

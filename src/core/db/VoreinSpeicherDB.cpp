@@ -94,11 +94,10 @@ void schreibeZeilen(gb::Datenbank &db, const QList<std::pair<QString, QString>> 
 
 } // namespace
 
-void VoreinSpeicherDB::Installiere()
+void VoreinSpeicherDB::Installiere(const gb::DatenbankPtr &ort)
 {
-    VoreinSpeicher::Installiere(
-        [] { return std::make_unique<VoreinSpeicherDB>(GlobaleDaten::Datenbank); },
-        &DBStart::OeffneDB);
+    VoreinSpeicher::Installiere([o = &ort] { return std::make_unique<VoreinSpeicherDB>(*o); },
+                                &DBStart::OeffneDB);
     EinstellungenVorein::Installiere();
 }
 

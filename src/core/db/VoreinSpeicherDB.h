@@ -18,10 +18,11 @@ public:
         : m_ort(&ort)
     {
     }
-    // Installs this store over the program's database, the opening of the database at
-    // start-up (DBStart) and util's settings source (EinstellungenVorein): every program, test
-    // and benchmark calls it once before it makes a Voreinstellungen object.
-    static void Installiere();
+    // Installs this store over ort, the place of the program's database (which outlives every
+    // store), the opening of the database at start-up (DBStart) and util's settings source
+    // (EinstellungenVorein): every program, test and benchmark calls it once before it makes a
+    // Voreinstellungen object.
+    static void Installiere(const gb::DatenbankPtr &ort);
 
     bool LadeFeld(const QString &feld, qint64 nummer, QString &wert) override;
     bool SpeichereFeld(const QString &feld, qint64 nummer, const QString &wert) override;

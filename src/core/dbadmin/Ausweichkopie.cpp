@@ -8,6 +8,7 @@
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -108,14 +109,14 @@ bool Kopiere(const QString &quelle, const QString &ziel, QString &fehler, int *f
 bool Moeglich()
 {
     // A file kept read-only is damaged: a copy to work in would be damaged too.
-    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-        && Dialekt::IstDatei(*GlobaleDaten::Datenbank) && !GlobaleDaten::DatenbankPfad.isEmpty()
-        && !Schreibschutz::Aktiv();
+    return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen()
+        && Dialekt::IstDatei(*GlobaleDaten::OffeneDatenbank())
+        && !GlobaleDaten::DatenbankPfad.isEmpty() && !Schreibschutz::Aktiv();
 }
 
 bool Erstelle(const QString &ziel, QString &fehler, QString *details)
 {
-    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
     const QString quelle = GlobaleDaten::DatenbankPfad;
     if (!Moeglich() || alt->TransaktionsTiefe() > 0)
         return false;
@@ -147,7 +148,7 @@ bool Erstelle(const QString &ziel, QString &fehler, QString *details)
     }
     if (sperre && *sperre)
         neu->HalteSperre(*sperre);
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(QFileInfo(ziel).absoluteFilePath());
     DBWechsel::NachWechsel();
     // The next start opens the copy.

@@ -327,9 +327,9 @@ QString dateiFilter()
     return FileTypes::DialogFilter(QStringLiteral("Datenbank"));
 }
 
-bool zielOffen()
+bool zielOffen(const gb::Datenbank *ziel)
 {
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
+    if (ziel && ziel->IsOpen())
         return true;
     DBStoerung::Melde(ResKopierFehler(), gb::KeineDatenbank());
     return false;
@@ -423,9 +423,9 @@ Ergebnis KopiereTabellen(gb::Datenbank &quelle, gb::Datenbank &ziel, bool ohneLe
     return e;
 }
 
-bool KopiereDBServer()
+bool KopiereDBServer(gb::Datenbank *ziel)
 {
-    if (!zielOffen())
+    if (!zielOffen(ziel))
         return false;
     Ergebnis e;
     {
@@ -436,7 +436,7 @@ bool KopiereDBServer()
         gb::DatenbankPtr lokal;
         const QString vorher = GlobaleDaten::DatenbankPfad;
         if (!vorher.isEmpty() && Dialekt::IstDateiTyp(GlobaleDaten::DatenbankTyp)) {
-            Hilfsroutinen::LoescheJournalDatei();
+            Hilfsroutinen::LoescheJournalDatei(ziel);
             if (QFileInfo(vorher).isFile())
                 lokal = oeffneGeprueft(vorher);
             if (DBWechsel::Beendet())
@@ -455,15 +455,15 @@ bool KopiereDBServer()
                 return false;
             }
         }
-        e = KopiereTabellen(*lokal, *GlobaleDaten::Datenbank, true, ResKopiereServer());
+        e = KopiereTabellen(*lokal, *ziel, true, ResKopiereServer());
         lokal->Close();
     }
     return melde(e);
 }
 
-bool KopiereDBLokal()
+bool KopiereDBLokal(gb::Datenbank *ziel)
 {
-    if (!zielOffen())
+    if (!zielOffen(ziel))
         return false;
     Ergebnis e;
     {
@@ -487,7 +487,7 @@ bool KopiereDBLokal()
             server->Close();
             return false;
         }
-        e = KopiereTabellen(*server, *GlobaleDaten::Datenbank, false, ResKopiereLokal());
+        e = KopiereTabellen(*server, *ziel, false, ResKopiereLokal());
         server->Close();
     }
     return melde(e);

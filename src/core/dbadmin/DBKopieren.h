@@ -41,12 +41,12 @@ bool RecordEinfuegen(const QString &tabelle, const QString &feld, const QString 
 
 // The copy of the window that fills a new server database: the local file that was in use
 // (kind 3), otherwise one the user chooses; checked and upgraded by the version check, then
-// copied into the open database. True when the data were copied.
-bool KopiereDBServer();
+// copied into ziel, the database just opened (none: told). True when the data were copied.
+bool KopiereDBServer(gb::Datenbank *ziel);
 
 // The copy of the window that fills a new local file: the server that the connection fields
-// describe, copied into the open database. True when the data were copied.
-bool KopiereDBLokal();
+// describe, copied into ziel, the file just opened (none: told). True when the data were copied.
+bool KopiereDBLokal(gb::Datenbank *ziel);
 
 // --- Texts ----------------------------------------------------------------------------------
 

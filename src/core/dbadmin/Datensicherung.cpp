@@ -7,6 +7,7 @@
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -31,7 +32,7 @@ namespace {
 
 bool datenbankOffen()
 {
-    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+    return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
 }
 
 QString basisName(const QString &dbName)
@@ -152,10 +153,10 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
 
     // The lock stays ours while the connection is closed, so no other copy takes the file.
     const auto sperre = DBSperre::Nimm(dbPfad);
-    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
     if (alt)
         alt->Close();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 
     QString fehler;
     const QString neu = DateiKopie::InOrdner(dbPfad, ordner, fehler);
@@ -186,7 +187,7 @@ bool SichereDatei(const QString &ziel, qint64 behalten)
         offen->HalteSperre(*sperre);
     if (alt)
         offen->UebernimmSchreibschutz(*alt);
-    GlobaleDaten::Datenbank = offen;
+    GlobaleDaten::SetzeOffeneDatenbank(offen);
 
     if (befund == DBPruefung::Befund::Beschaedigt) {
         Debug::SchreibeDebug(QStringLiteral("Keine Datensicherung, Datenbank beschädigt: ")

@@ -9,10 +9,11 @@
 #include "core/dbadmin/DateiKopie.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
-#include "core/prefs/SyncDienst.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -164,9 +165,9 @@ gb::DatenbankPtr oeffne(const QString &pfad)
 // The old file is back at its path; the program ends so that the next start opens it.
 void stelleWiederHer(const QString &dbPfad, const QString &sicherung)
 {
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     QString fehler;
     if (!DateiKopie::Kopiere(sicherung, dbPfad, fehler))
         Debug::SchreibeDebug(QStringLiteral("Wiederherstellung fehlgeschlagen: ") + fehler);
@@ -192,8 +193,8 @@ QString SicherungsPfad(const QString &dbPfad)
 
 void Importieren()
 {
-    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()
-        || Dialekt::IstServer(*GlobaleDaten::Datenbank) || DBWechsel::Beendet())
+    if (!GlobaleDaten::OffeneDatenbank() || !GlobaleDaten::OffeneDatenbank()->IsOpen()
+        || Dialekt::IstServer(*GlobaleDaten::OffeneDatenbank()) || DBWechsel::Beendet())
         return;
     if (Hooks::Question(ResImportNachricht(), ResImportErklaerung(),
                         {Resourcen::ResOK(), Resourcen::ResAbbrechen()})
@@ -257,10 +258,10 @@ void Importieren()
     if (const auto &fenster = DBWechsel::AktuelleOberflaeche().FensterSchliessen)
         fenster();
     const auto sperre = DBSperre::Nimm(dbPfad);
-    gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
     if (alt)
         alt->Close();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 
     const QString sicherung = SicherungsPfad(dbPfad);
     const auto zurueck = [&](const QString &grund) {
@@ -278,7 +279,7 @@ void Importieren()
             wieder->HalteSperre(*sperre);
         if (alt)
             wieder->UebernimmSchreibschutz(*alt);
-        GlobaleDaten::Datenbank = wieder;
+        GlobaleDaten::SetzeOffeneDatenbank(wieder);
         if (const auto &liste = DBWechsel::AktuelleOberflaeche().Aktualisiere)
             liste();
     };
@@ -298,7 +299,7 @@ void Importieren()
         stelleWiederHer(dbPfad, sicherung);
         return;
     }
-    GlobaleDaten::Datenbank = neu;
+    GlobaleDaten::SetzeOffeneDatenbank(neu);
     GlobaleDaten::DatenbankPfad = nativ(dbPfad);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     bool ok = false;

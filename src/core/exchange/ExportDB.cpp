@@ -11,6 +11,7 @@
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -85,7 +86,7 @@ bool kopiere(const QString &quelle, const QString &ziel)
 DBKopie KopiereDB(const QString &ziel)
 {
     ExportFehler::Vergiss();
-    const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+    const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
     const QString quelle = GlobaleDaten::DatenbankPfad;
     if (!alt || !alt->IsOpen() || !Dialekt::IstDatei(*alt) || quelle.isEmpty()
         || !QFileInfo(quelle).isFile())
@@ -144,7 +145,7 @@ DBKopie KopiereDB(const QString &ziel)
         if (sperre && *sperre)
             neu->HalteSperre(*sperre);
         neu->UebernimmSchreibschutz(*alt);
-        GlobaleDaten::Datenbank = neu;
+        GlobaleDaten::SetzeOffeneDatenbank(neu);
     } else {
         ok = false;
     }

@@ -42,7 +42,7 @@ bool BildEinfuegen(gb::Datenbank &db, const QString &tabelle, const QString &id,
         q.datei = datei;
         q.name = QFileInfo(datei).fileName();
         q.mitBild = false;
-        e = BildAuftrag::Jetzt(std::move(q));
+        e = BildAuftrag::Jetzt(Hilfsroutinen::MitPNG(db), std::move(q));
     }
     if (!e.gelesen)
         return false;

@@ -384,7 +384,7 @@ Ergebnis Importiere(gb::Datenbank &db, const Vorschau &v, bool ueberschreiben,
     }
 
     // The rows' pictures are encoded on every core ahead of the rows that store them.
-    BildVorrat vorrat(QStringLiteral("import pictures"));
+    BildVorrat vorrat(db, QStringLiteral("import pictures"));
     for (int i = 0; i < n; ++i) {
         std::array<QString, 4> bilder;
         for (int j = 0; j < k; ++j) {

@@ -419,7 +419,7 @@ private:
 
     QString m_ordner;
     gb::Datenbank &m_db;
-    BildVorrat m_vorrat {QStringLiteral("import pictures")};
+    BildVorrat m_vorrat {m_db, QStringLiteral("import pictures")};
     Import::Lauf m_lauf;
     Sprachwahl m_sprachen;
     const Namen *m_nm = nullptr; // the current model element's

@@ -589,12 +589,12 @@ Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const Fi
     return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
 }
 
-Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter)
+Anzeige AnzahlAusgabe(const gb::Datenbank &db, const Tabelle &tabelle, const FilterWerte &filter)
 {
     Anzeige a;
     if (tabelle.ZeilenStopp()) {
         a.farbe = GlobaleDaten::Rot;
-        if (!Dialekt::IstServer(GlobaleDaten::Typ()))
+        if (!Dialekt::IstServer(db))
             a.text
                 = StringUtils::ErsetzeText(ResNurXModelleWarnung(), QString::number(MaxBildZeilen),
                                            QString::number(tabelle.AbfrageAnzahl()));

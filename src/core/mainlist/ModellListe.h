@@ -46,7 +46,8 @@ struct Anzeige
     QString text;
     QColor farbe;
 };
-Anzeige AnzahlAusgabe(const Tabelle &tabelle, const FilterWerte &filter);
+// db: the database the table was built on.
+Anzeige AnzahlAusgabe(const gb::Datenbank &db, const Tabelle &tabelle, const FilterWerte &filter);
 
 // Texts of the main window
 QString ResEintrag();

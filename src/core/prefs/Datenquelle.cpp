@@ -1,12 +1,6 @@
 #include "core/prefs/Datenquelle.h"
 
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
-
-Datenquelle Datenquelle::Programm()
-{
-    return Datenquelle(GlobaleDaten::Datenbank, GlobaleDaten::VorEin);
-}
 
 gb::Datenbank &Datenquelle::DB() const
 {

@@ -15,11 +15,10 @@ public:
         , m_vorein(&vorein)
     {
     }
-    // The program's open database and its settings.
-    static Datenquelle Programm();
-
     // Whether a database is there, open or not.
     bool HatDB() const { return bool(*m_db); }
+    // The database there at this step, open or not; empty without one.
+    gb::DatenbankPtr Gehalten() const { return *m_db; }
     // The open database; throws gb::KeineDatenbank without one.
     gb::Datenbank &DB() const;
     // The settings; nullptr before any are read.

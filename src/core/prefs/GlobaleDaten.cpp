@@ -5,7 +5,6 @@
 
 namespace GlobaleDaten {
 
-gb::DatenbankPtr Datenbank;
 int DatenbankTyp = 0;
 QString DatenbankPfad;
 QString DatenbankName;
@@ -42,18 +41,6 @@ const QColor DunkelGrau(100, 100, 100);
 const QColor Blau(0, 0, 255);
 const QColor DunkelBlau(0, 0, 200);
 const QColor Schwarz(0, 0, 0);
-
-gb::Datenbank &DB()
-{
-    if (!Datenbank || !Datenbank->IsOpen())
-        throw gb::KeineDatenbank();
-    return *Datenbank;
-}
-
-int Typ()
-{
-    return Datenbank && Datenbank->IsOpen() ? Datenbank->Typ() : DatenbankTyp;
-}
 
 void LeerePuffer()
 {

@@ -16,8 +16,8 @@ class Voreinstellungen;
 // replaced.
 namespace GlobaleDaten {
 
-// The open database; empty when none is open. Replaced whenever another database is chosen.
-extern gb::DatenbankPtr Datenbank;
+// The open database itself is in OffeneDatenbank.h, which only the places that may pick it
+// include.
 extern int DatenbankTyp; // 3 and below SQLite, 4 retired server kind, 5 PostgreSQL
 extern QString DatenbankPfad;
 extern QString DatenbankName;
@@ -36,11 +36,9 @@ extern QHash<QString, QString> VorgabePuffer;    // preset text by ID
 extern QString PrefOrdner; // the preference folder
 extern Voreinstellungen *VorEin;
 
-// The open database or the nil-object error.
-gb::Datenbank &DB();
-// The kind of the program's database for Dialekt's questions: the open database's own; before
-// one is open, the kind the connection file chose (DatenbankTyp).
-int Typ();
+// Whether db is the open database, whose texts the caches hold: a question that hands out no
+// way to the open database.
+bool IstOffeneDatenbank(const gb::Datenbank &db);
 
 // Clears both lookup caches (after every switch of database).
 void LeerePuffer();

@@ -1,7 +1,6 @@
 #include "core/sync/SyncServer.h"
 
 #include "core/db/Schreibschutz.h"
-#include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncAdressen.h"
@@ -70,7 +69,7 @@ QTcpServer *SyncServer::lausche(const QHostAddress &a, quint16 port, QString &fe
     return nullptr;
 }
 
-bool SyncServer::Starte(AdressQuelle quelle, quint16 port)
+bool SyncServer::Starte(AdressQuelle quelle, quint16 port, Datenquelle daten)
 {
     Stoppe();
     m_gegenstellen.clear();
@@ -90,6 +89,7 @@ bool SyncServer::Starte(AdressQuelle quelle, quint16 port)
     if (m_server.isEmpty())
         return false;
     m_quelle = std::move(quelle);
+    m_daten = daten;
     m_port = port;
     m_laeuft = true;
     m_takt->start(m_taktMs);
@@ -369,8 +369,8 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
     SyncHttp::Gegenstelle &g = m_gegenstellen[v.adresse];
     // The answer is written through the socket only if it is still connected afterwards.
     QPointer<QTcpSocket> noch(socket);
-    // A piece's look-ahead and the command it ends work on one database: the one open now.
-    const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
+    // A piece's look-ahead and the command it ends work on one database: the one held now.
+    const gb::DatenbankPtr db = m_daten ? m_daten->Gehalten() : nullptr;
     const QString antwort = SyncHttp::BearbeiteParameter(
         g, text,
         [this, &db](Synchronisieren::Zustand &z, const QString &befehl) {
@@ -385,7 +385,7 @@ void SyncServer::antworte(Verbindung &v, const SyncHttp::Anfrage &a)
 
 namespace Synchronisieren {
 
-void SyncServerRestart(bool an)
+void SyncServerRestart(bool an, const Datenquelle &daten)
 {
     SyncServer &server = SyncServer::Instanz();
     // Neither the switch nor the port comes from a file that someone else could have written,
@@ -398,12 +398,12 @@ void SyncServerRestart(bool an)
     bool ok = false;
     const uint port = SyncEinstellungen::Lese().port.trimmed().toUInt(&ok);
     server.Starte([] { return SyncAdressen::LauschAdressen(); },
-                  ok && port > 0 && port < 65536 ? port : 8080);
+                  ok && port > 0 && port < 65536 ? port : 8080, daten);
 }
 
-void InstalliereDienst()
+void InstalliereDienst(const Datenquelle &daten)
 {
-    SyncDienst::SetzeServerRestart(&SyncServerRestart);
+    SyncDienst::SetzeServerRestart([daten](bool an) { SyncServerRestart(an, daten); });
     SyncDienst::SetzeGeraete(
         [] {
             QList<SyncDienst::Geraet> out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prefs/Datenquelle.h"
 #include "core/sync/SyncHttp.h"
 #include "framework/Datenbank.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -48,15 +50,16 @@ public:
 
     static SyncServer &Instanz();
 
-    // Listens on the addresses the source gives; port 0 takes a free port (see Port). Empties
-    // every buffer. A failure shows the server error and leaves the server stopped. While the
+    // Listens on the addresses the source gives; port 0 takes a free port (see Port), and
+    // answers each request on the database that daten holds when it comes. Empties every
+    // buffer. A failure shows the server error and leaves the server stopped. While the
     // server runs the source is asked again every AdressTaktMs: an address this computer gains
     // (joining a network, a new lease) is listened on, one it lost is closed. Polling keeps
     // the server off every address the source does not name; listening on all of them and
     // refusing afterwards would answer every network the computer is on, public ones too.
     using AdressQuelle = std::function<QList<QHostAddress>()>;
     static constexpr int AdressTaktMs = 5000;
-    bool Starte(AdressQuelle quelle, quint16 port);
+    bool Starte(AdressQuelle quelle, quint16 port, Datenquelle daten);
     void SetzeAdressTakt(int ms) { m_taktMs = ms; }
     void Stoppe();
     bool Laeuft() const;
@@ -99,8 +102,8 @@ public:
         m_ruhe = QDeadlineTimer();
     }
 
-    // The dispatcher (replaceable in tests): a command of a phone on the database open when its
-    // request came.
+    // The dispatcher (replaceable in tests): a command of a phone on the database that the
+    // server's Datenquelle held when its request came.
     using Dispatcher = std::function<QString(const gb::DatenbankPtr &db,
                                              Synchronisieren::Zustand &z, const QString &befehl)>;
     void SetzeDispatcher(Dispatcher fn) { m_dispatcher = std::move(fn); }
@@ -132,6 +135,7 @@ private:
 
     QList<QTcpServer *> m_server;
     AdressQuelle m_quelle;
+    std::optional<Datenquelle> m_daten;
     QTimer *m_takt = nullptr;
     int m_taktMs = AdressTaktMs;
     quint16 m_port = 0;
@@ -154,11 +158,13 @@ private:
 
 namespace Synchronisieren {
 
-// Starts the server on the stored port (stopping it first) or stops it. A refused settings file
-// (SyncEinstellungen::Abgewiesen) is told once and keeps it stopped.
-void SyncServerRestart(bool an);
-// Fills the settings' hooks: the server switch and the list of approved phones.
-void InstalliereDienst();
+// Starts the server on the stored port (stopping it first), on the database daten holds, or
+// stops it. A refused settings file (SyncEinstellungen::Abgewiesen) is told once and keeps it
+// stopped.
+void SyncServerRestart(bool an, const Datenquelle &daten);
+// Fills the settings' hooks: the server switch, which starts the server on the database daten
+// holds, and the list of approved phones.
+void InstalliereDienst(const Datenquelle &daten);
 QString ResFehler();
 
 } // namespace Synchronisieren

@@ -42,8 +42,7 @@ void LiesVoraus(const gb::DatenbankPtr &db, Zustand &z, const QString &puffer, b
     if (!z.vorlauf) {
         if (!ende && !puffer.contains(QLatin1Char('>')))
             return; // the name is still to come
-        auto v = std::make_shared<Vorlauf>();
-        v->datenbank = db;
+        auto v = std::make_shared<Vorlauf>(db);
         QString name;
         const QStringView parameter = TeileParameter(QStringView(puffer), name);
         if (!name.isEmpty()) {

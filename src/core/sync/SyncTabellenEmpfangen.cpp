@@ -330,7 +330,7 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
     BildVorrat &vorrat = z.vorlauf && z.vorlauf->ganz && z.vorlauf->tabelle == &t
             && z.vorlauf->datenbank.lock().get() == &db
         ? z.vorlauf->vorrat
-        : eigener.emplace(QStringLiteral("sync pictures"));
+        : eigener.emplace(db, QStringLiteral("sync pictures"));
     // The rows are written in groups, each under one savepoint, with the stored IDs read once
     // and new rows sent together: on a server every statement waits for its answer. A group
     // that fails is undone and written again row by row, each under its own savepoint, so that

@@ -32,13 +32,18 @@ struct Werte
 
 struct Vorlauf
 {
+    explicit Vorlauf(const gb::DatenbankPtr &db)
+        : datenbank(db)
+        , vorrat(*db, QStringLiteral("sync pictures"))
+    {
+    }
     const Tabelle *tabelle = nullptr; // none: a command without pictures to look ahead for
     qsizetype gelesen = 0; // where the next row begins
     int nummer = 0; // of the rows read so far, as SetTabelle counts them
     bool ganz = false; // the command is whole: its SetTabelle may take the pictures
     // The pictures are encoded as this database keeps them.
     std::weak_ptr<gb::Datenbank> datenbank;
-    BildVorrat vorrat {QStringLiteral("sync pictures")};
+    BildVorrat vorrat;
 };
 
 // A received picture's key: its row's place in the command, so that a row sent twice, or one

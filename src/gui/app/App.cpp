@@ -12,6 +12,7 @@
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/Synchronisieren.h"
@@ -204,7 +205,7 @@ int Starte(int argc, char **argv)
     InstalliereUebersetzungen(QLocale(), QStringLiteral(":/i18n/gleisbuch_de.qm"));
     installiereDialoge();
     Hilfsroutinen::SetzeBildGrenze();
-    VoreinSpeicherDB::Installiere();
+    VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank());
     InstalliereDatenbankOberflaeche();
     SyncFreigabe::Installiere();
     Synchronisieren::SetzeGesamtAktualisierung([] { Fenster::Modelle().GesamtAktualisiere(); });
@@ -399,7 +400,7 @@ void app::Initialise()
     GlobaleDaten::VorEin = m_vorEin.get();
     if (beendet())
         return;
-    if (!GlobaleDaten::Datenbank || !GlobaleDaten::Datenbank->IsOpen()) {
+    if (!GlobaleDaten::OffeneDatenbank() || !GlobaleDaten::OffeneDatenbank()->IsOpen()) {
         // Nothing to work on: opening has already said why.
         Hooks::RequestQuit();
         return;

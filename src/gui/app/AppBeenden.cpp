@@ -6,6 +6,7 @@
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "framework/Hooks.h"
@@ -23,14 +24,14 @@ namespace {
 
 bool datenbankOffen()
 {
-    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+    return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
 }
 
 void schliesseDatenbank()
 {
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/dbadmin/ImportDB.h"
 #include "core/exchange/ExportDB.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "core/util/StringUtils.h"

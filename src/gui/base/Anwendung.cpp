@@ -2,6 +2,7 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -40,14 +41,14 @@ void Unbehandelt(const QString &meldung)
 {
     // Each step on its own: a failing one must not keep the user from the report.
     if (const auto fehler = Schutz::Versuche([] {
-            if (GlobaleDaten::Datenbank)
-                Hilfsroutinen::SpeichereUniqueID(*GlobaleDaten::Datenbank);
+            if (GlobaleDaten::OffeneDatenbank())
+                Hilfsroutinen::SpeichereUniqueID(*GlobaleDaten::OffeneDatenbank());
         }))
         Debug::SchreibeDebug(*fehler);
-    if (GlobaleDaten::Datenbank)
+    if (GlobaleDaten::OffeneDatenbank())
         Schutz::Versuche([] {
-            GlobaleDaten::Datenbank->Close();
-            GlobaleDaten::Datenbank.reset();
+            GlobaleDaten::OffeneDatenbank()->Close();
+            GlobaleDaten::SetzeOffeneDatenbank(nullptr);
         });
     Hooks::Message(UnhandledMeldung(meldung));
     Hooks::RequestQuit();

@@ -2,6 +2,7 @@
 
 #include "core/catalog/Kategorien.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
 #include "gui/base/Schutz.h"
@@ -245,7 +246,7 @@ void KategorienContainer::ErstelleKategorienListe(qint64 ebene)
     }
     ListBox *l = Kategorie(ebene);
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()) {
+    if (GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen()) {
         for (const Kategorien::Kategorie &k : Kategorien(GlobaleDaten::DB()).Ebene(ebene, mother))
             zeilen.emplace_back(QStringList {k.wert, k.nummer});
     }

@@ -4,6 +4,7 @@
 #include "core/catalog/VorgabeListe.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Hooks.h"
 #include "gui/catalog/ZellFilter.h"
@@ -26,7 +27,7 @@ void Einrichten(ListBox *liste)
 void Fuelle(ListBox *liste, const QString &art)
 {
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen())
+    if (GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen())
         for (const VorgabeListe::Eintrag &e : VorgabeListe(GlobaleDaten::DB()).Lade(art))
             zeilen.emplace_back(QStringList {e.wert, e.id});
     liste->SetzeSortierSpalte(-1);

@@ -2,6 +2,7 @@
 
 #include "core/catalog/ZusatzDaten.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/FensterRoutinen.h"

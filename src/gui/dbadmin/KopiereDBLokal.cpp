@@ -1,11 +1,14 @@
 #include "gui/dbadmin/KopiereDBLokal.h"
 
 #include "core/dbadmin/DBKopieren.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QCoreApplication>
 
 KopiereDBLokal::KopiereDBLokal(QWidget *parent)
-    : KopiereDBFrage(parent, 523, ResFensterTitel(), ResMeldung(), &DBKopieren::KopiereDBLokal)
+    : KopiereDBFrage(parent, 523, ResFensterTitel(), ResMeldung(), [] {
+        return DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get());
+    })
 {
 }
 

@@ -1,11 +1,14 @@
 #include "gui/dbadmin/KopiereDBServer.h"
 
 #include "core/dbadmin/DBKopieren.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QCoreApplication>
 
 KopiereDBServer::KopiereDBServer(QWidget *parent)
-    : KopiereDBFrage(parent, 461, ResFensterTitel(), ResMeldung(), &DBKopieren::KopiereDBServer)
+    : KopiereDBFrage(parent, 461, ResFensterTitel(), ResMeldung(), [] {
+        return DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get());
+    })
 {
 }
 

@@ -8,6 +8,7 @@
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/Rtf.h"

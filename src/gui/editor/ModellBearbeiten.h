@@ -2,6 +2,7 @@
 
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/Datenquelle.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/base/MenueFenster.h"
 #include "gui/editor/ModellBearbeitenBilder.h"
 #include "gui/editor/ModellBearbeitenDokumente.h"
@@ -252,7 +253,7 @@ private:
     void LoescheAuswahl(CopyListe *liste, void (UnterListen::*loesche)(const QStringList &));
 
     // The database and settings the editor works on: the program's.
-    Datenquelle m_daten = Datenquelle::Programm();
+    Datenquelle m_daten = GlobaleDaten::ProgrammQuelle();
     QString m_key; // the registry key while registered
     StyleContainer *m_stile = nullptr; // the note's style bar
     bool m_kaskade = false;

@@ -199,7 +199,7 @@ void ModellBearbeitenBilder::StarteKodierung(size_t n)
     else
         q.daten = m_roh[n];
     q.name = name;
-    m_auftrag[n] = BildAuftrag::Starte(std::move(q));
+    m_auftrag[n] = BildAuftrag::Starte(Hilfsroutinen::MitPNG(m_e.Daten().DB()), std::move(q));
 }
 
 bool ModellBearbeitenBilder::KodierteBilder(ModellSatz::Bilder &bilder)

@@ -1,6 +1,7 @@
 #include "gui/editor/ModellBearbeitenDokumente.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/editor/ModellBearbeiten.h"
 
 #include "core/db/DBInterface.h"
@@ -236,8 +237,9 @@ void ModellBearbeitenDokumente::EinfuegeBild(const QString &pfad)
     q.datei = datei;
     q.name = QFileInfo(datei).fileName();
     q.mitBild = false;
+    const bool mitPNG = Hilfsroutinen::MitPNG(m_e.Daten().DB());
     m_bilder.push_back(
-        {m_e.ID(), datei, BildAuftrag::Starte(std::move(q), BildAuftrag::Bytes(datei))});
+        {m_e.ID(), datei, BildAuftrag::Starte(mitPNG, std::move(q), BildAuftrag::Bytes(datei))});
     m_e.DokuInArbeit()->show();
     if (!m_timer) {
         m_timer = new QTimer(&m_e);

@@ -4,6 +4,7 @@
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/ListBox.h"
 #include "gui/ui/ListBoxListe.h"

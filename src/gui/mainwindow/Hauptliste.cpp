@@ -5,6 +5,7 @@
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -204,8 +205,8 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
             baueNeu();
     };
     r.aktualisiereFenster = [] { DialogHilfsroutinen::AktualisiereFenster(); };
-    d->aktionen = std::make_unique<ModelleAktionen::Aktionen>(*d->adapter, Datenquelle::Programm(),
-                                                              std::move(r));
+    d->aktionen = std::make_unique<ModelleAktionen::Aktionen>(
+        *d->adapter, GlobaleDaten::ProgrammQuelle(), std::move(r));
 
     if (CopyListe *liste = d->teile.liste) {
         liste->SetzeName(listenName);
@@ -371,7 +372,7 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
         // After the row stop the list starts at its top.
         liste->SetzeQuelle(std::make_shared<TabellenQuelle>(neu), !neu->ZeilenStopp());
     }
-    zeigeAnzahl(ModellListe::AnzahlAusgabe(*neu, filter));
+    zeigeAnzahl(ModellListe::AnzahlAusgabe(GlobaleDaten::DB(), *neu, filter));
     if (inArbeit)
         inArbeit->hide();
     DimButtons();

@@ -4,6 +4,7 @@
 
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Datenbank.h"
 #include "gui/base/Bilder.h"
@@ -30,7 +31,7 @@ QPointer<Modelle> ModelleIntern::instanz;
 
 bool ModelleIntern::datenbankOffen()
 {
-    return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+    return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
 }
 
 using ModelleIntern::designGroesse;

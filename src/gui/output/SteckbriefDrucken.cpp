@@ -3,6 +3,7 @@
 #include "core/db/Schreibschutz.h"
 #include "core/output/Steckbrief.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"

@@ -2,6 +2,7 @@
 
 #include "core/overviews/HistorieUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/ZeitUtils.h"

@@ -1,6 +1,7 @@
 #include "gui/overviews/KategorienKaskade.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/PopupMenu.h"
 
@@ -22,7 +23,7 @@ void KategorienKaskade::Setze(std::array<PopupMenu *, 5> popups, std::function<v
 
 void KategorienKaskade::Erstelle(int ebene)
 {
-    if (ebene > 5 || !GlobaleDaten::Datenbank || !m_popups[0])
+    if (ebene > 5 || !GlobaleDaten::OffeneDatenbank() || !m_popups[0])
         return;
     for (int n = 1; n <= 5; ++n)
         m_ebenen[size_t(n - 1)].index = m_popups[size_t(n - 1)]->Index();

@@ -1,6 +1,7 @@
 #include "gui/overviews/Kategorienverteilung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -259,7 +260,7 @@ void Kategorienverteilung::Event_Close()
 {
     FensterRoutinen::SpeichereFensterInfo(this, fensterKey);
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    if (!vor || !GlobaleDaten::OffeneDatenbank())
         return;
     SpeichereSpalten();
     vor->SetFensterWert(fensterKey, 2, DatumVon()->text());

@@ -2,6 +2,7 @@
 
 #include "core/overviews/TachoRechnung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
@@ -276,7 +277,7 @@ void Tacho::Event_Open()
 void Tacho::Event_Close()
 {
     FensterRoutinen::SpeichereFensterInfo(this, fensterKey);
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank) {
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::OffeneDatenbank()) {
         vor->SetFensterWert(fensterKey, 1, QString::number(NennGroesse()->Index()));
         vor->SetFensterWert(fensterKey, 2, Distanz()->text());
     }

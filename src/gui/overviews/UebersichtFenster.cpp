@@ -1,6 +1,7 @@
 #include "gui/overviews/UebersichtFenster.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/ZeitUtils.h"
@@ -137,7 +138,7 @@ void UebersichtFenster::Event_Close()
 {
     FensterRoutinen::SpeichereFensterInfo(this, Key());
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    if (!vor || !GlobaleDaten::OffeneDatenbank())
         return;
     SpeichereSpalten();
     vor->SetFensterWert(Key(), 2, QString::number(Hersteller()->Index()));

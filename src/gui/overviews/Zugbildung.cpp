@@ -2,6 +2,7 @@
 
 #include "core/overviews/ZugUebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
@@ -275,7 +276,7 @@ void Zugbildung::Event_Close()
 {
     FensterRoutinen::SpeichereFensterInfo(this, fensterKey);
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    if (!vor || !GlobaleDaten::OffeneDatenbank())
         return;
     SpeichereSpalten();
     vor->SetFensterWert(fensterKey, 2, QString::number(Gesellschaft()->Index()));

@@ -2,6 +2,7 @@
 
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/base/Bilder.h"
 #include "gui/ui/DialogHilfsroutinen.h"
 

@@ -1,6 +1,7 @@
 #include "gui/reports/Graphiken.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/FensterRoutinen.h"

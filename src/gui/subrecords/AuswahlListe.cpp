@@ -1,6 +1,7 @@
 #include "gui/subrecords/AuswahlListe.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
@@ -92,7 +93,7 @@ void AuswahlListe::Oeffne()
 
 void AuswahlListe::Fuelle(std::vector<ListBoxZeile> zeilen)
 {
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank)
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::OffeneDatenbank())
         Hauptliste()->SetzeSchrift(vor->GetSchriftArtBildschirm(),
                                    int(vor->GetSchriftGroesseBildschirm()));
     Hauptliste()->Fuelle(std::move(zeilen));
@@ -120,7 +121,8 @@ void AuswahlListe::done(int r)
         m_geschlossen = true;
         Schutz::Ausfuehren([this] {
             FensterRoutinen::SpeichereFensterInfo(this, m_key);
-            if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank) {
+            if (Voreinstellungen *vor = GlobaleDaten::VorEin;
+                vor && GlobaleDaten::OffeneDatenbank()) {
                 QList<int> breiten;
                 for (int s = 0; s < Hauptliste()->SpaltenAnzahl(); ++s)
                     breiten << Hauptliste()->SpaltenBreite(s);

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/DialogPruefung.h"
@@ -168,7 +169,7 @@ void ErsatzteilBearbeiten::FormelVerlassen(TextFeld *feld, QString &formel, bool
 void ErsatzteilBearbeiten::Event_Open()
 {
     RahmenOeffnen();
-    if (GlobaleDaten::Datenbank) {
+    if (GlobaleDaten::OffeneDatenbank()) {
         PopMenues::ErstellePopErsatzteil(Art(), false, true);
         PopMenues::ErstellePopHersteller(Hersteller(), true, true);
     }

@@ -1,6 +1,7 @@
 #include "gui/subrecords/ErsatzteilListe.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/ErsatzteilSatz.h"
@@ -59,7 +60,7 @@ ErsatzteilListe::ErsatzteilListe(QWidget *parent)
 void ErsatzteilListe::ErstelleListe()
 {
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank) {
+    if (GlobaleDaten::OffeneDatenbank()) {
         try {
             for (ErsatzteilSatz::BenutzterTeil &t :
                  ErsatzteilSatz(GlobaleDaten::DB()).BenutzteTeile())

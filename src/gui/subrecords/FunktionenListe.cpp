@@ -1,6 +1,7 @@
 #include "gui/subrecords/FunktionenListe.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/FunktionenListeDaten.h"
@@ -50,7 +51,7 @@ void FunktionenListe::ErstelleListe()
     if (!m_gesetzt)
         return;
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank) {
+    if (GlobaleDaten::OffeneDatenbank()) {
         try {
             for (const FunktionenListeDaten::Zeile &z :
                  FunktionenListeDaten::Zeilen(GlobaleDaten::DB(), m_altID))

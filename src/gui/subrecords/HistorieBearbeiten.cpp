@@ -4,6 +4,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/UnterSatz.h"
@@ -165,7 +166,7 @@ void HistorieBearbeiten::Event_Open()
 {
     RahmenOeffnen();
     // The controls' own openings.
-    if (GlobaleDaten::Datenbank)
+    if (GlobaleDaten::OffeneDatenbank())
         PopMenues::ErstellePopAktion(Aktion(), false, true);
     Datum()->setText(StringUtils::Date2Text(Hilfsroutinen::GetDatumHeute()));
     DialogHilfsroutinen::SetzeBevelDarkIcon(DatumKalender(), Bilder::KalenderIconDark());
@@ -219,7 +220,7 @@ void HistorieBearbeiten::LadeListenWerte(const QString &key)
 void HistorieBearbeiten::SpeichereListenWerte(const QString &key)
 {
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    if (!vor || !GlobaleDaten::OffeneDatenbank())
         return;
     const CopyListe *l = Hauptliste();
     QList<int> breiten;
@@ -425,7 +426,7 @@ void HistorieBearbeiten::ErstelleListe()
     InArbeit()->show();
     CopyListe *l = Hauptliste();
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank && !HistorieID.isEmpty()) {
+    if (GlobaleDaten::OffeneDatenbank() && !HistorieID.isEmpty()) {
         try {
             for (HistorieSatz::ErsatzZeile &z : HistorieSatz(m_daten.DB()).Ersatzteile(HistorieID))
                 zeilen.emplace_back(QStringList {z.art, z.hersteller, z.artikelNummer, z.anzahl,
@@ -624,7 +625,7 @@ void HistorieBearbeiten::Event_Close(const QString &key)
     if (!key.isEmpty())
         SpeichereListenWerte(key);
     Vergiss();
-    if (HistorieID.isEmpty() || !GlobaleDaten::Datenbank)
+    if (HistorieID.isEmpty() || !GlobaleDaten::OffeneDatenbank())
         return;
     // Only a definite "no such entry" lets its spare parts go: a failed test keeps them.
     try {

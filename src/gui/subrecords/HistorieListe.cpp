@@ -1,6 +1,7 @@
 #include "gui/subrecords/HistorieListe.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/subrecords/HistorieSatz.h"
@@ -35,7 +36,7 @@ HistorieListe::HistorieListe(QWidget *parent)
     : AuswahlListe(Key, form, parent)
 {
     setWindowTitle(ResFensterTitel());
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank)
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::OffeneDatenbank())
         ErsatzteileBox()->setChecked(vor->GetFensterWert(Key, 2, false));
     Oeffne();
 }
@@ -48,7 +49,7 @@ QCheckBox *HistorieListe::ErsatzteileBox() const
 void HistorieListe::ErstelleListe()
 {
     std::vector<ListBoxZeile> zeilen;
-    if (GlobaleDaten::Datenbank) {
+    if (GlobaleDaten::OffeneDatenbank()) {
         try {
             for (HistorieSatz::BenutzterEintrag &e :
                  HistorieSatz(GlobaleDaten::DB()).BenutzteEintraege())
@@ -64,7 +65,7 @@ void HistorieListe::ErstelleListe()
 void HistorieListe::Schliesse()
 {
     m_ersatzteile = ErsatzteileBox()->isChecked();
-    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::Datenbank)
+    if (Voreinstellungen *vor = GlobaleDaten::VorEin; vor && GlobaleDaten::OffeneDatenbank())
         vor->SetFensterWert(Key, 2, m_ersatzteile);
 }
 

@@ -285,7 +285,7 @@ void LebenBearbeiten::SetzeLebenBild(const QImage &bild, const QString &pfad)
         q.bild = bild;
         q.name = pfad.isEmpty() ? Resourcen::ResLebenslauf() : QFileInfo(pfad).fileName();
         q.mitBild = false;
-        m_auftrag = BildAuftrag::Starte(std::move(q));
+        m_auftrag = BildAuftrag::Starte(Hilfsroutinen::MitPNG(m_daten.DB()), std::move(q));
     }
     m_bild->SetzeBild(LebenBild);
 }

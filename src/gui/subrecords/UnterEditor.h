@@ -2,6 +2,7 @@
 
 #include "core/db/Abgleich.h"
 #include "core/prefs/Datenquelle.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Datenbank.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"
@@ -227,7 +228,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     // The database and settings the record is written to and the window works with.
-    Datenquelle m_daten = Datenquelle::Programm();
+    Datenquelle m_daten = GlobaleDaten::ProgrammQuelle();
 
 private:
     bool Schritt(int richtung);

@@ -1,6 +1,7 @@
 #include "gui/subrecords/UnterFenster.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/subrecords/UnterEditor.h"
@@ -50,7 +51,7 @@ QString KeyAendern(Art art)
 bool IstOffen(Art art)
 {
     Voreinstellungen *vor = GlobaleDaten::VorEin;
-    if (!vor || !GlobaleDaten::Datenbank)
+    if (!vor || !GlobaleDaten::OffeneDatenbank())
         return false;
     return vor->IstOffen(KeyAendern(art)) || vor->IstOffen(KeyEinfuegen(art));
 }

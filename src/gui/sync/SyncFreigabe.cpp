@@ -1,5 +1,6 @@
 #include "gui/sync/SyncFreigabe.h"
 
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/sync/SyncFreigaben.h"
 #include "core/sync/SyncServer.h"
@@ -48,7 +49,7 @@ QMessageBox *Frage(const QString &adresse)
 
 void Installiere()
 {
-    Synchronisieren::InstalliereDienst();
+    Synchronisieren::InstalliereDienst(GlobaleDaten::ProgrammQuelle());
     SyncServer::Instanz().SetzeFreigabeFrage([](const QString &adresse) { Frage(adresse); });
     // A modal dialog means work under way (a copy, the chooser, an import): no phone meanwhile.
     SyncDienst::SetzeBeschaeftigt([] { return QApplication::activeModalWidget() != nullptr; });

@@ -2,6 +2,7 @@
 
 #include "core/db/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "framework/Hooks.h"
 #include "gui/ui/Formular.h"

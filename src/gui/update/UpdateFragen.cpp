@@ -2,6 +2,7 @@
 
 #include "core/db/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/update/UpdateLaden.h"
 #include "core/update/UpdatePruefen.h"

@@ -3,6 +3,7 @@
 #include "core/catalog/Kategorien.h"
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 namespace {
 QString s(const char *t)

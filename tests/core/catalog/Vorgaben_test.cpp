@@ -5,6 +5,7 @@
 #include "core/catalog/ZusatzDaten.h"
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "support/TestUmgebung.h"
 
 namespace {

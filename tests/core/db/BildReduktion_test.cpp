@@ -1,6 +1,7 @@
 #include "BildTestBasis.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "support/FortschrittProtokoll.h"
 
 #include "core/db/BildAuftrag.h"

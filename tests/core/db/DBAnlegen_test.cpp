@@ -5,6 +5,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
@@ -170,7 +171,7 @@ TEST_F(DBAnlegenDatei, ReplacesAnExistingFileWithAFilledDatabase)
     ASSERT_TRUE(DBAnlegen::DBAnlegen(pfad, DBTyp::SQLite));
     EXPECT_EQ(GlobaleDaten::DatenbankPfad,
               QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()));
-    EXPECT_FALSE(GlobaleDaten::Datenbank); // the file is filled, not opened for use
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()); // the file is filled, not opened for use
     EXPECT_FALSE(QFileInfo::exists(pfad + "-journal"));
     auto db = Datenbank::OeffneSQLite(pfad, false);
     EXPECT_EQ(DBSchema::VorhandeneTabellen(db.get()).size(), 13);
@@ -242,20 +243,20 @@ TEST_F(DBAnlegenDatei, SaveDialogChoosesTheFileThatBecomesTheOpenDatabase)
     // Cancelled: nothing changes.
     EXPECT_FALSE(DBAnlegen::DBAnlegen(DBTyp::SQLite));
     EXPECT_EQ(TestUmgebung::Gesehen().dateiDialoge.size(), 1);
-    EXPECT_EQ(GlobaleDaten::Datenbank, vorher.db);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), vorher.db);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, QStringLiteral("/vorher.rsd"));
 
     const QString pfad = dir.filePath("Neu.rsd");
     TestUmgebung::AntworteDatei(pfad);
     ASSERT_TRUE(DBAnlegen::DBAnlegen(DBTyp::SQLite));
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_NE(GlobaleDaten::Datenbank, vorher.db);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_NE(GlobaleDaten::OffeneDatenbank(), vorher.db);
     EXPECT_TRUE(vorher.db->IsOpen()); // released to its owner, not closed here
-    EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).absoluteFilePath(),
+    EXPECT_EQ(QFileInfo(GlobaleDaten::OffeneDatenbank()->Pfad()).absoluteFilePath(),
               QFileInfo(pfad).absoluteFilePath());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 2); // the caller's to set
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::Datenbank.get()), 22);
-    GlobaleDaten::Datenbank.reset();
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::OffeneDatenbank().get()), 22);
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 TEST_F(DBAnlegenDatei, LockedDatabaseQuitsWithoutWritingAnything)

@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <functional>
 
@@ -328,9 +329,9 @@ TEST_P(DBDeleteServerTest, ALargeObjectAlreadyGoneDoesNotFailTheRelease)
     const qint64 oid = rs.Integer(s("Bild1PNG"));
     rs.Close();
     db().SelectWert(s("select lo_unlink(?)"), {oid});
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     DBDelModellID(GlobaleDaten::DB(), m);
-    EXPECT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(GrosseObjekte(), 0);
     EXPECT_FALSE(DBAvailModellID(GlobaleDaten::DB(), m));
 }
@@ -343,7 +344,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     const QString e = F.Ersatzteil(h);
     const int objekte = pg() ? GrosseObjekte() : 0;
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     DBDelErsatzteilHistorieID(GlobaleDaten::DB(), h);
     DBDelHistorieModellID(GlobaleDaten::DB(), m);
     DBDelModellID(GlobaleDaten::DB(), m);
@@ -352,7 +353,7 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
     EXPECT_EQ(zweite->SelectWert(s("select count(*) from Modelle")).toInt(), 1);
     EXPECT_EQ(zweite->SelectWert(s("select count(*) from Geloescht")).toInt(), 0);
     zweite->Close();
-    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
+    DBInterface::DBTransactionRollback(GlobaleDaten::OffeneDatenbank().get());
 
     EXPECT_TRUE(DBAvailModellID(GlobaleDaten::DB(), m));
     EXPECT_TRUE(DBAvailHistorieID(GlobaleDaten::DB(), h));
@@ -365,11 +366,11 @@ TEST_P(DBDeleteTest, DeletesJoinTheCallersBracketAndRollBackWithIt)
         EXPECT_EQ(GrosseObjekte(), objekte);
     }
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     DBDelErsatzteilHistorieID(GlobaleDaten::DB(), h);
     DBDelHistorieModellID(GlobaleDaten::DB(), m);
     DBDelModellID(GlobaleDaten::DB(), m);
-    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(Anzahl(s("Geloescht")), 3);
     EXPECT_EQ(Anzahl(s("Modelle")) + Anzahl(s("Historie")) + Anzahl(s("ErsatzTeile")), 0);
 }

@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -105,7 +106,7 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
         break;
     case Weg::Menue: {
         auto anderes = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-        GlobaleDaten::Datenbank = anderes->db;
+        GlobaleDaten::SetzeOffeneDatenbank(anderes->db);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
         GlobaleDaten::DatenbankPfad = anderes->pfad;
         u.MitVoreinstellungen();
@@ -118,21 +119,22 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
         // Asked before the file was used: it is not opened at all.
         EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
-        EXPECT_TRUE(!GlobaleDaten::Datenbank || GlobaleDaten::Datenbank->Pfad() != db->pfad);
+        EXPECT_TRUE(!GlobaleDaten::OffeneDatenbank()
+                    || GlobaleDaten::OffeneDatenbank()->Pfad() != db->pfad);
         GlobaleDaten::VorEin = nullptr;
         start.reset();
         VergissDatenbank();
         EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
         return;
     }
-    ASSERT_TRUE(GlobaleDaten::Datenbank) << "the file opens";
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank()) << "the file opens";
     EXPECT_EQ(QFileInfo(GlobaleDaten::DatenbankPfad).canonicalFilePath(),
               QFileInfo(db->pfad).canonicalFilePath());
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written while it was checked";
 
     if (fall.wann == Wann::Schreiben) {
         // Something to be written at once: it waits for the check, which finds the damage.
-        EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+        EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->TryExecute(
             QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
         EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1) << "asked before it was written";
     }
@@ -145,9 +147,9 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
         EXPECT_GE(TestUmgebung::Gesehen().quitAnfragen, 1);
     } else {
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
-        ASSERT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
         // Read-only: what can be read is read, nothing is written, however asked.
-        EXPECT_GT(GlobaleDaten::Datenbank
+        EXPECT_GT(GlobaleDaten::OffeneDatenbank()
                       ->SelectWert(QStringLiteral("SELECT COUNT(*) FROM Voreinstellung"))
                       .toInt(),
                   0);
@@ -156,7 +158,7 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
             EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Zugbildung")));
             GlobaleDaten::VorEin->Speichern();
         }
-        EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+        EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->TryExecute(
             QStringLiteral("UPDATE Voreinstellung SET Wert = Wert")));
     }
     GlobaleDaten::VorEin = nullptr;
@@ -190,18 +192,19 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
     TestUmgebung::AntworteDatei(db->pfad);
     ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
     QDeadlineTimer frist(10'000);
-    while (GlobaleDaten::Datenbank->SchreibenGehalten() && !frist.hasExpired())
+    while (GlobaleDaten::OffeneDatenbank()->SchreibenGehalten() && !frist.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(GlobaleDaten::Datenbank->SchreibenGehalten()) << "the check never passed";
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten()) << "the check never passed";
     u.MitVoreinstellungen();
     GlobaleDaten::VorEin->SetOffen(QStringLiteral("Historie"));
     EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
-    EXPECT_FALSE(GlobaleDaten::Datenbank->IstNurLesen());
-    EXPECT_EQ(OffenFlag(*GlobaleDaten::Datenbank, QStringLiteral("Historie")), QStringLiteral("1"));
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
+    EXPECT_EQ(OffenFlag(*GlobaleDaten::OffeneDatenbank(), QStringLiteral("Historie")),
+              QStringLiteral("1"));
     GlobaleDaten::VorEin = nullptr;
     u.vor.reset();
     VergissDatenbank();
@@ -210,8 +213,8 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     // Let go of sound and unchanged since: nothing to read, nothing held.
     TestUmgebung::AntworteDatei(db->pfad);
     ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_FALSE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
     VergissDatenbank();
 
     // Changed by another program since: read again, and the damage is found.
@@ -219,8 +222,8 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     TestUmgebung::AntworteDatei(db->pfad);
     TestUmgebung::AntworteFrage(1);
     ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->SchreibenGehalten());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
     EXPECT_TRUE(warteAufFrage());
     VergissDatenbank();
 }
@@ -277,27 +280,27 @@ TEST(BeschaedigteDateiAntworten, EveryAnswerKeepsEveryByteOfTheFile)
             EXPECT_TRUE(GlobaleDaten::ForceQuit);
             break;
         case Ende::NurLesen:
-            ASSERT_TRUE(GlobaleDaten::Datenbank);
-            EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+            EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
             EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(db->pfad));
-            kopie = GlobaleDaten::Datenbank->Pfad();
+            kopie = GlobaleDaten::OffeneDatenbank()->Pfad();
             EXPECT_NE(QFileInfo(kopie).absolutePath(), QFileInfo(db->pfad).absolutePath());
             // Only a picture is damaged: every model is there.
-            EXPECT_EQ(GlobaleDaten::Datenbank
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank()
                           ->SelectWert(QStringLiteral("SELECT count(*) FROM "
                                                       "Modelle"))
                           .toInt(),
                       200);
-            EXPECT_FALSE(GlobaleDaten::Datenbank->TryExecute(
+            EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->TryExecute(
                 QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
             break;
         case Ende::Neu:
-            ASSERT_TRUE(GlobaleDaten::Datenbank);
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
             EXPECT_FALSE(GlobaleDaten::ForceQuit);
             EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(ziel));
-            EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), ziel);
-            EXPECT_FALSE(GlobaleDaten::Datenbank->IstNurLesen());
-            EXPECT_TRUE(GlobaleDaten::Datenbank->TryExecute(
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), ziel);
+            EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
+            EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->TryExecute(
                 QStringLiteral("UPDATE Modelle SET Achsfolge = Achsfolge")));
             EXPECT_EQ(DBPruefung::PruefeDatei(ziel), DBPruefung::Befund::Heil);
             ASSERT_FALSE(TestUmgebung::Gesehen().meldungen.isEmpty());
@@ -327,7 +330,7 @@ TEST(BeschaedigteDateiReorganisieren, IsAskedAboutInsteadOfWrittenInto)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad);
     const auto oeffne = [&] {
-        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(db->pfad, false));
         GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(db->pfad);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     };
@@ -342,9 +345,9 @@ TEST(BeschaedigteDateiReorganisieren, IsAskedAboutInsteadOfWrittenInto)
     TestUmgebung::AntworteFrage(0); // read-only
     EXPECT_TRUE(DBPruefung::VorDemUmbau());
     EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(db->pfad)});
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
-    EXPECT_NE(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the readable copy";
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
+    EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad) << "not the readable copy";
     // Read-only now: no second question, nothing to reorganise.
     EXPECT_TRUE(DBPruefung::VorDemUmbau());
     EXPECT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
@@ -373,9 +376,9 @@ TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
     qputenv("TMPDIR", tmp);
     ASSERT_TRUE(offen);
     ASSERT_TRUE(gefragt);
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IstNurLesen());
-    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstNurLesen());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
         StringUtils::ErsetzeText(Rettung::ResKeineKopie(), QDir::toNativeSeparators(db->pfad),

@@ -2,6 +2,7 @@
 #include "core/db/DBWechsel.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Schluesselbund.h"
@@ -36,7 +37,7 @@ protected:
     {
         SKIP_WITHOUT_SERVER(GetParam());
         vorher = OffeneProgrammDatenbank(GetParam());
-        GlobaleDaten::Datenbank = vorher->db;
+        GlobaleDaten::SetzeOffeneDatenbank(vorher->db);
         GlobaleDaten::DatenbankTyp = GetParam();
         if (GetParam() == gb::DBTyp::PostgreSQL) {
             GlobaleDaten::DatenbankPfad = QStringLiteral("/frueher/lokal.rsd");
@@ -81,7 +82,7 @@ protected:
     // The previous database is still the open one and the fields describe it.
     void erwarteVorherige()
     {
-        EXPECT_EQ(GlobaleDaten::Datenbank, vorher->db);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), vorher->db);
         EXPECT_TRUE(vorher->db->IsOpen());
         EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
         if (GetParam() == gb::DBTyp::PostgreSQL) {
@@ -96,7 +97,7 @@ protected:
     // What every successful switch leaves behind.
     void erwarteGewechselt(gb::Datenbank &neu)
     {
-        EXPECT_EQ(GlobaleDaten::Datenbank.get(), &neu);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank().get(), &neu);
         EXPECT_FALSE(vorher->db->IsOpen());
         EXPECT_TRUE(puffernLeer());
         EXPECT_EQ(OffenFlag(neu, QStringLiteral("Modelle")), QStringLiteral("1"));
@@ -128,12 +129,12 @@ TEST_P(DBWechselTest, LokalNeuCreatesAndSwitches)
     const QString neu = QDir(u.PrefOrdner()).filePath(QStringLiteral("Neu.rsd"));
     TestUmgebung::AntworteDatei(neu);
     DBWechsel::LokalNeu();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(gleicheDatei(GlobaleDaten::Datenbank->Pfad(), neu));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(gleicheDatei(GlobaleDaten::OffeneDatenbank()->Pfad(), neu));
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(neu));
-    EXPECT_GT(anzahl(*GlobaleDaten::Datenbank, QStringLiteral("Vorgabewerte")), 0);
-    erwarteGewechselt(*GlobaleDaten::Datenbank);
+    EXPECT_GT(anzahl(*GlobaleDaten::OffeneDatenbank(), QStringLiteral("Vorgabewerte")), 0);
+    erwarteGewechselt(*GlobaleDaten::OffeneDatenbank());
     // Leaving a server database brings up the offer to copy its data, while the kind still
     // names the server.
     const bool vonServer = GetParam() == gb::DBTyp::PostgreSQL;
@@ -186,10 +187,10 @@ TEST_P(DBWechselTest, LokalOeffnenCancelledChangesNothing)
 TEST_P(DBWechselTest, LokalOeffnenWithoutOpenDatabaseDoesNothing)
 {
     auto andere = ProgrammDatenbank(3);
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     TestUmgebung::AntworteDatei(andere->pfad);
     DBWechsel::LokalOeffnen();
-    EXPECT_FALSE(GlobaleDaten::Datenbank);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
     EXPECT_EQ(u.aufrufe.fensterSchliessen, 0);
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
 }
@@ -199,15 +200,15 @@ TEST_P(DBWechselTest, LokalOeffnenSwitches)
     auto andere = ProgrammDatenbank(3);
     TestUmgebung::AntworteDatei(andere->pfad);
     DBWechsel::LokalOeffnen();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(gleicheDatei(GlobaleDaten::Datenbank->Pfad(), andere->pfad));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(gleicheDatei(GlobaleDaten::OffeneDatenbank()->Pfad(), andere->pfad));
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad,
               QDir::toNativeSeparators(QFileInfo(andere->pfad).absoluteFilePath()));
     EXPECT_EQ(u.aufrufe.fensterSchliessen, 1);
-    erwarteGewechselt(*GlobaleDaten::Datenbank);
+    erwarteGewechselt(*GlobaleDaten::OffeneDatenbank());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
-    GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::OffeneDatenbank()->Close();
 }
 
 // A file that cannot be used: one message, the previous database stays open and in use, the
@@ -275,7 +276,7 @@ TEST_P(DBWechselTest, LokalOeffnenNewerSchemaIsAForcedQuit)
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_EQ(u.aufrufe.aktualisiere, 0);
-    EXPECT_EQ(GlobaleDaten::Datenbank, vorher->db);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), vorher->db);
 }
 
 // --- New server database ------------------------------------------------------------------------
@@ -338,12 +339,12 @@ TEST_P(DBWechselTest, PostgreSQLNeuCreatesAndSwitches)
     const QString geheim = QStringLiteral("Server-Pw-2718");
     u.logins.enqueue(TestServer(ziel.name, geheim));
     DBWechsel::PostgreSQLNeu();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
-    EXPECT_EQ(GlobaleDaten::Datenbank->DatenbankName(), ziel.name);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->DatenbankName(), ziel.name);
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 5);
-    EXPECT_GT(anzahl(*GlobaleDaten::Datenbank, QStringLiteral("Vorgabewerte")), 0);
-    erwarteGewechselt(*GlobaleDaten::Datenbank);
+    EXPECT_GT(anzahl(*GlobaleDaten::OffeneDatenbank(), QStringLiteral("Vorgabewerte")), 0);
+    erwarteGewechselt(*GlobaleDaten::OffeneDatenbank());
     // The copy offer sees the previous kind; the other windows stay open.
     EXPECT_EQ(u.aufrufe.kopiereServer, 1);
     EXPECT_EQ(u.aufrufe.typBeiKopie, GetParam());
@@ -366,7 +367,7 @@ TEST_P(DBWechselTest, PostgreSQLNeuCreatesAndSwitches)
 
     // The seed rows took their IDs in memory: the shared mark must stand above every one of
     // them, so that another client never issues them again.
-    gb::Datenbank &db = *GlobaleDaten::Datenbank;
+    gb::Datenbank &db = *GlobaleDaten::OffeneDatenbank();
     const qint64 marke =
         db.SelectWert(QStringLiteral("SELECT last_value FROM gb_unique_id")).toLongLong();
     for (const char *t : {"Vorgabewerte", "Kategorien", "ListenAusgabe"}) {
@@ -376,7 +377,7 @@ TEST_P(DBWechselTest, PostgreSQLNeuCreatesAndSwitches)
                 .toLongLong();
         EXPECT_GE(marke, hoechste) << t;
     }
-    GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::OffeneDatenbank()->Close();
 }
 
 // --- Open a server database ------------------------------------------------------------------
@@ -417,18 +418,18 @@ TEST_P(DBWechselTest, PostgreSQLOeffnenSwitchesAndWritesTheConnectionFile)
     const QString geheim = QStringLiteral("Offen-Pw-1414");
     u.logins.enqueue(TestServer(ziel->name, geheim));
     DBWechsel::PostgreSQLOeffnen();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_EQ(GlobaleDaten::Datenbank->DatenbankName(), ziel->name);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->DatenbankName(), ziel->name);
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 5);
     EXPECT_EQ(u.aufrufe.fensterSchliessen, 1);
-    erwarteGewechselt(*GlobaleDaten::Datenbank);
+    erwarteGewechselt(*GlobaleDaten::OffeneDatenbank());
     const auto g = Verbindungsdatei::Lese(u.DateiInhalt());
     EXPECT_EQ(g.felder.typ, 5);
     EXPECT_EQ(g.felder.name, ziel->name);
     EXPECT_EQ(u.DateiInhalt().back(), '\0');
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
-    GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::OffeneDatenbank()->Close();
 }
 
 TEST_P(DBWechselTest, PostgreSQLOeffnenNewerSchemaIsAForcedQuit)
@@ -519,7 +520,7 @@ TEST_P(IDsNachServerTest, NewLocalDatabaseTakesItsIdsFromTheFileNotTheServer)
     o.KopiereDBLokal = [&, kopiere = o.KopiereDBLokal] {
         kopiere();
         idBeiKopie = Hilfsroutinen::GetUniqueID(GlobaleDaten::DB());
-        zaehlerBeiKopie = gespeicherterZaehler(*GlobaleDaten::Datenbank);
+        zaehlerBeiKopie = gespeicherterZaehler(*GlobaleDaten::OffeneDatenbank());
     };
     DBWechsel::SetzeOberflaeche(o);
     TestUmgebung::AntworteDatei(QDir(ordner).filePath(QStringLiteral("Neu.rsd")));
@@ -529,13 +530,13 @@ TEST_P(IDsNachServerTest, NewLocalDatabaseTakesItsIdsFromTheFileNotTheServer)
     EXPECT_FALSE(idBeiKopie.isEmpty());
     EXPECT_EQ(zaehlerBeiKopie, idBeiKopie) << "the ID did not come from the file's counter";
     EXPECT_EQ(serverMarke(), marke);
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
 
     // The server session ended without another database (a failed login to a server): nothing
     // is open and the kind names the server still. A new file is made all the same.
-    GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     GlobaleDaten::DatenbankTyp = 5;
     EXPECT_TRUE(DBAnlegen::DBAnlegen(QDir(ordner).filePath(QStringLiteral("Danach.rsd")), 3));
     EXPECT_FALSE(u.Log().contains("No database is open"));

@@ -2,6 +2,7 @@
 
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/PngKodierer.h"
 #include "framework/Werkstatt.h"
 
@@ -207,7 +208,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
     const QString m = fabrik->Modell();
     ASSERT_TRUE(Speichere(m, s("Bild1"), Verlauf(16, 16), s("/eins.png")));
 
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     ASSERT_TRUE(Speichere(m, s("Bild2"), Verlauf(17, 17), s("/zwei.png")));
     gb::RowSet rs = Modell(m);
     Hilfsroutinen::BildLoeschen(GlobaleDaten::DB(), rs, s("Modelle"), s("Bild1"), false);
@@ -222,7 +223,7 @@ TEST_P(BildSpeicherTest, StoringAndReleasingNeverCommitTheCallersTransaction)
             zweite->SelectWert(s("SELECT Bild2PNG FROM Modelle WHERE ID = ?"), {m}).isNull());
         zweite->Close();
     }
-    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
+    DBInterface::DBTransactionRollback(GlobaleDaten::OffeneDatenbank().get());
 
     EXPECT_EQ(Lade(m, s("Bild1")).size(), QSize(16, 16));
     EXPECT_TRUE(Lade(m, s("Bild2")).isNull());

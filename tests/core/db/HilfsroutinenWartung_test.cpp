@@ -203,7 +203,7 @@ TEST_F(HeissesJournal, TheJournalIsNeededToRecover)
 TEST_F(HeissesJournal, LoescheJournalDateiLetsSQLiteRollBack)
 {
     GlobaleDaten::DatenbankPfad = datei;
-    Hilfsroutinen::LoescheJournalDatei();
+    Hilfsroutinen::LoescheJournalDatei(nullptr);
     auto db = Datenbank::OeffneSQLite(datei, false);
     EXPECT_EQ(werte(*db), original);
     EXPECT_EQ(AlteSchemata::Wert(*db, q("PRAGMA integrity_check")), q("ok"));
@@ -214,7 +214,7 @@ TEST_F(HeissesJournal, LoescheJournalDateiLetsSQLiteRollBack)
 TEST_F(HeissesJournal, TheJournalFoundIsRememberedForTheCheck)
 {
     GlobaleDaten::DatenbankPfad = datei;
-    Hilfsroutinen::LoescheJournalDatei();
+    Hilfsroutinen::LoescheJournalDatei(nullptr);
     EXPECT_FALSE(QFile::exists(datei + q("-journal")));
     EXPECT_TRUE(Hilfsroutinen::NimmJournalGefunden(datei));
     EXPECT_FALSE(Hilfsroutinen::NimmJournalGefunden(datei));
@@ -239,7 +239,7 @@ TEST_F(WartungDatei, JournalOfARunningTransactionStays)
     ASSERT_TRUE(QFile::exists(datei + q("-journal")));
 
     GlobaleDaten::DatenbankPfad = datei;
-    Hilfsroutinen::LoescheJournalDatei();
+    Hilfsroutinen::LoescheJournalDatei(nullptr);
     EXPECT_TRUE(QFile::exists(datei + q("-journal")));
     ASSERT_TRUE(db->Commit());
     EXPECT_EQ(werte(*db), q("laeuft"));

@@ -4,6 +4,7 @@
 
 #include "core/db/DBAnlegen.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_P(SeitenTest, ANewFileHasLargePagesAndAnOlderOneGetsThemWhenReorganised)
     db().SQLExecute(s("VACUUM"));
     ASSERT_EQ(Seite(db()), 4096);
     frisch->db.reset();
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 
     {
         const gb::DatenbankPtr lesend = gb::Datenbank::OeffneSQLiteLesend(frisch->pfad);

@@ -1,5 +1,7 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Rettung.h"
 #include "core/db/RettungIntern.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +231,18 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     EXPECT_FALSE(b.fehler.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ziel));
 
+    // The list of tables lost, and with the settings' rows what tells the rows are this
+    // program's: nothing of it can be read as a database of the program.
+    auto ohneListe = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(Beschaedigung::Blatt(ohneListe->pfad, s("Voreinstellung")).ok());
+    ASSERT_TRUE(Beschaedigung::Schema(ohneListe->pfad).ok());
+    b = Rettung::Rette(ohneListe->pfad, ziel);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(
+        b.fehler,
+        Rettung::ResNichtLesbar().replace(s("^1"), QDir::toNativeSeparators(ohneListe->pfad)));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+
     auto sound = ProgrammDatenbank(gb::DBTyp::SQLite);
     Dateien::schreibe(ziel, QByteArray("mine"));
     b = Rettung::Rette(sound->pfad, ziel);
@@ -318,6 +334,21 @@ std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> 
 }
 
 // The rescue runs with the temporary folder at ordner.
+// The kind of record a table holds as the rescue's report names it.
+QString art(const QString &tabelle)
+{
+    static const std::pair<const char *, const char *> arten[] = {
+        {"Dokumente", "documents"},          {"ErsatzTeile", "spare parts"},
+        {"Funktionen", "decoder functions"}, {"Historie", "history entries"},
+        {"Kategorien", "categories"},        {"Lebenslauf", "life-log entries"},
+        {"Vorgabewerte", "preset values"},   {"Zugbildung", "train formation members"},
+    };
+    for (const auto &[name, text] : arten)
+        if (tabelle == QLatin1String(name))
+            return QCoreApplication::translate("Rettung", text);
+    return QString();
+}
+
 Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
 {
     const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
@@ -359,11 +390,14 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         ASSERT_FALSE(schaden.seiten.empty());
         const std::string vorher = Beschaedigung::Pruefsumme(kopie);
 
-        // The measure itself: the rows it lets go are those SQLite's map puts on the damaged
-        // pages.
-        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, schaden.seiten);
+        // The pages whose rows are lost: those the damage hit, but for a page it copied
+        // elsewhere, whose rows are still there, though not in their place.
+        std::vector<int> seiten = schaden.seiten;
+        std::erase(seiten, schaden.von);
+        // The measure itself: the rows it lets go are those SQLite's map puts on those pages.
+        const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(heil, seiten);
         ASSERT_TRUE(soll.fehler.isEmpty()) << soll.fehler.toStdString();
-        const std::map<QString, qint64> verloren = aufSeiten(heil, schaden.seiten);
+        const std::map<QString, qint64> verloren = aufSeiten(heil, seiten);
         for (const auto &[tabelle, t] : soll.tabellen) {
             const auto v = verloren.find(tabelle);
             EXPECT_EQ(t.zeilen - qint64(t.ganz.size()), v == verloren.cend() ? 0 : v->second)
@@ -381,7 +415,27 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         if (!b.ok)
             continue;
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten));
+        // A table that came back whole is not named as lacking anything, as far as the file's
+        // list of tables lets the report tell.
+        const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();
+        for (const Rettungsmass::Bewertung &t :
+             Rettungsmass::Bewerte(soll, Rettungsmass::Vergleiche(heil, ziel))) {
+            if (t.zurueck != t.heil || t.fremd != 0 || !liste)
+                continue;
+            SCOPED_TRACE(t.tabelle.toStdString());
+            if (t.tabelle == s("Modelle")) {
+                EXPECT_TRUE(b.modelleFehlend.isEmpty())
+                    << b.modelleFehlend.join(QLatin1Char('|')).toStdString();
+            }
+            const QString was = art(t.tabelle);
+            if (was.isEmpty())
+                continue;
+            for (const QString &zeile : b.sonstFehlend)
+                EXPECT_FALSE(zeile.startsWith(was)) << zeile.toStdString();
+            for (const QString &zeile : b.modelleTeilweise)
+                EXPECT_FALSE(zeile.contains(s(": ") + was + s(": "))) << zeile.toStdString();
+        }
     }
 }
 
@@ -474,4 +528,247 @@ TEST(Rettung, AnIndexNameTheSchemaDoesNotHaveFailsLoudly)
     ASSERT_NE(historie, nullptr);
     EXPECT_NE(historie->Index("HistorieMD"), nullptr);
     EXPECT_THROW(historie->Index("HistorieModell"), std::logic_error);
+}
+
+namespace {
+
+// The bytes of a page of the file.
+QByteArray seite(const QString &pfad, int nr)
+{
+    const int groesse = Beschaedigung::SeitenGroesse(pfad);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nr - 1) * groesse))
+        return {};
+    return f.read(groesse);
+}
+
+void schreibeSeite(const QString &pfad, int nr, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(nr - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The row IDs on a leaf of a table.
+std::vector<qint64> rowidsAuf(const QString &pfad, int nr)
+{
+    std::vector<qint64> out;
+    const auto datei = Rettung::Seiten::Datei::Oeffne(pfad);
+    if (const auto s = datei ? datei->Lies(quint32(nr)) : std::nullopt)
+        for (const Rettung::Seiten::Zelle &z : s->zellen)
+            out.push_back(z.schluessel);
+    return out;
+}
+
+void sql(const QString &pfad, const QString &anweisung, bool sicherLoeschen = true)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(pfad, false);
+    if (!sicherLoeschen)
+        db->SQLExecute(s("PRAGMA secure_delete = OFF"));
+    db->SQLExecute(anweisung);
+    db->Close();
+}
+
+} // namespace
+
+// A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
+// models as it was before a model on it was deleted, or the models' index of class, maker and
+// item number as it was before their makers changed. The deleted model does not come back, every
+// model does with its maker as it is, and the index that does not agree with the rows is made
+// anew, so the new file is sound.
+TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisagrees)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    struct Fall
+    {
+        const char *name;
+        const char *seite; // the table or index whose older page stays
+        std::function<QString(const QString &, int)> aenderung; // the write that is lost
+    } faelle[] = {
+        {"a model deleted", "Modelle",
+         [](const QString &pfad, int nr) {
+             return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
+         }},
+        // The index's first column agrees: only its others tell.
+        {"the makers changed", "ModelleBHA",
+         [](const QString &, int) {
+             return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        const int nr = Beschaedigung::BlattSeite(kopie, s(fall.seite));
+        ASSERT_GT(nr, 1);
+        const QByteArray vorher = seite(kopie, nr);
+        sql(kopie, fall.aenderung(kopie, nr));
+        // What the file holds after the write, which the rescue is measured against.
+        const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+        ASSERT_TRUE(QFile::copy(kopie, heil));
+        ASSERT_NE(seite(kopie, nr), vorher) << "the write did not change the page";
+        schreibeSeite(kopie, nr, vorher);
+        ASSERT_NE(zeilen(kopie, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
+        const QString klassen = s("SELECT ID, Hersteller FROM Modelle ORDER BY ID");
+        if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
+            EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
+        }
+    }
+}
+
+// Models deleted stay deleted: their rows may still stand on pages that the file keeps free
+// (where pages are not wiped when freed), as the table's earlier pages do after a rebuild of the
+// table (as an upgrade rebuilds it) that left out the models deleted meanwhile. When the models'
+// tree and every one of their indexes is damaged, only the file's list of free pages tells such
+// a page from a lost leaf.
+TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(kopie, false);
+        d->SQLExecute(s("PRAGMA secure_delete = OFF"));
+        const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+        gb::Transaktion tx(*d);
+        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
+        for (const DBSchema::Index &i : t.indexe)
+            d->SQLExecute(s("DROP INDEX ") + i.name);
+        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
+            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
+        d->SQLExecute(s("INSERT INTO Modelle SELECT * FROM ModelleAlt WHERE rowid % 4 <> 0"));
+        d->SQLExecute(s("DROP TABLE ModelleAlt"));
+        ASSERT_TRUE(tx.Commit());
+        d->Close();
+    }
+    // The old table's leaves are free pages now, each with its rows as they were.
+    const auto datei = Rettung::Seiten::Datei::Oeffne(kopie);
+    ASSERT_TRUE(datei);
+    int mitZeilen = 0;
+    for (const quint32 frei : datei->FreieSeiten())
+        if (const auto seite = datei->Lies(frei);
+            seite && seite->art == Rettung::Seiten::Art::TabelleBlatt && !seite->zellen.empty())
+            ++mitZeilen;
+    ASSERT_GT(mitZeilen, 0);
+    const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+    ASSERT_TRUE(QFile::copy(kopie, heil));
+    std::vector<int> wurzeln {Beschaedigung::Wurzel(kopie, s("Modelle"))};
+    for (const QString &index : zeilen(kopie,
+                                       s("SELECT name FROM sqlite_schema WHERE type = "
+                                         "'index' AND tbl_name = 'Modelle'")))
+        wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+    ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, wurzeln));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 150);
+}
+
+// A file upgraded from an older schema stores the rows of its models written before the upgrade
+// without the columns the upgrade added at the table's end: such a row reads with those columns
+// null, and comes back so with the rest of the table when a page of it is lost.
+TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmpty)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, heil));
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+    const QStringList spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
+    {
+        // The table as the older schema had it, its rows stored so, and the columns added since.
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(heil, false);
+        gb::Transaktion tx(*d);
+        QStringList frueher;
+        for (const DBSchema::Spalte &sp : DBSchema::GespeicherteFolge(t, gb::DBTyp::SQLite))
+            if (!spaeter.contains(sp.name))
+                frueher << sp.name;
+        for (const DBSchema::Index &i : t.indexe)
+            d->SQLExecute(s("DROP INDEX ") + i.name);
+        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
+        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite, spaeter));
+        d->SQLExecute(s("INSERT INTO Modelle (%1) SELECT %1 FROM ModelleAlt")
+                          .arg(frueher.join(QLatin1Char(','))));
+        d->SQLExecute(s("DROP TABLE ModelleAlt"));
+        for (const QString &sp : spaeter)
+            d->SQLExecute(
+                s("ALTER TABLE Modelle ADD COLUMN %1 %2").arg(sp, t.FindeSpalte(sp)->typ));
+        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
+            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
+        ASSERT_TRUE(tx.Commit());
+        d->SQLExecute(s("VACUUM"));
+        d->Close();
+    }
+    ASSERT_EQ(zahl(heil, s("SELECT count(*) FROM Modelle WHERE Aufschrift IS NULL")), 200);
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(heil, kopie));
+    const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Modelle"));
+    ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+}
+
+// How far the rescue is rises from 0 to its end, through the reading and the writing, also while
+// the library copies a table as it is; asked to stop at any point of the way, it stops, makes no
+// file and leaves the damaged one as it was.
+TEST(Rettung, ItsBarRunsToTheEndAndAStopAnywhereMakesNothing)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // A page of history entries: the models' table is copied as it is, the history written
+    // row by row.
+    ASSERT_TRUE(Beschaedigung::Blatt(kopie, s("Historie")).ok());
+    const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+
+    std::vector<int> stand;
+    Rettung::Stand s1;
+    s1.schritt = [&](int p) { stand.push_back(p); };
+    ASSERT_TRUE(Rettung::Rette(kopie, ziel, &s1).ok);
+    ASSERT_FALSE(stand.empty());
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.back(), 1000);
+    const std::set<int> werte(stand.begin(), stand.end());
+    EXPECT_GE(werte.size(), 8u) << "the bar stood still";
+    ASSERT_TRUE(QFile::remove(ziel));
+
+    for (const int bei : {1, 300, 420, 700, 949}) {
+        SCOPED_TRACE(bei);
+        Rettung::Stand s2;
+        s2.schritt = [&](int p) {
+            if (p >= bei)
+                s2.Halt();
+        };
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel, &s2);
+        EXPECT_TRUE(b.angehalten);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher);
+    }
 }

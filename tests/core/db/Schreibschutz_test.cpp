@@ -1,6 +1,7 @@
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "support/Beschaedigung.h"
 #include "support/Sammlung.h"
 #include "support/TestUmgebung.h"
@@ -48,10 +49,10 @@ TEST(SchreibschutzNamen, AModelIsNamedByWhateverStillHoldsItClassFirst)
             Beschaedigung::Ueberschreibe(db->pfad, fall.seiten.at(i), fall.seiten.at(i + 1));
         const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
 
-        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(db->pfad, false));
         GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(db->pfad);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
-        GlobaleDaten::Datenbank->NurLesen();
+        GlobaleDaten::OffeneDatenbank()->NurLesen();
         ASSERT_TRUE(Schreibschutz::Aktiv());
         // The models whose whole row cannot be read, as an export reads it.
         QStringList unlesbar;

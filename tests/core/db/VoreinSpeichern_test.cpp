@@ -1,5 +1,6 @@
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"

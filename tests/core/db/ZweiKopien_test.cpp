@@ -1,5 +1,6 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -19,7 +20,7 @@ protected:
         db = OffeneProgrammDatenbank(GetParam());
         db->db->SQLExecute(
             QStringLiteral("CREATE TABLE Probe (ID VARCHAR(40) PRIMARY KEY, Wer VARCHAR(10))"));
-        GlobaleDaten::Datenbank = db->db;
+        GlobaleDaten::SetzeOffeneDatenbank(db->db);
         GlobaleDaten::DatenbankTyp = GetParam();
         vor = std::make_unique<Voreinstellungen>(false);
         GlobaleDaten::VorEin = vor.get();
@@ -28,7 +29,7 @@ protected:
     void TearDown() override
     {
         GlobaleDaten::VorEin = nullptr;
-        GlobaleDaten::Datenbank.reset();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
         TestUmgebung::Zuruecksetzen();
     }
     // The other copy, ready to take n IDs once told to.

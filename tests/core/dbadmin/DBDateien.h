@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Datenbank.h"
 #include "support/WechselUmgebung.h"
 
@@ -46,7 +47,7 @@ inline QString Marke(const QString &datei)
 // Opens the file as the program's database, with its settings store.
 inline void OeffneAlsGlobale(WechselUmgebung &u, const QString &datei)
 {
-    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(datei, false);
+    GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(datei, false));
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(datei);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     u.MitVoreinstellungen();

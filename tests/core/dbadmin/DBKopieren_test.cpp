@@ -1,6 +1,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "support/FortschrittProtokoll.h"
@@ -358,7 +359,7 @@ TEST_P(KopiereDBServerTest, ThePreviousLocalFileIsCopiedWithoutADialog)
 {
     GlobaleDaten::DatenbankTyp = 3;
     GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(lokal->pfad);
-    EXPECT_TRUE(DBKopieren::KopiereDBServer());
+    EXPECT_TRUE(DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_TRUE(TestUmgebung::Gesehen().dateiDialoge.isEmpty());
     EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Lokal(), true));
@@ -402,7 +403,7 @@ TEST_P(KopiereDBServerTest, OtherwiseTheUserChoosesTheFile)
                 : QString();
             if (waehlt)
                 TestUmgebung::AntworteDatei(lokal->pfad);
-            EXPECT_EQ(DBKopieren::KopiereDBServer(), waehlt);
+            EXPECT_EQ(DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get()), waehlt);
             QStringList meldungen {DBKopieren::ResLokaleDBWaehlen()};
             if (!waehlt)
                 meldungen << DBKopieren::ResKeineLokaleDB();
@@ -427,7 +428,7 @@ TEST_P(KopiereDBServerTest, AFileThatIsNoDatabaseCopiesNothing)
     datei.close();
     GlobaleDaten::DatenbankTyp = 5;
     TestUmgebung::AntworteDatei(text);
-    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    EXPECT_FALSE(DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get()));
     const QStringList meldungen = TestUmgebung::Gesehen().meldungen;
     ASSERT_EQ(meldungen.size(), 3);
     EXPECT_EQ(meldungen.at(0), DBKopieren::ResLokaleDBWaehlen());
@@ -449,7 +450,7 @@ TEST_P(KopiereDBServerTest, ABackupCopyEndsTheProgramWithoutCopying)
     ASSERT_TRUE(QFile::copy(lokal->pfad, sicherung));
     GlobaleDaten::DatenbankTyp = 3;
     GlobaleDaten::DatenbankPfad = sicherung;
-    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    EXPECT_FALSE(DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
@@ -465,7 +466,7 @@ TEST_P(KopiereDBServerTest, AFailedCopyIsReportedAndChangesNothing)
     Verweigere(*ziel->db, QStringLiteral("Funktionen"));
     GlobaleDaten::DatenbankTyp = 3;
     GlobaleDaten::DatenbankPfad = lokal->pfad;
-    EXPECT_FALSE(DBKopieren::KopiereDBServer());
+    EXPECT_FALSE(DBKopieren::KopiereDBServer(GlobaleDaten::OffeneDatenbank().get()));
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     const QString meldung = TestUmgebung::Gesehen().meldungen.first();
     EXPECT_TRUE(meldung.startsWith(DBKopieren::ResKopierFehler().section(QLatin1Char('\r'), 0, 0)));
@@ -502,7 +503,7 @@ TEST_F(KopiereDBLokalTest, AnUnreachableServerCopiesNothing)
     const QString geheim = QStringLiteral("Kopie-Pw-4711");
     DBWechsel::InVerbindungsfelder({QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
                                     FreierPort(), QStringLiteral("anna"), geheim});
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {DBKopieren::ResKeinServer()});
     EXPECT_TRUE(u.Log().contains("Keine Verbindung zum Server"));
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
@@ -519,7 +520,7 @@ TEST_F(KopiereDBLokalTest, TheServerDatabaseArrivesWhole)
     auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_TRUE(DBKopieren::KopiereDBLokal());
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Abbilden(*server->db), false));
 }
@@ -533,7 +534,7 @@ TEST_F(KopiereDBLokalTest, AFailedCopyIsReportedAndChangesNothing)
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
     Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
     vorher = Abbilden(*ziel->db);
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("Zugbildung: ")));
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
@@ -549,7 +550,7 @@ TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
     server->db->SQLExecute(QStringLiteral(
         "UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema' AND Nummer = 1"));
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal());
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {StringUtils::ErsetzeText(DBAktualisieren::ResFehlerNeuer())});
@@ -566,7 +567,7 @@ TEST_F(KopiereDBLokalTest, MissingPicturesAreReportedAfterTheCopy)
     server->db->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild4PNG = 2147483000 WHERE ID = ?"),
                            {inhalt.modellOhneBilder});
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_TRUE(DBKopieren::KopiereDBLokal());
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(
         TestUmgebung::Gesehen().meldungen,
         QStringList {StringUtils::ErsetzeText(DBKopieren::ResBilderFehlen(), QStringLiteral("1"))});

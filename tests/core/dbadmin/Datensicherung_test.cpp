@@ -1,9 +1,10 @@
 #include "DBDateien.h"
 
-#include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Programm.h"
 #include "support/Beschaedigung.h"
@@ -127,13 +128,13 @@ TEST_F(SicherungTest, CopiesTheClosedFileReopensAndRecordsTheTime)
 {
     FortschrittMitschrift fortschritt;
     // Held weakly: the new connection may take the freed address of the old one.
-    const std::weak_ptr<gb::Datenbank> vorher = GlobaleDaten::Datenbank;
+    const std::weak_ptr<gb::Datenbank> vorher = GlobaleDaten::OffeneDatenbank();
     ASSERT_TRUE(Datensicherung::Datensicherung());
     EXPECT_EQ(DBDateien::Inhalt(ordner), QStringList{QStringLiteral("Trains-2403051407.rsd")});
     EXPECT_EQ(DBDateien::Marke(Ziel()), QStringLiteral("eins"));
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-    EXPECT_NE(GlobaleDaten::Datenbank, vorher.lock());
-    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+    EXPECT_NE(GlobaleDaten::OffeneDatenbank(), vorher.lock());
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::OffeneDatenbank()), QStringLiteral("eins"));
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), double(Zeit.toSecsSinceEpoch()));
     EXPECT_EQ(fortschritt.schritte(),
               (QStringList{QStringLiteral("Zeige"), QStringLiteral("Start Daten werden gesichert... /0"),
@@ -192,8 +193,8 @@ TEST_F(SicherungTest, FailedBackupPrunesNothingAndRecordsNothing)
     erwartet.sort();
     EXPECT_EQ(DBDateien::Inhalt(ordner), erwartet);
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("eins"));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::OffeneDatenbank()), QStringLiteral("eins"));
 }
 
 // A damaged database is never backed up, by hand or at quit: every page of the copy is read
@@ -217,10 +218,10 @@ TEST_F(SicherungTest, ADamagedDatabaseIsNotBackedUpAndTheOlderBackupsStay)
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {meldung});
         EXPECT_EQ(DBDateien::Inhalt(ordner), alt);
         EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
-        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
     }
     // Opened read-only for what it still holds, it is not even tried at quit.
-    GlobaleDaten::Datenbank->NurLesen();
+    GlobaleDaten::OffeneDatenbank()->NurLesen();
     TestUmgebung::Gesehen().meldungen.clear();
     Datensicherung::AutoDatensicherung();
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
@@ -237,7 +238,7 @@ TEST_F(SicherungTest, AReadOnlyRunRefusesTheBackupBeforeAnyFolderIsAskedFor)
     const QString meldung = Programm::MitName(Datensicherung::ResBackupNurLesen())
                                 .replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei));
     ASSERT_TRUE(meldung.contains(QLatin1String("File > Rescue to a New Database...")));
-    GlobaleDaten::Datenbank->NurLesen();
+    GlobaleDaten::OffeneDatenbank()->NurLesen();
     const QString gespeichert[] = {ordner, dir.filePath(QStringLiteral("weg")), QString()};
     for (const QString &g : gespeichert) {
         SCOPED_TRACE(g.toStdString());
@@ -284,7 +285,7 @@ TEST_F(SicherungTest, FolderIsAskedForWhenMissingOrNeverChosen)
     };
     for (const Fall &f : faelle) {
         TestUmgebung::Zuruecksetzen();
-        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(datei, false);
+        GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(datei, false));
         GlobaleDaten::DatenbankPfad = datei;
         GlobaleDaten::DatenbankTyp = 3;
         GlobaleDaten::VorEin->SetBackupOrdnerPfad(f.gespeichert);
@@ -348,7 +349,7 @@ TEST_P(ServerOhneDateiarbeit, BackupAndImportDoNothing)
     EXPECT_TRUE(g.meldungen.isEmpty());
     EXPECT_TRUE(g.fragen.isEmpty());
     EXPECT_TRUE(g.dateiDialoge.isEmpty());
-    EXPECT_EQ(GlobaleDaten::Datenbank, server->db);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), server->db);
     EXPECT_EQ(GlobaleDaten::VorEin->GetLetztDatensicherung(), 0.0);
 }
 

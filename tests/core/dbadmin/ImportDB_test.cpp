@@ -2,9 +2,10 @@
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchemaNummer.h"
-#include "core/prefs/SyncDienst.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/SyncDienst.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/Beschaedigung.h"
@@ -33,7 +34,7 @@ protected:
         QDir().mkpath(fremd);
         datei = DBDateien::Neu(ordner, QStringLiteral("Trains.rsd"), QStringLiteral("alt"));
         DBDateien::OeffneAlsGlobale(umgebung, datei);
-        offen = GlobaleDaten::Datenbank.get();
+        offen = GlobaleDaten::OffeneDatenbank().get();
     }
 
     // OK in the question, the file in the dialog, and the import.
@@ -47,9 +48,9 @@ protected:
     // The open database goes on as it was: same connection, same file, nothing beside it.
     void ErwarteUnveraendert(const QString &fall)
     {
-        EXPECT_EQ(GlobaleDaten::Datenbank.get(), offen) << qPrintable(fall);
-        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-        EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("alt"));
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank().get(), offen) << qPrintable(fall);
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+        EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::OffeneDatenbank()), QStringLiteral("alt"));
         EXPECT_EQ(DBDateien::Inhalt(ordner), QStringList{QStringLiteral("Trains.rsd")})
             << qPrintable(fall);
         EXPECT_FALSE(GlobaleDaten::ForceQuit) << qPrintable(fall);
@@ -88,7 +89,7 @@ TEST_F(ImportTest, TheFileInUseIsRefusedUnderAnySpelling)
                                 QDir(ordner).filePath(QStringLiteral("../daten/Trains.rsd"))}) {
         TestUmgebung::Zuruecksetzen();
         DBDateien::OeffneAlsGlobale(umgebung, datei);
-        offen = GlobaleDaten::Datenbank.get();
+        offen = GlobaleDaten::OffeneDatenbank().get();
         Importiere(pfad);
         EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
                   QStringList {QStringLiteral(
@@ -114,9 +115,9 @@ TEST_F(ImportTest, ImportReplacesTheContentUnderTheOldName)
 
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
         << qPrintable(TestUmgebung::Gesehen().meldungen.join('|'));
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-    EXPECT_NE(GlobaleDaten::Datenbank.get(), offen);
-    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("neu"));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+    EXPECT_NE(GlobaleDaten::OffeneDatenbank().get(), offen);
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::OffeneDatenbank()), QStringLiteral("neu"));
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, QDir::toNativeSeparators(datei));
     // The new connection holds the file's lock.
@@ -124,7 +125,7 @@ TEST_F(ImportTest, ImportReplacesTheContentUnderTheOldName)
               (QStringList{QStringLiteral("Trains.rsd"), QStringLiteral("Trains.rsd.lock")}));
     EXPECT_EQ(Dateien::lies(neu), gewaehltVorher);
     EXPECT_EQ(umgebung.aufrufe.aktualisiere, 1);
-    EXPECT_EQ(umgebung.aufrufe.dbBeiAktualisiere, GlobaleDaten::Datenbank.get());
+    EXPECT_EQ(umgebung.aufrufe.dbBeiAktualisiere, GlobaleDaten::OffeneDatenbank().get());
     EXPECT_EQ(fensterBelegt, 1);
     EXPECT_FALSE(SyncDienst::Gesperrt());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
@@ -152,9 +153,9 @@ TEST_F(ImportTest, AnotherComputersPhoneSyncStaysBehind)
         d->Close();
     }
     Importiere(neu);
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::Datenbank), QStringLiteral("neu"));
-    EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(zaehle).toLongLong(), 0);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+    EXPECT_EQ(DBDateien::Marke(*GlobaleDaten::OffeneDatenbank()), QStringLiteral("neu"));
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->SelectWert(zaehle).toLongLong(), 0);
     gb::DatenbankPtr gewaehlt = gb::Datenbank::OeffneSQLite(neu, false);
     EXPECT_EQ(gewaehlt->SelectWert(zaehle).toLongLong(), 3);
     gewaehlt->Close();
@@ -225,10 +226,10 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
     };
     for (const Fall &f : faelle) {
         TestUmgebung::Zuruecksetzen();
-        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(datei, false);
+        GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(datei, false));
         GlobaleDaten::DatenbankPfad = datei;
         GlobaleDaten::DatenbankTyp = 3;
-        offen = GlobaleDaten::Datenbank.get();
+        offen = GlobaleDaten::OffeneDatenbank().get();
         const QString gewaehlt = f.mache();
         const QByteArray vorher = Dateien::lies(gewaehlt);
         Importiere(gewaehlt);

@@ -1,5 +1,6 @@
 #include "core/exchange/XmlText.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/sync/SyncTestBasis.h"
 
 #include "core/dbadmin/DBKopieren.h"

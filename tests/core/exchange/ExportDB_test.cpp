@@ -4,6 +4,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDB.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 
@@ -35,8 +36,8 @@ TEST_P(ExportDBTest, CopyHoldsTheLatestChangeAndTheDatabaseWorksOn)
     const QString quelle = ordner.filePath(s("quelle.rsd"));
     ASSERT_TRUE(DBAnlegen::DBAnlegen(quelle, 3));
     fabrik.reset();
-    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(quelle, false);
-    ModellFabrik(*GlobaleDaten::Datenbank).Modell({{s("Baureihe"), s("eben geaendert")}});
+    GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(quelle, false));
+    ModellFabrik(*GlobaleDaten::OffeneDatenbank()).Modell({{s("Baureihe"), s("eben geaendert")}});
     const QString ziel = ordner.filePath(s("kopie.rsd"));
     QFile alt(ziel);
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
@@ -57,10 +58,11 @@ TEST_P(ExportDBTest, CopyHoldsTheLatestChangeAndTheDatabaseWorksOn)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 
     // The program works on through the new connection.
-    ASSERT_TRUE(GlobaleDaten::Datenbank->IsOpen());
-    ModellFabrik weiter(*GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank()->IsOpen());
+    ModellFabrik weiter(*GlobaleDaten::OffeneDatenbank());
     weiter.Modell({{s("Baureihe"), s("danach")}});
-    EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(s("select count(*) from Modelle")).toInt(), 2);
+    EXPECT_EQ(
+        GlobaleDaten::OffeneDatenbank()->SelectWert(s("select count(*) from Modelle")).toInt(), 2);
     EXPECT_EQ(ModelleIn(ziel), 1);
     // Its connection, and the lock beside its file, go before the folder does.
     frisch->AlsGlobale();
@@ -83,7 +85,7 @@ TEST_P(ExportDBTest, TheOpenFileIsNeverTheTarget)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {StringUtils::ErsetzeText(Export::ResGleichDatei())});
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(StringUtils::GetProgName()));
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IsOpen());
     EXPECT_EQ(Inhalt(offen), vorher);
 }
 
@@ -102,7 +104,7 @@ TEST_P(ExportDBTest, AFolderThatCannotBeWrittenIsReportedAndTheTargetStays)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Resourcen::ResSchreibschutztDatei()});
     EXPECT_EQ(Inhalt(zu + s("/alt.rsd")), QByteArray("old content"));
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IsOpen());
     // Cancel in the save dialog does nothing.
     Export::ExportiereDB();
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);

@@ -4,6 +4,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
@@ -725,7 +726,7 @@ TEST(ExportHTMLBeschaedigt, APictureThatCannotBeReadCostsThePictureNotTheModel)
     const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
     Beschaedigung::Ueberschreibe(db->pfad, s("Modelle"), s("overflow"),
                                  Beschaedigung::Welche::Innen);
-    GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+    GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLiteLesend(db->pfad));
     GlobaleDaten::DatenbankPfad = db->pfad;
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     u.MitVoreinstellungen();
@@ -741,8 +742,8 @@ TEST(ExportHTMLBeschaedigt, APictureThatCannotBeReadCostsThePictureNotTheModel)
         QTemporaryDir ordner;
         const QString index = QDir(ordner.path()).filePath(s("Index.html"));
         QStringList ausgelassen;
-        ASSERT_TRUE(
-            Export::SchreibeHTML(*GlobaleDaten::Datenbank, index, liste, {}, faeden, &ausgelassen));
+        ASSERT_TRUE(Export::SchreibeHTML(*GlobaleDaten::OffeneDatenbank(), index, liste, {}, faeden,
+                                         &ausgelassen));
         EXPECT_EQ(lies(index).count(s("<TR")), 1 + inhalt.ids.size());
         EXPECT_EQ(ausgelassen, QStringList {inhalt.zweiBilder});
         // Its first picture, whose pages are whole, is there.

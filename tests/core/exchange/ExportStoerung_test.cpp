@@ -7,6 +7,7 @@
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
 #include "core/mainlist/ListenQuelle.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 
 #include <QCryptographicHash>
@@ -139,9 +140,10 @@ protected:
     {
         EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
         EXPECT_EQ(Datenbank(), vorher);
-        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-        EXPECT_EQ(GlobaleDaten::Datenbank->SelectWert(s("select count(*) from Modelle")).toInt(),
-                  ids.size());
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+        EXPECT_EQ(
+            GlobaleDaten::OffeneDatenbank()->SelectWert(s("select count(*) from Modelle")).toInt(),
+            ids.size());
     }
 
     // The disk filled to its last block: a list's small text file finds no room either.

@@ -8,6 +8,7 @@
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "support/ListenZeilen.h"
 

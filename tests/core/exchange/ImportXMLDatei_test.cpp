@@ -2,6 +2,7 @@
 
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QFile>
 #include <QTemporaryDir>

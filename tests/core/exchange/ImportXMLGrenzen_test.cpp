@@ -6,6 +6,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,7 +137,7 @@ TEST(ImportXMLGrenzen, TheCheckOfAFloodOfElementsThatAreNoModelsListsAThousandAn
     Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.first()));
     Speicher::Melde(fehler.isEmpty() ? QString() : zeile(fehler.last()));
     Speicher::Melde(QString::number(gewachsen));
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 
 // The tree read compactly gives what the file holds.

@@ -1,5 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "support/Stoerungen.h"
 
 #include "core/db/DBStoerung.h"

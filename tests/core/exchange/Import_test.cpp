@@ -5,6 +5,7 @@
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QDir>
 #include <QFile>
@@ -604,7 +605,7 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
     qint64 eins = 0;
     for (const QString &datei : dateien)
         eins = std::max(eins, BildAuftrag::Bytes(datei));
-    BildVorrat vorrat(s("test"), 3 * eins);
+    BildVorrat vorrat(db(), s("test"), 3 * eins);
     for (const QString &datei : dateien)
         vorrat.VormerkeDatei(datei);
     for (int i = 0; i < 10; ++i) {
@@ -622,7 +623,7 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
 
     // Room for one: every other waits. Each marked twice is one job, found by its key, the
     // last one taken first; what was taken is marked no more.
-    BildVorrat enger(s("test"), eins);
+    BildVorrat enger(db(), s("test"), eins);
     const auto farbe = [&](const BildAuftrag::Ergebnis &r) {
         const bool lokal = GetParam() == gb::DBTyp::SQLite;
         return Hilfsroutinen::BildAusDaten(lokal ? r.kodiert->png : r.kodiert->jpeg)
@@ -640,6 +641,30 @@ TEST_P(ImportTest, PicturesEncodedAheadLandInTheirOwnRowsWithinTheBound)
         EXPECT_NEAR(farbe(*r), 15 + i * 30, 5) << i;
         EXPECT_FALSE(enger.Vorgemerkt(dateien.at(i)));
         EXPECT_FALSE(enger.Nimm(dateien.at(i)));
+    }
+}
+
+// The pictures are encoded as the database of their rows keeps them, whichever is open: a local
+// file takes a PNG beside the JPEG, a server the JPEG alone. Marked ahead or taken at once.
+TEST_P(ImportTest, PicturesAreEncodedAsTheDatabaseOfTheirRowsKeepsThem)
+{
+    SKIP_WITHOUT_SERVER(gb::DBTyp::PostgreSQL);
+    const int andere = pg() ? gb::DBTyp::SQLite : gb::DBTyp::PostgreSQL;
+    TestUmgebung::FrischeDatenbank offen(andere);
+    GlobaleDaten::SetzeOffeneDatenbank(offen.db);
+    const QString datei = dir.filePath(s("a.png"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::green);
+    ASSERT_TRUE(bild.save(datei));
+    BildVorrat vorrat(db(), s("test"));
+    vorrat.VormerkeDatei(datei);
+    const BildAuftrag::Ergebnis vorgemerkt = vorrat.NimmDatei(datei);
+    const BildAuftrag::Ergebnis sofort = vorrat.NimmDatei(datei);
+    GlobaleDaten::SetzeOffeneDatenbank(frisch->db);
+    for (const BildAuftrag::Ergebnis *e : {&vorgemerkt, &sofort}) {
+        ASSERT_TRUE(e->kodiert);
+        EXPECT_EQ(e->kodiert->png.isEmpty(), pg());
+        EXPECT_FALSE(e->kodiert->jpeg.isEmpty());
     }
 }
 

@@ -187,7 +187,7 @@ TEST_P(ModellTitelTest, NoColumnSwitchedOnGivesNoColumnAndNoRow)
     const Tabelle t = bau(sp.titelNamen);
     EXPECT_EQ(t.ZeilenAnzahl(), 0);
     EXPECT_EQ(t.SpaltenAnzahl(), 0);
-    const Anzeige a = AnzahlAusgabe(t, {});
+    const Anzeige a = AnzahlAusgabe(db(), t, {});
     EXPECT_TRUE(a.text.isEmpty());
     EXPECT_EQ(a.farbe, GlobaleDaten::Schwarz);
 }

@@ -1,6 +1,7 @@
 #include "ModellListeTestBasis.h"
 
 #include "core/db/HilfsroutinenVorgaben.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 
 #include <QFile>
@@ -156,7 +157,7 @@ TEST_P(ModellListeBauTest, CountLabel)
     F().Modell({{s("Baureihe"), s("BR 01")}});
     const QStringList titel = {s("Baureihe")};
 
-    Anzeige a = AnzahlAusgabe(bau(titel), {});
+    Anzeige a = AnzahlAusgabe(db(), bau(titel), {});
     EXPECT_EQ(a.text, s("1  Record"));
     EXPECT_EQ(a.farbe, GlobaleDaten::Schwarz);
 
@@ -190,7 +191,7 @@ TEST_P(ModellListeBauTest, CountLabel)
         f.setzen(w);
         const Tabelle t = bau(titel, w);
         ASSERT_EQ(t.ZeilenAnzahl(), 0);
-        a = AnzahlAusgabe(t, w);
+        a = AnzahlAusgabe(db(), t, w);
         EXPECT_EQ(a.text, f.warnung ? s("No train corresponds to your selection") : QString());
         EXPECT_EQ(a.farbe, f.warnung ? GlobaleDaten::Rot : GlobaleDaten::Schwarz);
     }
@@ -201,7 +202,7 @@ TEST_P(ModellListeBauTest, CountLabel)
             F().Modell({{s("Baureihe"), s("BR %1").arg(i)}});
         ASSERT_TRUE(tx.Commit());
     }
-    a = AnzahlAusgabe(bau(titel), {});
+    a = AnzahlAusgabe(db(), bau(titel), {});
     EXPECT_EQ(a.text, s("1234 Records"));
     EXPECT_EQ(a.farbe, GlobaleDaten::Schwarz);
 }
@@ -224,7 +225,7 @@ TEST_P(ModellListeBauTest, RowStopWhileAPictureColumnIsShown)
     EXPECT_TRUE(t.ZeilenStopp());
     EXPECT_EQ(t.AbfrageAnzahl(), 650);
     EXPECT_EQ(t.SortSpalte(), 0);
-    Anzeige a = AnzahlAusgabe(t, w);
+    Anzeige a = AnzahlAusgabe(db(), t, w);
     EXPECT_EQ(a.farbe, GlobaleDaten::Rot);
     EXPECT_EQ(a.text,
               pg() ? s("Not all trains are shown") : s("Only 500 of 650 modells are shown"));
@@ -232,13 +233,32 @@ TEST_P(ModellListeBauTest, RowStopWhileAPictureColumnIsShown)
     t = bau(liste("Baureihe"), w);
     EXPECT_EQ(t.ZeilenAnzahl(), 600);
     EXPECT_FALSE(t.ZeilenStopp());
-    EXPECT_EQ(AnzahlAusgabe(t, w).text, s("600 Records"));
+    EXPECT_EQ(AnzahlAusgabe(db(), t, w).text, s("600 Records"));
 
     db().SQLExecute(s("delete from Modelle where Baureihe like ?"), {s("BR 5__")});
     t = bau(liste("Baureihe;Bild 1"), w);
     EXPECT_EQ(t.ZeilenAnzahl(), 500);
     EXPECT_FALSE(t.ZeilenStopp());
-    EXPECT_EQ(AnzahlAusgabe(t, w).text, s("500 Records"));
+    EXPECT_EQ(AnzahlAusgabe(db(), t, w).text, s("500 Records"));
+}
+
+// The row stop is told as the list's own database has it, whatever is open: a local file says
+// how many rows the list holds, a server that not all are shown.
+TEST_P(ModellListeBauTest, TheRowStopIsToldAsTheListsDatabaseHasIt)
+{
+    {
+        gb::Transaktion tx(db());
+        for (int i = 0; i < MaxBildZeilen + 1; ++i)
+            F().Modell({{s("Baureihe"), s("BR %1").arg(i)}});
+        ASSERT_TRUE(tx.Commit());
+    }
+    const Tabelle t = bau(liste("Baureihe;Bild 1"));
+    ASSERT_TRUE(t.ZeilenStopp());
+    // None open, and the connection file names the other kind.
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
+    GlobaleDaten::DatenbankTyp = pg() ? gb::DBTyp::SQLite : gb::DBTyp::PostgreSQL;
+    EXPECT_EQ(AnzahlAusgabe(db(), t, {}).text,
+              pg() ? s("Not all trains are shown") : s("Only 500 of 501 modells are shown"));
 }
 
 TEST_P(ModellListeBauTest, DanglingReferencesAndUnknownColumnsShowWhatTheyCan)

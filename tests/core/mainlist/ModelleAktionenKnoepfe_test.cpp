@@ -1,4 +1,5 @@
 #include "ModelleAktionenTestBasis.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 using namespace ModelleAktionen;
 
@@ -36,7 +37,7 @@ protected:
         if (IsSkipped())
             return;
         liste.Setze({s("11"), s("12"), s("13"), s("14")});
-        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
+        aktionen = std::make_unique<Aktionen>(liste, GlobaleDaten::ProgrammQuelle());
         Rueckrufe &r = aktionen->Hooks();
         r.knoepfe = [this](const Knoepfe &k) { angewandt << k; };
         r.einfuegen = [this](const EinfuegeWerte &w) {

@@ -1,6 +1,7 @@
 #include "ModelleAktionenTestBasis.h"
 
 #include "core/db/DBInterface.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 using namespace ModelleAktionen;
 
@@ -441,7 +442,7 @@ protected:
         ModelleKopierenTest::SetUp();
         if (IsSkipped())
             return;
-        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
+        aktionen = std::make_unique<Aktionen>(liste, GlobaleDaten::ProgrammQuelle());
         aktionen->Hooks().aktualisiere = [this] { ++aufbauten; };
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 using namespace ModelleAktionen;
 
@@ -217,7 +218,7 @@ protected:
         ModelleLoeschenTest::SetUp();
         if (IsSkipped())
             return;
-        aktionen = std::make_unique<Aktionen>(liste, Datenquelle::Programm());
+        aktionen = std::make_unique<Aktionen>(liste, GlobaleDaten::ProgrammQuelle());
         Rueckrufe &r = aktionen->Hooks();
         r.frageLoeschen = [this] {
             ++fragen;

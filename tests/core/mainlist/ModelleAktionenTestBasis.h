@@ -7,6 +7,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"
 

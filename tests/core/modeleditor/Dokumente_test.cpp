@@ -58,7 +58,7 @@ TEST_P(DokumenteTest, EachKindWritesItsColumns)
     QImage bild(5, 4, QImage::Format_RGB32);
     bild.fill(Qt::green);
     const std::optional<Hilfsroutinen::BildKodiert> kodiert
-        = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG());
+        = Hilfsroutinen::KodiereBild(bild, Hilfsroutinen::MitPNG(db()));
     ASSERT_TRUE(kodiert);
     const QString b = Dokumente::FuegeBildEin(db(), m, s("/bilder/lok.png"), *kodiert);
     EXPECT_EQ(Text(b, "Art"), s("3"));

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/modeleditor/ModellSatz.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/StringUtils.h"
 
 #include <QScopeGuard>
@@ -701,9 +702,9 @@ protected:
     // Runs f as copy B.
     template<class F> auto AlsB(F f)
     {
-        const gb::DatenbankPtr a = GlobaleDaten::Datenbank;
-        GlobaleDaten::Datenbank = zweite;
-        const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = a; });
+        const gb::DatenbankPtr a = GlobaleDaten::OffeneDatenbank();
+        GlobaleDaten::SetzeOffeneDatenbank(zweite);
+        const auto zurueck = qScopeGuard([&] { GlobaleDaten::SetzeOffeneDatenbank(a); });
         return f();
     }
     // Copy B opens the model, types into its fields (and its note) and saves.

@@ -4,6 +4,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 using Zeile = UnterListen::Zeile;
 

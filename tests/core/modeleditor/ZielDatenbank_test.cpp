@@ -10,11 +10,15 @@
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/exchange/ExportXML.h"
+#include "core/mainlist/ModellListe.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/output/Steckbrief.h"
+#include "core/overviews/ErsatzteilUebersicht.h"
 #include "core/overviews/KategorienVerteilung.h"
+#include "core/overviews/ZugUebersicht.h"
+#include "core/reports/Diagramme.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/FunktionenListeDaten.h"
@@ -372,6 +376,116 @@ TEST_P(ZielDatenbankTest, TheExchangeFileAndTheDataSheetReadTheGivenDatabase)
     EXPECT_TRUE(texte.contains(s("Revision Ziel")));
     EXPECT_FALSE(texte.join(QLatin1Char('\n')).contains(s("Offen")));
     EXPECT_EQ(bilder, 1);
+}
+
+// The train and spare-part overviews, the charts and the main list read the database they are
+// given as well. The open one holds a train, a model, an entry and a part of the same IDs with
+// other texts, lengths and amounts, and its list lacks a column: any read there shows.
+TEST_P(ZielDatenbankTest, TheTrainAndSparePartOverviewsTheChartsAndTheMainListReadTheGivenDatabase)
+{
+    gb::Datenbank &z = *ziel->db;
+    DBAnlegen::ListenInit(&db());
+    DBAnlegen::ListenInit(&z);
+    ModellFabrik zf(z);
+    const QString zug = zf.Vorgabe(s("Zugbildung"), s("Rheingold"));
+    const QString hersteller = zf.Vorgabe(s("Hersteller"), s("Märklin"));
+    const QString motor = zf.Vorgabe(s("Ersatzteil"), s("Motor"));
+    zf.Kategorie(1, Kategorien::Wurzel(), s("4711"), s("Dampf"));
+    const QString modell = zf.Modell({{s("Baureihe"), s("BR 01")},
+                                      {s("Hersteller"), hersteller},
+                                      {s("Kategorie1"), s("4711")},
+                                      {s("Laenge"), 24.5},
+                                      {s("Anzahl"), 2},
+                                      {s("KaufPreis"), 1250},
+                                      {s("KaufDatum"), ModellFabrik::Datum(2024, 5, 10)}});
+    zf.Zug(modell, {{s("Zug"), zug}, {s("WagenNr"), s("1")}});
+    const QString eintrag = zf.Historie(modell, {{s("Datum"), ModellFabrik::Datum(2023, 3, 2)}});
+    zf.Ersatzteil(eintrag,
+                  {{s("Art"), motor},
+                   {s("Hersteller"), hersteller},
+                   {s("ArtikelNummer"), s("E 1")},
+                   {s("Anzahl"), 3},
+                   {s("Preis"), 450}});
+    for (const auto &[art, id] :
+         {std::pair {"Zugbildung", zug}, {"Hersteller", hersteller}, {"Ersatzteil", motor}})
+        fabrik->Vorgabe(s(art), s("falsch"), id);
+    fabrik->Kategorie(1, Kategorien::Wurzel(), s("4711"), s("falsch"));
+    fabrik->Modell({{s("ID"), modell},
+                    {s("Baureihe"), s("falsch")},
+                    {s("Hersteller"), hersteller},
+                    {s("Kategorie1"), s("4711")},
+                    {s("Laenge"), 99},
+                    {s("Anzahl"), 7},
+                    {s("KaufPreis"), 10},
+                    {s("KaufDatum"), ModellFabrik::Datum(2024, 5, 10)}});
+    fabrik->Zug(modell, {{s("Zug"), zug}, {s("WagenNr"), s("9")}});
+    fabrik->Historie(modell, {{s("ID"), eintrag}, {s("Datum"), ModellFabrik::Datum(2022, 3, 2)}});
+    fabrik->Ersatzteil(eintrag,
+                       {{s("Art"), motor},
+                        {s("Hersteller"), hersteller},
+                        {s("ArtikelNummer"), s("E 9")},
+                        {s("Anzahl"), 5},
+                        {s("Preis"), 1}});
+    db().SQLExecute(s("delete from ListenAusgabe where FeldDeutsch = ?"), {s("Baureihe")});
+    GlobaleDaten::LeerePuffer();
+    // The program's settings take the date format's row at its first read: that is theirs.
+    StringUtils::Date2Text(QDateTime(QDate(2023, 3, 2), QTime(0, 0)));
+    const QMap<QString, QStringList> offenVorher = Inhalt();
+
+    const Uebersicht::Zeilen zuege = ZugUebersicht::Zuege(z, {}, true);
+    ASSERT_EQ(zuege.size(), 1u);
+    EXPECT_EQ(zuege[0][0], s("Rheingold"));
+    EXPECT_EQ(zuege[0][ZugUebersicht::SpalteLaenge], StringUtils::Double2Text(24.5, false));
+    EXPECT_EQ(zuege[0][ZugUebersicht::SpalteZugID], zug);
+    const auto mitglieder = ZugUebersicht::Mitglieder(z, zug, {}, QSize(40, 20));
+    ASSERT_EQ(mitglieder.size(), 1u);
+    const QStringList &m = mitglieder[0].zellen;
+    EXPECT_EQ(m[0], s("Dampf"));
+    EXPECT_EQ(m[6], s("BR 01"));
+    EXPECT_EQ(m[12], s("1"));
+    EXPECT_EQ(m[14], s("Märklin"));
+    EXPECT_EQ(m[ZugUebersicht::SpalteLaenge], StringUtils::Double2Text(24.5, false));
+
+    const Uebersicht::Zeilen gruppen = ErsatzteilUebersicht::Gruppen(z, {});
+    ASSERT_EQ(gruppen.size(), 1u);
+    EXPECT_EQ(gruppen[0].mid(0, 6),
+              (QStringList {s("Motor"), s("Märklin"), s("E 1"), QString(), s("3"),
+                            StringUtils::Betrag2Text(450, false, true)}));
+    const Uebersicht::Zeilen verwendungen = ErsatzteilUebersicht::Verwendungen(z, gruppen[0], {});
+    ASSERT_EQ(verwendungen.size(), 1u);
+    EXPECT_EQ(verwendungen[0][ErsatzteilUebersicht::SpalteModellID], modell);
+    EXPECT_EQ(verwendungen[0][10], s("BR 01"));
+    EXPECT_EQ(verwendungen[0][12], s("Märklin"));
+
+    // May 2024 is the 40th month of the axis, March 2023 the 26th.
+    Diagramme::Filter mitTeilen;
+    mitTeilen.ersatzteile = true;
+    const GraphikAchse::Achse achse
+        = Diagramme::Berechne(z, Diagramme::Art::Ausgaben, mitTeilen, QDate(2025, 3, 15));
+    QMap<qsizetype, qint64> betraege;
+    for (qsizetype i = 0; i < achse.werte.size(); ++i)
+        if (achse.werte.at(i).Betrag != 0)
+            betraege.insert(i, achse.werte.at(i).Betrag);
+    EXPECT_EQ(betraege, (QMap<qsizetype, qint64> {{26, 450}, {40, 2500}}));
+    const QList<Diagramme::Kategorie> kategorien
+        = Diagramme::Kategorien(z, 1, Kategorien::Wurzel());
+    ASSERT_EQ(kategorien.size(), 1);
+    EXPECT_EQ(kategorien[0].wert, s("Dampf"));
+
+    const ModellListe::Spalten spalten = ModellListe::ErstelleModellTitel(z, true);
+    EXPECT_TRUE(spalten.titelNamen.contains(s("Baureihe")));
+    const ModellListe::Tabelle liste = ModellListe::ErstelleListe(
+        z, {s("Baureihe"), s("Hersteller"), s("Kategorie 1"), s("Länge")}, {}, -1, true);
+    ASSERT_EQ(liste.ZeilenAnzahl(), 1);
+    EXPECT_EQ(liste.Text(0, 0), s("BR 01"));
+    EXPECT_EQ(liste.Text(0, 1), s("Märklin"));
+    EXPECT_EQ(liste.Text(0, 2), s("Dampf"));
+    EXPECT_EQ(liste.ID(0), modell);
+
+    // The open database's caches hold none of it.
+    EXPECT_TRUE(GlobaleDaten::VorgabePuffer.isEmpty());
+    EXPECT_TRUE(GlobaleDaten::KategorienPuffer.isEmpty());
+    EXPECT_EQ(Inhalt(), offenVorher);
 }
 
 INSTANTIATE_BOTH_KINDS(ZielDatenbankTest);

@@ -1,5 +1,6 @@
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -44,9 +45,9 @@ QString gefuellt(const QString &text, const DBWechsel::ServerDaten &d)
 // file stays; the credential store is the desktop's of that run.
 void NeuerLauf(WechselUmgebung &u, std::unique_ptr<Schluesselbund> store)
 {
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
-    GlobaleDaten::Datenbank.reset();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     DBWechsel::InVerbindungsfelder({});
     GlobaleDaten::DatenbankTyp = 0;
     GlobaleDaten::DatenbankPfad.clear();
@@ -73,16 +74,16 @@ protected:
     }
     void TearDown() override
     {
-        if (GlobaleDaten::Datenbank)
-            GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
+        if (GlobaleDaten::OffeneDatenbank())
+            GlobaleDaten::OffeneDatenbank()->Close();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     }
 
     void NeuerLauf(std::unique_ptr<Schluesselbund> store) { ::NeuerLauf(u, std::move(store)); }
     bool Offen() const
     {
-        return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-            && GlobaleDaten::Datenbank->DatenbankName() == db->name;
+        return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen()
+            && GlobaleDaten::OffeneDatenbank()->DatenbankName() == db->name;
     }
 
     const QString geheim = s("Tuer-Geheim-5");
@@ -240,14 +241,14 @@ protected:
     }
     void TearDown() override
     {
-        if (GlobaleDaten::Datenbank)
-            GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
+        if (GlobaleDaten::OffeneDatenbank())
+            GlobaleDaten::OffeneDatenbank()->Close();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     }
     bool Offen() const
     {
-        return GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen()
-            && GlobaleDaten::Datenbank->DatenbankName() == db->name;
+        return GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen()
+            && GlobaleDaten::OffeneDatenbank()->DatenbankName() == db->name;
     }
 
     static inline const QString nutzer = s("gb_mit_passwort");

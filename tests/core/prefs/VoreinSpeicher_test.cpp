@@ -1,5 +1,6 @@
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/VoreinSpeicher.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
@@ -59,7 +60,7 @@ protected:
         VoreinSpeicher::Installiere([this] { return std::make_unique<KartenSpeicher>(zeilen); },
                                     [this] { ++geoeffnet; });
     }
-    void TearDown() override { VoreinSpeicherDB::Installiere(); }
+    void TearDown() override { VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank()); }
 
     QHash<QString, QString> zeilen;
     int geoeffnet = 0;
@@ -68,7 +69,7 @@ protected:
 TEST_F(VoreinSpeicherTest, TypedSettingsReadAndWriteTheInstalledStore)
 {
     Voreinstellungen v(false);
-    ASSERT_FALSE(GlobaleDaten::Datenbank);
+    ASSERT_FALSE(GlobaleDaten::OffeneDatenbank());
     EXPECT_EQ(v.GetWaehrungTrenn(), QStringLiteral(","));
     v.SetWaehrungTrenn(QStringLiteral("."));
     EXPECT_EQ(zeilen.value(Schluessel(QStringLiteral("WaehrungTrenn"), 1)), QStringLiteral("."));

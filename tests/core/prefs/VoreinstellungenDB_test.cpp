@@ -1,6 +1,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
@@ -261,7 +262,7 @@ TEST_F(StartOeffnen, NoConnectionFileShowsTheChooserAtOnce)
     // The user quits in the chooser.
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
-    EXPECT_FALSE(GlobaleDaten::Datenbank);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
     EXPECT_FALSE(QFileInfo::exists(u.PrefDatei()));
 }
 
@@ -275,9 +276,9 @@ TEST_F(StartOeffnen, LocalKindsOpenTheFileAndRewriteTheConnectionFile)
                               QStringLiteral("u")));
         GlobaleDaten::DatenbankTyp = 0;
         Voreinstellungen v;
-        ASSERT_TRUE(GlobaleDaten::Datenbank);
-        EXPECT_TRUE(GlobaleDaten::Datenbank->IsOpen());
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+        EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IsOpen());
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
         EXPECT_EQ(GlobaleDaten::DatenbankTyp, typ);
         EXPECT_EQ(u.aufrufe.waehleDB, 0);
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
@@ -285,8 +286,8 @@ TEST_F(StartOeffnen, LocalKindsOpenTheFileAndRewriteTheConnectionFile)
         EXPECT_EQ(g.felder.typ, typ);
         EXPECT_EQ(g.felder.pfad, QDir::toNativeSeparators(QFileInfo(db->pfad).absoluteFilePath()));
         EXPECT_EQ(g.felder.host, QStringLiteral("h"));
-        GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
+        GlobaleDaten::OffeneDatenbank()->Close();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     }
 }
 
@@ -319,8 +320,8 @@ TEST_F(StartOeffnen, FileThatIsNoDatabaseLeadsToTheChooser)
     Voreinstellungen v;
     EXPECT_EQ(u.aufrufe.waehleDB, 1);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), gut->pfad);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), gut->pfad);
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
@@ -411,14 +412,14 @@ TEST_F(StartOeffnen, ServerDatabaseIsCheckedAndOpenedWithoutRewrite)
                 TestUmgebung::PgPort(), TestUmgebung::PgUser());
     u.SchreibeDatei(inhalt);
     Voreinstellungen v;
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
-    EXPECT_EQ(GlobaleDaten::Datenbank->DatenbankName(), db->name);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->DatenbankName(), db->name);
     EXPECT_EQ(u.aufrufe.waehleDB, 0);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(u.DateiInhalt(), inhalt);
-    GlobaleDaten::Datenbank->Close();
+    GlobaleDaten::OffeneDatenbank()->Close();
 }
 
 TEST_F(StartOeffnen, NewerServerSchemaIsAForcedQuit)
@@ -434,8 +435,8 @@ TEST_F(StartOeffnen, NewerServerSchemaIsAForcedQuit)
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_GE(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_EQ(u.aufrufe.waehleDB, 0);
-    if (GlobaleDaten::Datenbank)
-        GlobaleDaten::Datenbank->Close();
+    if (GlobaleDaten::OffeneDatenbank())
+        GlobaleDaten::OffeneDatenbank()->Close();
 }
 
 // In the chooser: a failed server creation keeps it open; then a new local file closes it.
@@ -459,8 +460,8 @@ TEST_F(StartOeffnen, ChooserStaysOpenAfterAFailureAndClosesOnCreation)
     Voreinstellungen v;
     EXPECT_TRUE(u.waehleSchritte.isEmpty());
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_EQ(QFileInfo(GlobaleDaten::OffeneDatenbank()->Pfad()).canonicalFilePath(),
               QFileInfo(neu).canonicalFilePath());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);

@@ -1,6 +1,7 @@
 #include "PrefsUmgebung.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/util/Einstellungen.h"
 
 #include <QGuiApplication>
@@ -237,7 +238,7 @@ TEST_P(VoreinstellungenTypen, DateFormatIsFixedByItsFirstRead)
         EXPECT_EQ(Einstellungen::DatumTrennVon(vor->GetDatumFormat()), QLatin1String(f.trenn)) << f.gespeichert;
     }
     // Without a database the default reaches the cache only.
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     vor->ResetPuffer();
     EXPECT_EQ(vor->GetDatumFormat(), 2);
     fresh->AlsGlobale();
@@ -393,7 +394,7 @@ TEST_P(VoreinstellungenTypen, TimesAreStoredAsWholeSeconds)
 
 TEST_P(VoreinstellungenTypen, WithoutDatabaseGettersGiveDefaultsAndSettersReachTheCache)
 {
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     EXPECT_EQ(vor->GetWaehrungVor(), QStringLiteral("Eur"));
     vor->SetWaehrungVor(QStringLiteral("CHF"));
     EXPECT_EQ(vor->GetWaehrungVor(), QStringLiteral("CHF"));

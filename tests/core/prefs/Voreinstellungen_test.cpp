@@ -1,9 +1,12 @@
 #include "PrefsUmgebung.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/VoreinSpeicherDB.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using gb::DBFehler;
@@ -181,7 +184,7 @@ TEST_P(VoreinstellungenStore, NumberIsPartOfTheKeyAndOnlySmallNumbersAreCached)
 
 TEST_P(VoreinstellungenStore, WithoutDatabaseTheCacheAloneHoldsValues)
 {
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     QString w;
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Ohne"), w));
     EXPECT_TRUE(vor->SpeichereFeld(QStringLiteral("Ohne"), QStringLiteral("gepuffert")));
@@ -212,7 +215,25 @@ TEST_P(VoreinstellungenStore, AfterADatabaseSwitchTheNewDatabaseAnswers)
     QString w;
     ASSERT_TRUE(vor->LadeFeld(QStringLiteral("Wo"), w));
     EXPECT_EQ(w, QStringLiteral("zweite"));
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
+}
+
+// The store works on the place its installation gives, whichever database is open.
+TEST_P(VoreinstellungenStore, TheStoreWorksOnThePlaceItsInstallationGives)
+{
+    TestUmgebung::FrischeDatenbank zweite(GetParam());
+    LegeVoreinstellungAn(*zweite.db);
+    gb::DatenbankPtr ort = zweite.db;
+    VoreinSpeicherDB::Installiere(ort);
+    const auto zurueck
+        = qScopeGuard([] { VoreinSpeicherDB::Installiere(GlobaleDaten::OffeneDatenbank()); });
+    Voreinstellungen eigene(false);
+    ASSERT_TRUE(eigene.SpeichereFeld(QStringLiteral("Wo"), QStringLiteral("zweite")));
+    EXPECT_EQ(
+        zweite.db->SelectWert(QStringLiteral("SELECT Wert FROM Voreinstellung WHERE Feld = ?"),
+                              {QStringLiteral("Wo")}),
+        QStringLiteral("zweite"));
+    EXPECT_TRUE(zeilen(QStringLiteral("Wo")).isEmpty());
 }
 
 TEST_P(VoreinstellungenStore, RefusedSelectReachesTheReaderAndFailsTheWriter)
@@ -236,7 +257,7 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
         QString w;
         ASSERT_TRUE(vor->LadeFeld(feld, w));
 
-        EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+        EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
         ASSERT_TRUE(vor->SpeichereFeld(feld, QStringLiteral("neu")));
         EXPECT_EQ(db().TransaktionsTiefe(), 1) << "the write must not end the caller's bracket";
         ASSERT_TRUE(vor->LadeFeld(feld, w));
@@ -251,9 +272,9 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
             andere->Close();
         }
         if (festschreiben)
-            ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
+            ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get()));
         else
-            DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
+            DBInterface::DBTransactionRollback(GlobaleDaten::OffeneDatenbank().get());
 
         const QString erwartet = festschreiben ? QStringLiteral("neu") : QStringLiteral("alt");
         ASSERT_TRUE(vor->LadeFeld(feld, w));
@@ -264,14 +285,14 @@ TEST_P(VoreinstellungenStore, WriteJoinsTheCallersTransaction)
 
 TEST_P(VoreinstellungenStore, RollbackOfTheCallerAlsoForgetsNewKeysAndLaterTransactions)
 {
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Neu"), QStringLiteral("n")));
-    DBInterface::DBTransactionRollback(GlobaleDaten::Datenbank.get());
+    DBInterface::DBTransactionRollback(GlobaleDaten::OffeneDatenbank().get());
     // The next transaction starts before the store is asked again.
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     QString w;
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
-    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_FALSE(vor->LadeFeld(QStringLiteral("Neu"), w));
     EXPECT_TRUE(zeilen(QStringLiteral("Neu")).isEmpty());
 }
@@ -304,12 +325,12 @@ TEST_P(VoreinstellungenStore, RefusedWriteLeavesTheCallersTransactionUsable)
 {
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("alt")));
     verweigereWert();
-    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::Datenbank.get()));
+    EXPECT_TRUE(DBInterface::DBTransactionBegin(GlobaleDaten::OffeneDatenbank().get()));
     db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('1')"));
     EXPECT_FALSE(vor->SpeichereFeld(QStringLiteral("Da"), QStringLiteral("verweigert")));
     ASSERT_TRUE(vor->SpeichereFeld(QStringLiteral("Auch"), QStringLiteral("ok")));
     db().SQLExecute(QStringLiteral("INSERT INTO Nebenbei (ID) VALUES ('2')"));
-    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::Datenbank.get()));
+    ASSERT_TRUE(DBInterface::DBTransactionCommit(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(db().SelectWert(QStringLiteral("SELECT COUNT(*) FROM Nebenbei")).toInt(), 2);
     EXPECT_EQ(zeilen(QStringLiteral("Da")), QStringList {QStringLiteral("alt")});
     EXPECT_EQ(zeilen(QStringLiteral("Auch")), QStringList {QStringLiteral("ok")});

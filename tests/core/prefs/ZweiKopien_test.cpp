@@ -3,6 +3,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"
@@ -57,7 +58,7 @@ protected:
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
         EXPECT_EQ(u.aufrufe.waehleDB, 0) << "no chooser for a file in use";
-        EXPECT_FALSE(GlobaleDaten::Datenbank);
+        EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
         EXPECT_EQ(Dateien::lies(db->pfad), vorher);
     }
 
@@ -90,7 +91,7 @@ TEST_F(ZweiKopien, SecondCopyChoosingTheFileIsRefused)
 TEST_F(ZweiKopien, OpenFileIsLockedAgainstOtherCopiesUntilClosed)
 {
     Voreinstellungen v;
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
     {
         ZweiteKopie zweite({QStringLiteral("sperre"), db->pfad});
@@ -146,7 +147,7 @@ TEST_F(ZweiKopien, CopyReachingTheFileByAnotherNameIsRefused)
             TestUmgebung::Zuruecksetzen();
             GlobaleDaten::PrefOrdner = u.PrefOrdner();
             Voreinstellungen v;
-            ASSERT_TRUE(GlobaleDaten::Datenbank);
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
             ZweiteKopie zweite({QStringLiteral("sperre"), anderer});
             EXPECT_EQ(zweite.Zeile(), QStringLiteral("belegt"));
             EXPECT_EQ(zweite.Ende(), 0);
@@ -165,7 +166,7 @@ TEST_F(ZweiKopien, NewDatabaseIsLockedThroughAHardLinkToIt)
     const QString neu = ordner.filePath(QStringLiteral("Neu.rsd"));
     TestUmgebung::AntworteDatei(neu);
     ASSERT_TRUE(DBAnlegen::DBAnlegen(gb::DBTyp::SQLite));
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     const QString hart = ordner.filePath(QStringLiteral("Hart.rsd"));
     ASSERT_EQ(::link(QFile::encodeName(neu).constData(), QFile::encodeName(hart).constData()), 0);
     ZweiteKopie zweite({QStringLiteral("sperre"), hart});
@@ -194,7 +195,7 @@ TEST_F(ZweiKopien, LockFileOfAnotherComputerIsNamedWithItsComputer)
     EXPECT_TRUE(meldung.contains(QStringLiteral("anderer-rechner"))) << meldung.toStdString();
     EXPECT_TRUE(meldung.contains(QDir::toNativeSeparators(sperrDatei))) << meldung.toStdString();
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_FALSE(GlobaleDaten::Datenbank);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
     EXPECT_EQ(Dateien::lies(db->pfad), vorher);
     EXPECT_TRUE(QFileInfo::exists(sperrDatei)) << "another computer's lock is not taken over";
     QFile::remove(sperrDatei);
@@ -210,7 +211,7 @@ TEST_F(ZweiKopien, LockLeftByACrashedCopyIsTakenOver)
     ASSERT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
 
     Voreinstellungen v;
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     ZweiteKopie zweite({QStringLiteral("sperre"), db->pfad});
@@ -234,7 +235,7 @@ TEST_F(ZweiKopien, FileLockedByAnotherProcessShowsTheLockedText)
                   QStringList {Programm::MitName(DBAktualisieren::ResSchreibGesperrt())});
         EXPECT_TRUE(GlobaleDaten::ForceQuit);
         EXPECT_EQ(u.aufrufe.waehleDB, 0);
-        EXPECT_FALSE(GlobaleDaten::Datenbank);
+        EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
         EXPECT_EQ(andere.Ende(), 0);
         EXPECT_EQ(Dateien::lies(db->pfad), vorher);
     }
@@ -255,8 +256,8 @@ protected:
         const int chooser = u.aufrufe.waehleDB;
         Voreinstellungen v;
         EXPECT_EQ(u.aufrufe.waehleDB, chooser) << "the chooser asked again";
-        ASSERT_TRUE(GlobaleDaten::Datenbank);
-        EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+        EXPECT_EQ(QFileInfo(GlobaleDaten::OffeneDatenbank()->Pfad()).canonicalFilePath(),
                   QFileInfo(pfad).canonicalFilePath());
     }
     WechselUmgebung u;
@@ -271,7 +272,7 @@ TEST_F(VerbindungSofort, CreatedInTheChooserAtTheFirstStart)
     });
     {
         Voreinstellungen v;
-        ASSERT_TRUE(GlobaleDaten::Datenbank);
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     }
     EXPECT_EQ(Verbindungsdatei::Lese(u.DateiInhalt()).felder.pfad,
               QDir::toNativeSeparators(QFileInfo(neu).absoluteFilePath()));
@@ -289,14 +290,14 @@ TEST_F(VerbindungSofort, ChosenInTheChooserOrOpenedFromTheMenu)
     });
     {
         Voreinstellungen v;
-        ASSERT_TRUE(GlobaleDaten::Datenbank);
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     }
     naechsterStart(erste->pfad);
 
     u.MitVoreinstellungen();
     TestUmgebung::AntworteDatei(zweite->pfad);
     DBWechsel::LokalOeffnen();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     naechsterStart(zweite->pfad);
     VergissDatenbank();
 }
@@ -322,7 +323,7 @@ TEST(DialogOrdner, DocumentsFolderOrTheFolderOfTheOpenDatabase)
     ASSERT_EQ(ordner, (QStringList {erwartet, erwartet}));
 
     auto db = OffeneProgrammDatenbank(gb::DBTyp::SQLite);
-    GlobaleDaten::Datenbank = db->db;
+    GlobaleDaten::SetzeOffeneDatenbank(db->db);
     GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
     ordner.clear();
     DBWechsel::LokalOeffnen();

@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 
 using Werte = ErsatzteilSatz::Werte;

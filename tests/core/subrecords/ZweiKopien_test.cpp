@@ -1,6 +1,7 @@
 #include "core/subrecords/SubrecordTestBasis.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/subrecords/ErsatzteilSatz.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/HistorieSatz.h"
@@ -204,9 +205,9 @@ protected:
     // Copy B opens the record, types and saves.
     int BSpeichert(const Art &a, const QString &id, const Eingabe &e)
     {
-        const gb::DatenbankPtr eigene = GlobaleDaten::Datenbank;
-        GlobaleDaten::Datenbank = zweite;
-        const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = eigene; });
+        const gb::DatenbankPtr eigene = GlobaleDaten::OffeneDatenbank();
+        GlobaleDaten::SetzeOffeneDatenbank(zweite);
+        const auto zurueck = qScopeGuard([&] { GlobaleDaten::SetzeOffeneDatenbank(eigene); });
         std::any g = a.lade(id);
         return a.speichert(g, id, modell, e, nullptr);
     }
@@ -274,9 +275,9 @@ TEST_P(ZweiKopienUnterTest, TheLifeLogsPictureIsAPartOfItsOwn)
         std::optional<LebenSatz::Geladen> a = LebenSatz(GlobaleDaten::DB()).Lade(id);
         ASSERT_TRUE(a);
         {
-            const gb::DatenbankPtr eigene = GlobaleDaten::Datenbank;
-            GlobaleDaten::Datenbank = zweite;
-            const auto zurueck = qScopeGuard([&] { GlobaleDaten::Datenbank = eigene; });
+            const gb::DatenbankPtr eigene = GlobaleDaten::OffeneDatenbank();
+            GlobaleDaten::SetzeOffeneDatenbank(zweite);
+            const auto zurueck = qScopeGuard([&] { GlobaleDaten::SetzeOffeneDatenbank(eigene); });
             std::optional<LebenSatz::Geladen> b = LebenSatz(GlobaleDaten::DB()).Lade(id);
             ASSERT_EQ(LebenSatz(GlobaleDaten::DB())
                           .Aendern(id, modell, b->werte, {bild(Qt::red), s("/b.png"), true}, *b,

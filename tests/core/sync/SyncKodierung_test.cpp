@@ -1,3 +1,4 @@
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/sync/SyncAdressen.h"
 #include "core/sync/SyncHttp.h"
@@ -383,7 +384,7 @@ TEST(SyncAdressenFilter, TheAddressShownIsOneTheServerListensOnAndAPhoneReaches)
     }
 
     // The settings page shows what the synchronisation chooses from this computer's addresses.
-    Synchronisieren::InstalliereDienst();
+    Synchronisieren::InstalliereDienst(GlobaleDaten::ProgrammQuelle());
     const QList<QHostAddress> lausch = SyncAdressen::LauschAdressen();
     const QString gezeigt = SyncDienst::LokaleAdresse();
     SyncDienst::SetzeServerRestart({});

@@ -1,6 +1,9 @@
 #include "SyncTestBasis.h"
 
+#include "core/db/DBInterface.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -11,7 +14,9 @@
 #include "support/Stoerungen.h"
 #include "support/SyncKlient.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,13 +44,18 @@ void genehmige(const QString &adresse)
 
 const QString Telefon = QStringLiteral("127.0.0.1");
 
-// The server on a free loopback port, the peer at 127.0.0.1 approved unless told otherwise;
-// stopped and reset again at the end. Without a settings store it brings one that only
-// caches, and without a preference folder one of its own, for the list of approved phones.
+// The server on a free loopback port, on the program's database or the one daten holds, the
+// peer at 127.0.0.1 approved unless told otherwise; stopped and reset again at the end.
+// Without a settings store it brings one that only caches, and without a preference folder
+// one of its own, for the list of approved phones.
 class LaufenderServer
 {
 public:
     explicit LaufenderServer(bool genehmigt = true)
+        : LaufenderServer(GlobaleDaten::ProgrammQuelle(), genehmigt)
+    {
+    }
+    explicit LaufenderServer(const Datenquelle &daten, bool genehmigt = true)
     {
         if (!GlobaleDaten::VorEin) {
             m_vor = std::make_unique<Voreinstellungen>(false);
@@ -57,7 +67,7 @@ public:
         }
         if (genehmigt)
             genehmige(Telefon);
-        SyncServer::Instanz().Starte([] { return Loopback; }, 0);
+        SyncServer::Instanz().Starte([] { return Loopback; }, 0, daten);
     }
     ~LaufenderServer()
     {
@@ -428,7 +438,7 @@ TEST(SyncServerVerbindung, FollowsTheAddressesOfTheComputer)
     srv.SetzeDispatcher(&echo);
     QList<QHostAddress> adressen {lo(1)};
     srv.SetzeAdressTakt(50);
-    ASSERT_TRUE(srv.Starte([&] { return adressen; }, 0));
+    ASSERT_TRUE(srv.Starte([&] { return adressen; }, 0, GlobaleDaten::ProgrammQuelle()));
     const quint16 port = srv.Port();
     const QHostAddress neu = lo(77);
     // Whether something listens there: a connection is taken, not refused.
@@ -552,6 +562,49 @@ TEST_P(SyncTest, ExchangeOverTheSocket)
         EXPECT_EQ(k.Befehl(s("GetHistorie")), Fehler);
     }
     EXPECT_EQ(k.Befehl(s("GetHistorie")), s("<MML></MML>"));
+}
+
+// The server works on the database its starter gives, held as each request comes, also while
+// one of the other kind is the program's open database: a phone's model lands there with its
+// picture kept as that database keeps pictures, and the phone's list comes from there.
+TEST_P(SyncTest, TheServerWorksOnTheDatabaseItsStarterGives)
+{
+    SKIP_WITHOUT_SERVER(gb::DBTyp::PostgreSQL);
+    const int andere = pg() ? gb::DBTyp::SQLite : gb::DBTyp::PostgreSQL;
+    TestUmgebung::FrischeDatenbank zweite(andere);
+    ASSERT_TRUE(DBSchema::Erstelle(zweite.db.get(), andere));
+    Hilfsroutinen::ErzeugeIDSequenz(*zweite.db);
+    const QString offen = fabrik->Modell({{s("Baureihe"), s("BR Offen")}});
+    gb::DatenbankPtr ort = zweite.db;
+    LaufenderServer server(Datenquelle(ort, GlobaleDaten::VorEin));
+    SyncKlient k(server.Port());
+    ASSERT_TRUE(k.Beginne());
+    // Two rows in pieces: the first row's picture is encoded while the second still comes.
+    QStringList m1 = ModellFelder(s("M1"));
+    m1[18] = JpegText(Qt::blue, 1600, 1200);
+    QStringList m2 = ModellFelder(s("M2"));
+    m2[18] = JpegText(Qt::red, 1600, 1200);
+    EXPECT_EQ(k.Lang(s("SetModelle"), Reihe(m1) + Zeile + Reihe(m2), 5000),
+              s("<MML><SetModelleOK></MML>"));
+
+    EXPECT_EQ(Anzahl(s("Modelle")), 1);
+    gb::RowSet rs
+        = zweite.db->SQLSelect(s("select ID, Bild1PNG from Modelle where ID = ?"), {s("M1")});
+    ASSERT_FALSE(rs.AfterLastRow());
+    // A local file keeps a PNG beside the JPEG, a server the JPEG in both columns.
+    QByteArray bytes = Hilfsroutinen::BildSpalteDaten(rs, s("Bild1PNG"));
+    QBuffer puffer(&bytes);
+    QImageReader leser(&puffer);
+    EXPECT_EQ(leser.format(), andere == gb::DBTyp::SQLite ? "png" : "jpeg");
+    rs.Close();
+
+    ASSERT_TRUE(k.Beginne(s("1970-01-01 00:00:00 +0000"), true));
+    QStringList ids;
+    for (const QString &zeile : k.HoleAlle(s("Modelle")))
+        ids << zeile.split(Spalte).at(0);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList {s("M1"), s("M2")}));
+    EXPECT_TRUE(DBInterface::DBAvailModellID(db(), offen));
 }
 
 // Loopback is no exception: another program or user of this computer is asked about too.
@@ -703,11 +756,11 @@ TEST(SyncServerFreigabe, ASettingsFileThatOthersCouldHaveWrittenKeepsTheServerOf
         QFile::remove(pfad);
         f.lege();
         const qsizetype vorher = TestUmgebung::Gesehen().meldungen.size();
-        SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+        SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt(), GlobaleDaten::ProgrammQuelle());
         EXPECT_FALSE(srv.Laeuft());
-        SyncServerRestart(true);
+        SyncServerRestart(true, GlobaleDaten::ProgrammQuelle());
         EXPECT_FALSE(srv.Laeuft());
-        SyncServerRestart(false);
+        SyncServerRestart(false, GlobaleDaten::ProgrammQuelle());
         EXPECT_FALSE(SyncFreigaben::IstGenehmigt(Telefon));
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), vorher + 1);
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.last().contains(pfad));
@@ -717,7 +770,7 @@ TEST(SyncServerFreigabe, ASettingsFileThatOthersCouldHaveWrittenKeepsTheServerOf
     QString fehler;
     ASSERT_TRUE(SyncEinstellungen::Schreibe({true, QString::number(port), {}}, fehler))
         << qPrintable(fehler);
-    SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt());
+    SyncServerRestart(Voreinstellungen::GetiOSSyncDirekt(), GlobaleDaten::ProgrammQuelle());
     EXPECT_TRUE(srv.Laeuft());
     EXPECT_EQ(srv.Port(), port);
     srv.Stoppe();

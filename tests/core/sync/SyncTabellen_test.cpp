@@ -5,6 +5,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/sync/SyncHttp.h"
 #include "framework/Werkstatt.h"
 

@@ -25,6 +25,7 @@
 #include "core/mainlist/ListenQuelle.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "core/prefs/SyncDienst.h"
@@ -473,13 +474,13 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
         EXPECT_EQ(GlobaleDaten::PrefOrdner, home);
         EXPECT_TRUE(GlobaleDaten::DebugAusgeben);
         ASSERT_NE(GlobaleDaten::VorEin, nullptr);
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
         EXPECT_TRUE(GlobaleDaten::FensterStatusSpeichern);
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_FALSE(GlobaleDaten::ForceQuit);
         EXPECT_FALSE(GlobaleDaten::UpdateManuell);
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         EXPECT_GE(offen->IDZaehler().letzte, 1'000'000'000);
         EXPECT_EQ(GlobaleDaten::Rot, QColor(200, 0, 0));
 
@@ -511,7 +512,7 @@ TEST_F(StartTest, StartsOnTheDatabaseOfTheConnectionFileAndQuitsInOrder)
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(schleife);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(GlobaleDaten::VorEin, nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
     EXPECT_EQ(freigegeben, 0);
@@ -841,7 +842,7 @@ TEST_F(StartTest, AReadOnlyRunOfTheFileItselfNamesWhatItCannotReadByClassLabelAn
         Modelle *m = NachDerFrage();
         qputenv("TMPDIR", tmp);
         ASSERT_NE(m, nullptr);
-        ASSERT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad) << "not the file itself";
+        ASSERT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad) << "not the file itself";
         ASSERT_TRUE(Schreibschutz::Aktiv());
 
         // The names an end lists, in its text after the first line or in its details, sorted
@@ -1040,7 +1041,7 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
     Lauf([&](app &) {
         Modelle *m = NachDerFrage();
         ASSERT_NE(m, nullptr);
-        kopie = GlobaleDaten::Datenbank->Pfad();
+        kopie = GlobaleDaten::OffeneDatenbank()->Pfad();
         Menue::Aktualisiere();
         ASSERT_TRUE(item("AblageRetten")->Visible());
         ASSERT_TRUE(item("AblageRetten")->Enabled());
@@ -1352,8 +1353,8 @@ TEST_F(StartTest, DamageThatKeepsTheFilesRecordIsFoundByAReadAWeekOrTenOpeningsL
             Lauf([&](app &) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [] {
-                        return Hooks::QuitRequested() || !GlobaleDaten::Datenbank
-                            || !GlobaleDaten::Datenbank->SchreibenGehalten();
+                        return Hooks::QuitRequested() || !GlobaleDaten::OffeneDatenbank()
+                            || !GlobaleDaten::OffeneDatenbank()->SchreibenGehalten();
                     },
                     10'000));
                 if (!Hooks::QuitRequested())
@@ -1459,7 +1460,7 @@ TEST_F(StartTest, ConnectionFileBesideTheProgramMeansNoDebugOutput)
     const int rc = Lauf([&](app &) {
         EXPECT_EQ(GlobaleDaten::PrefOrdner, programm);
         EXPECT_FALSE(GlobaleDaten::DebugAusgeben);
-        EXPECT_NE(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
         Hooks::RequestQuit();
     });
     EXPECT_EQ(rc, 0);
@@ -1577,7 +1578,7 @@ TEST_F(StartTest, ForcedQuitInTheSemaphoreTestReturnsFromTheStartWithoutOpeningA
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
     EXPECT_TRUE(protokoll.isEmpty());
     EXPECT_EQ(freigegeben, 1);
@@ -1602,7 +1603,7 @@ TEST_F(StartTest, RetiredServerKindIsRefusedWithItsMessage)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Voreinstellungen::ResKeinCubeSQL()});
     EXPECT_EQ(u.aufrufe.waehleDB, 1);
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(Modelle::Offen(), nullptr);
 }
 
@@ -1643,7 +1644,7 @@ TEST_P(StartAusnahme, IsReportedAndOnlyTheSemaphoreIsWrittenBack)
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(schleife);
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {QStringLiteral("Gleisbuch must be terminated because of the error\n")
                            + QString::fromUtf8(GetParam().zweiteZeile)
@@ -1766,7 +1767,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
     const QByteArray verbindung = lies(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")));
     gb::DatenbankPtr offen;
     const int rc = Lauf([&](app &) {
-        offen = GlobaleDaten::Datenbank;
+        offen = GlobaleDaten::OffeneDatenbank();
         auto w = new Fremdfenster(QStringLiteral("Tacho"), protokoll);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->aktion = [](const QString &) -> bool {
@@ -1776,7 +1777,7 @@ TEST_F(StartTest, ExceptionInACommandIsReportedAndEndsTheRun)
         (void)QTest::qWaitForWindowActive(w);
         waehle("AblageReorg");
         // The report closed the database at once; the rest follows the loop's end.
-        EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     });
     EXPECT_EQ(rc, 0);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
@@ -1803,11 +1804,12 @@ TEST_F(StartTest, QuitAskedInsideAModalDialogLetsTheHandlerFinishFirst)
         QDialog dialog(Modelle::Offen());
         QTimer::singleShot(0, &dialog, [] { Hooks::RequestQuit(); });
         dialog.exec();
-        nachDialogOffen = GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen();
+        nachDialogOffen
+            = GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen();
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(nachDialogOffen);
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_EQ(protokoll, QStringList {QStringLiteral("Semaphore")});
 }
 
@@ -2163,7 +2165,7 @@ TEST_F(StartTest, DatabaseSwitchClosesTheWindowsAndReopensTheMainWindowOnTheNewO
         ASSERT_NE(Modelle::Offen(), nullptr);
         EXPECT_NE(Modelle::Offen(), alt);
         EXPECT_TRUE(Modelle::Offen()->isVisible());
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(neu));
         // Closing the main window quits again, and the new database has it registered.
         EXPECT_TRUE(GlobaleDaten::AutoBeenden);
         EXPECT_TRUE(GlobaleDaten::VorEin->IstOffen(QStringLiteral("Modelle")));
@@ -2389,7 +2391,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
         SCOPED_TRACE(f.name);
         Sammlung();
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             const QString pfad = GlobaleDaten::DatenbankPfad;
             Modelle *haupt = Modelle::Offen();
             ModellBearbeiten *e = OeffneModell();
@@ -2417,7 +2419,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(e->ModellID, modell);
             EXPECT_EQ(Modelle::Offen(), haupt);
             EXPECT_TRUE(haupt->isVisible());
-            EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_TRUE(alt->IsOpen());
             EXPECT_EQ(GlobaleDaten::DatenbankTyp, GetParam());
             EXPECT_EQ(GlobaleDaten::DatenbankPfad, pfad);
@@ -2439,7 +2441,7 @@ TEST_P(WechselMitEingabe, ASwitchAsksAnEditorWithATypedEntryAndItsCancelKeepsEve
             EXPECT_EQ(g.meldungen.size(), meldungen) << Zeilen(g.meldungen);
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             ASSERT_NE(Modelle::Offen(), nullptr);
             EXPECT_TRUE(Modelle::Offen()->isVisible());
@@ -2478,7 +2480,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
         Sammlung();
         qsizetype fragenVorEnde = -1;
         const auto pruefe = [&] {
-            const gb::DatenbankPtr alt = GlobaleDaten::Datenbank;
+            const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
             ModellBearbeiten *e = OeffneModell();
             ASSERT_NE(e, nullptr);
             // The model's save fails: the typed series lives in its editor only.
@@ -2526,7 +2528,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
                 ASSERT_EQ(ModellBearbeiten::Offen(), e);
                 EXPECT_TRUE(e->isVisible());
                 EXPECT_EQ(e->Baureihe()->text(), getippt);
-                EXPECT_EQ(GlobaleDaten::Datenbank, alt);
+                EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), alt);
                 EXPECT_TRUE(alt->IsOpen());
             }
 
@@ -2544,7 +2546,7 @@ TEST_P(WechselMitEingabe, EveryWindowIsAskedInnermostFirstAndACancelInAnyKeepsTh
             EXPECT_EQ(Zeilen(g.fragen.mid(fragenVorEnde)), Zeilen(beide));
             EXPECT_EQ(HistorieBearbeiten::Offen(), nullptr);
             EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
-            EXPECT_NE(GlobaleDaten::Datenbank, alt);
+            EXPECT_NE(GlobaleDaten::OffeneDatenbank(), alt);
             EXPECT_FALSE(alt->IsOpen());
             EXPECT_NE(Modelle::Offen(), nullptr);
         };
@@ -2619,8 +2621,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
     Lauf([&](app &) {
         TestUmgebung::AntworteDatei(zweite->pfad);
         waehle("LokalOeffnen");
-        ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-        EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(zweite->pfad));
+        ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+        EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(zweite->pfad));
         nichtsOffen("local file opened");
         Hooks::RequestQuit();
     });
@@ -2638,8 +2640,8 @@ TEST_F(StartTest, ADatabaseWithThePhoneSyncOnStartsNoListenerAndApprovesNobody)
         ASSERT_TRUE(Verbindungsdatei::SchreibeDatei(
             QDir(home).filePath(QStringLiteral("Gleisbuch.ini")), daten));
         Lauf([&](app &) {
-            ASSERT_NE(GlobaleDaten::Datenbank, nullptr);
-            EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
+            ASSERT_NE(GlobaleDaten::OffeneDatenbank(), nullptr);
+            EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
             ASSERT_NE(Modelle::Offen(), nullptr);
             nichtsOffen("server database");
             Hooks::RequestQuit();

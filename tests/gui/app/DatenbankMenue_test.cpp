@@ -1,5 +1,6 @@
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
@@ -71,7 +72,7 @@ TEST_F(DatenbankMenueTest, NewLocalDatabaseFromTheMenuReopensTheMainWindowOnIt)
     ASSERT_NE(jetzt, nullptr);
     EXPECT_NE(jetzt, alt);
     EXPECT_TRUE(jetzt->isVisible());
-    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), QDir::cleanPath(neu));
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), QDir::cleanPath(neu));
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
     EXPECT_FALSE(vorher->db->IsOpen());
@@ -83,7 +84,7 @@ TEST_F(DatenbankMenueTest, ServerLoginCancelledWithEscapeChangesNothing)
     SobaldOffen<ServerEingabe>([](ServerEingabe &d) { QTest::keyClick(&d, Qt::Key_Escape); });
     App::PostgreSQLOeffnen_Action();
     EXPECT_EQ(Modelle::Offen(), alt);
-    EXPECT_EQ(GlobaleDaten::Datenbank, vorher->db);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), vorher->db);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
 }
 
@@ -102,17 +103,18 @@ TEST_F(DatenbankMenueTest, ServerLoginToAClosedPortKeepsTheDatabaseInUse)
     App::PostgreSQLOeffnen_Action();
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(QString::number(port)));
-    EXPECT_EQ(GlobaleDaten::Datenbank, vorher->db);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), vorher->db);
     EXPECT_TRUE(vorher->db->IsOpen());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
     ASSERT_NE(Modelle::Offen(), nullptr);
-    EXPECT_EQ(QDir::cleanPath(GlobaleDaten::Datenbank->Pfad()), QDir::cleanPath(vorher->pfad));
+    EXPECT_EQ(QDir::cleanPath(GlobaleDaten::OffeneDatenbank()->Pfad()),
+              QDir::cleanPath(vorher->pfad));
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
 }
 
 TEST_F(DatenbankMenueTest, StartUpChooserQuit)
 {
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     SobaldOffen<WaehleDB>([](WaehleDB &d) { QTest::mouseClick(d.Beenden(), Qt::LeftButton); });
     Voreinstellungen v; // no connection file: the chooser
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
@@ -130,5 +132,5 @@ TEST_F(DatenbankMenueTest, UnhandledDatabaseErrorEndsTheProgramInOrder)
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_FALSE(vorher->db->IsOpen());
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/base/HauptMenue.h"
@@ -142,7 +143,7 @@ TEST_F(MenueRegeln, ServerDatabaseDisablesTheFileCommands)
         pruefe(false, "a server database open");
     }
     // Before one is open, the chosen kind.
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     for (int typ : {5, 4, 3, 0}) {
         GlobaleDaten::DatenbankTyp = typ;
         pruefe(typ <= 3, "none open, kind " + std::to_string(typ));
@@ -243,7 +244,7 @@ TEST_F(MenueRegeln, WebFetchItemsTakeTheStoredNames)
                       QStringLiteral("URL 4"), QStringLiteral("Roco"), QStringLiteral("URL 6"),
                       QStringLiteral("URL 7"), QStringLiteral("URL 8"), QStringLiteral("URL 9")}));
     GlobaleDaten::VorEin = nullptr;
-    GlobaleDaten::Datenbank.reset();
+    GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     HauptMenue::Freigeben();
     Menue::SetzeFetchMenu();
     EXPECT_EQ(item("WebFetch", 2)->Text(), QStringLiteral("Untitled"));

@@ -1,6 +1,7 @@
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Fortschritt.h"
@@ -78,7 +79,7 @@ TEST_F(VerwaltungTest, BackupKeepsTheMainWindowWorkingOnTheReopenedFile)
     GlobaleDaten::VorEin->SetBackupOrdnerPfad(ordner.path());
     ASSERT_TRUE(Datensicherung::Datensicherung());
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
     // The list is read again from the reopened connection.
     Modelle::Offen()->Aktualisiere();
     EXPECT_EQ(Modelle::Offen()->GetListAnzahl(), 3);

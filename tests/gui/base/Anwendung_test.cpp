@@ -2,6 +2,7 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Hooks.h"
 #include "gui/base/Anwendung.h"
 #include "gui/base/Schutz.h"
@@ -17,7 +18,7 @@ TEST(Anwendung, UnhandledPathWithoutApplicationObject)
     db->AlsGlobale();
     u.MitVoreinstellungen();
     EXPECT_FALSE(Schutz::Ausfuehren([] { throw std::runtime_error("mount failed"); }));
-    EXPECT_EQ(GlobaleDaten::Datenbank, nullptr);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank(), nullptr);
     EXPECT_TRUE(Hooks::QuitRequested());
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {QStringLiteral("Gleisbuch must be terminated because of the error\n"

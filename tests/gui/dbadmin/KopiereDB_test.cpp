@@ -1,6 +1,7 @@
 #include "core/db/DBWechsel.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/app/DatenbankMenue.h"
 #include "gui/dbadmin/KopiereDBLokal.h"
 #include "gui/dbadmin/KopiereDBServer.h"
@@ -198,8 +199,8 @@ TEST_F(KopiereDBMenueTest, NewServerDatabaseTakesTheLocalFileInUse)
     DBWechsel::PostgreSQLNeu();
     QString warum;
     EXPECT_TRUE(fortschritt.GingSichtbarVoran(&warum)) << warum.toStdString();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_TRUE(GlobaleDaten::Datenbank->IstPostgreSQL());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 5);
     EXPECT_EQ(AnzahlModelle(*server.db), 2);
     EXPECT_EQ(server.db
@@ -222,11 +223,11 @@ TEST_F(KopiereDBMenueTest, NewLocalFileTakesTheServerDatabaseInUse)
     TestUmgebung::AntworteDatei(neu);
     SobaldOffen<KopiereDBLokal>([](KopiereDBLokal &k) { QTest::keyClick(&k, Qt::Key_Return); });
     DBWechsel::LokalNeu();
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_FALSE(GlobaleDaten::Datenbank->IstPostgreSQL());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->IstPostgreSQL());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
-    EXPECT_EQ(AnzahlModelle(*GlobaleDaten::Datenbank), 2);
-    EXPECT_EQ(GlobaleDaten::Datenbank
+    EXPECT_EQ(AnzahlModelle(*GlobaleDaten::OffeneDatenbank()), 2);
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()
                   ->SelectWert(QStringLiteral("SELECT Bild1PNG FROM Modelle WHERE ID = ?"),
                                {inhalt.modellMitBildern})
                   .toByteArray(),

@@ -1,5 +1,6 @@
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "gui/dbadmin/WaehleDB.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
@@ -96,8 +97,8 @@ TEST_F(WaehleDBTest, OpenStaysUntilADatabaseIsOpen)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.ProgBeenden());
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_EQ(GlobaleDaten::Datenbank->Pfad(), db->pfad);
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
 }
 
@@ -109,8 +110,8 @@ TEST_F(WaehleDBTest, NewLocalDatabase)
     TestUmgebung::AntworteDatei(neu);
     QTest::mouseClick(d.Neu(), Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
-    ASSERT_TRUE(GlobaleDaten::Datenbank);
-    EXPECT_EQ(QFileInfo(GlobaleDaten::Datenbank->Pfad()).canonicalFilePath(),
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    EXPECT_EQ(QFileInfo(GlobaleDaten::OffeneDatenbank()->Pfad()).canonicalFilePath(),
               QFileInfo(neu).canonicalFilePath());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 3);
 }
@@ -134,6 +135,6 @@ TEST_F(WaehleDBTest, UnreachableServerKeepsTheChooserOpen)
     EXPECT_EQ(u.aufrufe.loginVorschlag.port, eingabe.port);
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 2);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.at(0), DBWechsel::FehlerDBServer(eingabe));
-    EXPECT_FALSE(GlobaleDaten::Datenbank);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank());
     EXPECT_FALSE(u.IrgendwoSichtbar(QStringLiteral("Chooser-Pw-5")));
 }

@@ -1,6 +1,7 @@
 #include "EditorFelderBasis.h"
 
 #include "core/modeleditor/Dokumente.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/sync/SyncKodierung.h"
 #include "gui/fields/Konfliktfrage.h"
 #include "support/SyncKlient.h"

@@ -7,6 +7,7 @@
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportDB.h"
 #include "core/exchange/ExportDatei.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Hooks.h"
 #include "gui/subrecords/ErsatzteilBearbeiten.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
@@ -95,7 +96,7 @@ void EditorStoerung::Durchlaufe(const std::vector<Stoerung> &stoerungen)
         EXPECT_TRUE(gesehen().first().contains(ursache)) << gesehen().first().toStdString();
         EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
         EXPECT_FALSE(Hooks::QuitRequested());
-        EXPECT_TRUE(GlobaleDaten::Datenbank);
+        EXPECT_TRUE(GlobaleDaten::OffeneDatenbank());
         // No editor is left behind, hidden, to keep the buttons off.
         EXPECT_EQ(ModellBearbeiten::Offen(), nullptr);
         st.aus();
@@ -535,10 +536,10 @@ TEST_P(EditorSchreibschutz, AFailedSaveIsTriedAgainOrGoesIntoACopyThatTheProgram
         {
             const auto halter = DBSperre::Nimm(quelle);
             ASSERT_TRUE(halter && *halter);
-            GlobaleDaten::Datenbank->HalteSperre(*halter);
+            GlobaleDaten::OffeneDatenbank()->HalteSperre(*halter);
         }
         ASSERT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(quelle)));
-        const auto db = [] { return GlobaleDaten::Datenbank; };
+        const auto db = [] { return GlobaleDaten::OffeneDatenbank(); };
         const qint64 modelle = db()->SelectWert(s("select count(*) from Modelle")).toLongLong();
         ModellBearbeiten *e = nullptr;
         if (fall.aendern) {
@@ -627,7 +628,7 @@ TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndK
         EXPECT_EQ(QDir(platte.Pfad()).entryList(QDir::AllEntries | QDir::Hidden
                                                 | QDir::NoDotAndDotDot),
                   QStringList {s("fuellung")});
-        EXPECT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+        EXPECT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
         EXPECT_TRUE(QFileInfo::exists(quelle + s("-journal")));
     }
 
@@ -636,7 +637,7 @@ TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndK
     Export::ExportiereDB();
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), meldungen + 1)
         << TestUmgebung::Gesehen().meldungen.join(s("\n---\n")).toStdString();
-    EXPECT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
     ASSERT_TRUE(QFileInfo::exists(ziel));
     {
         const gb::DatenbankPtr kopie = gb::Datenbank::OeffneSQLite(ziel, false);
@@ -646,7 +647,7 @@ TEST_P(EditorSchreibschutz, ExportOfTheDatabaseAfterAFailedSaveWritesItWholeAndK
         kopie->Close();
     }
     EXPECT_FALSE(QFileInfo::exists(ziel + s("-journal")));
-    ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
     EXPECT_EQ(GlobaleDaten::DatenbankPfad, quelle);
 
     // Once the file is writable again the save goes into it.

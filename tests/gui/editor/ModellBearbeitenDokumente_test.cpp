@@ -3,12 +3,13 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/Dokumente.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "framework/Werkstatt.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
-#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,6 @@
 #include "EditorFelderBasis.h"
 
+#include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "support/MenueNachDialog.h"
 #include "support/TexteSichtbar.h"

@@ -4,6 +4,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Hooks.h"
 #include "gui/editor/ModellBearbeiten.h"

@@ -1,6 +1,7 @@
 #include "core/catalog/VorgabeListe.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"

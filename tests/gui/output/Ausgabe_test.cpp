@@ -4,6 +4,7 @@
 #include "core/pdf/rezo.h"
 #include "core/prefs/DruckBefehle.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Werkstatt.h"
@@ -289,15 +290,15 @@ TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
     };
 
     // A shared catalogue or an opened file that carries the rows.
-    pflanze(*GlobaleDaten::Datenbank);
+    pflanze(*GlobaleDaten::OffeneDatenbank());
     druckeUndPruefe("open database");
 
     // A file brought in with Import > Database, which takes its settings along.
     if (GetParam() == 3) {
         GlobaleDaten::VorEin = nullptr;
         u->vor.reset();
-        GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
+        GlobaleDaten::OffeneDatenbank()->Close();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
         const QString ordner = QDir(dir.path()).filePath(s("daten"));
         QDir().mkpath(ordner);
         const QString offen = QDir(ordner).filePath(s("Trains.rsd"));
@@ -310,15 +311,15 @@ TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
             pflanze(*f);
             f->Close();
         }
-        GlobaleDaten::Datenbank = gb::Datenbank::OeffneSQLite(offen, false);
+        GlobaleDaten::SetzeOffeneDatenbank(gb::Datenbank::OeffneSQLite(offen, false));
         GlobaleDaten::DatenbankPfad = QDir::toNativeSeparators(offen);
         GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
         u->MitVoreinstellungen();
         TestUmgebung::AntworteFrage(0);
         TestUmgebung::AntworteDatei(fremd);
         ImportDB::Importieren();
-        ASSERT_TRUE(GlobaleDaten::Datenbank && GlobaleDaten::Datenbank->IsOpen());
-        ASSERT_EQ(GlobaleDaten::Datenbank
+        ASSERT_TRUE(GlobaleDaten::OffeneDatenbank() && GlobaleDaten::OffeneDatenbank()->IsOpen());
+        ASSERT_EQ(GlobaleDaten::OffeneDatenbank()
                       ->SelectWert(s("SELECT Wert FROM Voreinstellung WHERE Feld = 'CUPSDrucken'"))
                       .toString(),
                   befehl);
@@ -328,8 +329,8 @@ TEST_P(AusgabeTest, ADatabaseWithPlantedCommandsRunsOnlyTheLocalOnes)
         // Closed while its folder and lock are still there.
         GlobaleDaten::VorEin = nullptr;
         u->vor.reset();
-        GlobaleDaten::Datenbank->Close();
-        GlobaleDaten::Datenbank.reset();
+        GlobaleDaten::OffeneDatenbank()->Close();
+        GlobaleDaten::SetzeOffeneDatenbank(nullptr);
     }
 }
 

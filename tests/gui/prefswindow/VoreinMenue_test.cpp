@@ -1,5 +1,6 @@
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
@@ -8,11 +9,11 @@
 #include "core/sync/SyncServer.h"
 #include "core/util/StringUtils.h"
 #include "gui/prefswindow/VoreinMenue.h"
+#include "gui/prefswindow/VoreinMenueAllgemein.h"
+#include "gui/prefswindow/VoreinMenueAusgabe.h"
+#include "gui/prefswindow/VoreinMenueExport.h"
 #include "gui/prefswindow/VoreinMenueListen.h"
 #include "gui/prefswindow/VoreinMenueSync.h"
-#include "gui/prefswindow/VoreinMenueExport.h"
-#include "gui/prefswindow/VoreinMenueAusgabe.h"
-#include "gui/prefswindow/VoreinMenueAllgemein.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteTest.h"
@@ -357,7 +358,7 @@ TEST_P(VoreinMenueTest, ApprovedPhonesAreListedWithRemove)
 // the switch and OK put a file of the user's in the link's place, and the server starts from it.
 TEST_P(VoreinMenueTest, ASyncSettingsFileOthersCouldHaveWrittenIsToldAndReplacedByOK)
 {
-    Synchronisieren::InstalliereDienst();
+    Synchronisieren::InstalliereDienst(GlobaleDaten::ProgrammQuelle());
     QTemporaryDir anderswo;
     const QString boese = anderswo.filePath(s("boese"));
     const QByteArray angriff = "1\n8443\n10.0.0.66\n";

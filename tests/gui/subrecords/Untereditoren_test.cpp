@@ -2,8 +2,10 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "framework/Werkstatt.h"
 #include "gui/subrecords/FunktionBearbeiten.h"
 #include "gui/subrecords/FunktionenListe.h"
 #include "gui/subrecords/LebenBearbeiten.h"
@@ -16,7 +18,6 @@
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
-#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
 #include <QClipboard>

@@ -3,11 +3,12 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncFreigaben.h"
-#include "core/sync/SyncServer.h"
 #include "core/sync/SyncKodierung.h"
+#include "core/sync/SyncServer.h"
 #include "gui/sync/SyncFreigabe.h"
 #include "support/SyncKlient.h"
 
@@ -126,7 +127,8 @@ TEST_F(SyncFreigabeTest, AFloodOfUnknownPeersOpensOneQuestion)
 {
     SyncFreigabe::Installiere();
     SyncServer &srv = SyncServer::Instanz();
-    ASSERT_TRUE(srv.Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0));
+    ASSERT_TRUE(srv.Starte([] { return QList {QHostAddress(QHostAddress::LocalHost)}; }, 0,
+                           GlobaleDaten::ProgrammQuelle()));
     for (int n = 2; n <= 201; ++n) {
         SyncKlient k(srv.Port(), QHostAddress::LocalHost,
                      QHostAddress(QStringLiteral("127.0.0.%1").arg(n)));

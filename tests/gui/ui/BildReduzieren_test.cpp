@@ -11,6 +11,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/OffeneDatenbank.h"
 
 #include <QApplication>
 #include <QCheckBox>
