@@ -143,7 +143,8 @@ public:
 
 private:
     void plane(Tabellenstand &t);
-    bool passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const;
+    // Whether a row of n values may be one of the table's.
+    bool passt(const Tabellenstand &t, int n) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
     // What the indexes say of the row, in every column with voll, else in each one's first;
@@ -181,6 +182,15 @@ private:
     mutable std::vector<int> m_eintragFehlt;
     mutable Seiten::Kopf m_eintragKopf;
     mutable Seiten::Kopf m_zeileKopf;
+    // The rows of the page read last, with how many values each holds.
+    struct Blatt
+    {
+        quint32 nr = 0;
+        bool leer = false;
+        std::vector<Zeile> zeilen;
+        std::vector<int> werte;
+    };
+    mutable Blatt m_blatt;
 };
 
 } // namespace Rettung::detail

@@ -147,36 +147,46 @@ void Leser::plane(Tabellenstand &t)
     }
 }
 
-bool Leser::passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const
+bool Leser::passt(const Tabellenstand &t, int n) const
 {
-    const int n = int(kopf.typen.size());
     return n >= t.wenigste && n <= int(t.nachSpalte.size());
 }
 
 bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
 {
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
-    if (!s || s->art != Seiten::Art::TabelleBlatt)
-        return false;
-    Seiten::Kopf kopf;
+    // A page is asked for by each table in turn: its rows are read once.
+    if (m_blatt.nr != seite) {
+        m_blatt.nr = seite;
+        m_blatt.zeilen.clear();
+        m_blatt.werte.clear();
+        const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+        m_blatt.leer = s && s->art == Seiten::Art::TabelleBlatt && s->zellen.empty();
+        Seiten::Kopf &kopf = m_zeileKopf;
+        for (quint32 z = 0; s && s->art == Seiten::Art::TabelleBlatt && z < s->zellen.size(); ++z) {
+            const Seiten::Zelle &c = s->zellen[z];
+            const Karte::Ort ort {seite, z};
+            // The header lies at the payload's start, on the page itself but for a record of
+            // thousands of columns.
+            const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
+            if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+                continue;
+            Zeile zeile;
+            zeile.rowid = c.schluessel;
+            zeile.ort = ort;
+            zeile.zelle = c;
+            m_blatt.zeilen.push_back(std::move(zeile));
+            m_blatt.werte.push_back(int(kopf.typen.size()));
+        }
+    }
     bool eine = false;
-    for (quint32 z = 0; z < s->zellen.size(); ++z) {
-        const Seiten::Zelle &c = s->zellen[z];
-        const Karte::Ort ort {seite, z};
-        // The header lies at the payload's start, on the page itself but for a record of
-        // thousands of columns.
-        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-            c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
-        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf) || !passt(t, kopf))
+    for (size_t i = 0; i < m_blatt.zeilen.size(); ++i) {
+        if (!passt(t, m_blatt.werte[i]))
             continue;
-        Zeile zeile;
-        zeile.rowid = c.schluessel;
-        zeile.ort = ort;
-        zeile.zelle = c;
-        zeilen.push_back(std::move(zeile));
+        zeilen.push_back(m_blatt.zeilen[i]);
         eine = true;
     }
-    return eine || s->zellen.empty();
+    return eine || m_blatt.leer;
 }
 
 int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
@@ -706,8 +716,9 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                 // Where the table does not read whole, an index's first column tells its rows
                 // from another table's or from random bytes; to be copied as it is, every
                 // column agrees.
+                // An index not read whole is made anew in any case.
                 const size_t spalten
-                    = voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
+                    = voll && i.ganz ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
                 for (size_t k = 0; k < spalten && urteil > 0; ++k) {
                     const int s = i.spalten[k];
                     if (s < 0)
