@@ -80,6 +80,9 @@ enum class Zweck { Datenbank, Kopie };
 Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr,
               Zweck zweck = Zweck::Datenbank);
 
+// Removes a file that a rescue made, with the library's files beside it.
+void Entferne(const QString &datei);
+
 // What could not be read, one line each, in the user's words; empty when everything could.
 QString Fehlend(const Bericht &b);
 

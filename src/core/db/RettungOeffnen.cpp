@@ -127,8 +127,7 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     takt.stop();
     if (!bericht) {
         // It ended without a report (it threw): nothing of it stays.
-        for (const char *rest : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(ziel + QLatin1String(rest));
+        Entferne(ziel);
         Bericht b;
         b.fehler = ResNichtGeschrieben();
         b.details = fehler;
@@ -136,8 +135,7 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     }
     if (stand->Angehalten() && !bericht->angehalten) {
         // Asked to stop just as it ended: what it made goes all the same.
-        for (const char *rest : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(ziel + QLatin1String(rest));
+        Entferne(ziel);
         bericht = Bericht();
         bericht->angehalten = true;
     }
@@ -235,8 +233,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
     // The start's own checks; the new file is sound, so they write its stamp at most.
     auto seiten = DBAktualisieren::Seiten::Ungelesen;
     if (!DBAktualisieren::Versionspruefung(neu, &seiten) || !DBAnlegen::Ersetze(neu, ziel)) {
-        for (const char *rest : {"", "-journal"})
-            QFile::remove(neu + QLatin1String(rest));
+        Entferne(neu);
         if (!DBWechsel::Beendet()) {
             b.fehler = ResNichtGeschrieben();
             b.ok = false;
