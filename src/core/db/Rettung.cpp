@@ -677,12 +677,6 @@ private:
     qint64 m_zeilen = 0;
 };
 
-void entferne(const QString &datei)
-{
-    for (const char *rest : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(datei + QLatin1String(rest));
-}
-
 // The schema number the file's settings hold, as the start reads it: SchemaUnbekannt where the
 // row is not there once.
 qint64 schemaVon(const detail::Leser &leser)
@@ -730,6 +724,12 @@ void Stand::Setze(qint64 wert, qint64 maximum)
     m_promille.store(p);
     if (schritt)
         schritt(p);
+}
+
+void Entferne(const QString &datei)
+{
+    for (const char *rest : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(datei + QLatin1String(rest));
 }
 
 Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zweck)
@@ -786,7 +786,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     } catch (const gb::DBFehler &e) {
         b.fehler = ResNichtGeschrieben();
         b.details = e.message();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     // The indexes of a table written row by row stay in memory while it is written.
@@ -845,7 +845,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     if (b.angehalten) {
         z->Close();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     if (geschrieben) {
@@ -866,14 +866,14 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     if (!geschrieben) {
         Debug::SchreibeDebug(QStringLiteral("Rettung nicht geschrieben: ") + b.details);
         b.fehler = ResNichtGeschrieben();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     s.Setze(950, 1000);
     retter.Vermisst(b);
     // A stop asked for until the end makes nothing.
     if (s.Angehalten()) {
-        entferne(ziel);
+        Entferne(ziel);
         b = Bericht();
         b.angehalten = true;
         return b;
