@@ -133,6 +133,15 @@ void BM_Rettung(benchmark::State &state)
     entferne(ziel());
 }
 
+// The end of an anchor's runs: the copy holds every model, and it goes.
+void ende(benchmark::State &state, const Sammlungen::Art &art, const QString &quelle)
+{
+    if (BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle), QStringLiteral("models")))
+        state.SetBytesProcessed(state.iterations() * QFileInfo(quelle).size());
+    state.SetLabel(art.name);
+    entferne(ziel());
+}
+
 // The library's own copy of the sound file, which reads every page and writes a new file: what
 // a rescue of its reading row by row is measured against.
 void BM_VacuumInto(benchmark::State &state)
@@ -149,10 +158,7 @@ void BM_VacuumInto(benchmark::State &state)
         db->Close();
         state.ResumeTiming();
     }
-    if (BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle), QStringLiteral("models")))
-        state.SetBytesProcessed(state.iterations() * QFileInfo(quelle).size());
-    state.SetLabel(art.name);
-    entferne(ziel());
+    ende(state, art, quelle);
 }
 
 // The library's own copy of the sound file's models row by row into a new file with the
@@ -183,10 +189,7 @@ void BM_ZeilenweiseKopie(benchmark::State &state)
         db->Close();
         state.ResumeTiming();
     }
-    if (BenchMain::Gleich(state, modelle(ziel()), qint64(art.modelle), QStringLiteral("models")))
-        state.SetBytesProcessed(state.iterations() * QFileInfo(quelle).size());
-    state.SetLabel(art.name);
-    entferne(ziel());
+    ende(state, art, quelle);
 }
 
 } // namespace

@@ -331,6 +331,7 @@ protected:
     friend class detail::PgEinfuegen;
     friend class detail::SqliteZeilen;
     friend class RohEinfuegen;
+    friend class Schrittweise;
     friend void HaengeLesendAn(Datenbank &, const QString &, const QString &);
     friend void Abhaengen(Datenbank &, const QString &);
     Datenbank() = default;
@@ -482,6 +483,22 @@ private:
     Datenbank &m_db;
     std::shared_ptr<void> m_cursor;
     int m_spalten = 0;
+};
+
+// While one lives, a long statement of a local file's connection calls weiter now and then (after
+// some thousands of the library's steps) from the statement's thread: for a progress bar, and
+// false stops the statement, which then fails. One at a time on a connection.
+class Schrittweise
+{
+public:
+    Schrittweise(Datenbank &db, std::function<bool()> weiter);
+    ~Schrittweise();
+    Schrittweise(const Schrittweise &) = delete;
+    Schrittweise &operator=(const Schrittweise &) = delete;
+
+private:
+    Datenbank &m_db;
+    std::function<bool()> m_weiter;
 };
 
 // Attaches another local file to db's connection under name, read-only and as a file that

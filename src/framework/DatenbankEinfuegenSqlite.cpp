@@ -319,6 +319,21 @@ void RohEinfuegen::Zeile(const std::vector<RohWert> &werte)
         wirf(s.Handle());
 }
 
+Schrittweise::Schrittweise(Datenbank &db, std::function<bool()> weiter)
+    : m_db(db)
+    , m_weiter(std::move(weiter))
+{
+    sqlite3_progress_handler(
+        lokal(db).Handle(), 4096,
+        [](void *ich) { return static_cast<Schrittweise *>(ich)->m_weiter() ? 0 : 1; }, this);
+}
+
+Schrittweise::~Schrittweise()
+{
+    if (auto *s = dynamic_cast<detail::SqliteDatenbank *>(&m_db); s && s->Handle())
+        sqlite3_progress_handler(s->Handle(), 0, nullptr, nullptr);
+}
+
 void HaengeLesendAn(Datenbank &db, const QString &name, const QString &pfad)
 {
     detail::SqliteDatenbank &s = lokal(db);

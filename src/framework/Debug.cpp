@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <mutex>
+
 #include <syslog.h>
 
 namespace Debug {
@@ -20,6 +22,13 @@ bool ausgabe = false;
 QString logDatei;
 KodierungFn kodierung;
 SystemLogFn systemLog;
+
+// Work on other threads writes lines too (a rescue on its worker): one line at a time.
+std::recursive_mutex &zeilenSperre()
+{
+    static std::recursive_mutex m;
+    return m;
+}
 
 // A run started within this many seconds of the file's last change continues the file.
 constexpr qint64 FortsetzenSekunden = 3600;
@@ -110,6 +119,7 @@ void SchreibeDebug(const QString &text)
 {
     if (!ausgabe)
         return;
+    const std::lock_guard<std::recursive_mutex> zeile(zeilenSperre());
     anSystemLog(text);
     if (!Beschreibbar(logDatei))
         return;

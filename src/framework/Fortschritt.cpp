@@ -31,10 +31,22 @@ Sichtbar::Sichtbar(bool sichtbar)
     m_anzeige->Zeige();
 }
 
+Sichtbar::Sichtbar(std::function<void()> abbrechen)
+    : m_anzeige(installiert())
+    , m_abbrechbar(true)
+{
+    // Before it shows, so that it is shown at the size the button needs.
+    m_anzeige->SetzeAbbrechen(std::move(abbrechen));
+    m_anzeige->Zeige();
+}
+
 Sichtbar::~Sichtbar()
 {
-    if (m_anzeige)
-        m_anzeige->Schliesse();
+    if (!m_anzeige)
+        return;
+    if (m_abbrechbar)
+        m_anzeige->SetzeAbbrechen({});
+    m_anzeige->Schliesse();
 }
 
 } // namespace Fortschritt

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The progress window of long work, as the lower layers see it. The windows layer installs the
@@ -27,6 +28,10 @@ public:
     // calls (SetzeStart sets the rate to 500).
     virtual void Bewege() { }
     virtual void SetzeRefreshRate(int rate) { Q_UNUSED(rate) }
+    // Work that can be stopped: a Cancel button, which, as Escape and closing the window do,
+    // calls abbrechen on the window's thread and leaves the window open until the work has
+    // ended. An empty function takes the button away again; other work never shows it.
+    virtual void SetzeAbbrechen(std::function<void()> abbrechen) { Q_UNUSED(abbrechen) }
 };
 
 // The one progress window.
@@ -40,12 +45,15 @@ class Sichtbar
 {
 public:
     explicit Sichtbar(bool sichtbar = true);
+    // Shown with a Cancel button that calls abbrechen (Anzeige::SetzeAbbrechen).
+    explicit Sichtbar(std::function<void()> abbrechen);
     ~Sichtbar();
     Sichtbar(const Sichtbar &) = delete;
     Sichtbar &operator=(const Sichtbar &) = delete;
 
 private:
     std::shared_ptr<Anzeige> m_anzeige;
+    bool m_abbrechbar = false;
 };
 
 } // namespace Fortschritt

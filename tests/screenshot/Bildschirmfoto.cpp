@@ -839,9 +839,9 @@ const QList<Ansicht> &alleFenster()
          loesche},
         {"progress",
          "the progress window during a picture download, while a write waits for the check of "
-         "the database file, or partway through a picture reduction, a copy to a new server or "
-         "an XML import",
-         {"download", "check", "reduce", "copy", "import"},
+         "the database file, partway through a picture reduction, a copy to a new server or "
+         "an XML import, or while a damaged file is rescued (with its Cancel)",
+         {"download", "check", "reduce", "copy", "import", "rescue"},
          [](const QString &seite) -> QWidget * {
              auto *f = new FortschrittFenster;
              if (seite == QLatin1String("check")) {
@@ -857,6 +857,12 @@ const QList<Ansicht> &alleFenster()
              } else if (seite == QLatin1String("import")) {
                  f->SetzeStart(Import::ResImportiere(), 1482);
                  f->SetzeAktWert(1090);
+             } else if (seite == QLatin1String("rescue")) {
+                 // As the rescue shows it: the text set once the window is there.
+                 f->SetzeAbbrechen([] {});
+                 f->Zeige();
+                 f->SetzeStart(Programm::MitName(Rettung::ResFortschritt()), 1000);
+                 f->SetzeAktWert(400);
              } else {
                  f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 10);
                  f->SetzeAktWert(4);

@@ -429,6 +429,12 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
                                          {ResNurLesen(), Resourcen::ResBeenden(), ResRetten()});
         if (wahl == 0) {
             const Rettung::Weiter w = Rettung::NurLesen(db, pfad, sperre);
+            // Stopped while the copy was read: the question again, unless the run quits.
+            if (!w.db) {
+                if (Hooks::QuitRequested())
+                    return {};
+                continue;
+            }
             Schreibschutz::Gewechselt();
             return w;
         }
@@ -442,7 +448,7 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
             Schreibschutz::Gewechselt();
             return w;
         }
-        if (GlobaleDaten::ForceQuit)
+        if (GlobaleDaten::ForceQuit || Hooks::QuitRequested())
             return {};
     }
 }

@@ -193,6 +193,24 @@ public:
         const Merkmale merkmale(t);
         QVector<DBSchema::Index> neu;
         if (t.ganz && m_angehaengt && kopierbar(t, neu)) {
+            // The copy is one statement: the bar moves with the library's steps through it,
+            // about as many a row and an entry as each, and a stop ends it.
+            qint64 bytes = 0;
+            qint64 eintraege = 0;
+            for (const Zeile &z : t.zeilen)
+                bytes += z.zelle.laenge;
+            for (const Indexstand &i : t.indexe)
+                eintraege += qint64(i.eintraege.size());
+            const qint64 schritte
+                = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
+            const qint64 vorher = m_gelesen;
+            qint64 schritt = 0;
+            const gb::Schrittweise schrittweise(m_ziel, [&] {
+                schritt = std::min(schritt + 1, schritte);
+                m_gelesen = vorher + bytes * schritt / schritte;
+                zeige();
+                return !m_stand.Angehalten();
+            });
             // An index that does not agree with the rows is left out of the copy and made anew.
             const bool kopiert = m_ziel.Tolerant([&] {
                 for (const DBSchema::Index &i : std::as_const(neu))
@@ -210,9 +228,13 @@ public:
                     const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
                     merke(t, merkmale, z, g, werte, n, kopf, nullptr);
                 }
-                fortschritt(qint64(t.zeilen.size()) * 64);
+                m_gelesen = vorher + bytes;
+                zeige();
                 return;
             }
+            m_gelesen = vorher;
+            if (m_stand.Angehalten())
+                throw Angehalten();
             Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht kopiert: %2")
                                      .arg(t.programm->name, m_ziel.ErrorMessage()));
         }
@@ -278,7 +300,7 @@ public:
                 continue;
             }
             merke(t, merkmale, z, g, werte, n, kopf, &zeile, &fehlend);
-            fortschritt(z.AusIndexen() ? 0 : qint64(puffer.size()));
+            fortschritt(z.AusIndexen() ? 0 : z.zelle.laenge);
         }
     }
 
@@ -630,11 +652,13 @@ private:
     {
         m_gelesen += bytes;
         if (++m_zeilen % 64 == 0) {
-            m_stand.Setze(400 + 550 * std::min(m_gelesen, m_gesamt) / m_gesamt, 1000);
+            zeige();
             if (m_stand.Angehalten())
                 throw Angehalten();
         }
     }
+
+    void zeige() { m_stand.Setze(400 + 550 * std::min(m_gelesen, m_gesamt) / m_gesamt, 1000); }
 
     const detail::Leser &m_leser;
     gb::Datenbank &m_ziel;
@@ -652,12 +676,6 @@ private:
     qint64 m_gelesen = 0;
     qint64 m_zeilen = 0;
 };
-
-void entferne(const QString &datei)
-{
-    for (const char *rest : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(datei + QLatin1String(rest));
-}
 
 // The schema number the file's settings hold, as the start reads it: SchemaUnbekannt where the
 // row is not there once.
@@ -708,6 +726,12 @@ void Stand::Setze(qint64 wert, qint64 maximum)
         schritt(p);
 }
 
+void Entferne(const QString &datei)
+{
+    for (const char *rest : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(datei + QLatin1String(rest));
+}
+
 Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zweck)
 {
     Stand eigener;
@@ -738,7 +762,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         return b;
     }
     detail::Leser leser(karte, weiter);
-    leser.Lies();
+    leser.Lies([&](int n) { s.Setze(300 + 100 * n / detail::Leser::Schritte, 1000); });
     if (s.Angehalten()) {
         b.angehalten = true;
         return b;
@@ -762,7 +786,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     } catch (const gb::DBFehler &e) {
         b.fehler = ResNichtGeschrieben();
         b.details = e.message();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     // The indexes of a table written row by row stay in memory while it is written.
@@ -770,7 +794,12 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     // A copy that goes with the run need not wait for the disk.
     if (zweck == Zweck::Kopie)
         z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));
-    Retter retter(leser, *z, s, datei->Anzahl() * qint64(datei->Groesse()));
+    // How far the writing is, by the bytes of the rows written.
+    qint64 zuSchreiben = 0;
+    for (const Tabellenstand &t : leser.Tabellen())
+        for (const Zeile &zeile : t.zeilen)
+            zuSchreiben += zeile.zelle.laenge;
+    Retter retter(leser, *z, s, zuSchreiben);
     bool geschrieben = false;
     bool angehaengt = false;
     try {
@@ -795,10 +824,14 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             retter.Schreibe(t);
         retter.ErgaenzeListen();
         retter.SetzeStempel(b.schemaGeschaetzt);
+        if (s.Angehalten())
+            throw Angehalten();
         geschrieben = tx.Commit();
         if (!geschrieben)
             b.details = z->ErrorMessage();
     } catch (const gb::DBFehler &e) {
+        // A stop within a statement ends it, and with it the library's transaction.
+        b.angehalten = s.Angehalten();
         b.details = e.message();
     } catch (const Angehalten &) {
         b.angehalten = true;
@@ -812,7 +845,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     if (b.angehalten) {
         z->Close();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     if (geschrieben) {
@@ -833,11 +866,18 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     if (!geschrieben) {
         Debug::SchreibeDebug(QStringLiteral("Rettung nicht geschrieben: ") + b.details);
         b.fehler = ResNichtGeschrieben();
-        entferne(ziel);
+        Entferne(ziel);
         return b;
     }
     s.Setze(950, 1000);
     retter.Vermisst(b);
+    // A stop asked for until the end makes nothing.
+    if (s.Angehalten()) {
+        Entferne(ziel);
+        b = Bericht();
+        b.angehalten = true;
+        return b;
+    }
     s.Setze(1000, 1000);
     b.ok = true;
     return b;

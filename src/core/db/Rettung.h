@@ -80,6 +80,9 @@ enum class Zweck { Datenbank, Kopie };
 Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr,
               Zweck zweck = Zweck::Datenbank);
 
+// Removes a file that a rescue made, with the library's files beside it.
+void Entferne(const QString &datei);
+
 // What could not be read, one line each, in the user's words; empty when everything could.
 QString Fehlend(const Bericht &b);
 
@@ -102,7 +105,8 @@ struct Weiter
 // by sperre): the file is read into a copy in the temporary folder, which is opened read-only
 // in its place and removed when that connection closes; the damaged file's connection and lock
 // stay with it. What the copy holds and lacks is told. Where no copy can be made (told), the
-// damaged file itself is read, read-only.
+// damaged file itself is read, read-only. No database when the user stopped the reading or the
+// run quits meanwhile: nothing of the copy stays.
 Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre);
 // Asks for a new file, reads the damaged file beschaedigt into it, checks it as a start checks a
 // file and opens it (told, with what it holds and lacks); alt, the damaged file's connection, is

@@ -113,8 +113,9 @@ public:
     Leser(const Leser &) = delete;
     Leser &operator=(const Leser &) = delete;
 
-    // All steps, in order.
-    void Lies();
+    // All steps, in order; schritt is told the number of each done (1 to Schritte).
+    static constexpr int Schritte = 5;
+    void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
     void LiesBaeume();
@@ -142,13 +143,27 @@ public:
 
 private:
     void plane(Tabellenstand &t);
-    bool passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const;
+    // Whether a row of n values may be one of the table's.
+    bool passt(const Tabellenstand &t, int n) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
+    // What the reading of a row and its entries writes into as it goes: a thread's own.
+    struct Notizen
+    {
+        QByteArray zeile;
+        QByteArray eintrag;
+        Seiten::Kopf zeileKopf;
+        Seiten::Kopf eintragKopf;
+    };
     // What the indexes say of the row, in every column with voll, else in each one's first;
     // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell).
     Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                    std::vector<qint8> *jeIndex) const;
+    Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll, std::vector<qint8> *jeIndex,
+                   Notizen &nb) const;
+    // Which of the table's rows its indexes take for its own (urteile), each index's count of
+    // rows it contradicts added to its own.
+    std::vector<char> pruefeZeilen(Tabellenstand &t, bool voll);
     bool geht() const { return !m_weiter || m_weiter(); }
 
     // How many of a few of the rows of a page the table's indexes hold as they are.
@@ -174,12 +189,22 @@ private:
     std::vector<quint32> m_offen;
     // The entries that rebuilt rows were read from where they did not lie on their page alone.
     std::vector<std::shared_ptr<QByteArray>> m_halter;
-    // What the reading of each row and entry reuses.
+    // What the reading of each row and entry reuses on the reading's own thread.
+    mutable Notizen m_notizen;
     mutable QByteArray m_puffer;
     mutable QByteArray m_eintragPuffer;
     mutable std::vector<int> m_eintragFehlt;
     mutable Seiten::Kopf m_eintragKopf;
     mutable Seiten::Kopf m_zeileKopf;
+    // The rows of the page read last, with how many values each holds.
+    struct Blatt
+    {
+        quint32 nr = 0;
+        bool leer = false;
+        std::vector<Zeile> zeilen;
+        std::vector<int> werte;
+    };
+    mutable Blatt m_blatt;
 };
 
 } // namespace Rettung::detail

@@ -2,6 +2,7 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "framework/Datenbank.h"
+#include "framework/Werkstatt.h"
 
 #include <QSet>
 
@@ -79,13 +80,18 @@ Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
     }
 }
 
-void Leser::Lies()
+void Leser::Lies(const std::function<void(int)> &schritt)
 {
-    LiesIndexe();
-    LiesBaeume();
-    TeileZu();
-    PruefeGegenIndexe();
-    ErgaenzeAusIndexen();
+    const std::function<void()> schritte[] = {
+        [this] { LiesIndexe(); },        [this] { LiesBaeume(); },         [this] { TeileZu(); },
+        [this] { PruefeGegenIndexe(); }, [this] { ErgaenzeAusIndexen(); },
+    };
+    int n = 0;
+    for (const auto &f : schritte) {
+        f();
+        if (schritt)
+            schritt(++n);
+    }
 }
 
 const Tabellenstand *Leser::Tabelle(const QString &name) const
@@ -142,36 +148,46 @@ void Leser::plane(Tabellenstand &t)
     }
 }
 
-bool Leser::passt(const Tabellenstand &t, const Seiten::Kopf &kopf) const
+bool Leser::passt(const Tabellenstand &t, int n) const
 {
-    const int n = int(kopf.typen.size());
     return n >= t.wenigste && n <= int(t.nachSpalte.size());
 }
 
 bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
 {
-    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
-    if (!s || s->art != Seiten::Art::TabelleBlatt)
-        return false;
-    Seiten::Kopf kopf;
+    // A page is asked for by each table in turn: its rows are read once.
+    if (m_blatt.nr != seite) {
+        m_blatt.nr = seite;
+        m_blatt.zeilen.clear();
+        m_blatt.werte.clear();
+        const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+        m_blatt.leer = s && s->art == Seiten::Art::TabelleBlatt && s->zellen.empty();
+        Seiten::Kopf &kopf = m_zeileKopf;
+        for (quint32 z = 0; s && s->art == Seiten::Art::TabelleBlatt && z < s->zellen.size(); ++z) {
+            const Seiten::Zelle &c = s->zellen[z];
+            const Karte::Ort ort {seite, z};
+            // The header lies at the payload's start, on the page itself but for a record of
+            // thousands of columns.
+            const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
+            if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+                continue;
+            Zeile zeile;
+            zeile.rowid = c.schluessel;
+            zeile.ort = ort;
+            zeile.zelle = c;
+            m_blatt.zeilen.push_back(std::move(zeile));
+            m_blatt.werte.push_back(int(kopf.typen.size()));
+        }
+    }
     bool eine = false;
-    for (quint32 z = 0; z < s->zellen.size(); ++z) {
-        const Seiten::Zelle &c = s->zellen[z];
-        const Karte::Ort ort {seite, z};
-        // The header lies at the payload's start, on the page itself but for a record of
-        // thousands of columns.
-        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-            c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
-        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf) || !passt(t, kopf))
+    for (size_t i = 0; i < m_blatt.zeilen.size(); ++i) {
+        if (!passt(t, m_blatt.werte[i]))
             continue;
-        Zeile zeile;
-        zeile.rowid = c.schluessel;
-        zeile.ort = ort;
-        zeile.zelle = c;
-        zeilen.push_back(std::move(zeile));
+        zeilen.push_back(m_blatt.zeilen[i]);
         eine = true;
     }
-    return eine || s->zellen.empty();
+    return eine || m_blatt.leer;
 }
 
 int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
@@ -434,6 +450,51 @@ void Leser::TeileZu()
     }
 }
 
+std::vector<char> Leser::pruefeZeilen(Tabellenstand &t, bool voll)
+{
+    // Each row is judged on its own, so the rows are judged on several threads, each with a
+    // part of them and a scratch space of its own; the map and the table are only read.
+    constexpr size_t JeTeil = 4096;
+    const size_t zeilen = t.zeilen.size();
+    std::vector<char> echt(zeilen, 1);
+    const auto pruefe = [this, &t, &echt, voll](size_t von, size_t bis) {
+        Notizen nb;
+        std::vector<qint8> jeIndex;
+        std::vector<qint64> abweichend(t.indexe.size(), 0);
+        for (size_t i = von; i < bis && geht(); ++i) {
+            const Urteil u = urteile(t, t.zeilen[i], voll, &jeIndex, nb);
+            echt[i] = u.Echt();
+            if (echt[i])
+                for (size_t k = 0; k < jeIndex.size(); ++k)
+                    abweichend[k] += jeIndex[k] < 0;
+        }
+        return abweichend;
+    };
+    std::vector<std::pair<size_t, size_t>> teile;
+    for (size_t von = 0; von < zeilen; von += JeTeil)
+        teile.emplace_back(von, std::min(zeilen, von + JeTeil));
+    std::vector<std::vector<qint64>> ergebnisse;
+    if (teile.size() <= 1) {
+        for (const auto &[von, bis] : teile)
+            ergebnisse.push_back(pruefe(von, bis));
+    } else {
+        gb::Werkstatt werkstatt({QStringLiteral("rescue check"), 0, 0, {}});
+        std::vector<gb::Zusage<std::vector<qint64>>> zusagen;
+        for (const auto &[von, bis] : teile)
+            zusagen.push_back(
+                werkstatt.Stelle([pruefe, von = von, bis = bis] { return pruefe(von, bis); }));
+        for (size_t i = 0; i < teile.size(); ++i) {
+            // A part whose job failed is judged here.
+            std::optional<std::vector<qint64>> r = zusagen[i].Hole();
+            ergebnisse.push_back(r ? std::move(*r) : pruefe(teile[i].first, teile[i].second));
+        }
+    }
+    for (const std::vector<qint64> &abweichend : ergebnisse)
+        for (size_t k = 0; k < abweichend.size(); ++k)
+            t.indexe[k].abweichend += abweichend[k];
+    return echt;
+}
+
 int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
 {
     // A few rows of the page tell whose it is; every row is judged on its own later.
@@ -549,16 +610,12 @@ void Leser::PruefeGegenIndexe()
         // A table whose tree reads whole may be copied as it is: then every index has to agree
         // in every column, and one that does not is made anew.
         const bool voll = t.ganz;
-        std::vector<qint8> jeIndex;
-        std::erase_if(t.zeilen, [&](const Zeile &z) {
-            const Urteil u = urteile(t, z, voll, &jeIndex);
-            if (!u.Echt())
-                return true;
-            for (size_t i = 0; i < jeIndex.size(); ++i)
-                if (jeIndex[i] < 0)
-                    ++t.indexe[i].abweichend;
-            return false;
-        });
+        const std::vector<char> echt = pruefeZeilen(t, voll);
+        size_t bleiben = 0;
+        for (size_t i = 0; i < t.zeilen.size(); ++i)
+            if (echt[i])
+                t.zeilen[bleiben++] = std::move(t.zeilen[i]);
+        t.zeilen.resize(bleiben);
         if (t.zeilen.size() != vorher)
             t.ganz = false;
         for (const Zeile &z : t.zeilen) {
@@ -653,6 +710,12 @@ void Leser::ErgaenzeAusIndexen()
 Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                       std::vector<qint8> *jeIndex) const
 {
+    return urteile(t, z, voll, jeIndex, m_notizen);
+}
+
+Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
+                      std::vector<qint8> *jeIndex, Notizen &nb) const
+{
     Urteil u;
     if (jeIndex)
         jeIndex->assign(t.indexe.size(), 0);
@@ -665,10 +728,10 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
     }
     const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
     // Only as far as the indexes' columns need: a model's pictures come after them.
-    Seiten::Kopf &kopf = m_zeileKopf;
-    Seiten::Nutzlast zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, 4096);
+    Seiten::Kopf &kopf = nb.zeileKopf;
+    Seiten::Nutzlast zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, 4096);
     if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
-        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm);
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm);
         if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, kopf)) {
             u.dagegen = 1;
             return u;
@@ -682,9 +745,9 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                 bis = std::max(bis,
                                kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
     if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
-        zeile = m_karte.Datei().LiesNutzlast(z.zelle, m_puffer, nimm, bis);
-    // The row's bytes lie in m_puffer: the entries are read into a buffer of their own.
-    Seiten::Kopf &ek = m_eintragKopf;
+        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, bis);
+    // The row's bytes lie in its buffer: the entries are read into one of their own.
+    Seiten::Kopf &ek = nb.eintragKopf;
     for (size_t n = 0; n < t.indexe.size(); ++n) {
         const Indexstand &i = t.indexe[n];
         const Eintrag *e = finde(i.eintraege, z.rowid);
@@ -694,15 +757,16 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
             urteil = i.ganz ? -1 : 0;
         } else {
             const Seiten::Nutzlast eintrag = m_karte.Datei().LiesNutzlast(
-                e->zelle, m_eintragPuffer, [&](quint32 p) { return m_karte.GehoertZu(p, e->ort); });
+                e->zelle, nb.eintrag, [&](quint32 p) { return m_karte.GehoertZu(p, e->ort); });
             if (eintrag.Ganz() && Seiten::LiesKopf(eintrag.bytes, eintrag.laenge, ek)
                 && ek.typen.size() == i.spalten.size() + 1) {
                 urteil = 1;
                 // Where the table does not read whole, an index's first column tells its rows
                 // from another table's or from random bytes; to be copied as it is, every
                 // column agrees.
+                // An index not read whole is made anew in any case.
                 const size_t spalten
-                    = voll ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
+                    = voll && i.ganz ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
                 for (size_t k = 0; k < spalten && urteil > 0; ++k) {
                     const int s = i.spalten[k];
                     if (s < 0)

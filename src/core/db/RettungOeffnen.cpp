@@ -7,6 +7,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -17,13 +18,18 @@
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
+#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
 
 namespace Rettung {
 
@@ -34,7 +40,8 @@ namespace {
 // folder of a copy that goes with it.
 struct Nachlass
 {
-    Nachlass(std::shared_ptr<void> s, gb::DatenbankPtr a, QString o)
+    Nachlass(std::shared_ptr<void> s, gb::DatenbankPtr a,
+             std::unique_ptr<RettungsOrdner::Ordner> o = {})
         : sperre(std::move(s))
         , alt(std::move(a))
         , ordner(std::move(o))
@@ -45,14 +52,12 @@ struct Nachlass
 
     std::shared_ptr<void> sperre;
     gb::DatenbankPtr alt;
-    QString ordner;
+    std::unique_ptr<RettungsOrdner::Ordner> ordner; // removed when it goes
 
     ~Nachlass()
     {
         if (alt)
             alt->Close();
-        if (!ordner.isEmpty())
-            QDir(ordner).removeRecursively();
     }
 };
 
@@ -74,14 +79,69 @@ void melde(const QString &kopf, const Bericht &b)
     Auflistung::Melde(text, b.AllesGelesen() ? QStringList() : fehlend.split(QLatin1Char('\r')));
 }
 
-// The rescue with the progress window showing how far it is.
+// The rescue, on a workshop of its own while this thread runs its event loop: the progress
+// window shows how far it is, and its Cancel (Escape, closing it) stops it, as a quit asked for
+// meanwhile does. It is waited for in every case; stopped, it has made nothing.
 Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
 {
-    Fortschritt::Sichtbar fenster;
+    const auto stand = std::make_shared<Stand>();
+    QEventLoop schleife;
+    Fortschritt::Sichtbar fenster([stand] { stand->Halt(); });
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
-    Stand stand;
-    stand.schritt = [](int promille) { Fortschritt::Fortschritt().SetzeAktWert(promille); };
-    return Rette(quelle, ziel, &stand, zweck);
+    const auto beimBeenden = [stand, quelle] {
+        if (!stand->Angehalten())
+            Debug::SchreibeDebug(QStringLiteral("Rettung beim Beenden angehalten: ")
+                                 + nativ(quelle));
+        stand->Halt();
+    };
+    QTimer takt;
+    takt.setInterval(50);
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand, beimBeenden] {
+        if (Hooks::QuitRequested())
+            beimBeenden();
+        Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
+    });
+    std::optional<Bericht> bericht;
+    QString fehler;
+    bool fertig = false;
+    gb::Werkstatt werkstatt({QStringLiteral("rescue"), 1, 0, {}});
+    gb::Folge folge = werkstatt
+                          .Stelle([stand, quelle, ziel, zweck] {
+                              return Rette(quelle, ziel, stand.get(), zweck);
+                          })
+                          .Dann(&schleife, [&](std::optional<Bericht> b, const QString &f) {
+                              bericht = std::move(b);
+                              fehler = f;
+                              fertig = true;
+                              schleife.quit();
+                          });
+    takt.start();
+    if (!fertig)
+        schleife.exec();
+    if (!fertig) {
+        // The run's quit ends every event loop at once and lets no new one run: the rescue is
+        // stopped and waited for here.
+        beimBeenden();
+        while (!folge.Warte(std::chrono::seconds(1))) { }
+    }
+    takt.stop();
+    if (!bericht) {
+        // It ended without a report (it threw): nothing of it stays.
+        Entferne(ziel);
+        Bericht b;
+        b.fehler = ResNichtGeschrieben();
+        b.details = fehler;
+        return b;
+    }
+    if (stand->Angehalten() && !bericht->angehalten) {
+        // Asked to stop just as it ended: what it made goes all the same.
+        Entferne(ziel);
+        bericht = Bericht();
+        bericht->angehalten = true;
+    }
+    if (bericht->angehalten)
+        Debug::SchreibeDebug(QStringLiteral("Rettung angehalten: ") + nativ(quelle));
+    return std::move(*bericht);
 }
 
 void meldeFehler(const Bericht &b)
@@ -103,14 +163,18 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
             details);
         return Weiter {alt, pfad};
     };
-    QTemporaryDir ordner(QDir::temp().filePath(Programm::Name() + QStringLiteral("-XXXXXX")));
-    if (!ordner.isValid())
-        return direkt(ResNichtGeschrieben(), ordner.errorString());
-    const qint64 frei = QStorageInfo(ordner.path()).bytesAvailable();
+    QString warum;
+    std::unique_ptr<RettungsOrdner::Ordner> ordner = RettungsOrdner::Neu(warum);
+    if (!ordner)
+        return direkt(ResNichtGeschrieben(), warum);
+    const qint64 frei = QStorageInfo(ordner->Pfad()).bytesAvailable();
     if (frei >= 0 && frei < QFileInfo(quelle).size())
-        return direkt(ResKeinPlatz(), nativ(ordner.path()));
-    const QString kopie = ordner.filePath(QFileInfo(quelle).fileName());
+        return direkt(ResKeinPlatz(), nativ(ordner->Pfad()));
+    const QString kopie = QDir(ordner->Pfad()).filePath(QFileInfo(quelle).fileName());
     const Bericht b = rette(quelle, kopie, Zweck::Kopie);
+    // Stopped, or the run quits: the folder goes, and nothing is told.
+    if (b.angehalten || Hooks::QuitRequested())
+        return {};
     if (!b.ok)
         return direkt(b.fehler, b.details);
     gb::DatenbankPtr lesbar;
@@ -119,8 +183,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
     } catch (const gb::DBFehler &e) {
         return direkt(ResNichtGeschrieben(), e.message());
     }
-    ordner.setAutoRemove(false);
-    lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, ordner.path()));
+    lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
     Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
@@ -157,6 +220,12 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
     } else {
         b = rette(beschaedigt, neu, Zweck::Datenbank);
     }
+    // Stopped, or the run quits: nothing stays, and nothing is told.
+    if (b.angehalten || Hooks::QuitRequested()) {
+        if (b.ok)
+            QFile::remove(neu);
+        return {};
+    }
     if (!b.ok) {
         meldeFehler(b);
         return {};
@@ -164,8 +233,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
     // The start's own checks; the new file is sound, so they write its stamp at most.
     auto seiten = DBAktualisieren::Seiten::Ungelesen;
     if (!DBAktualisieren::Versionspruefung(neu, &seiten) || !DBAnlegen::Ersetze(neu, ziel)) {
-        for (const char *rest : {"", "-journal"})
-            QFile::remove(neu + QLatin1String(rest));
+        Entferne(neu);
         if (!DBWechsel::Beendet()) {
             b.fehler = ResNichtGeschrieben();
             b.ok = false;
@@ -184,7 +252,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         meldeFehler(b);
         return {};
     }
-    db->HalteSperre(std::make_shared<Nachlass>(*sperre, alt, QString()));
+    db->HalteSperre(std::make_shared<Nachlass>(*sperre, alt));
     const QString pfad = nativ(QFileInfo(ziel).absoluteFilePath());
     melde(StringUtils::ErsetzeText(ResGerettet(), nativ(beschaedigt), pfad), b);
     return {db, pfad};

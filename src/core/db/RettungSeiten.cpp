@@ -137,12 +137,22 @@ bool LiesKopf(QByteArrayView bytes, qint64 laenge, Kopf &kopf)
     const uchar *p = anfang + n;
     const uchar *const kopfEnde = anfang + kopfLaenge;
     qint64 lage = qint64(kopfLaenge);
+    // As many values as header bytes at most.
+    kopf.typen.reserve(size_t(kopfEnde - p));
+    kopf.anfang.reserve(size_t(kopfEnde - p));
     while (p < kopfEnde) {
-        quint64 typ = 0;
-        const int m = varint(p, kopfEnde, typ);
-        if (m == 0 || typ == 10 || typ == 11 || typ > quint64(GroessteLaenge) * 2 + 13)
+        quint64 typ = *p;
+        if (typ < 0x80) {
+            // Most serial types fit one byte: a number, a null, a short text.
+            ++p;
+        } else {
+            const int m = varint(p, kopfEnde, typ);
+            if (m == 0)
+                return false;
+            p += m;
+        }
+        if (typ == 10 || typ == 11 || typ > quint64(GroessteLaenge) * 2 + 13)
             return false;
-        p += m;
         kopf.typen.push_back(typ);
         kopf.anfang.push_back(lage);
         lage += WertLaenge(typ);

@@ -5,6 +5,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/db/Schreibschutz.h"
 #include "core/db/VoreinSpeicherDB.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -231,6 +232,7 @@ int Starte(int argc, char **argv)
     });
     UpdateFenster::Installiere();
     UpdateLaden::SetzeOeffner([](const QUrl &url) { return Desktop::Oeffne(url); });
+    const Signale signale;
     app anwendung;
     anwendung.SetzeDokumente(QCoreApplication::arguments().mid(1));
     const int rc = anwendung.Ausfuehren();
@@ -334,6 +336,7 @@ int app::Ausfuehren()
     // quit, and a database switch closes every window for a moment.
     QApplication::setQuitOnLastWindowClosed(false);
     Hooks::ResetQuitRequest();
+    m_nachExec = false;
     Schutz::Ausfuehren([this] { Event_Open(); });
     // A quit asked for during start-up ends the run here: the event loop would not see it.
     if (!Hooks::QuitRequested()) {
@@ -346,6 +349,7 @@ int app::Ausfuehren()
         QApplication::exec();
         m_inExec = false;
     }
+    m_nachExec = true;
     Beende();
     GlobaleDaten::VorEin = nullptr;
     m_vorEin.reset();
@@ -356,7 +360,7 @@ void app::QuitAnfrage()
 {
     // The shutdown runs once every handler on the stack has returned (after the event loop),
     // so that none of them is left working on a database that the shutdown has closed.
-    if (m_inExec)
+    if (SchleifeLaeuft())
         QCoreApplication::exit(0);
 }
 
@@ -375,6 +379,8 @@ void app::Initialise()
     if (beendet())
         return;
     Debug::ErstelleDebug();
+    // The copies of damaged files that killed runs left in the temporary folder.
+    RettungsOrdner::RaeumeAuf();
     ZeigeSplash();
     VerwaltungHooks::TesteSemaphore();
     if (beendet())

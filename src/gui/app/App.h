@@ -39,6 +39,8 @@ public:
     // Runs the program: the start-up sequence, the event loop and the shutdown. Returns the
     // exit code, also when start-up ended with a quit before the event loop ran.
     int Ausfuehren();
+    // Its event loop runs: the start-up has ended and the shutdown has not begun.
+    bool SchleifeLaeuft() const { return m_inExec; }
     // Files the desktop hands over at launch (a file association passes them as arguments);
     // each that names a file reaches Event_OpenDocument once the event loop runs.
     void SetzeDokumente(const QStringList &dateien) { m_dokumente = dateien; }
@@ -49,6 +51,9 @@ public:
     void Event_EnableMenuItems();
     bool Event_UnhandledException(const QString &meldung);
     bool Event_CancelClose();
+    // A signal to end (App::Signale): the quit of File > Quit. During start-up its open
+    // windows go as their Cancel does, so that it ends at its next step.
+    void Event_Signal();
 
     // ---- Start-up and shutdown -------------------------------------------------------------
     void Initialise();
@@ -143,6 +148,7 @@ private:
     QHash<QString, Handlerfn> m_handler;
     QStringList m_reihenfolge;
     bool m_inExec = false;
+    bool m_nachExec = false; // the event loop has ended: the shutdown runs
     // The open settings object; GlobaleDaten::VorEin points to it while it lives.
     std::unique_ptr<Voreinstellungen> m_vorEin;
 };
@@ -151,6 +157,22 @@ namespace App {
 
 // The process entry: makes the QApplication and the real dialog hooks, then runs.
 int Starte(int argc, char **argv);
+
+// For as long as it lives, SIGTERM, SIGINT and SIGHUP (a logout, kill, Ctrl+C, a closed
+// terminal) end the run as File > Quit does (app::Event_Signal): the handler only writes to a
+// socket pair, whose notifier runs the quit on the main thread. Make it once the
+// QApplication is there; the signals' former handling comes back when it goes.
+class Signale
+{
+public:
+    Signale();
+    ~Signale();
+    Signale(const Signale &) = delete;
+    Signale &operator=(const Signale &) = delete;
+
+private:
+    std::unique_ptr<QObject> m_melder;
+};
 
 // The application object of the running program; nullptr outside a run.
 app *Instanz();

@@ -35,6 +35,12 @@ void FortschrittBasis::Event_Open()
     DialogHilfsroutinen::DialogPrepare(this);
 }
 
+void FortschrittBasis::SetzeGroesse(QSize groesse)
+{
+    setFixedSize(groesse);
+    m_form->Inhalt()->resize(groesse);
+}
+
 void FortschrittBasis::SetzeBereich(qint64 maximum)
 {
     // The bar counts in int; a larger maximum is cut to what it can show. A maximum of 0 is a

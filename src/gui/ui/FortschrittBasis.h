@@ -36,6 +36,8 @@ protected:
     }
     // The bar empty, from 0 to the maximum.
     void SetzeBereich(qint64 maximum);
+    // The window at another fixed size; its controls keep their places.
+    void SetzeGroesse(QSize groesse);
 
 private:
     std::unique_ptr<Formular::Form> m_form;

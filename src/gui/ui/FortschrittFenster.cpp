@@ -1,11 +1,18 @@
 #include "gui/ui/FortschrittFenster.h"
 
+#include "core/prefs/Resourcen.h"
 #include "framework/Fortschritt.h"
+#include "gui/base/Schutz.h"
+#include "gui/ui/AnchorLayout.h"
+#include "gui/ui/Knoepfe.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QWindow>
 
@@ -26,7 +33,22 @@ const Formular::Element Tabelle[] = {
      .breite = 308,
      .hoehe = 24,
      .tabStopp = false},
+    {.name = "Abbrechen",
+     .art = Formular::Art::PushButton,
+     .links = 238,
+     .oben = 95,
+     .breite = 90,
+     .hoehe = 20,
+     .sichtbar = false,
+     .text = Resourcen::ResAbbrechen},
 };
+
+// The rows of the table as placed for a text of one line.
+constexpr int HinweisHoehe = 18;
+constexpr int BalkenOben = 51;
+constexpr int AbbrechenOben = 95;
+// The room the Cancel button takes below the bar.
+constexpr int AbbrechenZeile = 40;
 
 // What the lower layers call, passed on to the window of the moment.
 class Anzeige : public Fortschritt::Anzeige
@@ -49,6 +71,14 @@ public:
     {
         FortschrittFenster::Instanz().SetzeRefreshRate(rate);
     }
+    void SetzeAbbrechen(std::function<void()> abbrechen) override
+    {
+        // Taking the button away makes no window for it.
+        if (abbrechen)
+            FortschrittFenster::Instanz().SetzeAbbrechen(std::move(abbrechen));
+        else if (FortschrittFenster *f = FortschrittFenster::Offen())
+            f->SetzeAbbrechen({});
+    }
 };
 
 } // namespace
@@ -56,6 +86,13 @@ public:
 FortschrittFenster::FortschrittFenster(QWidget *parent)
     : FortschrittBasis(Groesse, Tabelle, parent)
 {
+    m_abbrechen = Hole<QPushButton>("Abbrechen");
+    connect(m_abbrechen, &QPushButton::clicked, this, [this] {
+        if (m_abbruch)
+            Schutz::Ausfuehren(m_abbruch);
+    });
+    // A text of more than one line wraps instead of running past the window's edge.
+    Hinweis()->setWordWrap(true);
     Merke(this);
     Event_Open();
 }
@@ -82,12 +119,16 @@ void FortschrittFenster::Zeige()
     // The work runs on this thread: a window that only the next turn of events would draw
     // stays an empty frame through a long step. It is drawn now, once the window system has
     // mapped it (a short wait, bounded for one that never does).
-    if (QWindow *fenster = windowHandle()) {
-        const QDeadlineTimer frist(500);
-        while (!fenster->isExposed() && !frist.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QThread::msleep(2);
-        }
+    const QPointer<FortschrittFenster> selbst(this);
+    const QPointer<QWindow> fenster = windowHandle();
+    const QDeadlineTimer frist(500);
+    while (fenster && !fenster->isExposed() && !frist.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Work that ended meanwhile may have closed it (gone at once where no event loop runs
+        // yet), or shown it again as another window's, which waited for that one itself.
+        if (!selbst || !isVisible() || windowHandle() != fenster)
+            return;
+        QThread::msleep(2);
     }
     Neuzeichnen();
 }
@@ -104,9 +145,55 @@ void FortschrittFenster::Neuzeichnen()
         repaint();
 }
 
+void FortschrittFenster::SetzeAbbrechen(std::function<void()> abbrechen)
+{
+    m_abbruch = std::move(abbrechen);
+    const bool mit = bool(m_abbruch);
+    // The title bar's close button closes it too, once it can stop its work, and it holds the
+    // other windows meanwhile, as the work has the program's data; both can change only while
+    // it is hidden.
+    if (!isVisible()) {
+        setWindowFlag(Qt::WindowCloseButtonHint, mit);
+        setWindowModality(mit ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    m_abbrechen->setVisible(mit);
+    StandardKnoepfe::Setze(this, nullptr, mit ? m_abbrechen : nullptr);
+    Einpassen();
+}
+
+void FortschrittFenster::closeEvent(QCloseEvent *event)
+{
+    // Work that can be stopped is asked to stop; its end closes the window.
+    if (m_abbruch) {
+        event->ignore();
+        Schutz::Ausfuehren(m_abbruch);
+        return;
+    }
+    FortschrittBasis::closeEvent(event);
+}
+
+void FortschrittFenster::Einpassen()
+{
+    // The text wraps within its width, and the window grows by the lines it adds.
+    QLabel *hinweis = Hinweis();
+    const QRect h = AnchorLayout::Platz(hinweis);
+    const int hoehe = std::max(HinweisHoehe, hinweis->heightForWidth(h.width()));
+    const int mehr = hoehe - HinweisHoehe;
+    AnchorLayout::SetzePlatz(hinweis, QRect(h.left(), h.top(), h.width(), hoehe));
+    QProgressBar *balken = FortschrittBalken();
+    const QRect b = AnchorLayout::Platz(balken);
+    AnchorLayout::SetzePlatz(balken, QRect(b.left(), BalkenOben + mehr, b.width(), b.height()));
+    const QRect a = AnchorLayout::Platz(m_abbrechen);
+    AnchorLayout::SetzePlatz(m_abbrechen,
+                             QRect(a.left(), AbbrechenOben + mehr, a.width(), a.height()));
+    SetzeGroesse(
+        QSize(Groesse.width(), Groesse.height() + mehr + (m_abbruch ? AbbrechenZeile : 0)));
+}
+
 void FortschrittFenster::SetzeStart(const QString &text, qint64 maximum)
 {
     Hinweis()->setText(text);
+    Einpassen();
     SetzeBereich(maximum);
     m_wert = 0;
     RefreshRate = 500;

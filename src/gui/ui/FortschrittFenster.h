@@ -3,11 +3,17 @@
 #include "gui/ui/EinFenster.h"
 #include "gui/ui/FortschrittBasis.h"
 
-// The progress window of long work: one line of text and a bar, no buttons. Every call lets
-// the pending interface events run, so that the program keeps drawing and reacting while the
-// work runs on the interface thread. One window for the whole program, made on first use;
-// closing it ends it, and the next use makes a fresh one. Lower layers reach it through
-// framework/Fortschritt once Installiere has run.
+#include <functional>
+
+class QPushButton;
+
+// The progress window of long work: its text and a bar; a Cancel button only for work that
+// asks for one (SetzeAbbrechen). Every call lets the pending interface events run, so that the
+// program keeps drawing and reacting while the work runs on the interface thread. A text wider
+// than the window wraps, and the window grows to hold it. One window for the whole program,
+// made on first use; closing it ends it (unless it has a Cancel button), and the next use
+// makes a fresh one. Lower layers reach it through framework/Fortschritt once Installiere has
+// run.
 class FortschrittFenster : public FortschrittBasis, public EinFenster<FortschrittFenster>
 {
     Q_OBJECT
@@ -29,6 +35,10 @@ public:
     void SetzeAktWert(qint64 wert);
     void Bewege();
     void SetzeRefreshRate(int rate);
+    // Shows the Cancel button for work that can be stopped: it, Escape and closing the window
+    // call abbrechen, and the window stays until the work closes it. Empty: no button.
+    void SetzeAbbrechen(std::function<void()> abbrechen);
+    QPushButton *Abbrechen() const { return m_abbrechen; }
 
     int RefreshRate = 0;
     int RefreshValue = 0;
@@ -37,11 +47,17 @@ public:
     // The value as last set or stepped, also beyond the bar's range.
     qint64 Wert() const { return m_wert; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Neuzeichnen();
+    void Einpassen();
     void ZeigeWert(qint64 wert);
     static void Ereignisse();
 
     int m_neu = 0;
     qint64 m_wert = 0;
+    QPushButton *m_abbrechen = nullptr;
+    std::function<void()> m_abbruch;
 };

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -568,6 +570,37 @@ void sql(const QString &pfad, const QString &anweisung, bool sicherLoeschen = tr
     db->Close();
 }
 
+// The models' table made anew, as an upgrade makes it: the old one renamed, the new one made
+// without the columns spaeter (added at its end once the rows are in, which then lack them),
+// the rows bedingung takes copied, the old table dropped (its pages wiped as they go free with
+// wischen) and the indexes made again.
+void baueModelleNeu(const QString &pfad, const QStringList &spaeter, const QString &bedingung,
+                    bool wischen)
+{
+    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
+    gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(pfad, false);
+    if (!wischen)
+        d->SQLExecute(s("PRAGMA secure_delete = OFF"));
+    gb::Transaktion tx(*d);
+    QStringList frueher;
+    for (const DBSchema::Spalte &sp : DBSchema::GespeicherteFolge(t, gb::DBTyp::SQLite))
+        if (!spaeter.contains(sp.name))
+            frueher << sp.name;
+    for (const DBSchema::Index &i : t.indexe)
+        d->SQLExecute(s("DROP INDEX ") + i.name);
+    d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
+    d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite, spaeter));
+    d->SQLExecute(s("INSERT INTO Modelle (%1) SELECT %1 FROM ModelleAlt WHERE %2")
+                      .arg(frueher.join(QLatin1Char(',')), bedingung));
+    d->SQLExecute(s("DROP TABLE ModelleAlt"));
+    for (const QString &sp : spaeter)
+        d->SQLExecute(s("ALTER TABLE Modelle ADD COLUMN %1 %2").arg(sp, t.FindeSpalte(sp)->typ));
+    for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
+        d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
+    ASSERT_TRUE(tx.Commit());
+    d->Close();
+}
+
 } // namespace
 
 // A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
@@ -637,22 +670,7 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
     QTemporaryDir dir;
     const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
     ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-    {
-        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(kopie, false);
-        d->SQLExecute(s("PRAGMA secure_delete = OFF"));
-        const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
-        gb::Transaktion tx(*d);
-        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
-        for (const DBSchema::Index &i : t.indexe)
-            d->SQLExecute(s("DROP INDEX ") + i.name);
-        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
-        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
-            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
-        d->SQLExecute(s("INSERT INTO Modelle SELECT * FROM ModelleAlt WHERE rowid % 4 <> 0"));
-        d->SQLExecute(s("DROP TABLE ModelleAlt"));
-        ASSERT_TRUE(tx.Commit());
-        d->Close();
-    }
+    baueModelleNeu(kopie, {}, s("rowid % 4 <> 0"), false);
     // The old table's leaves are free pages now, each with its rows as they were.
     const auto datei = Rettung::Seiten::Datei::Oeffne(kopie);
     ASSERT_TRUE(datei);
@@ -689,32 +707,9 @@ TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmp
     QTemporaryDir dir;
     const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
     ASSERT_TRUE(QFile::copy(db->pfad, heil));
-    const DBSchema::Tabelle &t = DBSchema::Tabelle_(s("Modelle"));
-    const QStringList spaeter = DBAktualisieren::Intern::SpaltenAbSchema19();
-    {
-        // The table as the older schema had it, its rows stored so, and the columns added since.
-        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(heil, false);
-        gb::Transaktion tx(*d);
-        QStringList frueher;
-        for (const DBSchema::Spalte &sp : DBSchema::GespeicherteFolge(t, gb::DBTyp::SQLite))
-            if (!spaeter.contains(sp.name))
-                frueher << sp.name;
-        for (const DBSchema::Index &i : t.indexe)
-            d->SQLExecute(s("DROP INDEX ") + i.name);
-        d->SQLExecute(s("ALTER TABLE Modelle RENAME TO ModelleAlt"));
-        d->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite, spaeter));
-        d->SQLExecute(s("INSERT INTO Modelle (%1) SELECT %1 FROM ModelleAlt")
-                          .arg(frueher.join(QLatin1Char(','))));
-        d->SQLExecute(s("DROP TABLE ModelleAlt"));
-        for (const QString &sp : spaeter)
-            d->SQLExecute(
-                s("ALTER TABLE Modelle ADD COLUMN %1 %2").arg(sp, t.FindeSpalte(sp)->typ));
-        for (const DBSchema::Index &i : DBSchema::Indexe(t, gb::DBTyp::SQLite))
-            d->SQLExecute(DBSchema::CreateIndex(t, i, gb::DBTyp::SQLite));
-        ASSERT_TRUE(tx.Commit());
-        d->SQLExecute(s("VACUUM"));
-        d->Close();
-    }
+    // The table as the older schema had it, its rows stored so, and the columns added since.
+    baueModelleNeu(heil, DBAktualisieren::Intern::SpaltenAbSchema19(), s("1"), true);
+    sql(heil, s("VACUUM"));
     ASSERT_EQ(zahl(heil, s("SELECT count(*) FROM Modelle WHERE Aufschrift IS NULL")), 200);
     const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
     ASSERT_TRUE(QFile::copy(heil, kopie));
@@ -726,4 +721,47 @@ TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmp
     ASSERT_TRUE(b.ok) << b.fehler.toStdString();
     EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
     EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+}
+
+// How far the rescue is rises from 0 to its end, through the reading and the writing, also while
+// the library copies a table as it is; asked to stop at any point of the way, it stops, makes no
+// file and leaves the damaged one as it was.
+TEST(Rettung, ItsBarRunsToTheEndAndAStopAnywhereMakesNothing)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // A page of history entries: the models' table is copied as it is, the history written
+    // row by row.
+    ASSERT_TRUE(Beschaedigung::Blatt(kopie, s("Historie")).ok());
+    const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+
+    std::vector<int> stand;
+    Rettung::Stand s1;
+    s1.schritt = [&](int p) { stand.push_back(p); };
+    ASSERT_TRUE(Rettung::Rette(kopie, ziel, &s1).ok);
+    ASSERT_FALSE(stand.empty());
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.back(), 1000);
+    const std::set<int> werte(stand.begin(), stand.end());
+    EXPECT_GE(werte.size(), 8u) << "the bar stood still";
+    ASSERT_TRUE(QFile::remove(ziel));
+
+    for (const int bei : {1, 300, 420, 700, 949}) {
+        SCOPED_TRACE(bei);
+        Rettung::Stand s2;
+        s2.schritt = [&](int p) {
+            if (p >= bei)
+                s2.Halt();
+        };
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel, &s2);
+        EXPECT_TRUE(b.angehalten);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher);
+    }
 }

@@ -38,6 +38,7 @@
 #include "core/util/MacRoman.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
+#include "framework/Fortschritt.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 #include "framework/Werkstatt.h"
@@ -67,6 +68,7 @@
 #include "gui/sync/SyncFreigabe.h"
 #include "gui/ui/BildReduzieren.h"
 #include "gui/ui/CopyListe.h"
+#include "gui/ui/FortschrittFenster.h"
 #include "gui/ui/ListBoxListe.h"
 #include "gui/ui/PopupMenu.h"
 #include "gui/update/About.h"
@@ -79,6 +81,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -233,8 +236,9 @@ protected:
         MitDatenbank(home);
     }
 
-    // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result.
-    int Lauf(const std::function<void(app &)> &waehrend = {})
+    // Runs the program; waehrend runs once its event loop runs. Gives Ausfuehren's result; a
+    // run that has not ended after frist fails.
+    int Lauf(const std::function<void(app &)> &waehrend = {}, int frist = 30'000)
     {
         // The log of the set-up is not the run's.
         Debug::SetzeAusgabe(false, QString());
@@ -245,6 +249,11 @@ protected:
         QTimer start;
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, [&] {
+            // Not in an event loop of the start-up's own (a rescue's): the run's comes later.
+            if (!anwendung.SchleifeLaeuft()) {
+                start.start(10);
+                return;
+            }
             schleife = true;
             if (waehrend)
                 waehrend(anwendung);
@@ -259,7 +268,7 @@ protected:
             ADD_FAILURE() << "the run did not end";
             Hooks::RequestQuit();
         });
-        notbremse.start(30'000);
+        notbremse.start(frist);
         return anwendung.Ausfuehren();
     }
 
@@ -430,6 +439,18 @@ protected:
         }
         d->Close();
         return aus;
+    }
+
+    // A collection of 20,000 models, whose rescue takes seconds, named by the connection file in
+    // home, with a page of its models overwritten; the damaged file's checksum.
+    std::string GrosseBeschaedigteSammlung()
+    {
+        TestUmgebung::Zuruecksetzen();
+        db = ProgrammDatenbank(3);
+        Sammlung::Fuelle(db->pfad, 20'000);
+        MitDatenbank(home);
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+        return Beschaedigung::Pruefsumme(db->pfad);
     }
 
     WechselUmgebung u;
@@ -1049,6 +1070,192 @@ TEST_F(StartTest, TheReadOnlyRunsRescueGoesOnWithANewDatabase)
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
     EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
     EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+}
+
+// The rescue's progress window, the real one, while a rescue runs: how long the window's thread
+// was held at a stretch, as a timer of 10 ms on it sees it, and a way to stop the rescue as its
+// user would, once it has run a while.
+class RettungsFenster
+{
+public:
+    enum class Halt { Nie, Abbrechen, Escape, Schliessen };
+
+    explicit RettungsFenster(Halt halt = Halt::Nie)
+        : m_halt(halt)
+    {
+        FortschrittFenster::Installiere();
+        m_takt.setInterval(10);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] { tick(); });
+        m_takt.start();
+        m_uhr.start();
+    }
+    ~RettungsFenster() { Fortschritt::Setze(nullptr); }
+
+    qint64 laengste = 0; // ms
+    int ticks = 0; // while the window showed
+    bool gehalten = false; // the stop was given
+    bool mitAbbrechen = false; // the window had its Cancel button
+
+private:
+    void tick()
+    {
+        FortschrittFenster *f = FortschrittFenster::Offen();
+        const bool offen = f && f->isVisible();
+        if (offen && m_offen) {
+            laengste = std::max(laengste, m_uhr.elapsed());
+            ++ticks;
+        }
+        if (offen && !m_offen)
+            m_seit.start();
+        m_offen = offen;
+        m_uhr.restart();
+        if (!offen)
+            return;
+        mitAbbrechen = mitAbbrechen || f->Abbrechen()->isVisible();
+        if (m_halt == Halt::Nie || gehalten || m_seit.elapsed() < 300)
+            return;
+        gehalten = true;
+        switch (m_halt) {
+        case Halt::Abbrechen:
+            QTest::mouseClick(f->Abbrechen(), Qt::LeftButton);
+            break;
+        case Halt::Escape:
+            QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Escape);
+            break;
+        case Halt::Schliessen:
+            f->close();
+            break;
+        case Halt::Nie:
+            break;
+        }
+    }
+
+    Halt m_halt;
+    QTimer m_takt;
+    QElapsedTimer m_uhr;
+    QElapsedTimer m_seit;
+    bool m_offen = false;
+};
+
+// How long a run that rescues a large collection may take.
+constexpr int RettungsFrist = 300'000;
+
+// The read-only run's copy is read beside the window: while it is read, the window's thread is
+// never held for long, and the progress window says how far it is, with a Cancel button.
+TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
+{
+    const std::string vorher = GrosseBeschaedigteSammlung();
+    QTemporaryDir temp;
+    TestUmgebung::AntworteFrage(0); // read-only
+    RettungsFenster fenster;
+    Stoerungen::MitTmpdir(temp.path(), [&] {
+        Lauf(
+            [&](app &) {
+                Modelle *m = NachDerFrage();
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(m->GetListAnzahl(), 20'000);
+                waehle("AblageBeenden");
+            },
+            RettungsFrist);
+    });
+    LiefBisZumEnde(vorher);
+    EXPECT_GT(fenster.ticks, 20) << "the progress window was hardly shown";
+    EXPECT_TRUE(fenster.mitAbbrechen);
+    // A generous bound: the rescue itself held the window for the better part of a second.
+    EXPECT_LT(fenster.laengste, 400)
+        << "the window's thread was held " << fenster.laengste << " ms at a stretch";
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Cancel, Escape and closing the progress window each stop the rescue, on each of its paths:
+// the read-only run's copy and a new database at the start, which come back to the damaged
+// file's question (answered with Quit then), and the read-only run's menu command, which goes
+// back to the run. The rescue said it stopped; nothing it made stays (no copy, no folder, no new
+// file, no lock file), and the damaged file keeps every byte.
+TEST_F(StartTest, CancelEscapeOrClosingTheProgressWindowStopsTheRescueAndMakesNothing)
+{
+    const std::string vorher = GrosseBeschaedigteSammlung();
+    const QString frage = Programm::MitName(DBPruefung::ResBeschaedigt())
+                              .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad));
+    const struct
+    {
+        const char *name;
+        RettungsFenster::Halt halt;
+    } wege[] = {{"Cancel", RettungsFenster::Halt::Abbrechen},
+                {"Escape", RettungsFenster::Halt::Escape},
+                {"closed", RettungsFenster::Halt::Schliessen}};
+    const struct
+    {
+        const char *name;
+        int antwort; // to the damaged file's question
+        bool imLauf; // the menu command of the read-only run
+    } pfade[] = {{"read-only copy", 0, false}, {"new database", 2, false}, {"menu", 0, true}};
+    const auto leer = [](const QString &ordner) {
+        const QStringList drin
+            = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(drin.isEmpty()) << drin.join(QLatin1Char(' ')).toStdString();
+    };
+    for (const auto &weg : wege) {
+        for (const auto &pfad : pfade) {
+            SCOPED_TRACE(std::string(weg.name) + ", " + pfad.name);
+            TestUmgebung::Zuruecksetzen();
+            QTemporaryDir temp;
+            QTemporaryDir ausgabe;
+            const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+            TestUmgebung::AntworteFrage(pfad.antwort);
+            if (pfad.antwort == 2)
+                TestUmgebung::AntworteDatei(neu);
+            std::optional<RettungsFenster> fenster;
+            if (!pfad.imLauf)
+                fenster.emplace(weg.halt);
+            Stoerungen::MitTmpdir(temp.path(), [&] {
+                Lauf(
+                    [&](app &) {
+                        Modelle *m = NachDerFrage();
+                        ASSERT_NE(m, nullptr);
+                        ASSERT_TRUE(Schreibschutz::Aktiv());
+                        const QString offen = GlobaleDaten::DatenbankPfad;
+                        fenster.emplace(weg.halt);
+                        TestUmgebung::AntworteDatei(neu);
+                        waehle("AblageRetten");
+                        EXPECT_TRUE(fenster->gehalten);
+                        // Back in the run, as it was.
+                        EXPECT_EQ(Modelle::Offen(), m);
+                        EXPECT_TRUE(Schreibschutz::Aktiv());
+                        EXPECT_EQ(GlobaleDaten::DatenbankPfad, offen);
+                        EXPECT_EQ(m->GetListAnzahl(), 20'000);
+                        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.size() == 1)
+                            << TestUmgebung::Gesehen()
+                                   .meldungen.join(QLatin1Char('|'))
+                                   .toStdString();
+                        leer(ausgabe.path());
+                        // The menu, held while the progress window was in front, comes back.
+                        EXPECT_TRUE(QTest::qWaitFor([] { return item("AblageBeenden")->Enabled(); },
+                                                    10'000));
+                        waehle("AblageBeenden");
+                    },
+                    RettungsFrist);
+            });
+            ASSERT_TRUE(fenster);
+            EXPECT_TRUE(fenster->gehalten) << "the rescue ended before it was stopped";
+            EXPECT_TRUE(fenster->mitAbbrechen);
+            EXPECT_TRUE(systemLog.contains(QStringLiteral("Rettung angehalten: ")
+                                           + QDir::toNativeSeparators(db->pfad)))
+                << systemLog.join(QLatin1Char('|')).toStdString();
+            if (pfad.imLauf) {
+                EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
+            } else {
+                // The question again, answered with Quit; nothing else was told.
+                EXPECT_EQ(TestUmgebung::Gesehen().fragen, (QStringList {frage, frage}));
+                EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList());
+                EXPECT_TRUE(GlobaleDaten::ForceQuit);
+            }
+            leer(temp.path());
+            leer(ausgabe.path());
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad)));
+        }
+    }
 }
 
 // A file cut short, as an interrupted copy or a full disk leaves it, whose header and list of

@@ -1,4 +1,6 @@
+#include "core/db/Rettung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "framework/Programm.h"
 #include "gui/dbadmin/KopiereDBLokal.h"
 #include "gui/dbadmin/KopiereDBServer.h"
 #include "gui/dbadmin/ServerEingabe.h"
@@ -90,6 +92,16 @@ TEST_P(TexteSichtbar, Dialogs)
          [] {
              auto *f = new FortschrittFenster;
              f->SetzeStart(ModellBearbeitenForm::ResWebFetchFortschritt(), 0);
+             return f;
+         }},
+        // As the rescue shows it: with its Cancel, the text set once it is shown.
+        {"FortschrittFenster of the rescue",
+         [] {
+             auto *f = new FortschrittFenster;
+             f->SetzeAbbrechen([] {});
+             f->Zeige();
+             f->SetzeStart(Programm::MitName(Rettung::ResFortschritt()), 1000);
+             f->SetzeAktWert(400);
              return f;
          }},
     };

@@ -1,3 +1,4 @@
+#include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Fortschritt.h"
 #include "gui/ui/FortschrittFenster.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -182,6 +184,102 @@ TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
     }
+}
+
+// The window waits for the window system to map it, letting events run. Work that ends
+// meanwhile may close it and other work show it again, as a window of another window by then
+// (a file check whose verdict comes then, and the write that waited for it): the wait ends
+// with the window it waited for.
+TEST_F(FortschrittFensterTest, AWindowClosedAndShownAgainWhileItWaitsToBeDrawnEndsTheWait)
+{
+    FortschrittFenster::Installiere();
+    QWidget haupt;
+    bool wieder = false;
+    QTimer::singleShot(0, [&] {
+        FortschrittFenster *f = FortschrittFenster::Offen();
+        if (!f)
+            return;
+        f->close();
+        haupt.show();
+        haupt.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt));
+        Fortschritt::Sichtbar innen;
+        wieder = true;
+    });
+    {
+        Fortschritt::Sichtbar sichtbar;
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Saving"), 2);
+    }
+    EXPECT_TRUE(wieder) << "the window was drawn before events ran";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+}
+
+// Work that can be stopped asks for a Cancel button; the window of other work has none and is
+// as it was. Cancel, Escape and closing the window each ask the work to stop, and the window
+// stays until the work has ended and closes it.
+TEST_F(FortschrittFensterTest, OnlyWorkThatCanBeStoppedHasACancelThatEscapeAndClosingPressToo)
+{
+    FortschrittFenster::Installiere();
+    {
+        Fortschritt::Sichtbar sichtbar;
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Transfer"), 2);
+        FortschrittFenster *f = FortschrittFenster::Offen();
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->Abbrechen()->isVisible());
+        EXPECT_EQ(f->size(), FortschrittFenster::Groesse);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(FortschrittFenster::Offen(), nullptr);
+
+    int halt = 0;
+    {
+        Fortschritt::Sichtbar sichtbar([&] { ++halt; });
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Rescue"), 1000);
+        QPointer<FortschrittFenster> f = FortschrittFenster::Offen();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->Abbrechen()->isVisible());
+        EXPECT_EQ(f->Abbrechen()->text(), Resourcen::ResAbbrechen());
+        // Below the bar, inside the window.
+        EXPECT_GE(f->Abbrechen()->geometry().top(), f->FortschrittBalken()->geometry().bottom());
+        EXPECT_TRUE(f->rect().contains(f->Abbrechen()->geometry()));
+        QTest::mouseClick(f->Abbrechen(), Qt::LeftButton);
+        EXPECT_EQ(halt, 1);
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_EQ(halt, 2);
+        EXPECT_FALSE(f->close());
+        EXPECT_EQ(halt, 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible()) << "the window went before its work";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+    EXPECT_EQ(halt, 3) << "the work's own end asked it to stop";
+}
+
+// A text wider than the window wraps, and the window grows by the lines it adds: nothing of it
+// is cut at the window's edge, whether it was set before the window showed or after.
+TEST_F(FortschrittFensterTest, ALongTextWrapsAndTheWindowGrowsToHoldIt)
+{
+    const QString lang = QStringLiteral(
+        "Gleisbuch reads what the damaged database still holds, table by table and page by page");
+    FortschrittFenster::Installiere();
+    Fortschritt::Sichtbar sichtbar;
+    Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Short"), 10);
+    FortschrittFenster *f = FortschrittFenster::Offen();
+    ASSERT_NE(f, nullptr);
+    const QSize kurz = f->size();
+    Fortschritt::Fortschritt().SetzeStart(lang, 10);
+    QLabel *h = f->Hinweis();
+    EXPECT_EQ(h->text(), lang);
+    EXPECT_GT(f->height(), kurz.height());
+    EXPECT_EQ(f->width(), kurz.width());
+    EXPECT_GE(h->height(), h->heightForWidth(h->width())) << "the text is cut";
+    EXPECT_GE(f->FortschrittBalken()->geometry().top(), h->geometry().bottom());
+    EXPECT_LE(f->FortschrittBalken()->geometry().bottom(), f->height());
+    Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Short"), 10);
+    EXPECT_EQ(f->size(), kurz);
 }
 
 } // namespace

@@ -1,0 +1,316 @@
+#include "core/db/DBPruefung.h"
+#include "core/db/DBSperre.h"
+#include "core/prefs/Resourcen.h"
+#include "core/prefs/Verbindungsdatei.h"
+#include "framework/Programm.h"
+#include "support/Beschaedigung.h"
+#include "support/Dateien.h"
+#include "support/Sammlung.h"
+#include "support/TestUmgebung.h"
+#include "support/WechselUmgebung.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+// The built program itself on a damaged file, ended by a signal as a logout, kill or Ctrl+C
+// ends it, and killed outright. Its boxes are answered as its user would through the plugin
+// tests/helfer/Antworter, which reports what the program shows.
+
+namespace {
+
+// One run of the program, with its own home and temporary folder.
+class EchterLauf
+{
+public:
+    EchterLauf(const QString &heim, const QString &temp, const QStringList &antworten)
+    {
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("HOME"), heim);
+        u.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        u.insert(QStringLiteral("TMPDIR"), temp);
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        u.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(GB_PLUGINS));
+        u.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("gbantworter"));
+        u.insert(QStringLiteral("GB_ANTWORTEN"), antworten.join(QLatin1Char('|')));
+        // The English texts that the test compares.
+        u.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        u.remove(QStringLiteral("LANGUAGE"));
+        m_p.setProcessEnvironment(u);
+        m_p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_p.start(QStringLiteral(GB_PROGRAMM), {});
+        EXPECT_TRUE(m_p.waitForStarted(30'000)) << m_p.errorString().toStdString();
+    }
+    ~EchterLauf() { Toete(); }
+
+    // Until the program says a line that begins with anfang; false when it ends or takes too
+    // long first.
+    bool Warte(const QString &anfang, int ms = 120'000)
+    {
+        const QDeadlineTimer frist(ms);
+        for (;;) {
+            while (m_p.canReadLine()) {
+                zeilen << QString::fromUtf8(m_p.readLine()).trimmed();
+                if (zeilen.last().startsWith(anfang))
+                    return true;
+            }
+            if (m_p.state() == QProcess::NotRunning) {
+                zeilen << QStringLiteral("(ended: %1, %2)")
+                              .arg(m_p.exitStatus() == QProcess::NormalExit
+                                       ? QStringLiteral("exit code")
+                                       : QStringLiteral("crashed, signal"))
+                              .arg(m_p.exitCode());
+                return false;
+            }
+            if (frist.hasExpired())
+                return false;
+            m_p.waitForReadyRead(int(std::min<qint64>(frist.remainingTime(), 500)));
+        }
+    }
+    void Signal(int nummer) { ::kill(pid_t(m_p.processId()), nummer); }
+    // Waits for its end: true when it ended by itself with 0, as its quit ends it.
+    bool Ende()
+    {
+        if (m_p.state() != QProcess::NotRunning && !m_p.waitForFinished(120'000))
+            return false;
+        for (const QByteArray &z : m_p.readAllStandardOutput().split('\n'))
+            if (!z.isEmpty())
+                zeilen << QString::fromUtf8(z).trimmed();
+        return m_p.exitStatus() == QProcess::NormalExit && m_p.exitCode() == 0;
+    }
+    // As a kill -9 ends it.
+    void Toete()
+    {
+        if (m_p.state() == QProcess::NotRunning)
+            return;
+        m_p.kill();
+        m_p.waitForFinished(30'000);
+    }
+    QStringList Fragen() const
+    {
+        return zeilen.filter(QRegularExpression(QStringLiteral("^frage ")));
+    }
+
+    QStringList zeilen;
+
+private:
+    QProcess m_p;
+};
+
+class SignalTest : public ::testing::Test
+{
+protected:
+    // Sound collections of 200 and of 20,000 models (whose rescue takes seconds), made once.
+    static void SetUpTestSuite()
+    {
+        klein = ProgrammDatenbank(3);
+        Sammlung::Fuelle(klein->pfad, 200);
+        gross = ProgrammDatenbank(3);
+        Sammlung::Fuelle(gross->pfad, 20'000);
+    }
+    static void TearDownTestSuite()
+    {
+        klein.reset();
+        gross.reset();
+    }
+
+    // A home of its own whose connection file names a damaged copy of the collection; the copy.
+    QString Heim(const QString &name, bool grosse = false)
+    {
+        const QString heim = QDir(dir.path()).filePath(name);
+        const QString datei = QDir(heim).filePath(QStringLiteral("Sammlung.rsd"));
+        EXPECT_TRUE(QDir().mkpath(QDir(heim).filePath(QStringLiteral(".config/Gleisbuch"))));
+        EXPECT_TRUE(QFile::copy((grosse ? gross : klein)->pfad, datei));
+        {
+            // Asked for once on a computer: this one has told it.
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(datei, false);
+            d->InsertRecord(QStringLiteral("Voreinstellung"),
+                            {{QStringLiteral("Feld"), QStringLiteral("LinuxDistribution")},
+                             {QStringLiteral("Nummer"), 1},
+                             {QStringLiteral("Wert"), QStringLiteral("1")}});
+            d->Close();
+        }
+        Beschaedigung::Ueberschreibe(datei, QStringLiteral("Modelle"));
+        Verbindungsdatei::Felder f;
+        f.typ = 3;
+        f.pfad = datei;
+        QByteArray daten;
+        EXPECT_TRUE(Verbindungsdatei::Schreibe(f, daten));
+        EXPECT_TRUE(Verbindungsdatei::SchreibeDatei(
+            QDir(heim).filePath(QStringLiteral(".config/Gleisbuch/Gleisbuch.ini")), daten));
+        return datei;
+    }
+    // The folders of the program's copies in the temporary folder.
+    QStringList Kopien() const
+    {
+        return QDir(temp).entryList({Programm::Name() + QStringLiteral("-*")},
+                                    QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+    static QString Log(const QString &datei)
+    {
+        return QString::fromLatin1(
+            Dateien::lies(QDir(QFileInfo(datei).path())
+                              .filePath(QStringLiteral(".config/Gleisbuch/GleisbuchLog.txt"))));
+    }
+    // The first line of the damaged file's question, as the program's box shows it.
+    static QString Frage(const QString &datei)
+    {
+        return QStringLiteral("frage ")
+            + Programm::MitName(DBPruefung::ResBeschaedigt())
+                  .replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei))
+                  .section(QLatin1Char('\r'), 0, 0);
+    }
+
+    void SetUp() override
+    {
+        temp = QDir(dir.path()).filePath(QStringLiteral("temp"));
+        ASSERT_TRUE(QDir().mkpath(temp));
+    }
+
+    static inline std::unique_ptr<TestUmgebung::FrischeDatenbank> klein;
+    static inline std::unique_ptr<TestUmgebung::FrischeDatenbank> gross;
+    QTemporaryDir dir;
+    QString temp;
+};
+
+// SIGTERM (a logout), SIGINT (Ctrl+C) and SIGHUP (a closed terminal) end a read-only run of a
+// damaged file as File > Quit ends it: the program quits by itself, its copy in the temporary
+// folder goes, the damaged file's lock is let go, and the file keeps every byte.
+TEST_F(SignalTest, ASignalEndsTheReadOnlyRunAsItsQuitDoes)
+{
+    for (const int nummer : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(nummer);
+        const QString datei = Heim(QStringLiteral("heim%1").arg(nummer));
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        EchterLauf lauf(QFileInfo(datei).path(), temp,
+                        {DBPruefung::ResNurLesen(), QStringLiteral("OK")});
+        ASSERT_TRUE(lauf.Warte(QStringLiteral("bereit")))
+            << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(Kopien().size(), 1);
+        EXPECT_TRUE(QFileInfo::exists(DBSperre::SperrDatei(datei)));
+        lauf.Signal(nummer);
+        EXPECT_TRUE(lauf.Ende()) << "it did not quit by itself";
+        EXPECT_EQ(Kopien(), QStringList()) << "the copy stays";
+        EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(datei))) << "the lock stays";
+        EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+        EXPECT_EQ(lauf.Fragen().size(), 2) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A signal while the start-up waits for the damaged file's answer ends it as its Quit does:
+// nothing is read, nothing written, and the lock is let go.
+TEST_F(SignalTest, ASignalWhileTheStartAsksEndsItAsItsQuitDoes)
+{
+    const QString datei = Heim(QStringLiteral("frage"));
+    const std::string vorher = Beschaedigung::Pruefsumme(datei);
+    EchterLauf lauf(QFileInfo(datei).path(), temp, {});
+    ASSERT_TRUE(lauf.Warte(Frage(datei))) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    lauf.Signal(SIGTERM);
+    EXPECT_TRUE(lauf.Ende()) << "it did not quit by itself";
+    EXPECT_EQ(lauf.Fragen().size(), 1) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Kopien(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(datei))) << "the lock stays";
+    EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+}
+
+// A SIGTERM while the damaged file is still being read, into the read-only run's copy or into
+// a new database, stops the reading: the program quits by itself without going on, and nothing
+// of what it was making stays.
+TEST_F(SignalTest, ASignalDuringTheRescueStopsItAndLeavesNothingMade)
+{
+    for (const bool neueDatei : {false, true}) {
+        SCOPED_TRACE(neueDatei ? "new database" : "read-only copy");
+        const QString datei
+            = Heim(neueDatei ? QStringLiteral("neu") : QStringLiteral("kopie"), true);
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        const QString ziel = QDir(dir.path()).filePath(QStringLiteral("ziel"));
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        const QStringList antworten = neueDatei
+            ? QStringList {DBPruefung::ResRetten(),
+                           QStringLiteral("datei:")
+                               + QDir(ziel).filePath(QStringLiteral("neu.rsd"))}
+            : QStringList {DBPruefung::ResNurLesen()};
+        EchterLauf lauf(QFileInfo(datei).path(), temp, antworten);
+        ASSERT_TRUE(lauf.Warte(QStringLiteral("fortschritt")))
+            << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+        // The reading has begun: what it makes is there.
+        const auto gemacht = [&] {
+            if (neueDatei)
+                return !QDir(ziel)
+                            .entryList({QStringLiteral(".neu-*")}, QDir::Files | QDir::Hidden)
+                            .isEmpty();
+            const QStringList k = Kopien();
+            return k.size() == 1
+                && QFileInfo(QDir(QDir(temp).filePath(k.first()))
+                                 .filePath(QStringLiteral("Sammlung.rsd")))
+                       .size()
+                > 0;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(gemacht, 30'000));
+        lauf.Signal(SIGTERM);
+        EXPECT_TRUE(lauf.Ende()) << "it did not quit by itself";
+        EXPECT_FALSE(lauf.zeilen.contains(QStringLiteral("bereit"))) << "it went on to the run";
+        EXPECT_EQ(lauf.Fragen().size(), 1) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Log(datei).contains(QStringLiteral("Rettung beim Beenden angehalten: ")
+                                        + QDir::toNativeSeparators(datei)))
+            << "the reading had ended before the signal";
+        EXPECT_EQ(Kopien(), QStringList()) << "the copy stays";
+        const QStringList rest
+            = QDir(ziel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(rest, QStringList()) << "the new database's files stay";
+        EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(datei)));
+        EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+        QDir(ziel).removeRecursively();
+    }
+}
+
+// A read-only run killed outright (kill -9) leaves its copy, and the lock beside the damaged
+// file; the next start removes the copy, and the lock keeps it from nothing: it asks the
+// damaged file's question again. A copy that another run still uses stays.
+TEST_F(SignalTest, AKilledRunsCopyGoesWithTheNextStartAndARunningOnesStays)
+{
+    const QString a = Heim(QStringLiteral("a"));
+    const QString b = Heim(QStringLiteral("b"));
+    const QStringList nurLesen {DBPruefung::ResNurLesen(), QStringLiteral("OK")};
+    EchterLauf getoetet(QFileInfo(a).path(), temp, nurLesen);
+    ASSERT_TRUE(getoetet.Warte(QStringLiteral("bereit")))
+        << getoetet.zeilen.join(QLatin1Char('\n')).toStdString();
+    const QStringList vonA = Kopien();
+    ASSERT_EQ(vonA.size(), 1);
+    EchterLauf laeuft(QFileInfo(b).path(), temp, nurLesen);
+    ASSERT_TRUE(laeuft.Warte(QStringLiteral("bereit")))
+        << laeuft.zeilen.join(QLatin1Char('\n')).toStdString();
+    QStringList vonB = Kopien();
+    vonB.removeAll(vonA.first());
+    ASSERT_EQ(vonB.size(), 1);
+
+    getoetet.Toete();
+    EXPECT_EQ(Kopien().size(), 2) << "the killed run's copy went by itself";
+    const QString kopieA = QDir(temp).filePath(vonA.first());
+    EXPECT_GT(QFileInfo(QDir(kopieA).filePath(QStringLiteral("Sammlung.rsd"))).size(), 0);
+
+    EchterLauf naechster(QFileInfo(a).path(), temp, {Resourcen::ResBeenden()});
+    EXPECT_TRUE(naechster.Warte(QStringLiteral("frage ")));
+    EXPECT_TRUE(naechster.Ende());
+    ASSERT_FALSE(naechster.Fragen().isEmpty())
+        << naechster.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(naechster.Fragen().first().startsWith(Frage(a)))
+        << naechster.Fragen().first().toStdString();
+    EXPECT_EQ(Kopien(), vonB) << "the killed run's copy stays, or the running one's went";
+
+    laeuft.Signal(SIGTERM);
+    EXPECT_TRUE(laeuft.Ende());
+    EXPECT_EQ(Kopien(), QStringList());
+}
+
+} // namespace
